@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QCoroTask>
+
+// The guarded zone: a coroutine started without waiting runs through here,
+// and an exception that escapes it is logged at level fatal with tag "Zone"
+// ("Asenkron yakalanmamış hata"); the program keeps running.
+namespace Guarded {
+void start(QCoro::Task<> task);
+// Awaits `task` and logs what escapes it; true when it completed normally.
+QCoro::Task<bool> run(QCoro::Task<> task);
+} // namespace Guarded

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "log_sink.h"
+
+#include <QFile>
+#include <QString>
+
+// Appends records to <dir>/nuvela.log and rotates the file at 1 MiB into
+// nuvela.log.1 (newest) ... nuvela.log.5 (oldest). Its own failures go to
+// the standard output with the prefix "[Logger] ", never through the logger.
+class FileLogSink : public LogSink
+{
+public:
+    static constexpr qint64 kMaxBytes = 1048576;
+    static constexpr int kKeptFiles = 5;
+
+    // An empty dir means <application support>/logs, resolved at the first record.
+    explicit FileLogSink(const QString &dir = {}, qint64 maxBytes = kMaxBytes);
+    ~FileLogSink() override;
+
+    static QString format(const LogRecord &record);
+    QString filePath() const { return m_path; }
+    bool failed() const { return m_failed; }
+
+protected:
+    void doWrite(const LogRecord &record) override;
+
+private:
+    bool ensureOpen();
+    void rotateIfNeeded();
+    bool openForAppend();
+
+    QString m_dir;
+    QString m_path;
+    qint64 m_maxBytes;
+    QFile m_file;
+    qint64 m_size = 0;
+    bool m_triedOpen = false;
+    bool m_failed = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "log_record.h"
+
+// One output of the logger; each applies its own minimum level.
+class LogSink
+{
+public:
+    explicit LogSink(LogLevel minimum)
+        : m_minimum(minimum)
+    {}
+    virtual ~LogSink() = default;
+
+    void write(const LogRecord &record)
+    {
+        if (LogLevels::severity(record.level) >= LogLevels::severity(m_minimum))
+            doWrite(record);
+    }
+    LogLevel minimumLevel() const { return m_minimum; }
+
+protected:
+    virtual void doWrite(const LogRecord &record) = 0;
+
+private:
+    LogLevel m_minimum;
+};

@@ -1,0 +1,44 @@
+#include "secret_mask.h"
+
+namespace SecretMask {
+
+bool isSecretKey(const QString &key)
+{
+    const QString k = key.toLower();
+    static const char *const contained[] = {"sifre", "şifre", "password", "passwd", "parola",
+                                            "token", "api_key", "apikey", "secret"};
+    for (const char *word : contained) {
+        if (k.contains(QString::fromUtf8(word)))
+            return true;
+    }
+    static const char *const exact[] = {"kod", "code", "otp", "pass", "dogrulama_kodu",
+                                        "sms_kodu", "onay_kodu", "verification_code"};
+    for (const char *word : exact) {
+        if (k == QLatin1String(word))
+            return true;
+    }
+    return k.endsWith(QLatin1String("_kod")) || k.endsWith(QLatin1String("_code"));
+}
+
+Json masked(const Json &value)
+{
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (isSecretKey(QString::fromStdString(it.key())) && !it.value().is_null())
+                out[it.key()] = kMask;
+            else
+                out[it.key()] = masked(it.value());
+        }
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const auto &v : value)
+            out.push_back(masked(v));
+        return out;
+    }
+    return value;
+}
+
+} // namespace SecretMask

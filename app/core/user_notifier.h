@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// How controllers and services reach the user without including widgets:
+// the main window installs the snackbar and dialog implementation; tests
+// install a recording one.
+class UserNotifier
+{
+public:
+    enum class Kind { info, success, warning, error };
+    struct Snackbar
+    {
+        Kind kind = Kind::info;
+        QString title;
+        QString message;
+        std::chrono::milliseconds duration{3000};
+        QColor background; // invalid: the kind's colour
+        QColor foreground; // invalid: white
+    };
+
+    virtual ~UserNotifier() = default;
+    virtual void showSnackbar(const Snackbar &snackbar) = 0;
+    // Asks a yes/no question; `answer` gets the choice later.
+    virtual void confirm(const QString &title, const QString &message, const QString &confirmLabel,
+                         std::function<void(bool)> answer) = 0;
+
+    static UserNotifier *current();
+    // The previous notifier is returned; nullptr uninstalls.
+    static UserNotifier *install(UserNotifier *notifier);
+
+    // Shortcuts for the common snackbars.
+    static void error(const QString &title, const QString &message);
+    static void success(const QString &title, const QString &message);
+    static void warning(const QString &title, const QString &message);
+    static void info(const QString &title, const QString &message);
+    static void show(const Snackbar &snackbar);
+};
