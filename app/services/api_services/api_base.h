@@ -1,0 +1,70 @@
+#pragma once
+
+#include "api_response.h"
+
+#include <QCoroTask>
+#include <QMap>
+#include <QString>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+// The one HTTPS JSON transport to the Nuvela service. Static members only;
+// every call completes with an ApiResponse and never throws.
+class ApiBase
+{
+public:
+    // <base>/nuvela/api/<path>, base from the `api_base_url` setting.
+    static QString endpoint(const QString &path);
+    // <base>/nuvela/uploads/
+    static QString uploadsBase();
+
+    static QCoro::Task<ApiResponse> get(const QString &url);
+    static QCoro::Task<ApiResponse> post(const QString &url, const Json &body = Json::object());
+    static QCoro::Task<ApiResponse> put(const QString &url, const Json &body = Json::object());
+    static QCoro::Task<ApiResponse> del(const QString &url, const Json &body = Json::object());
+
+    struct UploadOptions
+    {
+        std::chrono::milliseconds timeout{std::chrono::seconds(120)};
+        QString fieldName = QStringLiteral("file");
+        QString fileName; // empty: the last segment of the path
+    };
+    static QCoro::Task<ApiResponse> upload(const QMap<QString, QString> &fields,
+                                           const QString &filePath, const QString &url,
+                                           const UploadOptions &options = {});
+
+    // The Turkish user text of a transport failure.
+    static QString errorMessage(int networkError, const QString &errorText);
+
+    // Test seams: per-attempt limit and the first retry delay.
+    static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
+    static void setRetryDelayForTests(std::chrono::milliseconds delay);
+};
+
+// Builds "<endpoint>?k=v&..." with the pairs in the order added, every value
+// percent-encoded as a URI component. Optional pairs are simply not added.
+class ApiQuery
+{
+public:
+    explicit ApiQuery(QString endpoint)
+        : m_endpoint(std::move(endpoint))
+    {}
+    ApiQuery &add(const QString &key, const QString &value);
+    ApiQuery &add(const QString &key, qint64 value) { return add(key, QString::number(value)); }
+    ApiQuery &addIf(bool condition, const QString &key, const QString &value)
+    {
+        return condition ? add(key, value) : *this;
+    }
+    ApiQuery &addIf(bool condition, const QString &key, qint64 value)
+    {
+        return condition ? add(key, value) : *this;
+    }
+    QString url() const;
+    operator QString() const { return url(); }
+
+private:
+    QString m_endpoint;
+    std::vector<std::pair<QString, QString>> m_pairs;
+};
