@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/rx.h"
+#include "modules/bep/data/models/bep.h"
+#include "modules/bep/data/models/bep_amac.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace bep {
+
+class BepService;
+
+// The module's one holder of plan state: the filtered plan list and one
+// detail state that the last caller of `detayYukle` decides.
+class BepController : public Controller
+{
+    Q_OBJECT
+public:
+    explicit BepController(std::shared_ptr<BepService> service);
+
+    Rx<QList<Bep>> bepler;
+    Rx<bool> yukleniyor{false};
+    Rx<std::optional<qint64>> ogrenciFiltresi;
+    Rx<std::optional<BepDurum>> durumFiltresi;
+    Rx<std::optional<Bep>> seciliBep;
+    Rx<QList<BepAmac>> amaclar;
+    Rx<QList<BepUyesi>> uyeler;
+    Rx<QList<BepDestekHizmeti>> destekHizmetleri;
+
+    QCoro::Task<> yukle();
+    QCoro::Task<> detayYukle(qint64 id);
+    QCoro::Task<std::optional<Bep>> detay(qint64 id);
+    // The id, or nothing when the save failed (the user was told).
+    QCoro::Task<std::optional<qint64>> kaydet(Bep bep);
+    // These three pass failures on to the caller.
+    QCoro::Task<> amaclariKaydet(qint64 bepId, QList<BepAmac> rows);
+    QCoro::Task<> uyeleriKaydet(qint64 bepId, QList<BepUyesi> rows);
+    QCoro::Task<> destekHizmetleriKaydet(qint64 bepId, QList<BepDestekHizmeti> rows);
+    QCoro::Task<> sil(qint64 id);
+
+protected:
+    void onInit() override;
+
+private:
+    std::shared_ptr<BepService> m_service;
+};
+
+} // namespace bep

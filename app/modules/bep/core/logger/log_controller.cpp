@@ -1,0 +1,50 @@
+#include "log_controller.h"
+
+#include <algorithm>
+
+namespace bep {
+
+void LogController::onInit()
+{
+    QList<LogKayit> liste = logger().kayitlar();
+    std::reverse(liste.begin(), liste.end());
+    if (liste.size() > listeKapasitesi)
+        liste.resize(listeKapasitesi);
+    kayitlar.set(std::move(liste));
+    m_abone = connect(&logger(), &AppLogger::yeniKayit, this, [this](const LogKayit &kayit) {
+        kayitlar.update([&](QList<LogKayit> &liste) {
+            liste.prepend(kayit);
+            if (liste.size() > listeKapasitesi)
+                liste.resize(listeKapasitesi);
+        });
+    });
+}
+
+void LogController::onClose()
+{
+    disconnect(m_abone);
+}
+
+QList<LogKayit> LogController::filtreli() const
+{
+    const QString aranan = arama().toLower();
+    QList<LogKayit> sonuc;
+    for (const LogKayit &k : kayitlar()) {
+        if (seviyeFiltresi() && k.seviye != *seviyeFiltresi())
+            continue;
+        if (kategoriFiltresi() && k.kategori != *kategoriFiltresi())
+            continue;
+        if (!aranan.isEmpty() && !(k.mesaj + u' ' + k.kaynak).toLower().contains(aranan))
+            continue;
+        sonuc.append(k);
+    }
+    return sonuc;
+}
+
+void LogController::temizle()
+{
+    logger().temizle();
+    kayitlar.set({});
+}
+
+} // namespace bep

@@ -1,0 +1,272 @@
+#include "app_database.h"
+
+#include "core/paths.h"
+#include "core/user_notifier.h"
+#include "modules/bep/core/logger/app_logger.h"
+#include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/sema.h"
+#include "modules/bep/data/database/seed_data.h"
+#include "modules/bep/data/database/sql.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace bep {
+
+namespace {
+const QString kaynak = u"AppDatabase"_s;
+const QString baglantiAdi = u"bep_database"_s;
+constexpr auto kat = LogKategori::veritabani;
+
+const QStringList ogrenciEkKolonlari{u"ramKararTarihi"_s,   u"ramKararNo"_s,       u"oncekiDestekEgitim"_s,
+                                     u"mevcutDestekEgitim"_s, u"destekMateryalleri"_s, u"saglikBilgileri"_s,
+                                     u"evAdresi"_s,          u"isAdresi"_s};
+const QStringList bepEkKolonlariOnce{u"egitselPerformans"_s, u"davranisProblemi"_s,
+                                     u"aileBilgilendirmeSikligi"_s, u"aileBilgilendirmeYontemi"_s};
+const QStringList bepEkKolonlariSonra{u"aileEgitimiYontemi"_s, u"digerKararlar"_s,
+                                      u"sonrakiToplantiTarihi"_s, u"genelDegerlendirme"_s};
+// The texts a plan's goal rows keep of the catalogue.
+const QStringList amacMetinKolonlari{u"dersAd"_s, u"uzunDonemMetin"_s, u"kisaDonemMetin"_s};
+} // namespace
+
+std::shared_ptr<AppDatabase> AppDatabase::instance()
+{
+    static std::shared_ptr<AppDatabase> tek(new AppDatabase);
+    return tek;
+}
+
+AppDatabase::~AppDatabase()
+{
+    kapat();
+}
+
+QString AppDatabase::yol() const
+{
+    return m_yol.isEmpty() ? Paths::databases() + u'/' + dosyaAdi() : m_yol;
+}
+
+void AppDatabase::setYol(const QString &yol)
+{
+    kapat();
+    m_yol = yol;
+}
+
+void AppDatabase::kapat()
+{
+    if (m_db.isValid())
+        m_db.close();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(baglantiAdi))
+        QSqlDatabase::removeDatabase(baglantiAdi);
+    m_acik = false;
+}
+
+QSqlDatabase AppDatabase::ac()
+{
+    if (m_acik)
+        return m_db;
+    if (m_aciliyor)
+        throw VeritabaniHatasi(u"Veritabanı açılırken yeniden açılmaya çalışıldı"_s);
+    m_aciliyor = true;
+    try {
+        baslat();
+    } catch (const std::exception &e) {
+        m_aciliyor = false;
+        logger().kritik(kaynak, u"Veritabanı başlatılamadı"_s, hataMetni(e), kat);
+        throw;
+    }
+    m_aciliyor = false;
+    return m_db;
+}
+
+void AppDatabase::baslat()
+{
+    logger().info(kaynak, u"Veritabanı başlatılıyor"_s, kat);
+    const QString dosya = yol();
+    kapat();
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
+    m_db.setDatabaseName(dosya);
+    if (!m_db.open())
+        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text());
+
+    int surum = 0;
+    try {
+        onConfigure();
+        surum = int(sql::sayi(m_db, u"PRAGMA user_version"_s));
+        if (surum == 0 && sql::sayi(m_db, u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                          "AND name NOT LIKE 'sqlite_%'"_s)
+                              > 0)
+            bozukDosyayiAyir(u"dosya başka bir uygulamanın veritabanı"_s);
+    } catch (const VeritabaniHatasi &e) {
+        bozukDosyayiAyir(u"dosya okunamadı (" + e.mesaj() + u')');
+    }
+    if (surum > sema::surum) {
+        kapat();
+        throw VeritabaniHatasi(u"Veritabanı dosyası bu uygulamadan daha yeni bir sürüme ait (sürüm "
+                               + QString::number(surum) + u"); dosyaya dokunulmadı: " + dosya);
+    }
+
+    try {
+        sql::Islem islem(m_db);
+        if (surum == 0)
+            onCreate(sema::surum);
+        else if (surum < sema::surum)
+            onUpgrade(surum, sema::surum);
+        if (surum < sema::surum)
+            sql::calistir(m_db, u"PRAGMA user_version = "_s + QString::number(sema::surum));
+        islem.onayla();
+    } catch (...) {
+        kapat();
+        throw;
+    }
+    m_acik = true;
+
+    semaSenkronize();
+    otomatikYenidenSeed();
+    logger().basarili(kaynak, u"Veritabanı hazır"_s, kat, {{u"yol"_s, dosya}});
+}
+
+void AppDatabase::onConfigure()
+{
+    sql::calistir(m_db, u"PRAGMA foreign_keys = ON"_s);
+}
+
+void AppDatabase::bozukDosyayiAyir(const QString &neden)
+{
+    const QString dosya = yol();
+    kapat();
+    const QFileInfo bilgi(dosya);
+    const QString ayrilan = Paths::uniqueFilePath(bilgi.absolutePath(), bilgi.completeBaseName() + u"_bozuk.db");
+    if (!QFile::rename(dosya, ayrilan))
+        throw VeritabaniHatasi(u"Veritabanı dosyası kullanılamıyor (" + neden
+                               + u") ve kenara alınamadı; dosyaya dokunulmadı: " + dosya);
+    const QString mesaj = u"Veritabanı dosyası kullanılamadı (" + neden + u"). Dosya silinmedi, \""
+                          + QFileInfo(ayrilan).fileName() + u"\" adıyla saklandı; yeni bir veritabanı oluşturuldu.";
+    logger().kritik(kaynak, u"Veritabanı dosyası kenara alındı"_s, mesaj, kat);
+    UserNotifier::error(u"Veritabanı"_s, mesaj);
+
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
+    m_db.setDatabaseName(dosya);
+    if (!m_db.open())
+        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text());
+    onConfigure();
+}
+
+void AppDatabase::onCreate(int surum)
+{
+    logger().info(kaynak, u"Şema oluşturuluyor (sürüm " + QString::number(surum) + u')', kat);
+    for (const QString &komut : sema::tablolar() + sema::indeksler())
+        sql::calistir(m_db, komut);
+    logger().basarili(kaynak, u"Tüm tablolar oluşturuldu"_s, kat);
+    SeedData::calistir(m_db);
+}
+
+void AppDatabase::alterEkle(const QString &komut)
+{
+    try {
+        sql::calistir(m_db, komut);
+    } catch (const VeritabaniHatasi &e) {
+        logger().uyari(kaynak, u"Şema güncelleme atlandı (zaten var olabilir): " + e.mesaj(), kat);
+    }
+}
+
+void AppDatabase::onUpgrade(int eski, int yeni)
+{
+    logger().uyari(kaynak, u"Şema yükseltiliyor: " + QString::number(eski) + u" -> " + QString::number(yeni), kat);
+    if (eski < 4) {
+        try {
+            sql::calistir(m_db, u"ALTER TABLE ogrenciler ADD COLUMN kademe TEXT NOT NULL DEFAULT 'ilkogretim'"_s);
+            logger().basarili(kaynak, u"ogrenciler tablosuna `kademe` kolonu eklendi"_s, kat);
+        } catch (const VeritabaniHatasi &e) {
+            logger().uyari(kaynak, u"kademe kolonu eklenemedi (zaten var olabilir): " + e.mesaj(), kat);
+        }
+    }
+    if (eski < 6) {
+        for (const QString &kolon : ogrenciEkKolonlari)
+            alterEkle(u"ALTER TABLE ogrenciler ADD COLUMN " + kolon + u" TEXT");
+        for (const QString &kolon : bepEkKolonlariOnce)
+            alterEkle(u"ALTER TABLE bepler ADD COLUMN " + kolon + u" TEXT");
+        alterEkle(u"ALTER TABLE bepler ADD COLUMN aileEgitimiYapilacak INTEGER NOT NULL DEFAULT 0"_s);
+        for (const QString &kolon : bepEkKolonlariSonra)
+            alterEkle(u"ALTER TABLE bepler ADD COLUMN " + kolon + u" TEXT");
+        alterEkle(sema::destekHizmetleriTablosu());
+        logger().basarili(kaynak, u"EK-1 şeması v6 yükseltmesi tamamlandı"_s, kat);
+    }
+    // Files older than 3 carried an older catalogue: it is completed, not wiped.
+    if (eski < 3)
+        SeedData::calistir(m_db);
+}
+
+QSet<QString> AppDatabase::kolonlar(const QString &tablo)
+{
+    QSet<QString> ad;
+    try {
+        for (const Satir &s : sql::satirlar(m_db, u"PRAGMA table_info(" + tablo + u')'))
+            ad.insert(s.value(u"name"_s).toString());
+    } catch (const VeritabaniHatasi &) {
+        return {};
+    }
+    return ad;
+}
+
+void AppDatabase::ekle(const QString &tablo, const QString &kolon, const QString &tur,
+                       const QString &defaultDeger)
+{
+    QString komut = u"ALTER TABLE " + tablo + u" ADD COLUMN " + kolon + u' ' + tur;
+    if (!defaultDeger.isEmpty())
+        komut += u" DEFAULT " + defaultDeger;
+    try {
+        sql::calistir(m_db, komut);
+        logger().basarili(kaynak, tablo + u" tablosuna `" + kolon + u"` kolonu eklendi (senkronizasyon)", kat);
+    } catch (const VeritabaniHatasi &e) {
+        logger().uyari(kaynak, tablo + u'.' + kolon + u" eklenemedi (zaten var olabilir): " + e.mesaj(), kat);
+    }
+}
+
+void AppDatabase::semaSenkronize()
+{
+    const QSet<QString> ogr = kolonlar(u"ogrenciler"_s);
+    if (!ogr.contains(u"kademe"_s))
+        ekle(u"ogrenciler"_s, u"kademe"_s, u"TEXT NOT NULL"_s, u"'ilkogretim'"_s);
+    for (const QString &kolon : ogrenciEkKolonlari)
+        if (!ogr.contains(kolon))
+            ekle(u"ogrenciler"_s, kolon, u"TEXT"_s);
+
+    const QSet<QString> bep = kolonlar(u"bepler"_s);
+    for (const QString &kolon : bepEkKolonlariOnce + bepEkKolonlariSonra)
+        if (!bep.contains(kolon))
+            ekle(u"bepler"_s, kolon, u"TEXT"_s);
+    if (!bep.contains(u"aileEgitimiYapilacak"_s))
+        ekle(u"bepler"_s, u"aileEgitimiYapilacak"_s, u"INTEGER NOT NULL"_s, u"0"_s);
+
+    const QSet<QString> amac = kolonlar(u"bep_amaclari"_s);
+    for (const QString &kolon : amacMetinKolonlari)
+        if (!amac.contains(kolon))
+            ekle(u"bep_amaclari"_s, kolon, u"TEXT"_s);
+
+    try {
+        sql::calistir(m_db, sema::destekHizmetleriTablosu());
+    } catch (const VeritabaniHatasi &e) {
+        logger().uyari(kaynak, u"bep_destek_hizmetleri tablosu oluşturulamadı: " + e.mesaj(), kat);
+    }
+}
+
+void AppDatabase::otomatikYenidenSeed()
+{
+    const qint64 sayi = sql::sayi(m_db, u"SELECT COUNT(*) as c FROM dersler"_s);
+    if (sayi >= 100) {
+        logger().info(kaynak,
+                      u"Katalog hazır (" + QString::number(sayi) + u" ders) — yeniden yüklemeye gerek yok",
+                      kat);
+        return;
+    }
+    logger().uyari(kaynak, u"Ders sayısı çok düşük (" + QString::number(sayi) + u") — katalog tamamlanıyor",
+                   kat);
+    SeedData::calistir(m_db);
+}
+
+} // namespace bep

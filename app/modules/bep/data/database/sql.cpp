@@ -1,0 +1,121 @@
+#include "sql.h"
+
+#include "modules/bep/data/api/bep_hatasi.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace bep::sql {
+
+namespace {
+[[noreturn]] void hata(const QSqlQuery &sorgu, const QString &komut)
+{
+    throw VeritabaniHatasi(u"Veritabanı işlemi başarısız: " + sorgu.lastError().text() + u" ["
+                           + komut.simplified().left(120) + u']');
+}
+
+QStringList kolonlar(const Satir &satir)
+{
+    QStringList ad = satir.keys();
+    return ad;
+}
+} // namespace
+
+QSqlQuery calistir(const QSqlDatabase &db, const QString &komut, const QVariantList &degerler)
+{
+    QSqlQuery sorgu(db);
+    if (!sorgu.prepare(komut))
+        hata(sorgu, komut);
+    for (const QVariant &d : degerler)
+        sorgu.addBindValue(d);
+    if (!sorgu.exec())
+        hata(sorgu, komut);
+    return sorgu;
+}
+
+QList<Satir> satirlar(const QSqlDatabase &db, const QString &komut, const QVariantList &degerler)
+{
+    QSqlQuery sorgu = calistir(db, komut, degerler);
+    QList<Satir> sonuc;
+    const QSqlRecord kayit = sorgu.record();
+    while (sorgu.next()) {
+        Satir satir;
+        for (int i = 0; i < kayit.count(); ++i)
+            satir.insert(kayit.fieldName(i), sorgu.value(i));
+        sonuc.append(std::move(satir));
+    }
+    return sonuc;
+}
+
+qint64 sayi(const QSqlDatabase &db, const QString &komut, const QVariantList &degerler)
+{
+    QSqlQuery sorgu = calistir(db, komut, degerler);
+    if (!sorgu.next())
+        return 0;
+    return sorgu.value(0).toLongLong();
+}
+
+qint64 ekle(const QSqlDatabase &db, const QString &tablo, const Satir &satir, Cakisma cakisma)
+{
+    const QStringList ad = kolonlar(satir);
+    const QString komut = QString(cakisma == Cakisma::yoksay ? QStringLiteral("INSERT OR IGNORE INTO ") : QStringLiteral("INSERT INTO "))
+                          + tablo + u" (" + ad.join(u", ") + u") VALUES ("
+                          + QStringList(ad.size(), QStringLiteral("?")).join(u", ") + u')';
+    QSqlQuery sorgu = calistir(db, komut, satir.values());
+    if (sorgu.numRowsAffected() <= 0)
+        return 0;
+    return sorgu.lastInsertId().toLongLong();
+}
+
+void ekleVeyaGuncelle(const QSqlDatabase &db, const QString &tablo, const Satir &satir)
+{
+    const QStringList ad = kolonlar(satir);
+    QStringList atamalar;
+    for (const QString &kolon : ad)
+        if (kolon != u"id")
+            atamalar << kolon + u" = excluded." + kolon;
+    const QString komut = u"INSERT INTO " + tablo + u" (" + ad.join(u", ") + u") VALUES ("
+                          + QStringList(ad.size(), QStringLiteral("?")).join(u", ")
+                          + u") ON CONFLICT(id) DO UPDATE SET " + atamalar.join(u", ");
+    calistir(db, komut, satir.values());
+}
+
+int guncelle(const QSqlDatabase &db, const QString &tablo, const Satir &satir, qint64 id)
+{
+    QStringList atamalar;
+    QVariantList degerler;
+    for (auto it = satir.cbegin(); it != satir.cend(); ++it) {
+        atamalar << it.key() + u" = ?";
+        degerler << it.value();
+    }
+    degerler << id;
+    QSqlQuery sorgu = calistir(db, u"UPDATE " + tablo + u" SET " + atamalar.join(u", ") + u" WHERE id = ?",
+                               degerler);
+    return sorgu.numRowsAffected();
+}
+
+Islem::Islem(const QSqlDatabase &db)
+    : m_db(db)
+{
+    static quint64 sayac = 0;
+    m_ad = u"islem_" + QString::number(++sayac);
+    calistir(m_db, u"SAVEPOINT " + m_ad);
+}
+
+Islem::~Islem()
+{
+    if (m_bitti)
+        return;
+    QSqlQuery geri(m_db);
+    geri.exec(u"ROLLBACK TO " + m_ad);
+    geri.exec(u"RELEASE " + m_ad);
+}
+
+void Islem::onayla()
+{
+    calistir(m_db, u"RELEASE " + m_ad);
+    m_bitti = true;
+}
+
+} // namespace bep::sql

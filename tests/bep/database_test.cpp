@@ -1,0 +1,463 @@
+#include "support/test_main.h"
+
+#include "bep_test_support.h"
+#include "modules/bep/core/logger/app_logger.h"
+#include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/app_database.h"
+#include "modules/bep/data/database/seed_data.h"
+#include "modules/bep/data/models/bep.h"
+#include "modules/bep/data/models/degerlendirme_kaydi.h"
+#include "modules/bep/data/models/ogrenci.h"
+#include "modules/bep/data/repositories/bep_repository.h"
+#include "modules/bep/data/repositories/degerlendirme_repository.h"
+#include "modules/bep/data/repositories/ders_amac_repository.h"
+#include "modules/bep/data/repositories/ogrenci_repository.h"
+#include "support/recording_notifier.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace bep;
+
+namespace {
+QStringList mesajlar(std::optional<LogLevel> seviye = std::nullopt)
+{
+    QStringList out;
+    for (const LogKayit &k : logger().kayitlar())
+        if (!seviye || k.seviye == *seviye)
+            out << k.mesaj;
+    return out;
+}
+
+qint64 ogrenciEkle(OgrenciRepository &repo, const QString &ad)
+{
+    Ogrenci o;
+    o.adSoyad = ad;
+    return repo.ekle(o);
+}
+
+qint64 bepEkle(BepRepository &repo, qint64 ogrenciId, BepDurum durum = BepDurum::taslak,
+               QDateTime zaman = QDateTime::currentDateTime())
+{
+    Bep b;
+    b.ogrenciId = ogrenciId;
+    b.egitimYili = QStringLiteral("2025 - 2026");
+    b.durum = durum;
+    b.olusturmaTarihi = zaman;
+    return repo.ekle(b);
+}
+
+// An old file as older versions of the module left it, with one student, a
+// plan with a goal row and an evaluation, and a small catalogue.
+void eskiDosyaYaz(const QString &yol, int surum, bool kademeVar)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("eski"));
+        db.setDatabaseName(yol);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        const QStringList komutlar{
+            QStringLiteral("CREATE TABLE ogrenciler (id INTEGER PRIMARY KEY AUTOINCREMENT, adSoyad TEXT NOT NULL, %1"
+                           "okulNo TEXT, sinif TEXT, okulAdi TEXT, il TEXT, ilce TEXT, dogumTarihi TEXT, cinsiyet TEXT, "
+                           "veliAdi TEXT, veliTelefon TEXT, tani TEXT, notlar TEXT, olusturmaTarihi TEXT NOT NULL, "
+                           "guncellemeTarihi TEXT)")
+                .arg(kademeVar ? QStringLiteral("kademe TEXT NOT NULL DEFAULT 'ilkogretim', ") : QString()),
+            QStringLiteral("CREATE TABLE dersler (id INTEGER PRIMARY KEY AUTOINCREMENT, ad TEXT NOT NULL, kademe TEXT "
+                           "NOT NULL, sira INTEGER DEFAULT 0, UNIQUE(ad, kademe))"),
+            QStringLiteral("CREATE TABLE uzun_donem_amaclar (id INTEGER PRIMARY KEY AUTOINCREMENT, dersId INTEGER NOT "
+                           "NULL, metin TEXT NOT NULL, sira INTEGER DEFAULT 0, FOREIGN KEY (dersId) REFERENCES "
+                           "dersler(id) ON DELETE CASCADE)"),
+            QStringLiteral("CREATE TABLE kisa_donem_amaclar (id INTEGER PRIMARY KEY AUTOINCREMENT, uzunDonemId "
+                           "INTEGER NOT NULL, metin TEXT NOT NULL, sira INTEGER DEFAULT 0, FOREIGN KEY (uzunDonemId) "
+                           "REFERENCES uzun_donem_amaclar(id) ON DELETE CASCADE)"),
+            QStringLiteral("CREATE TABLE bepler (id INTEGER PRIMARY KEY AUTOINCREMENT, ogrenciId INTEGER NOT NULL "
+                           "REFERENCES ogrenciler(id) ON DELETE CASCADE, kademe TEXT NOT NULL, egitimYili TEXT NOT "
+                           "NULL, durum TEXT NOT NULL DEFAULT 'taslak', egitimOrtamiDuzenlemeleri TEXT, baslamaTarihi "
+                           "TEXT, bitisTarihi TEXT, olusturmaTarihi TEXT NOT NULL, guncellemeTarihi TEXT, notlar TEXT)"),
+            QStringLiteral("CREATE TABLE bep_amaclari (id INTEGER PRIMARY KEY AUTOINCREMENT, bepId INTEGER NOT NULL "
+                           "REFERENCES bepler(id) ON DELETE CASCADE, dersId INTEGER NOT NULL, uzunDonemAmacId INTEGER "
+                           "NOT NULL, kisaDonemAmacId INTEGER NOT NULL, olcut TEXT, ogretimYontemleri TEXT, "
+                           "materyaller TEXT, baslamaTarihi TEXT, bitisTarihi TEXT, degerlendirmeYontemleri TEXT, "
+                           "degerlendirmeTarihi TEXT, performans TEXT)"),
+            QStringLiteral("CREATE TABLE bep_uyeleri (id INTEGER PRIMARY KEY AUTOINCREMENT, bepId INTEGER NOT NULL, "
+                           "unvan TEXT NOT NULL, adSoyad TEXT NOT NULL, imza TEXT, sira INTEGER DEFAULT 0, FOREIGN KEY "
+                           "(bepId) REFERENCES bepler(id) ON DELETE CASCADE)"),
+            QStringLiteral("CREATE TABLE degerlendirme_kayitlari (id INTEGER PRIMARY KEY AUTOINCREMENT, bepAmacId "
+                           "INTEGER NOT NULL, tarih TEXT NOT NULL, performans TEXT NOT NULL, puan INTEGER, notlar "
+                           "TEXT, FOREIGN KEY (bepAmacId) REFERENCES bep_amaclari(id) ON DELETE CASCADE)"),
+            QStringLiteral("INSERT INTO ogrenciler (adSoyad, okulNo, olusturmaTarihi) VALUES ('Ali Veli', '7', "
+                           "'2023-01-02T10:00:00.000')"),
+            QStringLiteral("INSERT INTO dersler (ad, kademe, sira) VALUES ('Eski Ders', 'ilkogretim', 0)"),
+            QStringLiteral("INSERT INTO uzun_donem_amaclar (dersId, metin) VALUES (1, 'Eski uzun')"),
+            QStringLiteral("INSERT INTO kisa_donem_amaclar (uzunDonemId, metin) VALUES (1, 'Eski kısa')"),
+            QStringLiteral("INSERT INTO bepler (ogrenciId, kademe, egitimYili, durum, olusturmaTarihi) VALUES (1, "
+                           "'ilkogretim', '2023 - 2024', 'aktif', '2023-01-02T10:00:00.000')"),
+            QStringLiteral("INSERT INTO bep_amaclari (bepId, dersId, uzunDonemAmacId, kisaDonemAmacId, olcut) VALUES "
+                           "(1, 1, 1, 1, '80')"),
+            QStringLiteral("INSERT INTO degerlendirme_kayitlari (bepAmacId, tarih, performans) VALUES (1, "
+                           "'2023-03-01T09:00:00.000', '+')"),
+            QStringLiteral("PRAGMA user_version = %1").arg(surum),
+        };
+        for (const QString &k : komutlar)
+            QVERIFY2(q.exec(k), qPrintable(k));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("eski"));
+}
+} // namespace
+
+class BepDatabaseTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<BepOrtam> ortam;
+
+private Q_SLOTS:
+    void init() { ortam = std::make_unique<BepOrtam>(); }
+    void cleanup()
+    {
+        AppDatabase::instance()->kapat();
+        ortam.reset();
+    }
+
+    void freshOpenCreatesSchemaCatalogueAndSamples()
+    {
+        ortam->katalogYaz(120);
+        const QSqlDatabase db = AppDatabase::instance()->ac();
+        QVERIFY(db.isOpen());
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral(
+                     "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
+                 QStringList({"ogrenciler", "dersler", "uzun_donem_amaclar", "kisa_donem_amaclar", "bepler",
+                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari"}));
+        QCOMPARE(ortam->satirMetinleri(
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%' ORDER BY rowid")),
+                 QStringList({"idx_bep_ogrenci", "idx_bepamac_bep", "idx_kisa_uzun", "idx_uzun_ders"}));
+        QSqlQuery fk(db);
+        QVERIFY(fk.exec(QStringLiteral("PRAGMA foreign_keys")) && fk.next());
+        QCOMPARE(fk.value(0).toInt(), 1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 120);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar")), 240);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 480);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler")), 3);
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT MIN(sira) || '-' || MAX(sira) FROM dersler")),
+                 QStringList{"0-119"});
+        QVERIFY(mesajlar().contains(u"Katalog hazır (120 ders) — yeniden yüklemeye gerek yok"));
+        QVERIFY(mesajlar().contains(u"İlköğretim: 120 ders"));
+        QVERIFY(mesajlar().contains(u"Özel Eğitim III. Kademe: 0 ders"));
+        QCOMPARE(SeedData::durum().durum(), QString());
+        QCOMPARE(SeedData::durum().ilerleme(), 1.0);
+
+        // The second open of the process reuses the handle.
+        QVERIFY(AppDatabase::instance()->ac().isOpen());
+        QCOMPARE(mesajlar().count(u"Veritabanı başlatılıyor"), 1);
+    }
+
+    void shortCatalogueIsCompletedNotWiped()
+    {
+        ortam->katalogYaz(5);
+        AppDatabase::instance()->ac();
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 5);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar")), 10);
+        // A user's own lesson, goal and student stay through every later open.
+        DersAmacRepository dersler(AppDatabase::instance());
+        Ders ders;
+        ders.ad = QStringLiteral("Kendi dersim");
+        ders.kademe = Kademe::ilkogretim;
+        const qint64 dersId = dersler.dersEkle(ders);
+        UzunDonemAmac uzun;
+        uzun.dersId = dersId;
+        uzun.metin = QStringLiteral("Kendi amacım");
+        dersler.uzunEkle(uzun);
+        AppDatabase::instance()->kapat();
+        ortam->katalogYaz(7);
+        logger().resetForTests();
+        AppDatabase::instance()->ac();
+        QVERIFY(mesajlar().contains(u"Ders sayısı çok düşük (6) — katalog tamamlanıyor"));
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 8);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar")), 15);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 28);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Kendi amacım'")), 1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler")), 3);
+    }
+
+    void seedRules()
+    {
+        ortam->katalogMetniYaz(R"({
+            "dersler": {"ilkogretim": ["Türkçe", "Matematik", "Türkçe"], "lise": ["Fizik"],
+                        "ozelEgitimI": ["Türkçe"], "okulOncesi": ["Oyun"]},
+            "uzun": {"Türkçe": ["Okur", "Yazar"], "Matematik": ["Sayar"], "Kimya": ["Yok"]},
+            "kisa": {"Okur": ["Harfleri tanır", "Hece okur"], "Sayar": ["1-10"], "Bilinmeyen": ["x"]}
+        })");
+        AppDatabase::instance()->ac();
+        QVERIFY(mesajlar(LogLevel::warning).contains(u"Bilinmeyen kademe kodu: lise"));
+        QVERIFY(mesajlar(LogLevel::warning).contains(u"1 ders adı için eşleşen ders bulunamadı (uzun amaç atlandı)"));
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 4);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler WHERE ad = 'Fizik'")), 0);
+        // The order counter runs over all levels; the duplicate advances it.
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT kademe || ':' || ad || ':' || sira FROM dersler ORDER BY id")),
+                 QStringList({"ilkogretim:Türkçe:0", "ilkogretim:Matematik:1", "ozelEgitimI:Türkçe:3",
+                              "okulOncesi:Oyun:4"}));
+        // "Türkçe" gets its goals under both levels, once each; "Okur" its short goals under both.
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Okur'")), 2);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar")), 5);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 5);
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral(
+                     "SELECT metin || ':' || sira FROM kisa_donem_amaclar WHERE uzunDonemId = 1 ORDER BY id")),
+                 QStringList({"Harfleri tanır:0", "Hece okur:1"}));
+    }
+
+    void upgradesKeepData_data()
+    {
+        QTest::addColumn<int>("surum");
+        QTest::newRow("2") << 2;
+        QTest::newRow("4") << 4;
+        QTest::newRow("5") << 5;
+    }
+    void upgradesKeepData()
+    {
+        QFETCH(int, surum);
+        ortam->katalogYaz(3);
+        eskiDosyaYaz(ortam->dbYolu(), surum, surum >= 4);
+        AppDatabase::instance()->ac();
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
+        QVERIFY(mesajlar(LogLevel::warning).contains(u"Şema yükseltiliyor: " + QString::number(surum) + u" -> 6"));
+        QVERIFY(mesajlar(LogLevel::success).contains(u"EK-1 şeması v6 yükseltmesi tamamlandı"));
+        // Student, plan, goal row, evaluation and the old catalogue are all still there.
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT adSoyad || ':' || kademe FROM ogrenciler ORDER BY id")).first(),
+                 QStringLiteral("Ali Veli:ilkogretim"));
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM bepler WHERE aileEgitimiYapilacak = 0")), 1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM degerlendirme_kayitlari")), 1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Eski uzun'")), 1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM bep_destek_hizmetleri")), 0);
+        // The short catalogue is completed: the old lesson plus the three of the asset.
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 4);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler WHERE adSoyad = 'Ali Veli'")), 1);
+        BepRepository bepler(AppDatabase::instance());
+        const QList<BepAmac> amaclar = bepler.amaclarGetir(1);
+        QCOMPARE(amaclar.size(), 1);
+        QCOMPARE(amaclar.first().olcut, QStringLiteral("80"));
+        OgrenciRepository ogr(AppDatabase::instance());
+        QCOMPARE(ogr.getir(1)->ramKararNo, QString());
+        if (surum < 4)
+            QVERIFY(mesajlar(LogLevel::success).contains(u"ogrenciler tablosuna `kademe` kolonu eklendi"));
+    }
+
+    void existingColumnIsOnlyAWarning()
+    {
+        ortam->katalogYaz(3);
+        eskiDosyaYaz(ortam->dbYolu(), 5, true);
+        {
+            QSqlQuery q(ortam->dogrudan());
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE ogrenciler ADD COLUMN evAdresi TEXT")));
+        }
+        AppDatabase::instance()->ac();
+        const QStringList uyarilar = mesajlar(LogLevel::warning).filter(u"Şema güncelleme atlandı (zaten var olabilir)");
+        QCOMPARE(uyarilar.size(), 1);
+        QVERIFY(uyarilar.first().contains(u"evAdresi"));
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
+    }
+
+    void synchronisationAddsMissingColumn()
+    {
+        ortam->katalogYaz(3);
+        AppDatabase::instance()->ac();
+        AppDatabase::instance()->kapat();
+        {
+            QSqlQuery q(ortam->dogrudan());
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE bepler DROP COLUMN aileEgitimiYapilacak")));
+        }
+        ortam->dogrudan().close();
+        AppDatabase::instance()->ac();
+        QVERIFY(mesajlar(LogLevel::success).contains(u"bepler tablosuna `aileEgitimiYapilacak` kolonu eklendi (senkronizasyon)"));
+        OgrenciRepository ogr(AppDatabase::instance());
+        BepRepository bepler(AppDatabase::instance());
+        bepEkle(bepler, ogrenciEkle(ogr, QStringLiteral("Ayşe")));
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT aileEgitimiYapilacak FROM bepler")), 0);
+    }
+
+    void cascadesOnDelete()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        OgrenciRepository ogr(db);
+        BepRepository bepler(db);
+        DegerlendirmeRepository deg(db);
+        DersAmacRepository dersler(db);
+        const qint64 ogrId = ogrenciEkle(ogr, QStringLiteral("Can"));
+        const qint64 bepId = bepEkle(bepler, ogrId);
+        const Ders ders = dersler.derslerGetir(Kademe::ilkogretim).first();
+        const UzunDonemAmac uzun = dersler.uzunlarGetir(*ders.id).first();
+        const KisaDonemAmac kisa = dersler.kisalarGetir(*uzun.id).first();
+        BepAmac amac;
+        amac.bepId = bepId;
+        amac.dersId = *ders.id;
+        amac.uzunDonemAmacId = *uzun.id;
+        amac.kisaDonemAmacId = *kisa.id;
+        bepler.amaclariTopluEkle({amac});
+        const qint64 amacId = *bepler.amaclarGetir(bepId).first().id;
+        bepler.uyeleriTopluEkle({BepUyesi{std::nullopt, bepId, QStringLiteral("Sınıf Öğretmeni"), QStringLiteral("Ece"), {}, 0}});
+        bepler.destekHizmetleriToplu(bepId, {BepDestekHizmeti{std::nullopt, bepId, QStringLiteral("Kaynak Oda"),
+                                                              QStringLiteral("Türkçe"), {}, {}, 0}});
+        DegerlendirmeKaydi kayit;
+        kayit.bepAmacId = amacId;
+        kayit.tarih = QDateTime::currentDateTime();
+        kayit.performans = QStringLiteral("+");
+        deg.ekle(kayit);
+
+        // Deleting a catalogue lesson leaves plan rows (and their texts) alone.
+        dersler.dersSil(*ders.id);
+        QVERIFY(!dersler.uzunGetir(*uzun.id).has_value());
+        QCOMPARE(dersler.kisaGetir(*kisa.id).has_value(), false);
+        const BepAmac kalan = bepler.amaclarGetir(bepId).first();
+        QCOMPARE(kalan.uzunDonemMetin, uzun.metin);
+        QCOMPARE(kalan.kisaDonemMetin, kisa.metin);
+        QCOMPARE(kalan.dersAd, ders.ad);
+
+        ogr.sil(ogrId);
+        for (const char *tablo : {"bepler", "bep_amaclari", "bep_uyeleri", "bep_destek_hizmetleri", "degerlendirme_kayitlari"})
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(tablo)), 0);
+    }
+
+    void corruptFileIsSetAside()
+    {
+        ortam->katalogYaz(3);
+        {
+            QFile f(ortam->dbYolu());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        }
+        RecordingNotifier notifier;
+        QVERIFY(AppDatabase::instance()->ac().isOpen());
+        const QStringList ayrilan = QDir(ortam->yol(QString())).entryList({QStringLiteral("bep_database_bozuk*.db")});
+        QCOMPARE(ayrilan.size(), 1);
+        QFile eski(ortam->yol(ayrilan.first()));
+        QVERIFY(eski.open(QIODevice::ReadOnly));
+        QCOMPARE(eski.readAll(), QByteArray(4096, 'x'));
+        QCOMPARE(notifier.snackbars().size(), 1);
+        QVERIFY(notifier.last().message.contains(u"silinmedi"));
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 3);
+    }
+
+    void foreignDatabaseIsSetAside()
+    {
+        ortam->katalogYaz(3);
+        {
+            QSqlQuery q(ortam->dogrudan());
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE notlar (x TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO notlar VALUES ('önemli')")));
+        }
+        ortam->dogrudan().close();
+        RecordingNotifier notifier;
+        AppDatabase::instance()->ac();
+        QCOMPARE(QDir(ortam->yol(QString())).entryList({QStringLiteral("bep_database_bozuk*.db")}).size(), 1);
+        QVERIFY(notifier.last().message.contains(u"başka bir uygulamanın"));
+    }
+
+    void newerVersionIsLeftUntouched()
+    {
+        ortam->katalogYaz(3);
+        {
+            QSqlQuery q(ortam->dogrudan());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 9")));
+        }
+        ortam->dogrudan().close();
+        QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, AppDatabase::instance()->ac());
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 9);
+        QVERIFY(mesajlar(LogLevel::critical).contains(u"Veritabanı başlatılamadı"));
+    }
+
+    void unreadableCatalogueFailsTheOpenAndRetries_data()
+    {
+        QTest::addColumn<QByteArray>("metin");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("not json") << QByteArray("{ dersler: ") << QStringLiteral("geçerli bir JSON değil");
+        QTest::newRow("not object") << QByteArray("[1,2]") << QStringLiteral("bir nesne değil");
+        QTest::newRow("missing member") << QByteArray(R"({"dersler": {}, "uzun": {}})") << QStringLiteral("\"kisa\"");
+        QTest::newRow("not texts") << QByteArray(R"({"dersler": {"ilkogretim": [1]}, "uzun": {}, "kisa": {}})")
+                                   << QStringLiteral("metin dizisi değil");
+    }
+    void unreadableCatalogueFailsTheOpenAndRetries()
+    {
+        QFETCH(QByteArray, metin);
+        QFETCH(QString, beklenen);
+        ortam->katalogMetniYaz(metin);
+        try {
+            AppDatabase::instance()->ac();
+            QFAIL("the open should fail");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().contains(beklenen), qPrintable(e.mesaj()));
+        }
+        QVERIFY(!AppDatabase::instance()->acikMi());
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 0);
+        ortam->katalogYaz(2);
+        QVERIFY(AppDatabase::instance()->ac().isOpen());
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 2);
+    }
+
+    void recordsRoundTrip()
+    {
+        ortam->katalogYaz(2);
+        auto db = AppDatabase::instance();
+        OgrenciRepository ogr(db);
+        QSqlDatabase h = db->ac();
+        QSqlQuery q(h);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO ogrenciler (adSoyad, kademe, olusturmaTarihi) VALUES "
+                                      "('A', '', 'abc'), ('B', 'ozelEgitimII', '2025-01-02T03:04:05.000'), ('C', 'lise', '2025-01-02')")));
+        const QList<Ogrenci> liste = ogr.hepsi();
+        QCOMPARE(liste.size(), 6);
+        QCOMPARE(ogr.hepsi(QStringLiteral("A")).first().kademe, Kademe::ilkogretim);
+        const Ogrenci b = ogr.hepsi(QStringLiteral("B")).first();
+        QCOMPARE(kademe::etiket(b.kademe), QStringLiteral("Özel Eğitim II. Kademe"));
+        QCOMPARE(b.olusturmaTarihi, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+        QCOMPARE(ogr.hepsi(QStringLiteral("C")).first().kademe, Kademe::ilkogretim);
+        QVERIFY(qAbs(ogr.hepsi(QStringLiteral("A")).first().olusturmaTarihi.secsTo(QDateTime::currentDateTime())) < 60);
+        QCOMPARE(ogr.hepsi(QStringLiteral("3-A")).size(), 1);
+        QCOMPARE(ogr.hepsi(QStringLiteral("20")).size(), 1); // school number "202"
+
+        BepAmac amac;
+        amac.ogretimYontemleri = {QStringLiteral("a"), QStringLiteral("b")};
+        Satir satir = amac.toMap();
+        QVERIFY(!satir.contains(QStringLiteral("id")));
+        QCOMPARE(satir.value(QStringLiteral("materyaller")), QVariant(QString()));
+        satir.insert(QStringLiteral("ogretimYontemleri"), QStringLiteral("x,,y,"));
+        QCOMPARE(BepAmac::fromMap(satir).ogretimYontemleri, QStringList({"x", "y"}));
+
+        Bep bep;
+        bep.aileEgitimiYapilacak = true;
+        Satir bepSatiri = bep.toMap();
+        QCOMPARE(bepSatiri.value(QStringLiteral("aileEgitimiYapilacak")).toInt(), 1);
+        bepSatiri.insert(QStringLiteral("aileEgitimiYapilacak"), 2);
+        bepSatiri.insert(QStringLiteral("durum"), QVariant());
+        QCOMPARE(Bep::fromMap(bepSatiri).aileEgitimiYapilacak, false);
+        QCOMPARE(Bep::fromMap(bepSatiri).durum, BepDurum::taslak);
+        bepSatiri.insert(QStringLiteral("durum"), QStringLiteral("arsiv"));
+        QCOMPARE(bepDurum::etiket(Bep::fromMap(bepSatiri).durum), QStringLiteral("Arşiv"));
+    }
+
+    void malformedEvaluationDateIsAClearFailure()
+    {
+        ortam->katalogYaz(2);
+        auto db = AppDatabase::instance();
+        OgrenciRepository ogr(db);
+        BepRepository bepler(db);
+        const qint64 bepId = bepEkle(bepler, ogrenciEkle(ogr, QStringLiteral("Deniz")));
+        BepAmac amac;
+        amac.bepId = bepId;
+        bepler.amaclariTopluEkle({amac});
+        QSqlQuery q(db->ac());
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO degerlendirme_kayitlari (bepAmacId, tarih, performans) VALUES (1, 'abc', '+')")));
+        DegerlendirmeRepository deg(db);
+        try {
+            deg.bepIcin(bepId);
+            QFAIL("a malformed date must not read");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY(e.mesaj().contains(u"tarihi geçersiz"));
+        }
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM degerlendirme_kayitlari")), 1);
+    }
+};
+
+NUVELA_REGISTER_TEST(BepDatabaseTest);
+#include "database_test.moc"
