@@ -1,0 +1,3 @@
+# Services of the institution back office and the question bank.
+target_sources(nuvela_base PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.h)
