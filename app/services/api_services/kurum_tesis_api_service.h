@@ -28,7 +28,8 @@ public:
     static Task labRezervasyonEkle(const Json &map);
 
     // kurum_kurumsal.php
-    static Task belgelerGetir(qint64 kurumId, const Filter &klasorId = {}, const Filter &arama = {});
+    static Task
+    belgelerGetir(qint64 kurumId, const Filter &klasorId = {}, const Filter &arama = {});
     static Task envanterGetir(qint64 kurumId);
     static Task toplantilarGetir(qint64 kurumId);
     static Task belgeEkle(const Json &map);
@@ -43,8 +44,10 @@ public:
     // kurum_envanter.php
     static Task envanterIstatistik(qint64 kurumId);
     static Task envanterKategoriler(qint64 kurumId);
-    static Task envanterListele(qint64 kurumId, const Filter &kategori = {},
-                                const Filter &durum = {}, const Filter &arama = {});
+    static Task envanterListele(qint64 kurumId,
+                                const Filter &kategori = {},
+                                const Filter &durum = {},
+                                const Filter &arama = {});
 
     // kurum_toplanti.php
     static Task toplantiIstatistik(qint64 kurumId);
@@ -71,7 +74,8 @@ public:
     // kurum_bakim.php
     static Task bakimIstatistik(qint64 kurumId);
     static Task bakimTeknisyenler(qint64 kurumId);
-    static Task bakimTalepleri(qint64 kurumId, const Filter &durum = {}, const Filter &oncelik = {});
+    static Task
+    bakimTalepleri(qint64 kurumId, const Filter &durum = {}, const Filter &oncelik = {});
     static Task bakimTalepEkle(const Json &map);
     static Task bakimTalepTamamla(const Json &map);
     static Task bakimAtama(const Json &map);
@@ -111,7 +115,8 @@ public:
     static Task sporTesisEkle(const Json &map);
 
     // kurum_kutuphane.php
-    static Task kutuphanekitaplar(qint64 kurumId, const Filter &arama = {}, const Filter &kategori = {});
+    static Task
+    kutuphanekitaplar(qint64 kurumId, const Filter &arama = {}, const Filter &kategori = {});
     static Task kutuphaneOdunc(qint64 kurumId);
     static Task kutuphaneKitapEkle(const Json &map);
     static Task kutuphaneOduncVer(const Json &map);
@@ -128,6 +133,7 @@ public:
     static Task performansIstatistik(qint64 kurumId);
     static Task performansPersonelGetir(qint64 kurumId, const QString &donem);
     static Task performansOgretmenlerGetir(qint64 kurumId, const QString &donem);
-    static Task performansOgretmenDetayGetir(qint64 kurumId, const QString &donem,
+    static Task performansOgretmenDetayGetir(qint64 kurumId,
+                                             const QString &donem,
                                              const Filter &ogretmenId = {});
 };
