@@ -24,12 +24,6 @@ constexpr char kOgrenciTakip[] = "kurum/kurum/kurum_ogrenci_takip.php";
 constexpr char kSinavAnaliz[] = "kurum/kurum/kurum_sinav_analiz.php";
 constexpr char kOgrenciYonetimi[] = "kurum/kurum/kurum_ogrenci_yonetimi.php";
 
-// Trial-exam files name their action before the institution.
-ApiQuery actionFirst(const char *path, const char *action, qint64 kurumId)
-{
-    return Req::query(path, "action", action).add(QStringLiteral("kurum_id"), kurumId);
-}
-
 Task removeExam(const char *path, qint64 kurumId, qint64 sinavId)
 {
     return Req::post(path, {{"action", "sil"}, {"kurum_id", kurumId}, {"sinav_id", sinavId}});
@@ -52,7 +46,7 @@ Task sonucPdfYukle(const char *path, KurumEgitimApiService::SonucPdf pdf)
 ApiQuery
 roll(const char *action, qint64 kurumId, const QString &tarih, qint64 subeId, qint64 sinifId)
 {
-    return actionFirst(kDevamsizlik, action, kurumId)
+    return Req::actionFirst(kDevamsizlik, action, kurumId)
         .add("tarih", tarih)
         .addIf(subeId > 0, "sube_id", subeId)
         .addIf(sinifId > 0, "sinif_id", sinifId);
@@ -85,7 +79,7 @@ Task online(qint64 kurumId, const char *action)
 
 Task KurumEgitimApiService::denemeSinavlariListele(qint64 kurumId)
 {
-    return ApiBase::get(actionFirst(kDeneme, "listele", kurumId));
+    return ApiBase::get(Req::actionFirst(kDeneme, "listele", kurumId));
 }
 
 Task KurumEgitimApiService::denemeSinavSonuclari(qint64 sinavId, std::optional<qint64> kurumId)
@@ -106,7 +100,7 @@ Task KurumEgitimApiService::denemeSinaviYukle(SonucPdf pdf)
 
 Task KurumEgitimApiService::lgsDenemeListele(qint64 kurumId)
 {
-    return ApiBase::get(actionFirst(kLgs, "listele", kurumId));
+    return ApiBase::get(Req::actionFirst(kLgs, "listele", kurumId));
 }
 
 Task KurumEgitimApiService::lgsDenemeSonuclari(qint64 sinavId, qint64 kurumId)
@@ -144,7 +138,8 @@ Task KurumEgitimApiService::devamsizlikListele(qint64 kurumId,
 
 Task KurumEgitimApiService::devamsizlikOzet(qint64 kurumId, int ay, int yil)
 {
-    return ApiBase::get(actionFirst(kDevamsizlik, "ozet", kurumId).add("ay", ay).add("yil", yil));
+    return ApiBase::get(
+        Req::actionFirst(kDevamsizlik, "ozet", kurumId).add("ay", ay).add("yil", yil));
 }
 
 Task KurumEgitimApiService::devamsizlikEkle(const Json &map)
@@ -420,7 +415,7 @@ Task KurumEgitimApiService::kurumHedefAta(const Json &map)
 
 Task KurumEgitimApiService::kurumOzelEtiketListesi(qint64 kurumId)
 {
-    return ApiBase::get(actionFirst(kOgrenciYonetimi, "ozel_etiket_listesi", kurumId));
+    return ApiBase::get(Req::actionFirst(kOgrenciYonetimi, "ozel_etiket_listesi", kurumId));
 }
 
 Task KurumEgitimApiService::kurumOzelEtiketOlustur(qint64 kurumId,

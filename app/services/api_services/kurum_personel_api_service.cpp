@@ -18,7 +18,7 @@ constexpr char kNobet[] = "kurum/kurum/kurum_personel.php";
 // The personnel module names its action before the institution.
 ApiQuery pmQuery(const char *action, qint64 kurumId)
 {
-    return Req::query(kModul, "action", action).add(QStringLiteral("kurum_id"), kurumId);
+    return Req::actionFirst(kModul, action, kurumId);
 }
 
 Task pmGet(const char *action, qint64 kurumId)
