@@ -50,9 +50,7 @@ Json normalizePersonelPayload(const Json &map)
 
 ApiQuery memberQuery(const char *action, qint64 kurumId, const QString &rol)
 {
-    return Req::query(kYonetim, "action", action)
-        .add(QStringLiteral("kurum_id"), kurumId)
-        .add(QStringLiteral("rol"), rol);
+    return Req::actionFirst(kYonetim, action, kurumId).add(QStringLiteral("rol"), rol);
 }
 
 } // namespace
