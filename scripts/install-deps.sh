@@ -16,6 +16,8 @@ packages=(
   fonts-noto-color-emoji fonts-dejavu-core fonts-material-design-icons-iconfont
   # real windows and screenshots without a display
   xvfb xauth
+  # self-signed certificates for the HTTPS tests
+  openssl
 )
 
 missing=()

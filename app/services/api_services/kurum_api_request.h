@@ -3,16 +3,13 @@
 #include "api_base.h"
 #include "api_body.h"
 
-#include <initializer_list>
-#include <utility>
-
 // Request pieces shared by the institution services. Paths are below
 // <base>/nuvela/api/; names and fixed values are plain ASCII.
 class KurumApiRequest
 {
 public:
     using Task = QCoro::Task<ApiResponse>;
-    using Keys = std::initializer_list<std::pair<const char *, Json>>;
+    using Keys = ApiBody::Keys;
 
     static QString url(const char *path);
     // <path>?<key>=<value>

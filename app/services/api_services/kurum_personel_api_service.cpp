@@ -419,7 +419,7 @@ Task KurumPersonelApiService::personelFotoYukle(QString filePath, qint64 kurumId
         co_return ApiResponse{.success = false,
                               .message = QStringLiteral("Yükleme yanıtında URL yok")};
 
-    Json data = {{"foto_url", fotoUrl}};
+    Json data = ApiBody::of({{"foto_url", fotoUrl}});
     for (const auto &[key, value] : reply.data->items())
         data[key] = value;
     co_return ApiResponse{.success = true,
@@ -514,8 +514,7 @@ Task KurumPersonelApiService::kurumPersonelGrupOlustur(qint64 kurumId,
                              {"rol", rol},
                              {"grup_adi", grupAdi},
                              {"grup_renk", grupRenk}});
-    if (aciklama)
-        body["aciklama"] = *aciklama;
+    ApiBody::putIf(body, aciklama.has_value(), "aciklama", aciklama.value_or(QString()));
     return ApiBase::post(Req::url(kYonetim), body);
 }
 
