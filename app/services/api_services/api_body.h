@@ -49,9 +49,3 @@ inline void putIf(Json &body, bool condition, const char *key, Value value)
 inline constexpr const char *kSecretMask = "•••";
 
 } // namespace ApiBody
-
-// Texts go into bodies as JSON strings (found by argument-dependent lookup).
-inline void to_json(Json &j, const QString &text)
-{
-    j = text.toStdString();
-}
