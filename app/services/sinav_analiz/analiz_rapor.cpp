@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,6 +142,15 @@ QString classLine(const QString &sinif, const QString &sube)
     if (!sube.isEmpty())
         parts << sube;
     return parts.join(QStringLiteral(" - "));
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values.at(mid) : (values.at(mid - 1) + values.at(mid)) / 2;
 }
 
 QList<Json> rows(const Json &list)

@@ -90,6 +90,9 @@ QString percentText(double percent);
 QString upperName(const QString &name);
 // The non-empty ones of class and section joined by " - ".
 QString classLine(const QString &sinif, const QString &sube);
+// Middle value of `values`; over an even count the mean of the two middle
+// values; 0 when empty.
+double median(QList<double> values);
 // Rows of a results list; throws PdfError when one is not a map.
 QList<Json> rows(const Json &list);
 
