@@ -68,20 +68,24 @@ int main(int argc, char **argv)
     QList<int> indexes;
     for (int i = 0; i < 300; ++i)
         indexes << i;
-    const double bulkMs = millis([&] {
-        QtConcurrent::blockingMap(indexes, [&](int i) {
-            const Json &row = rows[size_t(i)];
-            const QByteArray bytes = S::buildPdf(exam, row, rows);
-            QFile file(folder.filePath(S::fileName(QString::fromStdString(row["ad_soyad"].get<std::string>()),
-                                                   QStringLiteral("_analiz.pdf"))));
-            if (file.open(QIODevice::WriteOnly))
-                file.write(bytes);
-        });
+    const auto report = [&](int i) {
+        const Json &row = rows[size_t(i)];
+        const QByteArray bytes = S::buildPdf(exam, row, rows);
+        QFile file(folder.filePath(S::fileName(QString::fromStdString(row["ad_soyad"].get<std::string>()),
+                                               QStringLiteral("_analiz.pdf"))));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    };
+    const double sequentialMs = millis([&] {
+        for (int i : indexes)
+            report(i);
     });
+    const double bulkMs = millis([&] { QtConcurrent::blockingMap(indexes, report); });
     std::printf("fonts loaded: %.1f ms\n", fonts);
     std::printf("single-student report: %.1f ms (%lld bytes)\n", singleMs, qint64(single.size()));
     std::printf("top-three report of 300: %.1f ms\n", top3Ms);
     std::printf("multi-exam report of 17 exams: %.1f ms\n", multiMs);
+    std::printf("300 single-student reports into one folder, one thread: %.1f ms\n", sequentialMs);
     std::printf("300 single-student reports into one folder (%d threads): %.1f ms, %lld files\n",
                 QThreadPool::globalInstance()->maxThreadCount(), bulkMs,
                 qint64(QDir(folder.path()).entryList(QDir::Files).size()));
