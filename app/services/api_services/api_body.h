@@ -2,6 +2,8 @@
 
 #include "core/json.h"
 
+#include <QString>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,3 +23,9 @@ Json of(std::initializer_list<std::pair<const char *, Json>> keys);
 inline constexpr const char *kSecretMask = "•••";
 
 } // namespace ApiBody
+
+// Texts go into bodies as JSON strings (found by argument-dependent lookup).
+inline void to_json(Json &j, const QString &text)
+{
+    j = text.toStdString();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "api_base.h"
+#include "api_body.h"
+
+#include <initializer_list>
+#include <utility>
+
+// Request pieces shared by the institution services. Paths are below
+// <base>/nuvela/api/; names and fixed values are plain ASCII.
+class KurumApiRequest
+{
+public:
+    using Task = QCoro::Task<ApiResponse>;
+    using Keys = std::initializer_list<std::pair<const char *, Json>>;
+
+    static QString url(const char *path);
+    // <path>?<key>=<value>
+    static ApiQuery query(const char *path, const char *key, const char *value);
+    // <path>?kurum_id=<id>&<key>=<value>, the usual start of a read.
+    static ApiQuery query(const char *path, qint64 kurumId, const char *key, const char *value);
+    // <path>?kurum_id=<id>&action=<action>
+    static ApiQuery action(const char *path, qint64 kurumId, const char *action);
+    // A read of only the institution and its action.
+    static Task read(const char *path, qint64 kurumId, const char *action);
+    // POST of the caller's map with the service's keys written over it.
+    static Task write(const char *path, const Json &map, Keys keys);
+    // POST of a body of fixed keys.
+    static Task post(const char *path, Keys keys);
+};
