@@ -117,13 +117,29 @@ int Bootstrap::runApplication(QApplication &app)
     window.setObjectName(QStringLiteral("nuvelaWindow"));
     window.setWindowTitle(QStringLiteral("nuvela"));
     window.resize(1280, 800);
-    auto *layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QPointer<QWidget> host = &window;
-    start(startupSteps()).then([host](QWidget *root) {
-        if (root && host)
-            host->layout()->addWidget(root);
-    });
+    startInto(&window);
     window.show();
     return app.exec();
 }
+
+void Bootstrap::startInto(QWidget *view)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("nuvela"));
+    QPointer<QWidget> host = view;
+    start(startupSteps()).then([host](QWidget *root) {
+        if (!root)
+            return;
+        if (!host) {
+            delete root;
+            return;
+        }
+        QLayout *layout = host->layout();
+        if (!layout) {
+            layout = new QVBoxLayout(host);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        layout->addWidget(root);
+    });
+}
+
+void Bootstrap::reloadFonts() {}

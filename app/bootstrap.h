@@ -31,5 +31,8 @@ QWidget *createRootView(const QString &initialRoute);
 
 // Runs start-up, shows the window and the event loop; returns the exit code.
 int runApplication(QApplication &app);
-
+// Runs the start-up sequence; the root view is placed into `view` once made.
+void startInto(QWidget *view);
+// Registers the asset fonts again (fonts changed while running).
+void reloadFonts();
 } // namespace Bootstrap
