@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,20 @@ public:
     ApiQuery &addIf(bool condition, const QString &key, qint64 value)
     {
         return condition ? add(key, value) : *this;
+    }
+    // Sent when given, also as an empty text.
+    ApiQuery &addOptional(const QString &key, const std::optional<QString> &value)
+    {
+        return value ? add(key, *value) : *this;
+    }
+    ApiQuery &addOptional(const QString &key, std::optional<qint64> value)
+    {
+        return value ? add(key, *value) : *this;
+    }
+    // Sent only when the text is not empty.
+    ApiQuery &addNonEmpty(const QString &key, const QString &value)
+    {
+        return addIf(!value.isEmpty(), key, value);
     }
     QString url() const;
     operator QString() const { return url(); }
