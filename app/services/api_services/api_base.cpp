@@ -52,6 +52,15 @@ QNetworkAccessManager &network()
     return *manager;
 }
 
+// The logger drops debug records; their contexts are only built when it
+// would write them.
+template<typename Context>
+void debugLog(const QString &message, Context &&context)
+{
+    if (LogLevels::severity(LogLevel::debug) >= LogLevels::severity(LogLevel::info))
+        apiLog().debug(message, context());
+}
+
 QString newReqId()
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -394,11 +403,10 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     for (int attempt = 1;; ++attempt) {
         QElapsedTimer clock;
         clock.start();
-        apiLog().debug(QStringLiteral("İstek gönderiliyor"),
-                       ApiBody::of({{"method", methodText},
-                                    {"url", safe},
-                                    {"deneme", attempt},
-                                    {"req_id", reqId}}));
+        debugLog(QStringLiteral("İstek gönderiliyor"), [&] {
+            return ApiBody::of(
+                {{"method", methodText}, {"url", safe}, {"deneme", attempt}, {"req_id", reqId}});
+        });
 
         Outcome outcome;
         if (auto bad = checkUrl(target)) {
@@ -446,11 +454,12 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                                            {"url", safe},
                                            {"req_id", reqId}}));
             } else {
-                apiLog().debug(QStringLiteral("İstek tamamlandı"),
-                               ApiBody::of({{"method", methodText},
-                                            {"http", reply->status},
-                                            {"sure_ms", ms},
-                                            {"req_id", reqId}}));
+                debugLog(QStringLiteral("İstek tamamlandı"), [&] {
+                    return ApiBody::of({{"method", methodText},
+                                        {"http", reply->status},
+                                        {"sure_ms", ms},
+                                        {"req_id", reqId}});
+                });
             }
             if (auto parsed = envelopeOf(outcome, reqId))
                 co_return std::move(*parsed);
