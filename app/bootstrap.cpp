@@ -13,3 +13,11 @@ int Bootstrap::runApplication(QApplication &app)
     window.show();
     return app.exec();
 }
+
+void Bootstrap::startInto(QWidget *)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("nuvela"));
+    NvLogger::I().init();
+}
+
+void Bootstrap::reloadFonts() {}
