@@ -32,4 +32,6 @@ inline constexpr TextSetting aiAnthropicDeployKey{"ai_deploy_key_anthropic", "",
 inline constexpr TextSetting aiGeminiDeployKey{"ai_deploy_key_gemini", "", "NUVELA_AI_DEPLOY_KEY_GEMINI"};
 inline constexpr TextSetting aiGroqDeployKey{"ai_deploy_key_groq", "", "NUVELA_AI_DEPLOY_KEY_GROQ"};
 inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "", "NUVELA_AI_DEPLOY_KEY_OPENROUTER"};
+// The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
+inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
 } // namespace SettingsKeys

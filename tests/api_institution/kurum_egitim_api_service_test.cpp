@@ -22,9 +22,7 @@ private Q_SLOTS:
 
     void queryShapes_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addReadColumns();
 
         QTest::newRow("results without institution")
             << ServiceCall([] { return S::denemeSinavSonuclari(5); })
@@ -81,16 +79,7 @@ private Q_SLOTS:
             << "kurum/kurum/kurum_ders_programi.php"
             << "kurum_id=2&gun=pzt";
     }
-    void queryShapes()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        const FakeService::Request req = sent(call());
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.path, QStringLiteral("/nuvela/api/") + path);
-        QCOMPARE(req.rawQuery, query);
-    }
+    void queryShapes() { verifyRead(f, QString()); }
 
     void resultPdfUpload_data()
     {

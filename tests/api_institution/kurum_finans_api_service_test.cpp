@@ -18,9 +18,7 @@ private Q_SLOTS:
 
     void queryShapes_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addReadColumns();
 
         QTest::newRow("spending, no filters")
             << ServiceCall(
@@ -64,16 +62,7 @@ private Q_SLOTS:
             << "kurum_finans.php"
             << "kurum_id=5&action=listele&tip=hizmet&durum=aktif&tablo=sozlesme";
     }
-    void queryShapes()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        const FakeService::Request req = sent(call());
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.path, QStringLiteral("/nuvela/api/kurum/kurum_finans/") + path);
-        QCOMPARE(req.rawQuery, query);
-    }
+    void queryShapes() { verifyRead(f, QStringLiteral("kurum/kurum_finans/")); }
 
     void spendingWritesNameTheActionTwice()
     {

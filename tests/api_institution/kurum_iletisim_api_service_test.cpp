@@ -19,9 +19,7 @@ private Q_SLOTS:
 
     void queryShapes_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addReadColumns();
 
         QTest::newRow("sendings: fixed limit, channel before state")
             << ServiceCall([] {
@@ -71,16 +69,7 @@ private Q_SLOTS:
             << "kurum/kurum/kurum_iletisim.php"
             << "kurum_id=3&action=listele&yil=2025&ay=3&tablo=akademik_takvim";
     }
-    void queryShapes()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        const FakeService::Request req = sent(call());
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.path, QStringLiteral("/nuvela/api/") + path);
-        QCOMPARE(req.rawQuery, query);
-    }
+    void queryShapes() { verifyRead(f, QString()); }
 
     void retryCarriesInstitutionName()
     {

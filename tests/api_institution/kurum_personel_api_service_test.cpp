@@ -35,9 +35,7 @@ private Q_SLOTS:
 
     void queryShapes_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addReadColumns();
 
         QTest::newRow("module names the action first; year before month")
             << ServiceCall([] { return S::mesaiAylikTum(6, 2025, 3); })
@@ -83,16 +81,7 @@ private Q_SLOTS:
             << ServiceCall([] { return S::nobetlerGetir(6); }) << "kurum/kurum/kurum_personel.php"
             << "kurum_id=6&action=listele&hafta=true&tablo=nobetler";
     }
-    void queryShapes()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        const FakeService::Request req = sent(call());
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.path, QStringLiteral("/nuvela/api/") + path);
-        QCOMPARE(req.rawQuery, query);
-    }
+    void queryShapes() { verifyRead(f, QString()); }
 
     void moduleBodiesEndWithActionAndInstitution()
     {

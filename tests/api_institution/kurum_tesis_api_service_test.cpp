@@ -18,9 +18,7 @@ private Q_SLOTS:
 
     void readsStartWithInstitutionThenOperation_data()
     {
-        QTest::addColumn<ServiceCall>("call");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("query");
+        addReadColumns();
 
         QTest::newRow("filter not given")
             << ServiceCall([] { return S::toplantiListele(7); }) << "kurum_toplanti.php"
@@ -59,16 +57,7 @@ private Q_SLOTS:
             << "kurum_envanter.php"
             << "kurum_id=7&action=listele&arama=masa%20%26%20sandalye%20%C4%9F%C3%BC";
     }
-    void readsStartWithInstitutionThenOperation()
-    {
-        QFETCH(ServiceCall, call);
-        QFETCH(QString, path);
-        QFETCH(QString, query);
-        const FakeService::Request req = sent(call());
-        QCOMPARE(req.method, QByteArray("GET"));
-        QCOMPARE(req.path, QStringLiteral("/nuvela/api/kurum/kurum/") + path);
-        QCOMPARE(req.rawQuery, query);
-    }
+    void readsStartWithInstitutionThenOperation() { verifyRead(f, QStringLiteral("kurum/kurum/")); }
 
     void searchTextArrivesIntact()
     {

@@ -16,6 +16,26 @@ inline FakeService::Request sentBy(ApiFixture &f, QCoro::Task<ApiResponse> task)
     return f.service->last();
 }
 
+// Data-driven reads: each row names an operation, its endpoint below
+// `prefix` and the query it must send.
+inline void addReadColumns()
+{
+    QTest::addColumn<ServiceCall>("call");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("query");
+}
+
+inline void verifyRead(ApiFixture &f, const QString &prefix)
+{
+    QFETCH(ServiceCall, call);
+    QFETCH(QString, path);
+    QFETCH(QString, query);
+    const FakeService::Request req = sentBy(f, call());
+    QCOMPARE(req.method, QByteArray("GET"));
+    QCOMPARE(req.path, QStringLiteral("/nuvela/api/") + prefix + path);
+    QCOMPARE(req.rawQuery, query);
+}
+
 // Compact JSON text, for comparing bodies.
 inline QString text(const Json &value)
 {

@@ -5,4 +5,5 @@ target_sources(nuvela_base PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kurum_finans_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_finans_api_service.h
   ${CMAKE_CURRENT_LIST_DIR}/kurum_iletisim_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_iletisim_api_service.h
   ${CMAKE_CURRENT_LIST_DIR}/kurum_personel_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_personel_api_service.h
-  ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.h)
+  ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/kurum_tesis_api_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/soru_bankasi_api_service.cpp ${CMAKE_CURRENT_LIST_DIR}/soru_bankasi_api_service.h)
