@@ -88,6 +88,9 @@ QNetworkAccessManager &WebClient::manager()
 QCoro::Task<WebReply> WebClient::send(QNetworkRequest request, QByteArray verb, QByteArray body,
                                       std::chrono::milliseconds timeout)
 {
+    // Each client keeps its own cookies; the shared manager's jar never adds any.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(
         manager().sendCustomRequest(request, verb, body));
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);

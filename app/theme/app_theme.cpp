@@ -137,17 +137,7 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }")
              .arg(css(c.divider))
       // Scrollbars: always drawn, 8 thick, thumb by state (dragged wins over hovered).
-      << QStringLiteral("QScrollBar:vertical { background: %1; width: 8px; margin: 0; border: none; }"
-                        " QScrollBar:horizontal { background: %1; height: 8px; margin: 0; border: none; }")
-             .arg(css(track))
-      << QStringLiteral("QScrollBar::handle { background: %1; border-radius: 4px; }"
-                        " QScrollBar::handle:vertical { min-height: 24px; }"
-                        " QScrollBar::handle:horizontal { min-width: 24px; }")
-             .arg(css(thumb))
-      << QStringLiteral("QScrollBar::handle:hover { background: %1; }").arg(css(thumbHover))
-      << QStringLiteral("QScrollBar::handle:pressed { background: %1; }").arg(css(thumbDrag))
-      << QStringLiteral("QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
-                        " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+      << AppTheme::scrollBarStyleSheet(track, thumb, thumbHover, thumbDrag)
       // Tooltips.
       << QStringLiteral("QToolTip { background: %1; color: %2; border: none; border-radius: 8px;"
                         " padding: 6px 10px; font-size: 12px; }")
@@ -236,6 +226,23 @@ void AppTheme::updateNavBarColor(const QColor &navigationBarColor)
 const SystemOverlayStyle &AppTheme::overlayStyle()
 {
     return g_overlay;
+}
+
+QString AppTheme::scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,
+                                      const QColor &dragged)
+{
+    // Dragged wins over hovered: the pressed rule comes last.
+    return QStringLiteral(
+               "QScrollBar:vertical { background: %1; width: 8px; margin: 0; border: none; }"
+               " QScrollBar:horizontal { background: %1; height: 8px; margin: 0; border: none; }"
+               " QScrollBar::handle { background: %2; border-radius: 4px; }"
+               " QScrollBar::handle:vertical { min-height: 24px; }"
+               " QScrollBar::handle:horizontal { min-width: 24px; }"
+               " QScrollBar::handle:hover { background: %3; }"
+               " QScrollBar::handle:pressed { background: %4; }"
+               " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+               " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(css(track), css(thumb), css(hovered), css(dragged));
 }
 
 QString AppTheme::css(const QColor &color)

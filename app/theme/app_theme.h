@@ -77,6 +77,10 @@ public:
     static void updateNavBarColor(const QColor &navigationBarColor);
     static const SystemOverlayStyle &overlayStyle();
 
+    // Scroll bars 8 thick, thumb corners rounded, thumb colour by state.
+    static QString scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,
+                                       const QColor &dragged);
+
     // "rgba(r, g, b, a)" for style sheets.
     static QString css(const QColor &color);
 };

@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -48,7 +49,8 @@ void boxBlur(std::vector<uchar> &mask, int w, int h, int radius, bool horizontal
 }
 
 // A blurred rounded rectangle as an image `pad` larger on every side.
-QImage shadowImage(const QSizeF &size, double radius, double sigma, QColor color, int pad)
+QImage shadowImage(const QSizeF &size, double radius, unsigned corners, double sigma, QColor color,
+                   int pad)
 {
     const int w = int(std::ceil(size.width())) + 2 * pad;
     const int h = int(std::ceil(size.height())) + 2 * pad;
@@ -59,7 +61,7 @@ QImage shadowImage(const QSizeF &size, double radius, double sigma, QColor color
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawRoundedRect(QRectF(pad, pad, size.width(), size.height()), radius, radius);
+        p.drawPath(BoxPainter::roundedPath(QRectF(pad, pad, size.width(), size.height()), radius, corners));
     }
     std::vector<uchar> mask(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
@@ -83,14 +85,72 @@ QImage shadowImage(const QSizeF &size, double radius, double sigma, QColor color
 }
 } // namespace
 
+namespace {
+QBrush gradient(const QList<QColor> &colors, QPointF end)
+{
+    if (colors.size() == 1)
+        return colors.first();
+    QLinearGradient g(QPointF(0, 0), end);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    for (int i = 0; i < colors.size(); ++i)
+        g.setColorAt(double(i) / double(colors.size() - 1), colors.at(i));
+    return g;
+}
+} // namespace
+
+QBrush horizontalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {1, 0});
+}
+
+QBrush verticalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {0, 1});
+}
+
+QBrush diagonalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {1, 1});
+}
+
 double BoxPainter::shadowExtent(const BoxShadow &shadow)
 {
     return std::ceil(3 * sigmaOf(shadow.blurRadius) + std::abs(shadow.spread))
            + std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y()));
 }
 
+QPainterPath BoxPainter::roundedPath(const QRectF &rect, double radius, unsigned corners)
+{
+    QPainterPath path;
+    if (radius <= 0 || corners == BoxDecoration::all) {
+        path.addRoundedRect(rect, radius, radius);
+        return path;
+    }
+    const double r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    const auto rounded = [corners](unsigned c) { return (corners & c) != 0; };
+    path.moveTo(rect.left() + (rounded(BoxDecoration::topLeft) ? r : 0), rect.top());
+    if (rounded(BoxDecoration::topRight))
+        path.arcTo(QRectF(rect.right() - 2 * r, rect.top(), 2 * r, 2 * r), 90, -90);
+    else
+        path.lineTo(rect.topRight());
+    if (rounded(BoxDecoration::bottomRight))
+        path.arcTo(QRectF(rect.right() - 2 * r, rect.bottom() - 2 * r, 2 * r, 2 * r), 0, -90);
+    else
+        path.lineTo(rect.bottomRight());
+    if (rounded(BoxDecoration::bottomLeft))
+        path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * r, 2 * r, 2 * r), 270, -90);
+    else
+        path.lineTo(rect.bottomLeft());
+    if (rounded(BoxDecoration::topLeft))
+        path.arcTo(QRectF(rect.left(), rect.top(), 2 * r, 2 * r), 180, -90);
+    else
+        path.lineTo(rect.topLeft());
+    path.closeSubpath();
+    return path;
+}
+
 void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radius,
-                             const BoxShadow &shadow)
+                             const BoxShadow &shadow, unsigned corners)
 {
     if (shadow.color.alpha() == 0)
         return;
@@ -101,7 +161,8 @@ void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radiu
     const double sigma = sigmaOf(shadow.blurRadius);
     const int pad = int(std::ceil(3 * sigma)) + 1;
     const double cornerRadius = qMax(0.0, radius + shadow.spread);
-    const QString key = QStringLiteral("nvshadow:%1x%2:%3:%4:%5")
+    const QString key = QStringLiteral("nvshadow:%1x%2:%3:%4:%5:%6")
+                            .arg(corners)
                             .arg(box.width())
                             .arg(box.height())
                             .arg(cornerRadius)
@@ -110,7 +171,7 @@ void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radiu
     static QCache<QString, QImage> cache(200);
     QImage *image = cache.object(key);
     if (!image) {
-        image = new QImage(shadowImage(box.size(), cornerRadius, sigma, shadow.color, pad));
+        image = new QImage(shadowImage(box.size(), cornerRadius, corners, sigma, shadow.color, pad));
         cache.insert(key, image);
         image = cache.object(key);
         if (!image)
@@ -124,17 +185,16 @@ void BoxPainter::paint(QPainter &painter, const QRectF &rect, const BoxDecoratio
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const BoxShadow &shadow : decoration.shadows)
-        paintShadow(painter, rect, decoration.radius, shadow);
-    QPainterPath path;
-    path.addRoundedRect(rect, decoration.radius, decoration.radius);
+        paintShadow(painter, rect, decoration.radius, shadow, decoration.roundedCorners);
+    const QPainterPath path = roundedPath(rect, decoration.radius, decoration.roundedCorners);
     painter.fillPath(path, decoration.fill);
     if (decoration.hasBorder()) {
         const double half = decoration.borderWidth / 2;
         QPen pen(decoration.borderColor, decoration.borderWidth);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        const double r = qMax(0.0, decoration.radius - half);
-        painter.drawRoundedRect(rect.adjusted(half, half, -half, -half), r, r);
+        painter.drawPath(roundedPath(rect.adjusted(half, half, -half, -half),
+                                     qMax(0.0, decoration.radius - half), decoration.roundedCorners));
     }
     painter.restore();
 }

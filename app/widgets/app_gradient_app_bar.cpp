@@ -12,7 +12,6 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -157,10 +156,6 @@ void AppGradientAppBar::applyLayout()
 
 void AppGradientAppBar::paintEvent(QPaintEvent *)
 {
-    const RoleColorScheme &scheme = RoleColorScheme::of(m_config.role);
     QPainter p(this);
-    QLinearGradient gradient(0, 0, width(), 0);
-    gradient.setColorAt(0, scheme.headerStart());
-    gradient.setColorAt(1, scheme.headerEnd());
-    p.fillRect(rect(), gradient);
+    p.fillRect(rect(), RoleColorScheme::of(m_config.role).headerBrush());
 }

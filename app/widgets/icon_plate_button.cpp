@@ -2,6 +2,7 @@
 
 #include "theme/app_colors.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -48,6 +49,19 @@ void IconPlateButton::leaveEvent(QEvent *event)
     QAbstractButton::leaveEvent(event);
 }
 
+// Only focus reached by the keyboard gets the ring.
+void IconPlateButton::focusInEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void IconPlateButton::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
 void IconPlateButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -60,7 +74,7 @@ void IconPlateButton::paintEvent(QPaintEvent *)
     const double overlay = isDown() ? 0.16 : 0.08 * m_level;
     if (overlay > 0)
         p.fillPath(path, withOpacity(m_style.icon, overlay));
-    if (hasFocus())
+    if (m_keyboardFocus)
         p.strokePath(path, QPen(withOpacity(m_style.icon, 0.6), 1.5));
     Icons::paint(p, box, m_glyph, isEnabled() ? m_style.icon : withOpacity(m_style.icon, 0.4),
                  m_style.iconSize);

@@ -31,6 +31,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void animateTo(double level);
@@ -38,5 +40,6 @@ private:
     IconGlyph m_glyph;
     Style m_style;
     double m_level = 0; // 0 resting, 1 hovered
+    bool m_keyboardFocus = false;
     QVariantAnimation m_animation;
 };

@@ -1,5 +1,7 @@
 #include "role_color_scheme.h"
 
+#include "theme/box_decoration.h"
+
 namespace {
 RoleColorScheme scheme(QRgb primary, QRgb primaryLight, QRgb accent, QRgb accentLight)
 {
@@ -25,4 +27,14 @@ const RoleColorScheme &RoleColorScheme::of(UserRole role)
     case UserRole::danisman: break;
     }
     return danisman;
+}
+
+QBrush RoleColorScheme::headerBrush() const
+{
+    return horizontalGradient({headerStart(), headerEnd()});
+}
+
+QBrush RoleColorScheme::actionBrush() const
+{
+    return diagonalGradient({actionStart(), actionEnd()});
 }

@@ -2,6 +2,7 @@
 
 #include "core/user_role.h"
 
+#include <QBrush>
 #include <QColor>
 
 // The constant colours of a role; they do not change with the theme mode.
@@ -19,6 +20,9 @@ struct RoleColorScheme
     QColor actionStart() const { return accent; }
     QColor actionEnd() const { return accentLight; }
     QColor indicator() const { return primary; }
+    // The header gradient left to right; the action gradient corner to corner.
+    QBrush headerBrush() const;
+    QBrush actionBrush() const;
 
     static const RoleColorScheme &of(UserRole role);
 };

@@ -61,3 +61,4 @@ private:
     QHash<QString, ScriptedReply> m_replies;
     QList<RecordedRequest> m_requests;
 };
+Q_DECLARE_METATYPE(ScriptedReply)

@@ -232,7 +232,7 @@ private Q_SLOTS:
         const BoxDecoration plain = KurumDesign::card();
         QVERIFY(!plain.hasBorder());
         QCOMPARE(plain.radius, 18.0);
-        QCOMPARE(plain.fill, QColor(Qt::white));
+        QCOMPARE(plain.fill.color(), QColor(Qt::white));
         QCOMPARE(plain.shadows, QList<BoxShadow>{KurumDesign::shadowSm()});
         const BoxDecoration bordered = KurumDesign::card(true, 12);
         QVERIFY(bordered.hasBorder());
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(bordered.radius, 12.0);
         const BoxDecoration plate = KurumDesign::iconPlate(Qt::red);
         QCOMPARE(plate.radius, 10.0);
-        QCOMPARE(plate.fill.alpha(), qRound(0.12 * 255));
+        QCOMPARE(plate.fill.color().alpha(), qRound(0.12 * 255));
         QVERIFY(plate.shadows.isEmpty());
         QCOMPARE(&KurumDesign::shadowMd(), &KurumDesign::shadowMd());
         QCOMPARE(KurumDesign::shadowMd().blurRadius, 10.0);

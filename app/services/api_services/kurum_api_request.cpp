@@ -23,6 +23,11 @@ ApiQuery KurumApiRequest::action(const char *path, qint64 kurumId, const char *a
     return query(path, kurumId, "action", action);
 }
 
+ApiQuery KurumApiRequest::actionFirst(const char *path, const char *action, qint64 kurumId)
+{
+    return query(path, "action", action).add(QStringLiteral("kurum_id"), kurumId);
+}
+
 KurumApiRequest::Task KurumApiRequest::read(const char *path, qint64 kurumId, const char *action)
 {
     return ApiBase::get(KurumApiRequest::action(path, kurumId, action));

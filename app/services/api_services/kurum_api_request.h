@@ -3,16 +3,13 @@
 #include "api_base.h"
 #include "api_body.h"
 
-#include <initializer_list>
-#include <utility>
-
 // Request pieces shared by the institution services. Paths are below
 // <base>/nuvela/api/; names and fixed values are plain ASCII.
 class KurumApiRequest
 {
 public:
     using Task = QCoro::Task<ApiResponse>;
-    using Keys = std::initializer_list<std::pair<const char *, Json>>;
+    using Keys = ApiBody::Keys;
 
     static QString url(const char *path);
     // <path>?<key>=<value>
@@ -21,6 +18,8 @@ public:
     static ApiQuery query(const char *path, qint64 kurumId, const char *key, const char *value);
     // <path>?kurum_id=<id>&action=<action>
     static ApiQuery action(const char *path, qint64 kurumId, const char *action);
+    // <path>?action=<action>&kurum_id=<id>, for files that name the action first.
+    static ApiQuery actionFirst(const char *path, const char *action, qint64 kurumId);
     // A read of only the institution and its action.
     static Task read(const char *path, qint64 kurumId, const char *action);
     // POST of the caller's map with the service's keys written over it.

@@ -18,7 +18,7 @@ constexpr char kNobet[] = "kurum/kurum/kurum_personel.php";
 // The personnel module names its action before the institution.
 ApiQuery pmQuery(const char *action, qint64 kurumId)
 {
-    return Req::query(kModul, "action", action).add(QStringLiteral("kurum_id"), kurumId);
+    return Req::actionFirst(kModul, action, kurumId);
 }
 
 Task pmGet(const char *action, qint64 kurumId)
@@ -50,9 +50,7 @@ Json normalizePersonelPayload(const Json &map)
 
 ApiQuery memberQuery(const char *action, qint64 kurumId, const QString &rol)
 {
-    return Req::query(kYonetim, "action", action)
-        .add(QStringLiteral("kurum_id"), kurumId)
-        .add(QStringLiteral("rol"), rol);
+    return Req::actionFirst(kYonetim, action, kurumId).add(QStringLiteral("rol"), rol);
 }
 
 } // namespace
@@ -421,7 +419,7 @@ Task KurumPersonelApiService::personelFotoYukle(QString filePath, qint64 kurumId
         co_return ApiResponse{.success = false,
                               .message = QStringLiteral("Yükleme yanıtında URL yok")};
 
-    Json data = {{"foto_url", fotoUrl}};
+    Json data = ApiBody::of({{"foto_url", fotoUrl}});
     for (const auto &[key, value] : reply.data->items())
         data[key] = value;
     co_return ApiResponse{.success = true,
@@ -516,8 +514,7 @@ Task KurumPersonelApiService::kurumPersonelGrupOlustur(qint64 kurumId,
                              {"rol", rol},
                              {"grup_adi", grupAdi},
                              {"grup_renk", grupRenk}});
-    if (aciklama)
-        body["aciklama"] = *aciklama;
+    ApiBody::putIf(body, aciklama.has_value(), "aciklama", aciklama.value_or(QString()));
     return ApiBase::post(Req::url(kYonetim), body);
 }
 

@@ -17,10 +17,11 @@ void PdfBarChart::draw(QPainter &painter, const QRectF &block, const QList<Group
 
     double labelHeight = 0;
     for (const Group &group : groups)
-        labelHeight = std::max(labelHeight, PdfDraw::textSize(painter, group.label, style.labelFont,
-                                                              labelWidth, style.labelLines)
-                                                .height());
-    const double baseline = block.bottom() - labelHeight - style.labelGap;
+        if (!group.label.isEmpty())
+            labelHeight = std::max(labelHeight, PdfDraw::textSize(painter, group.label, style.labelFont,
+                                                                  labelWidth, style.labelLines)
+                                                    .height());
+    const double baseline = block.bottom() - (labelHeight > 0 ? labelHeight + style.labelGap : 0);
 
     for (qsizetype g = 0; g < groups.size(); ++g) {
         const Group &group = groups.at(g);
@@ -47,7 +48,8 @@ void PdfBarChart::draw(QPainter &painter, const QRectF &block, const QList<Group
                           QRectF(left, baseline - tallest - style.valueGap - h, groupWidth, h),
                           group.value, style.valueFont, group.valueColor, Qt::AlignHCenter | Qt::AlignTop, 1);
         }
-        PdfDraw::text(painter,
+        if (!group.label.isEmpty())
+            PdfDraw::text(painter,
                       QRectF(center - labelWidth / 2, baseline + style.labelGap, labelWidth,
                              labelHeight),
                       group.label, style.labelFont, style.labelColor,

@@ -10,7 +10,8 @@ class QPainter;
 
 // Columns of bars standing on a common base line, one group per category,
 // spread evenly across the block: from the top, an optional value text, the
-// bars side by side, and the label under the base line. Bar heights are in
+// bars side by side, and the label under the base line (the base line is the
+// block's bottom when no group has a label). Bar heights are in
 // points (the caller scales and clamps them).
 class PdfBarChart
 {

@@ -22,6 +22,16 @@ struct PdfDocumentInfo
     QString creator;
 };
 
+// The PDF document kit, shared by every PDF the program makes:
+//   PdfDocument   pages (A4 portrait or landscape), flow cursor, header and
+//                 footer callbacks, "page n of m", metadata, the bytes
+//   PdfFonts      embedded TrueType faces from the assets (missing: PdfError)
+//   PdfDraw       boxes with rounded corners, wrapped text, mixed-font runs
+//   PdfTable      flowing tables whose header rows repeat on each page
+//   PdfBarChart   bar columns on a common base line
+//   PdfFile       saving with the "_(n)" counter
+// Printing goes through PrintService (platform/print_service.h).
+//
 // One PDF document laid out on A4 pages with QPainter, in points (1/72 inch,
 // origin at the top left of the page).
 //

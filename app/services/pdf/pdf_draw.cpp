@@ -13,8 +13,12 @@ namespace {
 QFont deviceFont(const QFont &font, const QPaintDevice *device)
 {
     QFont out(font);
-    if (device && device->logicalDpiY() > 0 && font.pointSizeF() > 0)
-        out.setPointSizeF(font.pointSizeF() * 72.0 / device->logicalDpiY());
+    if (!device || device->logicalDpiY() <= 0 || font.pointSizeF() <= 0)
+        return out;
+    const double scale = 72.0 / device->logicalDpiY();
+    out.setPointSizeF(font.pointSizeF() * scale);
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
+        out.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * scale);
     return out;
 }
 

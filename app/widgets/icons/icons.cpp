@@ -1,6 +1,7 @@
 #include "icons.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -78,7 +79,11 @@ void Icons::paint(QPainter &painter, const QRectF &rect, const IconGlyph &glyph,
         return;
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font(glyph.font, int(qRound(size))));
+    QFont f = font(glyph.font, int(qRound(size)));
+    // The free regular style lacks many glyphs: draw those from the solid one.
+    if (glyph.font == IconFont::faRegular && !QFontMetrics(f).inFontUcs4(uint(glyph.code)))
+        f = font(IconFont::faSolid, int(qRound(size)));
+    painter.setFont(f);
     painter.setPen(color);
     painter.drawText(rect, Qt::AlignCenter, text(glyph));
     painter.restore();
