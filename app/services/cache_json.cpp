@@ -2,6 +2,9 @@
 
 #include "core/clock.h"
 
+#include <QDateTime>
+#include <QHash>
+
 #include <cmath>
 
 namespace CacheJson {
@@ -30,12 +33,97 @@ QList<Json> objects(const Json &array)
     return out;
 }
 
+QList<Json> objects(Json &&array)
+{
+    QList<Json> out;
+    if (!array.is_array())
+        return out;
+    out.reserve(qsizetype(array.size()));
+    for (Json &e : array) {
+        if (e.is_object())
+            out.append(std::move(e));
+    }
+    return out;
+}
+
 QString arrayText(const QList<Json> &list)
 {
-    Json array = Json::array();
-    for (const Json &o : list)
-        array.push_back(o);
-    return json::dumpString(array);
+    std::string out = "[";
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += list[i].dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+    out += ']';
+    return QString::fromStdString(out);
+}
+
+namespace {
+// Digits of `s` from `at`, `n` of them; -1 when one is not a digit.
+int digits(const QString &s, qsizetype at, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = s[at + i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// "YYYY-MM-DD HH:MM:SS" or with "T", optionally ".f..." (no zone).
+std::optional<qint64> fastLocalMsecs(const QString &s)
+{
+    if (s.size() < 19 || s[4] != u'-' || s[7] != u'-' || (s[10] != u' ' && s[10] != u'T')
+        || s[13] != u':' || s[16] != u':')
+        return std::nullopt;
+    int ms = 0;
+    if (s.size() > 19) {
+        if (s[19] != u'.' && s[19] != u',')
+            return std::nullopt;
+        int scale = 100;
+        for (qsizetype i = 20; i < s.size(); ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            ms += (c - u'0') * scale;
+            scale /= 10;
+        }
+        if (s.size() == 20)
+            return std::nullopt;
+    }
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    const int h = digits(s, 11, 2), mi = digits(s, 14, 2), sec = digits(s, 17, 2);
+    const QDate date(y, mo, d);
+    if (y < 0 || mo < 0 || d < 0 || h < 0 || mi < 0 || sec < 0 || !date.isValid() || h > 23
+        || mi > 59 || sec > 59)
+        return std::nullopt;
+    // The local offset is looked up once per hour of the calendar.
+    static QHash<qint64, qint64> offsets;
+    const qint64 hourKey = date.toJulianDay() * 24 + h;
+    auto it = offsets.constFind(hourKey);
+    if (it == offsets.constEnd()) {
+        const QDateTime local(date, QTime(h, 0));
+        it = offsets.insert(hourKey, local.toMSecsSinceEpoch()
+                                         - QDateTime(date, QTime(h, 0), Qt::UTC).toMSecsSinceEpoch());
+    }
+    const qint64 utcMs = ((date.toJulianDay() - 2440588) * 86400 + h * 3600 + mi * 60 + sec) * 1000
+                         + ms;
+    return utcMs + *it;
+}
+} // namespace
+
+std::optional<qint64> isoMsecs(const QString &text)
+{
+    if (auto fast = fastLocalMsecs(text))
+        return fast;
+    QString s = text.trimmed();
+    s.replace(u' ', u'T');
+    QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        dt = QDateTime::fromString(s, Qt::ISODate);
+    return dt.isValid() ? std::optional<qint64>(dt.toMSecsSinceEpoch()) : std::nullopt;
 }
 
 QByteArray idKey(const Json &id)

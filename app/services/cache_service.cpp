@@ -108,7 +108,7 @@ QList<Json> CacheService::getList(qint64 kurumId, const QString &name)
         return {};
     }
     QString error;
-    const Json parsed = CacheJson::parse(*text, &error);
+    Json parsed = CacheJson::parse(*text, &error);
     if (parsed.is_discarded()) {
         DevLog::write(kChannel, QStringLiteral("🔴 ERR   key=%1 parse hata: %2").arg(key, error),
                       900);
@@ -116,7 +116,7 @@ QList<Json> CacheService::getList(qint64 kurumId, const QString &name)
     }
     if (!parsed.is_array())
         return {};
-    QList<Json> list = CacheJson::objects(parsed);
+    QList<Json> list = CacheJson::objects(std::move(parsed));
     DevLog::write(kChannel, QStringLiteral("🟢 HIT   key=%1 (%2 kayıt) yerel kutudan okundu")
                                 .arg(key)
                                 .arg(list.size()));

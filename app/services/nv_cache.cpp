@@ -5,7 +5,6 @@
 #include "state_error.h"
 
 #include "core/logging/dev_log.h"
-#include "modules/ortak/models/model_json.h"
 
 #include <QHash>
 
@@ -48,12 +47,12 @@ QList<Json> NvCache::getList(const QString &kind, const QString &rol, qint64 use
     if (!text || text->isEmpty())
         return {};
     QString error;
-    const Json parsed = CacheJson::parse(*text, &error);
+    Json parsed = CacheJson::parse(*text, &error);
     if (parsed.is_discarded()) {
         DevLog::write(QStringLiteral("NV_CACHE"), QStringLiteral("NvCache parse err: ") + error);
         return {};
     }
-    return CacheJson::objects(parsed);
+    return CacheJson::objects(std::move(parsed));
 }
 
 std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
@@ -66,8 +65,7 @@ std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
                                                               : updated);
         if (text.isEmpty())
             continue;
-        const QDateTime t = ModelJson::isoDateTime(text);
-        const qint64 ms = t.isValid() ? t.toMSecsSinceEpoch() : 0;
+        const qint64 ms = CacheJson::isoMsecs(text).value_or(0);
         if (ms > bestMs) {
             bestMs = ms;
             best = text;
@@ -101,12 +99,26 @@ bool NvCache::isDeleted(const Json &record)
 
 QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
 {
-    // Positions of the live objects of each id, in list order; removed
-    // objects are dropped once at the end.
-    QHash<QByteArray, QList<qsizetype>> positions;
-    positions.reserve(cached.size() + records.size());
-    for (qsizetype i = 0; i < cached.size(); ++i)
-        positions[CacheJson::idKey(json::member(cached[i], "id"))].append(i);
+    // The first live object of each id, and for each object the next one
+    // with the same id; removed objects are dropped once at the end.
+    QHash<QByteArray, qsizetype> first;
+    first.reserve(cached.size() + records.size());
+    QList<qsizetype> next(cached.size(), -1);
+    {
+        QHash<QByteArray, qsizetype> last;
+        last.reserve(cached.size());
+        for (qsizetype i = 0; i < cached.size(); ++i) {
+            const QByteArray key = CacheJson::idKey(json::member(cached[i], "id"));
+            auto tail = last.find(key);
+            if (tail == last.end()) {
+                first.insert(key, i);
+                last.insert(key, i);
+            } else {
+                next[*tail] = i;
+                *tail = i;
+            }
+        }
+    }
     QList<bool> removed(cached.size(), false);
 
     for (const Json &record : records) {
@@ -114,21 +126,23 @@ QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
         if (id.is_null())
             continue;
         const QByteArray key = CacheJson::idKey(id);
-        auto it = positions.find(key);
-        const bool found = it != positions.end() && !it->isEmpty();
+        auto it = first.find(key);
+        const bool found = it != first.end() && *it >= 0;
         if (isDeleted(record)) {
             if (found) {
-                removed[it->takeFirst()] = true;
+                removed[*it] = true;
+                *it = next[*it];
             }
             continue;
         }
         if (!found) {
-            positions[key].append(cached.size());
+            first.insert(key, cached.size());
             cached.append(record);
+            next.append(-1);
             removed.append(false);
             continue;
         }
-        Json &target = cached[it->first()];
+        Json &target = cached[*it];
         for (auto m = record.begin(); m != record.end(); ++m)
             target[m.key()] = m.value();
     }

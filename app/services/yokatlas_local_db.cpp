@@ -220,14 +220,22 @@ YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p
     const QString filter = conditions.isEmpty() ? QStringLiteral("1=1")
                                                 : conditions.join(QStringLiteral(" AND "));
 
+    // One pass gives the page and the total; a page past the end counts apart.
     YokatlasAramaSonucu result;
-    result.toplam = count(QStringLiteral("SELECT COUNT(*) as total FROM programlar WHERE ") + filter,
-                          values);
     QVariantList pageValues = values;
     pageValues << sayfaBoyu << qMax(0, offset);
-    result.programlar = programs(QStringLiteral("SELECT * FROM programlar WHERE ") + filter
-                                     + kRankOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
-                                 pageValues);
+    QSqlQuery q = run(QStringLiteral("SELECT *, COUNT(*) OVER () AS total FROM programlar WHERE ")
+                          + filter + kRankOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
+                      pageValues);
+    while (q.next()) {
+        const QSqlRecord row = q.record();
+        result.toplam = row.value(QStringLiteral("total")).toLongLong();
+        result.programlar.append(YokatlasProgram::fromRecord(row));
+    }
+    if (result.programlar.isEmpty())
+        result.toplam = count(QStringLiteral("SELECT COUNT(*) as total FROM programlar WHERE ")
+                                  + filter,
+                              values);
     return result;
 }
 

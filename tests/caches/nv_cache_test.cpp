@@ -55,6 +55,29 @@ private Q_SLOTS:
         QCOMPARE(NvCache::lastUpdatedAt(kBildirim, kOgr, 1), QStringLiteral("2024-05-01 10:00:00"));
     }
 
+    void timestampReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime local(QDate(2024, 5, 1), QTime(10, 0));
+        QTest::newRow("blank") << "2024-05-01 10:00:00" << local;
+        QTest::newRow("T and ms") << "2024-05-01T10:00:00.250" << local.addMSecs(250);
+        QTest::newRow("zone") << "2024-05-01T10:00:00Z"
+                              << QDateTime(QDate(2024, 5, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("date only") << "2024-05-01" << QDateTime(QDate(2024, 5, 1), QTime(0, 0));
+        QTest::newRow("hour 24") << "2024-05-01 24:00:00" << QDateTime(QDate(2024, 5, 2), QTime(0, 0));
+        QTest::newRow("junk") << "bozuk" << QDateTime();
+    }
+    void timestampReading()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const std::optional<qint64> ms = CacheJson::isoMsecs(text);
+        QCOMPARE(ms.has_value(), expected.isValid());
+        if (ms)
+            QCOMPARE(*ms, expected.toMSecsSinceEpoch());
+    }
+
     void merge_data()
     {
         QTest::addColumn<QString>("incoming");
