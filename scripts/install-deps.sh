@@ -18,6 +18,8 @@ packages=(
   libxcb1-dev
   # real windows and screenshots without a display
   xvfb xauth
+  # self-signed certificates for the HTTPS tests
+  openssl
 )
 
 missing=()

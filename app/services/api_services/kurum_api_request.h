@@ -12,7 +12,7 @@ class KurumApiRequest
 {
 public:
     using Task = QCoro::Task<ApiResponse>;
-    using Keys = std::initializer_list<std::pair<const char *, Json>>;
+    using Keys = ApiBody::Keys;
 
     static QString url(const char *path);
     // <path>?<key>=<value>
