@@ -3,6 +3,7 @@
 #include "bildirim_servisi.h"
 #include "core/clock.h"
 #include "core/logging/dev_log.h"
+#include "api_services/ders_bildirim_api_service.h"
 #include "platform/local_notifications.h"
 
 #include <QSet>
@@ -12,7 +13,7 @@
 namespace {
 const QString kChannel = QStringLiteral("DERS_ALARM");
 bool ready = false;
-DersAlarmServisi::ProgramBildirimi programBildirimi;
+DersAlarmServisi::ProgramBildirimi programBildirimi = &DersBildirimApiService::programGuncellendi;
 
 QCoro::Task<> cancelBlocks(qint64 ogrenciId, QStringList blokIds)
 {
@@ -155,10 +156,7 @@ QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
     // The service hears of the change even when local scheduling failed.
     std::exception_ptr noticeFailure;
     try {
-        if (programBildirimi)
-            co_await programBildirimi(program.ogrenciId);
-        else
-            throw std::runtime_error("servis bağlantısı kurulmadı");
+        co_await programBildirimi(program.ogrenciId);
     } catch (...) {
         noticeFailure = std::current_exception();
     }
@@ -171,5 +169,6 @@ QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
 
 void DersAlarmServisi::setProgramBildirimi(ProgramBildirimi bildirim)
 {
-    programBildirimi = std::move(bildirim);
+    programBildirimi = bildirim ? std::move(bildirim)
+                                : ProgramBildirimi(&DersBildirimApiService::programGuncellendi);
 }

@@ -34,7 +34,8 @@ public:
     static QString govde(const DersBlok &blok);
     static QString payload(qint64 ogrenciId, const DersBlok &blok, QDate gun);
 
-    // The changed-programme notice (the service's "program_guncellendi").
+    // The changed-programme notice; DersBildirimApiService::programGuncellendi
+    // unless replaced (tests). An empty function restores it.
     using ProgramBildirimi = std::function<QCoro::Task<bool>(qint64 ogrenciId)>;
     static void setProgramBildirimi(ProgramBildirimi bildirim);
 };

@@ -1,9 +1,14 @@
 #include "dudi_service.h"
 
 #include "core/settings_keys.h"
+#include "pdf/pdf_document.h"
+#include "pdf/pdf_draw.h"
+#include "pdf/pdf_fonts.h"
+#include "pdf/pdf_table.h"
 #include "web_client.h"
 
 #include <QNetworkRequest>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
@@ -344,4 +349,125 @@ void DudiService::setTimeoutsForTests(std::chrono::milliseconds page, std::chron
 {
     pageTimeout = page;
     downloadTimeout = download;
+}
+
+namespace {
+// The summary folds Turkish letters to ASCII.
+QString fold(QString text)
+{
+    static const std::pair<const char *, const char *> letters[] = {
+        {"İ", "I"}, {"ı", "i"}, {"Ğ", "G"}, {"ğ", "g"}, {"Ü", "U"}, {"ü", "u"},
+        {"Ş", "S"}, {"ş", "s"}, {"Ö", "O"}, {"ö", "o"}, {"Ç", "C"}, {"ç", "c"}};
+    for (const auto &[letter, plain] : letters)
+        text.replace(QString::fromUtf8(letter), QLatin1String(plain));
+    return text;
+}
+
+const QColor kBlue(0x15, 0x65, 0xC0);
+const QColor kHeading(0x0D, 0x47, 0xA1);
+
+void heading(PdfDocument &doc, const QString &text)
+{
+    const QFont font = PdfFonts::font(PdfFonts::Face::robotoBold, 14);
+    const double height = PdfDraw::lineHeight(doc.painter(), font);
+    doc.ensureSpace(height + 30);
+    const QRectF flow = doc.flowRect();
+    PdfDraw::text(doc.painter(), QRectF(flow.left(), doc.y(), flow.width(), height), text, font, kHeading);
+    doc.advance(height + 6);
+}
+
+void table(PdfDocument &doc, QList<double> weights, const QStringList &header,
+           const QList<QStringList> &rows)
+{
+    PdfTable t(std::move(weights));
+    t.setRules(QColor(0xE0, 0xE0, 0xE0), 1);
+    t.setPadding(QMarginsF(4, 4, 4, 4));
+    const QFont bold = PdfFonts::font(PdfFonts::Face::robotoBold, 8);
+    const QFont regular = PdfFonts::font(PdfFonts::Face::robotoRegular, 7);
+    QList<PdfCell> head;
+    for (const QString &h : header)
+        head.append(PdfCell::text(h, bold, Qt::white));
+    t.addHeaderRow(head, kBlue);
+    for (const QStringList &row : rows) {
+        QList<PdfCell> cells;
+        for (const QString &cell : row)
+            cells.append(PdfCell::text(cell, regular, Qt::black));
+        t.addRow(cells);
+    }
+    t.draw(doc);
+}
+} // namespace
+
+QByteArray DudiService::generatePdf(const DudiGuidanceData &data)
+{
+    PdfFonts::require({PdfFonts::Face::robotoRegular, PdfFonts::Face::robotoBold});
+    const QString host = QUrl(baseUrl()).host();
+    PdfDocumentInfo info;
+    info.title = QStringLiteral("DUDI Rehberlik Verileri");
+    return PdfDocument::render(
+        info,
+        [&](PdfDocument &doc) {
+            const QFont titleFont = PdfFonts::font(PdfFonts::Face::robotoBold, 16);
+            const QFont small = PdfFonts::font(PdfFonts::Face::robotoRegular, 9);
+            // One line of the 16-point title.
+            constexpr double titleHeight = 20;
+            doc.setHeader(titleHeight + 8 + 2 + 12, [=](PdfDocument &d, const QRectF &area) {
+                const QRectF line(area.left(), area.top(), area.width(), titleHeight);
+                PdfDraw::text(d.painter(), line, QStringLiteral("DUDI Rehberlik Verileri"), titleFont,
+                              kBlue, Qt::AlignLeft | Qt::AlignVCenter);
+                PdfDraw::text(d.painter(), line, host, small, QColor(0x75, 0x75, 0x75),
+                              Qt::AlignRight | Qt::AlignVCenter);
+                PdfDraw::box(d.painter(), QRectF(area.left(), line.bottom() + 8, area.width(), 2),
+                             {kBlue, {}, 0, {}});
+            });
+            doc.setFooter(16, [=](PdfDocument &d, const QRectF &area) {
+                PdfDraw::text(d.painter(), area,
+                              QStringLiteral("Sayfa %1/%2").arg(d.pageNumber()).arg(d.pageCount()), small,
+                              QColor(0x9E, 0x9E, 0x9E), Qt::AlignRight | Qt::AlignBottom);
+            });
+            doc.addPage({QPageLayout::Portrait, QMarginsF(32, 32, 32, 32), true});
+
+            heading(doc, QStringLiteral("Kategoriler"));
+            const QFont boxFont = PdfFonts::font(PdfFonts::Face::robotoRegular, 10);
+            for (const DudiCategory &c : data.categories) {
+                const QString text = fold(c.title) + QStringLiteral(" - ") + fold(c.count);
+                const QRectF flow = doc.flowRect();
+                const double textHeight =
+                    PdfDraw::textSize(doc.painter(), text, boxFont, flow.width() - 12).height();
+                doc.ensureSpace(textHeight + 12);
+                const QRectF box(flow.left(), doc.y(), flow.width(), textHeight + 12);
+                PdfDraw::box(doc.painter(), box, {QColor(0xE3, 0xF2, 0xFD), {}, 0, PdfDraw::Corners::all(4)});
+                PdfDraw::text(doc.painter(), box.adjusted(6, 6, -6, -6), text, boxFont, Qt::black);
+                doc.advance(box.height() + 4);
+            }
+            doc.advance(14);
+
+            if (!data.videos.isEmpty()) {
+                heading(doc, QStringLiteral("Videolar (%1)").arg(data.videos.size()));
+                QList<QStringList> rows;
+                for (int i = 0; i < data.videos.size(); ++i) {
+                    const DudiVideo &v = data.videos[i];
+                    rows.append({QString::number(i + 1), fold(v.title), v.duration, fold(v.tooltip)});
+                }
+                table(doc, {0.5, 4, 1, 4},
+                      {QStringLiteral("#"), QStringLiteral("Baslik"), QStringLiteral("Sure"),
+                       QStringLiteral("Aciklama")},
+                      rows);
+                doc.advance(14);
+            }
+            if (!data.documents.isEmpty()) {
+                heading(doc, QStringLiteral("Dokumanlar (%1)").arg(data.documents.size()));
+                QList<QStringList> rows;
+                for (int i = 0; i < data.documents.size(); ++i) {
+                    const DudiDocument &d = data.documents[i];
+                    rows.append({QString::number(i + 1), fold(d.title), fold(d.tooltip),
+                                 d.viewUrl.isEmpty() ? QStringLiteral("-") : QStringLiteral("Var")});
+                }
+                table(doc, {0.5, 4, 4, 1},
+                      {QStringLiteral("#"), QStringLiteral("Baslik"), QStringLiteral("Aciklama"),
+                       QStringLiteral("PDF")},
+                      rows);
+            }
+        },
+        true);
 }

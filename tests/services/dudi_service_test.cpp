@@ -6,6 +6,9 @@
 #include "core/settings_keys.h"
 #include "services/dudi_service.h"
 
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QTcpServer>
 
 namespace {
@@ -270,4 +273,61 @@ private Q_SLOTS:
 };
 
 NUVELA_REGISTER_TEST(DudiServiceTest);
+
+class DudiSummaryPdfTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList pageTexts(const QByteArray &pdf)
+    {
+        QByteArray bytes = pdf;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        QStringList pages;
+        for (int i = 0; i < document.pageCount(); ++i)
+            pages.append(document.getAllText(i).text().simplified());
+        return pages;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { SettingsKeys::dudiBaseUrl.set(QStringLiteral("https://rehber.example.gov.tr")); }
+
+    void summaryText()
+    {
+        DudiGuidanceData data;
+        data.categories = {{QStringLiteral("educational"), QStringLiteral("Eğitsel Çalışmalar"), QStringLiteral("12")}};
+        data.videos = {{QStringLiteral("v1"), QStringLiteral("Sınav Kaygısı"), QStringLiteral("Öğrenciler için"),
+                        {}, {}, QStringLiteral("04:10"), false}};
+        data.documents = {{QStringLiteral("d1"), QStringLiteral("Rehber Planı"), {}, {}, QStringLiteral("https://x/d.pdf"), false},
+                          {QStringLiteral("d2"), QStringLiteral("İkinci"), {}, {}, {}, false}};
+        const QStringList pages = pageTexts(DudiService::generatePdf(data));
+        QCOMPARE(pages.size(), 1);
+        const QString text = pages[0];
+        for (const char *expected : {"DUDI Rehberlik Verileri", "rehber.example.gov.tr", "Kategoriler",
+                                     "Egitsel Calismalar - 12", "Videolar (1)", "Sinav Kaygisi", "04:10",
+                                     "Ogrenciler icin", "Dokumanlar (2)", "Rehber Plani", "Var", "Ikinci",
+                                     "Baslik", "Aciklama", "Sayfa 1/1"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(!text.contains(QStringLiteral("Sınav")));
+    }
+
+    void withoutVideosAndOverSeveralPages()
+    {
+        DudiGuidanceData data = DudiService::parseGuidancePage(QString());
+        for (int i = 0; i < 90; ++i)
+            data.documents.append({QString::number(i), QStringLiteral("Doküman %1").arg(i), QStringLiteral("Açıklama"),
+                                   {}, {}, false});
+        const QStringList pages = pageTexts(DudiService::generatePdf(data));
+        QVERIFY(pages.size() >= 2);
+        QVERIFY(!pages[0].contains(QStringLiteral("Videolar")));
+        QVERIFY(pages[0].contains(QStringLiteral("Kariyer -")));
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY(pages[i].contains(QStringLiteral("Sayfa %1/%2").arg(i + 1).arg(pages.size())));
+        QVERIFY(pages.last().contains(QStringLiteral("Dokuman 89")));
+    }
+};
+
+NUVELA_REGISTER_TEST(DudiSummaryPdfTest);
 #include "dudi_service_test.moc"
