@@ -4,6 +4,13 @@
 #include "core/guarded.h"
 #include "core/logging/nv_logger.h"
 #include "nuvela_app.h"
+#include "services/akademi_cache_service.h"
+#include "services/bildirim_servisi.h"
+#include "services/cache_service.h"
+#include "services/ders_alarm_servisi.h"
+#include "services/ders_programi_service.h"
+#include "services/dudi_cache_service.h"
+#include "services/nv_cache.h"
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/icons/app_fonts.h"
@@ -79,9 +86,15 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
     });
     add("http", installHttpConfiguration);
     add("sqlite", initSqlite);
-    // caches: opened here, each awaited
-    // notifications: time zones and local notifications, awaited
-    // lesson alarms: marked ready (awaited), then every programme rebuilt without waiting
+    add("caches", [] {
+        CacheService::init();
+        AkademiCacheService::init();
+        DudiCacheService::init();
+        NvCache::init();
+    });
+    steps.append({QStringLiteral("notifications"), [] { return BildirimServisi::init(); }});
+    steps.append({QStringLiteral("lesson alarms"), [] { return DersAlarmServisi::init(); }});
+    add("alarm rebuild", [] { Guarded::start(DersProgramiService::tumProgramAlarmlariniYenidenKur()); });
     add("theme", [] {
         AppFonts::registerAll();
         Di::instance().put(makeController<ThemeController>());
