@@ -1,8 +1,38 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
 class QApplication;
+class QWidget;
 
 namespace Bootstrap {
-// Runs the start-up sequence and the event loop; returns the exit code.
+
+inline constexpr const char *kInitialRoute = "/splash";
+
+// One step of start-up; the sequence awaits each before the next.
+struct Step
+{
+    QString name;
+    std::function<QCoro::Task<>()> run;
+};
+
+// The start-up steps in their order.
+QList<Step> startupSteps();
+// Runs `steps` in order inside the guarded zone and then makes the root view
+// on the initial route. A step that throws ends start-up there (the zone
+// logs it) and no root view is made: nullptr.
+QCoro::Task<QWidget *> start(QList<Step> steps);
+// The root view on `initialRoute`.
+QWidget *createRootView(const QString &initialRoute);
+
+// Runs start-up, shows the window and the event loop; returns the exit code.
 int runApplication(QApplication &app);
+// Runs the start-up sequence; the root view is placed into `view` once made.
+void startInto(QWidget *view);
+// Registers the asset fonts again (fonts changed while running).
+void reloadFonts();
 } // namespace Bootstrap

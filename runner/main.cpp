@@ -1,26 +1,18 @@
-// Host program: loads the application module from the "data" folder beside
-// the executable and hands the process over to its entry point.
-#include <QByteArray>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QString>
+// Host program: one copy per user session; loads the application module from
+// the "data" folder beside the executable and hosts its view in the window.
+#include "host_main.h"
+#include "linux_host_platform.h"
 
-#include <cstdio>
-
-using EntryPoint = int (*)(int, char **);
+#include <QApplication>
 
 int main(int argc, char **argv)
 {
-    const QString exeDir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath();
-    const QString dataDir = exeDir + QStringLiteral("/data");
-    qputenv("NUVELA_ASSETS_DIR", (dataDir + QStringLiteral("/assets")).toLocal8Bit());
-
-    QLibrary module(dataDir + QStringLiteral("/libapp"));
-    auto entry = reinterpret_cast<EntryPoint>(module.resolve("nuvela_app_main"));
-    if (!entry) {
-        std::fprintf(stderr, "nuvela: uygulama modülü yüklenemedi: %s\n",
-                     module.errorString().toLocal8Bit().constData());
-        return 1;
-    }
-    return entry(argc, argv);
+    LinuxHostPlatform platform(argc, argv);
+    const Host::Prepared prepared = Host::prepare(platform);
+    QApplication app(argc, argv);
+    if (prepared.start == Host::Start::secondCopy)
+        return Host::secondCopyNotice(platform);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return Host::runFirstCopy(platform, prepared,
+                              QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
 }

@@ -14,8 +14,12 @@ packages=(
   # fonts and icon fonts
   fonts-roboto-unhinted fonts-inter fonts-inter-variable fonts-noto-core
   fonts-noto-color-emoji fonts-dejavu-core fonts-material-design-icons-iconfont
+  # host program: X11 title bar
+  libxcb1-dev
   # real windows and screenshots without a display
   xvfb xauth
+  # self-signed certificates for the HTTPS tests
+  openssl
 )
 
 missing=()

@@ -17,4 +17,21 @@ struct TextSetting
 namespace SettingsKeys {
 // The service's base address (an HTTPS origin).
 inline constexpr TextSetting apiBaseUrl{"api_base_url", "https://nuvela.com.tr", "NUVELA_API_BASE_URL"};
+
+// Outside services of the shared data services.
+inline constexpr TextSetting blogBaseUrl{"blog_base_url", "https://nuvela.com.tr", "NUVELA_BLOG_BASE_URL"};
+inline constexpr TextSetting dudiBaseUrl{"dudi_base_url", "https://dudi.meb.gov.tr", "NUVELA_DUDI_BASE_URL"};
+// The product web site sent to OpenRouter as the referer.
+inline constexpr TextSetting productWebUrl{"product_web_url", "https://nuvela.com.tr", "NUVELA_PRODUCT_WEB_URL"};
+// AI providers: base address of each API and an optional deployment key.
+inline constexpr TextSetting aiAnthropicBaseUrl{"ai_base_url_anthropic", "https://api.anthropic.com", "NUVELA_AI_BASE_URL_ANTHROPIC"};
+inline constexpr TextSetting aiGeminiBaseUrl{"ai_base_url_gemini", "https://generativelanguage.googleapis.com", "NUVELA_AI_BASE_URL_GEMINI"};
+inline constexpr TextSetting aiGroqBaseUrl{"ai_base_url_groq", "https://api.groq.com", "NUVELA_AI_BASE_URL_GROQ"};
+inline constexpr TextSetting aiOpenRouterBaseUrl{"ai_base_url_openrouter", "https://openrouter.ai", "NUVELA_AI_BASE_URL_OPENROUTER"};
+inline constexpr TextSetting aiAnthropicDeployKey{"ai_deploy_key_anthropic", "", "NUVELA_AI_DEPLOY_KEY_ANTHROPIC"};
+inline constexpr TextSetting aiGeminiDeployKey{"ai_deploy_key_gemini", "", "NUVELA_AI_DEPLOY_KEY_GEMINI"};
+inline constexpr TextSetting aiGroqDeployKey{"ai_deploy_key_groq", "", "NUVELA_AI_DEPLOY_KEY_GROQ"};
+inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "", "NUVELA_AI_DEPLOY_KEY_OPENROUTER"};
+// The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
+inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
 } // namespace SettingsKeys

@@ -7,8 +7,17 @@
 #include <QString>
 
 #include <chrono>
+#include <optional>
 #include <utility>
 #include <vector>
+
+// Per-call settings of ApiBase::upload.
+struct ApiUploadOptions
+{
+    std::chrono::milliseconds timeout{std::chrono::seconds(120)};
+    QString fieldName = QStringLiteral("file");
+    QString fileName; // empty: the last segment of the path
+};
 
 // The one HTTPS JSON transport to the Nuvela service. Static members only;
 // every call completes with an ApiResponse and never throws.
@@ -25,18 +34,20 @@ public:
     static QCoro::Task<ApiResponse> put(const QString &url, const Json &body = Json::object());
     static QCoro::Task<ApiResponse> del(const QString &url, const Json &body = Json::object());
 
-    struct UploadOptions
-    {
-        std::chrono::milliseconds timeout{std::chrono::seconds(120)};
-        QString fieldName = QStringLiteral("file");
-        QString fileName; // empty: the last segment of the path
-    };
+    using UploadOptions = ApiUploadOptions;
     static QCoro::Task<ApiResponse> upload(const QMap<QString, QString> &fields,
                                            const QString &filePath, const QString &url,
                                            const UploadOptions &options = {});
 
-    // The Turkish user text of a transport failure.
+    // The Turkish user text of a transport failure. `networkError` is a
+    // QNetworkReply::NetworkError, or kFormatError for an undecodable reply.
     static QString errorMessage(int networkError, const QString &errorText);
+    static constexpr int kFormatError = -1;
+
+    // Log aids: the URL with the values of secret query parameters masked,
+    // and a text cut to n characters followed by "…".
+    static QString safeUrl(const QString &url);
+    static QString truncate(const QString &text, qsizetype n);
 
     // Test seams: per-attempt limit and the first retry delay.
     static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
@@ -60,6 +71,20 @@ public:
     ApiQuery &addIf(bool condition, const QString &key, qint64 value)
     {
         return condition ? add(key, value) : *this;
+    }
+    // Sent when given, also as an empty text.
+    ApiQuery &addOptional(const QString &key, const std::optional<QString> &value)
+    {
+        return value ? add(key, *value) : *this;
+    }
+    ApiQuery &addOptional(const QString &key, std::optional<qint64> value)
+    {
+        return value ? add(key, *value) : *this;
+    }
+    // Sent only when the text is not empty.
+    ApiQuery &addNonEmpty(const QString &key, const QString &value)
+    {
+        return addIf(!value.isEmpty(), key, value);
     }
     QString url() const;
     operator QString() const { return url(); }

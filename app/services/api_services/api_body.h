@@ -2,6 +2,9 @@
 
 #include "core/json.h"
 
+#include <QString>
+
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -9,14 +12,39 @@
 // JSON bodies of the service operations.
 namespace ApiBody {
 
+// One value of a body: anything a Json is made of, and QString as UTF-8 text.
+struct Value
+{
+    Value(const QString &text)
+        : json(text.toStdString())
+    {}
+    template<typename T>
+        requires std::constructible_from<Json, T &&>
+    Value(T &&value)
+        : json(std::forward<T>(value))
+    {}
+    Json json;
+};
+
+using Keys = std::initializer_list<std::pair<const char *, Value>>;
+
 // A copy of the caller's map with the service's own keys (action, ids,
 // tablo, modul ...) written after it, so the caller can never replace them.
 // Members whose value is the settings forms' secret mask "•••" are left out,
 // so a stored secret is never overwritten by its mask.
-Json withKeys(const Json &callerMap, std::initializer_list<std::pair<const char *, Json>> keys = {});
+Json withKeys(const Json &callerMap, Keys keys = {});
 
 // A body of the given keys in the given order.
-Json of(std::initializer_list<std::pair<const char *, Json>> keys);
+Json of(Keys keys);
+
+// Appends a key at the end of the body (keys already there move to the end).
+void put(Json &body, const char *key, Value value);
+// Appends a key only when `condition` holds (optional keys are left out).
+inline void putIf(Json &body, bool condition, const char *key, Value value)
+{
+    if (condition)
+        put(body, key, std::move(value));
+}
 
 inline constexpr const char *kSecretMask = "•••";
 

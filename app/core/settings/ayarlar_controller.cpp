@@ -1,0 +1,158 @@
+#include "ayarlar_controller.h"
+
+#include "core/di.h"
+#include "core/preferences.h"
+#include "core/user_notifier.h"
+#include "password_changer.h"
+#include "theme/theme_controller.h"
+
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+namespace {
+QString key(const char *shortName)
+{
+    return QStringLiteral("ayarlar_") + QLatin1String(shortName);
+}
+
+void notice(const QString &title, const QString &message)
+{
+    UserNotifier::show({UserNotifier::Kind::info, title, message, 2000ms,
+                        QColor::fromRgba(0xFF005DA9), QColor(Qt::white)});
+}
+} // namespace
+
+void AyarlarController::onInit()
+{
+    // Read after init returns, as the stored values arrive later.
+    QTimer::singleShot(0, this, [this] { loadPrefs(); });
+}
+
+void AyarlarController::loadPrefs()
+{
+    const Preferences &p = Preferences::instance();
+    pushBildirim = p.boolean(key("push"), pushBildirim());
+    emailBildirim = p.boolean(key("email"), emailBildirim());
+    smsBildirim = p.boolean(key("sms"), smsBildirim());
+    calismaHatirlatma = p.boolean(key("calisma"), calismaHatirlatma());
+    cevrimiciDurum = p.boolean(key("cevrimici"), cevrimiciDurum());
+    konumPaylasimi = p.boolean(key("konum"), konumPaylasimi());
+}
+
+void AyarlarController::saveBool(const char *shortName, bool value)
+{
+    Preferences::instance().setValue(key(shortName), value);
+}
+
+void AyarlarController::setPushBildirim(bool on)
+{
+    pushBildirim = on;
+    saveBool("push", on);
+}
+void AyarlarController::setEmailBildirim(bool on)
+{
+    emailBildirim = on;
+    saveBool("email", on);
+}
+void AyarlarController::setSmsBildirim(bool on)
+{
+    smsBildirim = on;
+    saveBool("sms", on);
+}
+void AyarlarController::setCalismaHatirlatma(bool on)
+{
+    calismaHatirlatma = on;
+    saveBool("calisma", on);
+}
+void AyarlarController::setCevrimiciDurum(bool on)
+{
+    cevrimiciDurum = on;
+    saveBool("cevrimici", on);
+}
+void AyarlarController::setKonumPaylasimi(bool on)
+{
+    konumPaylasimi = on;
+    saveBool("konum", on);
+}
+
+std::shared_ptr<ThemeController> AyarlarController::themeController() const
+{
+    return Di::instance().find<ThemeController>();
+}
+
+void AyarlarController::toggleTheme()
+{
+    if (auto theme = themeController())
+        theme->toggleLightDark();
+}
+
+void AyarlarController::preparePasswordDialog()
+{
+    currentPassword = QString();
+    newPassword = QString();
+    newPasswordAgain = QString();
+    hideCurrentPassword = true;
+    hideNewPassword = true;
+    hideNewPasswordAgain = true;
+}
+
+QCoro::Task<bool> AyarlarController::changePassword()
+{
+    auto self = sharedAs<AyarlarController>();
+    const QString current = currentPassword().trimmed();
+    const QString next = newPassword().trimmed();
+    const QString again = newPasswordAgain().trimmed();
+    if (current.isEmpty() || next.isEmpty() || again.isEmpty()) {
+        UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Tüm alanları doldurun"));
+        co_return false;
+    }
+    if (next.size() < 6) {
+        UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Yeni şifre en az 6 karakter olmalıdır"));
+        co_return false;
+    }
+    if (next != again) {
+        UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Yeni şifreler eşleşmiyor"));
+        co_return false;
+    }
+    auto changer = Di::instance().find<PasswordChanger>();
+    if (!changer) {
+        UserNotifier::error(QStringLiteral("Hata"),
+                            QStringLiteral("Şifreniz bu ekrandan değiştirilemiyor."));
+        co_return false;
+    }
+    passwordChangeInProgress = true;
+    const PasswordChanger::Result result = co_await changer->change(current, next);
+    passwordChangeInProgress = false;
+    if (!result.changed) {
+        UserNotifier::error(QStringLiteral("Hata"), result.message.isEmpty()
+                                                        ? QStringLiteral("Şifreniz güncellenemedi.")
+                                                        : result.message);
+        co_return false;
+    }
+    UserNotifier::success(QStringLiteral("Başarılı"), QStringLiteral("Şifreniz güncellendi"));
+    co_return true;
+}
+
+void AyarlarController::shareApp()
+{
+    notice(QStringLiteral("Paylaş"), QStringLiteral("Nuvela uygulamasını arkadaşlarınızla paylaşın!"));
+}
+void AyarlarController::rateApp()
+{
+    notice(QStringLiteral("Değerlendirin"),
+           QStringLiteral("Mağazada bizi değerlendirin! Bu özellik yakında eklenecektir."));
+}
+void AyarlarController::showFontSizeInfo()
+{
+    notice(QStringLiteral("Yazı Boyutu"), QStringLiteral("Bu özellik yakında eklenecektir."));
+}
+void AyarlarController::showLanguageInfo()
+{
+    notice(QStringLiteral("Dil"), QStringLiteral("Şu an yalnızca Türkçe desteklenmektedir."));
+}
+
+void AyarlarController::onClose()
+{
+    preparePasswordDialog();
+}

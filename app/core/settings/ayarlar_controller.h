@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/rx.h"
+
+#include <QCoroTask>
+#include <QString>
+
+class ThemeController;
+
+// The account settings of the counsellor, student and parent: six stored
+// switches, the theme toggle, the password change and the notices.
+class AyarlarController : public Controller
+{
+    Q_OBJECT
+public:
+    Rx<bool> pushBildirim{true};
+    Rx<bool> emailBildirim{true};
+    Rx<bool> smsBildirim{false};
+    Rx<bool> calismaHatirlatma{true};
+    Rx<bool> cevrimiciDurum{true};
+    Rx<bool> konumPaylasimi{false};
+
+    Rx<bool> hideCurrentPassword{true};
+    Rx<bool> hideNewPassword{true};
+    Rx<bool> hideNewPasswordAgain{true};
+    Rx<bool> passwordChangeInProgress{false};
+    Rx<QString> currentPassword;
+    Rx<QString> newPassword;
+    Rx<QString> newPasswordAgain;
+
+    void setPushBildirim(bool on);
+    void setEmailBildirim(bool on);
+    void setSmsBildirim(bool on);
+    void setCalismaHatirlatma(bool on);
+    void setCevrimiciDurum(bool on);
+    void setKonumPaylasimi(bool on);
+
+    std::shared_ptr<ThemeController> themeController() const;
+    void toggleTheme();
+
+    // Empties the three fields and hides them (the dialog opens).
+    void preparePasswordDialog();
+    // Checks the fields, then asks the registered PasswordChanger; true only
+    // when the service confirmed the change.
+    QCoro::Task<bool> changePassword();
+
+    void shareApp();
+    void rateApp();
+    void showFontSizeInfo();
+    void showLanguageInfo();
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    void loadPrefs();
+    static void saveBool(const char *shortName, bool value);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Readers of the academy, guidance-card and question-bank records. Integers
+// are read from the value's text form as a decimal integer, so 42.0 reads
+// as 0 here (unlike json::toInt).
+namespace ModelJson {
+
+qint64 integer(const Json &object, std::string_view key);
+double real(const Json &object, std::string_view key);
+QString text(const Json &object, std::string_view key, const QString &fallback = {});
+std::optional<QString> optionalText(const Json &object, std::string_view key);
+bool flag(const Json &object, std::string_view key);
+// An ISO 8601 date or date-time (a blank may stand for the "T"; no zone means
+// local time); invalid when unreadable.
+QDateTime isoDateTime(const QString &text);
+QDateTime dateTime(const Json &object, std::string_view key);
+
+// Writers of the cache form.
+inline Json optionalJson(const std::optional<QString> &value)
+{
+    return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
+} // namespace ModelJson

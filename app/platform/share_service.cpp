@@ -1,0 +1,32 @@
+#include "share_service.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+ShareService *g_installed = nullptr;
+}
+
+ShareService &ShareService::current()
+{
+    static DesktopShareService desktop;
+    return g_installed ? *g_installed : desktop;
+}
+
+ShareService *ShareService::install(ShareService *service)
+{
+    return std::exchange(g_installed, service);
+}
+
+QString DesktopShareService::share(const QStringList &files, const QString &)
+{
+    if (files.isEmpty())
+        return QStringLiteral("Paylaşılacak dosya yok");
+    const QFileInfo file(files.first());
+    if (!file.exists())
+        return QStringLiteral("Dosya bulunamadı: ") + file.fileName();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file.absolutePath())))
+        return QStringLiteral("Dosyanın klasörü açılamadı");
+    return {};
+}

@@ -1,0 +1,670 @@
+#include "api_base.h"
+
+#include "api_body.h"
+#include "core/logging/nv_logger.h"
+#include "core/logging/secret_mask.h"
+#include "core/settings_keys.h"
+
+#include <QCoreApplication>
+#include <QCoroNetworkReply>
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+#include <variant>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::chrono::milliseconds g_attemptTimeout = 30s;
+std::chrono::milliseconds g_firstRetryDelay = 400ms;
+constexpr int kMaxAttempts = 3;
+constexpr qint64 kSlowNs = 3'000'000'000;
+constexpr qsizetype kSummaryLength = 240;
+constexpr qsizetype kParseMessageLength = 200;
+// Failures that are neither network nor format errors (a file that cannot be read).
+constexpr int kOtherError = -2;
+
+const TaggedLogger &apiLog()
+{
+    static const TaggedLogger logger = NvLogger::tag(QStringLiteral("API"));
+    return logger;
+}
+
+// One manager for the event loop's thread. Cookies are neither stored nor
+// sent (see request()), so calls share nothing but the connection cache.
+QNetworkAccessManager &network()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
+}
+
+// The logger drops debug records; their contexts are only built when it
+// would write them.
+template<typename Context>
+void debugLog(const QString &message, Context &&context)
+{
+    if (LogLevels::severity(LogLevel::debug) >= LogLevels::severity(LogLevel::info))
+        apiLog().debug(message, context());
+}
+
+QString newReqId()
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    QString id(12, QChar());
+    for (QChar &c : id)
+        c = QLatin1Char(kHex[QRandomGenerator::global()->bounded(16)]);
+    return id;
+}
+
+using Headers = std::vector<std::pair<QByteArray, QByteArray>>;
+
+Headers userContextHeaders()
+{
+    Headers headers;
+    const std::optional<Json> &user = NvLogger::I().userContext();
+    if (!user || !user->is_object())
+        return headers;
+    const auto add = [&](const char *name, std::string_view key) {
+        const Json &value = json::member(*user, key);
+        if (!value.is_null())
+            headers.emplace_back(name, json::toString(value).toUtf8());
+    };
+    add("X-NV-User-Rol", "rol");
+    add("X-NV-User-Id", "id");
+    add("X-NV-User-Kurum", "kurum_id");
+    return headers;
+}
+
+QNetworkRequest request(const QUrl &url, const QString &reqId, const Headers &identity, bool json,
+                        bool hasBody)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    if (json && hasBody)
+        request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    if (json)
+        request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("X-NV-Client-Req-Id", reqId.toLatin1());
+    for (const auto &[name, value] : identity)
+        request.setRawHeader(name, value);
+    return request;
+}
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QString serverReqId;
+};
+
+struct Failure
+{
+    int error = kOtherError; // QNetworkReply::NetworkError, kFormatError or kOtherError
+    QString text;
+    bool timedOut() const { return error == QNetworkReply::TimeoutError; }
+};
+
+using Outcome = std::variant<Reply, Failure>;
+
+bool isSocketError(int e)
+{
+    switch (e) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isTransient(const Failure &f)
+{
+    return isSocketError(f.error) || f.error == QNetworkReply::SslHandshakeFailedError
+        || f.text.contains(QLatin1String("Connection closed"))
+        || f.text.contains(QLatin1String("Connection reset"))
+        || f.text.contains(QLatin1String("Failed host lookup"));
+}
+
+// Errors QNetworkReply raises for a reply that arrived with an HTTP status.
+bool isHttpLevel(QNetworkReply::NetworkError e)
+{
+    return e == QNetworkReply::NoError
+        || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
+        || e == QNetworkReply::ProtocolInvalidOperationError
+        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+}
+
+Outcome readReply(QNetworkReply *reply, const QString &safeUrl)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && isHttpLevel(reply->error())) {
+        return Reply{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type"),
+                     QString::fromLatin1(reply->rawHeader("X-NV-Request-Id"))};
+    }
+    // Qt's texts may quote the whole URL; log and show it masked.
+    QString text = reply->errorString();
+    text.replace(reply->url().toString(), safeUrl);
+    return Failure{reply->error(), text};
+}
+
+struct ReplyDeleter
+{
+    void operator()(QNetworkReply *reply) const
+    {
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+    }
+};
+
+enum class Limit { wholeExchange, untilHeaders };
+
+// Waits for the reply within `limit`: the whole exchange, or only until the
+// status line and headers arrived (the body is then read without a limit).
+QCoro::Task<Outcome> exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode,
+                              QString safeUrl)
+{
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(started);
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
+    if (!finished) {
+        const bool headersIn =
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (mode == Limit::untilHeaders && headersIn) {
+            co_await qCoro(reply.get()).waitForFinished();
+        } else {
+            reply->abort();
+            co_return Failure{QNetworkReply::TimeoutError,
+                              QStringLiteral("Zaman aşımı (%1 ms)").arg(limit.count())};
+        }
+    }
+    co_return readReply(reply.get(), safeUrl);
+}
+
+// Body text by the reply's charset; UTF-8 when none is declared. Strict:
+// invalid bytes give no text.
+std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    QByteArray charset;
+    const QList<QByteArray> params = contentType.split(';');
+    for (qsizetype i = 1; i < params.size(); ++i) {
+        const QByteArray p = params[i].trimmed();
+        if (p.toLower().startsWith("charset="))
+            charset = p.mid(8).trimmed().toLower().replace('"', "").replace('\'', "");
+    }
+    static const QByteArrayList utf8 = {"utf-8", "utf8"};
+    static const QByteArrayList latin1 = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1",
+                                          "latin-1", "l1", "iso-ir-100", "cp819", "ibm819"};
+    static const QByteArrayList ascii = {"us-ascii", "ascii", "iso646-us", "ansi_x3.4-1968"};
+    if (charset.isEmpty() || utf8.contains(charset)) {
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QString text = decoder(body);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
+    if (ascii.contains(charset)) {
+        for (const char c : body) {
+            if (static_cast<unsigned char>(c) > 0x7f)
+                return std::nullopt;
+        }
+    }
+    // Latin-1, US-ASCII and any charset not known here.
+    return QString::fromLatin1(body);
+}
+
+// The 240-character body summary of a log line, secrets masked.
+QString summary(const QString &body)
+{
+    static const QRegularExpression pair(
+        QStringLiteral(R"re("([^"\\]*)"\s*:\s*("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re"));
+    QString head = body.left(4096);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = pair.globalMatch(head); it.hasNext();) {
+        const auto m = it.next();
+        if (!SecretMask::isSecretKey(m.captured(1)))
+            continue;
+        out += QStringView(head).mid(last, m.capturedStart(2) - last);
+        out += QLatin1String("\"***\"");
+        last = m.capturedEnd(2);
+    }
+    out += QStringView(head).mid(last);
+    return ApiBase::truncate(out, kSummaryLength);
+}
+
+bool isTrue(const Json &v)
+{
+    return (v.is_boolean() && v.get<bool>()) || (v.is_number() && v.get<double>() == 1.0)
+        || (v.is_string() && v.get_ref<const std::string &>() == "1");
+}
+
+QString textForm(const Json &v)
+{
+    if (v.is_string() || v.is_number() || v.is_boolean())
+        return json::toString(v);
+    return json::dumpString(v);
+}
+
+ApiResponse failed(const QString &message)
+{
+    ApiResponse r;
+    r.message = message;
+    return r;
+}
+
+// The envelope rules; nullopt (with `decodeError`) when the body's bytes are
+// invalid in its charset.
+std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clientReqId,
+                                         QString *decodeError)
+{
+    const QString reqId = reply.serverReqId.isEmpty() ? clientReqId : reply.serverReqId;
+    const std::optional<QString> text = decodeBody(reply.body, reply.contentType);
+    if (!text) {
+        *decodeError = QStringLiteral("Yanıt gövdesi geçersiz karakter kodlaması içeriyor");
+        return std::nullopt;
+    }
+    const Json value = json::parse(*text);
+    if (value.is_discarded()) {
+        apiLog().error(QStringLiteral("API yanıtı çözümlenemedi"),
+                       LogError::message(QStringLiteral("Yanıt JSON değil"),
+                                         QStringLiteral("FormatException")),
+                       {},
+                       ApiBody::of({{"http", reply.status},
+                                    {"gövde_özeti", summary(*text)},
+                                    {"req_id", reqId}}));
+        ApiResponse r;
+        r.statusCode = reply.status;
+        r.data = ApiBody::of({{"raw", *text}});
+        if (text->isEmpty())
+            r.message = QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status);
+        else if (reply.status == 200)
+            r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi: ")
+                + ApiBase::truncate(*text, kParseMessageLength);
+        else
+            r.message = QStringLiteral("Yanıt parse edilemedi (HTTP %1)").arg(reply.status);
+        return r;
+    }
+    ApiResponse r;
+    r.statusCode = reply.status;
+    const bool isObject = value.is_object();
+    r.success = isObject && value.contains("success")
+        ? isTrue(value["success"])
+        : reply.status >= 200 && reply.status <= 299;
+    const Json &message = json::member(value, "message");
+    if (!message.is_null())
+        r.message = textForm(message);
+    else
+        r.message = r.success ? QStringLiteral("İşlem başarılı") : QStringLiteral("Bir hata oluştu");
+    if (!r.success) {
+        apiLog().warn(QStringLiteral("API başarısız cevap"),
+                      ApiBody::of({{"http", reply.status},
+                                   {"mesaj", r.message},
+                                   {"req_id", reqId},
+                                   {"gövde_özeti", summary(*text)}}));
+    }
+    r.data = isObject ? value : ApiBody::of({{"data", value}});
+    return r;
+}
+
+// The envelope of a reply; an undecodable body turns the outcome into a
+// format failure and gives nothing.
+std::optional<ApiResponse> envelopeOf(Outcome &outcome, const QString &clientReqId)
+{
+    QString decodeError;
+    auto parsed = parseResponse(std::get<Reply>(outcome), clientReqId, &decodeError);
+    if (!parsed)
+        outcome = Failure{ApiBase::kFormatError, decodeError};
+    return parsed;
+}
+
+bool isRetryStatus(int status)
+{
+    switch (status) {
+    case 408:
+    case 425:
+    case 429:
+    case 500:
+    case 502:
+    case 503:
+    case 504:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The wait between attempts, kept to the millisecond.
+QCoro::Task<> pause(std::chrono::milliseconds delay)
+{
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(delay);
+    co_await qCoro(timer).waitForTimeout();
+}
+
+std::optional<Failure> checkUrl(const QUrl &url)
+{
+    if (url.isValid() && !url.scheme().isEmpty() && !url.host().isEmpty())
+        return std::nullopt;
+    return Failure{ApiBase::kFormatError, QStringLiteral("Geçersiz adres")};
+}
+
+QString lastSegment(const QString &path)
+{
+    static const QRegularExpression separators(QStringLiteral(R"([\\/])"));
+    return path.split(separators).last();
+}
+
+// A header-safe multipart file name.
+QByteArray dispositionName(const QString &name)
+{
+    QByteArray out = name.toUtf8();
+    out.replace('"', "%22").replace('\r', "").replace('\n', "");
+    return out;
+}
+
+QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json> body)
+{
+    const QString reqId = newReqId();
+    const QString safe = ApiBase::safeUrl(url);
+    const QUrl target(url);
+    const QNetworkRequest req =
+        request(target, reqId, userContextHeaders(), true, body.has_value());
+    const QByteArray payload =
+        body ? (body->is_null() ? QByteArray("{}") : json::dump(*body)) : QByteArray();
+    const QString methodText = QString::fromLatin1(method);
+    const bool isGet = method == "GET";
+
+    auto delay = g_firstRetryDelay;
+    for (int attempt = 1;; ++attempt) {
+        QElapsedTimer clock;
+        clock.start();
+        debugLog(QStringLiteral("İstek gönderiliyor"), [&] {
+            return ApiBody::of(
+                {{"method", methodText}, {"url", safe}, {"deneme", attempt}, {"req_id", reqId}});
+        });
+
+        Outcome outcome;
+        if (auto bad = checkUrl(target)) {
+            outcome = *bad;
+        } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
+            QNetworkReply *reply = isGet ? network().get(req)
+                                         : network().sendCustomRequest(req, method, payload);
+            outcome = co_await exchange(reply, g_attemptTimeout,
+                                        method == "DELETE" ? Limit::untilHeaders
+                                                           : Limit::wholeExchange,
+                                        safe);
+        } else {
+            outcome = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
+        }
+        const bool canRetry = isGet && attempt < kMaxAttempts;
+
+        if (const Reply *reply = std::get_if<Reply>(&outcome)) {
+            const qint64 ms = clock.elapsed();
+            if (canRetry && isRetryStatus(reply->status)) {
+                apiLog().warn(QStringLiteral("Geçici sunucu hatası, yeniden denenecek"),
+                              ApiBody::of({{"http", reply->status},
+                                           {"deneme", attempt},
+                                           {"maks_deneme", kMaxAttempts},
+                                           {"sure_ms", ms},
+                                           {"req_id", reqId}}));
+                co_await pause(delay);
+                delay *= 2;
+                continue;
+            }
+            if (reply->status >= 400) {
+                apiLog().warn(QStringLiteral("Sunucu hata kodu döndü"),
+                              ApiBody::of({{"method", methodText},
+                                           {"http", reply->status},
+                                           {"sure_ms", ms},
+                                           {"url", safe},
+                                           {"req_id", reqId},
+                                           {"gövde_özeti",
+                                            summary(QString::fromUtf8(reply->body))}}));
+            } else if (clock.nsecsElapsed() > kSlowNs) {
+                apiLog().warn(QStringLiteral("Yavaş API isteği"),
+                              ApiBody::of({{"method", methodText},
+                                           {"http", reply->status},
+                                           {"sure_ms", ms},
+                                           {"esik_ms", 3000},
+                                           {"url", safe},
+                                           {"req_id", reqId}}));
+            } else {
+                debugLog(QStringLiteral("İstek tamamlandı"), [&] {
+                    return ApiBody::of({{"method", methodText},
+                                        {"http", reply->status},
+                                        {"sure_ms", ms},
+                                        {"req_id", reqId}});
+                });
+            }
+            if (auto parsed = envelopeOf(outcome, reqId))
+                co_return std::move(*parsed);
+        }
+
+        const Failure failure = std::get<Failure>(outcome);
+        if (failure.timedOut()) {
+            if (canRetry) {
+                apiLog().warn(QStringLiteral("Zaman aşımı, yeniden denenecek"),
+                              ApiBody::of({{"deneme", attempt}, {"req_id", reqId}}));
+                co_await pause(delay);
+                delay *= 2;
+                continue;
+            }
+            apiLog().error(QStringLiteral("İstek zaman aşımına uğradı"),
+                           LogError::message(failure.text, QStringLiteral("TimeoutException")), {},
+                           ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
+            co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+        }
+        if (canRetry && isTransient(failure)) {
+            apiLog().warn(QStringLiteral("Geçici ağ hatası, yeniden denenecek"),
+                          ApiBody::of({{"deneme", attempt},
+                                       {"hata", failure.text},
+                                       {"req_id", reqId}}));
+            co_await pause(delay);
+            delay *= 2;
+            continue;
+        }
+        apiLog().error(QStringLiteral("İstek başarısız"), LogError::message(failure.text), {},
+                       ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
+        co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+    }
+}
+
+QCoro::Task<ApiResponse> sendUpload(QMap<QString, QString> fields, QString filePath, QString url,
+                                    ApiBase::UploadOptions options)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString reqId = newReqId();
+    const QString safe = ApiBase::safeUrl(url);
+    const QString fileName = options.fileName.isEmpty() ? lastSegment(filePath) : options.fileName;
+    apiLog().info(QStringLiteral("Yükleme başlıyor"),
+                  ApiBody::of({{"url", safe},
+                               {"alan", options.fieldName},
+                               {"dosya", fileName},
+                               {"req_id", reqId}}));
+
+    const QUrl target(url);
+    Outcome outcome;
+    auto file = std::make_unique<QFile>(filePath);
+    if (auto bad = checkUrl(target)) {
+        outcome = *bad;
+    } else if (!file->open(QIODevice::ReadOnly)) {
+        outcome = Failure{kOtherError, QStringLiteral("Dosya açılamadı: %1 (%2)")
+                                           .arg(filePath, file->errorString())};
+    } else {
+        auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QByteArray("form-data; name=\"" + dispositionName(it.key()) + "\""));
+            part.setBody(it.value().toUtf8());
+            multipart->append(part);
+        }
+        QHttpPart filePart;
+        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QByteArray("form-data; name=\"" + dispositionName(options.fieldName)
+                                      + "\"; filename=\"" + dispositionName(fileName) + "\""));
+        filePart.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        filePart.setBodyDevice(file.get());
+        file.release()->setParent(multipart);
+        multipart->append(filePart);
+
+        QNetworkReply *reply = network().post(
+            request(target, reqId, userContextHeaders(), false, false), multipart);
+        multipart->setParent(reply);
+        outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
+    }
+
+    if (const Reply *reply = std::get_if<Reply>(&outcome)) {
+        apiLog().info(QStringLiteral("Yükleme tamamlandı"),
+                      ApiBody::of({{"http", reply->status},
+                                   {"sure_ms", clock.elapsed()},
+                                   {"req_id", reqId}}));
+        if (auto parsed = envelopeOf(outcome, reqId))
+            co_return std::move(*parsed);
+    }
+    const Failure failure = std::get<Failure>(outcome);
+    apiLog().error(QStringLiteral("Yükleme başarısız"), LogError::message(failure.text), {},
+                   ApiBody::of({{"url", safe}, {"req_id", reqId}}));
+    co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+}
+
+QString baseAddress()
+{
+    QString base = SettingsKeys::apiBaseUrl.value().trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+} // namespace
+
+QString ApiBase::endpoint(const QString &path)
+{
+    return baseAddress() + QStringLiteral("/nuvela/api/") + path;
+}
+
+QString ApiBase::uploadsBase()
+{
+    return baseAddress() + QStringLiteral("/nuvela/uploads/");
+}
+
+QCoro::Task<ApiResponse> ApiBase::get(const QString &url)
+{
+    return send("GET", url, std::nullopt);
+}
+
+QCoro::Task<ApiResponse> ApiBase::post(const QString &url, const Json &body)
+{
+    return send("POST", url, body);
+}
+
+QCoro::Task<ApiResponse> ApiBase::put(const QString &url, const Json &body)
+{
+    return send("PUT", url, body);
+}
+
+QCoro::Task<ApiResponse> ApiBase::del(const QString &url, const Json &body)
+{
+    return send("DELETE", url, body);
+}
+
+QCoro::Task<ApiResponse> ApiBase::upload(const QMap<QString, QString> &fields,
+                                         const QString &filePath, const QString &url,
+                                         const UploadOptions &options)
+{
+    return sendUpload(fields, filePath, url, options);
+}
+
+QString ApiBase::errorMessage(int networkError, const QString &errorText)
+{
+    if (networkError == QNetworkReply::TimeoutError)
+        return QStringLiteral("Bağlantı zaman aşımına uğradı");
+    if (isSocketError(networkError))
+        return QStringLiteral("İnternet bağlantısı yok");
+    if (networkError == kFormatError || networkError == QNetworkReply::ProtocolUnknownError)
+        return QStringLiteral("Geçersiz yanıt formatı");
+    if (networkError == QNetworkReply::SslHandshakeFailedError)
+        return QStringLiteral("Güvenli bağlantı kurulamadı");
+    return QStringLiteral("Bir hata oluştu: ") + errorText.section(QLatin1Char('\n'), 0, 0);
+}
+
+QString ApiBase::safeUrl(const QString &url)
+{
+    const qsizetype q = url.indexOf(QLatin1Char('?'));
+    if (q < 0 || !QUrl(url).isValid())
+        return url;
+    qsizetype end = url.indexOf(QLatin1Char('#'), q);
+    if (end < 0)
+        end = url.size();
+    QStringList pairs = url.mid(q + 1, end - q - 1).split(QLatin1Char('&'));
+    for (QString &pair : pairs) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        const QString name =
+            QUrl::fromPercentEncoding(pair.left(eq < 0 ? pair.size() : eq).toUtf8()).toLower();
+        const bool secret = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("token"))
+            || name.contains(QLatin1String("secret")) || SecretMask::isSecretKey(name);
+        if (secret && eq >= 0)
+            pair = pair.left(eq + 1) + QLatin1String("***");
+    }
+    return url.left(q + 1) + pairs.join(QLatin1Char('&')) + url.mid(end);
+}
+
+QString ApiBase::truncate(const QString &text, qsizetype n)
+{
+    return text.size() <= n ? text : text.left(n) + QChar(0x2026);
+}
+
+void ApiBase::setAttemptTimeoutForTests(std::chrono::milliseconds timeout)
+{
+    g_attemptTimeout = timeout;
+}
+
+void ApiBase::setRetryDelayForTests(std::chrono::milliseconds delay)
+{
+    g_firstRetryDelay = delay;
+}
+
+ApiQuery &ApiQuery::add(const QString &key, const QString &value)
+{
+    m_pairs.emplace_back(key, QString::fromLatin1(QUrl::toPercentEncoding(value, "!*'()")));
+    return *this;
+}
+
+QString ApiQuery::url() const
+{
+    if (m_pairs.empty())
+        return m_endpoint;
+    QString out = m_endpoint;
+    QChar separator = m_endpoint.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    for (const auto &[key, value] : m_pairs) {
+        out += separator + key + QLatin1Char('=') + value;
+        separator = QLatin1Char('&');
+    }
+    return out;
+}

@@ -1,0 +1,34 @@
+#include "kurum_sikayet_api_service.h"
+
+#include "api_call.h"
+
+using namespace ApiCall;
+using Task = KurumSikayetApiService::Task;
+
+namespace {
+const QString kSikayet = QStringLiteral("kurum/kurum_iletisim/kurum_sikayet.php");
+} // namespace
+
+Task KurumSikayetApiService::benimSikayetlerim(qint64 kurumId, const QString &rol,
+                                               qint64 gonderenId)
+{
+    return ApiBase::get(action(kSikayet, "benim_liste")
+                            .add("kurum_id", kurumId)
+                            .add("rol", rol)
+                            .add("gonderen_id", gonderenId));
+}
+
+Task KurumSikayetApiService::sikayetGonder(qint64 kurumId, const QString &gonderenRol,
+                                           qint64 gonderenId, const QString &gonderenAd,
+                                           const QString &kategori, const QString &konu,
+                                           const QString &mesaj, bool anonim)
+{
+    return post(kSikayet, "gonder", {{"kurum_id", kurumId},
+                                     {"gonderen_rol", gonderenRol},
+                                     {"gonderen_id", gonderenId},
+                                     {"gonderen_ad", gonderenAd},
+                                     {"kategori", kategori},
+                                     {"konu", konu},
+                                     {"mesaj", mesaj},
+                                     {"anonim", anonim}});
+}

@@ -1,0 +1,78 @@
+#include "ogrenci_api_service.h"
+
+#include "api_call.h"
+
+using namespace ApiCall;
+using Task = OgrenciApiService::Task;
+
+namespace {
+const QString kHesap = QStringLiteral("ogrenci/ogrenciler.php");
+const QString kBelge = QStringLiteral("ogrenci_belge_yukle.php");
+const QString kDeneme = QStringLiteral("sinav/deneme_sinavlari.php");
+} // namespace
+
+Task OgrenciApiService::ogrenciLogin(const QString &telefon, const QString &sifre)
+{
+    return post(kHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
+}
+
+Task OgrenciApiService::ogrenciLogout(qint64 id)
+{
+    return post(kHesap, "logout", {{"id", id}});
+}
+
+Task OgrenciApiService::ogrenciRegister(const Json &map)
+{
+    return ApiBase::post(url(kHesap), map);
+}
+
+Task OgrenciApiService::getOgrenci(qint64 id)
+{
+    return ApiBase::get(ApiQuery(url(kHesap)).add("id", id));
+}
+
+Task OgrenciApiService::ogrenciGuncelle(const Json &map)
+{
+    return ApiBase::put(url(kHesap), map);
+}
+
+Task OgrenciApiService::ogrenciSendPhoneCode(const QString &telefon)
+{
+    return post(kHesap, "send_phone_code", {{"telefon", telefon}});
+}
+
+Task OgrenciApiService::ogrenciVerifyPhoneCode(const QString &telefon, const QString &code)
+{
+    return post(kHesap, "verify_phone_code", {{"telefon", telefon}, {"code", code}});
+}
+
+Task OgrenciApiService::ogrenciResetPasswordSendCode(const QString &telefon)
+{
+    return post(kHesap, "reset_password_send_code", {{"telefon", telefon}});
+}
+
+Task OgrenciApiService::ogrenciResetPassword(const QString &telefon, const QString &code,
+                                             const QString &yeniSifre)
+{
+    return post(kHesap, "reset_password",
+                {{"telefon", telefon}, {"code", code}, {"yeni_sifre", yeniSifre}});
+}
+
+Task OgrenciApiService::ogrenciFotoYukle(qint64 ogrenciId, const QString &filePath,
+                                         const QString &fileName)
+{
+    return upload(url(kBelge),
+                  {{"ogrenci_id", QString::number(ogrenciId)}, {"upload_type", "profil_foto"}},
+                  filePath, fileName);
+}
+
+Task OgrenciApiService::ogrenciDenemeGecmisi(qint64 ogrenciId)
+{
+    return ApiBase::get(action(kDeneme, "ogrenci_gecmisi").add("ogrenci_id", ogrenciId));
+}
+
+Task OgrenciApiService::ogrenciDenemeGecmisiByName(const QString &adSoyad, qint64 kurumId)
+{
+    return ApiBase::get(
+        action(kDeneme, "ogrenci_gecmisi").add("ad_soyad", adSoyad).add("kurum_id", kurumId));
+}

@@ -1,0 +1,40 @@
+#include "ogretmen_api_service.h"
+
+#include "api_call.h"
+
+using namespace ApiCall;
+using Task = OgretmenApiService::Task;
+
+namespace {
+const QString kHesap = QStringLiteral("ogretmen/ogretmenler.php");
+const QString kBelge = QStringLiteral("ogretmen/ogretmen_belge_yukle.php");
+} // namespace
+
+Task OgretmenApiService::ogretmenLogin(const QString &telefon, const QString &sifre)
+{
+    return post(kHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
+}
+
+Task OgretmenApiService::ogretmenLogout(qint64 id)
+{
+    return post(kHesap, "logout", {{"id", id}});
+}
+
+Task OgretmenApiService::ogretmenRegister(const Json &map)
+{
+    return ApiBase::post(url(kHesap), map);
+}
+
+Task OgretmenApiService::ogretmenFotoYukle(qint64 ogretmenId, const QString &filePath)
+{
+    return upload(url(kBelge),
+                  {{"ogretmen_id", QString::number(ogretmenId)}, {"upload_type", "profil_foto"}},
+                  filePath);
+}
+
+Task OgretmenApiService::ogretmenKurumSinavlari(qint64 ogretmenId)
+{
+    return ApiBase::get(action(QStringLiteral("sinav/deneme_sinavlari.php"),
+                               "ogretmen_kurum_sinavlari")
+                            .add("ogretmen_id", ogretmenId));
+}

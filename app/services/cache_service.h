@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// An institution's back-office lists and objects on disk (box
+// "nuvela_cache_v1"), with a 60 s freshness window and change markers.
+// Reads before init() behave as an empty box; writes throw StateError.
+class CacheService
+{
+public:
+    static void init();
+
+    static std::optional<QString> getString(const QString &key);
+    static void putString(const QString &key, const QString &text);
+    static void remove(const QString &key);
+
+    static QList<Json> getList(qint64 kurumId, const QString &name);
+    static void setList(qint64 kurumId, const QString &name, const QList<Json> &list);
+    static std::optional<QString> getLocalMaxUpdated(qint64 kurumId, const QString &name);
+    static void setLocalMaxUpdated(qint64 kurumId, const QString &name, const QString &marker);
+    static void markFetch(qint64 kurumId, const QString &name);
+    static std::optional<QDateTime> lastFetch(qint64 kurumId, const QString &name);
+    static bool isFresh(qint64 kurumId, const QString &name);
+    static void invalidate(qint64 kurumId, const QString &name);
+    static void upsertItem(qint64 kurumId, const QString &name, const Json &item,
+                           bool removeOnInactive = true);
+    static void removeItem(qint64 kurumId, const QString &name, qint64 id);
+
+    static std::optional<Json> getMap(qint64 kurumId, const QString &name);
+    static void setMap(qint64 kurumId, const QString &name, const Json &object);
+
+    static void clearKurum(qint64 kurumId);
+
+    static constexpr qint64 freshnessMsecs = 60 * 1000;
+};

@@ -1,0 +1,149 @@
+#include "favori_service.h"
+
+#include "yokatlas_program.h"
+
+#include "core/clock.h"
+#include "core/logging/nv_logger.h"
+#include "core/preferences.h"
+#include "modules/ortak/models/model_json.h"
+
+#include <algorithm>
+
+namespace {
+// A text member: absent and null are allowed, any other non-text type is not.
+bool textMember(const Json &o, const char *name, std::optional<QString> &out)
+{
+    const Json &v = json::member(o, name);
+    if (v.is_null())
+        return true;
+    if (!v.is_string())
+        return false;
+    out = QString::fromStdString(v.get<std::string>());
+    return true;
+}
+
+bool kaydet(const QList<FavoriProgram> &favoriler)
+{
+    Json array = Json::array();
+    for (const FavoriProgram &f : favoriler)
+        array.push_back(f.toJson());
+    Preferences &prefs = Preferences::instance();
+    prefs.setValue(FavoriService::key, json::dumpString(array));
+    return prefs.text(FavoriService::key) == json::dumpString(array);
+}
+
+// The stored text, with the elements that cannot be read left out.
+QList<FavoriProgram> stored()
+{
+    QList<FavoriProgram> out;
+    const QString text = Preferences::instance().text(FavoriService::key);
+    if (text.isEmpty())
+        return out;
+    const Json array = json::parse(text);
+    if (!array.is_array())
+        return out;
+    int bad = 0;
+    for (const Json &e : array) {
+        if (auto f = FavoriProgram::fromJson(e))
+            out.append(*f);
+        else
+            ++bad;
+    }
+    if (bad > 0) {
+        NvLogger::tag(QStringLiteral("Favori"))
+            .warn(QStringLiteral("Okunamayan favori kayıtları atlandı"), Json{{"adet", bad}});
+    }
+    return out;
+}
+} // namespace
+
+FavoriProgram FavoriProgram::fromYokatlasProgram(const YokatlasProgram &p)
+{
+    return FavoriProgram{p.yopKodu,      p.uniAdi,   p.programAdi, p.sehirAdi,
+                         p.sonTabanPuan(), p.sonTbs(), p.puanTuru,  Clock::now()};
+}
+
+std::optional<FavoriProgram> FavoriProgram::fromJson(const Json &o)
+{
+    if (!o.is_object())
+        return std::nullopt;
+    FavoriProgram f;
+    std::optional<QString> yop, uni, program, sehir, tarih;
+    if (!textMember(o, "yop_kodu", yop) || !textMember(o, "uni_adi", uni)
+        || !textMember(o, "program_adi", program) || !textMember(o, "sehir", sehir)
+        || !textMember(o, "son_taban_puan", f.sonTabanPuan) || !textMember(o, "son_tbs", f.sonTbs)
+        || !textMember(o, "puan_turu", f.puanTuru) || !textMember(o, "eklenme_tarihi", tarih))
+        return std::nullopt;
+    f.yopKodu = yop.value_or(QString());
+    f.uniAdi = uni.value_or(QString());
+    f.programAdi = program.value_or(QString());
+    f.sehir = sehir.value_or(QString());
+    f.eklenmeTarihi = tarih ? ModelJson::isoDateTime(*tarih) : QDateTime();
+    if (!f.eklenmeTarihi.isValid())
+        f.eklenmeTarihi = Clock::now();
+    return f;
+}
+
+Json FavoriProgram::toJson() const
+{
+    return Json{{"yop_kodu", yopKodu.toStdString()},
+                {"uni_adi", uniAdi.toStdString()},
+                {"program_adi", programAdi.toStdString()},
+                {"sehir", sehir.toStdString()},
+                {"son_taban_puan", ModelJson::optionalJson(sonTabanPuan)},
+                {"son_tbs", ModelJson::optionalJson(sonTbs)},
+                {"puan_turu", ModelJson::optionalJson(puanTuru)},
+                {"eklenme_tarihi",
+                 eklenmeTarihi.toLocalTime().toString(Qt::ISODateWithMs).toStdString()}};
+}
+
+QList<FavoriProgram> FavoriService::getFavoriler()
+{
+    return stored();
+}
+
+bool FavoriService::isFavori(const QString &yopKodu)
+{
+    const QList<FavoriProgram> all = stored();
+    return std::any_of(all.begin(), all.end(),
+                       [&](const FavoriProgram &f) { return f.yopKodu == yopKodu; });
+}
+
+bool FavoriService::favoriEkle(const FavoriProgram &favori)
+{
+    QList<FavoriProgram> all = stored();
+    for (const FavoriProgram &f : all) {
+        if (f.yopKodu == favori.yopKodu)
+            return false;
+    }
+    all.append(favori);
+    return kaydet(all);
+}
+
+bool FavoriService::favoriEkleFromProgram(const YokatlasProgram &program)
+{
+    return favoriEkle(FavoriProgram::fromYokatlasProgram(program));
+}
+
+bool FavoriService::favoriSil(const QString &yopKodu)
+{
+    QList<FavoriProgram> all = stored();
+    all.removeIf([&](const FavoriProgram &f) { return f.yopKodu == yopKodu; });
+    return kaydet(all);
+}
+
+bool FavoriService::favoriToggle(const YokatlasProgram &program)
+{
+    if (isFavori(program.yopKodu)) {
+        favoriSil(program.yopKodu);
+        return false;
+    }
+    favoriEkleFromProgram(program);
+    return true;
+}
+
+bool FavoriService::tumFavorileriTemizle()
+{
+    Preferences::instance().remove(key);
+    return !Preferences::instance().contains(key);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct YokatlasProgram;
+
+// One saved atlas programme; identified by its programme code.
+struct FavoriProgram
+{
+    QString yopKodu;
+    QString uniAdi;
+    QString programAdi;
+    QString sehir;
+    std::optional<QString> sonTabanPuan;
+    std::optional<QString> sonTbs;
+    std::optional<QString> puanTuru;
+    QDateTime eklenmeTarihi;
+
+    static FavoriProgram fromYokatlasProgram(const YokatlasProgram &program);
+    // Nothing when a member has the wrong JSON type.
+    static std::optional<FavoriProgram> fromJson(const Json &json);
+    Json toJson() const;
+};
+
+// The user's favourite programmes under "favori_programlar" in the preferences.
+class FavoriService
+{
+public:
+    static inline const QString key = QStringLiteral("favori_programlar");
+
+    // A stored element that cannot be read is skipped; the others are kept.
+    static QList<FavoriProgram> getFavoriler();
+    static bool isFavori(const QString &yopKodu);
+    static bool favoriEkle(const FavoriProgram &favori);
+    static bool favoriEkleFromProgram(const YokatlasProgram &program);
+    static bool favoriSil(const QString &yopKodu);
+    // True when the programme became a favourite, false when it was removed.
+    static bool favoriToggle(const YokatlasProgram &program);
+    static bool tumFavorileriTemizle();
+};

@@ -1,0 +1,252 @@
+#include "kv_box.h"
+
+#include "core/clock.h"
+#include "core/logging/nv_logger.h"
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+const QString kTag = QStringLiteral("KvBox");
+
+std::map<QString, std::unique_ptr<KvBox>> &boxes()
+{
+    static std::map<QString, std::unique_ptr<KvBox>> all;
+    return all;
+}
+
+QString &folderOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+KvBox &KvBox::open(const QString &name, Kind kind)
+{
+    if (KvBox *box = find(name))
+        return *box;
+    static const QRegularExpression valid(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    if (!valid.match(name).hasMatch())
+        throw std::invalid_argument("invalid box name");
+    std::unique_ptr<KvBox> box(new KvBox(name, kind));
+    if (!box->openFile()) {
+        box->setAside();
+        if (!box->openFile())
+            throw std::runtime_error("Kutu açılamadı: " + name.toStdString());
+    }
+    KvBox &ref = *box;
+    boxes()[name] = std::move(box);
+    return ref;
+}
+
+KvBox *KvBox::find(const QString &name)
+{
+    auto it = boxes().find(name);
+    return it == boxes().end() ? nullptr : it->second.get();
+}
+
+void KvBox::closeAll()
+{
+    boxes().clear();
+}
+
+QString KvBox::folder()
+{
+    const QString &custom = folderOverride();
+    const QString path = custom.isEmpty() ? Paths::appSupport() + QStringLiteral("/boxes") : custom;
+    QDir().mkpath(path);
+    return path;
+}
+
+void KvBox::setFolder(const QString &path)
+{
+    folderOverride() = path;
+}
+
+KvBox::KvBox(const QString &name, Kind kind)
+    : m_name(name)
+    , m_kind(kind)
+    , m_connection(QStringLiteral("kvbox_") + name)
+{}
+
+KvBox::~KvBox()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+QString KvBox::filePath() const
+{
+    return folder() + u'/' + m_name + QStringLiteral(".sqlite");
+}
+
+bool KvBox::openFile()
+{
+    m_texts.clear();
+    m_sizes.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::contains(m_connection)
+                              ? QSqlDatabase::database(m_connection, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(filePath());
+        if (!db.open())
+            return false;
+        QSqlQuery q(db);
+        const QString valueType = m_kind == Kind::Text ? QStringLiteral("TEXT")
+                                                        : QStringLiteral("BLOB");
+        bool ok = q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+                  && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+                  && q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (k TEXT PRIMARY KEY NOT NULL, "
+                                           "v %2 NOT NULL) WITHOUT ROWID")
+                                .arg(m_name, valueType));
+        if (ok && m_kind == Kind::Text) {
+            ok = q.exec(QStringLiteral("SELECT k, v FROM %1").arg(m_name));
+            while (ok && q.next())
+                m_texts.insert(q.value(0).toString(), q.value(1).toString());
+        } else if (ok) {
+            ok = q.exec(QStringLiteral("SELECT k, length(v) FROM %1").arg(m_name));
+            while (ok && q.next())
+                m_sizes.insert(q.value(0).toString(), q.value(1).toLongLong());
+        }
+        if (ok && q.lastError().isValid())
+            ok = false;
+        if (ok)
+            return true;
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    return false;
+}
+
+void KvBox::setAside()
+{
+    const QString path = filePath();
+    const QString aside = path + QStringLiteral(".corrupt-") + QString::number(Clock::nowMsecs());
+    QFile::rename(path, aside);
+    QFile::remove(path + QStringLiteral("-wal"));
+    QFile::remove(path + QStringLiteral("-shm"));
+    NvLogger::I().warn(kTag,
+                       QStringLiteral("Kutu dosyası okunamadı; kenara alındı, yeni kutu açıldı"),
+                       Json{{"kutu", m_name.toStdString()},
+                            {"dosya", path.toStdString()},
+                            {"yedek", aside.toStdString()}});
+}
+
+bool KvBox::contains(const QString &key) const
+{
+    return m_kind == Kind::Text ? m_texts.contains(key) : m_sizes.contains(key);
+}
+
+qsizetype KvBox::count() const
+{
+    return m_kind == Kind::Text ? m_texts.size() : m_sizes.size();
+}
+
+QStringList KvBox::keys() const
+{
+    return m_kind == Kind::Text ? m_texts.keys() : m_sizes.keys();
+}
+
+QStringList KvBox::keysWithPrefix(const QString &prefix) const
+{
+    QStringList out;
+    for (const QString &k : keys()) {
+        if (k.startsWith(prefix))
+            out.append(k);
+    }
+    return out;
+}
+
+std::optional<QString> KvBox::text(const QString &key) const
+{
+    auto it = m_texts.constFind(key);
+    if (it == m_texts.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<QByteArray> KvBox::bytes(const QString &key) const
+{
+    if (m_kind != Kind::Bytes || !m_sizes.contains(key))
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT v FROM %1 WHERE k = ?").arg(m_name));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    return q.value(0).toByteArray();
+}
+
+bool KvBox::write(const QString &key, const QVariant &value)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (k, v) VALUES (?, ?)").arg(m_name));
+    q.addBindValue(key);
+    q.addBindValue(value);
+    if (q.exec())
+        return true;
+    NvLogger::I().error(kTag, QStringLiteral("Kutuya yazılamadı"),
+                        Json{{"kutu", m_name.toStdString()},
+                             {"anahtar", key.toStdString()},
+                             {"hata", q.lastError().text().toStdString()}});
+    return false;
+}
+
+bool KvBox::putText(const QString &key, const QString &value)
+{
+    if (m_kind != Kind::Text || !write(key, value))
+        return false;
+    m_texts.insert(key, value);
+    return true;
+}
+
+bool KvBox::putBytes(const QString &key, const QByteArray &value)
+{
+    if (m_kind != Kind::Bytes || !write(key, value))
+        return false;
+    m_sizes.insert(key, value.size());
+    return true;
+}
+
+bool KvBox::remove(const QString &key)
+{
+    return remove(QStringList{key});
+}
+
+bool KvBox::remove(const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE k = ?").arg(m_name));
+    bool ok = true;
+    for (const QString &key : keys) {
+        q.bindValue(0, key);
+        ok = q.exec() && ok;
+    }
+    ok = db.commit() && ok;
+    if (!ok) {
+        NvLogger::I().error(kTag, QStringLiteral("Kutudan silinemedi"),
+                            Json{{"kutu", m_name.toStdString()},
+                                 {"hata", q.lastError().text().toStdString()}});
+        return false;
+    }
+    for (const QString &key : keys) {
+        m_texts.remove(key);
+        m_sizes.remove(key);
+    }
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A named key-value box: one SQLite file in the application-support folder
+// holding one table. Text boxes keep their entries in memory, so reads are
+// immediate; byte boxes keep only their keys in memory. Writes go straight
+// to the file and are done when the call returns. A box is opened once per
+// process and stays open; a box file that cannot be read is set aside and a
+// fresh one is started.
+class KvBox
+{
+public:
+    enum class Kind { Text, Bytes };
+
+    // Opens the box, or returns it when already open.
+    static KvBox &open(const QString &name, Kind kind);
+    // The open box of that name, or nullptr.
+    static KvBox *find(const QString &name);
+    // Closes every box (tests; the program keeps them open).
+    static void closeAll();
+    // Folder of the box files (changeable for tests; empty = default).
+    static QString folder();
+    static void setFolder(const QString &path);
+
+    ~KvBox();
+    KvBox(const KvBox &) = delete;
+    KvBox &operator=(const KvBox &) = delete;
+
+    const QString &name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    QString filePath() const;
+
+    bool contains(const QString &key) const;
+    qsizetype count() const;
+    QStringList keys() const;
+    QStringList keysWithPrefix(const QString &prefix) const;
+
+    std::optional<QString> text(const QString &key) const;
+    std::optional<QByteArray> bytes(const QString &key) const;
+
+    bool putText(const QString &key, const QString &value);
+    bool putBytes(const QString &key, const QByteArray &value);
+    bool remove(const QString &key);
+    bool remove(const QStringList &keys);
+
+private:
+    KvBox(const QString &name, Kind kind);
+    bool openFile();
+    void setAside();
+    bool write(const QString &key, const QVariant &value);
+
+    QString m_name;
+    Kind m_kind;
+    QString m_connection;
+    QHash<QString, QString> m_texts;   // text boxes
+    QHash<QString, qsizetype> m_sizes; // byte boxes: key -> size
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Per-role, per-user lists (notifications, conversations, messages,
+// appointments) in the box "nuvela_kv_v2", merged by record id with deleted
+// rows dropped. Reads before init() give empty results; writes throw StateError.
+class NvCache
+{
+public:
+    static void init();
+
+    static QString listKey(const QString &kind, const QString &rol, qint64 userId);
+
+    static QList<Json> getList(const QString &kind, const QString &rol, qint64 userId);
+    static void setList(const QString &kind, const QString &rol, qint64 userId,
+                        const QList<Json> &list);
+    static QList<Json> upsertMany(const QString &kind, const QString &rol, qint64 userId,
+                                  const QList<Json> &records);
+    static QList<Json> upsert(const QString &kind, const QString &rol, qint64 userId,
+                              const Json &record);
+    static std::optional<QString> lastUpdatedAt(const QString &kind, const QString &rol,
+                                                qint64 userId);
+    static void removeItem(const QString &kind, const QString &rol, qint64 userId, qint64 id);
+    static void clear(const QString &kind, const QString &rol, qint64 userId);
+    static void markRead(const QString &rol, qint64 userId, qint64 bildirimId);
+    static void markAllRead(const QString &rol, qint64 userId,
+                            const std::optional<Json> &value = std::nullopt,
+                            const std::optional<QString> &member = std::nullopt);
+
+    // Merge of records into a list (the work of upsertMany, without storing).
+    static QList<Json> merged(QList<Json> cached, const QList<Json> &records);
+    static bool isDeleted(const Json &record);
+    // Text of the newest "updated_at" / "created_at" of a list, by parsed time.
+    static std::optional<QString> newestTimestamp(const QList<Json> &list);
+};

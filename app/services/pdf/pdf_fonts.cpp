@@ -1,0 +1,83 @@
+#include "pdf_fonts.h"
+
+#include "core/paths.h"
+#include "pdf_error.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
+
+namespace {
+
+struct FaceInfo
+{
+    const char *file;
+    QFont::Weight weight;
+};
+
+FaceInfo info(PdfFonts::Face face)
+{
+    switch (face) {
+    case PdfFonts::Face::robotoRegular: return {"Roboto-Regular.ttf", QFont::Normal};
+    case PdfFonts::Face::robotoMedium: return {"Roboto-Medium.ttf", QFont::Medium};
+    case PdfFonts::Face::robotoBold: return {"Roboto-Bold.ttf", QFont::Bold};
+    case PdfFonts::Face::notoRegular: return {"NotoSans-Regular.ttf", QFont::Normal};
+    case PdfFonts::Face::notoBold: return {"NotoSans-Bold.ttf", QFont::Bold};
+    }
+    return {"Roboto-Regular.ttf", QFont::Normal};
+}
+
+QMutex &lock()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Absolute file path -> font family registered from it.
+QHash<QString, QString> &loaded()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+QString familyOf(PdfFonts::Face face)
+{
+    const QString path = Paths::asset(PdfFonts::assetPath(face));
+    QMutexLocker guard(&lock());
+    if (const auto it = loaded().constFind(path); it != loaded().constEnd())
+        return it.value();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw PdfError(QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
+    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        throw PdfError(QStringLiteral("Yazı tipi okunamadı: %1").arg(path));
+    loaded().insert(path, families.first());
+    return families.first();
+}
+
+} // namespace
+
+QString PdfFonts::assetPath(Face face)
+{
+    return QStringLiteral("assets/fonts/") + QLatin1String(info(face).file);
+}
+
+void PdfFonts::require(std::initializer_list<Face> faces)
+{
+    for (Face face : faces)
+        familyOf(face);
+}
+
+QFont PdfFonts::font(Face face, double points)
+{
+    QFont font(familyOf(face));
+    font.setWeight(info(face).weight);
+    font.setPointSizeF(points);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+struct PdfDocumentInfo;
+
+// Document information that QPdfWriter cannot write itself (author,
+// subject, no creator at all), set with qpdf.
+namespace PdfMetadata {
+// `pdf` with the information dictionary updated from `info`; `pdf` itself
+// when nothing needs changing. Throws PdfError when qpdf cannot read it.
+QByteArray apply(const QByteArray &pdf, const PdfDocumentInfo &info);
+} // namespace PdfMetadata

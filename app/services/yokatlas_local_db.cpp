@@ -1,0 +1,344 @@
+#include "yokatlas_local_db.h"
+
+#include "core/logging/nv_logger.h"
+#include "core/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace {
+const QString kConnection = QStringLiteral("yokatlas");
+const QString kTag = QStringLiteral("Yokatlas");
+bool g_open = false;
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::contains(kConnection)
+               ? QSqlDatabase::database(kConnection, false)
+               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+}
+
+bool openFile()
+{
+    QSqlDatabase db = connection();
+    db.setDatabaseName(YokatlasLocalDb::path());
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    return db.open();
+}
+
+void closeFile()
+{
+    if (QSqlDatabase::contains(kConnection))
+        QSqlDatabase::database(kConnection, false).close();
+    g_open = false;
+}
+
+void copyFromAssets()
+{
+    const QString target = YokatlasLocalDb::path();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile asset(Paths::asset(QStringLiteral("assets/yokatlas.db")));
+    if (!asset.open(QIODevice::ReadOnly))
+        throw YokatlasDbError("Atlas veritabanı uygulama dosyalarında bulunamadı: "
+                              + asset.fileName().toStdString());
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(asset.readAll()) < 0 || !out.commit())
+        throw YokatlasDbError("Atlas veritabanı yazılamadı: " + target.toStdString());
+    NvLogger::tag(kTag).info(QStringLiteral("Atlas veritabanı uygulama dosyasından kopyalandı"),
+                             Json{{"dosya", target.toStdString()}});
+}
+
+// True when the open file holds a meta version of exactly 3.
+bool isCurrent()
+{
+    QSqlQuery q(connection());
+    if (!q.prepare(QStringLiteral("SELECT deger FROM meta WHERE anahtar = ?")))
+        return false;
+    q.addBindValue(QStringLiteral("versiyon"));
+    if (!q.exec() || !q.next())
+        return false;
+    bool ok = false;
+    const QVariant v = q.value(0);
+    const int version = (v.isNull() ? QStringLiteral("0") : v.toString().trimmed()).toInt(&ok);
+    return ok && version == YokatlasLocalDb::versiyon;
+}
+
+void openOrThrow()
+{
+    if (!openFile())
+        throw YokatlasDbError("Atlas veritabanı açılamadı: "
+                              + connection().lastError().text().toStdString());
+    g_open = true;
+}
+
+void initDb()
+{
+    if (!QFileInfo::exists(YokatlasLocalDb::path())) {
+        copyFromAssets();
+        openOrThrow();
+        return;
+    }
+    const bool current = openFile() && isCurrent();
+    closeFile();
+    if (!current)
+        copyFromAssets();
+    openOrThrow();
+}
+
+QSqlQuery run(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(YokatlasLocalDb::database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw YokatlasDbError(q.lastError().text().toStdString());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw YokatlasDbError(q.lastError().text().toStdString());
+    return q;
+}
+
+QList<YokatlasProgram> programs(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(sql, values);
+    QList<YokatlasProgram> out;
+    while (q.next())
+        out.append(YokatlasProgram::fromRecord(q.record()));
+    return out;
+}
+
+qint64 count(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(sql, values);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+QStringList texts(const QString &sql)
+{
+    QSqlQuery q = run(sql, {});
+    QStringList out;
+    while (q.next())
+        out.append(q.value(0).toString());
+    return out;
+}
+
+// The base-score column of a year; only the years the file has.
+QString tabanColumn(int yil)
+{
+    if (yil < YokatlasLocalDb::ilkYil || yil > YokatlasLocalDb::sonYil)
+        throw YokatlasDbError("Bilinmeyen yıl: " + std::to_string(yil));
+    return QStringLiteral("taban_") + QString::number(yil);
+}
+
+QString scoreFilter(const QString &column)
+{
+    return QStringLiteral("puan_turu = ? AND %1 IS NOT NULL AND TRIM(%1) != '' AND ").arg(column);
+}
+
+// Programmes with a rank first, then by rank; the code keeps pages stable.
+const QString kRankOrder = QStringLiteral(
+    " ORDER BY (tbs_2025 IS NULL OR TRIM(tbs_2025) = ''), CAST(tbs_2025 AS INTEGER) ASC, yop_kodu");
+} // namespace
+
+QString YokatlasLocalDb::path()
+{
+    return Paths::databases() + QStringLiteral("/yokatlas.db");
+}
+
+QSqlDatabase YokatlasLocalDb::database()
+{
+    if (!g_open || !connection().isOpen())
+        initDb();
+    return connection();
+}
+
+void YokatlasLocalDb::close()
+{
+    closeFile();
+}
+
+void YokatlasLocalDb::refresh()
+{
+    closeFile();
+    copyFromAssets();
+    openOrThrow();
+}
+
+QString YokatlasLocalDb::likePattern(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar ch : text) {
+        if (ch == u'\\' || ch == u'%' || ch == u'_')
+            escaped.append(u'\\');
+        escaped.append(ch);
+    }
+    return u'%' + escaped + u'%';
+}
+
+YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p,
+                                                    const QString &programTuru, int offset)
+{
+    QStringList conditions;
+    QVariantList values;
+    const auto equals = [&](const char *column, const QString &value) {
+        if (value.isEmpty())
+            return;
+        conditions.append(QLatin1String(column) + QStringLiteral(" = ?"));
+        values.append(value);
+    };
+    if (!p.arama.isEmpty()) {
+        conditions.append(QStringLiteral("(program_adi LIKE ? ESCAPE '\\' OR uni_adi LIKE ? ESCAPE "
+                                         "'\\' OR fakulte LIKE ? ESCAPE '\\')"));
+        const QString pattern = likePattern(p.arama);
+        values << pattern << pattern << pattern;
+    }
+    if (!p.universite.isEmpty()) {
+        conditions.append(QStringLiteral("uni_adi LIKE ? ESCAPE '\\'"));
+        values.append(likePattern(p.universite));
+    }
+    equals("puan_turu", p.puanTuru.toUpper());
+    equals("sehir", p.sehir);
+    equals("universite_turu", p.universiteTuru);
+    equals("ucret_burs", p.ucretBurs);
+    equals("ogretim_turu", p.ogretimTuru);
+    equals("program_turu", programTuru);
+    if (p.minSiralama) {
+        conditions.append(QStringLiteral("CAST(tbs_2025 AS INTEGER) >= ?"));
+        values.append(*p.minSiralama);
+    }
+    if (p.maxSiralama) {
+        conditions.append(QStringLiteral("CAST(tbs_2025 AS INTEGER) <= ?"));
+        values.append(*p.maxSiralama);
+    }
+    const QString filter = conditions.isEmpty() ? QStringLiteral("1=1")
+                                                : conditions.join(QStringLiteral(" AND "));
+
+    // One pass gives the page and the total; a page past the end counts apart.
+    YokatlasAramaSonucu result;
+    QVariantList pageValues = values;
+    pageValues << sayfaBoyu << qMax(0, offset);
+    QSqlQuery q = run(QStringLiteral("SELECT *, COUNT(*) OVER () AS total FROM programlar WHERE ")
+                          + filter + kRankOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
+                      pageValues);
+    while (q.next()) {
+        const QSqlRecord row = q.record();
+        result.toplam = row.value(QStringLiteral("total")).toLongLong();
+        result.programlar.append(YokatlasProgram::fromRecord(row));
+    }
+    if (result.programlar.isEmpty())
+        result.toplam = count(QStringLiteral("SELECT COUNT(*) as total FROM programlar WHERE ")
+                                  + filter,
+                              values);
+    return result;
+}
+
+std::optional<Json> YokatlasLocalDb::getDetay(const QString &veriTuru, int yil,
+                                             const QString &yopKodu)
+{
+    try {
+        QSqlQuery q = run(QStringLiteral("SELECT veri_json FROM program_detaylari WHERE yop_kodu = ? "
+                                         "AND yil = ? AND veri_turu = ? LIMIT 1"),
+                          {yopKodu, yil, veriTuru});
+        if (!q.next() || q.value(0).isNull())
+            return std::nullopt;
+        const Json parsed = json::parse(q.value(0).toString());
+        if (!parsed.is_object())
+            return std::nullopt;
+        Json out = Json::object();
+        for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+            if (!it.value().is_array()) {
+                out[it.key()] = it.value();
+                continue;
+            }
+            Json rows = Json::array();
+            for (const Json &row : it.value()) {
+                if (!row.is_array())
+                    continue;
+                Json cells = Json::array();
+                for (const Json &cell : row)
+                    cells.push_back(json::toString(cell).toStdString());
+                rows.push_back(std::move(cells));
+            }
+            out[it.key()] = std::move(rows);
+        }
+        return out;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+QStringList YokatlasLocalDb::getUniversiteler()
+{
+    return texts(QStringLiteral(
+        "SELECT DISTINCT uni_adi FROM programlar WHERE uni_adi IS NOT NULL ORDER BY uni_adi"));
+}
+
+QStringList YokatlasLocalDb::getProgramAdlari()
+{
+    return texts(QStringLiteral("SELECT DISTINCT program_adi FROM programlar WHERE program_adi IS "
+                                "NOT NULL ORDER BY program_adi"));
+}
+
+QList<YokatlasProgram> YokatlasLocalDb::getTopProgramlar(const QString &puanTuru)
+{
+    return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(QStringLiteral("taban_2025"))
+                        + QStringLiteral("CAST(taban_2025 AS REAL) > 0 ORDER BY "
+                                         "CAST(taban_2025 AS REAL) DESC LIMIT 10"),
+                    {puanTuru});
+}
+
+QList<QPair<QString, QList<YokatlasProgram>>> YokatlasLocalDb::getAllTopProgramlar()
+{
+    QList<QPair<QString, QList<YokatlasProgram>>> out;
+    for (const char *type : {"SAY", "SÖZ", "EA", "DIL"}) {
+        const QString puan = QString::fromUtf8(type);
+        out.append({puan, getTopProgramlar(puan)});
+    }
+    return out;
+}
+
+QList<YokatlasProgram> YokatlasLocalDb::getKazanilabilecekProgramlar(const QString &puanTuru,
+                                                                      int yil, double puan)
+{
+    const QString t = tabanColumn(yil);
+    return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(t)
+                        + QStringLiteral("CAST(%1 AS REAL) > 0 AND CAST(%1 AS REAL) <= ? "
+                                         "ORDER BY CAST(%1 AS REAL) DESC LIMIT ?")
+                              .arg(t),
+                    {puanTuru.toUpper(), puan, 50});
+}
+
+qint64 YokatlasLocalDb::getKazanilabilecekProgramSayisi(const QString &puanTuru, int yil,
+                                                       double puan)
+{
+    const QString t = tabanColumn(yil);
+    return count(QStringLiteral("SELECT COUNT(*) as c FROM programlar WHERE ") + scoreFilter(t)
+                     + QStringLiteral("CAST(%1 AS REAL) > 0 AND CAST(%1 AS REAL) <= ?").arg(t),
+                 {puanTuru.toUpper(), puan});
+}
+
+QList<YokatlasProgram> YokatlasLocalDb::getHedefProgramlar(const QString &puanTuru, int yil,
+                                                            double puan)
+{
+    const QString t = tabanColumn(yil);
+    return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(t)
+                        + QStringLiteral("CAST(%1 AS REAL) > ? AND CAST(%1 AS REAL) <= ? "
+                                         "ORDER BY CAST(%1 AS REAL) ASC LIMIT ?")
+                              .arg(t),
+                    {puanTuru.toUpper(), puan, puan + 50.0, 50});
+}
+
+qint64 YokatlasLocalDb::getHedefProgramSayisi(const QString &puanTuru, int yil, double puan)
+{
+    const QString t = tabanColumn(yil);
+    return count(QStringLiteral("SELECT COUNT(*) as c FROM programlar WHERE ") + scoreFilter(t)
+                     + QStringLiteral("CAST(%1 AS REAL) > ? AND CAST(%1 AS REAL) <= ?").arg(t),
+                 {puanTuru.toUpper(), puan, puan + 50.0});
+}

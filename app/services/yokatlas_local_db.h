@@ -1,0 +1,54 @@
+#pragma once
+
+#include "yokatlas_program.h"
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <stdexcept>
+
+// A failed atlas query (the caller shows its error state).
+class YokatlasDbError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The read-only university atlas "yokatlas.db" in the databases folder,
+// replaced by the asset assets/yokatlas.db when missing, unreadable or not
+// of version 3. One connection for the life of the process.
+class YokatlasLocalDb
+{
+public:
+    static constexpr int versiyon = 3;
+    static constexpr int ilkYil = 2022;
+    static constexpr int sonYil = 2025;
+    static constexpr int sayfaBoyu = 30;
+
+    // The open connection; opens (and repairs) the file when needed.
+    // Throws YokatlasDbError when the asset cannot be copied.
+    static QSqlDatabase database();
+    static QString path();
+    static void close();
+    static void refresh();
+
+    static YokatlasAramaSonucu searchPrograms(const YokatlasAramaParams &params,
+                                              const QString &programTuru, int offset);
+    static std::optional<Json> getDetay(const QString &veriTuru, int yil, const QString &yopKodu);
+    static QStringList getUniversiteler();
+    static QStringList getProgramAdlari();
+    static QList<YokatlasProgram> getTopProgramlar(const QString &puanTuru);
+    static QList<QPair<QString, QList<YokatlasProgram>>> getAllTopProgramlar();
+    static QList<YokatlasProgram> getKazanilabilecekProgramlar(const QString &puanTuru, int yil,
+                                                               double puan);
+    static qint64 getKazanilabilecekProgramSayisi(const QString &puanTuru, int yil, double puan);
+    static QList<YokatlasProgram> getHedefProgramlar(const QString &puanTuru, int yil, double puan);
+    static qint64 getHedefProgramSayisi(const QString &puanTuru, int yil, double puan);
+
+    // "%text%" with the LIKE wildcards of the text escaped by "\".
+    static QString likePattern(const QString &text);
+};

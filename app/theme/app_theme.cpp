@@ -1,0 +1,264 @@
+#include "app_theme.h"
+
+#include "core/di.h"
+#include "platform_appearance.h"
+#include "theme_controller.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+bool g_applied = false;
+SystemOverlayStyle g_overlay = AppTheme::lightOverlayStyle();
+
+QColor rgba(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+
+// `over` blended onto `base` at `amount` (0..1), fully opaque.
+QColor blend(const QColor &base, const QColor &over, double amount)
+{
+    QColor c = lerpColor(base, over, amount);
+    c.setAlpha(base.alpha());
+    return c;
+}
+
+QPalette buildPalette(const AppColors &c, const QColor &primary, bool dark)
+{
+    QPalette p;
+    const QColor tooltip = rgba(dark ? 0xFF3D3D52 : 0xFF37474F);
+    const QColor tooltipText = dark ? c.textPrimary : QColor(Qt::white);
+    p.setColor(QPalette::Window, c.scaffoldBackground);
+    p.setColor(QPalette::WindowText, c.textPrimary);
+    p.setColor(QPalette::Base, c.inputFill);
+    p.setColor(QPalette::AlternateBase, c.surfaceLow);
+    p.setColor(QPalette::Text, c.textPrimary);
+    p.setColor(QPalette::PlaceholderText, c.textHint);
+    p.setColor(QPalette::Button, c.surface);
+    p.setColor(QPalette::ButtonText, c.textPrimary);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Light, c.surfaceHigh);
+    p.setColor(QPalette::Midlight, c.surfaceMid);
+    p.setColor(QPalette::Mid, c.borderStrong);
+    p.setColor(QPalette::Dark, c.borderStrong.darker(130));
+    p.setColor(QPalette::Shadow, QColor(0, 0, 0, dark ? 160 : 90));
+    p.setColor(QPalette::Highlight, primary);
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Link, primary);
+    p.setColor(QPalette::LinkVisited, primary.darker(120));
+    p.setColor(QPalette::ToolTipBase, tooltip);
+    p.setColor(QPalette::ToolTipText, tooltipText);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, c.textHint);
+    return p;
+}
+
+// The recipe for the standard widgets, written as one style sheet.
+QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
+{
+    const auto css = AppTheme::css;
+    const QColor white(Qt::white);
+    const QColor onSurface = c.textPrimary;
+    const QColor cardOutline = withOpacity(c.divider, dark ? 0.3 : 0.5);
+    const QColor chipSelected = withOpacity(primary, dark ? 0.2 : 0.1);
+    const QColor tooltip = rgba(dark ? 0xFF3D3D52 : 0xFF37474F);
+    const QColor tooltipText = dark ? c.textPrimary : white;
+    const QColor track = rgba(dark ? 0xFF1E1E2C : 0xFFFAFAFA);
+    const QColor thumb = rgba(dark ? 0xFF3E3E50 : 0xFFE0E0E0);
+    const QColor thumbHover = rgba(dark ? 0xFF5E5E70 : 0xFFBDBDBD);
+    const QColor thumbDrag = rgba(dark ? 0xFF6E6E80 : 0xFF9E9E9E);
+
+    QStringList s;
+    s << QStringLiteral("QMainWindow { background: %1; }").arg(css(c.scaffoldBackground))
+      << QStringLiteral("QDialog { background: %1; }").arg(css(c.surface))
+      // Elevated (default) buttons.
+      << QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
+                        " padding: 16px 32px; font-size: 16px; font-weight: 600; }")
+             .arg(css(primary), css(white))
+      << QStringLiteral("QPushButton:hover { background: %1; }").arg(css(blend(primary, white, 0.08)))
+      << QStringLiteral("QPushButton:pressed { background: %1; }")
+             .arg(css(blend(primary, white, 0.12)))
+      << QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
+             .arg(css(withOpacity(onSurface, 0.12)), css(withOpacity(onSurface, 0.38)))
+      // Outlined and text buttons.
+      << QStringLiteral("QPushButton[variant=\"outlined\"] { background: transparent; color: %1;"
+                        " border: 1px solid %2; padding: 14px 24px; }")
+             .arg(css(c.textPrimary), css(c.borderStrong))
+      << QStringLiteral("QPushButton[variant=\"text\"] { background: transparent; color: %1;"
+                        " padding: 8px 12px; }")
+             .arg(css(primary))
+      << QStringLiteral("QPushButton[variant=\"outlined\"]:hover, QPushButton[variant=\"text\"]:hover"
+                        " { background: %1; }")
+             .arg(css(c.hoverOverlay))
+      << QStringLiteral("QPushButton[variant=\"outlined\"]:pressed, QPushButton[variant=\"text\"]:pressed"
+                        " { background: %1; }")
+             .arg(css(c.highlightOverlay))
+      // Chips.
+      << QStringLiteral("QPushButton[chip=\"true\"], QToolButton[chip=\"true\"] { background: %1;"
+                        " color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 12px;"
+                        " font-size: 13px; font-weight: 400; }")
+             .arg(css(c.surfaceLow), css(c.textBody), css(c.borderSubtle))
+      << QStringLiteral("QPushButton[chip=\"true\"]:checked, QToolButton[chip=\"true\"]:checked"
+                        " { background: %1; }")
+             .arg(css(chipSelected))
+      // Text fields.
+      << QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QDoubleSpinBox, QComboBox,"
+                        " QDateEdit, QTimeEdit, QDateTimeEdit { background: %1; color: %2;"
+                        " border: 1px solid %3; border-radius: 12px; padding: 17px 19px;"
+                        " font-size: 15px; selection-background-color: %4; }")
+             .arg(css(c.inputFill), css(c.textPrimary), css(c.inputBorder),
+                  css(withOpacity(primary, 0.35)))
+      << QStringLiteral("QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QSpinBox:focus,"
+                        " QDoubleSpinBox:focus, QComboBox:focus, QDateEdit:focus, QTimeEdit:focus,"
+                        " QDateTimeEdit:focus { border: 2px solid %1; padding: 16px 18px; }")
+             .arg(css(c.inputFocus))
+      << QStringLiteral("QComboBox::drop-down { border: none; width: 32px; }")
+      << QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+                        " selection-background-color: %4; selection-color: %2; outline: none; }")
+             .arg(css(c.surface), css(c.textPrimary), css(c.divider), css(c.highlightOverlay))
+      // Cards and dividers.
+      << QStringLiteral("QFrame[card=\"true\"] { background: %1; border: 1px solid %2;"
+                        " border-radius: 18px; }")
+             .arg(css(c.card), css(cardOutline))
+      << QStringLiteral("QFrame[frameShape=\"4\"] { border: none; background: %1; max-height: 1px;"
+                        " min-height: 1px; }")
+             .arg(css(c.divider))
+      << QStringLiteral("QFrame[frameShape=\"5\"] { border: none; background: %1; max-width: 1px;"
+                        " min-width: 1px; }")
+             .arg(css(c.divider))
+      // Menus: top-level popups, so their corners stay square without a compositor.
+      << QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; padding: 6px; }")
+             .arg(css(c.surface), css(c.textPrimary), css(c.divider))
+      << QStringLiteral("QMenu::item { padding: 8px 20px; border-radius: 8px; }")
+      << QStringLiteral("QMenu::item:selected { background: %1; }").arg(css(c.highlightOverlay))
+      << QStringLiteral("QMenu::separator { height: 1px; background: %1; margin: 4px 8px; }")
+             .arg(css(c.divider))
+      // Scrollbars: always drawn, 8 thick, thumb by state (dragged wins over hovered).
+      << AppTheme::scrollBarStyleSheet(track, thumb, thumbHover, thumbDrag)
+      // Tooltips.
+      << QStringLiteral("QToolTip { background: %1; color: %2; border: none; border-radius: 8px;"
+                        " padding: 6px 10px; font-size: 12px; }")
+             .arg(css(tooltip), css(tooltipText));
+    return s.join(u'\n');
+}
+
+ThemeData buildTheme(bool dark)
+{
+    ThemeData t;
+    t.dark = dark;
+    t.colors = AppColors::of(dark);
+    t.primary = rgba(dark ? AppTheme::kBrightBlue : AppTheme::kBrandBlue);
+    t.palette = buildPalette(t.colors, t.primary, dark);
+    t.font = QFont(QStringLiteral("Roboto"));
+    t.font.setPixelSize(14);
+    t.styleSheet = buildStyleSheet(t.colors, t.primary, dark);
+    return t;
+}
+} // namespace
+
+ThemeData AppTheme::lightTheme()
+{
+    return buildTheme(false);
+}
+
+ThemeData AppTheme::darkTheme()
+{
+    return buildTheme(true);
+}
+
+ThemeNotifier *AppTheme::notifier()
+{
+    static ThemeNotifier notifier;
+    return &notifier;
+}
+
+void AppTheme::apply(const ThemeData &theme)
+{
+    PlatformAppearance::capture();
+    if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QApplication::setPalette(theme.palette);
+        QApplication::setFont(theme.font);
+        app->setStyleSheet(theme.styleSheet);
+    }
+    g_applied = true;
+    Q_EMIT notifier()->changed();
+}
+
+void AppTheme::follow(ThemeController &controller)
+{
+    const auto applyMode = [&controller] { apply(theme(controller.isDark())); };
+    applyMode();
+    controller.themeMode.subscribe(&controller, applyMode);
+}
+
+bool AppTheme::isDark()
+{
+    if (auto controller = Di::instance().find<ThemeController>())
+        return controller->isDark();
+    if (!g_applied || !qGuiApp)
+        return false;
+    const QPalette shown = QGuiApplication::palette();
+    return shown.color(QPalette::Window).lightness() < shown.color(QPalette::WindowText).lightness();
+}
+
+SystemOverlayStyle AppTheme::navBarStyle(const QColor &navigationBarColor)
+{
+    SystemOverlayStyle style;
+    style.navigationBarColor = navigationBarColor;
+    style.navigationBarIconBrightness =
+        SystemOverlayStyle::iconBrightnessFor(relativeLuminance(navigationBarColor));
+    return style;
+}
+
+void AppTheme::setSystemUI()
+{
+    g_overlay = lightOverlayStyle();
+}
+
+void AppTheme::updateNavBarColor(const QColor &navigationBarColor)
+{
+    g_overlay = navBarStyle(navigationBarColor);
+}
+
+const SystemOverlayStyle &AppTheme::overlayStyle()
+{
+    return g_overlay;
+}
+
+QString AppTheme::scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,
+                                      const QColor &dragged)
+{
+    // Dragged wins over hovered: the pressed rule comes last.
+    return QStringLiteral(
+               "QScrollBar:vertical { background: %1; width: 8px; margin: 0; border: none; }"
+               " QScrollBar:horizontal { background: %1; height: 8px; margin: 0; border: none; }"
+               " QScrollBar::handle { background: %2; border-radius: 4px; }"
+               " QScrollBar::handle:vertical { min-height: 24px; }"
+               " QScrollBar::handle:horizontal { min-width: 24px; }"
+               " QScrollBar::handle:hover { background: %3; }"
+               " QScrollBar::handle:pressed { background: %4; }"
+               " QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+               " QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+        .arg(css(track), css(thumb), css(hovered), css(dragged));
+}
+
+QString AppTheme::css(const QColor &color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+double relativeLuminance(const QColor &color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
+           + 0.0722 * linear(color.blueF());
+}

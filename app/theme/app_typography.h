@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+// The text styles of the theme recipe.
+enum class TextStyle {
+    displayLarge,
+    displayMedium,
+    displaySmall,
+    headlineLarge,
+    headlineMedium,
+    headlineSmall,
+    titleLarge,
+    titleMedium,
+    titleSmall,
+    bodyLarge,
+    bodyMedium,
+    bodySmall,
+    labelLarge,
+    labelMedium,
+    labelSmall,
+};
+
+namespace AppTypography {
+
+struct Spec
+{
+    int size;
+    int weight;
+    double letterSpacing = 0;
+    double lineHeight = 0; // a multiple of the size; 0 = the font's own
+};
+Spec spec(TextStyle style);
+
+// Roboto at `pixelSize` with a CSS weight (100..900) and letter spacing in px.
+QFont font(int pixelSize, int weight = 400, double letterSpacing = 0);
+QFont font(TextStyle style);
+// The style's colour in the current mode.
+QColor color(TextStyle style);
+// "font-size: …; font-weight: …; color: …;" for a label's style sheet.
+QString styleSheet(TextStyle style);
+QString styleSheet(int pixelSize, int weight, const QColor &color);
+
+} // namespace AppTypography

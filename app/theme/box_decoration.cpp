@@ -1,0 +1,200 @@
+#include "box_decoration.h"
+
+#include <QCache>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+// The blur of a radius as a Gaussian sigma (the usual conversion).
+double sigmaOf(double blurRadius)
+{
+    return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0;
+}
+
+// One box-blur pass along rows (horizontal) or columns of an 8-bit mask.
+void boxBlur(std::vector<uchar> &mask, int w, int h, int radius, bool horizontal)
+{
+    if (radius < 1)
+        return;
+    const int lines = horizontal ? h : w;
+    const int length = horizontal ? w : h;
+    const int stride = horizontal ? 1 : w;
+    const int window = 2 * radius + 1;
+    std::vector<uchar> line(static_cast<size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        uchar *start = mask.data() + (horizontal ? l * w : l);
+        for (int i = 0; i < length; ++i)
+            line[size_t(i)] = start[i * stride];
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
+        for (int i = 0; i < length; ++i) {
+            start[i * stride] = uchar(sum / window);
+            const int out = i - radius;
+            const int in = i + radius + 1;
+            if (out >= 0)
+                sum -= line[size_t(out)];
+            if (in < length)
+                sum += line[size_t(in)];
+        }
+    }
+}
+
+// A blurred rounded rectangle as an image `pad` larger on every side.
+QImage shadowImage(const QSizeF &size, double radius, unsigned corners, double sigma, QColor color,
+                   int pad)
+{
+    const int w = int(std::ceil(size.width())) + 2 * pad;
+    const int h = int(std::ceil(size.height())) + 2 * pad;
+    QImage shape(w, h, QImage::Format_Alpha8);
+    shape.fill(0);
+    {
+        QPainter p(&shape);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawPath(BoxPainter::roundedPath(QRectF(pad, pad, size.width(), size.height()), radius, corners));
+    }
+    std::vector<uchar> mask(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::copy_n(shape.constScanLine(y), w, mask.data() + size_t(y) * size_t(w));
+    // Three box passes approximate the Gaussian.
+    const int box = qMax(0, int(std::lround(sigma * 0.94)));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlur(mask, w, h, box, true);
+        boxBlur(mask, w, h, box, false);
+    }
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int alpha = color.alpha();
+    for (int y = 0; y < h; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = mask[size_t(y) * size_t(w) + size_t(x)] * alpha / 255;
+            row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
+        }
+    }
+    return out;
+}
+} // namespace
+
+namespace {
+QBrush gradient(const QList<QColor> &colors, QPointF end)
+{
+    if (colors.size() == 1)
+        return colors.first();
+    QLinearGradient g(QPointF(0, 0), end);
+    g.setCoordinateMode(QGradient::ObjectBoundingMode);
+    for (int i = 0; i < colors.size(); ++i)
+        g.setColorAt(double(i) / double(colors.size() - 1), colors.at(i));
+    return g;
+}
+} // namespace
+
+QBrush horizontalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {1, 0});
+}
+
+QBrush verticalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {0, 1});
+}
+
+QBrush diagonalGradient(const QList<QColor> &colors)
+{
+    return gradient(colors, {1, 1});
+}
+
+double BoxPainter::shadowExtent(const BoxShadow &shadow)
+{
+    return std::ceil(3 * sigmaOf(shadow.blurRadius) + std::abs(shadow.spread))
+           + std::max(std::abs(shadow.offset.x()), std::abs(shadow.offset.y()));
+}
+
+QPainterPath BoxPainter::roundedPath(const QRectF &rect, double radius, unsigned corners)
+{
+    QPainterPath path;
+    if (radius <= 0 || corners == BoxDecoration::all) {
+        path.addRoundedRect(rect, radius, radius);
+        return path;
+    }
+    const double r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
+    const auto rounded = [corners](unsigned c) { return (corners & c) != 0; };
+    path.moveTo(rect.left() + (rounded(BoxDecoration::topLeft) ? r : 0), rect.top());
+    if (rounded(BoxDecoration::topRight))
+        path.arcTo(QRectF(rect.right() - 2 * r, rect.top(), 2 * r, 2 * r), 90, -90);
+    else
+        path.lineTo(rect.topRight());
+    if (rounded(BoxDecoration::bottomRight))
+        path.arcTo(QRectF(rect.right() - 2 * r, rect.bottom() - 2 * r, 2 * r, 2 * r), 0, -90);
+    else
+        path.lineTo(rect.bottomRight());
+    if (rounded(BoxDecoration::bottomLeft))
+        path.arcTo(QRectF(rect.left(), rect.bottom() - 2 * r, 2 * r, 2 * r), 270, -90);
+    else
+        path.lineTo(rect.bottomLeft());
+    if (rounded(BoxDecoration::topLeft))
+        path.arcTo(QRectF(rect.left(), rect.top(), 2 * r, 2 * r), 180, -90);
+    else
+        path.lineTo(rect.topLeft());
+    path.closeSubpath();
+    return path;
+}
+
+void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radius,
+                             const BoxShadow &shadow, unsigned corners)
+{
+    if (shadow.color.alpha() == 0)
+        return;
+    const QRectF box = rect.adjusted(-shadow.spread, -shadow.spread, shadow.spread, shadow.spread)
+                           .translated(shadow.offset);
+    if (box.isEmpty())
+        return;
+    const double sigma = sigmaOf(shadow.blurRadius);
+    const int pad = int(std::ceil(3 * sigma)) + 1;
+    const double cornerRadius = qMax(0.0, radius + shadow.spread);
+    const QString key = QStringLiteral("nvshadow:%1x%2:%3:%4:%5:%6")
+                            .arg(corners)
+                            .arg(box.width())
+                            .arg(box.height())
+                            .arg(cornerRadius)
+                            .arg(sigma)
+                            .arg(shadow.color.rgba());
+    static QCache<QString, QImage> cache(200);
+    QImage *image = cache.object(key);
+    if (!image) {
+        image = new QImage(shadowImage(box.size(), cornerRadius, corners, sigma, shadow.color, pad));
+        cache.insert(key, image);
+        image = cache.object(key);
+        if (!image)
+            return;
+    }
+    painter.drawImage(QPointF(box.left() - pad, box.top() - pad), *image);
+}
+
+void BoxPainter::paint(QPainter &painter, const QRectF &rect, const BoxDecoration &decoration)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const BoxShadow &shadow : decoration.shadows)
+        paintShadow(painter, rect, decoration.radius, shadow, decoration.roundedCorners);
+    const QPainterPath path = roundedPath(rect, decoration.radius, decoration.roundedCorners);
+    painter.fillPath(path, decoration.fill);
+    if (decoration.hasBorder()) {
+        const double half = decoration.borderWidth / 2;
+        QPen pen(decoration.borderColor, decoration.borderWidth);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roundedPath(rect.adjusted(half, half, -half, -half),
+                                     qMax(0.0, decoration.radius - half), decoration.roundedCorners));
+    }
+    painter.restore();
+}

@@ -1,0 +1,34 @@
+#include "platform_appearance.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+std::optional<bool> g_captured;
+std::optional<bool> g_override;
+
+bool paletteIsDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness()
+           < palette.color(QPalette::WindowText).lightness();
+}
+} // namespace
+
+void PlatformAppearance::capture()
+{
+    if (!g_captured && qGuiApp)
+        g_captured = paletteIsDark(QGuiApplication::palette());
+}
+
+bool PlatformAppearance::isDark()
+{
+    if (g_override)
+        return *g_override;
+    capture();
+    return g_captured.value_or(false);
+}
+
+void PlatformAppearance::setOverride(std::optional<bool> dark)
+{
+    g_override = dark;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+// Whether the platform itself shows a dark appearance. Read from the palette
+// the platform gave the application before our theme replaced it.
+namespace PlatformAppearance {
+
+bool isDark();
+// Remembers the platform palette; the theme calls it before it sets its own.
+void capture();
+// Fixes the answer (tests); std::nullopt returns to the platform's.
+void setOverride(std::optional<bool> dark);
+
+} // namespace PlatformAppearance

@@ -1,0 +1,84 @@
+#include "theme_controller.h"
+
+#include "core/logging/nv_logger.h"
+#include "core/preferences.h"
+#include "platform_appearance.h"
+
+
+namespace {
+const TaggedLogger &log()
+{
+    static const TaggedLogger logger(QStringLiteral("Tema"));
+    return logger;
+}
+} // namespace
+
+QString themeModeName(ThemeMode mode)
+{
+    switch (mode) {
+    case ThemeMode::system:
+        return QStringLiteral("system");
+    case ThemeMode::dark:
+        return QStringLiteral("dark");
+    case ThemeMode::light:
+        break;
+    }
+    return QStringLiteral("light");
+}
+
+std::optional<ThemeMode> themeModeFromName(const QString &name)
+{
+    for (ThemeMode mode : {ThemeMode::system, ThemeMode::light, ThemeMode::dark}) {
+        if (themeModeName(mode) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
+ThemeController::ThemeController() = default;
+
+void ThemeController::onInit()
+{
+    Controller::onInit();
+    loadFromPrefs();
+}
+
+// The store is read synchronously, so a restore can never land after (and
+// undo) a toggle the user made meanwhile.
+void ThemeController::loadFromPrefs()
+{
+    const QVariant stored = Preferences::instance().value(QString::fromLatin1(kPrefsKey));
+    if (!stored.isValid())
+        return;
+    const QString text = stored.toString();
+    const ThemeMode mode = themeModeFromName(text).value_or(ThemeMode::light);
+    if (!themeModeFromName(text))
+        log().warn(QStringLiteral("Kayıtlı tema modu tanınmadı, açık tema kullanılıyor"),
+                   Json{{"deger", text.toStdString()}});
+    themeMode = mode;
+}
+
+void ThemeController::setThemeMode(ThemeMode mode)
+{
+    themeMode = mode;
+    // A failed write is logged by the store; the new mode stays in effect.
+    Preferences::instance().setValue(QString::fromLatin1(kPrefsKey), themeModeName(mode));
+}
+
+void ThemeController::toggleLightDark()
+{
+    setThemeMode(isDark() ? ThemeMode::light : ThemeMode::dark);
+}
+
+bool ThemeController::isDark() const
+{
+    switch (themeMode.get()) {
+    case ThemeMode::dark:
+        return true;
+    case ThemeMode::system:
+        return PlatformAppearance::isDark();
+    case ThemeMode::light:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,161 @@
+#include "app_gradient_app_bar.h"
+
+#include "app_bar_breadcrumb.h"
+#include "core/navigation/app_navigator.h"
+#include "core/responsive/app_breakpoints.h"
+#include "drawer_host.h"
+#include "elided_label.h"
+#include "icon_plate_button.h"
+#include "role_color_scheme.h"
+#include "theme/app_colors.h"
+#include "theme/app_typography.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+    , m_bottom(config.bottom)
+{
+    setObjectName(QStringLiteral("appGradientAppBar"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    const RoleColorScheme &scheme = RoleColorScheme::of(config.role);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(withOpacity(scheme.headerEnd(), 0.18));
+    shadow->setOffset(0, 2);
+    shadow->setBlurRadius(6);
+    setGraphicsEffect(shadow);
+
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+
+    auto *rowBox = new QWidget(this);
+    rowBox->setFixedHeight(kRowHeight);
+    m_row = new QHBoxLayout(rowBox);
+    m_row->setContentsMargins(12, 0, 12, 0);
+    m_row->setSpacing(0);
+    m_column->addWidget(rowBox);
+
+    const IconPlateButton::Style plate;
+    if (config.showBack) {
+        m_back = new IconPlateButton(Fa::chevronLeft, plate, QStringLiteral("Geri"), rowBox);
+        m_back->setObjectName(QStringLiteral("appBarBack"));
+        connect(m_back, &QAbstractButton::clicked, this, [] {
+            if (auto *navigator = AppNavigator::active())
+                navigator->back();
+        });
+        m_row->addWidget(m_back);
+    } else {
+        m_menu = new IconPlateButton(Fa::bars, plate, QStringLiteral("Menü"), rowBox);
+        m_menu->setObjectName(QStringLiteral("appBarMenu"));
+        connect(m_menu, &QAbstractButton::clicked, this,
+                [this] { DrawerHost::open(m_config.page, DrawerHost::Side::start); });
+        m_row->addWidget(m_menu);
+        m_desktopGap = new QWidget(rowBox);
+        m_desktopGap->setObjectName(QStringLiteral("appBarGap"));
+        m_desktopGap->setFixedWidth(4);
+        m_row->addWidget(m_desktopGap);
+    }
+    m_row->addSpacing(8);
+
+    m_title = new ElidedLabel(config.title, rowBox);
+    m_title->setObjectName(QStringLiteral("appBarTitle"));
+    m_title->setFont(AppTypography::font(16, 700, 0.2));
+    m_title->setColor(Qt::white);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_row->addWidget(m_title, 1);
+
+    m_trail = new AppBarBreadcrumb(rowBox);
+    m_trail->setObjectName(QStringLiteral("appBarBreadcrumb"));
+    m_trail->setEntries(QStringList(config.breadcrumb) << config.title);
+    m_row->addWidget(m_trail, 1);
+
+    for (QWidget *action : config.actions) {
+        m_row->addWidget(action);
+        m_row->addSpacing(4);
+    }
+    m_notifications = new IconPlateButton(Fa::bell, plate, QStringLiteral("Bildirimler"), rowBox);
+    m_notifications->setObjectName(QStringLiteral("appBarNotifications"));
+    connect(m_notifications, &QAbstractButton::clicked, this,
+            [this] { DrawerHost::open(m_config.page, DrawerHost::Side::end); });
+    m_row->addWidget(m_notifications);
+
+    if (m_bottom)
+        m_column->addWidget(m_bottom);
+    applyLayout();
+}
+
+int AppGradientAppBar::preferredHeightOf(const QWidget *widget)
+{
+    if (!widget)
+        return 0;
+    return qMax(widget->sizeHint().height(), widget->minimumHeight());
+}
+
+int AppGradientAppBar::preferredHeight() const
+{
+    return kRowHeight + (m_bottom && m_bottom->parentWidget() == this ? preferredHeightOf(m_bottom) : 0);
+}
+
+QSize AppGradientAppBar::sizeHint() const
+{
+    return {QWIDGETSIZE_MAX / 2, preferredHeight()};
+}
+
+QSize AppGradientAppBar::minimumSizeHint() const
+{
+    return {0, preferredHeight()};
+}
+
+QWidget *AppGradientAppBar::takeBottom()
+{
+    QWidget *bottom = m_bottom;
+    if (bottom && bottom->parentWidget() == this) {
+        m_column->removeWidget(bottom);
+        bottom->setParent(nullptr);
+        updateGeometry();
+    }
+    return bottom;
+}
+
+void AppGradientAppBar::restoreBottom(QWidget *bottom)
+{
+    m_bottom = bottom;
+    if (bottom) {
+        m_column->addWidget(bottom);
+        bottom->show();
+    }
+    updateGeometry();
+}
+
+void AppGradientAppBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
+
+void AppGradientAppBar::applyLayout()
+{
+    const bool desktop = AppBreakpoints::isDesktop(width());
+    if (m_layoutKnown && desktop == m_desktop)
+        return;
+    m_layoutKnown = true;
+    m_desktop = desktop;
+    if (m_menu) {
+        m_menu->setVisible(!desktop);
+        m_desktopGap->setVisible(desktop);
+    }
+    m_title->setVisible(!desktop);
+    m_trail->setVisible(desktop);
+}
+
+void AppGradientAppBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), RoleColorScheme::of(m_config.role).headerBrush());
+}

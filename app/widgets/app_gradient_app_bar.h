@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/user_role.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class AppBarBreadcrumb;
+class ElidedLabel;
+class IconPlateButton;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// The role-coloured app bar of the page frame: back or menu button, the
+// title (narrow) or the breadcrumb trail (from 1024 px of its own width),
+// the page's actions, a notifications button and an optional bottom part.
+class AppGradientAppBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 52;
+
+    struct Config
+    {
+        QString title;
+        UserRole role = UserRole::danisman;
+        bool showBack = false;
+        // The page whose drawers the menu and notifications buttons open.
+        QWidget *page = nullptr;
+        QStringList breadcrumb;
+        QList<QWidget *> actions;
+        QWidget *bottom = nullptr; // taken over, shown under the row
+    };
+
+    explicit AppGradientAppBar(const Config &config, QWidget *parent = nullptr);
+
+    // 52 plus the preferred height of the bottom part.
+    int preferredHeight() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    bool isDesktopLayout() const { return m_desktop; }
+    QWidget *bottom() const { return m_bottom; }
+    // Gives the bottom part up (the frame shows it elsewhere inside a shell).
+    QWidget *takeBottom();
+    void restoreBottom(QWidget *bottom);
+
+    // The preferred height of any widget: its size hint, else its minimum.
+    static int preferredHeightOf(const QWidget *widget);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyLayout();
+
+    Config m_config;
+    QPointer<QWidget> m_bottom;
+    bool m_desktop = false;
+    bool m_layoutKnown = false;
+    QVBoxLayout *m_column = nullptr;
+    QHBoxLayout *m_row = nullptr;
+    IconPlateButton *m_back = nullptr;
+    IconPlateButton *m_menu = nullptr;
+    QWidget *m_desktopGap = nullptr;
+    ElidedLabel *m_title = nullptr;
+    AppBarBreadcrumb *m_trail = nullptr;
+    IconPlateButton *m_notifications = nullptr;
+};

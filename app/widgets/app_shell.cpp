@@ -1,0 +1,113 @@
+#include "app_shell.h"
+
+#include "app_gradient_app_bar.h"
+#include "core/logging/nv_logger.h"
+#include "core/responsive/app_breakpoints.h"
+#include "core/shell_navigator/shell_navigator_scope.h"
+#include "theme/app_theme.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+AppShell::AppShell(Config config, QWidget *parent)
+    : QWidget(parent)
+    , m_title(config.title)
+    , m_role(config.role)
+    , m_isRoute(config.isRoute)
+    , m_body(config.body)
+    , m_bottom(config.bottom)
+    , m_fab(config.floatingActionButton)
+{
+    setObjectName(QStringLiteral("appShell"));
+    NvLogger::tag(QStringLiteral("AppShell"))
+        .debug(QStringLiteral("Sayfa açıldı"), Json{{"sayfa", m_title.toStdString()},
+                                                    {"rol", userRoleName(m_role).toStdString()},
+                                                    {"route", m_isRoute}});
+
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+
+    m_appBar = new AppGradientAppBar({m_title, m_role, m_isRoute, this, config.breadcrumb,
+                                      config.actions, config.bottom},
+                                     this);
+    m_column->addWidget(m_appBar);
+    if (!m_body)
+        m_body = new QWidget(this);
+    m_body->setParent(this);
+    m_column->addWidget(m_body, 1);
+    if (m_fab)
+        m_fab->setParent(this);
+
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
+    updateFrame();
+}
+
+AppGradientAppBar *AppShell::appBar() const
+{
+    return m_inShell ? nullptr : m_appBar;
+}
+
+bool AppShell::isDesktopLayout() const
+{
+    return AppBreakpoints::isDesktop(width());
+}
+
+bool AppShell::event(QEvent *event)
+{
+    // A shell navigator takes its pages in after building them: look again
+    // whenever the frame moves or is shown.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        updateFrame();
+    return QWidget::event(event);
+}
+
+void AppShell::updateFrame()
+{
+    const bool inShell = m_isRoute && ShellNavigatorScope::maybeOf(this) != nullptr;
+    if (m_frameKnown && inShell == m_inShell)
+        return;
+    m_frameKnown = true;
+    m_inShell = inShell;
+    if (inShell) {
+        // Bare page: the bottom part sits right above the body.
+        m_appBar->hide();
+        if (QWidget *bottom = m_appBar->takeBottom()) {
+            bottom->setParent(this);
+            m_column->insertWidget(1, bottom);
+            bottom->show();
+        }
+    } else {
+        if (m_bottom && m_bottom->parentWidget() == this) {
+            m_column->removeWidget(m_bottom);
+            m_appBar->restoreBottom(m_bottom);
+        }
+        m_appBar->show();
+        m_appBar->raise();
+    }
+    placeFloatingButton();
+}
+
+void AppShell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFloatingButton();
+}
+
+void AppShell::placeFloatingButton()
+{
+    if (!m_fab)
+        return;
+    const QSize size = m_fab->sizeHint().expandedTo(m_fab->minimumSize());
+    m_fab->setGeometry(width() - size.width() - 16, height() - size.height() - 16, size.width(),
+                       size.height());
+    m_fab->show();
+    m_fab->raise();
+}
+
+void AppShell::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), AppTheme::colors().background);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/rx.h"
+#include "decorated_box.h"
+#include "icons/icons.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QTimer>
+
+#include <functional>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// A text field of the auth pages: a surface box with a soft shadow, an
+// outline that turns brand blue on focus, an optional prefix and suffix.
+class AuthTextField : public DecoratedBox
+{
+    Q_OBJECT
+public:
+    AuthTextField(QWidget *prefix, int maxLines, QWidget *parent = nullptr);
+
+    // The one-line editor, or nullptr when the field takes several lines.
+    QLineEdit *lineEdit() const { return m_line; }
+    QPlainTextEdit *textEdit() const { return m_multi; }
+    QString text() const;
+    void setSuffix(QWidget *suffix);
+    // Keeps the field and `value` equal both ways while the field lives.
+    void bind(Rx<QString> &value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyColors();
+
+    QLineEdit *m_line = nullptr;
+    QPlainTextEdit *m_multi = nullptr;
+    bool m_focused = false;
+};
+
+// The submit button of the auth pages: white icon and label on a gradient;
+// while loading it cannot be pressed and shows only a white spinner.
+class GradientButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    GradientButton(const IconGlyph &icon, const QString &label, QWidget *parent = nullptr);
+
+    bool isLoading() const { return m_loading; }
+    void setLoading(bool loading);
+    // Follows an observable loading flag.
+    void bindLoading(const Rx<bool> &loading);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    IconGlyph m_icon;
+    bool m_loading = false;
+    int m_angle = 0;
+    QTimer m_spin;
+};
+
+// Factories of the auth form pieces; colours come from the current mode.
+namespace AuthWidgets {
+
+enum class TextCapitalization { none, words, sentences, characters };
+
+struct InputOptions
+{
+    QString objectName;
+    Qt::InputMethodHints keyboardType = Qt::ImhNone;
+    int maxLines = 1;
+    bool obscureText = false;
+    QWidget *suffixIcon = nullptr;
+    TextCapitalization textCapitalization = TextCapitalization::none;
+};
+
+// Flag, "+90" and a line before the number. The value holds the number
+// exactly as typed: "+90" is only shown.
+AuthTextField *phoneInputWithFlag(Rx<QString> *value, const QString &objectName = {},
+                                  QWidget *parent = nullptr);
+AuthTextField *inputField(Rx<QString> *value, const QString &hint, const IconGlyph &icon,
+                          const InputOptions &options = {}, QWidget *parent = nullptr);
+QWidget *phoneLoginNote(QWidget *parent = nullptr);
+// The outer gradient box; its GradientButton is findChild<GradientButton *>().
+QWidget *gradientButton(const QList<QColor> &colors, const IconGlyph &icon, bool loading,
+                        const QString &label, std::function<void()> onPressed,
+                        QWidget *parent = nullptr);
+
+} // namespace AuthWidgets

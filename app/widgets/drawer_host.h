@@ -1,0 +1,19 @@
+#pragma once
+
+class QWidget;
+
+// A page with side drawers (the role homes). Buttons of headers and app bars
+// open the drawers of the page they were given; a page that is not a drawer
+// host, or has no such drawer, ignores them.
+class DrawerHost
+{
+public:
+    enum class Side { start, end };
+
+    virtual ~DrawerHost() = default;
+    virtual bool hasDrawer(Side side) const = 0;
+    virtual void openDrawer(Side side) = 0;
+
+    // Opens the drawer of `page` when it has one; false otherwise.
+    static bool open(QWidget *page, Side side);
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+class QFont;
+class QPainter;
+class QPixmap;
+class QRectF;
+
+enum class IconFont { faSolid, faRegular, faBrands, material };
+
+// One glyph of an icon font, addressed by its code point.
+struct IconGlyph
+{
+    IconFont font = IconFont::faSolid;
+    char32_t code = 0;
+
+    bool isNull() const { return code == 0; }
+    bool operator==(const IconGlyph &) const = default;
+};
+
+// Icons drawn from the asset icon fonts (Font Awesome 6 Free, Material Icons).
+namespace Icons {
+
+// The icon font at a pixel size; the glyph's height is that size.
+QFont font(IconFont font, int pixelSize);
+QString text(const IconGlyph &glyph);
+// Draws the glyph centred in `rect`, `size` px high.
+void paint(QPainter &painter, const QRectF &rect, const IconGlyph &glyph, const QColor &color,
+           double size);
+QPixmap pixmap(const IconGlyph &glyph, int size, const QColor &color, qreal devicePixelRatio = 1);
+// A scalable icon (buttons, menus, actions).
+QIcon icon(const IconGlyph &glyph, const QColor &color);
+
+} // namespace Icons
+
+// The glyphs our shared widgets use, by their Font Awesome names.
+namespace Fa {
+inline constexpr IconGlyph house{IconFont::faRegular, 0xF015};
+inline constexpr IconGlyph userTie{IconFont::faSolid, 0xF508};
+inline constexpr IconGlyph bullhorn{IconFont::faSolid, 0xF0A1};
+inline constexpr IconGlyph compass{IconFont::faRegular, 0xF14E};
+inline constexpr IconGlyph userGear{IconFont::faSolid, 0xF4FE};
+inline constexpr IconGlyph chalkboardUser{IconFont::faSolid, 0xF51C};
+inline constexpr IconGlyph graduationCap{IconFont::faSolid, 0xF19D};
+inline constexpr IconGlyph magnifyingGlass{IconFont::faSolid, 0xF002};
+inline constexpr IconGlyph userGraduate{IconFont::faSolid, 0xF501};
+inline constexpr IconGlyph userDoctor{IconFont::faSolid, 0xF0F0};
+inline constexpr IconGlyph handshake{IconFont::faRegular, 0xF2B5};
+inline constexpr IconGlyph child{IconFont::faSolid, 0xF1AE};
+inline constexpr IconGlyph userShield{IconFont::faSolid, 0xF505};
+inline constexpr IconGlyph briefcase{IconFont::faSolid, 0xF0B1};
+inline constexpr IconGlyph bookOpen{IconFont::faSolid, 0xF518};
+inline constexpr IconGlyph school{IconFont::faSolid, 0xF549};
+inline constexpr IconGlyph chalkboard{IconFont::faSolid, 0xF51B};
+inline constexpr IconGlyph usersGear{IconFont::faSolid, 0xF509};
+inline constexpr IconGlyph commentDots{IconFont::faRegular, 0xF4AD};
+inline constexpr IconGlyph buildingColumns{IconFont::faSolid, 0xF19C};
+inline constexpr IconGlyph chevronLeft{IconFont::faSolid, 0xF053};
+inline constexpr IconGlyph chevronRight{IconFont::faSolid, 0xF054};
+inline constexpr IconGlyph bars{IconFont::faSolid, 0xF0C9};
+inline constexpr IconGlyph bell{IconFont::faRegular, 0xF0F3};
+inline constexpr IconGlyph circleInfo{IconFont::faSolid, 0xF05A};
+inline constexpr IconGlyph user{IconFont::faRegular, 0xF007};
+inline constexpr IconGlyph lock{IconFont::faSolid, 0xF023};
+inline constexpr IconGlyph envelope{IconFont::faRegular, 0xF0E0};
+inline constexpr IconGlyph inbox{IconFont::faSolid, 0xF01C};
+} // namespace Fa
+
+namespace MaterialIcon {
+inline constexpr IconGlyph imageOutlined{IconFont::material, 0xE3F4};
+inline constexpr IconGlyph brokenImageOutlined{IconFont::material, 0xE3AD};
+inline constexpr IconGlyph chevronRightRounded{IconFont::material, 0xE5CC};
+} // namespace MaterialIcon

@@ -1,0 +1,45 @@
+#include "stat_card.h"
+
+#include "icons/icon_label.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+StatCard::StatCard(const QString &value, const QString &label, const IconGlyph &icon,
+                   const QColor &color, QWidget *parent)
+    : DecoratedBox(
+          [] {
+              const AppColors &c = AppTheme::colors();
+              return BoxDecoration{c.card, 14, {}, 0, {{c.cardShadow, {0, 0}, 8}}};
+          },
+          parent)
+{
+    setObjectName(QStringLiteral("statCard"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 14, 4, 14);
+    column->setSpacing(0);
+    column->addWidget(new IconLabel(icon, 16, color, this), 0, Qt::AlignHCenter);
+    column->addSpacing(6);
+    m_value = new QLabel(value, this);
+    m_value->setObjectName(QStringLiteral("statValue"));
+    m_value->setFont(AppTypography::font(18, 800));
+    m_value->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_value);
+    m_label = new QLabel(label, this);
+    m_label->setObjectName(QStringLiteral("statLabel"));
+    m_label->setFont(AppTypography::font(10));
+    m_label->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_label);
+    applyColors();
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &StatCard::applyColors);
+}
+
+void StatCard::applyColors()
+{
+    const AppColors &c = AppTheme::colors();
+    m_value->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textPrimary)));
+    m_label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textMuted)));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "decorated_box.h"
+#include "icons/icons.h"
+
+class QLabel;
+
+// A statistic tile of a dashboard row: icon, value and label on a card.
+class StatCard : public DecoratedBox
+{
+    Q_OBJECT
+public:
+    StatCard(const QString &value, const QString &label, const IconGlyph &icon, const QColor &color,
+             QWidget *parent = nullptr);
+
+private:
+    void applyColors();
+    QLabel *m_value;
+    QLabel *m_label;
+};

@@ -1,0 +1,96 @@
+#include "host_main.h"
+
+#include "command_line.h"
+#include "engine_host_window.h"
+#include "engine_module.h"
+#include "host_platform.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+void trace(const char *what)
+{
+    if (qEnvironmentVariableIsSet("NUVELA_HOST_TRACE")) {
+        std::fprintf(stderr, "[host] %s\n", what);
+        std::fflush(stderr);
+    }
+}
+
+int fail(HostPlatform &platform, const QString &text)
+{
+    std::fprintf(stderr, "nuvela: %s\n", text.toLocal8Bit().constData());
+    platform.showInformation(QString::fromUtf8(Host::kSecondCopyCaption), text);
+    return 1;
+}
+} // namespace
+
+Host::Prepared Host::prepare(HostPlatform &platform)
+{
+    Prepared prepared;
+    if (!platform.attachParentConsole() && platform.debuggerPresent())
+        prepared.consoleCreated = platform.allocConsole();
+
+    QString guardError;
+    switch (platform.acquireSingleInstance(QString::fromUtf8(kSingleInstanceName), &guardError)) {
+    case HostPlatform::Guard::alreadyRunning:
+        trace("second copy");
+        platform.activateRunningInstance(QString::fromUtf8(kWindowClass));
+        prepared.start = Start::secondCopy;
+        break;
+    case HostPlatform::Guard::failed:
+        // Only a live other copy counts as running: start anyway.
+        std::fprintf(stderr, "nuvela: tek kopya kilidi alınamadı, yine de başlatılıyor: %s\n",
+                     guardError.toLocal8Bit().constData());
+        break;
+    case HostPlatform::Guard::acquired:
+        break;
+    }
+    return prepared;
+}
+
+int Host::secondCopyNotice(HostPlatform &platform)
+{
+    platform.showInformation(QString::fromUtf8(kSecondCopyCaption),
+                             QString::fromUtf8(kSecondCopyText));
+    return 0;
+}
+
+int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const QString &dataDir)
+{
+    EngineModule module(dataDir + QStringLiteral("/libapp.so"));
+    if (!module.load())
+        return fail(platform, QStringLiteral("Uygulama modülü yüklenemedi: ") + module.errorString());
+    if (prepared.consoleCreated)
+        module.resyncOutputStreams();
+    EngineProject project = EngineProject::fromDataFolder(dataDir);
+    project.entryArguments = utf8Arguments(platform.rawArguments());
+
+    EngineHostWindow window(platform, module, project);
+    window.setObjectName(QString::fromUtf8(kWindowClass));
+    if (!window.create(QString::fromUtf8(kWindowTitle), QPoint(10, 10), QSize(1280, 720)))
+        return fail(platform, QStringLiteral("Uygulama penceresi oluşturulamadı."));
+    window.setQuitOnClose(true);
+    platform.listenForActivation(QString::fromUtf8(kWindowClass), [&window] {
+        trace(window.isMinimized() ? "activated (restored)" : "activated");
+        window.activateFromOutside();
+    });
+    if (qEnvironmentVariableIsSet("NUVELA_HOST_TEST_MINIMIZE")) {
+        // Test seam: minimise the window once it is up, to check restoring.
+        QTimer::singleShot(300, &window, [&window] { window.showMinimized(); });
+    }
+    trace("running");
+    const int code = QApplication::exec();
+    platform.releaseSingleInstance();
+    return code;
+}
+
+int Host::run(HostPlatform &platform, const QString &dataDir)
+{
+    const Prepared prepared = prepare(platform);
+    if (prepared.start == Start::secondCopy)
+        return secondCopyNotice(platform);
+    return runFirstCopy(platform, prepared, dataDir);
+}

@@ -1,0 +1,214 @@
+#include "linux_host_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+constexpr QLatin1StringView kActivate("activate\n");
+
+QString runtimeDir()
+{
+    const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return dir.isEmpty() || !QDir(dir).exists() ? QDir::tempPath() : dir;
+}
+
+void setX11Property(QWidget *window, const char *name, const QByteArray &value)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *c = x11->connection();
+    auto atom = [c](const char *atomName) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(qstrlen(atomName)), atomName), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    const xcb_atom_t property = atom(name);
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    if (property == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), property, utf8, 8,
+                        uint32_t(value.size()), value.constData());
+    xcb_flush(c);
+}
+} // namespace
+
+LinuxHostPlatform::LinuxHostPlatform(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        m_arguments << QByteArray(argv[i]);
+}
+
+LinuxHostPlatform::~LinuxHostPlatform()
+{
+    releaseSingleInstance();
+}
+
+QString LinuxHostPlatform::sessionLocalName(const QString &name)
+{
+    QString base = name;
+    if (base.startsWith(QLatin1String("Local\\")))
+        base.remove(0, 6);
+    for (QChar &c : base) {
+        if (!c.isLetterOrNumber() && c != u'_' && c != u'-')
+            c = u'_';
+    }
+    QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    for (QChar &c : session) {
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    }
+    return base + u'-' + QString::number(getuid()) + (session.isEmpty() ? QString() : u'-' + session);
+}
+
+HostPlatform::Guard LinuxHostPlatform::acquireSingleInstance(const QString &name, QString *error)
+{
+    const QString path = runtimeDir() + u'/' + sessionLocalName(name) + QStringLiteral(".lock");
+    m_lock = std::make_unique<QLockFile>(path);
+    m_lock->setStaleLockTime(0); // only a live owner keeps the lock
+    if (m_lock->tryLock(0))
+        return Guard::acquired;
+    const QLockFile::LockError reason = m_lock->error();
+    m_lock.reset();
+    if (reason == QLockFile::LockFailedError)
+        return Guard::alreadyRunning;
+    if (error)
+        *error = reason == QLockFile::PermissionError
+                     ? QStringLiteral("kilit dosyası oluşturulamadı (izin yok): ") + path
+                     : QStringLiteral("kilit dosyası oluşturulamadı: ") + path;
+    return Guard::failed;
+}
+
+void LinuxHostPlatform::releaseSingleInstance()
+{
+    m_server.reset();
+    if (m_lock)
+        m_lock->unlock();
+    m_lock.reset();
+}
+
+bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass)
+{
+    QLocalSocket socket;
+    socket.connectToServer(sessionLocalName(windowClass));
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write(kActivate.data(), kActivate.size());
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void LinuxHostPlatform::listenForActivation(const QString &windowClass,
+                                            std::function<void()> onActivate)
+{
+    const QString name = sessionLocalName(windowClass);
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(name); // a socket left behind by a dead copy
+    if (!m_server->listen(name))
+        return;
+    QLocalServer *server = m_server.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, onActivate] {
+        while (QLocalSocket *client = server->nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            QObject::connect(client, &QLocalSocket::readyRead, client, [client, onActivate] {
+                if (client->readAll().contains(kActivate.trimmed().data()))
+                    onActivate();
+            });
+        }
+    });
+}
+
+void LinuxHostPlatform::showInformation(const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("secondCopyBox"));
+    // Unattended runs (tests, scripts) may ask the box to close itself.
+    bool ok = false;
+    const int autoCloseMs = qEnvironmentVariableIntValue("NUVELA_HOST_AUTOCLOSE_MS", &ok);
+    if (ok)
+        QTimer::singleShot(autoCloseMs, &box, &QMessageBox::accept);
+    box.exec();
+}
+
+int LinuxHostPlatform::dpiNearest(const QPoint &point)
+{
+    QScreen *screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio());
+}
+
+std::optional<bool> LinuxHostPlatform::appsUseLightTheme()
+{
+    const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
+    if (!gtkTheme.isEmpty())
+        return !gtkTheme.endsWith(QLatin1String(":dark"), Qt::CaseInsensitive);
+    if (!qGuiApp)
+        return std::nullopt;
+    return QGuiApplication::palette().color(QPalette::Window).lightness() >= 128;
+}
+
+void LinuxHostPlatform::setDarkTitleBar(QWidget *window, bool dark)
+{
+    if (!window)
+        return;
+    window->setProperty("nuvelaDarkTitleBar", dark);
+    if (window->testAttribute(Qt::WA_WState_Created))
+        setX11Property(window, "_GTK_THEME_VARIANT", dark ? "dark" : "light");
+}
+
+bool LinuxHostPlatform::attachParentConsole()
+{
+    return isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+}
+
+bool LinuxHostPlatform::debuggerPresent()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("TracerPid:"))
+            return line.mid(10).trimmed() != "0";
+    }
+    return false;
+}
+
+bool LinuxHostPlatform::allocConsole()
+{
+    const int tty = ::open("/dev/tty", O_WRONLY);
+    if (tty < 0)
+        return false;
+    // A stream that cannot be reopened on the terminal takes the output's descriptor.
+    if (::dup2(tty, STDOUT_FILENO) < 0)
+        ::dup2(STDOUT_FILENO, STDOUT_FILENO);
+    if (::dup2(tty, STDERR_FILENO) < 0)
+        ::dup2(STDOUT_FILENO, STDERR_FILENO);
+    ::close(tty);
+    return true;
+}
+
+QList<QByteArray> LinuxHostPlatform::rawArguments()
+{
+    return m_arguments;
+}

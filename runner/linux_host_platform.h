@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host_platform.h"
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+// HostPlatform on Linux: a lock file (released by the kernel's process end,
+// stale locks of dead processes are taken over) and a local socket per user
+// session for the activation request.
+class LinuxHostPlatform : public HostPlatform
+{
+public:
+    LinuxHostPlatform(int argc, char **argv);
+    ~LinuxHostPlatform() override;
+
+    Guard acquireSingleInstance(const QString &name, QString *error) override;
+    void releaseSingleInstance() override;
+    bool activateRunningInstance(const QString &windowClass) override;
+    void listenForActivation(const QString &windowClass, std::function<void()> onActivate) override;
+    void showInformation(const QString &caption, const QString &text) override;
+    int dpiNearest(const QPoint &point) override;
+    std::optional<bool> appsUseLightTheme() override;
+    void setDarkTitleBar(QWidget *window, bool dark) override;
+    bool attachParentConsole() override;
+    bool debuggerPresent() override;
+    bool allocConsole() override;
+    QList<QByteArray> rawArguments() override;
+
+    // Session-local name of an object (the user and the login session).
+    static QString sessionLocalName(const QString &name);
+
+private:
+    QList<QByteArray> m_arguments;
+    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<QLocalServer> m_server;
+};

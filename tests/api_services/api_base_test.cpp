@@ -1,0 +1,489 @@
+#include "api_fixture.h"
+#include "support/test_main.h"
+
+#include "services/api_services/api_body.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString kPath = QStringLiteral("ortak/deneme.php");
+
+// JSON written with single quotes, for readable tables.
+QString q(const char *text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('\''), QLatin1Char('"'));
+}
+
+FakeService::Reply raw(int status, const QByteArray &contentType, const QByteArray &body)
+{
+    FakeService::Reply reply;
+    reply.status = status;
+    if (!contentType.isEmpty())
+        reply.headers = {{"Content-Type", contentType}};
+    reply.body = body;
+    return reply;
+}
+} // namespace
+
+class ApiBaseTest : public QObject
+{
+    Q_OBJECT
+    ApiFixture f;
+
+    QString url() const { return ApiBase::endpoint(kPath); }
+
+private Q_SLOTS:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void endpointsLieUnderTheBaseAddress()
+    {
+        QCOMPARE(ApiBase::endpoint(QStringLiteral("danisman/danismanlar.php")),
+                 f.service->baseUrl() + QStringLiteral("/nuvela/api/danisman/danismanlar.php"));
+        QCOMPARE(ApiBase::uploadsBase(), f.service->baseUrl() + QStringLiteral("/nuvela/uploads/"));
+    }
+
+    void envelope_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("statusCode");
+        QTest::addColumn<QString>("data"); // compact JSON; empty: no data
+
+        const QByteArray j = "application/json";
+        const QByteArray html = "<html><head><title>502 Bad Gateway</title></head></html>";
+        QTest::newRow("array wrapped") << QByteArray("GET") << 200 << j << QByteArray("[1,2]")
+                                       << true << "İşlem başarılı" << 200 << q("{'data':[1,2]}");
+        QTest::newRow("201 without message") << QByteArray("POST") << 201 << j
+                                             << q("{'id':7}").toUtf8() << true
+                                             << "İşlem başarılı" << 201 << q("{'id':7}");
+        QTest::newRow("500 with success true")
+            << QByteArray("POST") << 500 << j << q("{'success':true,'message':'Tamam'}").toUtf8()
+            << true << "Tamam" << 500 << q("{'success':true,'message':'Tamam'}");
+        QTest::newRow("success as text 0") << QByteArray("GET") << 200 << j
+                                           << q("{'success':'0'}").toUtf8() << false
+                                           << "Bir hata oluştu" << 200 << q("{'success':'0'}");
+        QTest::newRow("success as number 1") << QByteArray("GET") << 200 << j
+                                             << q("{'success':1}").toUtf8() << true
+                                             << "İşlem başarılı" << 200 << q("{'success':1}");
+        QTest::newRow("success as text 1") << QByteArray("GET") << 200 << j
+                                           << q("{'success':'1','message':'ok'}").toUtf8()
+                                           << true << "ok" << 200
+                                           << q("{'success':'1','message':'ok'}");
+        QTest::newRow("success as text true is not")
+            << QByteArray("GET") << 200 << j << q("{'success':'true'}").toUtf8() << false
+            << "Bir hata oluştu" << 200 << q("{'success':'true'}");
+        QTest::newRow("numeric message") << QByteArray("GET") << 200 << j
+                                         << q("{'success':false,'message':42}").toUtf8()
+                                         << false << "42" << 200
+                                         << q("{'success':false,'message':42}");
+        QTest::newRow("404 object without success")
+            << QByteArray("POST") << 404 << j << q("{'message':'Bulunamadı'}").toUtf8() << false
+            << "Bulunamadı" << 404 << q("{'message':'Bulunamadı'}");
+        QTest::newRow("empty body") << QByteArray("GET") << 200 << j << QByteArray() << false
+                                    << "Sunucu boş yanıt döndü (HTTP 200)." << 200
+                                    << q("{'raw':''}");
+        QTest::newRow("html on 200")
+            << QByteArray("GET") << 200 << QByteArray("text/html") << html << false
+            << QStringLiteral("Sunucu yanıtı çözümlenemedi: ") + QString::fromLatin1(html) << 200
+            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+        QTest::newRow("html on 502 post")
+            << QByteArray("POST") << 502 << QByteArray("text/html") << html << false
+            << "Yanıt parse edilemedi (HTTP 502)" << 502
+            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+        QTest::newRow("malformed json") << QByteArray("POST") << 200 << j
+                                        << q("{'success':tru").toUtf8() << false
+                                        << q("Sunucu yanıtı çözümlenemedi: {'success':tru") << 200
+                                        << QString::fromUtf8(json::dump(Json{{"raw", "{\"success\":tru"}}));
+        QTest::newRow("utf-8 without content type")
+            << QByteArray("GET") << 200 << QByteArray()
+            << q("{'success':true,'message':'Öğrenci eklendi'}").toUtf8() << true
+            << "Öğrenci eklendi" << 200 << q("{'success':true,'message':'Öğrenci eklendi'}");
+        QTest::newRow("json without charset")
+            << QByteArray("GET") << 200 << j << q("{'message':'Şube'}").toUtf8() << true
+            << "Şube" << 200 << q("{'message':'Şube'}");
+        QTest::newRow("declared latin-1")
+            << QByteArray("GET") << 200 << QByteArray("application/json; charset=ISO-8859-1")
+            << QByteArray("{\"message\":\"\xd6n kay\xfdt\"}") << true << "Ön kayýt" << 200
+            << q("{'message':'Ön kayýt'}");
+        QTest::newRow("invalid utf-8 bytes") << QByteArray("POST") << 200 << j
+                                             << QByteArray("{\"message\":\"\xff\"}") << false
+                                             << "Geçersiz yanıt formatı" << 0 << QString();
+        QTest::newRow("non-ascii under us-ascii")
+            << QByteArray("POST") << 200 << QByteArray("application/json; charset=us-ascii")
+            << QByteArray("{\"message\":\"\xc3\x96\"}") << false << "Geçersiz yanıt formatı" << 0
+            << QString();
+    }
+
+    void envelope()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, success);
+        QFETCH(QString, message);
+        QFETCH(int, statusCode);
+        QFETCH(QString, data);
+
+        f.service->script(kPath, raw(status, contentType, body));
+        const ApiResponse r = method == "GET" ? f.run(ApiBase::get(url()))
+                                              : f.run(ApiBase::post(url(), Json::object()));
+        QCOMPARE(r.success, success);
+        QCOMPARE(r.message, message);
+        QCOMPARE(r.statusCode, statusCode);
+        QCOMPARE(r.data.has_value(), !data.isEmpty());
+        if (r.data)
+            QCOMPARE(QString::fromUtf8(json::dump(*r.data)), data);
+        QCOMPARE(f.service->requests().size(), 1);
+    }
+
+    void failedEnvelopeIsLogged()
+    {
+        f.service->script(kPath, FakeService::json({{"success", "0"}, {"sifre", "gizli123"}}));
+        f.run(ApiBase::get(url()));
+        const auto warned = f.logged(QStringLiteral("API başarısız cevap"));
+        QCOMPARE(warned.size(), 1);
+        QVERIFY(json::stringAt(*warned[0].context, "gövde_özeti").contains("success"));
+        QVERIFY(!f.allLogText().contains(QLatin1String("gizli123")));
+    }
+
+    void headersOfJsonRequests()
+    {
+        f.run(ApiBase::get(url()));
+        f.run(ApiBase::post(url(), Json{{"a", 1}}));
+        const auto &get = f.service->requests().at(0);
+        const auto &post = f.service->requests().at(1);
+        QCOMPARE(get.header("Accept"), QByteArray("application/json"));
+        QVERIFY(!get.hasHeader("Content-Type"));
+        QCOMPARE(post.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+        QVERIFY(post.json == (Json{{"a", 1}}));
+        static const QRegularExpression id(QStringLiteral("^[0-9a-f]{12}$"));
+        QVERIFY(id.match(QString::fromLatin1(get.header("X-NV-Client-Req-Id"))).hasMatch());
+        QVERIFY(get.header("X-NV-Client-Req-Id") != post.header("X-NV-Client-Req-Id"));
+    }
+
+    void identityHeaders_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<qint64>("kurumId"); // 0: none
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::newRow("nobody") << false << qint64(0) << QByteArrayList{};
+        QTest::newRow("teacher of an institution")
+            << true << qint64(9) << QByteArrayList{"ogretmen", "42", "9"};
+        QTest::newRow("without institution") << true << qint64(0)
+                                             << QByteArrayList{"ogretmen", "42"};
+    }
+
+    void identityHeaders()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(qint64, kurumId);
+        QFETCH(QByteArrayList, expected);
+        if (signedIn) {
+            NvLogger::I().setUser(QStringLiteral("Ayşe Öğretmen"), 42, QStringLiteral("ogretmen"),
+                                  kurumId ? std::optional<qint64>(kurumId) : std::nullopt);
+        }
+        f.run(ApiBase::post(url(), Json::object()));
+        QVERIFY(!f.service->requests().isEmpty());
+        const auto &r = f.service->last();
+        const QByteArrayList names = {"X-NV-User-Rol", "X-NV-User-Id", "X-NV-User-Kurum"};
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QCOMPARE(r.hasHeader(names[i]), i < expected.size());
+            if (i < expected.size())
+                QCOMPARE(r.header(names[i]), expected[i]);
+        }
+    }
+
+    void getIsRetriedOnTransientStatusWithDoublingWaits()
+    {
+        ApiBase::setRetryDelayForTests(100ms);
+        f.service->enqueue(kPath, FakeService::json({{"success", false}}, 503));
+        f.service->enqueue(kPath, FakeService::json({{"success", false}}, 503));
+        f.service->enqueue(kPath, FakeService::json({{"success", true}, {"message", "üçüncü"}}));
+        const ApiResponse r = f.run(ApiBase::get(url()));
+        QVERIFY(r.success);
+        QCOMPARE(r.message, QStringLiteral("üçüncü"));
+        const auto &reqs = f.service->requests();
+        QCOMPARE(reqs.size(), 3);
+        // 100 ms, then 200 ms (the server's clock rounds to whole ms)
+        const qint64 first = reqs[1].arrivedMs - reqs[0].arrivedMs;
+        const qint64 second = reqs[2].arrivedMs - reqs[1].arrivedMs;
+        QVERIFY2(first >= 99 && second >= 199 && second > first * 3 / 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+        QCOMPARE(reqs[0].header("X-NV-Client-Req-Id"), reqs[2].header("X-NV-Client-Req-Id"));
+        QVERIFY(!f.logged(QStringLiteral("Geçici sunucu hatası, yeniden denenecek")).isEmpty());
+    }
+
+    void getGivesUpAfterThreeAttempts()
+    {
+        f.service->script(kPath, FakeService::json({{"success", false}, {"message", "Meşgul"}}, 503));
+        const ApiResponse r = f.run(ApiBase::get(url()));
+        QCOMPARE(f.service->requests().size(), 3);
+        QCOMPARE(r.statusCode, 503);
+        QCOMPARE(r.message, QStringLiteral("Meşgul"));
+        QCOMPARE(f.logged(QStringLiteral("Sunucu hata kodu döndü")).size(), 1);
+    }
+
+    void otherMethodsAreNotRetried_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("POST") << QByteArray("POST");
+        QTest::newRow("PUT") << QByteArray("PUT");
+        QTest::newRow("DELETE") << QByteArray("DELETE");
+    }
+
+    void otherMethodsAreNotRetried()
+    {
+        QFETCH(QByteArray, method);
+        f.service->script(kPath, FakeService::json({{"success", false}, {"message", "Meşgul"}}, 503));
+        const Json body = {{"id", 5}};
+        const ApiResponse r = method == "POST" ? f.run(ApiBase::post(url(), body))
+            : method == "PUT"                  ? f.run(ApiBase::put(url(), body))
+                                               : f.run(ApiBase::del(url(), body));
+        QCOMPARE(f.service->requests().size(), 1);
+        QCOMPARE(f.service->last().method, method);
+        QVERIFY(f.service->last().json == body); // DELETE carries its body too
+        QCOMPARE(r.statusCode, 503);
+        QCOMPARE(r.message, QStringLiteral("Meşgul"));
+        QCOMPARE(f.logged(QStringLiteral("Sunucu hata kodu döndü")).size(), 1);
+    }
+
+    void timeOuts_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("GET three times") << QByteArray("GET") << 3;
+        QTest::newRow("POST once") << QByteArray("POST") << 1;
+        QTest::newRow("DELETE until headers") << QByteArray("DELETE") << 1;
+    }
+
+    void timeOuts()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, attempts);
+        ApiBase::setAttemptTimeoutForTests(150ms);
+        FakeService::Reply slow = FakeService::json({{"success", true}});
+        slow.delay = 600ms;
+        f.service->script(kPath, slow);
+        const ApiResponse r = method == "GET"  ? f.run(ApiBase::get(url()))
+            : method == "POST"                 ? f.run(ApiBase::post(url()))
+                                               : f.run(ApiBase::del(url()));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("Bağlantı zaman aşımına uğradı"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(!r.data);
+        QCOMPARE(f.service->requests().size(), attempts);
+        QCOMPARE(f.logged(QStringLiteral("İstek zaman aşımına uğradı")).size(), 1);
+    }
+
+    void closedPort_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("GET") << QByteArray("GET");
+        QTest::newRow("POST") << QByteArray("POST");
+    }
+
+    void closedPort()
+    {
+        QFETCH(QByteArray, method);
+        const QString target = QStringLiteral("http://127.0.0.1:%1/nuvela/api/x.php?sifre=gizli")
+                                   .arg(FakeService::closedPort());
+        const ApiResponse r = method == "GET" ? f.run(ApiBase::get(target))
+                                              : f.run(ApiBase::post(target, Json::object()));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("İnternet bağlantısı yok"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(!r.data);
+        QCOMPARE(f.logged(QStringLiteral("İstek başarısız")).size(), 1);
+        QVERIFY(!f.allLogText().contains(QLatin1String("gizli")));
+    }
+
+    void unparsableUrlIsAFormatError()
+    {
+        const ApiResponse r = f.run(ApiBase::post(QStringLiteral("nuvela/api/x.php")));
+        QCOMPARE(r.message, QStringLiteral("Geçersiz yanıt formatı"));
+        QCOMPARE(r.statusCode, 0);
+    }
+
+    void certificateFailure()
+    {
+        FakeService tls(FakeService::Mode::https);
+        QVERIFY(tls.start());
+        const ApiResponse r = f.run(ApiBase::post(ApiBase::endpoint(kPath)));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("Güvenli bağlantı kurulamadı"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(tls.requests().isEmpty());
+        const ApiResponse g = f.run(ApiBase::get(ApiBase::endpoint(kPath)));
+        QCOMPARE(g.message, QStringLiteral("Güvenli bağlantı kurulamadı"));
+    }
+
+    void hugeBodyIsSummarisedNotCopied()
+    {
+        const QByteArray page = "<html>" + QByteArray(4 * 1024 * 1024, 'x') + "</html>";
+        f.service->script(kPath, raw(200, "text/html", page));
+        const ApiResponse r = f.run(ApiBase::post(url()));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message.size(), QStringLiteral("Sunucu yanıtı çözümlenemedi: ").size() + 201);
+        QVERIFY(r.message.endsWith(QChar(0x2026)));
+        QCOMPARE(json::stringAt(*r.data, "raw").size(), page.size());
+        const auto logged = f.logged(QStringLiteral("API yanıtı çözümlenemedi"));
+        QCOMPARE(logged.size(), 1);
+        QCOMPARE(json::stringAt(*logged[0].context, "gövde_özeti").size(), 241);
+    }
+
+    void uploadAsTheServerReceivesIt()
+    {
+        NvLogger::I().setUser(QStringLiteral("Veli"), 3, QStringLiteral("veli"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("karne.pdf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes(70000, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7);
+        file.write(bytes);
+        file.close();
+
+        f.service->script(QStringLiteral("akademi/akademi.php"),
+                          FakeService::json({{"success", true}, {"url", "u"}}));
+        ApiBase::UploadOptions options;
+        options.fieldName = QStringLiteral("sertifika");
+        options.fileName = QStringLiteral("Sertifika Ö.pdf");
+        const ApiResponse r = f.run(ApiBase::upload(
+            {{QStringLiteral("veli_id"), QStringLiteral("3")},
+             {QStringLiteral("upload_type"), QStringLiteral("profil_foto")}},
+            path, ApiBase::endpoint(QStringLiteral("akademi/akademi.php?action=icerik_dosya_yukle")),
+            options));
+        QVERIFY(r.success);
+        const auto &req = f.service->last();
+        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(req.queryValue(QStringLiteral("action")), QStringLiteral("icerik_dosya_yukle"));
+        QVERIFY(req.header("Content-Type").startsWith("multipart/form-data"));
+        QVERIFY(!req.hasHeader("Accept"));
+        QCOMPARE(req.header("X-NV-User-Rol"), QByteArray("veli"));
+        QCOMPARE(req.header("X-NV-Client-Req-Id").size(), 12);
+        QCOMPARE(req.parts.size(), 3);
+        QCOMPARE(req.part("upload_type")->body, QByteArray("profil_foto"));
+        QCOMPARE(req.part("veli_id")->body, QByteArray("3"));
+        const auto *filePart = req.part("sertifika");
+        QVERIFY(filePart);
+        QCOMPARE(filePart->fileName, QStringLiteral("Sertifika Ö.pdf"));
+        QCOMPARE(filePart->contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(filePart->body, bytes);
+        QCOMPARE(f.logged(QStringLiteral("Yükleme tamamlandı")).size(), 1);
+    }
+
+    void uploadFileNameDefaultsToLastPathSegment()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("foto.jpg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("jpg");
+        file.close();
+        f.run(ApiBase::upload({}, path, url()));
+        QCOMPARE(f.service->last().parts.size(), 1);
+        QCOMPARE(f.service->last().parts[0].name, QByteArray("file"));
+        QCOMPARE(f.service->last().parts[0].fileName, QStringLiteral("foto.jpg"));
+    }
+
+    void uploadFailures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("truncateAt");
+        QTest::addColumn<QString>("messageStart");
+        QTest::newRow("missing file") << QStringLiteral("/yok/dosya.pdf") << 0 << -1
+                                      << QStringLiteral("Bir hata oluştu: ");
+        QTest::newRow("time-out") << QString() << 800 << -1
+                                  << QStringLiteral("Bağlantı zaman aşımına uğradı");
+        QTest::newRow("truncated reply") << QString() << 0 << 5
+                                         << QStringLiteral("İnternet bağlantısı yok");
+    }
+
+    void uploadFailures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, delayMs);
+        QFETCH(int, truncateAt);
+        QFETCH(QString, messageStart);
+        QTemporaryDir dir;
+        if (file.isEmpty()) {
+            file = dir.filePath(QStringLiteral("a.bin"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("abc");
+        }
+        FakeService::Reply reply = FakeService::json({{"success", true}, {"url", "x"}});
+        reply.delay = std::chrono::milliseconds(delayMs);
+        reply.truncateAt = truncateAt;
+        f.service->script(kPath, reply);
+        ApiBase::UploadOptions options;
+        options.timeout = 150ms;
+        const ApiResponse r = f.run(ApiBase::upload({}, file, url(), options));
+        QVERIFY(!r.success);
+        QVERIFY2(r.message.startsWith(messageStart), qPrintable(r.message));
+        QCOMPARE(r.statusCode, 0);
+        QCOMPARE(f.logged(QStringLiteral("Yükleme başarısız")).size(), 1);
+        QCOMPARE(f.service->requests().size(), file.startsWith(QLatin1String("/yok")) ? 0 : 1);
+    }
+
+    void safeUrl_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("secrets")
+            << "https://h/p.php?token=abc&password=x&client_secret=y&ad=Ali"
+            << "https://h/p.php?token=***&password=***&client_secret=***&ad=Ali";
+        QTest::newRow("turkish secret words") << "https://h/p.php?sifre=1&kod=2&id=3"
+                                              << "https://h/p.php?sifre=***&kod=***&id=3";
+        QTest::newRow("no query") << "https://h/p.php" << "https://h/p.php";
+    }
+
+    void safeUrl()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        QCOMPARE(ApiBase::safeUrl(url), expected);
+    }
+
+    void queryValuesArePercentEncodedInOrder()
+    {
+        const QString target = ApiQuery(url())
+                                   .add(QStringLiteral("action"), QStringLiteral("liste"))
+                                   .add(QStringLiteral("since"), QStringLiteral("2025-03-14 09:26:53"))
+                                   .add(QStringLiteral("ad_soyad"), QStringLiteral("Işıl Öz&Ş"))
+                                   .add(QStringLiteral("id"), 7)
+                                   .addIf(false, QStringLiteral("bos"), QString());
+        f.run(ApiBase::get(target));
+        const auto &r = f.service->last();
+        QCOMPARE(r.queryKeys(),
+                 (QStringList{QStringLiteral("action"), QStringLiteral("since"),
+                              QStringLiteral("ad_soyad"), QStringLiteral("id")}));
+        QVERIFY2(r.rawQuery.contains(QLatin1String("since=2025-03-14%2009%3A26%3A53")),
+                 qPrintable(r.rawQuery));
+        QCOMPARE(r.queryValue(QStringLiteral("ad_soyad")), QStringLiteral("Işıl Öz&Ş"));
+    }
+
+    void bodiesKeepTheServiceKeys()
+    {
+        const Json caller = {{"action", "sil"}, {"ad", "Ali"}, {"api_sifre", ApiBody::kSecretMask},
+                             {"kurum_id", 99}};
+        const Json body = ApiBody::withKeys(caller, {{"action", "guncelle"}, {"kurum_id", 5}});
+        QVERIFY(body == (Json{{"ad", "Ali"}, {"action", "guncelle"}, {"kurum_id", 5}}));
+        QCOMPARE(json::dumpString(body), q("{'ad':'Ali','action':'guncelle','kurum_id':5}"));
+        QCOMPARE(caller.size(), 4u); // the caller's map is untouched
+    }
+};
+
+NUVELA_REGISTER_TEST(ApiBaseTest);
+#include "api_base_test.moc"

@@ -1,0 +1,74 @@
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "core/preferences.h"
+#include "services/favori_service.h"
+#include "services/yokatlas_program.h"
+
+namespace {
+YokatlasProgram program(const QString &kod)
+{
+    YokatlasProgram p;
+    p.yopKodu = kod;
+    p.uniAdi = QStringLiteral("ÜNİ");
+    p.programAdi = QStringLiteral("Tıp");
+    p.sehirAdi = QStringLiteral("İZMİR");
+    p.puanTuru = QStringLiteral("SAY");
+    return p;
+}
+} // namespace
+
+class FavoriServiceTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        Preferences::instance().remove(FavoriService::key);
+        Clock::setSource([] { return QDateTime(QDate(2024, 5, 1), QTime(9, 0)); });
+    }
+    void cleanupTestCase() { Clock::setSource({}); }
+
+    void addToggleAndRemove()
+    {
+        QVERIFY(FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
+        QVERIFY(!FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
+        QCOMPARE(FavoriService::getFavoriler().size(), 1);
+        QVERIFY(FavoriService::favoriToggle(program(QStringLiteral("2"))));
+        QVERIFY(!FavoriService::favoriToggle(program(QStringLiteral("1"))));
+        const QList<FavoriProgram> left = FavoriService::getFavoriler();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left[0].yopKodu, QStringLiteral("2"));
+        QCOMPARE(left[0].sehir, QStringLiteral("İZMİR"));
+        QCOMPARE(left[0].eklenmeTarihi, Clock::now());
+        QVERIFY(FavoriService::tumFavorileriTemizle());
+        QVERIFY(FavoriService::getFavoriler().isEmpty());
+    }
+
+    // One element of the wrong shape is dropped; the others stay and survive the next save.
+    void malformedElementLosesOnlyItself()
+    {
+        Preferences::instance().setValue(
+            FavoriService::key,
+            QStringLiteral(R"([{"yop_kodu":"1","uni_adi":5},{"yop_kodu":"2","son_tbs":null},7,)"
+                           R"({"yop_kodu":"3","eklenme_tarihi":"2023-01-02T03:04:05"}])"));
+        QList<FavoriProgram> read = FavoriService::getFavoriler();
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].eklenmeTarihi, Clock::now()); // missing date reads as now
+        QCOMPARE(read[1].eklenmeTarihi, QDateTime(QDate(2023, 1, 2), QTime(3, 4, 5)));
+        QVERIFY(FavoriService::favoriEkleFromProgram(program(QStringLiteral("4"))));
+        read = FavoriService::getFavoriler();
+        QCOMPARE(read.size(), 3);
+        QCOMPARE(read[1].yopKodu, QStringLiteral("3"));
+    }
+
+    void unreadableTextIsEmpty()
+    {
+        Preferences::instance().setValue(FavoriService::key, QStringLiteral("{bozuk"));
+        QVERIFY(FavoriService::getFavoriler().isEmpty());
+        QVERIFY(!FavoriService::isFavori(QStringLiteral("1")));
+    }
+};
+
+NUVELA_REGISTER_TEST(FavoriServiceTest);
+#include "favori_service_test.moc"

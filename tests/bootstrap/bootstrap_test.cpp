@@ -1,0 +1,134 @@
+#include "support/test_main.h"
+
+#include "bootstrap.h"
+#include "core/di.h"
+#include "core/logging/file_log_sink.h"
+#include "core/logging/memory_log_sink.h"
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/paths.h"
+#include "nuvela_app.h"
+#include "theme/theme_controller.h"
+#include "widgets/navigation/navigator_host.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+QStringList lines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+int indexOf(const QStringList &lines, const QString &text, int from = 0)
+{
+    for (int i = from; i < lines.size(); ++i) {
+        if (lines.at(i).contains(text))
+            return i;
+    }
+    return -1;
+}
+
+QList<LogRecord> memory(LogLevel level, const QString &tag)
+{
+    QList<LogRecord> out;
+    for (const LogRecord &r : NvLogger::I().findSink<MemoryLogSink>()->records()) {
+        if (r.level == level && r.tag == tag)
+            out.append(r);
+    }
+    return out;
+}
+} // namespace
+
+class BootstrapTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        UiAnimations::setEnabled(false);
+        NvLogger::I().resetForTests();
+        Di::instance().reset();
+        QDir(Paths::logsDir()).removeRecursively();
+    }
+    void cleanup() { NvLogger::I().resetForTests(); }
+
+    void startUpOrderInTheLogFile()
+    {
+        std::unique_ptr<QWidget> root(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        QVERIFY(root);
+        QVERIFY(qobject_cast<NuvelaApp *>(root.get()));
+        QVERIFY(Di::instance().isRegistered<ThemeController>());
+
+        const QStringList log = lines(NvLogger::I().findSink<FileLogSink>()->filePath());
+        const int logger = indexOf(log, QStringLiteral("Log sistemi başlatıldı"));
+        const int starting = indexOf(log, QStringLiteral("[Boot] Uygulama başlatılıyor"), logger + 1);
+        const int ready = indexOf(log, QStringLiteral("[Boot] Uygulama hazır, createRootView çağrılıyor"),
+                                  starting + 1);
+        QVERIFY2(logger >= 0 && starting > logger && ready > starting, qPrintable(log.join(u'\n')));
+        QVERIFY(log.join(u'\n').contains(QStringLiteral("\"platform\":\"linux\"")));
+        QVERIFY(log.at(ready + 1).contains(QStringLiteral("\"initialRoute\":\"/splash\""))
+                || log.at(ready).contains(QStringLiteral("\"initialRoute\":\"/splash\"")));
+        QVERIFY(memory(LogLevel::fatal, QStringLiteral("Zone")).isEmpty());
+    }
+
+    void aFailingStepEndsStartUp()
+    {
+        QList<Bootstrap::Step> steps = Bootstrap::startupSteps();
+        int failAt = -1;
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps.at(i).name == u"sqlite")
+                failAt = i + 1;
+        }
+        QVERIFY(failAt > 0);
+        steps.insert(failAt, {QStringLiteral("cache"), []() -> QCoro::Task<> {
+                                  throw std::runtime_error("kutu açılamadı");
+                                  co_return;
+                              }});
+        QWidget *root = QCoro::waitFor(Bootstrap::start(steps));
+        QVERIFY(!root);
+        QVERIFY(!Di::instance().isRegistered<ThemeController>());
+        const auto zone = memory(LogLevel::fatal, QStringLiteral("Zone"));
+        QCOMPARE(zone.size(), 1);
+        QCOMPARE(zone.first().message, QStringLiteral("Asenkron yakalanmamış hata"));
+        QVERIFY(zone.first().error->text.contains(QStringLiteral("kutu açılamadı")));
+        const QStringList log = lines(NvLogger::I().findSink<FileLogSink>()->filePath());
+        QVERIFY(indexOf(log, QStringLiteral("Asenkron yakalanmamış hata")) >= 0);
+        QCOMPARE(indexOf(log, QStringLiteral("Uygulama hazır")), -1);
+    }
+
+    void rootViewLogsEveryNavigation()
+    {
+        NvLogger::I().addSink(std::make_unique<MemoryLogSink>());
+        Di::instance().put(makeController<ThemeController>());
+        NuvelaApp app(QStringLiteral("/splash"));
+        app.resize(900, 600);
+        // "/splash" has no page yet: logged, nothing opens.
+        QCOMPARE(app.navigator()->depth(), 0);
+        QCOMPARE(memory(LogLevel::warn, QStringLiteral("Nav")).size(), 1);
+
+        QVERIFY(app.navigator()->push(QStringLiteral("/dev/logs")));
+        QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("logViewerPage"));
+        const auto nav = memory(LogLevel::info, QStringLiteral("Nav"));
+        QCOMPARE(nav.size(), 1);
+        QCOMPARE(json::stringAt(*nav.first().context, "current"), QStringLiteral("/dev/logs"));
+        QCOMPARE(json::boolAt(*nav.first().context, "isBack", true), false);
+
+        // The theme changes, the page stays.
+        QWidget *page = app.host()->topPage();
+        Di::instance().find<ThemeController>()->setThemeMode(ThemeMode::dark);
+        QCOMPARE(app.host()->topPage(), page);
+        QVERIFY(app.grab().save(QDir::tempPath() + QStringLiteral("/nuvela_root_dark.png")));
+    }
+};
+
+NUVELA_REGISTER_TEST(BootstrapTest);
+#include "bootstrap_test.moc"

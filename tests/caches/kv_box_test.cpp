@@ -1,0 +1,69 @@
+#include "cache_test_support.h"
+#include "support/test_main.h"
+
+#include "services/cache_service.h"
+
+#include <QFile>
+
+class KvBoxTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { CacheTestSupport::resetBoxes(); }
+    void cleanupTestCase() { KvBox::closeAll(); }
+
+    void entriesSurviveReopening()
+    {
+        KvBox &text = KvBox::open(QStringLiteral("kv_test"), KvBox::Kind::Text);
+        QVERIFY(text.putText(QStringLiteral("a"), QStringLiteral("çağrı")));
+        QVERIFY(text.putText(QStringLiteral("b_1"), QStringLiteral("x")));
+        QVERIFY(text.putText(QStringLiteral("b_12"), QStringLiteral("y")));
+        QVERIFY(text.remove(QStringLiteral("a")));
+        KvBox &bin = KvBox::open(QStringLiteral("kv_bin"), KvBox::Kind::Bytes);
+        QVERIFY(bin.putBytes(QStringLiteral("p"), QByteArray("\x00\x01\x02", 3)));
+        QCOMPARE(&KvBox::open(QStringLiteral("kv_test"), KvBox::Kind::Text), &text);
+
+        KvBox::closeAll();
+        KvBox &again = KvBox::open(QStringLiteral("kv_test"), KvBox::Kind::Text);
+        QCOMPARE(again.count(), 2);
+        QVERIFY(!again.text(QStringLiteral("a")));
+        QCOMPARE(again.text(QStringLiteral("b_1")), QStringLiteral("x"));
+        QStringList prefixed = again.keysWithPrefix(QStringLiteral("b_1"));
+        prefixed.sort();
+        QCOMPARE(prefixed, (QStringList{QStringLiteral("b_1"), QStringLiteral("b_12")}));
+        KvBox &binAgain = KvBox::open(QStringLiteral("kv_bin"), KvBox::Kind::Bytes);
+        QCOMPARE(binAgain.bytes(QStringLiteral("p")), QByteArray("\x00\x01\x02", 3));
+    }
+
+    // A box file that is not a database is set aside; the other boxes keep their data.
+    void corruptBoxFileIsSetAside()
+    {
+        CacheService::init();
+        CacheService::putString(QStringLiteral("k"), QStringLiteral("v"));
+        KvBox &other = KvBox::open(QStringLiteral("nuvela_dudi_v1"), KvBox::Kind::Text);
+        other.putText(QStringLiteral("keep"), QStringLiteral("1"));
+        const QString path = KvBox::find(QStringLiteral("nuvela_cache_v1"))->filePath();
+        KvBox::closeAll();
+
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+
+        CacheService::init();
+        QVERIFY(!CacheService::getString(QStringLiteral("k")));
+        CacheService::putString(QStringLiteral("k2"), QStringLiteral("v2"));
+        QCOMPARE(CacheService::getString(QStringLiteral("k2")), QStringLiteral("v2"));
+        const QStringList aside = QDir(KvBox::folder())
+                                      .entryList({QStringLiteral("nuvela_cache_v1.sqlite.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(KvBox::open(QStringLiteral("nuvela_dudi_v1"), KvBox::Kind::Text)
+                     .text(QStringLiteral("keep")),
+                 QStringLiteral("1"));
+    }
+};
+
+NUVELA_REGISTER_TEST(KvBoxTest);
+#include "kv_box_test.moc"

@@ -1,0 +1,174 @@
+#include "support/test_main.h"
+
+#include "pdf_text.h"
+#include "services/pdf/pdf_bar_chart.h"
+#include "services/pdf/pdf_document.h"
+#include "services/pdf/pdf_error.h"
+#include "services/pdf/pdf_file.h"
+#include "services/pdf/pdf_fonts.h"
+#include "services/pdf/pdf_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Face = PdfFonts::Face;
+
+// Points NUVELA_ASSETS_DIR elsewhere for one scope.
+class AssetsDirOverride
+{
+public:
+    explicit AssetsDirOverride(const QString &dir) : m_old(qgetenv("NUVELA_ASSETS_DIR"))
+    {
+        qputenv("NUVELA_ASSETS_DIR", dir.toUtf8());
+    }
+    ~AssetsDirOverride() { qputenv("NUVELA_ASSETS_DIR", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// A document of `rows` table rows with a footer "Sayfa n / m".
+QByteArray tableDocument(int rows)
+{
+    const QFont regular = PdfFonts::font(Face::robotoRegular, 9);
+    const QFont bold = PdfFonts::font(Face::robotoBold, 9);
+    return PdfDocument::render(
+        {QStringLiteral("Çizelge Şablonu"), QStringLiteral("Nuvela"), QStringLiteral("Deneme"),
+         QStringLiteral("Nuvela Eğitim")},
+        [&](PdfDocument &doc) {
+            doc.setFooter(20, [&](PdfDocument &d, const QRectF &area) {
+                PdfDraw::text(d.painter(), area,
+                              QStringLiteral("Sayfa %1 / %2").arg(d.pageNumber()).arg(d.pageCount()),
+                              regular, Qt::black, Qt::AlignRight | Qt::AlignBottom);
+            });
+            doc.addPage({});
+            PdfTable table({3, 1});
+            table.addHeaderRow({PdfCell::text(QStringLiteral("ÖĞRENCİ ADI"), bold, Qt::white),
+                                PdfCell::text(QStringLiteral("NET"), bold, Qt::white)},
+                               QColor(0x15, 0x65, 0xC0));
+            for (int i = 1; i <= rows; ++i)
+                table.addRow({PdfCell::text(QStringLiteral("Satır%1 çğıöşü").arg(i), regular, Qt::black),
+                              PdfCell::text(QString::number(i), regular, Qt::black)});
+            table.draw(doc);
+        },
+        true);
+}
+
+} // namespace
+
+class PdfKitTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tableFlowsWithRepeatedHeaderAndPageTotals()
+    {
+        const PdfText text = PdfText::read(tableDocument(120));
+        QVERIFY(text.pages.size() >= 3);
+        const int total = int(text.pages.size());
+        for (int page = 0; page < total; ++page) {
+            const QString compact = text.compact(page);
+            QVERIFY(compact.startsWith(QStringLiteral("Sayfa%1/%2ÖĞRENCİADINET").arg(page + 1).arg(total)));
+        }
+        // Every row once, Turkish letters as text.
+        QVERIFY(text.compact(0).contains(QStringLiteral("Satır1çğıöşü1Satır2çğıöşü2")));
+        QVERIFY(!text.compact(0).contains(QStringLiteral("Satır120")));
+        QVERIFY(text.compact(total - 1).endsWith(QStringLiteral("Satır120çğıöşü120")));
+        QCOMPARE(text.title, QStringLiteral("Çizelge Şablonu"));
+        QCOMPARE(text.author, QStringLiteral("Nuvela"));
+        QCOMPARE(text.subject, QStringLiteral("Deneme"));
+        QCOMPARE(text.creator, QStringLiteral("Nuvela Eğitim"));
+    }
+
+    void pagesAreA4InBothOrientations()
+    {
+        const QByteArray pdf = PdfDocument::render({QStringLiteral("Yön")}, [](PdfDocument &doc) {
+            doc.addPage({});
+            doc.addPage({QPageLayout::Landscape, {20, 20, 20, 20}, true});
+            const QRectF flow = doc.flowRect();
+            QCOMPARE(flow.width(), doc.pageRect().width() - 40);
+        });
+        const PdfText text = PdfText::read(pdf);
+        QCOMPARE(text.pageSizes.size(), 2);
+        QCOMPARE(qRound(text.pageSizes[0].width()), 595);
+        QCOMPARE(qRound(text.pageSizes[0].height()), 842);
+        QCOMPARE(qRound(text.pageSizes[1].width()), 842);
+        QCOMPARE(qRound(text.pageSizes[1].height()), 595);
+        QVERIFY(text.creator.isEmpty());
+    }
+
+    void chartAndBoxesDrawTheirTexts()
+    {
+        const QByteArray pdf = PdfDocument::render({}, [](PdfDocument &doc) {
+            doc.addPage({});
+            QPainter &p = doc.painter();
+            PdfDraw::box(p, QRectF(30, 30, 200, 40), {QColor(0x1A, 0x23, 0x7E), {}, 0, PdfDraw::Corners::bottom(12)});
+            PdfBarChart::Style style;
+            style.valueFont = PdfFonts::font(Face::robotoBold, 9);
+            style.labelFont = PdfFonts::font(Face::robotoRegular, 6);
+            style.labelWidth = 50;
+            PdfBarChart::draw(p, QRectF(30, 100, 500, 240),
+                              {{{{180, Qt::green}}, QStringLiteral("100"), Qt::green, QStringLiteral("Coğrafya")},
+                               {{{2, Qt::red}}, QStringLiteral("0"), Qt::red, QStringLiteral("Türkçe")}},
+                              style);
+            PdfDraw::paragraph(p, QRectF(30, 400, 300, 100),
+                               {{QStringLiteral("Sayın "), PdfFonts::font(Face::robotoRegular, 10), Qt::black},
+                                {QStringLiteral("Işıl"), PdfFonts::font(Face::robotoBold, 10), Qt::black},
+                                {QStringLiteral(", hoş geldiniz."), PdfFonts::font(Face::robotoRegular, 10), Qt::black}});
+        });
+        const PdfText text = PdfText::read(pdf);
+        QVERIFY(text.pages[0].contains(QStringLiteral("Coğrafya")));
+        QVERIFY(text.pages[0].contains(QStringLiteral("Sayın Işıl, hoş geldiniz.")));
+    }
+
+    void missingFontIsAnError()
+    {
+        QTemporaryDir empty;
+        AssetsDirOverride assets(empty.path());
+        QVERIFY_THROWS_EXCEPTION(PdfError, PdfFonts::font(Face::robotoBold, 10));
+        try {
+            PdfFonts::require({Face::robotoRegular});
+            QFAIL("no error");
+        } catch (const PdfError &e) {
+            QVERIFY(e.message().startsWith(QStringLiteral("Yazı tipi yüklenemedi: ")));
+            QVERIFY(e.message().contains(QStringLiteral("fonts/Roboto-Regular.ttf")));
+        }
+    }
+
+    void fontIsReadOncePerFile()
+    {
+        QTemporaryDir dir;
+        QDir().mkpath(dir.filePath(QStringLiteral("fonts")));
+        const QString copy = dir.filePath(QStringLiteral("fonts/NotoSans-Bold.ttf"));
+        QVERIFY(QFile::copy(QDir(qEnvironmentVariable("NUVELA_ASSETS_DIR")).filePath(QStringLiteral("fonts/NotoSans-Bold.ttf")), copy));
+        AssetsDirOverride assets(dir.path());
+        PdfFonts::require({Face::notoBold});
+        QVERIFY(QFile::remove(copy));
+        const QFont font = PdfFonts::font(Face::notoBold, 12);
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QCOMPARE(font.weight(), QFont::Bold);
+    }
+
+    void savingCountsUpTakenNames()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("indirilenler"));
+        QCOMPARE(PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "a"),
+                 folder + QStringLiteral("/ali_veli_analiz.pdf"));
+        QCOMPARE(PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "b"),
+                 folder + QStringLiteral("/ali_veli_analiz_(1).pdf"));
+        const QString third = PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "c");
+        QCOMPARE(third, folder + QStringLiteral("/ali_veli_analiz_(2).pdf"));
+        QFile file(third);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("c"));
+        QVERIFY_THROWS_EXCEPTION(PdfError, PdfFile::saveUnique(folder, QStringLiteral("../x.pdf"), "d"));
+    }
+};
+
+NUVELA_REGISTER_TEST(PdfKitTest);
+#include "pdf_kit_test.moc"

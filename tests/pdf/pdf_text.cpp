@@ -1,0 +1,33 @@
+#include "pdf_text.h"
+
+#include <QBuffer>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
+
+PdfText PdfText::read(const QByteArray &pdf)
+{
+    PdfText out;
+    QByteArray bytes = pdf;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready)
+        return out;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        out.pages.append(document.getAllText(i).text());
+        out.pageSizes.append(document.pagePointSize(i));
+    }
+    out.title = document.metaData(QPdfDocument::MetaDataField::Title).toString();
+    out.author = document.metaData(QPdfDocument::MetaDataField::Author).toString();
+    out.subject = document.metaData(QPdfDocument::MetaDataField::Subject).toString();
+    out.creator = document.metaData(QPdfDocument::MetaDataField::Creator).toString();
+    return out;
+}
+
+QString PdfText::compact(int page) const
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return QString(pages.value(page)).remove(space);
+}

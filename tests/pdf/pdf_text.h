@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a generated PDF holds, read back with QtPdf.
+struct PdfText
+{
+    QStringList pages; // text of each page
+    QString title;
+    QString author;
+    QString subject;
+    QString creator;
+    QList<QSizeF> pageSizes; // in points
+
+    static PdfText read(const QByteArray &pdf);
+    // Text of a page with all white space removed. QtPdf's extractor takes
+    // the text of a page full of table rows for vertical writing and puts a
+    // line break between letters; checks of such pages compare this form.
+    QString compact(int page) const;
+};

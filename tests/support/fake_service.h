@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <deque>
+#include <memory>
+
+// The platform's service as tests see it: an HTTP (or HTTPS, with a
+// self-signed certificate made at start) server on 127.0.0.1 that records
+// every request and answers as the test scripted, per path.
+class FakeService : public QAbstractHttpServer
+{
+public:
+    using HeaderList = QList<QPair<QByteArray, QByteArray>>;
+
+    struct Part
+    {
+        QByteArray name;
+        QString fileName; // empty for a text field
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QList<QPair<QString, QString>> query; // decoded, in the order sent
+        QString rawQuery;                     // as it arrived, percent-encoding kept
+        HeaderList headers;
+        QByteArray body;
+        Json json;         // the JSON body; discarded when the body is not JSON
+        QList<Part> parts; // the multipart body
+        qint64 arrivedMs = 0; // since the service started
+
+        QByteArray header(const QByteArray &name) const;
+        bool hasHeader(const QByteArray &name) const;
+        QString queryValue(const QString &key) const;
+        QStringList queryKeys() const;
+        const Part *part(const QByteArray &name) const;
+    };
+
+    struct Reply
+    {
+        int status = 200;
+        HeaderList headers;
+        QByteArray body;
+        std::chrono::milliseconds delay{0};
+        // Sends only this many body bytes (Content-Length still promises all)
+        // and closes the connection.
+        qsizetype truncateAt = -1;
+    };
+
+    enum class Mode { http, https };
+
+    explicit FakeService(Mode mode = Mode::http);
+    ~FakeService() override;
+
+    // Listens on a free loopback port and points the client at it
+    // (NUVELA_API_BASE_URL). False when it could not start.
+    bool start();
+    quint16 port() const { return m_port; }
+    QString baseUrl() const;
+
+    // A path below /nuvela/api/ ("danisman/danismanlar.php") or a full path.
+    void script(const QString &path, Reply reply);  // answers every request
+    void enqueue(const QString &path, Reply reply); // answers one request, before script()
+    static Reply json(const Json &body, int status = 200);
+
+    const QList<Request> &requests() const { return m_requests; }
+    Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
+    int count(const QString &path) const;
+    void clear() { m_requests.clear(); }
+
+    // A loopback port nothing listens on.
+    static quint16 closedPort();
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    static QString normalised(const QString &path);
+    Reply replyFor(const QString &path);
+    static void write(QTcpSocket *socket, const Reply &reply);
+    bool setUpTls();
+
+    Mode m_mode;
+    quint16 m_port = 0;
+    QElapsedTimer m_clock;
+    QList<Request> m_requests;
+    QHash<QString, Reply> m_scripted;
+    QHash<QString, std::deque<Reply>> m_queued;
+    std::unique_ptr<QTemporaryDir> m_certDir;
+};

@@ -1,0 +1,253 @@
+#include "support/test_main.h"
+
+#include "core/di.h"
+#include "core/preferences.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "theme/kurum_design.h"
+#include "theme/platform_appearance.h"
+#include "theme/theme_controller.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString kKey = QString::fromLatin1(ThemeController::kPrefsKey);
+
+std::shared_ptr<ThemeController> registerController()
+{
+    return Di::instance().put(makeController<ThemeController>());
+}
+} // namespace
+
+class ThemeTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        Di::instance().reset();
+        Preferences::instance().remove(kKey);
+        PlatformAppearance::setOverride(false);
+    }
+    void cleanupTestCase()
+    {
+        Di::instance().reset();
+        PlatformAppearance::setOverride(std::nullopt);
+    }
+
+    void restoresStoredMode_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("platformDark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("nothing stored") << QVariant() << true << int(ThemeMode::light) << false;
+        QTest::newRow("dark") << QVariant("dark") << false << int(ThemeMode::dark) << true;
+        QTest::newRow("light") << QVariant("light") << true << int(ThemeMode::light) << false;
+        QTest::newRow("system, platform dark")
+            << QVariant("system") << true << int(ThemeMode::system) << true;
+        QTest::newRow("system, platform light")
+            << QVariant("system") << false << int(ThemeMode::system) << false;
+        QTest::newRow("other case") << QVariant("Dark") << false << int(ThemeMode::light) << false;
+        QTest::newRow("junk") << QVariant("mavi") << false << int(ThemeMode::light) << false;
+        QTest::newRow("empty") << QVariant("") << false << int(ThemeMode::light) << false;
+    }
+    void restoresStoredMode()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, platformDark);
+        QFETCH(int, mode);
+        QFETCH(bool, dark);
+        if (stored.isValid())
+            Preferences::instance().setValue(kKey, stored);
+        PlatformAppearance::setOverride(platformDark);
+        auto controller = registerController();
+        QCOMPARE(int(controller->themeMode.get()), mode);
+        QCOMPARE(controller->isDark(), dark);
+        QCOMPARE(AppTheme::isDark(), dark);
+        QCOMPARE(AppTheme::textDark(), dark ? QColor::fromRgb(0xFFE8ECF0) : QColor::fromRgb(0xFF1A2E50));
+        // Restoring never writes.
+        QCOMPARE(Preferences::instance().value(kKey), stored);
+    }
+
+    void togglesAndStores_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("platformDark");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("light") << int(ThemeMode::light) << true << "dark";
+        QTest::newRow("dark") << int(ThemeMode::dark) << false << "light";
+        QTest::newRow("system on dark platform") << int(ThemeMode::system) << true << "light";
+        QTest::newRow("system on light platform") << int(ThemeMode::system) << false << "dark";
+    }
+    void togglesAndStores()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, platformDark);
+        QFETCH(QString, stored);
+        PlatformAppearance::setOverride(platformDark);
+        auto controller = registerController();
+        controller->setThemeMode(ThemeMode(start));
+        QCOMPARE(Preferences::instance().text(kKey), themeModeName(ThemeMode(start)));
+        QSignalSpy changed(controller->themeMode.notifier(), &RxSignal::changed);
+        controller->toggleLightDark();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(Preferences::instance().text(kKey), stored);
+        QCOMPARE(themeModeName(controller->themeMode.get()), stored);
+
+        // A fresh run picks the toggled mode up again.
+        Di::instance().reset();
+        QCOMPARE(themeModeName(registerController()->themeMode.get()), stored);
+    }
+
+    void paletteSpotChecks()
+    {
+        const auto &light = AppColors::light();
+        const auto &dark = AppColors::dark();
+        QCOMPARE(AppColors::fields().size(), size_t(41));
+        QCOMPARE(light.textPrimary, QColor::fromRgba(0xFF1A2E50));
+        QCOMPARE(light.surface, QColor(Qt::white));
+        QCOMPARE(dark.surface, QColor::fromRgba(0xFF1E1E2C));
+        QCOMPARE(light.sidebarSelected, QColor::fromRgba(0x14005DA9));
+        QCOMPARE(dark.sidebarSelected, QColor::fromRgba(0x3300AEEF));
+        QCOMPARE(light.cardShadow, QColor::fromRgba(0x12000000));
+        QCOMPARE(dark.brand, QColor::fromRgba(0xFF003B73));
+        QCOMPARE(light.navBar, QColor::fromRgba(0xFFF2F2F2));
+        QCOMPARE(dark.pressedOverlay, QColor::fromRgba(0x5200AEEF));
+        QCOMPARE(light.infoBackground, QColor::fromRgba(0xFFE3F2FD));
+        QCOMPARE(dark.infoBackground, QColor::fromRgba(0xFF183050));
+        QCOMPARE(light.heading, light.textPrimary);
+        QCOMPARE(dark.heading, dark.textPrimary);
+        // Field names keep their order.
+        QCOMPARE(QByteArray(AppColors::fields().front().name), QByteArray("textPrimary"));
+        QCOMPARE(QByteArray(AppColors::fields().back().name), QByteArray("infoBackground"));
+    }
+
+    void gettersFollowTheMode()
+    {
+        auto controller = registerController();
+        const auto check = [](const AppColors &c) {
+            QCOMPARE(AppTheme::textDark(), c.textPrimary);
+            QCOMPARE(AppTheme::textBody(), c.textBody);
+            QCOMPARE(AppTheme::textGray(), c.textMuted);
+            QCOMPARE(AppTheme::textLight(), c.textHint);
+            QCOMPARE(AppTheme::dividerColor(), c.divider);
+            QCOMPARE(AppTheme::backgroundColor(), c.background);
+            QCOMPARE(AppTheme::surfaceColor(), c.surface);
+            QCOMPARE(AppTheme::cardColor(), c.card);
+            QCOMPARE(AppTheme::cardShadow(), c.cardShadow);
+            QCOMPARE(AppTheme::navBarColor(), c.navBar);
+        };
+        check(AppColors::light());
+        controller->setThemeMode(ThemeMode::dark);
+        check(AppColors::dark());
+    }
+
+    void getterFallbackWithoutController()
+    {
+        AppTheme::apply(AppTheme::darkTheme());
+        QVERIFY(AppTheme::isDark());
+        AppTheme::apply(AppTheme::lightTheme());
+        QVERIFY(!AppTheme::isDark());
+    }
+
+    void lerpMixesEveryField()
+    {
+        const auto &light = AppColors::light();
+        const auto &dark = AppColors::dark();
+        QVERIFY(light.lerp(nullptr, 0.5) == light);
+        QVERIFY(light.lerp(&dark, 0) == light);
+        QVERIFY(light.lerp(&dark, 1) == dark);
+        const AppColors half = light.lerp(&dark, 0.5);
+        // 0x1A2E50 → 0xE8ECF0 halfway: (26+232)/2, (46+236)/2, (80+240)/2.
+        QCOMPARE(half.textPrimary, QColor(129, 141, 160));
+        // Alpha is interpolated too: 0x12 → 0x40.
+        QCOMPARE(half.cardShadow.alpha(), (0x12 + 0x40) / 2);
+    }
+
+    void appliedThemeReachesTheApplication()
+    {
+        auto controller = registerController();
+        QSignalSpy applied(AppTheme::notifier(), &ThemeNotifier::changed);
+        AppTheme::follow(*controller);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::light().scaffoldBackground);
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Roboto"));
+        QVERIFY(qApp->styleSheet().contains(QStringLiteral("QScrollBar")));
+        controller->toggleLightDark();
+        QCOMPARE(applied.count(), 2);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::dark().scaffoldBackground);
+        QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor::fromRgb(0xFF00AEEF));
+        // Every read builds the recipe afresh, with the mode's colours.
+        QVERIFY(AppTheme::darkTheme().styleSheet.contains(AppTheme::css(AppColors::dark().inputFill)));
+        QVERIFY(AppTheme::lightTheme().styleSheet.contains(AppTheme::css(QColor::fromRgb(0xFFFAFAFA))));
+        AppTheme::apply(AppTheme::lightTheme());
+    }
+
+    void navBarIconsFollowLuminance_data()
+    {
+        QTest::addColumn<double>("luminance");
+        QTest::addColumn<bool>("darkIcons");
+        QTest::newRow("exactly half") << 0.5 << false;
+        QTest::newRow("just above") << 0.5000001 << true;
+        QTest::newRow("black") << 0.0 << false;
+        QTest::newRow("white") << 1.0 << true;
+    }
+    void navBarIconsFollowLuminance()
+    {
+        QFETCH(double, luminance);
+        QFETCH(bool, darkIcons);
+        QCOMPARE(SystemOverlayStyle::iconBrightnessFor(luminance) == SystemOverlayStyle::Brightness::dark,
+                 darkIcons);
+    }
+
+    void overlayStyles()
+    {
+        using B = SystemOverlayStyle::Brightness;
+        const auto light = AppTheme::lightOverlayStyle();
+        const auto dark = AppTheme::darkOverlayStyle();
+        QCOMPARE(light.navigationBarColor, QColor::fromRgb(0xFFF2F2F2));
+        QCOMPARE(light.navigationBarIconBrightness, B::dark);
+        QCOMPARE(dark.navigationBarColor, QColor::fromRgb(0xFF1A1A28));
+        QCOMPARE(dark.navigationBarIconBrightness, B::light);
+        for (const auto &s : {light, dark}) {
+            QCOMPARE(s.statusBarColor.alpha(), 0);
+            QCOMPARE(s.navigationBarDividerColor.alpha(), 0);
+            QCOMPARE(s.statusBarBrightness, B::dark);
+            QCOMPARE(s.statusBarIconBrightness, B::light);
+            QVERIFY(!s.navigationBarContrastEnforced);
+        }
+        QCOMPARE(relativeLuminance(Qt::white), 1.0);
+        QCOMPARE(relativeLuminance(Qt::black), 0.0);
+        AppTheme::updateNavBarColor(QColor::fromRgb(0xFF1A1A28));
+        QVERIFY(AppTheme::overlayStyle() == dark);
+        AppTheme::setSystemUI();
+        QVERIFY(AppTheme::overlayStyle() == light);
+    }
+
+    void kurumDecorations()
+    {
+        const BoxDecoration plain = KurumDesign::card();
+        QVERIFY(!plain.hasBorder());
+        QCOMPARE(plain.radius, 18.0);
+        QCOMPARE(plain.fill.color(), QColor(Qt::white));
+        QCOMPARE(plain.shadows, QList<BoxShadow>{KurumDesign::shadowSm()});
+        const BoxDecoration bordered = KurumDesign::card(true, 12);
+        QVERIFY(bordered.hasBorder());
+        QCOMPARE(bordered.borderColor, QColor::fromRgb(0xFFE0E0E0));
+        QCOMPARE(bordered.borderWidth, 1.0);
+        QCOMPARE(bordered.radius, 12.0);
+        const BoxDecoration plate = KurumDesign::iconPlate(Qt::red);
+        QCOMPARE(plate.radius, 10.0);
+        QCOMPARE(plate.fill.color().alpha(), qRound(0.12 * 255));
+        QVERIFY(plate.shadows.isEmpty());
+        QCOMPARE(&KurumDesign::shadowMd(), &KurumDesign::shadowMd());
+        QCOMPARE(KurumDesign::shadowMd().blurRadius, 10.0);
+        QCOMPARE(KurumDesign::accentCard().borderColor.alpha(), qRound(0.25 * 255));
+    }
+};
+
+NUVELA_REGISTER_TEST(ThemeTest);
+#include "theme_test.moc"

@@ -1,0 +1,121 @@
+#include "support/test_main.h"
+
+#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/custom_bottom_nav.h"
+#include "widgets/mobile_page_header.h"
+#include "widgets/role_nav_config.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+class NavigationWidgetsTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void selectionAndMark_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("home") << 0 << 0;
+        QTest::newRow("centre") << 2 << -1;
+        QTest::newRow("fifth") << 4 << 4;
+        QTest::newRow("clamped high") << 9 << 4;
+        QTest::newRow("clamped low") << -3 << 0;
+    }
+    void selectionAndMark()
+    {
+        QFETCH(int, index);
+        QFETCH(int, marked);
+        CustomBottomNav nav(UserRole::ogrenci, index);
+        QCOMPARE(nav.markedIndex(), marked);
+        const int current = qBound(0, index, 4);
+        QCOMPARE(nav.currentIndex(), current);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(nav.isHighlighted(i), i == current);
+    }
+
+    void tapsReportTheirSlot()
+    {
+        CustomBottomNav nav(UserRole::danisman);
+        nav.resize(500, CustomBottomNav::kHeight);
+        nav.show();
+        QSignalSpy tapped(&nav, &CustomBottomNav::tapped);
+        const int slot = 500 / 5;
+        const int barY = CustomBottomNav::kHeight - 20;
+        for (int i : {0, 1, 3, 4})
+            QTest::mouseClick(&nav, Qt::LeftButton, {}, QPoint(i * slot + slot / 2, barY));
+        // The raised circle and the label under it both give the centre.
+        QTest::mouseClick(&nav, Qt::LeftButton, {}, QPoint(250, 10));
+        QTest::mouseClick(&nav, Qt::LeftButton, {}, QPoint(250, CustomBottomNav::kHeight - 5));
+        // The open area above the bar beside the circle does nothing.
+        QTest::mouseClick(&nav, Qt::LeftButton, {}, QPoint(20, 5));
+        QList<int> got;
+        for (const auto &args : tapped)
+            got << args.at(0).toInt();
+        QCOMPARE(got, (QList<int>{0, 1, 3, 4, 2, 2}));
+    }
+
+    void adminFallsBackToTheCounsellor()
+    {
+        CustomBottomNav admin(UserRole::admin);
+        CustomBottomNav danisman(UserRole::danisman);
+        QCOMPARE(&admin.config(), &danisman.config());
+        QCOMPARE(admin.config().scheme.primary, QColor::fromRgb(0xFF005DA9));
+        QCOMPARE(admin.slotLabel(1), QStringLiteral("Danışmanlar"));
+        QCOMPARE(admin.slotLabel(2), QStringLiteral("İlanlar"));
+    }
+
+    void roleItems_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<quint32>("centreCode");
+        QTest::newRow("ogrenci") << int(UserRole::ogrenci)
+                                 << QStringList{"Ana Sayfa", "Danışmanlar", "Keşfet", "Keşfet", "Profil"}
+                                 << quint32(0xF19D);
+        QTest::newRow("veli") << int(UserRole::veli)
+                              << QStringList{"Ana Sayfa", "Danışmanlar", "İlanlar", "Çocuğum", "Profil"}
+                              << quint32(0xF2B5);
+        QTest::newRow("kurum") << int(UserRole::kurum)
+                               << QStringList{"Ana Sayfa", "Kullanıcılar", "Mesajlar", "Danışmanlar", "Profil"}
+                               << quint32(0xF4AD);
+    }
+    void roleItems()
+    {
+        QFETCH(int, role);
+        QFETCH(QStringList, labels);
+        QFETCH(quint32, centreCode);
+        CustomBottomNav nav{UserRole(role)};
+        QStringList got;
+        for (int i = 0; i < 5; ++i)
+            got << nav.slotLabel(i);
+        QCOMPARE(got, labels);
+        QCOMPARE(quint32(nav.config().centerIcon.code), centreCode);
+        QCOMPARE(nav.config().items.front().icon, Fa::house);
+    }
+
+    void headerDrawsNothingInsideAShell()
+    {
+        QWidget host;
+        int token = 0;
+        ShellNavigatorScope::attach(&host, reinterpret_cast<ShellNavigatorController *>(&token));
+        auto *layout = new QVBoxLayout(&host);
+        auto *inside = new MobilePageHeader(QStringLiteral("Mesajlar"), UserRole::veli, &host);
+        layout->addWidget(inside);
+        host.show();
+        QVERIFY(inside->isInShell());
+        QCOMPARE(inside->height(), 0);
+        ShellNavigatorScope::detach(&host);
+
+        MobilePageHeader outside(QStringLiteral("Mesajlar"), UserRole::veli, nullptr);
+        outside.resize(400, outside.sizeHint().height());
+        outside.show();
+        QVERIFY(!outside.isInShell());
+        QCOMPARE(outside.sizeHint().height(), 64);
+        QVERIFY(outside.findChild<QWidget *>(QStringLiteral("headerMenu"))->isVisible());
+    }
+};
+
+NUVELA_REGISTER_TEST(NavigationWidgetsTest);
+#include "navigation_widgets_test.moc"

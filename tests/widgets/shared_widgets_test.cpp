@@ -1,0 +1,281 @@
+#include "support/test_main.h"
+
+#include "widgets/auth_widgets.h"
+#include "widgets/blog_image.h"
+#include "widgets/empty_state.h"
+#include "widgets/hover_card.h"
+#include "widgets/icons/app_fonts.h"
+#include "widgets/profile_menu_item.h"
+#include "widgets/role_header.h"
+
+#include <QBuffer>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+class CountingNetwork : public QNetworkAccessManager
+{
+public:
+    int requests = 0;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request,
+                                 QIODevice *data) override
+    {
+        ++requests;
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+};
+
+QByteArray pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+} // namespace
+
+class SharedWidgetsTest : public QObject
+{
+    Q_OBJECT
+private:
+    CountingNetwork *m_network = nullptr;
+    QHttpServer m_server;
+    QString m_base;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppFonts::registerAll();
+        m_network = new CountingNetwork;
+        BlogImage::setNetwork(m_network);
+        m_server.route(QStringLiteral("/ok.png"), [] {
+            return QHttpServerResponse(QByteArrayLiteral("image/png"), pngOf(1200, 600));
+        });
+        m_server.route(QStringLiteral("/missing.png"), [] {
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+        });
+        m_server.route(QStringLiteral("/junk.png"), [] {
+            return QHttpServerResponse(QByteArrayLiteral("image/png"), QByteArrayLiteral("not an image"));
+        });
+        const quint16 port = m_server.listen(QHostAddress::LocalHost);
+        QVERIFY(port != 0);
+        m_base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    }
+    void cleanupTestCase()
+    {
+        BlogImage::setNetwork(nullptr);
+        delete m_network;
+    }
+
+    void loadingButtonCannotBePressed()
+    {
+        int presses = 0;
+        std::unique_ptr<QWidget> box(AuthWidgets::gradientButton(
+            {QColor::fromRgb(0xFF005DA9), QColor::fromRgb(0xFF00AEEF)}, Fa::lock, true,
+            QStringLiteral("Giriş Yap"), [&presses] { ++presses; }));
+        box->resize(300, 52);
+        box->show();
+        auto *button = box->findChild<GradientButton *>();
+        QVERIFY(button->isLoading());
+        QCOMPARE(box->height(), 52);
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->click();
+        QCOMPARE(presses, 0);
+        button->setLoading(false);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(presses, 1);
+
+        Rx<bool> loading(false);
+        button->bindLoading(loading);
+        loading = true;
+        QVERIFY(button->isLoading());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(presses, 1);
+    }
+
+    void phoneValueNeverHoldsTheCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("digits") << "5321234567";
+        QTest::newRow("spaced") << "532 123 45 67";
+        QTest::newRow("with code") << "+90 532";
+        QTest::newRow("letters") << "abc";
+    }
+    void phoneValueNeverHoldsTheCode()
+    {
+        QFETCH(QString, typed);
+        Rx<QString> value;
+        std::unique_ptr<AuthTextField> field(
+            AuthWidgets::phoneInputWithFlag(&value, QStringLiteral("telefon")));
+        field->show();
+        QCOMPARE(field->objectName(), QStringLiteral("telefon"));
+        QCOMPARE(field->findChild<QLabel *>(QStringLiteral("phoneCode"))->text(), QStringLiteral("+90"));
+        QLineEdit *edit = field->lineEdit();
+        QCOMPARE(edit->placeholderText(), QStringLiteral("5XX XXX XX XX"));
+        QCOMPARE(edit->maxLength(), 32767);
+        QTest::keyClicks(edit, typed);
+        // Exactly what was typed: no code added, nothing cut or refused.
+        QCOMPARE(value.get(), typed);
+        value = QStringLiteral("555");
+        QCOMPARE(edit->text(), QStringLiteral("555"));
+    }
+
+    void obscuredInput()
+    {
+        Rx<QString> value;
+        AuthWidgets::InputOptions options;
+        options.obscureText = true;
+        options.objectName = QStringLiteral("sifre");
+        std::unique_ptr<AuthTextField> field(
+            AuthWidgets::inputField(&value, QStringLiteral("Şifre"), Fa::lock, options));
+        QCOMPARE(field->lineEdit()->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(field->lineEdit(), QStringLiteral("gizli"));
+        QCOMPARE(value.get(), QStringLiteral("gizli"));
+    }
+
+    void emptyUrlMakesNoRequest()
+    {
+        const int before = m_network->requests;
+        BlogImage image({QString(), 200, 120, 500});
+        image.show();
+        QCOMPARE(image.state(), BlogImage::State::empty);
+        QCOMPARE(image.size(), QSize(200, 120));
+        QVERIFY(!image.showsFallback());
+        auto *fallback = new QLabel(QStringLiteral("yok"));
+        BlogImage withFallback({QString(), 200, 120, 500, fallback});
+        withFallback.show();
+        QVERIFY(withFallback.showsFallback());
+        QVERIFY(fallback->isVisible());
+        QCOMPARE(m_network->requests, before);
+    }
+
+    void failedDownloadShowsTheFallback_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("withFallback");
+        QTest::newRow("404 with fallback") << "/missing.png" << true;
+        QTest::newRow("404 without") << "/missing.png" << false;
+        QTest::newRow("undecodable") << "/junk.png" << true;
+    }
+    void failedDownloadShowsTheFallback()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, withFallback);
+        auto *fallback = withFallback ? new QLabel(QStringLiteral("yedek")) : nullptr;
+        BlogImage image({m_base + path, 160, 90, 500, fallback});
+        image.show();
+        QCOMPARE(image.state(), BlogImage::State::loading);
+        QTRY_COMPARE(image.state(), BlogImage::State::failed);
+        QCOMPARE(image.showsFallback(), withFallback);
+        if (fallback)
+            QVERIFY(fallback->isVisible());
+    }
+
+    void downloadDecodesAtCacheWidth()
+    {
+        BlogImage image({m_base + QStringLiteral("/ok.png"), 300, 150, 500});
+        QTRY_COMPARE(image.state(), BlogImage::State::loaded);
+        QCOMPARE(image.pixmap().width(), 500);
+        QCOMPARE(image.pixmap().height(), 250);
+        // The decoded copy serves the next image at once.
+        const int before = m_network->requests;
+        BlogImage again({m_base + QStringLiteral("/ok.png"), 300, 150, 500});
+        QCOMPARE(again.state(), BlogImage::State::loaded);
+        QCOMPARE(m_network->requests, before);
+    }
+
+    void hoverCardWithoutTap()
+    {
+        HoverCard::Config config;
+        config.border = HoverCard::Border{Qt::red, 1};
+        HoverCard card(new QLabel(QStringLiteral("kart")), config);
+        card.setAnimationDuration(0);
+        card.resize(200, 100);
+        card.show();
+        QCOMPARE(card.cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseClick(&card, Qt::LeftButton);
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QCoreApplication::sendEvent(&card, &enter);
+        QVERIFY(card.isHovered());
+        QCOMPARE(card.currentBorder()->color, QColor(Qt::red));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&card, &leave);
+        QVERIFY(!card.isHovered());
+    }
+
+    void hoverCardWithTap()
+    {
+        int taps = 0;
+        HoverCard::Config config;
+        config.onTap = [&taps] { ++taps; };
+        config.border = HoverCard::Border{Qt::red, 1};
+        config.hoverBorder = HoverCard::Border{Qt::blue, 2};
+        config.hoverScale = 1.02;
+        HoverCard card(new QLabel(QStringLiteral("kart")), config);
+        card.resize(200, 100);
+        card.show();
+        QCOMPARE(card.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseClick(&card, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+        QCoreApplication::sendEvent(&card, &enter);
+        QCOMPARE(card.currentBorder()->color, QColor(Qt::blue));
+        QTRY_COMPARE(card.hoverProgress(), 1.0);
+        QCOMPARE(card.currentScale(), 1.02);
+    }
+
+    void roleHeaderOnDesktopHasNoButtons_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("buttons");
+        QTest::newRow("1023") << 1023 << true;
+        QTest::newRow("1024") << 1024 << false;
+    }
+    void roleHeaderOnDesktopHasNoButtons()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, buttons);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *header = new RoleHeader(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Merhaba 👋"),
+                                      QStringLiteral("Bugün 3 randevunuz var"), UserRole::ogrenci,
+                                      &window);
+        layout->addWidget(header);
+        layout->addStretch();
+        window.resize(width, 400);
+        window.show();
+        QCOMPARE(header->isDesktop(), !buttons);
+        QCOMPARE(header->findChild<QWidget *>(QStringLiteral("roleHeaderMenu"))->isVisible(), buttons);
+        QCOMPARE(header->findChild<QWidget *>(QStringLiteral("roleHeaderBell"))->isVisible(), buttons);
+        window.resize(width == 1024 ? 800 : 1300, 400);
+        QCOMPARE(header->isDesktop(), buttons);
+    }
+
+    void menuItemAndEmptyState()
+    {
+        int taps = 0;
+        ProfileMenuItem item(Fa::userGear, QStringLiteral("Ayarlar"), Qt::red, [&taps] { ++taps; });
+        item.resize(300, 64);
+        item.show();
+        QTest::mouseClick(&item, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        EmptyState empty(QStringLiteral("Sayfa yakında eklenecek"), Fa::inbox);
+        QCOMPARE(empty.message(), QStringLiteral("Sayfa yakında eklenecek"));
+    }
+};
+
+NUVELA_REGISTER_TEST(SharedWidgetsTest);
+#include "shared_widgets_test.moc"
