@@ -30,6 +30,8 @@
 #include <QCoroTask>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace bep;
 
 namespace {
@@ -246,13 +248,16 @@ private Q_SLOTS:
         QCOMPARE(c->dersler().size(), 4);
         QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, bekle(c->dersEkle(QStringLiteral("Yeni Ders"))));
 
-        const Ders secili = c->dersler().at(1);
+        // "Yeni Ders" sorts beside "Ders 0" (same order value), so pick by name.
+        const auto &dersler = c->dersler();
+        const Ders secili = *std::find_if(dersler.begin(), dersler.end(),
+                                          [](const Ders &d) { return d.ad == QStringLiteral("Ders 1"); });
         bekle(c->dersSec(secili));
         QCOMPARE(c->uzunlar().size(), 2);
         bekle(c->uzunSec(c->uzunlar().first()));
         QCOMPARE(c->kisalar().size(), 2);
         // Deleting another lesson keeps the selection; deleting the selected one clears it.
-        bekle(c->dersSilFn(*c->dersler().at(2).id));
+        bekle(c->dersSilFn(*c->dersler().at(3).id));
         QVERIFY(c->seciliUzun().has_value());
         bekle(c->dersSilFn(*secili.id));
         QVERIFY(!c->seciliDers().has_value());

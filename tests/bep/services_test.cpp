@@ -59,6 +59,7 @@ private Q_SLOTS:
         ortam = std::make_unique<BepOrtam>();
         ortam->katalogYaz(2);
         auto db = AppDatabase::instance();
+        db->ac();
         api = std::make_shared<YerelApi>();
         ogrenciler = std::make_shared<OgrenciService>(std::make_shared<OgrenciRepository>(db), api);
         bepler = std::make_shared<BepService>(std::make_shared<BepRepository>(db), api);

@@ -8,6 +8,7 @@
 #include "modules/bep/data/database/seed_data.h"
 #include "modules/bep/data/database/sql.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -35,13 +36,13 @@ const QStringList amacMetinKolonlari{u"dersAd"_s, u"uzunDonemMetin"_s, u"kisaDon
 
 std::shared_ptr<AppDatabase> AppDatabase::instance()
 {
-    static std::shared_ptr<AppDatabase> tek(new AppDatabase);
+    // Never destroyed at exit: Qt's connection registry may already be gone
+    // then. The connection is closed when the application object goes.
+    static const std::shared_ptr<AppDatabase> tek = [] {
+        qAddPostRoutine([] { AppDatabase::instance()->kapat(); });
+        return std::shared_ptr<AppDatabase>(new AppDatabase, [](AppDatabase *) {});
+    }();
     return tek;
-}
-
-AppDatabase::~AppDatabase()
-{
-    kapat();
 }
 
 QString AppDatabase::yol() const

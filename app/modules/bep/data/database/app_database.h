@@ -15,7 +15,6 @@ class AppDatabase
 {
 public:
     static std::shared_ptr<AppDatabase> instance();
-    ~AppDatabase();
 
     // The open handle; opens on the first call. Throws VeritabaniHatasi when
     // the opening fails; the next call then tries again from the start.
