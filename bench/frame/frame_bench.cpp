@@ -1,72 +1,144 @@
 // Start-up to the first painted frame against a bare window, and logger
 // throughput. Run by hand: QT_QPA_PLATFORM=offscreen ./frame_bench
+//
+// Each window is timed in a fresh process of this same executable, from the
+// first line of main() to the first paint of the window's content, so both
+// pay the same process, platform and style start-up.
 #include "bootstrap.h"
 #include "core/clock.h"
-#include "core/di.h"
 #include "core/logging/console_log_sink.h"
 #include "core/logging/file_log_sink.h"
 #include "core/logging/memory_log_sink.h"
 #include "core/logging/nv_logger.h"
 #include "core/navigation/ui_animations.h"
+#include "nuvela_app.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
+constexpr int kRuns = 7;
+
+// Set once the watched widget (or, with a type check, its root view) has painted.
 class FirstPaint : public QObject
 {
 public:
+    explicit FirstPaint(bool rootViewOnly)
+        : m_rootViewOnly(rootViewOnly)
+    {}
     bool painted = false;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::ChildAdded) {
+            if (auto *child = qobject_cast<NuvelaApp *>(static_cast<QChildEvent *>(e)->child()))
+                child->installEventFilter(this);
+        }
+        if (e->type() == QEvent::Paint && (!m_rootViewOnly || qobject_cast<NuvelaApp *>(o)))
             painted = true;
         return QObject::eventFilter(o, e);
     }
+
+private:
+    bool m_rootViewOnly;
 };
 
-double untilPainted(QWidget &window, const QElapsedTimer &clock)
+// One child process: "bare" or "nuvela"; prints the milliseconds.
+int child(int argc, char **argv, bool nuvela)
 {
-    FirstPaint watch;
-    window.installEventFilter(&watch);
+    QElapsedTimer clock;
+    clock.start();
+    QApplication app(argc, argv);
+    UiAnimations::setEnabled(false);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("nuvela"));
     window.resize(1280, 800);
+    FirstPaint watch(nuvela);
+    window.installEventFilter(&watch);
+    if (nuvela)
+        Bootstrap::startInto(&window); // as the application does, before show
     window.show();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return clock.nsecsElapsed() / 1e6;
+    std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+    std::fflush(stdout);
+    return 0;
 }
 
-double bareWindow()
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+QByteArray runChildOutput(const QStringList &args, const QString &home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QCoreApplication::applicationFilePath(), args);
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+double runChild(const QString &mode, const QString &home)
+{
+    return runChildOutput({QStringLiteral("--frame"), mode}, home).trimmed().split('\n').last().toDouble();
+}
+
+// Time of each start-up step and of the first paint, in a fresh process.
+int stepBreakdown(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("nuvela")); // the stored files of the frame runs
+    UiAnimations::setEnabled(false);
+    std::printf("  QApplication       %7.2f ms\n", clock.nsecsElapsed() / 1e6);
+    QList<Bootstrap::Step> steps = Bootstrap::startupSteps();
+    for (Bootstrap::Step &step : steps) {
+        step.run = [name = step.name, run = step.run]() -> QCoro::Task<> {
+            QElapsedTimer t;
+            t.start();
+            co_await run();
+            std::printf("  step %-14s %7.2f ms\n", qPrintable(name), t.nsecsElapsed() / 1e6);
+        };
+    }
     QWidget window;
-    window.setWindowTitle(QStringLiteral("nuvela"));
-    return untilPainted(window, clock);
-}
-
-double nuvelaWindow()
-{
-    QElapsedTimer clock;
-    clock.start();
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("nuvela"));
+    window.resize(1280, 800);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    QWidget *root = QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps()));
+    FirstPaint watch(true);
+    window.installEventFilter(&watch);
+    QElapsedTimer t;
+    t.start();
+    QWidget *root = QCoro::waitFor(Bootstrap::start(steps));
+    std::printf("  steps + root view  %7.2f ms\n", t.nsecsElapsed() / 1e6);
+    t.restart();
     layout->addWidget(root);
-    const double ms = untilPainted(window, clock);
-    NvLogger::I().resetForTests();
-    Di::instance().reset();
-    return ms;
+    window.show();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("  show until painted %7.2f ms\n  total              %7.2f ms\n", t.nsecsElapsed() / 1e6,
+                clock.nsecsElapsed() / 1e6);
+    return 0;
 }
 
 int lineCount(const QString &path, const QByteArray &needle)
@@ -78,35 +150,25 @@ int lineCount(const QString &path, const QByteArray &needle)
         n += line.contains(needle) ? 1 : 0;
     return n;
 }
-} // namespace
 
-int main(int argc, char **argv)
+void loggerBench()
 {
-    QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("nuvela-bench"));
-    UiAnimations::setEnabled(false);
-
-    const double bareFirst = bareWindow();
-    const double nuvela = nuvelaWindow();
-    const double bare = bareWindow();
-    std::printf("first painted frame: bare %.1f ms (first window of the run %.1f ms), nuvela %.1f ms, ratio %.2f\n",
-                bare, bareFirst, nuvela, nuvela / bare);
-
     QTemporaryDir dir;
     std::FILE *devNull = std::fopen("/dev/null", "w");
     NvLogger &log = NvLogger::I();
     log.resetForTests();
     log.addSink(std::make_unique<ConsoleLogSink>(false, devNull));
-    auto file = std::make_unique<FileLogSink>(dir.path(), qint64(1) << 40);
-    const QString logPath = dir.path() + QStringLiteral("/nuvela.log");
-    log.addSink(std::move(file));
+    log.addSink(std::make_unique<FileLogSink>(dir.path()));
     log.addSink(std::make_unique<MemoryLogSink>());
+    const QString logPath = dir.path() + QStringLiteral("/nuvela.log");
 
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 100000; ++i)
         log.info(QStringLiteral("Bench"), QStringLiteral("Kayıt %1").arg(i), Json{{"i", i}});
-    std::printf("logger: 100000 distinct records through 3 sinks in %.1f ms\n", clock.nsecsElapsed() / 1e6);
+    log.flush();
+    std::printf("logger: 100000 distinct records through 3 sinks (file rotating at 1 MiB) in %.1f ms\n",
+                clock.nsecsElapsed() / 1e6);
 
     const qint64 start = Clock::nowMicros();
     Clock::setSource([start] { return QDateTime::fromMSecsSinceEpoch(start / 1000); });
@@ -117,14 +179,46 @@ int main(int argc, char **argv)
     Clock::setSource([start] { return QDateTime::fromMSecsSinceEpoch(start / 1000 + 4000); });
     log.flushExpiredDedups();
     Clock::setSource({});
-    const QString all = QString::fromUtf8([&] {
-        QFile f(logPath);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }());
-    std::printf("burst: 10000 identical records in %.1f ms -> %d lines written (first + merged), merged carries x10000: %s\n",
-                burst, lineCount(logPath, "Aynı kayıt"), all.contains(QStringLiteral("10000")) ? "yes" : "no");
+    log.flush();
+    QFile f(logPath);
+    f.open(QIODevice::ReadOnly);
+    const QByteArray all = f.readAll();
+    std::printf("burst: 10000 identical records in %.1f ms -> %d lines written (first + merged), "
+                "merged carries (x10000): %s\n",
+                burst, lineCount(logPath, "Aynı kayıt"), all.contains("(x10000)") ? "yes" : "no");
     log.resetForTests();
     std::fclose(devNull);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--frame") == 0)
+        return child(argc, argv, qstrcmp(argv[2], "nuvela") == 0);
+    if (argc == 2 && qstrcmp(argv[1], "--steps") == 0)
+        return stepBreakdown(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--logger") == 0) {
+        QCoreApplication app(argc, argv);
+        loggerBench();
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("nuvela-bench"));
+    UiAnimations::setEnabled(false);
+
+    QTemporaryDir home;
+    runChild(QStringLiteral("nuvela"), home.path()); // first run creates the stored files
+    std::vector<double> bare, nuvela;
+    for (int i = 0; i < kRuns; ++i) {
+        bare.push_back(runChild(QStringLiteral("bare"), home.path()));
+        nuvela.push_back(runChild(QStringLiteral("nuvela"), home.path()));
+    }
+    const double b = median(bare), n = median(nuvela);
+    std::printf("first painted frame, fresh process each, median of %d: bare %.1f ms, nuvela %.1f ms, "
+                "ratio %.2f\n",
+                kRuns, b, n, n / b);
+    std::printf("%s", runChildOutput({QStringLiteral("--steps")}, home.path()).constData());
+    loggerBench();
     return 0;
 }

@@ -22,6 +22,7 @@
 namespace {
 QStringList lines(const QString &path)
 {
+    NvLogger::I().flush(); // buffered entries reach the file
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -6,9 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 LogRecord record(LogLevel level, const QString &message, int repeat = 1)
@@ -87,11 +92,61 @@ private Q_SLOTS:
         }
         FileLogSink again(dir);
         again.write(record(LogLevel::info, "üç"));
+        again.flush();
         const QString text = readAll(dir + QStringLiteral("/nuvela.log"));
         QCOMPARE(text.count(u'\n'), 3);
         QVERIFY(text.indexOf("bir") < text.indexOf("iki"));
         QVERIFY(text.indexOf("iki") < text.indexOf("üç"));
         QVERIFY(!text.contains("yok"));
+    }
+
+    void warningsReachTheFileAtOnce()
+    {
+        QTemporaryDir tmp;
+        FileLogSink sink(tmp.path());
+        sink.write(record(LogLevel::info, "önce"));
+        sink.write(record(LogLevel::warn, "uyarı"));
+        const QStringList lines = readAll(tmp.path() + "/nuvela.log").split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.at(0).endsWith(QStringLiteral("önce")));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral("uyarı")));
+    }
+
+    // Every record logged before a normal end of the process is in the file.
+    void normalExitLosesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("count");
+        QTest::newRow("return from main") << "return" << 3;
+        QTest::newRow("std::exit, with rotation") << "exit" << 30000;
+    }
+    void normalExitLosesNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, count);
+        QTemporaryDir tmp;
+        QProcess helper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", tmp.path());
+        helper.setProcessEnvironment(env);
+        helper.setStandardOutputFile(QProcess::nullDevice());
+        helper.start(LOG_EXIT_HELPER, {QString::number(count), how});
+        QVERIFY(helper.waitForFinished(60000));
+        QCOMPARE(helper.exitCode(), 0);
+
+        const QString logs = tmp.path() + "/nuvela/logs/";
+        QStringList lines;
+        for (int i = FileLogSink::kKeptFiles; i >= 0; --i) {
+            const QString path = logs + "nuvela.log" + (i ? "." + QString::number(i) : QString());
+            if (QFile::exists(path))
+                lines << readAll(path).split(u'\n', Qt::SkipEmptyParts);
+        }
+        lines = lines.filter(QStringLiteral("[Test] Kayıt "));
+        QCOMPARE(lines.size(), count);
+        QVERIFY(lines.first().endsWith(QStringLiteral("Kayıt 0")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("Kayıt %1").arg(count - 1)));
+        if (count > 10000)
+            QVERIFY(QFile::exists(logs + "nuvela.log.1"));
     }
 
     void rotationKeepsFiveCopies()
@@ -130,6 +185,41 @@ private Q_SLOTS:
         sink.write(record(LogLevel::info, "a"));
         sink.write(record(LogLevel::info, "b"));
         QVERIFY(sink.failed());
+    }
+
+    // Local times as Qt renders them, also around daylight-saving changes.
+    void timeTextsFollowTheLocalZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<qint64>("utcMs");
+        const qint64 springEu = QDateTime(QDate(2021, 3, 28), QTime(1, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+        const qint64 autumnUs = QDateTime(QDate(2021, 11, 7), QTime(6, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+        QTest::newRow("before spring change") << QByteArray("Europe/Berlin") << springEu - 1;
+        QTest::newRow("at spring change") << QByteArray("Europe/Berlin") << springEu;
+        QTest::newRow("before autumn change") << QByteArray("America/New_York") << autumnUs - 1;
+        QTest::newRow("after autumn change") << QByteArray("America/New_York") << autumnUs + 61'001;
+        QTest::newRow("quarter-hour offset") << QByteArray("Asia/Kathmandu") << springEu + 20 * 60'000 + 7'777;
+        QTest::newRow("before the epoch") << QByteArray("Europe/Istanbul") << qint64(-86'400'123);
+    }
+    void timeTextsFollowTheLocalZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(qint64, utcMs);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        LogRecord r = record(LogLevel::info, "m");
+        r.timeUs = utcMs * 1000 + 250;
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(utcMs);
+        const QString iso = r.isoTime();
+        const QString clock = r.shortTime();
+        if (before.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", before);
+        tzset();
+        QCOMPARE(iso, local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QStringLiteral("250"));
+        QCOMPARE(clock, local.toString(QStringLiteral("HH:mm:ss.zzz")));
     }
 
     void memoryRingKeepsLast500()

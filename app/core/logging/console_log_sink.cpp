@@ -36,6 +36,20 @@ ConsoleLogSink::ConsoleLogSink(bool colors, std::FILE *out)
     , m_out(out)
 {}
 
+ConsoleLogSink::~ConsoleLogSink()
+{
+    flush();
+}
+
+void ConsoleLogSink::flush()
+{
+    if (m_block.isEmpty())
+        return;
+    std::fwrite(m_block.constData(), 1, size_t(m_block.size()), m_out);
+    std::fflush(m_out);
+    m_block.truncate(0);
+}
+
 bool ConsoleLogSink::stdoutAcceptsAnsi()
 {
     if (!isatty(STDOUT_FILENO))
@@ -63,8 +77,13 @@ void ConsoleLogSink::doWrite(const LogRecord &r)
     DevLog::write(r.tag, r.message + repeatSuffix(r), LogLevels::devLevel(r.level));
     const QByteArray prefix = m_colors ? colorOf(r.level) : "";
     const QByteArray reset = m_colors ? "\x1b[0m" : "";
-    QByteArray text;
-    for (const QString &line : lines(r))
-        text += prefix + line.toUtf8() + reset + '\n';
-    std::fwrite(text.constData(), 1, size_t(text.size()), m_out);
+    for (const QString &line : lines(r)) {
+        m_block += prefix;
+        m_block += line.toUtf8();
+        m_block += reset;
+        m_block += '\n';
+    }
+    if (LogLevels::severity(r.level) >= LogLevels::severity(LogLevel::warn)
+        || m_block.size() >= kBlockBytes)
+        flush();
 }

@@ -27,8 +27,7 @@ FileLogSink::FileLogSink(const QString &dir, qint64 maxBytes)
 
 FileLogSink::~FileLogSink()
 {
-    if (m_file.isOpen())
-        m_file.flush();
+    flush();
 }
 
 QString FileLogSink::format(const LogRecord &r)
@@ -58,7 +57,7 @@ QString FileLogSink::format(const LogRecord &r)
 bool FileLogSink::openForAppend()
 {
     m_file.setFileName(m_path);
-    return m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
 
 bool FileLogSink::ensureOpen()
@@ -92,19 +91,29 @@ void FileLogSink::doWrite(const LogRecord &record)
     if (!ensureOpen())
         return;
     const QString entry = format(record);
-    const QByteArray bytes = entry.toUtf8() + '\n';
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush()) {
-        report("Dosyaya yazılamadı: ", m_file.errorString());
-        return;
-    }
+    m_block += entry.toUtf8();
+    m_block += '\n';
     m_size += entry.size() + 1;
+    if (LogLevels::severity(record.level) >= LogLevels::severity(LogLevel::warn)
+        || m_block.size() >= kBlockBytes)
+        flush();
     rotateIfNeeded();
+}
+
+void FileLogSink::flush()
+{
+    if (m_block.isEmpty() || !m_file.isOpen())
+        return;
+    if (m_file.write(m_block) != m_block.size())
+        report("Dosyaya yazılamadı: ", m_file.errorString());
+    m_block.truncate(0);
 }
 
 void FileLogSink::rotateIfNeeded()
 {
     if (m_size < m_maxBytes)
         return;
+    flush();
     m_file.close();
     for (int i = kKeptFiles - 1; i >= 1; --i) {
         const QString from = m_path + u'.' + QString::number(i);

@@ -17,6 +17,8 @@ public:
             doWrite(record);
     }
     LogLevel minimumLevel() const { return m_minimum; }
+    // Hands buffered output to its destination.
+    virtual void flush() {}
 
 protected:
     virtual void doWrite(const LogRecord &record) = 0;

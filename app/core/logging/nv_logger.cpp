@@ -6,6 +6,7 @@
 #include "memory_log_sink.h"
 #include "secret_mask.h"
 
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -65,6 +66,9 @@ NvLogger::NvLogger()
 {
     m_sweep.setInterval(1000);
     QObject::connect(&m_sweep, &QTimer::timeout, this, [this] { flushExpiredDedups(); });
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(kFlushDelayMs);
+    QObject::connect(&m_flush, &QTimer::timeout, this, [this] { flush(); });
 }
 
 TaggedLogger NvLogger::tag(const QString &tag)
@@ -83,12 +87,20 @@ void NvLogger::init()
     m_sweep.start();
     previousQtHandler = qInstallMessageHandler(qtMessageHook);
     previousTerminate = std::set_terminate(terminateHook);
+    static const bool flushAtExit = std::atexit([] { NvLogger::I().flush(); }) == 0;
+    Q_UNUSED(flushAtExit);
     info(QStringLiteral("Logger"), QStringLiteral("Log sistemi başlatıldı (seviye=BİLGİ)"));
 }
 
 void NvLogger::addSink(std::unique_ptr<LogSink> sink)
 {
     m_sinks.push_back(std::move(sink));
+}
+
+void NvLogger::flush()
+{
+    for (const auto &sink : m_sinks)
+        sink->flush();
 }
 
 void NvLogger::log(LogLevel level, const QString &tag, const QString &message,
@@ -188,6 +200,8 @@ void NvLogger::flushExpiredDedups()
 
 void NvLogger::writeAll(const LogRecord &record)
 {
+    if (!m_flush.isActive() && !m_sinks.empty())
+        m_flush.start();
     for (const auto &sink : m_sinks) {
         try {
             sink->write(record);
@@ -228,6 +242,7 @@ void NvLogger::clearUser()
 void NvLogger::resetForTests()
 {
     m_sweep.stop();
+    m_flush.stop();
     m_sinks.clear();
     m_dedup.clear();
     m_dedupOrder.clear();

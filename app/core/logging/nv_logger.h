@@ -21,12 +21,15 @@ class NvLogger : public QObject
     Q_OBJECT
 public:
     static constexpr qint64 kDedupWindowUs = 3'000'000;
+    // Buffered sink output reaches its destination at most this late.
+    static constexpr int kFlushDelayMs = 250;
 
     static NvLogger &I();
     static TaggedLogger tag(const QString &tag);
 
     // Registers the sinks, starts the 1 s sweep, chains Qt's message handler
-    // and the terminate handler. Acts on the first call only.
+    // and the terminate handler, and flushes the sinks at process exit. Acts
+    // on the first call only.
     void init();
     bool isInitialized() const { return m_initialized; }
 
@@ -56,6 +59,8 @@ public:
         return nullptr;
     }
     void addSink(std::unique_ptr<LogSink> sink);
+    // Hands every sink's buffered output to its destination.
+    void flush();
 
     // Writes the merged record of every run older than the window.
     void flushExpiredDedups();
@@ -83,6 +88,7 @@ private:
     QHash<QString, DedupEntry> m_dedup;
     std::optional<Json> m_user;
     QTimer m_sweep;
+    QTimer m_flush;
 };
 
 // A logger bound to one fixed tag.
