@@ -166,12 +166,12 @@ void NvLogger::emitRecord(const LogRecord &record)
                 it->latest = record;
                 return;
             }
-            const DedupEntry expired = *it;
+            const DedupEntry expired = std::move(*it);
             m_dedup.erase(it);
             m_dedupOrder.removeOne(fp);
             flushEntry(expired);
         }
-        m_dedup.insert(fp, DedupEntry{record.timeUs, record, 1});
+        m_dedup.insert(fp, DedupEntry{record.timeUs, std::nullopt, 1});
         m_dedupOrder.append(fp);
     }
     writeAll(record);
@@ -180,22 +180,22 @@ void NvLogger::emitRecord(const LogRecord &record)
 void NvLogger::flushEntry(const DedupEntry &entry)
 {
     if (entry.count > 1)
-        writeAll(entry.latest.copyWith(entry.count));
+        writeAll(entry.latest->copyWith(entry.count));
 }
 
 void NvLogger::flushExpiredDedups()
 {
     const qint64 now = Clock::nowMicros();
-    QList<QString> expired;
+    QList<QString> expired, kept;
     for (const QString &fp : std::as_const(m_dedupOrder)) {
-        if (now - m_dedup.value(fp).firstUs > kDedupWindowUs)
-            expired.append(fp);
+        const auto it = m_dedup.constFind(fp);
+        (now - it->firstUs > kDedupWindowUs ? expired : kept).append(fp);
     }
-    for (const QString &fp : expired) {
-        const DedupEntry entry = m_dedup.take(fp);
-        m_dedupOrder.removeOne(fp);
-        flushEntry(entry);
-    }
+    if (expired.isEmpty())
+        return;
+    m_dedupOrder = std::move(kept);
+    for (const QString &fp : expired)
+        flushEntry(m_dedup.take(fp));
 }
 
 void NvLogger::writeAll(const LogRecord &record)

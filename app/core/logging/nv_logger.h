@@ -76,7 +76,7 @@ private:
     struct DedupEntry
     {
         qint64 firstUs = 0;
-        LogRecord latest;
+        std::optional<LogRecord> latest; // the run's most recent repeat; none while count is 1
         int count = 1;
     };
     void writeAll(const LogRecord &record);
