@@ -29,51 +29,56 @@ void AyarlarController::onInit()
     QTimer::singleShot(0, this, [this] { loadPrefs(); });
 }
 
+const AyarlarController::Switch AyarlarController::kSwitches[6] = {
+    {"push", &AyarlarController::pushBildirim},
+    {"email", &AyarlarController::emailBildirim},
+    {"sms", &AyarlarController::smsBildirim},
+    {"calisma", &AyarlarController::calismaHatirlatma},
+    {"cevrimici", &AyarlarController::cevrimiciDurum},
+    {"konum", &AyarlarController::konumPaylasimi},
+};
+
 void AyarlarController::loadPrefs()
 {
     const Preferences &p = Preferences::instance();
-    pushBildirim = p.boolean(key("push"), pushBildirim());
-    emailBildirim = p.boolean(key("email"), emailBildirim());
-    smsBildirim = p.boolean(key("sms"), smsBildirim());
-    calismaHatirlatma = p.boolean(key("calisma"), calismaHatirlatma());
-    cevrimiciDurum = p.boolean(key("cevrimici"), cevrimiciDurum());
-    konumPaylasimi = p.boolean(key("konum"), konumPaylasimi());
+    for (const Switch &s : kSwitches)
+        this->*s.value = p.boolean(key(s.key), (this->*s.value)());
 }
 
-void AyarlarController::saveBool(const char *shortName, bool value)
+void AyarlarController::setSwitch(Rx<bool> AyarlarController::*value, bool on)
 {
-    Preferences::instance().setValue(key(shortName), value);
+    for (const Switch &s : kSwitches) {
+        if (s.value == value) {
+            this->*value = on;
+            Preferences::instance().setValue(key(s.key), on);
+            return;
+        }
+    }
 }
 
 void AyarlarController::setPushBildirim(bool on)
 {
-    pushBildirim = on;
-    saveBool("push", on);
+    setSwitch(&AyarlarController::pushBildirim, on);
 }
 void AyarlarController::setEmailBildirim(bool on)
 {
-    emailBildirim = on;
-    saveBool("email", on);
+    setSwitch(&AyarlarController::emailBildirim, on);
 }
 void AyarlarController::setSmsBildirim(bool on)
 {
-    smsBildirim = on;
-    saveBool("sms", on);
+    setSwitch(&AyarlarController::smsBildirim, on);
 }
 void AyarlarController::setCalismaHatirlatma(bool on)
 {
-    calismaHatirlatma = on;
-    saveBool("calisma", on);
+    setSwitch(&AyarlarController::calismaHatirlatma, on);
 }
 void AyarlarController::setCevrimiciDurum(bool on)
 {
-    cevrimiciDurum = on;
-    saveBool("cevrimici", on);
+    setSwitch(&AyarlarController::cevrimiciDurum, on);
 }
 void AyarlarController::setKonumPaylasimi(bool on)
 {
-    konumPaylasimi = on;
-    saveBool("konum", on);
+    setSwitch(&AyarlarController::konumPaylasimi, on);
 }
 
 std::shared_ptr<ThemeController> AyarlarController::themeController() const

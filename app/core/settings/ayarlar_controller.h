@@ -55,6 +55,14 @@ protected:
     void onClose() override;
 
 private:
+    // One stored switch: its short key and its value.
+    struct Switch
+    {
+        const char *key;
+        Rx<bool> AyarlarController::*value;
+    };
+    static const Switch kSwitches[6];
+
     void loadPrefs();
-    static void saveBool(const char *shortName, bool value);
+    void setSwitch(Rx<bool> AyarlarController::*value, bool on);
 };
