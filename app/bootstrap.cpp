@@ -16,14 +16,20 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
+#include <QCoroTimer>
+#include <QEvent>
+#include <QFuture>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTimer>
+#include <QtConcurrentRun>
 #include <QVBoxLayout>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 TaggedLogger bootLog()
@@ -40,12 +46,50 @@ bool isReleaseBuild()
 #endif
 }
 
-// Every HTTP client verifies server certificates the standard way.
+// Every HTTP client verifies server certificates the standard way. Loading
+// the TLS library takes longer than the rest of start-up, so the
+// configuration is installed from a worker thread (both calls are locked);
+// until it lands, Qt's own client default verifies peers as well.
 void installHttpConfiguration()
 {
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QSslConfiguration::setDefaultConfiguration(config);
+    static const QFuture<void> installed = QtConcurrent::run([] {
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        QSslConfiguration::setDefaultConfiguration(config);
+    });
+}
+
+// Runs `work` once, after `view` has painted its first frame (or after a
+// short while when it is never painted, as off screen).
+void afterFirstPaint(QWidget *view, std::function<void()> work)
+{
+    class Watch : public QObject
+    {
+    public:
+        Watch(QWidget *view, std::function<void()> work)
+            : QObject(view)
+            , m_work(std::move(work))
+        {
+            view->installEventFilter(this);
+            QTimer::singleShot(500, this, [this] { fire(); });
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                QTimer::singleShot(0, this, [this] { fire(); });
+            return false;
+        }
+
+    private:
+        void fire()
+        {
+            if (m_work)
+                std::exchange(m_work, {})();
+            deleteLater();
+        }
+        std::function<void()> m_work;
+    };
+    new Watch(view, std::move(work));
 }
 
 // Loads the SQLite driver by opening one in-memory database and closing it.
@@ -64,6 +108,14 @@ void initSqlite()
     QSqlDatabase::removeDatabase(name);
     if (!opened)
         throw std::runtime_error(QString(QStringLiteral("SQLite başlatılamadı: ") + error).toStdString());
+}
+
+QCoro::Task<> nextTurn()
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(0);
+    co_await qCoro(timer).waitForTimeout();
 }
 
 QCoro::Task<> now(std::function<void()> step)
@@ -96,7 +148,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
     steps.append({QStringLiteral("lesson alarms"), [] { return DersAlarmServisi::init(); }});
     add("alarm rebuild", [] { Guarded::start(DersProgramiService::tumProgramAlarmlariniYenidenKur()); });
     add("theme", [] {
-        AppFonts::registerAll();
+        AppFonts::registerUiFont();
         Di::instance().put(makeController<ThemeController>());
     });
     add("system ui", [] { AppTheme::setSystemUI(); });
@@ -111,6 +163,11 @@ QWidget *Bootstrap::createRootView(const QString &initialRoute)
 
 QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
 {
+    // The system fonts are read on a worker thread meanwhile.
+    AppFonts::prepareUiFont();
+    // The event loop turns once first, so a window shown meanwhile paints
+    // its first frame before the work of the steps.
+    co_await nextTurn();
     const bool completed = co_await Guarded::run([](QList<Step> steps) -> QCoro::Task<> {
         for (const Step &step : steps)
             co_await step.run();
@@ -152,6 +209,7 @@ void Bootstrap::startInto(QWidget *view)
             layout->setContentsMargins(0, 0, 0, 0);
         }
         layout->addWidget(root);
+        afterFirstPaint(root, AppFonts::loadRestInBackground);
     });
 }
 

@@ -22,7 +22,8 @@ struct Step
 
 // The start-up steps in their order.
 QList<Step> startupSteps();
-// Runs `steps` in order inside the guarded zone and then makes the root view
+// Lets the event loop turn once (a window shown meanwhile paints its first
+// frame), then runs `steps` in order inside the guarded zone and makes the root view
 // on the initial route. A step that throws ends start-up there (the zone
 // logs it) and no root view is made: nullptr.
 QCoro::Task<QWidget *> start(QList<Step> steps);

@@ -30,32 +30,40 @@
 #include <vector>
 
 namespace {
-constexpr int kRuns = 7;
+constexpr int kRuns = 9;
 
-// Set once the watched widget (or, with a type check, its root view) has painted.
+// Times of the first paint of the watched window and of the root view in it.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(bool rootViewOnly)
-        : m_rootViewOnly(rootViewOnly)
+    explicit FirstPaint(const QElapsedTimer &clock)
+        : m_clock(clock)
     {}
-    bool painted = false;
+    double window = -1;
+    double rootView = -1;
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() == QEvent::ChildAdded) {
             if (auto *child = qobject_cast<NuvelaApp *>(static_cast<QChildEvent *>(e)->child()))
                 child->installEventFilter(this);
         }
-        if (e->type() == QEvent::Paint && (!m_rootViewOnly || qobject_cast<NuvelaApp *>(o)))
-            painted = true;
+        if (e->type() == QEvent::Paint) {
+            const double now = m_clock.nsecsElapsed() / 1e6;
+            if (window < 0)
+                window = now;
+            if (rootView < 0 && qobject_cast<NuvelaApp *>(o))
+                rootView = now;
+        }
         return QObject::eventFilter(o, e);
     }
 
 private:
-    bool m_rootViewOnly;
+    const QElapsedTimer &m_clock;
 };
 
-// One child process: "bare" or "nuvela"; prints the milliseconds.
+// One child process, "bare" or "nuvela": prints the milliseconds from the
+// start of main() to the window's first painted frame and, for nuvela, to
+// the root view's first painted frame.
 int child(int argc, char **argv, bool nuvela)
 {
     QElapsedTimer clock;
@@ -65,14 +73,14 @@ int child(int argc, char **argv, bool nuvela)
     QWidget window;
     window.setWindowTitle(QStringLiteral("nuvela"));
     window.resize(1280, 800);
-    FirstPaint watch(nuvela);
+    FirstPaint watch(clock);
     window.installEventFilter(&watch);
     if (nuvela)
         Bootstrap::startInto(&window); // as the application does, before show
     window.show();
-    while (!watch.painted)
+    while (watch.window < 0 || (nuvela && watch.rootView < 0))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    std::printf("%.3f\n", clock.nsecsElapsed() / 1e6);
+    std::printf("%.3f %.3f\n", watch.window, nuvela ? watch.rootView : watch.window);
     std::fflush(stdout);
     return 0;
 }
@@ -98,9 +106,12 @@ QByteArray runChildOutput(const QStringList &args, const QString &home)
     return p.readAllStandardOutput();
 }
 
-double runChild(const QString &mode, const QString &home)
+// {window's first frame, root view's first frame}
+std::pair<double, double> runChild(const QString &mode, const QString &home)
 {
-    return runChildOutput({QStringLiteral("--frame"), mode}, home).trimmed().split('\n').last().toDouble();
+    const QList<QByteArray> last
+        = runChildOutput({QStringLiteral("--frame"), mode}, home).trimmed().split('\n').last().split(' ');
+    return {last.value(0).toDouble(), last.value(1).toDouble()};
 }
 
 // Time of each start-up step and of the first paint, in a fresh process.
@@ -125,7 +136,7 @@ int stepBreakdown(int argc, char **argv)
     window.resize(1280, 800);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    FirstPaint watch(true);
+    FirstPaint watch(clock);
     window.installEventFilter(&watch);
     QElapsedTimer t;
     t.start();
@@ -134,7 +145,7 @@ int stepBreakdown(int argc, char **argv)
     t.restart();
     layout->addWidget(root);
     window.show();
-    while (!watch.painted)
+    while (watch.rootView < 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::printf("  show until painted %7.2f ms\n  total              %7.2f ms\n", t.nsecsElapsed() / 1e6,
                 clock.nsecsElapsed() / 1e6);
@@ -209,15 +220,19 @@ int main(int argc, char **argv)
 
     QTemporaryDir home;
     runChild(QStringLiteral("nuvela"), home.path()); // first run creates the stored files
-    std::vector<double> bare, nuvela;
+    std::vector<double> bare, nuvela, rootView;
     for (int i = 0; i < kRuns; ++i) {
-        bare.push_back(runChild(QStringLiteral("bare"), home.path()));
-        nuvela.push_back(runChild(QStringLiteral("nuvela"), home.path()));
+        bare.push_back(runChild(QStringLiteral("bare"), home.path()).first);
+        const auto [window, root] = runChild(QStringLiteral("nuvela"), home.path());
+        nuvela.push_back(window);
+        rootView.push_back(root);
     }
-    const double b = median(bare), n = median(nuvela);
+    const double b = median(bare), n = median(nuvela), r = median(rootView);
     std::printf("first painted frame, fresh process each, median of %d: bare %.1f ms, nuvela %.1f ms, "
                 "ratio %.2f\n",
                 kRuns, b, n, n / b);
+    std::printf("nuvela root view (after every start-up step) first painted at %.1f ms, ratio %.2f\n", r,
+                r / b);
     std::printf("%s", runChildOutput({QStringLiteral("--steps")}, home.path()).constData());
     loggerBench();
     return 0;

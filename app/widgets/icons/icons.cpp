@@ -1,5 +1,7 @@
 #include "icons.h"
 
+#include "app_fonts.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QIconEngine>
@@ -58,6 +60,7 @@ private:
 
 QFont Icons::font(IconFont font, int pixelSize)
 {
+    AppFonts::ensureIconFonts();
     QFont f(familyOf(font));
     f.setPixelSize(qMax(1, pixelSize));
     f.setWeight(font == IconFont::faSolid ? QFont::Black : QFont::Normal);
