@@ -130,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(ortam->satirMetinleri(QStringLiteral(
                      "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
                  QStringList({"ogrenciler", "dersler", "uzun_donem_amaclar", "kisa_donem_amaclar", "bepler",
-                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari"}));
+                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari",
+                              "ornek_ogrenciler"}));
         QCOMPARE(ortam->satirMetinleri(
                      QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%' ORDER BY rowid")),
                  QStringList({"idx_bep_ogrenci", "idx_bepamac_bep", "idx_kisa_uzun", "idx_uzun_ders"}));
@@ -180,6 +181,50 @@ private Q_SLOTS:
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 28);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Kendi amacım'")), 1);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler")), 3);
+    }
+
+    void sampleStudentsAreRecordedById()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        db->ac();
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT ogrenciId FROM ornek_ogrenciler ORDER BY ogrenciId")),
+                 QStringList({"1", "2", "3"}));
+        const QStringList ornekler = ortam->satirMetinleri(QStringLiteral("SELECT adSoyad FROM ogrenciler ORDER BY id"));
+        OgrenciRepository ogr(db);
+        BepRepository bepler(db);
+        // The first sample gets a plan; a real student shares the second one's name.
+        bepEkle(bepler, 1);
+        const qint64 adas = ogrenciEkle(ogr, ornekler.at(1));
+        bepEkle(bepler, adas);
+        {
+            QSqlQuery q(db->ac());
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM dersler")));
+        }
+        db->kapat();
+
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            db->ac();
+            db->kapat();
+            // The emptied catalogue is loaded again; not twice.
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 3);
+        }
+        // The sample with a plan keeps its row; the others were renewed once each.
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT adSoyad FROM ogrenciler WHERE id = 1")),
+                 QStringList{ornekler.at(0)});
+        for (const QString &ad : ornekler)
+            QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ornek_ogrenciler JOIN ogrenciler ON id = ogrenciId WHERE adSoyad = '"
+                                 + ad + u'\''),
+                     1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ornek_ogrenciler")), 3);
+        // The namesake is no sample: kept with its plan, never recorded.
+        QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ogrenciler WHERE id = " + QString::number(adas)), 1);
+        QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ornek_ogrenciler WHERE ogrenciId = " + QString::number(adas)), 0);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM bepler")), 2);
+
+        // A sample the user deletes leaves no record behind.
+        ogr.sil(1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ornek_ogrenciler WHERE ogrenciId = 1")), 0);
     }
 
     void seedRules()

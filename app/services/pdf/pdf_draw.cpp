@@ -158,6 +158,22 @@ QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, doubl
     return QSizeF(widestLine(layout), height);
 }
 
+QStringList lines(QPainter &painter, const QString &text, const QFont &font, double width)
+{
+    QStringList out;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, deviceFont(font, painter.device()), painter.device());
+        layoutLines(layout, width, 0);
+        if (layout.lineCount() == 0)
+            out.append(QString());
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            out.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+    }
+    return out;
+}
+
 double textWidth(QPainter &painter, const QString &text, const QFont &font)
 {
     return QFontMetricsF(deviceFont(font, painter.device()), painter.device()).horizontalAdvance(text);

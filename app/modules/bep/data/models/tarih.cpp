@@ -38,7 +38,7 @@ std::optional<QDateTime> oku(const QVariant &deger)
 
 QString uzun(const QDateTime &zaman)
 {
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(zaman.date(), QStringLiteral("d MMMM y"));
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(zaman.date(), QStringLiteral("d MMMM yyyy"));
 }
 
 QString kisa(const QDateTime &zaman)
