@@ -417,6 +417,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("metin");
         QTest::addColumn<QString>("beklenen");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Katalog dosyası okunamadı");
         QTest::newRow("not json") << QByteArray("{ dersler: ") << QStringLiteral("geçerli bir JSON değil");
         QTest::newRow("not object") << QByteArray("[1,2]") << QStringLiteral("bir nesne değil");
         QTest::newRow("missing member") << QByteArray(R"({"dersler": {}, "uzun": {}})") << QStringLiteral("\"kisa\"");
@@ -427,7 +428,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, metin);
         QFETCH(QString, beklenen);
-        ortam->katalogMetniYaz(metin);
+        if (metin.isNull())
+            QFile::remove(SeedData::katalogYolu());
+        else
+            ortam->katalogMetniYaz(metin);
         try {
             AppDatabase::instance()->ac();
             QFAIL("the open should fail");
@@ -439,6 +443,60 @@ private Q_SLOTS:
         ortam->katalogYaz(2);
         QVERIFY(AppDatabase::instance()->ac().isOpen());
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 2);
+    }
+
+    void brokenCatalogueAtReloadKeepsStoredData()
+    {
+        // An old file whose short catalogue is completed at open, with an asset that does not parse.
+        eskiDosyaYaz(ortam->dbYolu(), 5, true);
+        ortam->katalogMetniYaz("{\"dersler\": ");
+        try {
+            AppDatabase::instance()->ac();
+            QFAIL("the reload should fail");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().startsWith(u"Katalog dosyası geçerli bir JSON değil"), qPrintable(e.mesaj()));
+        }
+        QVERIFY(mesajlar(LogLevel::critical).contains(u"Veritabanı başlatılamadı"));
+        // The upgrade stands and nothing stored is gone; the module works on the open file.
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
+        for (const char *tablo : {"ogrenciler", "bepler", "bep_amaclari", "degerlendirme_kayitlari", "dersler"})
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(tablo)), 1);
+        QVERIFY(AppDatabase::instance()->acikMi());
+        BepRepository bepler(AppDatabase::instance());
+        QCOMPARE(bepler.amaclarGetir(1).size(), 1);
+    }
+
+    void damagedDatabaseIsLeftInPlace()
+    {
+        ortam->katalogYaz(120);
+        OgrenciRepository ogr(AppDatabase::instance());
+        ogrenciEkle(ogr, QStringLiteral("Kayıtlı Öğrenci"));
+        AppDatabase::instance()->kapat();
+        QByteArray icerik;
+        {
+            QFile f(ortam->dbYolu());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8192);
+            f.seek(4096);
+            f.write(QByteArray(int(f.size()) - 4096, '\x5a'));
+            f.seek(0);
+            icerik = f.readAll();
+        }
+        // Every call fails with the same clear message; the file is neither written nor set aside.
+        for (int deneme = 0; deneme < 2; ++deneme) {
+            try {
+                ogr.hepsi();
+                QFAIL("a damaged file must not open");
+            } catch (const VeritabaniHatasi &e) {
+                QVERIFY2(e.mesaj().startsWith(u"Veritabanı dosyası hasarlı"), qPrintable(e.mesaj()));
+                QVERIFY(e.mesaj().contains(u"dosyaya dokunulmadı"));
+            }
+            QVERIFY(!AppDatabase::instance()->acikMi());
+        }
+        QFile f(ortam->dbYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), icerik);
+        QVERIFY(QDir(ortam->yol(QString())).entryList({QStringLiteral("bep_database_bozuk*.db")}).isEmpty());
     }
 
     void recordsRoundTrip()

@@ -110,6 +110,13 @@ void AppDatabase::baslat()
         throw VeritabaniHatasi(u"Veritabanı dosyası bu uygulamadan daha yeni bir sürüme ait (sürüm "
                                + QString::number(surum) + u"); dosyaya dokunulmadı: " + dosya);
     }
+    // A damaged file of this module is not written to: its data may still be
+    // recovered from it, and every call reports the same clear failure.
+    if (const QString hasar = hasarBul(); !hasar.isEmpty()) {
+        kapat();
+        throw VeritabaniHatasi(u"Veritabanı dosyası hasarlı (" + hasar + u"); dosyaya dokunulmadı: " + dosya
+                               + u". Dosyanın yedeği varsa geri yükleyin.");
+    }
 
     try {
         sql::Islem islem(m_db);
@@ -134,6 +141,17 @@ void AppDatabase::baslat()
 void AppDatabase::onConfigure()
 {
     sql::calistir(m_db, u"PRAGMA foreign_keys = ON"_s);
+}
+
+QString AppDatabase::hasarBul()
+{
+    try {
+        const QList<Satir> sonuc = sql::satirlar(m_db, u"PRAGMA quick_check(1)"_s);
+        const QString ilk = sonuc.isEmpty() ? u"yanıt yok"_s : sonuc.first().value(u"quick_check"_s).toString();
+        return ilk == u"ok" ? QString() : ilk;
+    } catch (const VeritabaniHatasi &e) {
+        return e.mesaj();
+    }
 }
 
 void AppDatabase::bozukDosyayiAyir(const QString &neden)

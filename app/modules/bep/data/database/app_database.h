@@ -40,6 +40,8 @@ private:
     // A file that is not a database of this module is moved aside (never
     // deleted) and a new one is started.
     void bozukDosyayiAyir(const QString &neden);
+    // What the integrity check found wrong; empty for a sound file.
+    QString hasarBul();
     QSet<QString> kolonlar(const QString &tablo);
     void ekle(const QString &tablo, const QString &kolon, const QString &tur,
               const QString &defaultDeger = {});
