@@ -8,6 +8,7 @@
 #include "modules/bep/data/models/bep.h"
 #include "modules/bep/data/models/degerlendirme_kaydi.h"
 #include "modules/bep/data/models/ogrenci.h"
+#include "modules/bep/data/models/tarih.h"
 #include "modules/bep/data/repositories/bep_repository.h"
 #include "modules/bep/data/repositories/degerlendirme_repository.h"
 #include "modules/bep/data/repositories/ders_amac_repository.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace bep;
 
@@ -537,6 +539,33 @@ private Q_SLOTS:
         QCOMPARE(Bep::fromMap(bepSatiri).durum, BepDurum::taslak);
         bepSatiri.insert(QStringLiteral("durum"), QStringLiteral("arsiv"));
         QCOMPARE(bepDurum::etiket(Bep::fromMap(bepSatiri).durum), QStringLiteral("Arşiv"));
+    }
+
+    void dateTextsRead_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDateTime>("beklenen"); // invalid: nothing is read
+        const QDate gun(2025, 1, 2);
+        QTest::newRow("stored form") << "2025-01-02T03:04:05.123" << QDateTime(gun, QTime(3, 4, 5, 123));
+        QTest::newRow("no ms, blank") << " 2025-01-02 03:04:05 " << QDateTime(gun, QTime(3, 4, 5));
+        QTest::newRow("date alone") << "2025-01-02" << gun.startOfDay();
+        QTest::newRow("utc suffix") << "2025-01-02T03:04:05Z" << QDateTime(gun, QTime(3, 4, 5), QTimeZone::utc());
+        QTest::newRow("bad hour") << "2025-01-02T25:00:00" << QDateTime();
+        QTest::newRow("bad day") << "2025-02-30" << QDateTime();
+        QTest::newRow("text") << "abc" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void dateTextsRead()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QDateTime, beklenen);
+        const std::optional<QDateTime> okunan = tarih::oku(metin);
+        QCOMPARE(okunan.has_value(), beklenen.isValid());
+        if (!okunan)
+            return;
+        QCOMPARE(*okunan, beklenen);
+        QCOMPARE(okunan->date(), beklenen.toLocalTime().date());
+        QCOMPARE(tarih::oku(tarih::iso(*okunan)), okunan);
     }
 
     void malformedEvaluationDateIsAClearFailure()
