@@ -285,6 +285,12 @@ private Q_SLOTS:
         const QList<BepAmac> amaclar = bepler.amaclarGetir(1);
         QCOMPARE(amaclar.size(), 1);
         QCOMPARE(amaclar.first().olcut, QStringLiteral("80"));
+        // The old goal row took its texts from the catalogue and keeps them when the lesson goes.
+        DersAmacRepository dersler(AppDatabase::instance());
+        dersler.dersSil(1);
+        const BepAmac eski = bepler.amaclarGetir(1).first();
+        QCOMPARE(QStringList({eski.dersAd, eski.uzunDonemMetin, eski.kisaDonemMetin}),
+                 QStringList({"Eski Ders", "Eski uzun", "Eski kısa"}));
         OgrenciRepository ogr(AppDatabase::instance());
         QCOMPARE(ogr.getir(1)->ramKararNo, QString());
         if (surum < 4)

@@ -266,11 +266,33 @@ void AppDatabase::semaSenkronize()
     for (const QString &kolon : amacMetinKolonlari)
         if (!amac.contains(kolon))
             ekle(u"bep_amaclari"_s, kolon, u"TEXT"_s);
+    metinleriTamamla();
 
     try {
         sql::calistir(m_db, sema::destekHizmetleriTablosu());
     } catch (const VeritabaniHatasi &e) {
         logger().uyari(kaynak, u"bep_destek_hizmetleri tablosu oluşturulamadı: " + e.mesaj(), kat);
+    }
+}
+
+void AppDatabase::metinleriTamamla()
+{
+    const QStringList komutlar{
+        u"UPDATE bep_amaclari SET dersAd = (SELECT ad FROM dersler WHERE dersler.id = bep_amaclari.dersId) "
+        "WHERE COALESCE(dersAd, '') = '' AND EXISTS (SELECT 1 FROM dersler WHERE dersler.id = bep_amaclari.dersId)"_s,
+        u"UPDATE bep_amaclari SET uzunDonemMetin = (SELECT metin FROM uzun_donem_amaclar u WHERE u.id = "
+        "bep_amaclari.uzunDonemAmacId) WHERE COALESCE(uzunDonemMetin, '') = '' AND EXISTS (SELECT 1 FROM "
+        "uzun_donem_amaclar u WHERE u.id = bep_amaclari.uzunDonemAmacId)"_s,
+        u"UPDATE bep_amaclari SET kisaDonemMetin = (SELECT metin FROM kisa_donem_amaclar k WHERE k.id = "
+        "bep_amaclari.kisaDonemAmacId) WHERE COALESCE(kisaDonemMetin, '') = '' AND EXISTS (SELECT 1 FROM "
+        "kisa_donem_amaclar k WHERE k.id = bep_amaclari.kisaDonemAmacId)"_s};
+    try {
+        sql::Islem islem(m_db);
+        for (const QString &komut : komutlar)
+            sql::calistir(m_db, komut);
+        islem.onayla();
+    } catch (const VeritabaniHatasi &e) {
+        logger().uyari(kaynak, u"Plan amaç metinleri katalogdan tamamlanamadı: " + e.mesaj(), kat);
     }
 }
 
