@@ -169,6 +169,11 @@ private Q_SLOTS:
     {
         const PdfText t = Fixture().pdf();
         QVERIFY(t.pages.size() >= 2);
+        QStringList bilgiler;
+        for (const LogKayit &k : logger().kayitlar())
+            if (k.kaynak == u"PdfService")
+                bilgiler << k.mesaj;
+        QCOMPARE(bilgiler, QStringList{"BEP PDF üretiliyor (id=42)"});
         QCOMPARE(t.title, QStringLiteral("BEP - Elif Şahin"));
         QCOMPARE(t.author, QStringLiteral("BEP Hazırlama Uygulaması"));
         for (const QSizeF &s : t.pageSizes)
@@ -327,6 +332,8 @@ private Q_SLOTS:
         Fixture f;
         const QByteArray bayt =
             servis.olustur(f.amaclar, plan(), f.dersler, f.hizmetler, f.kisalar, ogrenci(), f.uyeler, f.uzunlar);
+        // The service keeps its fallback theme: a second document tries no font again.
+        servis.olustur({}, plan(), {}, {}, {}, ogrenci(), {}, {});
         qputenv("NUVELA_ASSETS_DIR", onceki);
         QStringList uyarilar;
         for (const LogKayit &k : logger().kayitlar())

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -161,7 +162,8 @@ QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, doubl
 QStringList lines(QPainter &painter, const QString &text, const QFont &font, double width)
 {
     QStringList out;
-    for (const QString &paragraph : text.split(u'\n')) {
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    for (const QString &paragraph : text.split(breaks)) {
         QTextLayout layout(paragraph, deviceFont(font, painter.device()), painter.device());
         layoutLines(layout, width, 0);
         if (layout.lineCount() == 0)
