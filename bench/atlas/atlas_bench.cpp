@@ -2,6 +2,7 @@
 // merge. Run by hand: build with -DNUVELA_BUILD_BENCH=ON, then
 //   NUVELA_ASSETS_DIR=<build>/data/assets <build>/bench/atlas/atlas_bench
 
+#include "../support/measure.h"
 #include "core/clock.h"
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
@@ -17,27 +18,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-// Median and worst of `runs` timings in milliseconds.
-void measure(const char *what, int runs, const std::function<void()> &body, double limitMs,
-             const std::function<void()> &setup = {})
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        QElapsedTimer t;
-        t.start();
-        body();
-        ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what, median,
-                ms.back(), limitMs, median < limitMs ? "ok" : "SLOW");
-}
-} // namespace
 
 int main(int argc, char **argv)
 {

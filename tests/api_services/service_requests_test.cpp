@@ -241,12 +241,12 @@ private Q_SLOTS:
         QTest::newRow("institution document")
             << UploadCall([](QString p) { return KurumBelgeApiService::belgeUpload(2, p, "yonetmelik.pdf"); })
             << "kurum/kurum/kurumlar.php" << QString()
-            << QStringList{"action=belge_yukle", "kurum_id=2", "upload_type=belge"}
+            << QStringList{"kurum_id=2", "upload_type=belge", "action=belge_yukle"}
             << QByteArray("file") << "yonetmelik.pdf";
         QTest::newRow("institution photo")
             << UploadCall([](QString p) { return KurumApiService::kurumFotografYukle(2, "kapak", p); })
             << "kurum/kurum/kurum_ozellikler.php" << QString()
-            << QStringList{"aciklama=", "baslik=", "foto_tipi=kapak", "kurum_id=2"}
+            << QStringList{"kurum_id=2", "foto_tipi=kapak", "baslik=", "aciklama="}
             << QByteArray("file") << "veri.bin";
     }
 
@@ -273,7 +273,7 @@ private Q_SLOTS:
             if (p.fileName.isEmpty())
                 got.append(QString::fromUtf8(p.name + "=" + p.body));
         }
-        QCOMPARE(got, fields); // text fields come in the map's key order
+        QCOMPARE(got, fields); // text fields come in the order the call lists them
         QVERIFY(r.part(filePart));
         QCOMPARE(r.part(filePart)->fileName, fileName);
         QCOMPARE(r.part(filePart)->body, QByteArray("icerik"));

@@ -8,6 +8,7 @@
 #include "modules/bep/data/models/bep.h"
 #include "modules/bep/data/models/degerlendirme_kaydi.h"
 #include "modules/bep/data/models/ogrenci.h"
+#include "modules/bep/data/models/tarih.h"
 #include "modules/bep/data/repositories/bep_repository.h"
 #include "modules/bep/data/repositories/degerlendirme_repository.h"
 #include "modules/bep/data/repositories/ders_amac_repository.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace bep;
 
@@ -130,7 +132,8 @@ private Q_SLOTS:
         QCOMPARE(ortam->satirMetinleri(QStringLiteral(
                      "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
                  QStringList({"ogrenciler", "dersler", "uzun_donem_amaclar", "kisa_donem_amaclar", "bepler",
-                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari"}));
+                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari",
+                              "ornek_ogrenciler"}));
         QCOMPARE(ortam->satirMetinleri(
                      QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%' ORDER BY rowid")),
                  QStringList({"idx_bep_ogrenci", "idx_bepamac_bep", "idx_kisa_uzun", "idx_uzun_ders"}));
@@ -180,6 +183,50 @@ private Q_SLOTS:
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 28);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Kendi amacım'")), 1);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler")), 3);
+    }
+
+    void sampleStudentsAreRecordedById()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        db->ac();
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT ogrenciId FROM ornek_ogrenciler ORDER BY ogrenciId")),
+                 QStringList({"1", "2", "3"}));
+        const QStringList ornekler = ortam->satirMetinleri(QStringLiteral("SELECT adSoyad FROM ogrenciler ORDER BY id"));
+        OgrenciRepository ogr(db);
+        BepRepository bepler(db);
+        // The first sample gets a plan; a real student shares the second one's name.
+        bepEkle(bepler, 1);
+        const qint64 adas = ogrenciEkle(ogr, ornekler.at(1));
+        bepEkle(bepler, adas);
+        {
+            QSqlQuery q(db->ac());
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM dersler")));
+        }
+        db->kapat();
+
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            db->ac();
+            db->kapat();
+            // The emptied catalogue is loaded again; not twice.
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 3);
+        }
+        // The sample with a plan keeps its row; the others were renewed once each.
+        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT adSoyad FROM ogrenciler WHERE id = 1")),
+                 QStringList{ornekler.at(0)});
+        for (const QString &ad : ornekler)
+            QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ornek_ogrenciler JOIN ogrenciler ON id = ogrenciId WHERE adSoyad = '"
+                                 + ad + u'\''),
+                     1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ornek_ogrenciler")), 3);
+        // The namesake is no sample: kept with its plan, never recorded.
+        QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ogrenciler WHERE id = " + QString::number(adas)), 1);
+        QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM ornek_ogrenciler WHERE ogrenciId = " + QString::number(adas)), 0);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM bepler")), 2);
+
+        // A sample the user deletes leaves no record behind.
+        ogr.sil(1);
+        QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ornek_ogrenciler WHERE ogrenciId = 1")), 0);
     }
 
     void seedRules()
@@ -238,6 +285,12 @@ private Q_SLOTS:
         const QList<BepAmac> amaclar = bepler.amaclarGetir(1);
         QCOMPARE(amaclar.size(), 1);
         QCOMPARE(amaclar.first().olcut, QStringLiteral("80"));
+        // The old goal row took its texts from the catalogue and keeps them when the lesson goes.
+        DersAmacRepository dersler(AppDatabase::instance());
+        dersler.dersSil(1);
+        const BepAmac eski = bepler.amaclarGetir(1).first();
+        QCOMPARE(QStringList({eski.dersAd, eski.uzunDonemMetin, eski.kisaDonemMetin}),
+                 QStringList({"Eski Ders", "Eski uzun", "Eski kısa"}));
         OgrenciRepository ogr(AppDatabase::instance());
         QCOMPARE(ogr.getir(1)->ramKararNo, QString());
         if (surum < 4)
@@ -372,6 +425,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("metin");
         QTest::addColumn<QString>("beklenen");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Katalog dosyası okunamadı");
         QTest::newRow("not json") << QByteArray("{ dersler: ") << QStringLiteral("geçerli bir JSON değil");
         QTest::newRow("not object") << QByteArray("[1,2]") << QStringLiteral("bir nesne değil");
         QTest::newRow("missing member") << QByteArray(R"({"dersler": {}, "uzun": {}})") << QStringLiteral("\"kisa\"");
@@ -382,7 +436,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, metin);
         QFETCH(QString, beklenen);
-        ortam->katalogMetniYaz(metin);
+        if (metin.isNull())
+            QFile::remove(SeedData::katalogYolu());
+        else
+            ortam->katalogMetniYaz(metin);
         try {
             AppDatabase::instance()->ac();
             QFAIL("the open should fail");
@@ -394,6 +451,60 @@ private Q_SLOTS:
         ortam->katalogYaz(2);
         QVERIFY(AppDatabase::instance()->ac().isOpen());
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 2);
+    }
+
+    void brokenCatalogueAtReloadKeepsStoredData()
+    {
+        // An old file whose short catalogue is completed at open, with an asset that does not parse.
+        eskiDosyaYaz(ortam->dbYolu(), 5, true);
+        ortam->katalogMetniYaz("{\"dersler\": ");
+        try {
+            AppDatabase::instance()->ac();
+            QFAIL("the reload should fail");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().startsWith(u"Katalog dosyası geçerli bir JSON değil"), qPrintable(e.mesaj()));
+        }
+        QVERIFY(mesajlar(LogLevel::critical).contains(u"Veritabanı başlatılamadı"));
+        // The upgrade stands and nothing stored is gone; the module works on the open file.
+        QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
+        for (const char *tablo : {"ogrenciler", "bepler", "bep_amaclari", "degerlendirme_kayitlari", "dersler"})
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1StringView(tablo)), 1);
+        QVERIFY(AppDatabase::instance()->acikMi());
+        BepRepository bepler(AppDatabase::instance());
+        QCOMPARE(bepler.amaclarGetir(1).size(), 1);
+    }
+
+    void damagedDatabaseIsLeftInPlace()
+    {
+        ortam->katalogYaz(120);
+        OgrenciRepository ogr(AppDatabase::instance());
+        ogrenciEkle(ogr, QStringLiteral("Kayıtlı Öğrenci"));
+        AppDatabase::instance()->kapat();
+        QByteArray icerik;
+        {
+            QFile f(ortam->dbYolu());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8192);
+            f.seek(4096);
+            f.write(QByteArray(int(f.size()) - 4096, '\x5a'));
+            f.seek(0);
+            icerik = f.readAll();
+        }
+        // Every call fails with the same clear message; the file is neither written nor set aside.
+        for (int deneme = 0; deneme < 2; ++deneme) {
+            try {
+                ogr.hepsi();
+                QFAIL("a damaged file must not open");
+            } catch (const VeritabaniHatasi &e) {
+                QVERIFY2(e.mesaj().startsWith(u"Veritabanı dosyası hasarlı"), qPrintable(e.mesaj()));
+                QVERIFY(e.mesaj().contains(u"dosyaya dokunulmadı"));
+            }
+            QVERIFY(!AppDatabase::instance()->acikMi());
+        }
+        QFile f(ortam->dbYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), icerik);
+        QVERIFY(QDir(ortam->yol(QString())).entryList({QStringLiteral("bep_database_bozuk*.db")}).isEmpty());
     }
 
     void recordsRoundTrip()
@@ -434,6 +545,33 @@ private Q_SLOTS:
         QCOMPARE(Bep::fromMap(bepSatiri).durum, BepDurum::taslak);
         bepSatiri.insert(QStringLiteral("durum"), QStringLiteral("arsiv"));
         QCOMPARE(bepDurum::etiket(Bep::fromMap(bepSatiri).durum), QStringLiteral("Arşiv"));
+    }
+
+    void dateTextsRead_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QDateTime>("beklenen"); // invalid: nothing is read
+        const QDate gun(2025, 1, 2);
+        QTest::newRow("stored form") << "2025-01-02T03:04:05.123" << QDateTime(gun, QTime(3, 4, 5, 123));
+        QTest::newRow("no ms, blank") << " 2025-01-02 03:04:05 " << QDateTime(gun, QTime(3, 4, 5));
+        QTest::newRow("date alone") << "2025-01-02" << gun.startOfDay();
+        QTest::newRow("utc suffix") << "2025-01-02T03:04:05Z" << QDateTime(gun, QTime(3, 4, 5), QTimeZone::utc());
+        QTest::newRow("bad hour") << "2025-01-02T25:00:00" << QDateTime();
+        QTest::newRow("bad day") << "2025-02-30" << QDateTime();
+        QTest::newRow("text") << "abc" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+    }
+    void dateTextsRead()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QDateTime, beklenen);
+        const std::optional<QDateTime> okunan = tarih::oku(metin);
+        QCOMPARE(okunan.has_value(), beklenen.isValid());
+        if (!okunan)
+            return;
+        QCOMPARE(*okunan, beklenen);
+        QCOMPARE(okunan->date(), beklenen.toLocalTime().date());
+        QCOMPARE(tarih::oku(tarih::iso(*okunan)), okunan);
     }
 
     void malformedEvaluationDateIsAClearFailure()

@@ -494,7 +494,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     }
 }
 
-QCoro::Task<ApiResponse> sendUpload(QMap<QString, QString> fields, QString filePath, QString url,
+QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QString url,
                                     ApiBase::UploadOptions options)
 {
     QElapsedTimer clock;
@@ -518,11 +518,11 @@ QCoro::Task<ApiResponse> sendUpload(QMap<QString, QString> fields, QString fileP
                                            .arg(filePath, file->errorString())};
     } else {
         auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        for (const auto &[name, value] : fields) {
             QHttpPart part;
             part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QByteArray("form-data; name=\"" + dispositionName(it.key()) + "\""));
-            part.setBody(it.value().toUtf8());
+                           QByteArray("form-data; name=\"" + dispositionName(name) + "\""));
+            part.setBody(value.toUtf8());
             multipart->append(part);
         }
         QHttpPart filePart;
@@ -594,7 +594,7 @@ QCoro::Task<ApiResponse> ApiBase::del(const QString &url, const Json &body)
     return send("DELETE", url, body);
 }
 
-QCoro::Task<ApiResponse> ApiBase::upload(const QMap<QString, QString> &fields,
+QCoro::Task<ApiResponse> ApiBase::upload(const ApiFormFields &fields,
                                          const QString &filePath, const QString &url,
                                          const UploadOptions &options)
 {

@@ -3,13 +3,16 @@
 #include "api_response.h"
 
 #include <QCoroTask>
-#include <QMap>
+#include <QList>
 #include <QString>
 
 #include <chrono>
 #include <optional>
 #include <utility>
 #include <vector>
+
+// The text fields of a multipart upload, sent in the order given.
+using ApiFormFields = QList<std::pair<QString, QString>>;
 
 // Per-call settings of ApiBase::upload.
 struct ApiUploadOptions
@@ -35,7 +38,7 @@ public:
     static QCoro::Task<ApiResponse> del(const QString &url, const Json &body = Json::object());
 
     using UploadOptions = ApiUploadOptions;
-    static QCoro::Task<ApiResponse> upload(const QMap<QString, QString> &fields,
+    static QCoro::Task<ApiResponse> upload(const ApiFormFields &fields,
                                            const QString &filePath, const QString &url,
                                            const UploadOptions &options = {});
 

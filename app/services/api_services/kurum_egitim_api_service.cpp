@@ -2,7 +2,6 @@
 
 #include "kurum_api_request.h"
 
-#include <QMap>
 
 #include <chrono>
 
@@ -32,10 +31,10 @@ Task removeExam(const char *path, qint64 kurumId, qint64 sinavId)
 // The service imports the results of a trial-exam PDF; no action is named.
 Task sonucPdfYukle(const char *path, KurumEgitimApiService::SonucPdf pdf)
 {
-    QMap<QString, QString> fields{{QStringLiteral("kurum_id"), QString::number(pdf.kurumId)},
-                                  {QStringLiteral("sinav_adi"), pdf.sinavAdi}};
+    ApiFormFields fields{{QStringLiteral("kurum_id"), QString::number(pdf.kurumId)},
+                         {QStringLiteral("sinav_adi"), pdf.sinavAdi}};
     if (!pdf.pdfText.isEmpty())
-        fields.insert(QStringLiteral("pdf_text"), pdf.pdfText);
+        fields.append({QStringLiteral("pdf_text"), pdf.pdfText});
     ApiBase::UploadOptions options;
     options.timeout = std::chrono::seconds(120);
     options.fieldName = QStringLiteral("pdf_file");

@@ -2,7 +2,6 @@
 
 #include "kurum_api_request.h"
 
-#include <QMap>
 
 using Task = KurumPersonelApiService::Task;
 using Req = KurumApiRequest;
@@ -399,7 +398,7 @@ Task KurumPersonelApiService::personelPortalLogin(const QString &adSoyad, const 
 
 Task KurumPersonelApiService::personelFotoYukle(QString filePath, qint64 kurumId, qint64 personelId)
 {
-    const QMap<QString, QString> fields{
+    const ApiFormFields fields{
         {QStringLiteral("upload_type"), QStringLiteral("profil_foto")},
         {QStringLiteral("kurum_id"), QString::number(kurumId)},
         {QStringLiteral("personel_id"), QString::number(personelId)}};

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -156,6 +157,23 @@ QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, doubl
     QTextLayout layout(text, deviceFont(font, painter.device()), painter.device());
     const double height = layoutLines(layout, width, maxLines);
     return QSizeF(widestLine(layout), height);
+}
+
+QStringList lines(QPainter &painter, const QString &text, const QFont &font, double width)
+{
+    QStringList out;
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    for (const QString &paragraph : text.split(breaks)) {
+        QTextLayout layout(paragraph, deviceFont(font, painter.device()), painter.device());
+        layoutLines(layout, width, 0);
+        if (layout.lineCount() == 0)
+            out.append(QString());
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            out.append(paragraph.mid(line.textStart(), line.textLength()));
+        }
+    }
+    return out;
 }
 
 double textWidth(QPainter &painter, const QString &text, const QFont &font)

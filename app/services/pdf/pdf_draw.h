@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -49,6 +50,9 @@ double text(QPainter &painter, const QRectF &rect, const QString &text, const QF
 // Size of the wrapped text (width: the widest line).
 QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, double width,
                 int maxLines = 0);
+// The lines `text` wraps into at `width`; a line break ("\n", "\r\n", "\r")
+// always ends a line.
+QStringList lines(QPainter &painter, const QString &text, const QFont &font, double width);
 // Width of `text` on one line.
 double textWidth(QPainter &painter, const QString &text, const QFont &font);
 // Height of one line of `font`.

@@ -41,9 +41,11 @@ QHash<QString, QString> &loaded()
     return families;
 }
 
-QString familyOf(PdfFonts::Face face)
+} // namespace
+
+QString PdfFonts::family(const QString &asset)
 {
-    const QString path = Paths::asset(PdfFonts::assetPath(face));
+    const QString path = Paths::asset(asset);
     QMutexLocker guard(&lock());
     if (const auto it = loaded().constFind(path); it != loaded().constEnd())
         return it.value();
@@ -59,6 +61,11 @@ QString familyOf(PdfFonts::Face face)
     return families.first();
 }
 
+namespace {
+QString familyOf(PdfFonts::Face face)
+{
+    return PdfFonts::family(PdfFonts::assetPath(face));
+}
 } // namespace
 
 QString PdfFonts::assetPath(Face face)

@@ -19,6 +19,10 @@ public:
     // Throws PdfError when the face cannot be loaded.
     static QFont font(Face face, double points);
 
+    // Registers the TrueType file at `asset` ("assets/...") once per process
+    // and returns its family. Throws PdfError when it cannot be loaded.
+    static QString family(const QString &asset);
+
     // "assets/fonts/<file>" of a face.
     static QString assetPath(Face face);
 };

@@ -34,7 +34,8 @@ QList<double> PdfTable::columnWidths(double width) const
     return widths;
 }
 
-double PdfTable::rowHeight(QPainter &painter, const Row &row, const QList<double> &widths) const
+double PdfTable::rowHeight(QPainter &painter, const Row &row, const QList<double> &widths,
+                           double minHeight) const
 {
     double height = 0;
     for (qsizetype i = 0; i < row.cells.size() && i < widths.size(); ++i) {
@@ -49,7 +50,7 @@ double PdfTable::rowHeight(QPainter &painter, const Row &row, const QList<double
             h = PdfDraw::runsLineSize(painter, cell.runs, cell.gap).height();
         height = std::max(height, h);
     }
-    return height + m_padding.top() + m_padding.bottom();
+    return std::max(minHeight, height + m_padding.top() + m_padding.bottom());
 }
 
 void PdfTable::drawRow(QPainter &painter, const Row &row, const QList<double> &widths, double left,
@@ -100,7 +101,7 @@ void PdfTable::draw(PdfDocument &doc, double left, double width) const
     QList<double> headerHeights;
     double headerHeight = 0;
     for (const Row &row : m_header) {
-        headerHeights.append(rowHeight(painter, row, widths));
+        headerHeights.append(rowHeight(painter, row, widths, m_minHeaderHeight));
         headerHeight += headerHeights.last();
     }
     const auto drawHeader = [&] {
@@ -110,11 +111,11 @@ void PdfTable::draw(PdfDocument &doc, double left, double width) const
         }
     };
 
-    const double firstRow = m_rows.isEmpty() ? 0 : rowHeight(painter, m_rows.first(), widths);
+    const double firstRow = m_rows.isEmpty() ? 0 : rowHeight(painter, m_rows.first(), widths, m_minBodyHeight);
     doc.ensureSpace(headerHeight + firstRow);
     drawHeader();
     for (const Row &row : m_rows) {
-        const double height = rowHeight(doc.painter(), row, widths);
+        const double height = rowHeight(doc.painter(), row, widths, m_minBodyHeight);
         if (doc.ensureSpace(height))
             drawHeader();
         drawRow(doc.painter(), row, widths, left, doc.y(), height);

@@ -36,6 +36,12 @@ public:
     // Rules on every edge and between all cells; width 0 draws none.
     void setRules(const QColor &color, double width);
     void setPadding(const QMarginsF &padding) { m_padding = padding; }
+    // Rows are at least this high (0: as high as their text).
+    void setMinRowHeights(double header, double body)
+    {
+        m_minHeaderHeight = header;
+        m_minBodyHeight = body;
+    }
 
     void addHeaderRow(QList<PdfCell> cells, const QColor &background);
     void addRow(QList<PdfCell> cells, const QColor &background = {});
@@ -53,7 +59,8 @@ private:
         QColor background;
     };
     QList<double> columnWidths(double width) const;
-    double rowHeight(QPainter &painter, const Row &row, const QList<double> &widths) const;
+    double rowHeight(QPainter &painter, const Row &row, const QList<double> &widths,
+                     double minHeight) const;
     void drawRow(QPainter &painter, const Row &row, const QList<double> &widths, double left,
                  double top, double height) const;
 
@@ -63,4 +70,6 @@ private:
     QColor m_ruleColor{0x90, 0xCA, 0xF9};
     double m_ruleWidth = 0.5;
     QMarginsF m_padding{4, 3, 4, 3};
+    double m_minHeaderHeight = 0;
+    double m_minBodyHeight = 0;
 };

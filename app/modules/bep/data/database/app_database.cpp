@@ -110,6 +110,13 @@ void AppDatabase::baslat()
         throw VeritabaniHatasi(u"Veritabanı dosyası bu uygulamadan daha yeni bir sürüme ait (sürüm "
                                + QString::number(surum) + u"); dosyaya dokunulmadı: " + dosya);
     }
+    // A damaged file of this module is not written to: its data may still be
+    // recovered from it, and every call reports the same clear failure.
+    if (const QString hasar = hasarBul(); !hasar.isEmpty()) {
+        kapat();
+        throw VeritabaniHatasi(u"Veritabanı dosyası hasarlı (" + hasar + u"); dosyaya dokunulmadı: " + dosya
+                               + u". Dosyanın yedeği varsa geri yükleyin.");
+    }
 
     try {
         sql::Islem islem(m_db);
@@ -134,6 +141,17 @@ void AppDatabase::baslat()
 void AppDatabase::onConfigure()
 {
     sql::calistir(m_db, u"PRAGMA foreign_keys = ON"_s);
+}
+
+QString AppDatabase::hasarBul()
+{
+    try {
+        const QList<Satir> sonuc = sql::satirlar(m_db, u"PRAGMA quick_check(1)"_s);
+        const QString ilk = sonuc.isEmpty() ? u"yanıt yok"_s : sonuc.first().value(u"quick_check"_s).toString();
+        return ilk == u"ok" ? QString() : ilk;
+    } catch (const VeritabaniHatasi &e) {
+        return e.mesaj();
+    }
 }
 
 void AppDatabase::bozukDosyayiAyir(const QString &neden)
@@ -248,11 +266,33 @@ void AppDatabase::semaSenkronize()
     for (const QString &kolon : amacMetinKolonlari)
         if (!amac.contains(kolon))
             ekle(u"bep_amaclari"_s, kolon, u"TEXT"_s);
+    metinleriTamamla();
 
     try {
         sql::calistir(m_db, sema::destekHizmetleriTablosu());
     } catch (const VeritabaniHatasi &e) {
         logger().uyari(kaynak, u"bep_destek_hizmetleri tablosu oluşturulamadı: " + e.mesaj(), kat);
+    }
+}
+
+void AppDatabase::metinleriTamamla()
+{
+    const QStringList komutlar{
+        u"UPDATE bep_amaclari SET dersAd = (SELECT ad FROM dersler WHERE dersler.id = bep_amaclari.dersId) "
+        "WHERE COALESCE(dersAd, '') = '' AND EXISTS (SELECT 1 FROM dersler WHERE dersler.id = bep_amaclari.dersId)"_s,
+        u"UPDATE bep_amaclari SET uzunDonemMetin = (SELECT metin FROM uzun_donem_amaclar u WHERE u.id = "
+        "bep_amaclari.uzunDonemAmacId) WHERE COALESCE(uzunDonemMetin, '') = '' AND EXISTS (SELECT 1 FROM "
+        "uzun_donem_amaclar u WHERE u.id = bep_amaclari.uzunDonemAmacId)"_s,
+        u"UPDATE bep_amaclari SET kisaDonemMetin = (SELECT metin FROM kisa_donem_amaclar k WHERE k.id = "
+        "bep_amaclari.kisaDonemAmacId) WHERE COALESCE(kisaDonemMetin, '') = '' AND EXISTS (SELECT 1 FROM "
+        "kisa_donem_amaclar k WHERE k.id = bep_amaclari.kisaDonemAmacId)"_s};
+    try {
+        sql::Islem islem(m_db);
+        for (const QString &komut : komutlar)
+            sql::calistir(m_db, komut);
+        islem.onayla();
+    } catch (const VeritabaniHatasi &e) {
+        logger().uyari(kaynak, u"Plan amaç metinleri katalogdan tamamlanamadı: " + e.mesaj(), kat);
     }
 }
 

@@ -36,10 +36,16 @@ private:
     void onCreate(int surum);
     void onUpgrade(int eski, int yeni);
     void semaSenkronize();
+    // Goal rows saved before the plan kept its goal texts take them from the
+    // catalogue while it still holds them, so a later catalogue change
+    // leaves the plan readable.
+    void metinleriTamamla();
     void otomatikYenidenSeed();
     // A file that is not a database of this module is moved aside (never
     // deleted) and a new one is started.
     void bozukDosyayiAyir(const QString &neden);
+    // What the integrity check found wrong; empty for a sound file.
+    QString hasarBul();
     QSet<QString> kolonlar(const QString &tablo);
     void ekle(const QString &tablo, const QString &kolon, const QString &tur,
               const QString &defaultDeger = {});

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "modules/bep/core/logger/app_logger.h"
 #include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/sema.h"
 #include "modules/bep/data/database/sql.h"
 #include "modules/bep/data/models/kademe.h"
 #include "modules/bep/data/models/ogrenci.h"
@@ -95,6 +96,28 @@ Katalog katalogOku(const QString &yol)
         }
     }
     return k;
+}
+
+// Samples of an earlier seed that have no plan make way for fresh ones;
+// a sample with a plan stays. Students are only ever removed by the ids the
+// seed recorded, never by name. A sample is not added again while a student
+// of the same name and school number exists. Returns the samples added.
+int ornekleriYenile(const QSqlDatabase &db)
+{
+    sql::calistir(db, sema::ornekOgrencilerTablosu());
+    sql::calistir(db, u"DELETE FROM ogrenciler WHERE id IN (SELECT ogrenciId FROM ornek_ogrenciler) "
+                      "AND id NOT IN (SELECT ogrenciId FROM bepler)"_s);
+    int eklenen = 0;
+    for (const Ogrenci &ogr : ornekOgrenciler()) {
+        if (sql::sayi(db, u"SELECT COUNT(*) FROM ogrenciler WHERE adSoyad = ? AND okulNo = ?"_s,
+                      {ogr.adSoyad, ogr.okulNo})
+            > 0)
+            continue;
+        const qint64 id = sql::ekle(db, u"ogrenciler"_s, ogr.toMap());
+        sql::calistir(db, u"INSERT INTO ornek_ogrenciler (ogrenciId) VALUES (?)"_s, {id});
+        ++eklenen;
+    }
+    return eklenen;
 }
 
 QString metin(const Json &j)
@@ -259,18 +282,8 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
                               0.5, 0.97);
 
         bildir(u"Örnek kayıtlar ekleniyor"_s, 0.98);
-        if (bosKatalog) {
-            for (const Ogrenci &ogr : ornekOgrenciler()) {
-                const bool varMi = sql::sayi(db,
-                                             u"SELECT COUNT(*) FROM ogrenciler WHERE adSoyad = ? AND okulNo = ?"_s,
-                                             {ogr.adSoyad, ogr.okulNo})
-                                   > 0;
-                if (!varMi) {
-                    sql::ekle(db, u"ogrenciler"_s, ogr.toMap());
-                    ++sonuc.ornekler;
-                }
-            }
-        }
+        if (bosKatalog)
+            sonuc.ornekler = ornekleriYenile(db);
         islem.onayla();
     }
 

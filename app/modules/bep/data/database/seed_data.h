@@ -10,9 +10,8 @@ namespace bep {
 // Loads the goal catalogue asset and the sample students. It only adds: a
 // lesson already stored keeps its goals, and goals are written only under
 // lessons this run inserted, so a short catalogue is completed and nothing
-// that exists is wiped. The sample students are added only into an empty
-// catalogue and only when a student with the same name and school number
-// does not exist yet.
+// that exists is wiped. The sample students are renewed only with an empty
+// catalogue and are recorded by id (see sema::ornekOgrencilerTablosu).
 class SeedData
 {
 public:

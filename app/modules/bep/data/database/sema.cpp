@@ -11,6 +11,13 @@ QString destekHizmetleriTablosu()
         "FOREIGN KEY (bepId) REFERENCES bepler(id) ON DELETE CASCADE)");
 }
 
+QString ornekOgrencilerTablosu()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS ornek_ogrenciler ("
+        "ogrenciId INTEGER PRIMARY KEY REFERENCES ogrenciler(id) ON DELETE CASCADE)");
+}
+
 QStringList tablolar()
 {
     return {

@@ -13,5 +13,8 @@ QStringList tablolar();
 // The four CREATE INDEX statements.
 QStringList indeksler();
 QString destekHizmetleriTablosu();
+// The ids of the sample students the seed added: only these may ever be
+// removed by a later seed. Older versions of the module ignore the table.
+QString ornekOgrencilerTablosu();
 
 } // namespace bep::sema

@@ -25,6 +25,7 @@ QStringList kolonlar(const Satir &satir)
 QSqlQuery calistir(const QSqlDatabase &db, const QString &komut, const QVariantList &degerler)
 {
     QSqlQuery sorgu(db);
+    sorgu.setForwardOnly(true); // rows are read once, in order: no client-side row cache
     if (!sorgu.prepare(komut))
         hata(sorgu, komut);
     for (const QVariant &d : degerler)

@@ -9,32 +9,33 @@ namespace bep {
 
 Ogrenci Ogrenci::fromMap(const Satir &s)
 {
-    Ogrenci r;
-    r.id = satir::secimliTamsayi(s, u"id"_s);
-    r.adSoyad = satir::metin(s, u"adSoyad"_s);
-    r.kademe = kademe::fromKod(s.value(u"kademe"_s).isNull() ? u"ilkogretim"_s : s.value(u"kademe"_s).toString());
-    r.okulNo = s.value(u"okulNo"_s).toString();
-    r.sinif = s.value(u"sinif"_s).toString();
-    r.okulAdi = s.value(u"okulAdi"_s).toString();
-    r.il = s.value(u"il"_s).toString();
-    r.ilce = s.value(u"ilce"_s).toString();
-    r.dogumTarihi = satir::secimliTarih(s, u"dogumTarihi"_s);
-    r.cinsiyet = s.value(u"cinsiyet"_s).toString();
-    r.veliAdi = s.value(u"veliAdi"_s).toString();
-    r.veliTelefon = s.value(u"veliTelefon"_s).toString();
-    r.tani = s.value(u"tani"_s).toString();
-    r.notlar = s.value(u"notlar"_s).toString();
-    r.ramKararTarihi = s.value(u"ramKararTarihi"_s).toString();
-    r.ramKararNo = s.value(u"ramKararNo"_s).toString();
-    r.oncekiDestekEgitim = s.value(u"oncekiDestekEgitim"_s).toString();
-    r.mevcutDestekEgitim = s.value(u"mevcutDestekEgitim"_s).toString();
-    r.destekMateryalleri = s.value(u"destekMateryalleri"_s).toString();
-    r.saglikBilgileri = s.value(u"saglikBilgileri"_s).toString();
-    r.evAdresi = s.value(u"evAdresi"_s).toString();
-    r.isAdresi = s.value(u"isAdresi"_s).toString();
-    r.olusturmaTarihi = satir::tarihYoksaSimdi(s, u"olusturmaTarihi"_s);
-    r.guncellemeTarihi = satir::secimliTarih(s, u"guncellemeTarihi"_s);
-    return r;
+    // Every member is given, so the default creation time (a clock read) is skipped.
+    return Ogrenci{
+        .id = satir::secimliTamsayi(s, u"id"_s),
+        .adSoyad = satir::metin(s, u"adSoyad"_s),
+        .kademe = kademe::fromKod(s.value(u"kademe"_s).isNull() ? u"ilkogretim"_s : s.value(u"kademe"_s).toString()),
+        .okulNo = s.value(u"okulNo"_s).toString(),
+        .sinif = s.value(u"sinif"_s).toString(),
+        .okulAdi = s.value(u"okulAdi"_s).toString(),
+        .il = s.value(u"il"_s).toString(),
+        .ilce = s.value(u"ilce"_s).toString(),
+        .dogumTarihi = satir::secimliTarih(s, u"dogumTarihi"_s),
+        .cinsiyet = s.value(u"cinsiyet"_s).toString(),
+        .veliAdi = s.value(u"veliAdi"_s).toString(),
+        .veliTelefon = s.value(u"veliTelefon"_s).toString(),
+        .tani = s.value(u"tani"_s).toString(),
+        .notlar = s.value(u"notlar"_s).toString(),
+        .ramKararTarihi = s.value(u"ramKararTarihi"_s).toString(),
+        .ramKararNo = s.value(u"ramKararNo"_s).toString(),
+        .oncekiDestekEgitim = s.value(u"oncekiDestekEgitim"_s).toString(),
+        .mevcutDestekEgitim = s.value(u"mevcutDestekEgitim"_s).toString(),
+        .destekMateryalleri = s.value(u"destekMateryalleri"_s).toString(),
+        .saglikBilgileri = s.value(u"saglikBilgileri"_s).toString(),
+        .evAdresi = s.value(u"evAdresi"_s).toString(),
+        .isAdresi = s.value(u"isAdresi"_s).toString(),
+        .olusturmaTarihi = satir::tarihYoksaSimdi(s, u"olusturmaTarihi"_s),
+        .guncellemeTarihi = satir::secimliTarih(s, u"guncellemeTarihi"_s),
+    };
 }
 
 Satir Ogrenci::toMap() const

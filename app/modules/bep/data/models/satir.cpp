@@ -68,7 +68,8 @@ std::optional<QDateTime> secimliTarih(const Satir &s, const QString &kolon)
 
 QDateTime tarihYoksaSimdi(const Satir &s, const QString &kolon)
 {
-    return tarih::oku(s.value(kolon)).value_or(Clock::now());
+    const auto zaman = tarih::oku(s.value(kolon));
+    return zaman ? *zaman : Clock::now();
 }
 
 QDateTime kesinTarih(const Satir &s, const QString &kolon)

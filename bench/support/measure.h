@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+// Prints the median and worst of `runs` timings of `body` in milliseconds
+// against `limitMs`; `setup` runs untimed before each run.
+inline void measure(const char *what, int runs, const std::function<void()> &body, double limitMs,
+                    const std::function<void()> &setup = {})
+{
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
+        QElapsedTimer t;
+        t.start();
+        body();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms[ms.size() / 2];
+    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what, median,
+                ms.back(), limitMs, median < limitMs ? "ok" : "SLOW");
+}
