@@ -48,41 +48,57 @@ QThreadPool &atlasThread()
 }
 } // namespace
 
+namespace {
+QSqlQuery calistir(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(threadConnection());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw YokatlasDbError(q.lastError().text().toStdString());
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw YokatlasDbError(q.lastError().text().toStdString());
+    return q;
+}
+} // namespace
+
 YilProgramlari YokatlasPuanSorgusu::yilProgramlari(const QString &puanTuru, int yil, double puan)
 {
     if (yil < YokatlasLocalDb::ilkYil || yil > YokatlasLocalDb::sonYil)
         throw YokatlasDbError("Bilinmeyen yıl: " + std::to_string(yil));
     const QString t = QStringLiteral("taban_") + QString::number(yil);
-    // Rows of the score type with a usable base score; each half counts its
-    // whole range before its limit applies.
-    const QString base = QStringLiteral(
-        "SELECT %2 AS grup, COUNT(*) OVER () AS toplam, programlar.* FROM programlar "
-        "WHERE puan_turu = ? AND %1 IS NOT NULL AND TRIM(%1) != '' AND CAST(%1 AS REAL) > ? "
-        "AND CAST(%1 AS REAL) <= ? ORDER BY CAST(%1 AS REAL) %3 LIMIT %4");
-    const QString sql
-        = QStringLiteral("SELECT * FROM (%1) UNION ALL SELECT * FROM (%2)")
-              .arg(base.arg(t, QStringLiteral("0"), QStringLiteral("DESC")).arg(listeSiniri),
-                   base.arg(t, QStringLiteral("1"), QStringLiteral("ASC")).arg(listeSiniri));
-    QSqlQuery q(threadConnection());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw YokatlasDbError(q.lastError().text().toStdString());
     const QString tur = puanTuru.toUpper();
-    for (const QVariant &v : {QVariant(tur),
-                              QVariant(0.0),
-                              QVariant(puan),
-                              QVariant(tur),
-                              QVariant(puan),
-                              QVariant(puan + hedefAraligi)})
-        q.addBindValue(v);
-    if (!q.exec())
-        throw YokatlasDbError(q.lastError().text().toStdString());
+    const double ust = puan + hedefAraligi;
+    // Rows of the score type with a usable base score.
+    const QString filtre
+        = QStringLiteral(
+              "puan_turu = ? AND %1 IS NOT NULL AND TRIM(%1) != '' AND CAST(%1 AS REAL) > ? "
+              "AND CAST(%1 AS REAL) <= ?")
+              .arg(t);
+    const auto liste = [&](double alt, double ustSinir, const char *yon) {
+        QSqlQuery q = calistir(QStringLiteral("SELECT * FROM programlar WHERE %1 ORDER BY "
+                                              "CAST(%2 AS REAL) %3 LIMIT %4")
+                                   .arg(filtre, t, QLatin1String(yon))
+                                   .arg(listeSiniri),
+                               {tur, alt, ustSinir});
+        QList<YokatlasProgram> out;
+        while (q.next())
+            out.append(YokatlasProgram::fromRecord(q.record()));
+        return out;
+    };
     YilProgramlari out;
-    while (q.next()) {
-        const QSqlRecord row = q.record();
-        const bool hedef = row.value(0).toInt() == 1;
-        (hedef ? out.hedefSayisi : out.kazanilabilirSayisi) = row.value(1).toLongLong();
-        (hedef ? out.hedef : out.kazanilabilir).append(YokatlasProgram::fromRecord(row));
+    out.kazanilabilir = liste(0.0, puan, "DESC");
+    out.hedef = liste(puan, ust, "ASC");
+    // Both counts in one pass over the whole range.
+    QSqlQuery q = calistir(QStringLiteral("SELECT COALESCE(SUM(CAST(%1 AS REAL) <= ?), 0), "
+                                          "COALESCE(SUM(CAST(%1 AS REAL) > ?), 0) FROM programlar "
+                                          "WHERE %2")
+                               .arg(t, filtre),
+                           {puan, puan, tur, 0.0, ust});
+    if (q.next()) {
+        out.kazanilabilirSayisi = q.value(0).toLongLong();
+        out.hedefSayisi = q.value(1).toLongLong();
     }
     return out;
 }

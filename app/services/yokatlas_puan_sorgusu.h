@@ -19,9 +19,9 @@ struct YilProgramlari
     qint64 hedefSayisi = 0;
 };
 
-// The score calculator's atlas query: both lists and both counts of a year in
-// one statement, run on a connection of the calling thread's own, so it can
-// work away from the UI thread while the atlas pages use theirs.
+// The score calculator's atlas query: both lists and both counts of a year
+// (the counts in one pass), run on a connection of the calling thread's own,
+// so it can work away from the UI thread while the atlas pages use theirs.
 class YokatlasPuanSorgusu
 {
 public:

@@ -1,9 +1,8 @@
 // Timings of the score calculator: one calculation with its nets, typing in
 // a subject card, and the reachable and target programmes over the full
 // atlas. Run by hand: build with -DNUVELA_BUILD_BENCH=ON, then
-//   NUVELA_ASSETS_DIR=<build>/data/assets QT_QPA_PLATFORM=offscreen \
-//     <build>/bench/puan_hesapla/puan_hesapla_bench
-// It prints the atlas SQL it ran, for a comparison in the sqlite3 tool.
+//   NUVELA_ASSETS_DIR=<build>/data/assets QT_QPA_PLATFORM=offscreen
+//   <build>/bench/puan_hesapla/puan_hesapla_bench
 
 #include "../support/measure.h"
 #include "core/navigation/ui_animations.h"
@@ -55,7 +54,8 @@ int main(int argc, char **argv)
     PuanHesaplaView view(true);
     view.resize(1400, 1000);
     view.show();
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view))
+        return 1;
     view.sinavSec(3);
     QLineEdit *edit = view.girisKarti()->satir(0)->dogruAlani();
     edit->setFocus();

@@ -129,6 +129,7 @@ void PuanHesaplaView::icerigiDegistir(QWidget *yeni)
     }
     m_icerik = yeni;
     m_govde->addWidget(yeni);
+    yeni->show();
 }
 
 void PuanHesaplaView::secimiKur()
@@ -261,7 +262,7 @@ void PuanHesaplaView::girisiKur()
     column->setSpacing(14);
 
     auto *degistir = new SinavDegistirButonu(sinav, sayfa);
-    connect(degistir, &SinavDegistirButonu::tiklandi, this, &PuanHesaplaView::sinavSecimeGeriDon);
+    connect(degistir, &QAbstractButton::clicked, this, &PuanHesaplaView::sinavSecimeGeriDon);
     m_giris = new DersGirisKarti(sinav, sayfa);
     connect(m_giris, &DersGirisKarti::temizleIstendi, this, &PuanHesaplaView::temizle);
     m_tyt = nullptr;

@@ -304,6 +304,9 @@ QLineEdit *DersSatiri::alan(bool dogru)
     edit->setMinimumWidth(44);
     edit->setFont(yazi(15, 700));
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::PlaceholderText, AppTheme::textLight());
+    edit->setPalette(pal);
     edit->setText(dogru ? m_ders.dogruController.get() : m_ders.yanlisController.get());
     connect(edit, &QLineEdit::textEdited, this, [this, edit, dogru](const QString &text) {
         duzenlendi(edit, dogru, text);

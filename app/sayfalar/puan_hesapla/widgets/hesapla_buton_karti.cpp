@@ -8,8 +8,6 @@
 #include "theme/app_theme.h"
 
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -187,7 +185,7 @@ void HesaplaButonKarti::paintEvent(QPaintEvent *)
 // ---- SinavDegistirButonu --------------------------------------------------
 
 SinavDegistirButonu::SinavDegistirButonu(const SinavTuru &sinav, QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_sinav(sinav)
 {
     setObjectName(QStringLiteral("sinavDegistirButonu"));
@@ -224,22 +222,6 @@ void SinavDegistirButonu::paintEvent(QPaintEvent *)
                  PuanIkon::yenile,
                  ton(renk, 0.7),
                  15);
-}
-
-void SinavDegistirButonu::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT tiklandi();
-}
-
-void SinavDegistirButonu::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Space) {
-        Q_EMIT tiklandi();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // ---- SinavBaslikBandi -----------------------------------------------------

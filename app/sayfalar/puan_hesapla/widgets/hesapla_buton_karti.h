@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 class QPushButton;
@@ -43,20 +44,15 @@ private:
 };
 
 // The bar that leads back to the exam choice.
-class SinavDegistirButonu : public QWidget
+class SinavDegistirButonu : public QAbstractButton
 {
     Q_OBJECT
 public:
     explicit SinavDegistirButonu(const SinavTuru &sinav, QWidget *parent = nullptr);
     QSize sizeHint() const override { return {400, 64}; }
 
-Q_SIGNALS:
-    void tiklandi();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const SinavTuru &m_sinav;

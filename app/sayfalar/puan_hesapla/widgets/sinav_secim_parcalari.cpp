@@ -8,11 +8,9 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -36,11 +34,11 @@ SinavKarti::SinavKarti(const SinavTuru &sinav,
                        bool masaustu,
                        std::function<void()> onTap,
                        QWidget *parent)
-    : QWidget(parent)
+    : QAbstractButton(parent)
     , m_sinav(sinav)
     , m_masaustu(masaustu)
-    , m_onTap(std::move(onTap))
 {
+    connect(this, &QAbstractButton::clicked, this, std::move(onTap));
     setObjectName(QStringLiteral("sinavKarti_") + sinav.id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -142,24 +140,6 @@ void SinavKarti::paintEvent(QPaintEvent *)
                      Qt::white,
                      12);
     }
-}
-
-void SinavKarti::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
-        && m_onTap)
-        m_onTap();
-}
-
-void SinavKarti::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-         || event->key() == Qt::Key_Space)
-        && m_onTap) {
-        m_onTap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 // ---- KartIzgarasi ---------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "widgets/icons/icons.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -12,7 +13,7 @@ class QLineEdit;
 class SinavTuru;
 
 // An exam card of the selection screen; locked cards are drawn at half opacity.
-class SinavKarti : public QWidget
+class SinavKarti : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -29,14 +30,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     const SinavTuru &m_sinav;
     bool m_masaustu;
     bool m_kilitli = false;
-    std::function<void()> m_onTap;
 };
 
 // Cards flowing in rows, 12 apart, each of the width its screen gives.

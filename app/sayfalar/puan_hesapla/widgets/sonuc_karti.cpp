@@ -16,8 +16,10 @@
 using namespace PuanCizim;
 
 namespace {
-constexpr int kSonucYukseklik = 330;
 constexpr int kHapH = 30;
+// Top margin, title row, score, label and the figure band, then the pills.
+constexpr int kUstYukseklik = 4 + 18 + 44 + 54 + 28 + 56 + 12;
+constexpr int kAltBosluk = 10 + 10;
 
 struct SonucHapi
 {
@@ -65,7 +67,7 @@ void SonucKarti::setSonuc(const std::optional<HesapSonuc> &sonuc)
     if (!sonuc)
         return;
     const int pills = int(haplar(*sonuc).size());
-    setFixedHeight(kSonucYukseklik - (3 - pills) * (kHapH + 8));
+    setFixedHeight(kUstYukseklik + pills * (kHapH + 8) + kAltBosluk);
     m_anim.stop();
     m_anim.setDuration(UiAnimations::duration(600));
     if (m_anim.duration() > 0)
