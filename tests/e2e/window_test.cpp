@@ -5,10 +5,15 @@
 #include "theme/app_colors.h"
 #include "x11_screen.h"
 
+#include "core/json.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +22,7 @@
 #include <optional>
 
 namespace {
-using TestSupport::waitForStandardError;
+using TestSupport::waitForOutput;
 constexpr int kStartMs = 30000;
 
 // The host program as a user starts it, in its own HOME, against `baseUrl`.
@@ -128,8 +133,7 @@ private Q_SLOTS:
         first.setReadChannel(QProcess::StandardError);
         first.start(QStringLiteral(NUVELA_HOST_EXE), {});
         QByteArray firstOut;
-        QVERIFY2(waitForStandardError(first, "[host] running", firstOut, kStartMs),
-                 firstOut.constData());
+        QVERIFY2(waitForOutput(first, "[host] running", firstOut, kStartMs), firstOut.constData());
 
         // The window with its title, shown, then its first screen painted.
         X11Screen screen;
@@ -173,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAllStandardError().contains("[host] second copy"));
-        QVERIFY2(waitForStandardError(first, "[host] activated", firstOut, kStartMs),
+        QVERIFY2(waitForOutput(first, "[host] activated", firstOut, kStartMs),
                  firstOut.constData());
         QVERIFY2(screen.find(QStringLiteral("nuvela")), "the first copy's window is gone");
 
@@ -186,5 +190,59 @@ private Q_SLOTS:
     }
 };
 
+// The scenario service as developers start it: its own program on a port.
+class ScenarioProgramTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void servesAndLogsEachRequest()
+    {
+        QProcess program;
+        program.start(QStringLiteral(NUVELA_SCENARIO_SERVICE_EXE),
+                      {QStringLiteral("--port"), QStringLiteral("0")});
+        QByteArray out;
+        QVERIFY2(waitForOutput(program, "\n", out, kStartMs, QProcess::StandardOutput),
+                 out.constData());
+        const QString ready = QString::fromUtf8(out).section(u'\n', 0, 0);
+        QVERIFY2(ready.startsWith(QStringLiteral("Senaryo servisi hazır: http://127.0.0.1:")),
+                 qPrintable(ready));
+        const QString base = ready.section(u' ', 3, 3);
+
+        QNetworkAccessManager network;
+        const auto call = [&](QNetworkReply *reply) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+        };
+        QNetworkRequest login(QUrl(base + QStringLiteral("/nuvela/api/danisman/danismanlar.php")));
+        login.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        std::unique_ptr<QNetworkReply> signIn(network.post(
+            login, R"({"action":"login","telefon":"5321234567","sifre":"nuvela123"})"));
+        call(signIn.get());
+        const Json record = json::member(json::parse(QByteArrayView(signIn->readAll())), "data");
+        QCOMPARE(json::stringAt(record, "ad_soyad"), QStringLiteral("Elif Yıldırım"));
+
+        // What the program writes stays for the run.
+        QNetworkRequest read(QUrl(base + QStringLiteral("/nuvela/api/ortak/bildirimler.php")));
+        read.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        std::unique_ptr<QNetworkReply> mark(network.post(read, R"({"action":"okundu","id":1})"));
+        call(mark.get());
+        std::unique_ptr<QNetworkReply> counts(network.get(QNetworkRequest(
+            QUrl(base
+                 + QStringLiteral(
+                     "/nuvela/api/ortak/bildirimler.php?action=sayac&rol=danisman&id=1")))));
+        call(counts.get());
+        QCOMPARE(json::intAt(json::parse(QByteArrayView(counts->readAll())), "okunmamis"), 2);
+
+        QVERIFY2(waitForOutput(program, "(GET sayac)", out, kStartMs, QProcess::StandardOutput),
+                 out.constData());
+        QVERIFY(out.contains(
+            "POST /nuvela/api/danisman/danismanlar.php [action=login] -> 200 (POST login)"));
+        QVERIFY(!out.contains("nuvela123"));
+        program.terminate();
+        QVERIFY(program.waitForFinished(5000));
+    }
+};
+
 NUVELA_REGISTER_TEST(WindowTest);
+NUVELA_REGISTER_TEST(ScenarioProgramTest);
 #include "window_test.moc"

@@ -20,7 +20,7 @@ QProcessEnvironment hostEnvironment(const QString &home)
     return env;
 }
 
-using TestSupport::waitForStandardError;
+using TestSupport::waitForOutput;
 } // namespace
 
 class TwoProcessTest : public QObject
@@ -34,10 +34,10 @@ private Q_SLOTS:
         QProcessEnvironment env = hostEnvironment(home.path());
         env.insert(QStringLiteral("NUVELA_HOST_TEST_MINIMIZE"), QStringLiteral("1"));
         first.setReadChannel(QProcess::StandardError);
-    first.setProcessEnvironment(env);
+        first.setProcessEnvironment(env);
         first.start(QStringLiteral(NUVELA_HOST_EXE), {});
         QByteArray firstOut;
-        QVERIFY2(waitForStandardError(first, "[host] running", firstOut), firstOut.constData());
+        QVERIFY2(waitForOutput(first, "[host] running", firstOut), firstOut.constData());
         QTest::qWait(600); // the test seam minimises the window after 300 ms
 
         QProcess second;
@@ -49,7 +49,8 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAllStandardError().contains("[host] second copy"));
-        QVERIFY2(waitForStandardError(first, "[host] activated (restored)", firstOut), firstOut.constData());
+        QVERIFY2(waitForOutput(first, "[host] activated (restored)", firstOut),
+                 firstOut.constData());
         qInfo("second copy handled in %lld ms", took.elapsed());
 
         // A copy that died does not keep the guard.
@@ -60,7 +61,7 @@ private Q_SLOTS:
         third.setProcessEnvironment(hostEnvironment(home.path()));
         third.start(QStringLiteral(NUVELA_HOST_EXE), {});
         QByteArray thirdOut;
-        QVERIFY2(waitForStandardError(third, "[host] running", thirdOut), thirdOut.constData());
+        QVERIFY2(waitForOutput(third, "[host] running", thirdOut), thirdOut.constData());
         third.kill();
         third.waitForFinished(5000);
     }
