@@ -31,6 +31,9 @@ QProcessEnvironment programEnvironment(const QString &home, const QString &baseU
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
+    // The copies' activation socket lies in the temporary folder: one of this
+    // run's own, so that other host tests running meanwhile keep theirs.
+    env.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/run"));
     for (const char *name : {"XDG_DATA_HOME",
                              "XDG_CONFIG_HOME",
                              "XDG_CACHE_HOME",
