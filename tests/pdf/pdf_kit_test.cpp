@@ -8,9 +8,12 @@
 #include "services/pdf/pdf_fonts.h"
 #include "services/pdf/pdf_table.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -79,8 +82,22 @@ class PdfKitTest : public QObject
 private Q_SLOTS:
     void tableFlowsWithRepeatedHeaderAndPageTotals()
     {
-        const PdfText text = PdfText::read(tableDocument(120));
+        const QByteArray pdf = tableDocument(120);
+        const PdfText text = PdfText::read(pdf);
         QVERIFY(text.pages.size() >= 3);
+        // The white header text stands over the header's blue, not under it.
+        QBuffer buffer;
+        buffer.setData(pdf);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        const QImage page = document.render(0, QSize(595, 842));
+        bool whiteOnBlue = false;
+        for (int y = 31; y < 48 && !whiteOnBlue; ++y)
+            for (int x = 34; x < 200 && !whiteOnBlue; ++x)
+                whiteOnBlue = qRed(page.pixel(x, y)) > 220 && qBlue(page.pixel(x, y)) > 220
+                              && qRed(page.pixel(x, y - 1)) < 120;
+        QVERIFY(whiteOnBlue);
         const int total = int(text.pages.size());
         for (int page = 0; page < total; ++page) {
             const QString compact = text.compact(page);

@@ -62,16 +62,19 @@ void PdfTable::drawFrame(QPainter &painter,
                          bool rules) const
 {
     double x = left;
-    for (qsizetype i = 0; i < widths.size(); ++i) {
-        const QRectF cellRect(x, top, widths.at(i), height);
-        x += widths.at(i);
-        const PdfCell *cell = i < row.cells.size() ? &row.cells.at(i) : nullptr;
-        const QColor background = cell && cell->background.isValid() ? cell->background
-                                                                     : row.background;
-        if (background.isValid())
-            painter.fillRect(cellRect, background);
+    if (!rules) {
+        for (qsizetype i = 0; i < widths.size(); ++i) {
+            const QRectF cellRect(x, top, widths.at(i), height);
+            x += widths.at(i);
+            const PdfCell *cell = i < row.cells.size() ? &row.cells.at(i) : nullptr;
+            const QColor background
+                = cell && cell->background.isValid() ? cell->background : row.background;
+            if (background.isValid())
+                painter.fillRect(cellRect, background);
+        }
+        return;
     }
-    if (!rules || m_ruleWidth <= 0)
+    if (m_ruleWidth <= 0)
         return;
     painter.save();
     painter.setPen(QPen(m_ruleColor, m_ruleWidth));

@@ -67,7 +67,8 @@ private:
                      double minHeight) const;
     void drawRow(QPainter &painter, const Row &row, const QList<double> &widths, double left,
                  double top, double height) const;
-    // Backgrounds and rules of a row's cells.
+    // The backgrounds of a row's cells (drawn first), or with `rules` their
+    // rules (drawn over the text).
     void drawFrame(QPainter &painter,
                    const Row &row,
                    const QList<double> &widths,
