@@ -1,6 +1,8 @@
 #include "support/private_session_bus.h"
 #include "support/test_main.h"
 
+#include "services/await_task.h" // the lesson-alarm tests' task runner
+
 #include "core/clock.h"
 #include "core/di.h"
 #include "platform/desktop_color_scheme.h"
@@ -79,14 +81,14 @@ void collectDevLog(QtMsgType, const QMessageLogContext &ctx, const QString &msg)
 template<typename T>
 T await(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    return awaitTask(std::move(task));
 }
 
 // What `task` throws, empty when it completes.
 QString failureOf(QCoro::Task<> task)
 {
     try {
-        QCoro::waitFor(std::move(task));
+        awaitTask(std::move(task));
     } catch (const LocalNotificationError &e) {
         return QString::fromUtf8(e.what());
     }
