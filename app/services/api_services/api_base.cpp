@@ -5,6 +5,7 @@
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@
 
 #include <memory>
 #include <variant>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -41,21 +43,39 @@ const TaggedLogger &apiLog()
     return logger;
 }
 
-// Each call has an HTTP client of its own, so calls never wait in a
-// per-host queue behind each other; it goes when the call ends. Cookies are
-// neither stored nor sent (see request()) and redirects are not followed.
-struct ClientDeleter
+// Each call has an HTTP client of its own for as long as it runs, so calls
+// never wait in a per-host queue behind each other. A client whose call
+// ended serves the next call (it keeps its connection); there are as many
+// clients as calls ever ran at once. Cookies are neither stored nor sent (see
+// request()) and redirects are not followed.
+std::vector<QNetworkAccessManager *> &idleClients()
 {
-    void operator()(QNetworkAccessManager *client) const { client->deleteLater(); }
-};
-using Client = std::unique_ptr<QNetworkAccessManager, ClientDeleter>;
-
-Client newClient()
-{
-    Client client(new QNetworkAccessManager);
-    client->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    return client;
+    static std::vector<QNetworkAccessManager *> idle;
+    return idle;
 }
+
+class Client
+{
+public:
+    Client()
+    {
+        auto &idle = idleClients();
+        if (idle.empty()) {
+            m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+            m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        } else {
+            m_manager = idle.back();
+            idle.pop_back();
+        }
+    }
+    ~Client() { idleClients().push_back(m_manager); }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+    QNetworkAccessManager *operator->() const { return m_manager; }
+
+private:
+    QNetworkAccessManager *m_manager;
+};
 
 // The logger drops debug records; their contexts are only built when it
 // would write them.
@@ -406,7 +426,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     const QString methodText = QString::fromLatin1(method);
     const bool isGet = method == "GET";
 
-    const Client client = newClient();
+    const Client client;
     auto delay = g_firstRetryDelay;
     for (int attempt = 1;; ++attempt) {
         QElapsedTimer clock;
@@ -517,7 +537,7 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
                                {"req_id", reqId}}));
 
     const QUrl target(url);
-    const Client client = newClient();
+    const Client client;
     Outcome outcome;
     auto file = std::make_unique<QFile>(filePath);
     if (auto bad = checkUrl(target)) {
