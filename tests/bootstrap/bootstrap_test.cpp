@@ -13,8 +13,10 @@
 #include "widgets/navigation/navigator_host.h"
 
 #include <QCoroTask>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 #include <stdexcept>
@@ -79,6 +81,17 @@ private Q_SLOTS:
         QVERIFY(log.at(ready + 1).contains(QStringLiteral("\"initialRoute\":\"/splash\""))
                 || log.at(ready).contains(QStringLiteral("\"initialRoute\":\"/splash\"")));
         QVERIFY(memory(LogLevel::fatal, QStringLiteral("Zone")).isEmpty());
+    }
+
+    void qtsOwnTextsAreTurkish()
+    {
+        std::unique_ptr<QWidget> root(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        QVERIFY(root);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+                 QStringLiteral("İptal"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove(u'&'),
+                 QStringLiteral("Evet"));
     }
 
     void aFailingStepEndsStartUp()

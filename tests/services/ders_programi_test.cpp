@@ -378,7 +378,8 @@ private Q_SLOTS:
 
         awaitTask(DersProgramiService::kaydet(programme(21, {blok("b1", 3, "12:00-13:00", "Mat")})));
         QVERIFY(DersProgramiService::getirByOgrenci(21));
-        QVERIFY(devLogged(QStringLiteral("Alarm planlama hatası: cancel() has not been implemented")));
+        QVERIFY(devLogged(
+            QStringLiteral("Alarm planlama hatası: Masaüstü bildirim servisi bulunamadı")));
         QCOMPARE(m_notices, QList<qint64>{21});
 
         // No blocks: nothing to cancel, the count line says 0.
@@ -386,12 +387,14 @@ private Q_SLOTS:
         QVERIFY(devLogged(QStringLiteral("Program alarmları kuruldu: ogrenci=22 | 0 adet")));
 
         awaitTask(DersProgramiService::tumProgramAlarmlariniYenidenKur());
-        QVERIFY(devLogged(QStringLiteral("Yeniden alarm kurma hatası ogrenci=21: cancel() has not been implemented")));
+        QVERIFY(devLogged(QStringLiteral(
+            "Yeniden alarm kurma hatası ogrenci=21: Masaüstü bildirim servisi bulunamadı")));
         QCOMPARE(m_notices, (QList<qint64>{21, 22})); // the rebuild sends no notice
 
         awaitTask(DersProgramiService::sil(21));
         QVERIFY(!DersProgramiService::getirByOgrenci(21));
-        QVERIFY(devLogged(QStringLiteral("Alarm temizleme hatası: cancel() has not been implemented")));
+        QVERIFY(devLogged(
+            QStringLiteral("Alarm temizleme hatası: Masaüstü bildirim servisi bulunamadı")));
         QCOMPARE(m_notices.last(), 21);
     }
 
@@ -401,7 +404,8 @@ private Q_SLOTS:
         class FailingSchedule : public RecordingNotifications
         {
         public:
-            QCoro::Task<> schedule(int, QString, QString, QDateTime, QString) override
+            QCoro::Task<>
+            schedule(int, QString, QString, QDateTime, NotificationDetails, QString) override
             {
                 throw LocalNotificationError("zonedSchedule() has not been implemented");
                 co_return;
