@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -161,6 +162,11 @@ void InfoPageLayout::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     updateLayout();
+}
+
+void InfoPageLayout::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), AppTheme::backgroundColor());
 }
 
 void InfoPageLayout::updateLayout()

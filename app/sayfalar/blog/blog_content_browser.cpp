@@ -120,7 +120,9 @@ void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontS
 
 QImage BlogContentBrowser::fitted(const QPixmap &pixmap) const
 {
-    const int available = qMax(100, viewport()->width() > 0 ? viewport()->width() : 800);
+    // Before the first layout the width is not known yet: the widest column.
+    const int known = viewport()->width() > 50 ? viewport()->width() : int(document()->textWidth());
+    const int available = known > 50 ? known : 960;
     QImage image = pixmap.toImage();
     if (image.width() > available)
         image = image.scaledToWidth(available, Qt::SmoothTransformation);

@@ -19,7 +19,7 @@ BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
-    chooseLayout();
+    // The layout is chosen once the page has its width (first resize or show).
     m_state->yukle();
 }
 
@@ -49,7 +49,8 @@ void BlogKategorilerView::chooseLayout()
 void BlogKategorilerView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    chooseLayout();
+    if (isVisible() || m_layout)
+        chooseLayout();
 }
 
 void BlogKategorilerView::showEvent(QShowEvent *event)

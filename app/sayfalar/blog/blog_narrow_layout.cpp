@@ -33,7 +33,7 @@ void clearLayout(QLayout *layout)
 
 QPushButton *chip(const QString &text, bool selected)
 {
-    auto *button = new QPushButton(text);
+    auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setObjectName(QStringLiteral("categoryChip"));
     button->setCursor(Qt::PointingHandCursor);
     button->setCheckable(true);

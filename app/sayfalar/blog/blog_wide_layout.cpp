@@ -315,7 +315,7 @@ void BlogWideLayout::rebuildMenu()
         items.append({category.id, category.name});
     for (const auto &[id, name] : items) {
         const bool selected = id == m_state->selectedCategoryId();
-        auto *item = new QPushButton(name);
+        auto *item = new QPushButton(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setObjectName(QStringLiteral("menuItem"));
         item->setProperty("categoryId", id);
         item->setCursor(Qt::PointingHandCursor);
@@ -445,5 +445,6 @@ void BlogWideLayout::resizeEvent(QResizeEvent *event)
     const int w = qMin(max, available);
     for (QWidget *content : std::as_const(m_centred))
         content->setFixedWidth(w);
-    m_content->setFixedWidth(qMin(max, qMax(0, m_scroll->viewport()->width() - 32)));
+    // The scroll bar takes its width beside the content.
+    m_content->setFixedWidth(qMin(max, qMax(0, width() - 32 - 12)));
 }
