@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 BlogKategorilerView::BlogKategorilerView(QWidget *parent)
@@ -19,8 +20,9 @@ BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
-    // The layout is chosen once the page has its width (first resize or show).
-    m_state->yukle();
+    // The layout is chosen once the page has its width (first resize or show);
+    // the requests go out once the first frame is on its way.
+    QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
 }
 
 BlogNarrowLayout *BlogKategorilerView::narrowLayout() const
