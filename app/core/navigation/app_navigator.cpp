@@ -4,6 +4,8 @@
 #include "core/logging/nv_logger.h"
 #include "route_matcher.h"
 
+#include <QUrlQuery>
+
 namespace {
 AppNavigator *g_active = nullptr;
 quint64 g_lastScopeId = 0;
@@ -49,15 +51,19 @@ bool AppNavigator::replaceAll(const QString &name, const QVariant &arguments)
     return open(name, arguments, {}, Mode::replaceAll);
 }
 
-bool AppNavigator::open(const QString &name, const QVariant &arguments, ResultCallback onResult,
+bool AppNavigator::open(const QString &name,
+                        const QVariant &arguments,
+                        ResultCallback onResult,
                         Mode mode)
 {
-    const RouteMatch match = RouteMatcher::match(m_table, name);
+    // A query ("?id=3") is not part of the route: its items join the parameters.
+    const qsizetype queryAt = name.indexOf(u'?');
+    const RouteMatch match = RouteMatcher::match(m_table, queryAt < 0 ? name : name.left(queryAt));
     if (!match) {
         if (!m_reportedUnknown.contains(name)) {
             m_reportedUnknown.append(name);
-            NvLogger::tag(QStringLiteral("Nav")).warn(QStringLiteral("Rota tabloda yok"),
-                                                      Json{{"route", name.toStdString()}});
+            NvLogger::tag(QStringLiteral("Nav"))
+                .warn(QStringLiteral("Rota tabloda yok"), Json{{"route", name.toStdString()}});
         }
         return false;
     }
@@ -80,6 +86,12 @@ bool AppNavigator::open(const QString &name, const QVariant &arguments, ResultCa
     frame.route.pattern = match.entry->name;
     frame.route.arguments = arguments;
     frame.route.parameters = match.parameters;
+    if (queryAt >= 0) {
+        const auto items = QUrlQuery(name.mid(queryAt + 1)).queryItems(QUrl::FullyDecoded);
+        for (const auto &[key, value] : items)
+            if (!frame.route.parameters.contains(key))
+                frame.route.parameters.insert(key, value);
+    }
     frame.route.transition = match.entry->transition;
     frame.onResult = std::move(onResult);
 

@@ -15,11 +15,11 @@
 // One route on the whole-window stack.
 struct RouteFrame
 {
-    quint64 id = 0; // also the dependency scope of its binding
-    QString name; // the path asked for ("/danisman/detay/42")
+    quint64 id = 0;  // also the dependency scope of its binding
+    QString name;    // the path asked for ("/danisman/detay/42", "/bep/bepler/detay?id=3")
     QString pattern; // the table entry's name ("/danisman/detay/:id")
     QVariant arguments;
-    QHash<QString, QString> parameters;
+    QHash<QString, QString> parameters; // ":name" segments, then the query's items
     RouteTransition transition = RouteTransition::fade;
 };
 
@@ -30,7 +30,8 @@ public:
     virtual ~NavigatorPresenter() = default;
     // Takes `page` (owned from now on) and brings it in on top with the frame's
     // transition; the pages of `removed` leave once it is in.
-    virtual void showPage(const RouteFrame &frame, QWidget *page, const QList<quint64> &removed) = 0;
+    virtual void showPage(const RouteFrame &frame, QWidget *page, const QList<quint64> &removed)
+        = 0;
     // Takes the top page away (the reverse of its transition), showing the one below.
     virtual void popPage(quint64 id, RouteTransition transition) = 0;
 };
