@@ -523,11 +523,12 @@ TarihAlani::TarihAlani(const QString &etiketMetni,
     m_deger->setObjectName(u"tarihDegeri"_s);
     col->addWidget(m_deger);
     setMinimumHeight(52);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QString TarihAlani::gosterilen() const
 {
-    return m_tarih ? QLocale(QLocale::Turkish, QLocale::Turkey).toString(*m_tarih, u"d MMMM y"_s)
+    return m_tarih ? QLocale(QLocale::Turkish, QLocale::Turkey).toString(*m_tarih, u"d MMMM yyyy"_s)
                    : u"Seçilmedi"_s;
 }
 

@@ -164,15 +164,16 @@ QWidget *BepDetay::icerik()
     auto *genel = kart(u"Genel Bilgiler"_s, ikon::info);
     auto *akis = new ui::AkisDuzeni(nullptr, 16, 12);
     akis->addWidget(
-        ui::bilgiCifti(u"Oluşturma"_s, ui::tarih(b.olusturmaTarihi, u"d MMM y HH:mm"_s), 200));
+        ui::bilgiCifti(u"Oluşturma"_s, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy HH:mm"_s), 200));
     if (b.guncellemeTarihi)
         akis->addWidget(ui::bilgiCifti(
-            u"Güncelleme"_s, ui::tarih(*b.guncellemeTarihi, u"d MMM y HH:mm"_s), 200));
+            u"Güncelleme"_s, ui::tarih(*b.guncellemeTarihi, u"d MMM yyyy HH:mm"_s), 200));
     if (b.baslamaTarihi)
         akis->addWidget(
-            ui::bilgiCifti(u"Başlama"_s, ui::tarih(*b.baslamaTarihi, u"d MMM y"_s), 200));
+            ui::bilgiCifti(u"Başlama"_s, ui::tarih(*b.baslamaTarihi, u"d MMM yyyy"_s), 200));
     if (b.bitisTarihi)
-        akis->addWidget(ui::bilgiCifti(u"Bitiş"_s, ui::tarih(*b.bitisTarihi, u"d MMM y"_s), 200));
+        akis->addWidget(
+            ui::bilgiCifti(u"Bitiş"_s, ui::tarih(*b.bitisTarihi, u"d MMM yyyy"_s), 200));
     genel->addLayout(akis);
     if (!b.egitimOrtamiDuzenlemeleri.isNull()) {
         genel->addWidget(ui::renkliBaslik(u"Eğitim Ortamı Düzenlemeleri"_s, ikon::tune));
@@ -291,8 +292,10 @@ QWidget *BepDetay::icerik()
                                        AppColors::koyuMetin(),
                                        true));
     if (b.sonrakiToplantiTarihi)
-        kararlar->addWidget(ui::etiket(
-            u"Sonraki toplantı: "_s + ui::tarih(*b.sonrakiToplantiTarihi, u"d MMM y"_s), 13, 600));
+        kararlar->addWidget(ui::etiket(u"Sonraki toplantı: "_s
+                                           + ui::tarih(*b.sonrakiToplantiTarihi, u"d MMM yyyy"_s),
+                                       13,
+                                       600));
     if (!b.genelDegerlendirme.trimmed().isEmpty()) {
         kararlar->addWidget(ui::etiket(u"Genel BEP Değerlendirmesi"_s, 13, 700));
         kararlar->addWidget(paragraf(b.genelDegerlendirme));

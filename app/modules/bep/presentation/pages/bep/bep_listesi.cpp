@@ -104,7 +104,7 @@ public:
         const double cy = kart.top() + 44;
         cx += miniChip(p, cx, cy, kademe::etiket(b.kademe), ikon::layers) + 6;
         cx += miniChip(p, cx, cy, b.egitimYili, ikon::calendar) + 6;
-        miniChip(p, cx, cy, ui::tarih(b.olusturmaTarihi, u"d MMM y"_s), ikon::event);
+        miniChip(p, cx, cy, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s), ikon::event);
         p->setClipping(false);
         Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
         p->restore();

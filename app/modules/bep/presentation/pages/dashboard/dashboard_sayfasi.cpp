@@ -194,7 +194,7 @@ QWidget *DashboardSayfasi::ozetGovdesi()
     auto *col = new QVBoxLayout(icerik);
     col->setContentsMargins(telefon ? 14 : 24, 18, telefon ? 14 : 24, telefon ? 60 : 24);
     col->setSpacing(14);
-    const QString bugun = trYerel().toString(Clock::now().date(), u"d MMMM y, EEEE"_s);
+    const QString bugun = trYerel().toString(Clock::now().date(), u"d MMMM yyyy, dddd"_s);
 
     auto bolumBasligi = [&](const QString &metin) {
         auto *l = telefon ? ui::etiket(trYerel().toUpper(metin), 11, 700, AppColors::sonukMetin())
@@ -397,7 +397,7 @@ QWidget *DashboardSayfasi::ozetGovdesi()
             yazilar->setSpacing(2);
             yazilar->addWidget(
                 ui::etiket(kademe::etiket(b.kademe) + u" • " + b.egitimYili, 14, 700));
-            const QString tarih = trYerel().toString(b.olusturmaTarihi, u"d MMM y"_s);
+            const QString tarih = trYerel().toString(b.olusturmaTarihi, u"d MMM yyyy"_s);
             yazilar->addWidget(ui::etiket(
                 telefon ? tarih : u"Oluşturma: "_s + tarih, 12, 400, AppColors::sonukMetin()));
             row->addLayout(yazilar, 1);

@@ -112,7 +112,7 @@ public:
         p->setFont(ui::yazi(11));
         p->drawText(QRectF(x, kart.top() + 30, sag - x, 18),
                     Qt::AlignLeft | Qt::AlignVCenter,
-                    ui::tarih(k.tarih, u"d MMM y, HH:mm"_s));
+                    ui::tarih(k.tarih, u"d MMM yyyy, HH:mm"_s));
         if (!k.notlar.isEmpty()) {
             p->setPen(AppColors::ikincilMetin());
             p->setFont(ui::yazi(12));

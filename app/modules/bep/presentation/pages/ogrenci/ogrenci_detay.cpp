@@ -35,7 +35,7 @@ QList<std::pair<QString, QString>> OgrenciDetay::bilgiler(const Ogrenci &o)
     ekle(u"Okul No"_s, o.okulNo);
     ekle(u"İl"_s, o.il);
     ekle(u"İlçe"_s, o.ilce);
-    ekle(u"Doğum Tarihi"_s, ui::tarih(o.dogumTarihi, u"d MMM y"_s, {}));
+    ekle(u"Doğum Tarihi"_s, ui::tarih(o.dogumTarihi, u"d MMM yyyy"_s, {}));
     ekle(u"Cinsiyet"_s,
          o.cinsiyet == u"kiz"_s     ? u"Kız"_s
          : o.cinsiyet == u"erkek"_s ? u"Erkek"_s
@@ -204,7 +204,7 @@ void OgrenciDetay::ciz()
         row->addWidget(new IconLabel(ikon::assignment, 24, AppColors::primaryNavy()));
         auto *yCol = new QVBoxLayout;
         yCol->addWidget(ui::etiket(kademe::etiket(b.kademe) + u" • " + b.egitimYili, 14, 700));
-        yCol->addWidget(ui::etiket(u"Oluşturma: "_s + ui::tarih(b.olusturmaTarihi, u"d MMM y"_s),
+        yCol->addWidget(ui::etiket(u"Oluşturma: "_s + ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s),
                                    12,
                                    400,
                                    AppColors::sonukMetin()));

@@ -45,7 +45,7 @@ QString OgrenciListeModeli::hucre(const Ogrenci &o, int kolon)
     case ilIlce:
         return o.il + u' ' + o.ilce;
     case eklenme:
-        return ui::tarih(o.olusturmaTarihi, u"d MMM y"_s);
+        return ui::tarih(o.olusturmaTarihi, u"d MMM yyyy"_s);
     default:
         return {};
     }

@@ -89,7 +89,7 @@ public:
         p->setPen(AppColors::sonukMetin());
         p->setFont(ui::yazi(12));
         const QString alt = kademe::etiket(b.kademe) + u" • " + b.egitimYili + u" • "
-                            + ui::tarih(b.olusturmaTarihi, u"d MMM y"_s);
+                            + ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s);
         p->drawText(QRectF(x, kart.top() + 40, w, 20),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     p->fontMetrics().elidedText(alt, Qt::ElideRight, int(w)));

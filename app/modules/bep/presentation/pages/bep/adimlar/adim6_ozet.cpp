@@ -20,7 +20,7 @@ namespace bep {
 namespace {
 QString kisaTarih(const std::optional<QDate> &d, const QString &yoksa)
 {
-    return d ? QLocale(QLocale::Turkish, QLocale::Turkey).toString(*d, u"d MMM y"_s) : yoksa;
+    return d ? QLocale(QLocale::Turkish, QLocale::Turkey).toString(*d, u"d MMM yyyy"_s) : yoksa;
 }
 QLabel *yaziSatiri(const QString &metin, int px = 13, int kalinlik = 400, const QColor &renk = {})
 {
