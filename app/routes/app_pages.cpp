@@ -1,6 +1,7 @@
 #include "app_pages.h"
 
 #include "core/navigation/app_navigator.h"
+#include "modules/bep/presentation/bep_sayfalari.h"
 #include "sayfalar/bilgi/about_view.h"
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
@@ -29,7 +30,7 @@ QList<RouteEntry> makePages()
     // Rows keep the order of the application's route list; each module adds
     // its routes at their place.
     const auto slide = RouteTransition::slide;
-    return {
+    QList<RouteEntry> pages{
         {QStringLiteral("/splash"), page<SplashView>(), {}, RouteTransition::fade},
         {QStringLiteral("/onboarding"), page<OnboardingView>(), {}, RouteTransition::fade},
         {QStringLiteral("/about"), page<AboutView>(), {}, slide},
@@ -43,6 +44,9 @@ QList<RouteEntry> makePages()
         {QStringLiteral("/puan-hesaplama"), [] { return new PuanHesaplaView(false); }, {}, slide},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
     };
+    // The education-plan module's routes come after the application's own.
+    pages.append(bep::modulRotalari());
+    return pages;
 }
 } // namespace
 

@@ -66,7 +66,14 @@ public:
     QStringList acilanlar;
     QString mevcutRota() const override { return yigin.last(); }
     bool geriGidebilir() const override { return yigin.size() > 1; }
-    void geri() override { yigin.removeLast(); }
+    bool kalsin = false; // the top route refuses to leave
+    bool geri() override
+    {
+        if (kalsin)
+            return false;
+        yigin.removeLast();
+        return true;
+    }
     void rotaAc(const QString &rota) override
     {
         acilanlar << rota;
@@ -170,8 +177,13 @@ private Q_SLOTS:
         auto bepler = servis<BepService, BepRepository>();
         const qint64 ogrId = bekle(ogr->listele()).first().id.value();
         int gun = 1;
-        for (BepDurum d : {BepDurum::aktif, BepDurum::taslak, BepDurum::tamamlandi, BepDurum::arsiv, BepDurum::arsiv,
-                           BepDurum::arsiv, BepDurum::arsiv})
+        for (BepDurum d : {BepDurum::aktif,
+                           BepDurum::taslak,
+                           BepDurum::tamamlandi,
+                           BepDurum::arsiv,
+                           BepDurum::arsiv,
+                           BepDurum::arsiv,
+                           BepDurum::arsiv})
             bekle(bepler->kaydet(plan(ogrId, d, gun++)));
         auto c = makeController<DashboardController>(ogr, bepler);
         QCOMPARE(c->ilerleme(), 0.0);
@@ -185,7 +197,8 @@ private Q_SLOTS:
         QCOMPARE(c->ozet()->sonBepler.first().olusturmaTarihi.date().day(), 7);
         QCOMPARE(c->ilerleme(), 1.0);
 
-        auto bozuk = makeController<DashboardController>(ogr, servis<AktifSayimiBozukBepService, BepRepository>());
+        auto bozuk = makeController<DashboardController>(
+            ogr, servis<AktifSayimiBozukBepService, BepRepository>());
         bekle(bozuk->yenile());
         QCOMPARE(bozuk->aktifAdim(), 2);
         QVERIFY(bozuk->adimlar()[0]->tamam());
@@ -209,7 +222,8 @@ private Q_SLOTS:
         b.egitimYili = QStringLiteral("  ");
         QCOMPARE(bekle(c->kaydet(b)), std::nullopt);
         QCOMPARE(notifier->last().title, QStringLiteral("Hata"));
-        QCOMPARE(notifier->last().message, QStringLiteral("ApiHatasi(Eğitim öğretim yılı boş olamaz)"));
+        QCOMPARE(notifier->last().message,
+                 QStringLiteral("ApiHatasi(Eğitim öğretim yılı boş olamaz)"));
         QCOMPARE(logSayisi(QStringLiteral("BEP kaydedilemedi")), 1);
 
         c->durumFiltresi = BepDurum::arsiv;
@@ -242,7 +256,8 @@ private Q_SLOTS:
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar")), 6);
 
         bekle(c->dersEkle(QStringLiteral("  Yeni Ders  ")));
-        QCOMPARE(ortam->satirMetinleri(QStringLiteral("SELECT ad || ':' || sira FROM dersler WHERE ad LIKE 'Yeni%'")),
+        QCOMPARE(ortam->satirMetinleri(
+                     QStringLiteral("SELECT ad || ':' || sira FROM dersler WHERE ad LIKE 'Yeni%'")),
                  QStringList{"Yeni Ders:0"});
         bekle(c->dersEkle(QStringLiteral("   ")));
         QCOMPARE(c->dersler().size(), 4);
@@ -250,8 +265,9 @@ private Q_SLOTS:
 
         // "Yeni Ders" sorts beside "Ders 0" (same order value), so pick by name.
         const auto &dersler = c->dersler();
-        const Ders secili = *std::find_if(dersler.begin(), dersler.end(),
-                                          [](const Ders &d) { return d.ad == QStringLiteral("Ders 1"); });
+        const Ders secili = *std::find_if(dersler.begin(), dersler.end(), [](const Ders &d) {
+            return d.ad == QStringLiteral("Ders 1");
+        });
         bekle(c->dersSec(secili));
         QCOMPARE(c->uzunlar().size(), 2);
         bekle(c->uzunSec(c->uzunlar().first()));
@@ -287,7 +303,8 @@ private Q_SLOTS:
         QCOMPARE(AppPages::sayfalar().at(6).ad, QStringLiteral("/bep/bepler/olustur"));
 
         theme->degistir(AppPalette::fromKod(QStringLiteral("siyah")));
-        QCOMPARE(Preferences::instance().text(BepThemeController::tercihAnahtari()), QStringLiteral("siyah"));
+        QCOMPARE(Preferences::instance().text(BepThemeController::tercihAnahtari()),
+                 QStringLiteral("siyah"));
         QCOMPARE(notifier->last().title, QStringLiteral("Tema Değiştirildi"));
         QCOMPARE(notifier->last().message, QStringLiteral("Siyah"));
         QCOMPARE(notifier->last().background, QColor(0, 0, 0));
@@ -335,6 +352,12 @@ private Q_SLOTS:
         nav.yigin = QStringList{QStringLiteral("/bep"), QStringLiteral("/bep/loglar")};
         c.nuvelayaDon();
         QCOMPARE(nav.yigin, QStringList{"/bep"});
+        // A page that refuses to leave ends the way back where it stands.
+        nav.yigin
+            = QStringList{QStringLiteral("/danisman/home"), QStringLiteral("/bep/bepler/olustur")};
+        nav.kalsin = true;
+        c.nuvelayaDon();
+        QCOMPARE(nav.yigin.size(), 2);
         c.sideMenuToggle();
         QCOMPARE(c.yanMenuAcik(), false);
         RootNavigator::install(onceki);

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 struct Service
 {
@@ -39,11 +41,13 @@ QList<RouteEntry> table()
 {
     return {
         {QStringLiteral("/a"), describingPage, {}, RouteTransition::fade},
-        {QStringLiteral("/b"), describingPage,
+        {QStringLiteral("/b"),
+         describingPage,
          [] {
              Di::instance().put(std::make_shared<Service>(Service{7}));
              Di::instance().put(makeController<PageController>());
-             Di::instance().put(std::make_shared<Service>(Service{1}), QStringLiteral("kalıcı"), true);
+             Di::instance().put(
+                 std::make_shared<Service>(Service{1}), QStringLiteral("kalıcı"), true);
          },
          RouteTransition::slide},
         {QStringLiteral("/detay/:id"), describingPage, {}, RouteTransition::slideFade},
@@ -102,8 +106,12 @@ private Q_SLOTS:
         QCOMPARE(topText(host), QStringLiteral("/detay/9|3|id=9"));
 
         const QList<QList<QVariant>> expected = {
-            {"/a", "", false},        {"/b", "/a", false},       {"/detay/5", "/b", false},
-            {"/a", "/detay/5", true}, {"/b", "/a", false},       {"/detay/9", "/b", false},
+            {"/a", "", false},
+            {"/b", "/a", false},
+            {"/detay/5", "/b", false},
+            {"/a", "/detay/5", true},
+            {"/b", "/a", false},
+            {"/detay/9", "/b", false},
         };
         QCOMPARE(changes.size(), expected.size());
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -141,12 +149,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("page"); // empty: no route matches
-        QTest::newRow("number") << "/detay/42" << "/detay/42||id=42";
-        QTest::newRow("literal wins") << "/detay/yeni" << "/detay/yeni|";
-        QTest::newRow("text") << "/detay/abc" << "/detay/abc||id=abc";
-        QTest::newRow("empty segment") << "/detay/" << "";
-        QTest::newRow("extra segment") << "/detay/1/2" << "";
-        QTest::newRow("unknown") << "/yok" << "";
+        QTest::newRow("number") << "/detay/42"
+                                << "/detay/42||id=42";
+        QTest::newRow("literal wins") << "/detay/yeni"
+                                      << "/detay/yeni|";
+        QTest::newRow("text") << "/detay/abc"
+                              << "/detay/abc||id=abc";
+        QTest::newRow("empty segment") << "/detay/"
+                                       << "";
+        QTest::newRow("extra segment") << "/detay/1/2"
+                                       << "";
+        QTest::newRow("unknown") << "/yok"
+                                 << "";
+        QTest::newRow("query") << "/a?id=7"
+                               << "/a?id=7||id=7";
+        QTest::newRow("query, decoded") << "/a?ad=%C3%A7" << u"/a?ad=%C3%A7||ad=ç"_s;
+        QTest::newRow("path wins over query") << "/detay/3?id=9"
+                                              << "/detay/3?id=9||id=3";
+        QTest::newRow("query of an unknown route") << "/yok?id=1"
+                                                   << "";
     }
     void pathParameters()
     {

@@ -4,6 +4,8 @@
 #include "core/logging/nv_logger.h"
 #include "route_matcher.h"
 
+#include <QUrlQuery>
+
 namespace {
 AppNavigator *g_active = nullptr;
 quint64 g_lastScopeId = 0;
@@ -54,7 +56,9 @@ bool AppNavigator::open(const QString &name,
                         ResultCallback onResult,
                         Mode mode)
 {
-    RouteMatch match = RouteMatcher::match(m_table, name);
+    // A query ("?id=3") is not part of the route: its items join the parameters.
+    const qsizetype queryAt = name.indexOf(u'?');
+    RouteMatch match = RouteMatcher::match(m_table, queryAt < 0 ? name : name.left(queryAt));
     if (!match) {
         if (!m_reportedUnknown.contains(name)) {
             m_reportedUnknown.append(name);
@@ -84,6 +88,12 @@ bool AppNavigator::open(const QString &name,
     frame.route.pattern = match.entry->name;
     frame.route.arguments = arguments;
     frame.route.parameters = match.parameters;
+    if (queryAt >= 0) {
+        const auto items = QUrlQuery(name.mid(queryAt + 1)).queryItems(QUrl::FullyDecoded);
+        for (const auto &[key, value] : items)
+            if (!frame.route.parameters.contains(key))
+                frame.route.parameters.insert(key, value);
+    }
     frame.route.transition = match.entry->transition;
     frame.onResult = std::move(onResult);
 

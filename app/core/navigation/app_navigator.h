@@ -16,10 +16,10 @@
 struct RouteFrame
 {
     quint64 id = 0;  // also the dependency scope of its binding
-    QString name;    // the path asked for ("/danisman/detay/42")
+    QString name;    // the path asked for ("/danisman/detay/42", "/bep/bepler/detay?id=3")
     QString pattern; // the table entry's name ("/danisman/detay/:id")
     QVariant arguments;
-    QHash<QString, QString> parameters;
+    QHash<QString, QString> parameters; // ":name" segments, then the query's items
     RouteTransition transition = RouteTransition::fade;
 };
 

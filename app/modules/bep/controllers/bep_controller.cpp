@@ -69,6 +69,24 @@ QCoro::Task<std::optional<qint64>> BepController::kaydet(Bep bep)
     co_return id;
 }
 
+QCoro::Task<std::optional<qint64>> BepController::olustur(Bep bep,
+                                                          QList<BepAmac> amaclar,
+                                                          QList<BepUyesi> uyeler,
+                                                          QList<BepDestekHizmeti> hizmetler)
+{
+    qint64 id = 0;
+    try {
+        id = co_await m_service->olustur(bep, amaclar, uyeler, hizmetler);
+    } catch (const std::exception &e) {
+        logger().hata(kaynak, u"BEP kaydedilemedi"_s, hataMetni(e), kat);
+        UserNotifier::error(u"Hata"_s,
+                            u"BEP kaydedilemedi, hiçbir kayıt yazılmadı: "_s + hataMetni(e));
+        co_return std::nullopt;
+    }
+    co_await yukle();
+    co_return id;
+}
+
 QCoro::Task<> BepController::amaclariKaydet(qint64 bepId, QList<BepAmac> rows)
 {
     co_await m_service->amaclariKaydet(bepId, rows);
@@ -95,7 +113,8 @@ QCoro::Task<> BepController::sil(qint64 id)
         logger().hata(kaynak, u"BEP silinemedi"_s, hataMetni(e), kat);
         co_return;
     }
-    bepler.update([id](QList<Bep> &liste) { liste.removeIf([id](const Bep &b) { return b.id == id; }); });
+    bepler.update(
+        [id](QList<Bep> &liste) { liste.removeIf([id](const Bep &b) { return b.id == id; }); });
     UserNotifier::info(u"Bilgi"_s, u"BEP silindi"_s);
 }
 

@@ -36,6 +36,12 @@ public:
     QCoro::Task<std::optional<Bep>> detay(qint64 id);
     // The id, or nothing when the save failed (the user was told).
     QCoro::Task<std::optional<qint64>> kaydet(Bep bep);
+    // A new plan with all its rows, stored together or not at all; the id,
+    // or nothing when nothing was stored (the user was told).
+    QCoro::Task<std::optional<qint64>> olustur(Bep bep,
+                                               QList<BepAmac> amaclar,
+                                               QList<BepUyesi> uyeler,
+                                               QList<BepDestekHizmeti> hizmetler);
     // These three pass failures on to the caller.
     QCoro::Task<> amaclariKaydet(qint64 bepId, QList<BepAmac> rows);
     QCoro::Task<> uyeleriKaydet(qint64 bepId, QList<BepUyesi> rows);

@@ -11,7 +11,9 @@ void NavigationController::yolaGit(const QString &yol)
     const int indeks = MenuKonfigurasyon::yolIndeksi(yol);
     if (indeks != seciliIndeks()) {
         seciliIndeks = indeks;
-        logger().info(QStringLiteral("NavigationController"), u"Yol değişti: " + yol, LogKategori::yonlendirme);
+        logger().info(QStringLiteral("NavigationController"),
+                      u"Yol değişti: " + yol,
+                      LogKategori::yonlendirme);
     }
     if (RootNavigator *nav = RootNavigator::current())
         nav->rotaAc(yol);
@@ -26,7 +28,8 @@ void NavigationController::nuvelayaDon()
 {
     RootNavigator *nav = RootNavigator::current();
     while (nav && nav->mevcutRota().startsWith(QStringLiteral("/bep")) && nav->geriGidebilir())
-        nav->geri();
+        if (!nav->geri())
+            break;
 }
 
 } // namespace bep

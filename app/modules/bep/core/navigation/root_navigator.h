@@ -12,7 +12,8 @@ public:
     virtual ~RootNavigator() = default;
     virtual QString mevcutRota() const = 0;
     virtual bool geriGidebilir() const = 0;
-    virtual void geri() = 0;
+    // False when the top route stayed (its page refused to leave).
+    virtual bool geri() = 0;
     virtual void rotaAc(const QString &rota) = 0;
 
     static RootNavigator *current();

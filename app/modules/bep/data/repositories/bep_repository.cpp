@@ -57,7 +57,8 @@ QList<Bep> BepRepository::hepsi(std::optional<BepDurum> durum, std::optional<qin
 
 std::optional<Bep> BepRepository::getir(qint64 id)
 {
-    const auto satirlar = sql::satirlar(m_db->ac(), u"SELECT * FROM bepler WHERE id = ? LIMIT 1"_s, {id});
+    const auto satirlar
+        = sql::satirlar(m_db->ac(), u"SELECT * FROM bepler WHERE id = ? LIMIT 1"_s, {id});
     if (satirlar.isEmpty())
         return std::nullopt;
     return Bep::fromMap(satirlar.first());
@@ -94,13 +95,37 @@ qint64 BepRepository::sayi(std::optional<BepDurum> durum)
     const QSqlDatabase db = m_db->ac();
     if (!durum)
         return sql::sayi(db, u"SELECT COUNT(*) as c FROM bepler"_s);
-    return sql::sayi(db, u"SELECT COUNT(*) as c FROM bepler WHERE durum = ?"_s, {bepDurum::kod(*durum)});
+    return sql::sayi(
+        db, u"SELECT COUNT(*) as c FROM bepler WHERE durum = ?"_s, {bepDurum::kod(*durum)});
 }
 
 QList<BepAmac> BepRepository::amaclarGetir(qint64 bepId)
 {
-    return oku<BepAmac>(
-        sql::satirlar(m_db->ac(), u"SELECT * FROM bep_amaclari WHERE bepId = ? ORDER BY id ASC"_s, {bepId}));
+    return oku<BepAmac>(sql::satirlar(
+        m_db->ac(), u"SELECT * FROM bep_amaclari WHERE bepId = ? ORDER BY id ASC"_s, {bepId}));
+}
+
+qint64 BepRepository::tumuyleEkle(const Bep &bep,
+                                  QList<BepAmac> amaclar,
+                                  QList<BepUyesi> uyeler,
+                                  QList<BepDestekHizmeti> hizmetler)
+{
+    sql::Islem islem(m_db->ac());
+    const qint64 id = ekle(bep);
+    for (BepAmac &a : amaclar)
+        a.bepId = id;
+    for (BepUyesi &u : uyeler)
+        u.bepId = id;
+    for (BepDestekHizmeti &h : hizmetler)
+        h.bepId = id;
+    if (!amaclar.isEmpty())
+        amaclariTopluEkle(amaclar);
+    if (!uyeler.isEmpty())
+        uyeleriTopluEkle(uyeler);
+    if (!hizmetler.isEmpty())
+        destekHizmetleriToplu(id, hizmetler);
+    islem.onayla();
+    return id;
 }
 
 void BepRepository::amaclariTopluEkle(const QList<BepAmac> &amaclar)
@@ -147,14 +172,16 @@ void BepRepository::amaclariTopluEkle(const QList<BepAmac> &amaclar)
         }
         islem.onayla();
     }
-    logger().basarili(kaynak, u"Toplu amaç ekleme tamamlandı (" + QString::number(amaclar.size()) + u" kayıt)",
+    logger().basarili(kaynak,
+                      u"Toplu amaç ekleme tamamlandı (" + QString::number(amaclar.size())
+                          + u" kayıt)",
                       kat);
 }
 
 QList<BepUyesi> BepRepository::uyelerGetir(qint64 bepId)
 {
-    return oku<BepUyesi>(
-        sql::satirlar(m_db->ac(), u"SELECT * FROM bep_uyeleri WHERE bepId = ? ORDER BY sira ASC"_s, {bepId}));
+    return oku<BepUyesi>(sql::satirlar(
+        m_db->ac(), u"SELECT * FROM bep_uyeleri WHERE bepId = ? ORDER BY sira ASC"_s, {bepId}));
 }
 
 void BepRepository::uyeleriTopluEkle(const QList<BepUyesi> &uyeler)
@@ -169,7 +196,9 @@ void BepRepository::uyeleriTopluEkle(const QList<BepUyesi> &uyeler)
 QList<BepDestekHizmeti> BepRepository::destekHizmetleriGetir(qint64 bepId)
 {
     return oku<BepDestekHizmeti>(sql::satirlar(
-        m_db->ac(), u"SELECT * FROM bep_destek_hizmetleri WHERE bepId = ? ORDER BY sira ASC, id ASC"_s, {bepId}));
+        m_db->ac(),
+        u"SELECT * FROM bep_destek_hizmetleri WHERE bepId = ? ORDER BY sira ASC, id ASC"_s,
+        {bepId}));
 }
 
 void BepRepository::destekHizmetleriToplu(qint64 bepId, const QList<BepDestekHizmeti> &hizmetler)

@@ -23,6 +23,12 @@ public:
     // Throws when no row has the plan's id; a plan without id is ignored.
     void guncelle(const Bep &bep);
     void sil(qint64 id);
+    // The plan and its goal, member and service rows in one transaction:
+    // all are stored or none. The rows get the new plan's id; returns it.
+    qint64 tumuyleEkle(const Bep &bep,
+                       QList<BepAmac> amaclar,
+                       QList<BepUyesi> uyeler,
+                       QList<BepDestekHizmeti> hizmetler);
     qint64 sayi(std::optional<BepDurum> durum = std::nullopt);
 
     QList<BepAmac> amaclarGetir(qint64 bepId);

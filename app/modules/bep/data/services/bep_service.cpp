@@ -14,9 +14,12 @@ BepService::BepService(std::shared_ptr<BepRepository> repo, std::shared_ptr<Yere
     , m_api(std::move(api))
 {}
 
-QCoro::Task<QList<Bep>> BepService::listele(std::optional<qint64> ogrenciId, std::optional<BepDurum> durum)
+QCoro::Task<QList<Bep>> BepService::listele(std::optional<qint64> ogrenciId,
+                                            std::optional<BepDurum> durum)
 {
-    return m_api->simule(u"bepListele"_s, [repo = m_repo, ogrenciId, durum] { return repo->hepsi(durum, ogrenciId); });
+    return m_api->simule(u"bepListele"_s, [repo = m_repo, ogrenciId, durum] {
+        return repo->hepsi(durum, ogrenciId);
+    });
 }
 
 QCoro::Task<qint64> BepService::sayi(std::optional<BepDurum> durum)
@@ -41,6 +44,18 @@ QCoro::Task<qint64> BepService::kaydet(Bep bep)
     });
 }
 
+QCoro::Task<qint64> BepService::olustur(Bep bep,
+                                        QList<BepAmac> amaclar,
+                                        QList<BepUyesi> uyeler,
+                                        QList<BepDestekHizmeti> hizmetler)
+{
+    return m_api->simule(u"bepOlustur"_s, [repo = m_repo, bep, amaclar, uyeler, hizmetler] {
+        if (bep.egitimYili.trimmed().isEmpty())
+            throw ApiHatasi(u"Eğitim öğretim yılı boş olamaz"_s);
+        return repo->tumuyleEkle(bep, amaclar, uyeler, hizmetler);
+    });
+}
+
 QCoro::Task<> BepService::sil(qint64 id)
 {
     return m_api->simule(u"bepSil"_s, [repo = m_repo, id] { repo->sil(id); });
@@ -48,15 +63,16 @@ QCoro::Task<> BepService::sil(qint64 id)
 
 QCoro::Task<QList<BepAmac>> BepService::amaclariGetir(qint64 bepId)
 {
-    return m_api->simule(u"bepAmaclar"_s, [repo = m_repo, bepId] { return repo->amaclarGetir(bepId); });
+    return m_api->simule(u"bepAmaclar"_s,
+                         [repo = m_repo, bepId] { return repo->amaclarGetir(bepId); });
 }
 
 QCoro::Task<> BepService::amaclariKaydet(qint64 bepId, QList<BepAmac> amaclar)
 {
     return m_api->simule(u"bepAmaclariKaydet"_s, [repo = m_repo, bepId, amaclar] {
         logger().info(u"BepService"_s,
-                      QString::number(amaclar.size()) + u" adet amaç BEP'e işleniyor (bepId=" + QString::number(bepId)
-                          + u')',
+                      QString::number(amaclar.size()) + u" adet amaç BEP'e işleniyor (bepId="
+                          + QString::number(bepId) + u')',
                       LogKategori::bep);
         repo->amaclariTopluEkle(amaclar);
     });
@@ -64,12 +80,14 @@ QCoro::Task<> BepService::amaclariKaydet(qint64 bepId, QList<BepAmac> amaclar)
 
 QCoro::Task<QList<BepUyesi>> BepService::uyeleriGetir(qint64 bepId)
 {
-    return m_api->simule(u"bepUyeler"_s, [repo = m_repo, bepId] { return repo->uyelerGetir(bepId); });
+    return m_api->simule(u"bepUyeler"_s,
+                         [repo = m_repo, bepId] { return repo->uyelerGetir(bepId); });
 }
 
 QCoro::Task<> BepService::uyeleriKaydet(QList<BepUyesi> uyeler)
 {
-    return m_api->simule(u"bepUyeleriKaydet"_s, [repo = m_repo, uyeler] { repo->uyeleriTopluEkle(uyeler); });
+    return m_api->simule(u"bepUyeleriKaydet"_s,
+                         [repo = m_repo, uyeler] { repo->uyeleriTopluEkle(uyeler); });
 }
 
 QCoro::Task<QList<BepDestekHizmeti>> BepService::destekHizmetleriGetir(qint64 bepId)
@@ -80,8 +98,9 @@ QCoro::Task<QList<BepDestekHizmeti>> BepService::destekHizmetleriGetir(qint64 be
 
 QCoro::Task<> BepService::destekHizmetleriKaydet(qint64 bepId, QList<BepDestekHizmeti> hizmetler)
 {
-    return m_api->simule(u"bepDestekHizmetleriKaydet"_s,
-                         [repo = m_repo, bepId, hizmetler] { repo->destekHizmetleriToplu(bepId, hizmetler); });
+    return m_api->simule(u"bepDestekHizmetleriKaydet"_s, [repo = m_repo, bepId, hizmetler] {
+        repo->destekHizmetleriToplu(bepId, hizmetler);
+    });
 }
 
 } // namespace bep

@@ -26,6 +26,11 @@ public:
     // Refuses a blank school year; inserts without id, updates with one; the id.
     virtual QCoro::Task<qint64> kaydet(Bep bep);
     virtual QCoro::Task<> sil(qint64 id);
+    // A new plan with all its rows in one transaction; refuses a blank school year.
+    virtual QCoro::Task<qint64> olustur(Bep bep,
+                                        QList<BepAmac> amaclar,
+                                        QList<BepUyesi> uyeler,
+                                        QList<BepDestekHizmeti> hizmetler);
     virtual QCoro::Task<QList<BepAmac>> amaclariGetir(qint64 bepId);
     virtual QCoro::Task<> amaclariKaydet(qint64 bepId, QList<BepAmac> amaclar);
     virtual QCoro::Task<QList<BepUyesi>> uyeleriGetir(qint64 bepId);
