@@ -1,5 +1,7 @@
 #include "app_pages.h"
 
+#include "sayfalar/dudi/dudi_routes.h"
+#include "sayfalar/shared/views/atlas_routes.h"
 #include "widgets/log_viewer/log_viewer_page.h"
 
 namespace {
@@ -7,9 +9,12 @@ QList<RouteEntry> makePages()
 {
     // Rows keep the order of the application's route list; each module adds
     // its routes at their place.
-    return {
+    QList<RouteEntry> pages{
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
     };
+    pages.append(AtlasRoutes::entries());
+    pages.append(DudiRoutes::entries());
+    return pages;
 }
 } // namespace
 
