@@ -21,6 +21,7 @@
 #include "widgets/overlay/confirm_dialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -368,6 +369,7 @@ void DudiKartDetayView::pdfIndir(const DudiPdf &pdf)
                 return;
             }
             const QString path = QDir(Paths::documents()).filePath(DudiUi::pdfFileName(title));
+            QDir().mkpath(QFileInfo(path).absolutePath());
             QSaveFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() || !file.commit()) {
                 DevLog::write(kLog, QStringLiteral("Hata: ") + file.errorString(), 1000);

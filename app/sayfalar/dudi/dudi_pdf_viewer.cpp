@@ -13,6 +13,7 @@
 #include "widgets/icons/icon_label.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -248,6 +249,7 @@ void DudiPdfViewer::diskeKaydet()
         return;
     }
     const QString path = QDir(Paths::documents()).filePath(DudiUi::pdfFileName(m_title));
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     QString failure;
     if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() || !file.commit())

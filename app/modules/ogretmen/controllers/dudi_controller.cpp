@@ -84,6 +84,7 @@ void DudiController::generatePdf()
     try {
         const QByteArray bytes = DudiService::generatePdf(*guidanceData());
         pdfBytes = bytes;
+        QDir().mkpath(Paths::documents());
         QSaveFile file(pdfFilePath());
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw std::runtime_error(file.errorString().toStdString());

@@ -184,12 +184,13 @@ void UniversiteKartiDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         paintLogo(p, QRectF(band.center().x() - 26, band.center().y() - 26, 52, 52), u);
         const QFont nf = AppTypography::font(13, 700);
         const int w = int(card.width()) - 20;
+        // Name, place and badge sit in the middle of the space under the band.
+        const double top = band.bottom() + qMax(8.0, (card.bottom() - band.bottom() - 92) / 2);
         p.setFont(nf);
         p.setPen(c.textPrimary);
-        p.drawText(QRectF(card.left() + 10, band.bottom() + 8, w, 40), Qt::AlignHCenter | Qt::AlignTop,
-                   elided2(u.ad, nf, w));
+        p.drawText(QRectF(card.left() + 10, top, w, 40), Qt::AlignHCenter | Qt::AlignTop, elided2(u.ad, nf, w));
         const QFont lf = AppTypography::font(11);
-        const double ly = band.bottom() + 52;
+        const double ly = top + 44;
         const QString city = QFontMetrics(lf).elidedText(u.sehir, Qt::ElideRight, w - 18);
         const double cw = QFontMetrics(lf).horizontalAdvance(city) + 16;
         const double cx = card.center().x() - cw / 2;

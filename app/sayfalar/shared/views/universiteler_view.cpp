@@ -356,7 +356,8 @@ void UniversitelerView::layoutList()
     const bool mobile = AppBreakpoints::isMobile(this);
     const int columns = mobile ? 2 : 3;
     const double ratio = mobile ? 0.72 : 0.85;
-    const int width = qMax(200, m_list->width() > 0 ? m_list->width() : m_body->width()) - 2;
+    // A few pixels short of the full width so the last column always fits.
+    const int width = qMax(200, m_body->width()) - 6;
     const int cellW = width / columns;
     const int cellH = int(cellW / ratio);
     m_list->setGridSize(QSize(cellW, cellH));

@@ -76,8 +76,11 @@ QWidget *trendChart(const YillikTablo &data, int programCount, bool reversedAxis
         return nullptr;
     const double pad = std::max(1.0, (hi - lo) * 0.1);
     y->setRange(std::max(0.0, lo - pad), hi + pad);
-    x->setRange(minYear, std::max(maxYear, minYear + 1));
-    x->setTickCount(std::max(2, maxYear - minYear + 1));
+    // Half a year of room on each side keeps the end points whole.
+    x->setRange(minYear - 0.3, std::max(maxYear, minYear + 1) + 0.3);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(minYear);
+    x->setTickInterval(1);
     auto *view = new QChartView(chart, parent);
     view->setObjectName(QStringLiteral("trendChart"));
     view->setRenderHint(QPainter::Antialiasing);

@@ -180,8 +180,8 @@ QWidget *YokatlasProgramDetayView::buildContent()
     m_tabs->setExpanding(false);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setDrawBase(false);
-    for (const QString &t : kTabs)
-        m_tabs->addTab(t);
+    for (QString t : kTabs)
+        m_tabs->addTab(t.replace(u'&', QStringLiteral("&&")));
     const AppColors &c = AppTheme::colors();
     m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; font-size: 13px; "
                                          "font-weight: 600; border: none; border-bottom: 2px solid "
@@ -230,10 +230,12 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     column->addLayout(row);
     auto *chips = new QHBoxLayout;
     chips->setSpacing(6);
-    chips->addWidget(AtlasUi::infoChip(AtlasGlyph::location, m_program.sehirAdi, AppTheme::textGray(), card));
-    chips->addWidget(AtlasUi::infoChip(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
-                                       m_program.universiteTuru, devlet ? AtlasUi::green() : AtlasUi::orange(),
-                                       card));
+    if (!m_program.sehirAdi.isEmpty())
+        chips->addWidget(AtlasUi::infoChip(AtlasGlyph::location, m_program.sehirAdi, AppTheme::textGray(), card));
+    if (!m_program.universiteTuru.isEmpty())
+        chips->addWidget(AtlasUi::infoChip(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
+                                           m_program.universiteTuru, devlet ? AtlasUi::green() : AtlasUi::orange(),
+                                           card));
     if (!m_program.ucretBurs.isEmpty())
         chips->addWidget(AtlasUi::infoChip({}, m_program.ucretBurs, AtlasUi::cyan(), card));
     if (!m_program.programDetay.isEmpty())
