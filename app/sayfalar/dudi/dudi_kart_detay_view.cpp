@@ -240,6 +240,7 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
     const auto placeholder = [] {
         auto *box = new QWidget;
         box->setObjectName(QStringLiteral("kapakPlaceholder"));
+        box->setAttribute(Qt::WA_StyledBackground);
         box->setStyleSheet(QStringLiteral("#kapakPlaceholder { background: #EEEEEE; border-radius: 12px; }"));
         auto *l = new QVBoxLayout(box);
         l->addWidget(new IconLabel(DudiGlyph::bookOpen, 34, QColor::fromRgba(0xFF9E9E9E), box), 0, Qt::AlignCenter);

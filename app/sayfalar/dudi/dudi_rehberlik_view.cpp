@@ -16,6 +16,7 @@
 #include "widgets/hover_card.h"
 #include "widgets/icons/icon_label.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,7 @@ QWidget *thumbnail(const QString &url, const IconGlyph &fallbackGlyph, const QCo
 {
     auto *fallback = new QWidget;
     fallback->setObjectName(QStringLiteral("thumbFallback"));
+    fallback->setAttribute(Qt::WA_StyledBackground);
     fallback->setStyleSheet(QStringLiteral("#thumbFallback { background: #EEEEEE; }"));
     auto *l = new QVBoxLayout(fallback);
     l->addWidget(new IconLabel(fallbackGlyph, 28, fallbackColor, fallback), 0, Qt::AlignCenter);
@@ -306,14 +308,18 @@ void DudiRehberlikView::rebuildContent()
             auto *col = new QVBoxLayout(inner);
             col->setContentsMargins(0, 0, 0, 6);
             col->setSpacing(4);
-            QWidget *thumb = thumbnail(v.thumbnailUrl, DudiGlyph::video, QColor::fromRgba(0xFF9E9E9E));
-            thumb->setParent(inner);
-            col->addWidget(thumb, 1);
-            auto *overlay = new QHBoxLayout(thumb);
-            auto *play = new IconLabel(DudiGlyph::play, 18, Qt::white, thumb);
-            play->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.45); border-radius: 18px;"));
-            play->setBox(QSize(40, 40));
-            overlay->addWidget(play, 0, Qt::AlignCenter);
+            // The play symbol sits over the middle of the thumbnail.
+            auto *media = new QWidget(inner);
+            auto *stack = new QGridLayout(media);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->addWidget(thumbnail(v.thumbnailUrl, DudiGlyph::video, QColor::fromRgba(0xFF9E9E9E)), 0, 0);
+            auto *play = new QLabel(media);
+            play->setFixedSize(40, 40);
+            play->setPixmap(Icons::pixmap(DudiGlyph::play, 16, Qt::white, devicePixelRatioF()));
+            play->setAlignment(Qt::AlignCenter);
+            play->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.45); border-radius: 20px;"));
+            stack->addWidget(play, 0, 0, Qt::AlignCenter);
+            col->addWidget(media, 1);
             if (v.isNew || !v.duration.isEmpty()) {
                 auto *badges = new QHBoxLayout;
                 if (v.isNew)

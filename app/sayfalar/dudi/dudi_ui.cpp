@@ -99,6 +99,7 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     mark->addWidget(AtlasUi::label(QStringLiteral("MATERYAL"), 12, 800, dark, this));
     mark->addWidget(AtlasUi::label(QStringLiteral("ORTAÖĞRETİM GENEL MÜDÜRLÜĞÜ"), 9, 600, dark, this));
     m_row->addLayout(mark);
+    m_row->setAlignment(mark, Qt::AlignVCenter);
     m_row->addStretch();
 
     m_wide = new QWidget(this);
@@ -124,12 +125,14 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     cbs->addWidget(AtlasUi::label(QStringLiteral("CBS"), 16, 900, red, m_wide));
     cbs->addWidget(AtlasUi::label(QStringLiteral("COĞRAFİ BİLGİ SİSTEMİ"), 8, 700, dark, m_wide));
     wide->addLayout(cbs);
+    wide->setAlignment(cbs, Qt::AlignVCenter);
     auto *library = new QLabel(QStringLiteral("Yönetici ve Öğretmen Kütüphanesi"), m_wide);
     library->setFont(AppTypography::font(12, 700));
     library->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px 12px;")
                                .arg(red.name()));
-    wide->addWidget(library);
+    wide->addWidget(library, 0, Qt::AlignVCenter);
     m_row->addWidget(m_wide);
+    m_wide->hide(); // shown from 1100 px, so it never widens a narrow window
 }
 
 void DudiTopNavBar::resizeEvent(QResizeEvent *event)
