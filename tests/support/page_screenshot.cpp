@@ -18,5 +18,6 @@ bool TestSupport::saveScreenshot(QWidget *page, const QString &name, int width, 
     if (folder.isEmpty())
         return false;
     QDir().mkpath(folder);
-    return page->grab().save(QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(name).arg(width)));
+    return page->grab().save(
+        QDir(folder).filePath(QStringLiteral("%1_%2.png").arg(name).arg(width)));
 }

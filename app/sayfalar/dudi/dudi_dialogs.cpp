@@ -62,7 +62,8 @@ QLineEdit *line(const QString &hint, QWidget *parent)
 }
 
 // Title, scrollable form and the two actions shared by both dialogs.
-QVBoxLayout *frame(QDialog *dialog, const QString &title, int width, QPushButton **cancel, QPushButton **save)
+QVBoxLayout *
+frame(QDialog *dialog, const QString &title, int width, QPushButton **cancel, QPushButton **save)
 {
     dialog->setWindowTitle(title);
     dialog->setModal(true);
@@ -83,7 +84,8 @@ QVBoxLayout *frame(QDialog *dialog, const QString &title, int width, QPushButton
     actions->addStretch();
     *cancel = AtlasUi::textButton(QStringLiteral("Vazgeç"), AppTheme::textBody(), {}, dialog);
     (*cancel)->setObjectName(QStringLiteral("cancelButton"));
-    *save = AtlasUi::filledButton(QStringLiteral("Kaydet"), QColor::fromRgba(DudiUi::kRed), {}, dialog);
+    *save = AtlasUi::filledButton(
+        QStringLiteral("Kaydet"), QColor::fromRgba(DudiUi::kRed), {}, dialog);
     (*save)->setObjectName(QStringLiteral("saveButton"));
     actions->addWidget(*cancel);
     actions->addWidget(*save);
@@ -98,8 +100,12 @@ DudiKartDialog::DudiKartDialog(std::optional<DudiKart> mevcut, QWidget *parent)
     , m_mevcut(std::move(mevcut))
 {
     setObjectName(QStringLiteral("dudiKartDialog"));
-    QVBoxLayout *column = frame(this, m_mevcut ? QStringLiteral("Kartı Düzenle") : QStringLiteral("Yeni Kart"), 480,
-                                &m_cancel, &m_save);
+    QVBoxLayout *column
+        = frame(this,
+                m_mevcut ? QStringLiteral("Kartı Düzenle") : QStringLiteral("Yeni Kart"),
+                480,
+                &m_cancel,
+                &m_save);
     QWidget *form = column->parentWidget();
     const DudiKart card = m_mevcut.value_or(DudiKart{});
     column->addWidget(caption(QStringLiteral("Başlık *"), form));
@@ -122,11 +128,16 @@ DudiKartDialog::DudiKartDialog(std::optional<DudiKart> mevcut, QWidget *parent)
     m_ikon->setObjectName(QStringLiteral("ikon"));
     m_ikon->setStyleSheet(AtlasUi::inputStyle());
     for (const QString &name : DudiIkonHaritasi::tumIkonlar())
-        m_ikon->addItem(Icons::icon(glyphOf(DudiIkonHaritasi::cevir(name)), QColor::fromRgba(0xFF1B4F72)), name, name);
+        m_ikon->addItem(
+            Icons::icon(glyphOf(DudiIkonHaritasi::cevir(name)), QColor::fromRgba(0xFF1B4F72)),
+            name,
+            name);
     m_ikonAdi = card.ikon;
     // A stored name outside the list stays unless another icon is chosen.
     m_ikon->setCurrentIndex(m_ikon->findData(m_ikonAdi));
-    connect(m_ikon, &QComboBox::activated, this, [this](int i) { m_ikonAdi = m_ikon->itemData(i).toString(); });
+    connect(m_ikon, &QComboBox::activated, this, [this](int i) {
+        m_ikonAdi = m_ikon->itemData(i).toString();
+    });
     column->addWidget(m_ikon);
     column->addWidget(caption(QStringLiteral("İkon Rengi (HEX)"), form));
     m_ikonRenk = line(QStringLiteral("#1B4F72"), form);
@@ -182,11 +193,17 @@ void DudiKartDialog::kaydet()
         }
         self->accept();
         DudiUi::snackbar(QStringLiteral("Kaydedildi"),
-                         isNew ? QStringLiteral("Kart eklendi") : QStringLiteral("Kart güncellendi"));
+                         isNew ? QStringLiteral("Kart eklendi")
+                               : QStringLiteral("Kart güncellendi"));
     };
     if (isNew) {
-        DudiApiService::ekle(baslik, nonEmpty(m_aciklama->toPlainText()), m_ikonAdi, m_ikonRenk->text().trimmed(),
-                             nonEmpty(m_link->text()), rozet, sira)
+        DudiApiService::ekle(baslik,
+                             nonEmpty(m_aciklama->toPlainText()),
+                             m_ikonAdi,
+                             m_ikonRenk->text().trimmed(),
+                             nonEmpty(m_link->text()),
+                             rozet,
+                             sira)
             .then([done](const std::optional<qint64> &id) { done(id.has_value()); });
     } else {
         Json fields{{"baslik", baslik.toStdString()},
@@ -206,9 +223,12 @@ DudiPdfDialog::DudiPdfDialog(qint64 kartId, std::optional<DudiPdf> mevcut, QWidg
     , m_mevcut(std::move(mevcut))
 {
     setObjectName(QStringLiteral("dudiPdfDialog"));
-    QVBoxLayout *column = frame(this,
-                                m_mevcut ? QStringLiteral("İçeriği Düzenle") : QStringLiteral("Yeni İçerik (PDF)"),
-                                540, &m_cancel, &m_save);
+    QVBoxLayout *column
+        = frame(this,
+                m_mevcut ? QStringLiteral("İçeriği Düzenle") : QStringLiteral("Yeni İçerik (PDF)"),
+                540,
+                &m_cancel,
+                &m_save);
     QWidget *form = column->parentWidget();
     const DudiPdf doc = m_mevcut.value_or(DudiPdf{});
     column->addWidget(caption(QStringLiteral("Başlık *"), form));
@@ -224,9 +244,11 @@ DudiPdfDialog::DudiPdfDialog(qint64 kartId, std::optional<DudiPdf> mevcut, QWidg
     m_urls[int(Dosya::kapak)] = doc.kapakUrl;
     m_urls[int(Dosya::pdf)] = doc.pdfUrl;
     m_urls[int(Dosya::zip)] = doc.zipUrl;
-    column->addWidget(dosyaBlogu(Dosya::kapak, QStringLiteral("Kapak Görseli (PNG / JPG)"), DudiGlyph::image));
+    column->addWidget(
+        dosyaBlogu(Dosya::kapak, QStringLiteral("Kapak Görseli (PNG / JPG)"), DudiGlyph::image));
     column->addWidget(dosyaBlogu(Dosya::pdf, QStringLiteral("PDF Dosyası"), DudiGlyph::filePdf));
-    column->addWidget(dosyaBlogu(Dosya::zip, QStringLiteral("ZIP Dosyası (opsiyonel)"), DudiGlyph::fileZip));
+    column->addWidget(
+        dosyaBlogu(Dosya::zip, QStringLiteral("ZIP Dosyası (opsiyonel)"), DudiGlyph::fileZip));
     column->addWidget(caption(QStringLiteral("Harici Görüntüleme Linki (opsiyonel)"), form));
     m_harici = line(QStringLiteral("https://..."), form);
     m_harici->setObjectName(QStringLiteral("harici"));
@@ -285,8 +307,10 @@ void DudiPdfDialog::refreshBlock(Dosya dosya)
     const std::optional<QString> &u = m_urls[int(dosya)];
     const bool set = u && !u->isEmpty();
     const QFontMetrics fm(b.url->font());
-    b.url->setText(set ? fm.elidedText(*u, Qt::ElideMiddle, 340) : QStringLiteral("Henüz seçilmedi"));
-    b.url->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(set ? AtlasUi::green() : AppTheme::textGray())));
+    b.url->setText(set ? fm.elidedText(*u, Qt::ElideMiddle, 340)
+                       : QStringLiteral("Henüz seçilmedi"));
+    b.url->setStyleSheet(QStringLiteral("color: %1;")
+                             .arg(AppTheme::css(set ? AtlasUi::green() : AppTheme::textGray())));
     const bool busy = m_busy[int(dosya)];
     b.spinner->setVisible(busy);
     b.remove->setVisible(!busy && set);
@@ -310,14 +334,17 @@ void DudiPdfDialog::dosyaSec(Dosya dosya)
     FileDialogs *dialogs = FileDialogs::current();
     if (!dialogs)
         return;
-    const QStringList picked = dialogs->openFiles(QStringLiteral("Dosya seç"),
-                                                  QStringLiteral("Dosyalar (%1)").arg(patterns.join(u' ')), false);
+    const QStringList picked
+        = dialogs->openFiles(QStringLiteral("Dosya seç"),
+                             QStringLiteral("Dosyalar (%1)").arg(patterns.join(u' ')),
+                             false);
     if (picked.isEmpty())
         return;
     const QFileInfo info(picked.first());
     if (!allowed.contains(info.suffix().toLower())) {
         DudiUi::error(QStringLiteral("Yükleme Hatası"),
-                      QStringLiteral("Bu alan için yalnızca %1 dosyaları seçilebilir.").arg(allowed.join(QStringLiteral(", "))),
+                      QStringLiteral("Bu alan için yalnızca %1 dosyaları seçilebilir.")
+                          .arg(allowed.join(QStringLiteral(", "))),
                       std::chrono::milliseconds(6000));
         return;
     }
@@ -332,17 +359,19 @@ void DudiPdfDialog::dosyaSec(Dosya dosya)
     m_busy[int(dosya)] = true;
     refreshBlock(dosya);
     QPointer<DudiPdfDialog> self(this);
-    DudiApiService::dosyaYukleDetay(info.absoluteFilePath()).then([self, dosya](const DudiApiService::YuklemeSonucu &r) {
-        if (!self || !self->isVisible())
-            return;
-        self->m_busy[int(dosya)] = false;
-        if (!r.url)
-            DudiUi::error(QStringLiteral("Yükleme Hatası"), r.hata.value_or(QStringLiteral("Bilinmeyen hata")),
-                          std::chrono::milliseconds(6000));
-        else
-            self->m_urls[int(dosya)] = r.url;
-        self->refreshBlock(dosya);
-    });
+    DudiApiService::dosyaYukleDetay(info.absoluteFilePath())
+        .then([self, dosya](const DudiApiService::YuklemeSonucu &r) {
+            if (!self || !self->isVisible())
+                return;
+            self->m_busy[int(dosya)] = false;
+            if (!r.url)
+                DudiUi::error(QStringLiteral("Yükleme Hatası"),
+                              r.hata.value_or(QStringLiteral("Bilinmeyen hata")),
+                              std::chrono::milliseconds(6000));
+            else
+                self->m_urls[int(dosya)] = r.url;
+            self->refreshBlock(dosya);
+        });
 }
 
 void DudiPdfDialog::setSaving(bool saving)
@@ -373,17 +402,19 @@ void DudiPdfDialog::kaydet()
             return;
         }
         self->accept();
-        DudiUi::snackbar(QStringLiteral("Kaydedildi"), isNew ? QStringLiteral("Eklendi") : QStringLiteral("Güncellendi"));
+        DudiUi::snackbar(QStringLiteral("Kaydedildi"),
+                         isNew ? QStringLiteral("Eklendi") : QStringLiteral("Güncellendi"));
     };
     const auto &u = m_urls;
     if (isNew) {
-        DudiApiService::PdfAlanlari alanlar{u[0], u[1], u[2], nonEmpty(m_harici->text()),
-                                            nonEmpty(m_aciklama->toPlainText())};
-        DudiApiService::pdfEkle(m_kartId, baslik, alanlar, sira).then([done](const std::optional<qint64> &id) {
-            done(id.has_value());
-        });
+        DudiApiService::PdfAlanlari alanlar{
+            u[0], u[1], u[2], nonEmpty(m_harici->text()), nonEmpty(m_aciklama->toPlainText())};
+        DudiApiService::pdfEkle(m_kartId, baslik, alanlar, sira)
+            .then([done](const std::optional<qint64> &id) { done(id.has_value()); });
     } else {
-        const auto text = [](const std::optional<QString> &v) { return v.value_or(QString()).toStdString(); };
+        const auto text = [](const std::optional<QString> &v) {
+            return v.value_or(QString()).toStdString();
+        };
         Json fields{{"baslik", baslik.toStdString()},
                     {"kapak_url", text(u[0])},
                     {"pdf_url", text(u[1])},

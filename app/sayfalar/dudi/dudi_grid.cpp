@@ -43,7 +43,9 @@ void DudiGrid::setTiles(const QList<QWidget *> &tiles)
             fade->setKeyValueAt(double(delay) / (delay + 450), 0.0);
             fade->setKeyValueAt(1, 1.0);
             fade->setEasingCurve(QEasingCurve::OutCubic);
-            connect(fade, &QPropertyAnimation::finished, tile, [tile] { tile->setGraphicsEffect(nullptr); });
+            connect(fade, &QPropertyAnimation::finished, tile, [tile] {
+                tile->setGraphicsEffect(nullptr);
+            });
             fade->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }

@@ -36,18 +36,22 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTelif = QStringLiteral(
-    "Bu sayfada bulunan kitapların tüm yayın hakları Milli Eğitim Bakanlığı'na aittir. Hiçbir şekilde "
-    "ticari amaçla kullanılamaz veya kullandırılamaz. Bu sayfada yer alan kitapların veya kitaplardaki "
-    "içeriğin ticari amaçla kullanılması, 5846 sayılı Fikir ve Sanat Eserleri Yasası'nın 36. maddesine "
-    "aykırıdır ve açıkça suçtur. Aykırı davrananlar hakkında, hukuki ve cezai her türlü başvuru hakkı saklıdır.");
+const QString kTelif = QStringLiteral("Bu sayfada bulunan kitapların tüm yayın hakları Milli "
+                                      "Eğitim Bakanlığı'na aittir. Hiçbir şekilde "
+                                      "ticari amaçla kullanılamaz veya kullandırılamaz. Bu sayfada "
+                                      "yer alan kitapların veya kitaplardaki "
+                                      "içeriğin ticari amaçla kullanılması, 5846 sayılı Fikir ve "
+                                      "Sanat Eserleri Yasası'nın 36. maddesine "
+                                      "aykırıdır ve açıkça suçtur. Aykırı davrananlar hakkında, "
+                                      "hukuki ve cezai her türlü başvuru hakkı saklıdır.");
 
 QString trimmed(const std::optional<QString> &v)
 {
     return v.value_or(QString()).trimmed();
 }
 
-QToolButton *aksiyon(const IconGlyph &glyph, const QString &tooltip, const QColor &color, QWidget *parent)
+QToolButton *
+aksiyon(const IconGlyph &glyph, const QString &tooltip, const QColor &color, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setIcon(Icons::icon(glyph, color.isValid() ? color : QColor::fromRgba(0xFF333333)));
@@ -69,7 +73,8 @@ QDialog *progressDialog(QWidget *parent)
     auto *row = new QHBoxLayout(dialog);
     row->setContentsMargins(24, 20, 24, 20);
     row->addWidget(AtlasUi::spinner(dialog));
-    row->addWidget(AtlasUi::label(QStringLiteral("PDF indiriliyor…"), 14, 600, AppTheme::textDark(), dialog));
+    row->addWidget(
+        AtlasUi::label(QStringLiteral("PDF indiriliyor…"), 14, 600, AppTheme::textDark(), dialog));
     return dialog;
 }
 } // namespace
@@ -97,8 +102,9 @@ DudiKartDetayView::DudiKartDetayView(DudiKart kart, QString rol, QWidget *parent
     auto *banner = AtlasUi::label(kTelif, 13, 500, QColor::fromRgba(0xFF6D4C00), content);
     banner->setObjectName(QStringLiteral("telifBanner"));
     banner->setWordWrap(true);
-    banner->setStyleSheet(QStringLiteral("color: #6D4C00; background: #FFF8E1; border: 1px solid #FFC107; "
-                                         "border-radius: 10px; padding: 12px;"));
+    banner->setStyleSheet(
+        QStringLiteral("color: #6D4C00; background: #FFF8E1; border: 1px solid #FFC107; "
+                       "border-radius: 10px; padding: 12px;"));
     m_inner->addWidget(banner);
     m_inner->addSpacing(36);
     m_inner->addWidget(DudiUi::baslik(m_kart.baslik, content));
@@ -108,14 +114,23 @@ DudiKartDetayView::DudiKartDetayView(DudiKart kart, QString rol, QWidget *parent
     m_spinner = AtlasUi::spinner(host);
     m_empty = new QWidget(host);
     auto *empty = new QVBoxLayout(m_empty);
-    empty->addWidget(new IconLabel(DudiGlyph::folderOpen, 48, AppTheme::textLight(), m_empty), 0, Qt::AlignHCenter);
-    auto *emptyText = AtlasUi::label(QStringLiteral("Bu kart için henüz içerik eklenmemiş."), 15, 600,
-                                     AppTheme::textGray(), m_empty);
+    empty->addWidget(new IconLabel(DudiGlyph::folderOpen, 48, AppTheme::textLight(), m_empty),
+                     0,
+                     Qt::AlignHCenter);
+    auto *emptyText = AtlasUi::label(QStringLiteral("Bu kart için henüz içerik eklenmemiş."),
+                                     15,
+                                     600,
+                                     AppTheme::textGray(),
+                                     m_empty);
     emptyText->setAlignment(Qt::AlignCenter);
     empty->addWidget(emptyText);
     if (yetkili(m_rol)) {
-        auto *hint = AtlasUi::label(QStringLiteral("Sağ alttaki \"PDF Ekle\" butonu ile içerik yükleyebilirsin."),
-                                    13, 400, AppTheme::textLight(), m_empty);
+        auto *hint = AtlasUi::label(
+            QStringLiteral("Sağ alttaki \"PDF Ekle\" butonu ile içerik yükleyebilirsin."),
+            13,
+            400,
+            AppTheme::textLight(),
+            m_empty);
         hint->setObjectName(QStringLiteral("editorHint"));
         hint->setAlignment(Qt::AlignCenter);
         empty->addWidget(hint);
@@ -132,7 +147,8 @@ DudiKartDetayView::DudiKartDetayView(DudiKart kart, QString rol, QWidget *parent
 
     QPushButton *fab = nullptr;
     if (yetkili(m_rol)) {
-        fab = AtlasUi::filledButton(QStringLiteral("PDF Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
+        fab = AtlasUi::filledButton(
+            QStringLiteral("PDF Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
         fab->setObjectName(QStringLiteral("addButton"));
         connect(fab, &QPushButton::clicked, this, [this] { pdfDuzenle(std::nullopt); });
     }
@@ -241,9 +257,12 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
         auto *box = new QWidget;
         box->setObjectName(QStringLiteral("kapakPlaceholder"));
         box->setAttribute(Qt::WA_StyledBackground);
-        box->setStyleSheet(QStringLiteral("#kapakPlaceholder { background: #EEEEEE; border-radius: 12px; }"));
+        box->setStyleSheet(
+            QStringLiteral("#kapakPlaceholder { background: #EEEEEE; border-radius: 12px; }"));
         auto *l = new QVBoxLayout(box);
-        l->addWidget(new IconLabel(DudiGlyph::bookOpen, 34, QColor::fromRgba(0xFF9E9E9E), box), 0, Qt::AlignCenter);
+        l->addWidget(new IconLabel(DudiGlyph::bookOpen, 34, QColor::fromRgba(0xFF9E9E9E), box),
+                     0,
+                     Qt::AlignCenter);
         return box;
     };
     const QString cover = trimmed(pdf.kapakUrl);
@@ -262,7 +281,8 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
     coverButton->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     coverButton->setToolTip(pdf.baslik);
     coverButton->setAccessibleName(QStringLiteral("PDF Görüntüle"));
-    AtlasUi::onResize(coverWidget, [coverButton, coverWidget] { coverButton->setGeometry(coverWidget->rect()); });
+    AtlasUi::onResize(
+        coverWidget, [coverButton, coverWidget] { coverButton->setGeometry(coverWidget->rect()); });
     connect(coverButton, &QPushButton::clicked, this, [this, pdf] { pdfAc(pdf); });
     column->addWidget(coverWidget, 1);
 
@@ -274,7 +294,8 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
         ac(trimmed(pdf.hariciUrl).isEmpty() ? pdf.pdfUrl : pdf.hariciUrl);
     });
     actions->addWidget(outside);
-    QToolButton *view = aksiyon(DudiGlyph::filePdf, QStringLiteral("PDF Görüntüle"), QColor::fromRgba(DudiUi::kRed), inner);
+    QToolButton *view = aksiyon(
+        DudiGlyph::filePdf, QStringLiteral("PDF Görüntüle"), QColor::fromRgba(DudiUi::kRed), inner);
     connect(view, &QToolButton::clicked, this, [this, pdf] { pdfAc(pdf); });
     actions->addWidget(view);
     QToolButton *download = aksiyon(DudiGlyph::download, QStringLiteral("İndir"), {}, inner);
@@ -305,7 +326,8 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
         more->setObjectName(QStringLiteral("moreButton"));
         more->setIcon(Icons::icon(DudiGlyph::more, QColor::fromRgba(0xFF333333)));
         more->setToolTip(QStringLiteral("Düzenle"));
-        more->setStyleSheet(QStringLiteral("QToolButton { background: white; border-radius: 14px; border: 1px solid #DDDDDD; }"));
+        more->setStyleSheet(QStringLiteral(
+            "QToolButton { background: white; border-radius: 14px; border: 1px solid #DDDDDD; }"));
         more->setFixedSize(28, 28);
         more->setPopupMode(QToolButton::InstantPopup);
         auto *menu = new QMenu(more);
@@ -313,7 +335,8 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
         menu->addAction(QStringLiteral("Sil"), this, [this, pdf] { pdfSil(pdf); });
         more->setMenu(menu);
         more->move(14, 14);
-        AtlasUi::onResize(card, [more, card] { more->move(card->width() - more->width() - 14, 14); });
+        AtlasUi::onResize(card,
+                          [more, card] { more->move(card->width() - more->width() - 14, 14); });
         more->raise();
     }
     return card;
@@ -323,7 +346,8 @@ void DudiKartDetayView::pdfAc(const DudiPdf &pdf)
 {
     const QString url = trimmed(pdf.pdfUrl);
     if (url.isEmpty()) {
-        DudiUi::snackbar(QStringLiteral("PDF yok"), QStringLiteral("Bu öge için PDF tanımlanmamış."));
+        DudiUi::snackbar(QStringLiteral("PDF yok"),
+                         QStringLiteral("Bu öge için PDF tanımlanmamış."));
         return;
     }
     PageRoutes::push(DudiRoutes::pdf, QStringList{url, pdf.baslik});
@@ -332,7 +356,8 @@ void DudiKartDetayView::pdfAc(const DudiPdf &pdf)
 void DudiKartDetayView::ac(const std::optional<QString> &url)
 {
     if (trimmed(url).isEmpty()) {
-        DudiUi::snackbar(QStringLiteral("Bağlantı yok"), QStringLiteral("Bu öge için dosya tanımlanmamış."));
+        DudiUi::snackbar(QStringLiteral("Bağlantı yok"),
+                         QStringLiteral("Bu öge için dosya tanımlanmamış."));
         return;
     }
     UrlLauncher::launch(*url);
@@ -348,7 +373,8 @@ void DudiKartDetayView::pdfIndir(const DudiPdf &pdf)
     const QString kLog = QStringLiteral("DUDI_INDIR");
     DevLog::write(kLog, QStringLiteral("PDF indir: ") + url);
     if (!UrlLauncher::isAllowed(QUrl(url))) {
-        DudiUi::error(QStringLiteral("Hata"), QStringLiteral("İndirme başarısız: geçersiz bağlantı"));
+        DudiUi::error(QStringLiteral("Hata"),
+                      QStringLiteral("İndirme başarısız: geçersiz bağlantı"));
         return;
     }
     QPointer<QDialog> progress = progressDialog(this);
@@ -359,28 +385,34 @@ void DudiKartDetayView::pdfIndir(const DudiPdf &pdf)
         .then([self, progress, title = pdf.baslik, kLog](const WebReply &reply) {
             if (progress)
                 progress->close();
-            DevLog::write(kLog, QStringLiteral("HTTP=%1 bytes=%2").arg(reply.status).arg(reply.body.size()));
+            DevLog::write(
+                kLog, QStringLiteral("HTTP=%1 bytes=%2").arg(reply.status).arg(reply.body.size()));
             if (!reply.hasReply()) {
                 DevLog::write(kLog, QStringLiteral("Hata: ") + reply.errorText, 1000);
-                DudiUi::error(QStringLiteral("Hata"), QStringLiteral("İndirme başarısız: ") + reply.errorText);
+                DudiUi::error(QStringLiteral("Hata"),
+                              QStringLiteral("İndirme başarısız: ") + reply.errorText);
                 return;
             }
             if (reply.status != 200) {
-                DudiUi::error(QStringLiteral("Hata"), QStringLiteral("İndirilemedi (HTTP %1)").arg(reply.status));
+                DudiUi::error(QStringLiteral("Hata"),
+                              QStringLiteral("İndirilemedi (HTTP %1)").arg(reply.status));
                 return;
             }
             const QString path = QDir(Paths::documents()).filePath(DudiUi::pdfFileName(title));
             QDir().mkpath(QFileInfo(path).absolutePath());
             QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size() || !file.commit()) {
+            if (!file.open(QIODevice::WriteOnly) || file.write(reply.body) != reply.body.size()
+                || !file.commit()) {
                 DevLog::write(kLog, QStringLiteral("Hata: ") + file.errorString(), 1000);
-                DudiUi::error(QStringLiteral("Hata"), QStringLiteral("İndirme başarısız: ") + file.errorString());
+                DudiUi::error(QStringLiteral("Hata"),
+                              QStringLiteral("İndirme başarısız: ") + file.errorString());
                 return;
             }
             DevLog::write(kLog, QStringLiteral("Kaydedildi: ") + path);
             const QString failure = ShareService::current().share({path}, title);
             if (!failure.isEmpty())
-                DudiUi::error(QStringLiteral("Hata"), QStringLiteral("İndirme başarısız: ") + failure);
+                DudiUi::error(QStringLiteral("Hata"),
+                              QStringLiteral("İndirme başarısız: ") + failure);
         });
 }
 
@@ -394,17 +426,21 @@ void DudiKartDetayView::pdfDuzenle(const std::optional<DudiPdf> &mevcut)
 
 void DudiKartDetayView::pdfSil(const DudiPdf &pdf)
 {
-    auto *dialog = new ConfirmDialog(QStringLiteral("Öge silinsin mi?"),
-                                     QStringLiteral("\"%1\" listeden kaldırılacak.").arg(pdf.baslik),
-                                     QStringLiteral("Sil"), this, QStringLiteral("Vazgeç"),
-                                     QColor::fromRgba(DudiUi::kRed));
+    auto *dialog
+        = new ConfirmDialog(QStringLiteral("Öge silinsin mi?"),
+                            QStringLiteral("\"%1\" listeden kaldırılacak.").arg(pdf.baslik),
+                            QStringLiteral("Sil"),
+                            this,
+                            QStringLiteral("Vazgeç"),
+                            QColor::fromRgba(DudiUi::kRed));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, pdf] {
         QPointer<DudiKartDetayView> self(this);
         DudiApiService::pdfSil(pdf.id, m_kart.id).then([self, title = pdf.baslik](bool ok) {
             if (!self || !ok)
                 return;
-            DudiUi::snackbar(QStringLiteral("Silindi"), QStringLiteral("\"%1\" kaldırıldı").arg(title));
+            DudiUi::snackbar(QStringLiteral("Silindi"),
+                             QStringLiteral("\"%1\" kaldırıldı").arg(title));
             self->yukle();
         });
     });

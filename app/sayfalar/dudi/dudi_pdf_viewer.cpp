@@ -75,7 +75,8 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     m_pageLabel = AtlasUi::label({}, 13, 600, QColor::fromRgba(0xFF37474F), bar);
     m_pageLabel->setObjectName(QStringLiteral("pageText"));
     row->addWidget(m_pageLabel);
-    m_saveButton = new AtlasSquareButton(DudiGlyph::download, 38, QStringLiteral("İndir / Paylaş"), bar);
+    m_saveButton
+        = new AtlasSquareButton(DudiGlyph::download, 38, QStringLiteral("İndir / Paylaş"), bar);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     connect(m_saveButton, &QPushButton::clicked, this, &DudiPdfViewer::diskeKaydet);
     row->addWidget(m_saveButton);
@@ -87,15 +88,19 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     m_errorView = new QWidget(body);
     auto *err = new QVBoxLayout(m_errorView);
     err->addStretch();
-    err->addWidget(new IconLabel(DudiGlyph::warning, 44, QColor::fromRgba(DudiUi::kRed), m_errorView), 0,
-                   Qt::AlignHCenter);
+    err->addWidget(
+        new IconLabel(DudiGlyph::warning, 44, QColor::fromRgba(DudiUi::kRed), m_errorView),
+        0,
+        Qt::AlignHCenter);
     m_errorLabel = AtlasUi::label({}, 14, 500, Qt::white, m_errorView);
     m_errorLabel->setObjectName(QStringLiteral("errorText"));
     m_errorLabel->setAlignment(Qt::AlignCenter);
     m_errorLabel->setWordWrap(true);
     err->addWidget(m_errorLabel);
-    auto *retry = AtlasUi::filledButton(QStringLiteral("Yeniden Dene"), QColor::fromRgba(DudiUi::kRed),
-                                        DudiGlyph::rotate, m_errorView);
+    auto *retry = AtlasUi::filledButton(QStringLiteral("Yeniden Dene"),
+                                        QColor::fromRgba(DudiUi::kRed),
+                                        DudiGlyph::rotate,
+                                        m_errorView);
     retry->setObjectName(QStringLiteral("retryButton"));
     connect(retry, &QPushButton::clicked, this, &DudiPdfViewer::ac);
     err->addWidget(retry, 0, Qt::AlignHCenter);
@@ -157,7 +162,8 @@ void DudiPdfViewer::ac()
         return;
     }
     QNetworkRequest request{QUrl(m_url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = WebClient::manager().get(request);
     m_reply = reply;
     // The answer must begin within the time-out; reading the body has none.
@@ -192,9 +198,10 @@ void DudiPdfViewer::finishDownload()
 {
     QNetworkReply *reply = m_reply;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    DevLog::write(kLog, QStringLiteral("  HTTP=%1 length=%2")
-                            .arg(status)
-                            .arg(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()));
+    DevLog::write(kLog,
+                  QStringLiteral("  HTTP=%1 length=%2")
+                      .arg(status)
+                      .arg(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()));
     if (status > 0 && status != 200) {
         fail(QStringLiteral("İndirme başarısız (HTTP %1)").arg(status));
         return;

@@ -28,7 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QToolButton *toolButton(const IconGlyph &glyph, const QString &tooltip, const QColor &color, QWidget *parent)
+QToolButton *
+toolButton(const IconGlyph &glyph, const QString &tooltip, const QColor &color, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("tool:") + tooltip);
@@ -56,8 +57,9 @@ QWidget *thumbnail(const QString &url, const IconGlyph &fallbackGlyph, const QCo
 QLabel *badge(const QString &text, const QColor &bg, QWidget *parent)
 {
     auto *l = AtlasUi::label(text, 10, 700, Qt::white, parent);
-    l->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 6px; padding: 2px 6px;")
-                         .arg(AppTheme::css(bg)));
+    l->setStyleSheet(
+        QStringLiteral("color: white; background: %1; border-radius: 6px; padding: 2px 6px;")
+            .arg(AppTheme::css(bg)));
     return l;
 }
 } // namespace
@@ -66,7 +68,8 @@ DudiRehberlikView::DudiRehberlikView(Frame frame, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("dudiRehberlikView"));
-    m_controller = Di::instance().findOrPut<DudiController>([] { return makeController<DudiController>(); });
+    m_controller
+        = Di::instance().findOrPut<DudiController>([] { return makeController<DudiController>(); });
 
     auto *body = new QWidget;
     m_stack = new QStackedLayout(body);
@@ -99,13 +102,19 @@ DudiRehberlikView::DudiRehberlikView(Frame frame, QWidget *parent)
     }
 
     DudiController &c = *m_controller;
-    for (const RxSignal *signal : {c.isLoading.notifier(), c.isLoggedIn.notifier(), c.hasData.notifier(),
-                                   c.pdfReady.notifier(), c.errorMessage.notifier(), c.statusMessage.notifier(),
-                                   c.displayMode.notifier(), c.docPdfBytes.notifier(), c.pdfBytes.notifier(),
+    for (const RxSignal *signal : {c.isLoading.notifier(),
+                                   c.isLoggedIn.notifier(),
+                                   c.hasData.notifier(),
+                                   c.pdfReady.notifier(),
+                                   c.errorMessage.notifier(),
+                                   c.statusMessage.notifier(),
+                                   c.displayMode.notifier(),
+                                   c.docPdfBytes.notifier(),
+                                   c.pdfBytes.notifier(),
                                    c.obscurePassword.notifier()})
         connect(signal, &RxSignal::changed, this, &DudiRehberlikView::refresh);
-    for (const RxSignal *signal : {c.guidanceData.notifier(), c.selectedTab.notifier(),
-                                   c.selectedCategory.notifier()})
+    for (const RxSignal *signal :
+         {c.guidanceData.notifier(), c.selectedTab.notifier(), c.selectedCategory.notifier()})
         connect(signal, &RxSignal::changed, this, &DudiRehberlikView::rebuildContent);
     rebuildContent();
     refresh();
@@ -114,11 +123,11 @@ DudiRehberlikView::DudiRehberlikView(Frame frame, QWidget *parent)
 QString DudiRehberlikView::currentViewName() const
 {
     QWidget *w = m_stack->currentWidget();
-    return w == m_login ? QStringLiteral("login")
-           : w == m_loading ? QStringLiteral("loading")
+    return w == m_login      ? QStringLiteral("login")
+           : w == m_loading  ? QStringLiteral("loading")
            : w == m_document ? QStringLiteral("document")
-           : w == m_summary ? QStringLiteral("summary")
-                            : QStringLiteral("content");
+           : w == m_summary  ? QStringLiteral("summary")
+                             : QStringLiteral("content");
 }
 
 QWidget *DudiRehberlikView::buildLoginForm()
@@ -136,12 +145,17 @@ QWidget *DudiRehberlikView::buildLoginForm()
         BoxDecoration{horizontalGradient({AtlasUi::blue(), AtlasUi::cyan()}), 18}, form);
     auto *h = new QVBoxLayout(header);
     h->setContentsMargins(20, 22, 20, 22);
-    h->addWidget(new IconLabel(DudiGlyph::graduationCap, 36, Qt::white, header), 0, Qt::AlignHCenter);
+    h->addWidget(
+        new IconLabel(DudiGlyph::graduationCap, 36, Qt::white, header), 0, Qt::AlignHCenter);
     auto *t = AtlasUi::label(QStringLiteral("DUDI Rehberlik"), 22, 800, Qt::white, header);
     t->setAlignment(Qt::AlignCenter);
     h->addWidget(t);
-    auto *sub = AtlasUi::label(QUrl(DudiService::baseUrl()).host() + QStringLiteral(" rehberlik içeriklerini çekin"),
-                               13, 500, QColor(255, 255, 255, 220), header);
+    auto *sub = AtlasUi::label(QUrl(DudiService::baseUrl()).host()
+                                   + QStringLiteral(" rehberlik içeriklerini çekin"),
+                               13,
+                               500,
+                               QColor(255, 255, 255, 220),
+                               header);
     sub->setAlignment(Qt::AlignCenter);
     sub->setWordWrap(true);
     h->addWidget(sub);
@@ -159,7 +173,8 @@ QWidget *DudiRehberlikView::buildLoginForm()
     auto *password = new QLineEdit(form);
     password->setObjectName(QStringLiteral("passwordField"));
     password->setPlaceholderText(QStringLiteral("DUDI EBA şifreniz"));
-    password->addAction(Icons::icon(DudiGlyph::lock, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    password->addAction(Icons::icon(DudiGlyph::lock, AppTheme::textGray()),
+                        QLineEdit::LeadingPosition);
     password->setText(c->sifre());
     connect(password, &QLineEdit::textChanged, this, [c](const QString &v) { c->sifre = v; });
     QAction *eye = password->addAction(QIcon(), QLineEdit::TrailingPosition);
@@ -168,11 +183,13 @@ QWidget *DudiRehberlikView::buildLoginForm()
     connect(eye, &QAction::triggered, this, [c] { c->togglePasswordVisibility(); });
     const auto syncEye = [password, eye, c] {
         password->setEchoMode(c->obscurePassword() ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(Icons::icon(c->obscurePassword() ? DudiGlyph::eyeSlash : DudiGlyph::eye, AppTheme::textGray()));
+        eye->setIcon(Icons::icon(c->obscurePassword() ? DudiGlyph::eyeSlash : DudiGlyph::eye,
+                                 AppTheme::textGray()));
     };
     syncEye();
     c->obscurePassword.subscribe(password, syncEye);
-    for (auto [label, field] : {std::pair{QStringLiteral("TC Kimlik No"), tc}, std::pair{QStringLiteral("Şifre"), password}}) {
+    for (auto [label, field] : {std::pair{QStringLiteral("TC Kimlik No"), tc},
+                                std::pair{QStringLiteral("Şifre"), password}}) {
         field->setStyleSheet(AtlasUi::inputStyle());
         field->setMinimumHeight(46);
         column->addWidget(AtlasUi::label(label, 13, 700, AppTheme::textDark(), form));
@@ -182,7 +199,8 @@ QWidget *DudiRehberlikView::buildLoginForm()
     auto *error = AtlasUi::label({}, 13, 600, QColor::fromRgba(0xFFB71C1C), form);
     error->setObjectName(QStringLiteral("loginError"));
     error->setWordWrap(true);
-    error->setStyleSheet(QStringLiteral("color: #B71C1C; background: #FFEBEE; border-radius: 10px; padding: 10px;"));
+    error->setStyleSheet(
+        QStringLiteral("color: #B71C1C; background: #FFEBEE; border-radius: 10px; padding: 10px;"));
     column->addWidget(error);
     c->errorMessage.subscribe(error, [error, c] {
         error->setText(c->errorMessage());
@@ -191,24 +209,30 @@ QWidget *DudiRehberlikView::buildLoginForm()
     error->setVisible(!c->errorMessage().isEmpty());
     error->setText(c->errorMessage());
 
-    auto *submit = AtlasUi::filledButton(QStringLiteral("Giriş Yap ve Verileri Çek"), AtlasUi::blue(), DudiGlyph::signIn, form);
+    auto *submit = AtlasUi::filledButton(
+        QStringLiteral("Giriş Yap ve Verileri Çek"), AtlasUi::blue(), DudiGlyph::signIn, form);
     submit->setObjectName(QStringLiteral("loginButton"));
     submit->setFixedHeight(52);
-    const auto run = [c] { Guarded::start(c->login()); };
+    const auto run = [c] {
+        Guarded::start(c->login());
+    };
     connect(submit, &QPushButton::clicked, this, run);
     connect(password, &QLineEdit::returnPressed, this, run);
     connect(tc, &QLineEdit::returnPressed, this, run);
     c->isLoading.subscribe(submit, [submit, c] {
         submit->setEnabled(!c->isLoading());
-        submit->setText(c->isLoading() ? QStringLiteral("…") : QStringLiteral("Giriş Yap ve Verileri Çek"));
+        submit->setText(c->isLoading() ? QStringLiteral("…")
+                                       : QStringLiteral("Giriş Yap ve Verileri Çek"));
     });
     column->addWidget(submit);
 
     auto *info = AtlasUi::card(form);
     auto *il = new QVBoxLayout(info);
     il->setContentsMargins(14, 12, 14, 12);
-    il->addWidget(AtlasUi::titleRow(DudiGlyph::circleInfo, QStringLiteral("Bilgilendirme"), AtlasUi::blue(), info, 14));
-    for (const char *line : {"• DUDI EBA hesabınızla giriş yapın", "• Rehberlik videoları ve dökümanları çekilecek",
+    il->addWidget(AtlasUi::titleRow(
+        DudiGlyph::circleInfo, QStringLiteral("Bilgilendirme"), AtlasUi::blue(), info, 14));
+    for (const char *line : {"• DUDI EBA hesabınızla giriş yapın",
+                             "• Rehberlik videoları ve dökümanları çekilecek",
                              "• Dökümanları PDF olarak görüntüleyebilirsiniz",
                              "• Videoları izleyebilir, PDF'leri paylaşabilirsiniz"}) {
         auto *l = AtlasUi::label(QString::fromUtf8(line), 13, 400, AppTheme::textBody(), info);
@@ -238,26 +262,32 @@ void DudiRehberlikView::rebuildContent()
 
     auto *toolbar = new QHBoxLayout;
     const qsizetype n = data ? data->videos.size() + data->documents.size() : 0;
-    auto *count = AtlasUi::label(QStringLiteral("%1 İçerik").arg(n), 15, 800, AppTheme::textDark(), parent);
+    auto *count
+        = AtlasUi::label(QStringLiteral("%1 İçerik").arg(n), 15, 800, AppTheme::textDark(), parent);
     count->setObjectName(QStringLiteral("contentCount"));
     toolbar->addWidget(count);
     toolbar->addStretch();
-    QToolButton *refresh = toolButton(AtlasGlyph::rotate, QStringLiteral("Yenile"), AppTheme::textBody(), parent);
+    QToolButton *refresh
+        = toolButton(AtlasGlyph::rotate, QStringLiteral("Yenile"), AppTheme::textBody(), parent);
     refresh->setEnabled(!c->isLoading());
     connect(refresh, &QToolButton::clicked, this, [c] { Guarded::start(c->refreshData()); });
     toolbar->addWidget(refresh);
     if (c->pdfReady()) {
-        QToolButton *pdf = toolButton(DudiGlyph::filePdf, QStringLiteral("PDF Özet"), QColor::fromRgba(DudiUi::kRed), parent);
+        QToolButton *pdf = toolButton(
+            DudiGlyph::filePdf, QStringLiteral("PDF Özet"), QColor::fromRgba(DudiUi::kRed), parent);
         connect(pdf, &QToolButton::clicked, this, [c] { c->displayMode = QStringLiteral("pdf"); });
         toolbar->addWidget(pdf);
-        QToolButton *share = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), parent);
+        QToolButton *share
+            = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), parent);
         connect(share, &QToolButton::clicked, this, &DudiRehberlikView::sharePdf);
         toolbar->addWidget(share);
-        QToolButton *print = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), parent);
+        QToolButton *print
+            = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), parent);
         connect(print, &QToolButton::clicked, this, &DudiRehberlikView::printPdf);
         toolbar->addWidget(print);
     }
-    QToolButton *out = toolButton(DudiGlyph::signOut, QStringLiteral("Çıkış"), QColor::fromRgba(DudiUi::kRed), parent);
+    QToolButton *out = toolButton(
+        DudiGlyph::signOut, QStringLiteral("Çıkış"), QColor::fromRgba(DudiUi::kRed), parent);
     connect(out, &QToolButton::clicked, this, [c] { c->logout(); });
     toolbar->addWidget(out);
     m_contentColumn->addLayout(toolbar);
@@ -268,7 +298,9 @@ void DudiRehberlikView::rebuildContent()
         chips->setContentsMargins(0, 0, 0, 0);
         chips->setSpacing(6);
         for (const DudiCategory &cat : data->categories) {
-            const QString text = cat.count.isEmpty() ? cat.title : cat.title + QStringLiteral(" (") + cat.count + u')';
+            const QString text = cat.count.isEmpty()
+                                     ? cat.title
+                                     : cat.title + QStringLiteral(" (") + cat.count + u')';
             auto *chip = new AtlasChip(text, cat.id == c->selectedCategory(), chipsHost);
             chip->setObjectName(QStringLiteral("category:") + cat.id);
             connect(chip, &QPushButton::clicked, this, [c, id = cat.id] {
@@ -285,13 +317,15 @@ void DudiRehberlikView::rebuildContent()
         bar->setWidgetResizable(true);
         bar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         bar->setWidget(chipsHost);
-        bar->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+        bar->setStyleSheet(QStringLiteral(
+            "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
         m_contentColumn->addWidget(bar);
     }
 
     auto *filters = new QHBoxLayout;
-    for (const auto &[value, label, glyph] : {std::tuple{QStringLiteral("videos"), QStringLiteral("Videolar"), DudiGlyph::play},
-                                              std::tuple{QStringLiteral("documents"), QStringLiteral("Dökümanlar"), DudiGlyph::file}}) {
+    for (const auto &[value, label, glyph] :
+         {std::tuple{QStringLiteral("videos"), QStringLiteral("Videolar"), DudiGlyph::play},
+          std::tuple{QStringLiteral("documents"), QStringLiteral("Dökümanlar"), DudiGlyph::file}}) {
         auto *chip = new AtlasChip(label, c->selectedTab() == value, parent, glyph);
         chip->setObjectName(QStringLiteral("tab:") + value);
         chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -312,18 +346,21 @@ void DudiRehberlikView::rebuildContent()
             auto *media = new QWidget(inner);
             auto *stack = new QGridLayout(media);
             stack->setContentsMargins(0, 0, 0, 0);
-            stack->addWidget(thumbnail(v.thumbnailUrl, DudiGlyph::video, QColor::fromRgba(0xFF9E9E9E)), 0, 0);
+            stack->addWidget(
+                thumbnail(v.thumbnailUrl, DudiGlyph::video, QColor::fromRgba(0xFF9E9E9E)), 0, 0);
             auto *play = new QLabel(media);
             play->setFixedSize(40, 40);
             play->setPixmap(Icons::pixmap(DudiGlyph::play, 16, Qt::white, devicePixelRatioF()));
             play->setAlignment(Qt::AlignCenter);
-            play->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.45); border-radius: 20px;"));
+            play->setStyleSheet(
+                QStringLiteral("background: rgba(0,0,0,0.45); border-radius: 20px;"));
             stack->addWidget(play, 0, 0, Qt::AlignCenter);
             col->addWidget(media, 1);
             if (v.isNew || !v.duration.isEmpty()) {
                 auto *badges = new QHBoxLayout;
                 if (v.isNew)
-                    badges->addWidget(badge(QStringLiteral("Yeni"), QColor::fromRgba(DudiUi::kRed), inner));
+                    badges->addWidget(
+                        badge(QStringLiteral("Yeni"), QColor::fromRgba(DudiUi::kRed), inner));
                 badges->addStretch();
                 if (!v.duration.isEmpty())
                     badges->addWidget(badge(v.duration, QColor(0, 0, 0, 180), inner));
@@ -351,12 +388,14 @@ void DudiRehberlikView::rebuildContent()
             auto *col = new QVBoxLayout(inner);
             col->setContentsMargins(0, 0, 0, 6);
             col->setSpacing(4);
-            QWidget *thumb = thumbnail(d.thumbnailUrl, DudiGlyph::filePdf, QColor::fromRgba(DudiUi::kRed));
+            QWidget *thumb
+                = thumbnail(d.thumbnailUrl, DudiGlyph::filePdf, QColor::fromRgba(DudiUi::kRed));
             thumb->setParent(inner);
             col->addWidget(thumb, 1);
             auto *badges = new QHBoxLayout;
             if (d.isNew)
-                badges->addWidget(badge(QStringLiteral("Yeni"), QColor::fromRgba(DudiUi::kRed), inner));
+                badges->addWidget(
+                    badge(QStringLiteral("Yeni"), QColor::fromRgba(DudiUi::kRed), inner));
             badges->addStretch();
             badges->addWidget(badge(QStringLiteral("PDF"), QColor::fromRgba(DudiUi::kRed), inner));
             col->addLayout(badges);
@@ -372,7 +411,9 @@ void DudiRehberlikView::rebuildContent()
             }
             HoverCard::Config config;
             config.padding = QMargins(0, 0, 0, 0);
-            config.onTap = [c, d] { Guarded::start(c->openDocumentPdf(d)); };
+            config.onTap = [c, d] {
+                Guarded::start(c->openDocumentPdf(d));
+            };
             auto *card = new HoverCard(inner, config);
             card->setObjectName(QStringLiteral("documentCard"));
             tiles.append(card);
@@ -382,7 +423,9 @@ void DudiRehberlikView::rebuildContent()
         m_contentColumn->addWidget(AtlasUi::emptyView(videos ? DudiGlyph::video : DudiGlyph::file,
                                                       videos ? QStringLiteral("Video bulunamadı")
                                                              : QStringLiteral("Döküman bulunamadı"),
-                                                      {}, {}, parent));
+                                                      {},
+                                                      {},
+                                                      parent));
         m_grid = nullptr;
     } else {
         m_grid = new DudiGrid(&DudiRehberlikView::sutunSayisi, 0.75, 10, 10, parent);
@@ -413,15 +456,20 @@ QWidget *DudiRehberlikView::buildPdfPage(bool summary)
             c->closePdfViewer();
     });
     row->addWidget(back);
-    auto *title = AtlasUi::label(summary ? QStringLiteral("Rehberlik PDF Özet") : QString(), 15, 700,
-                                 AppTheme::textDark(), bar);
+    auto *title = AtlasUi::label(summary ? QStringLiteral("Rehberlik PDF Özet") : QString(),
+                                 15,
+                                 700,
+                                 AppTheme::textDark(),
+                                 bar);
     title->setObjectName(QStringLiteral("pdfTitle"));
     row->addWidget(title, 1);
     if (summary) {
-        QToolButton *share = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), bar);
+        QToolButton *share
+            = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), bar);
         connect(share, &QToolButton::clicked, this, &DudiRehberlikView::sharePdf);
         row->addWidget(share);
-        QToolButton *print = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), bar);
+        QToolButton *print
+            = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), bar);
         connect(print, &QToolButton::clicked, this, &DudiRehberlikView::printPdf);
         row->addWidget(print);
     } else {
@@ -458,7 +506,8 @@ void DudiRehberlikView::refresh()
         if (const auto error = m_summaryPages->open(*c->pdfBytes()))
             m_summaryPages->showError(QStringLiteral("PDF yüklenemedi: ") + *error);
     }
-    const bool toolbarChanged = c->pdfReady() != m_shownPdfReady || c->isLoading() != m_shownLoading;
+    const bool toolbarChanged
+        = c->pdfReady() != m_shownPdfReady || c->isLoading() != m_shownLoading;
     if (target == m_content && (m_stack->currentWidget() != m_content || toolbarChanged)) {
         m_shownPdfReady = c->pdfReady();
         m_shownLoading = c->isLoading();
@@ -486,5 +535,6 @@ void DudiRehberlikView::printPdf()
 void DudiRehberlikView::sharePdf()
 {
     if (!m_controller->pdfPath().isEmpty())
-        ShareService::current().share({m_controller->pdfPath()}, QStringLiteral("DUDI Rehberlik Verileri"));
+        ShareService::current().share({m_controller->pdfPath()},
+                                      QStringLiteral("DUDI Rehberlik Verileri"));
 }

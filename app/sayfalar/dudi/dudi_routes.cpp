@@ -8,11 +8,15 @@
 
 QList<RouteEntry> DudiRoutes::entries()
 {
-    const auto portal = [] { return static_cast<QWidget *>(new DudiRehberlikView(DudiRehberlikView::Frame::appBar)); };
+    const auto portal = [] {
+        return static_cast<QWidget *>(new DudiRehberlikView(DudiRehberlikView::Frame::appBar));
+    };
     return {
         {QStringLiteral("/danisman/dudi"), portal, {}, RouteTransition::fade},
         {QStringLiteral("/ogrenci/dudi"), portal, {}, RouteTransition::fade},
-        {yksOzel, [] { return new DudiYksOzelView(true, PageRoutes::argument<QString>()); }, {},
+        {yksOzel,
+         [] { return new DudiYksOzelView(true, PageRoutes::argument<QString>()); },
+         {},
          RouteTransition::slide},
         {kartDetay,
          [] {

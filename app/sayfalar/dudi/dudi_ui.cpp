@@ -15,7 +15,9 @@
 
 namespace DudiUi {
 
-void snackbar(const QString &title, const QString &message, const QColor &background,
+void snackbar(const QString &title,
+              const QString &message,
+              const QColor &background,
               std::chrono::milliseconds duration)
 {
     UserNotifier::Snackbar bar;
@@ -90,14 +92,16 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     seal->setFixedSize(56, 56);
     seal->setAlignment(Qt::AlignCenter);
     seal->setFont(AppTypography::font(14, 800));
-    seal->setStyleSheet(QStringLiteral("color: %1; border: 2px solid %1; border-radius: 28px; background: white;")
-                            .arg(red.name()));
+    seal->setStyleSheet(
+        QStringLiteral("color: %1; border: 2px solid %1; border-radius: 28px; background: white;")
+            .arg(red.name()));
     m_row->addWidget(seal);
     auto *mark = new QVBoxLayout;
     mark->setSpacing(0);
     mark->addWidget(AtlasUi::label(QStringLiteral("OGM"), 20, 900, red, this));
     mark->addWidget(AtlasUi::label(QStringLiteral("MATERYAL"), 12, 800, dark, this));
-    mark->addWidget(AtlasUi::label(QStringLiteral("ORTAÖĞRETİM GENEL MÜDÜRLÜĞÜ"), 9, 600, dark, this));
+    mark->addWidget(
+        AtlasUi::label(QStringLiteral("ORTAÖĞRETİM GENEL MÜDÜRLÜĞÜ"), 9, 600, dark, this));
     m_row->addLayout(mark);
     m_row->setAlignment(mark, Qt::AlignVCenter);
     m_row->addStretch();
@@ -128,8 +132,9 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     wide->setAlignment(cbs, Qt::AlignVCenter);
     auto *library = new QLabel(QStringLiteral("Yönetici ve Öğretmen Kütüphanesi"), m_wide);
     library->setFont(AppTypography::font(12, 700));
-    library->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px 12px;")
-                               .arg(red.name()));
+    library->setStyleSheet(
+        QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 8px 12px;")
+            .arg(red.name()));
     wide->addWidget(library, 0, Qt::AlignVCenter);
     m_row->addWidget(m_wide);
     m_wide->hide(); // shown from 1100 px, so it never widens a narrow window

@@ -13,9 +13,12 @@ namespace DudiUi {
 inline constexpr QRgb kRed = 0xFFE53935;
 
 // A snackbar at the top of the window, 3 s on light grey unless told.
-void snackbar(const QString &title, const QString &message, const QColor &background = {},
+void snackbar(const QString &title,
+              const QString &message,
+              const QColor &background = {},
               std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
-void error(const QString &title, const QString &message,
+void error(const QString &title,
+           const QString &message,
            std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
 // "<documents>/<title>.pdf" with every character but A-Z, a-z, 0-9, ".",
 // "_" and "-" made "_".

@@ -50,7 +50,8 @@ DudiYksOzelView::DudiYksOzelView(bool standalone, QString rol, QWidget *parent)
     auto *host = new QWidget(content);
     m_stack = new QStackedLayout(host);
     m_spinner = AtlasUi::spinner(host);
-    auto *empty = AtlasUi::label(QStringLiteral("Henüz kart yok."), 15, 500, AppTheme::textGray(), host);
+    auto *empty
+        = AtlasUi::label(QStringLiteral("Henüz kart yok."), 15, 500, AppTheme::textGray(), host);
     empty->setObjectName(QStringLiteral("emptyText"));
     empty->setAlignment(Qt::AlignCenter);
     m_empty = empty;
@@ -65,7 +66,8 @@ DudiYksOzelView::DudiYksOzelView(bool standalone, QString rol, QWidget *parent)
 
     QPushButton *fab = nullptr;
     if (yetkili(m_rol)) {
-        fab = AtlasUi::filledButton(QStringLiteral("Kart Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
+        fab = AtlasUi::filledButton(
+            QStringLiteral("Kart Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
         fab->setObjectName(QStringLiteral("addButton"));
         connect(fab, &QPushButton::clicked, this, [this] { kartDuzenle(std::nullopt); });
     }
@@ -182,13 +184,17 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     column->setSpacing(10);
     column->addStretch();
     auto *square = new DecoratedBox(
-        BoxDecoration{diagonalGradient({withOpacity(color, 0.22), withOpacity(color, 0.08)}), 20}, inner);
+        BoxDecoration{diagonalGradient({withOpacity(color, 0.22), withOpacity(color, 0.08)}), 20},
+        inner);
     square->setFixedSize(72, 72);
     auto *sq = new QVBoxLayout(square);
     sq->setContentsMargins(0, 0, 0, 0);
     const DudiIkon ikon = kart.iconData();
-    sq->addWidget(new IconLabel({ikon.regular ? IconFont::faRegular : IconFont::faSolid, ikon.kod}, 32, color, square),
-                  0, Qt::AlignCenter);
+    sq->addWidget(
+        new IconLabel(
+            {ikon.regular ? IconFont::faRegular : IconFont::faSolid, ikon.kod}, 32, color, square),
+        0,
+        Qt::AlignCenter);
     column->addWidget(square, 0, Qt::AlignHCenter);
     auto *title = AtlasUi::label(kart.baslik, 14, 700, AppTheme::textDark(), inner);
     title->setObjectName(QStringLiteral("kartBaslik"));
@@ -201,10 +207,15 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     auto *slotRow = new QHBoxLayout(slot);
     slotRow->setContentsMargins(0, 0, 0, 0);
     if (kart.rozet != DudiRozet::yok) {
-        auto *badge = AtlasUi::label(kart.rozet == DudiRozet::yeni ? QStringLiteral("Yeni") : QStringLiteral("Güncellendi"),
-                                     11, 700, QColor::fromRgba(DudiUi::kRed), slot);
+        auto *badge = AtlasUi::label(kart.rozet == DudiRozet::yeni ? QStringLiteral("Yeni")
+                                                                   : QStringLiteral("Güncellendi"),
+                                     11,
+                                     700,
+                                     QColor::fromRgba(DudiUi::kRed),
+                                     slot);
         badge->setObjectName(QStringLiteral("rozet"));
-        badge->setStyleSheet(QStringLiteral("color: #E53935; background: #FFEBEE; border-radius: 10px; padding: 2px 10px;"));
+        badge->setStyleSheet(QStringLiteral(
+            "color: #E53935; background: #FFEBEE; border-radius: 10px; padding: 2px 10px;"));
         slotRow->addWidget(badge, 0, Qt::AlignCenter);
     }
     column->addWidget(slot);
@@ -214,7 +225,9 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     config.borderRadius = 20;
     config.hoverScale = 1.025;
     config.hoverBorder = HoverCard::Border{withOpacity(color, 0.6), 1.5};
-    config.onTap = [this, kart] { kartTikla(kart); };
+    config.onTap = [this, kart] {
+        kartTikla(kart);
+    };
     auto *card = new HoverCard(inner, config);
     card->setObjectName(QStringLiteral("kart:") + kart.baslik);
     card->setCursor(Qt::PointingHandCursor);
@@ -229,7 +242,8 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
         menu->addAction(QStringLiteral("Düzenle"), this, [this, kart] { kartDuzenle(kart); });
         menu->addAction(QStringLiteral("Sil"), this, [this, kart] { kartSil(kart); });
         more->setMenu(menu);
-        AtlasUi::onResize(card, [more, card] { more->move(card->width() - more->width() - 10, 10); });
+        AtlasUi::onResize(card,
+                          [more, card] { more->move(card->width() - more->width() - 10, 10); });
         more->raise();
     }
     return card;
@@ -241,10 +255,12 @@ void DudiYksOzelView::kartTikla(const DudiKart &kart)
     if (!link.isEmpty() && UrlLauncher::launch(link))
         return;
     QPointer<DudiYksOzelView> self(this);
-    PageRoutes::push(DudiRoutes::kartDetay, QVariant::fromValue(DudiKartRota{kart, m_rol}), [self](const QVariant &) {
-        if (self)
-            self->yukle(false);
-    });
+    PageRoutes::push(DudiRoutes::kartDetay,
+                     QVariant::fromValue(DudiKartRota{kart, m_rol}),
+                     [self](const QVariant &) {
+                         if (self)
+                             self->yukle(false);
+                     });
 }
 
 void DudiYksOzelView::kartDuzenle(const std::optional<DudiKart> &mevcut)
@@ -257,10 +273,13 @@ void DudiYksOzelView::kartDuzenle(const std::optional<DudiKart> &mevcut)
 
 void DudiYksOzelView::kartSil(const DudiKart &kart)
 {
-    auto *dialog = new ConfirmDialog(QStringLiteral("Kart silinsin mi?"),
-                                     QStringLiteral("\"%1\" kartı listeden kaldırılacak.").arg(kart.baslik),
-                                     QStringLiteral("Sil"), this, QStringLiteral("Vazgeç"),
-                                     QColor::fromRgba(DudiUi::kRed));
+    auto *dialog
+        = new ConfirmDialog(QStringLiteral("Kart silinsin mi?"),
+                            QStringLiteral("\"%1\" kartı listeden kaldırılacak.").arg(kart.baslik),
+                            QStringLiteral("Sil"),
+                            this,
+                            QStringLiteral("Vazgeç"),
+                            QColor::fromRgba(DudiUi::kRed));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, kart] {
         QPointer<DudiYksOzelView> self(this);
@@ -269,7 +288,8 @@ void DudiYksOzelView::kartSil(const DudiKart &kart)
                 DudiUi::error(QStringLiteral("Hata"), QStringLiteral("Silinemedi"));
                 return;
             }
-            DudiUi::snackbar(QStringLiteral("Silindi"), QStringLiteral("\"%1\" kaldırıldı").arg(title));
+            DudiUi::snackbar(QStringLiteral("Silindi"),
+                             QStringLiteral("\"%1\" kaldırıldı").arg(title));
             if (self)
                 self->yukle(false);
         });
@@ -285,10 +305,14 @@ QList<DudiMenuItem> DudiMenu::items(std::function<void()> inlineHandler, const Q
         else
             PageRoutes::push(DudiRoutes::yksOzel, rol);
     };
-    return {{DudiGlyph::graduationCap, QStringLiteral("YKS Özel"), QColor::fromRgba(DudiUi::kRed), std::move(action)}};
+    return {{DudiGlyph::graduationCap,
+             QStringLiteral("YKS Özel"),
+             QColor::fromRgba(DudiUi::kRed),
+             std::move(action)}};
 }
 
-QWidget *DudiMenu::expansionTile(std::function<void()> beforeTap, std::function<void()> inlineHandler,
+QWidget *DudiMenu::expansionTile(std::function<void()> beforeTap,
+                                 std::function<void()> inlineHandler,
                                  QWidget *parent)
 {
     auto *group = new QWidget(parent);

@@ -68,6 +68,7 @@ namespace DudiMenu {
 QList<DudiMenuItem> items(std::function<void()> inlineHandler, const QString &rolKelimesi);
 // An expandable "Dudi" group of the entries for the teacher ("ogretmen");
 // `beforeTap` runs before an entry's action.
-QWidget *expansionTile(std::function<void()> beforeTap, std::function<void()> inlineHandler,
+QWidget *expansionTile(std::function<void()> beforeTap,
+                       std::function<void()> inlineHandler,
                        QWidget *parent = nullptr);
 } // namespace DudiMenu

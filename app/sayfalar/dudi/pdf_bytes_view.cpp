@@ -16,8 +16,11 @@ PdfBytesView::PdfBytesView(const QColor &background, QWidget *parent)
     m_view->setPageMode(QPdfView::PageMode::MultiPage);
     m_view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     m_view->setPageSpacing(12);
-    m_view->setStyleSheet(QStringLiteral("QPdfView { background: %1; border: none; }").arg(background.name()));
-    connect(m_view->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this,
+    m_view->setStyleSheet(
+        QStringLiteral("QPdfView { background: %1; border: none; }").arg(background.name()));
+    connect(m_view->pageNavigator(),
+            &QPdfPageNavigator::currentPageChanged,
+            this,
             [this](int page) { Q_EMIT currentPageChanged(page + 1); });
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("pdfError"));
@@ -36,9 +39,10 @@ std::optional<QString> PdfBytesView::open(const QByteArray &bytes)
     m_document = new QPdfDocument(this);
     m_document->load(m_buffer);
     if (m_document->status() != QPdfDocument::Status::Ready || m_document->pageCount() < 1) {
-        const QString text = m_document->error() == QPdfDocument::Error::None
-                                 ? QStringLiteral("belge boş")
-                                 : QStringLiteral("belge okunamadı (kod %1)").arg(int(m_document->error()));
+        const QString text
+            = m_document->error() == QPdfDocument::Error::None
+                  ? QStringLiteral("belge boş")
+                  : QStringLiteral("belge okunamadı (kod %1)").arg(int(m_document->error()));
         clear();
         return text;
     }

@@ -104,7 +104,10 @@ QJsonArray universities(const QString &csvPath, int &skipped)
         putInt(u, "ogrenci_sayisi", csv.get(row, "toplam_ogrenci"));
         qint64 staff = 0;
         bool anyStaff = false;
-        for (const char *col : {"profesor", "docent", "dr_ogretim_uyesi", "ogretim_gorevlisi",
+        for (const char *col : {"profesor",
+                                "docent",
+                                "dr_ogretim_uyesi",
+                                "ogretim_gorevlisi",
                                 "arastirma_gorevlisi"}) {
             bool ok = false;
             const qint64 n = csv.get(row, col).toLongLong(&ok);
@@ -138,7 +141,9 @@ int main(int argc, char **argv)
             outPath = args[i + 1];
     }
     if (outPath.isEmpty()) {
-        std::fprintf(stderr, "usage: universite_gen [--csv tr_universiteler.csv] --out universiteler.json\n");
+        std::fprintf(
+            stderr,
+            "usage: universite_gen [--csv tr_universiteler.csv] --out universiteler.json\n");
         return 2;
     }
     int skipped = 0;
@@ -155,6 +160,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "universite_gen: cannot write %s\n", qPrintable(outPath));
         return 1;
     }
-    std::printf("universite_gen: %lld universities (%d rows skipped)\n", qint64(list.size()), skipped);
+    std::printf(
+        "universite_gen: %lld universities (%d rows skipped)\n", qint64(list.size()), skipped);
     return 0;
 }

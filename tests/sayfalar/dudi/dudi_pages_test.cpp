@@ -53,7 +53,11 @@ QByteArray samplePdf(int pages)
 
 Json card(int id, const char *title)
 {
-    return {{"id", id}, {"baslik", title}, {"ikon", "bookOpen"}, {"ikon_renk", "#E53935"}, {"rozet", "yeni"}};
+    return {{"id", id},
+            {"baslik", title},
+            {"ikon", "bookOpen"},
+            {"ikon_renk", "#E53935"},
+            {"rozet", "yeni"}};
 }
 
 QStringList titles(const QList<DudiKart> &list)
@@ -118,7 +122,9 @@ private Q_SLOTS:
             QCOMPARE(m_service->count(kDudi), 0);
         }
         m_now = m_now.addSecs(11 * 60);
-        m_service->script(kDudi, FakeService::json({{"success", true}, {"kartlar", Json::array({card(2, "Yeni")})}}));
+        m_service->script(
+            kDudi,
+            FakeService::json({{"success", true}, {"kartlar", Json::array({card(2, "Yeni")})}}));
         DudiYksOzelView stale(false, QStringLiteral("ogrenci"));
         QCOMPARE(titles(stale.kartlar()), QStringList{"Eski"});
         QTRY_COMPARE(titles(stale.kartlar()), QStringList{"Yeni"});
@@ -181,7 +187,8 @@ private Q_SLOTS:
         view.kartSil(kart);
         QTest::qWait(50);
         QCOMPARE(m_service->count(kDudi), 0);
-        m_service->script(kDudi, FakeService::json({{"success", true}, {"kartlar", Json::array()}}));
+        m_service->script(kDudi,
+                          FakeService::json({{"success", true}, {"kartlar", Json::array()}}));
         answerNextDialog(true);
         view.kartSil(kart);
         QTRY_VERIFY(m_service->count(kDudi) >= 1);
@@ -194,7 +201,8 @@ private Q_SLOTS:
     void detailPageWithoutPdfSaysSo()
     {
         RecordingNotifier notifier;
-        DudiCacheService::setPdfler(3, {DudiPdf::fromJson({{"id", 1}, {"kart_id", 3}, {"baslik", "Föy"}})});
+        DudiCacheService::setPdfler(
+            3, {DudiPdf::fromJson({{"id", 1}, {"kart_id", 3}, {"baslik", "Föy"}})});
         DudiKartDetayView view(DudiKart::fromJson(card(3, "Kart")), QStringLiteral("veli"));
         QCOMPARE(view.pdfler().size(), 1);
         QVERIFY(!view.findChild<QPushButton *>(QStringLiteral("addButton")));
@@ -203,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(notifier.snackbars().size(), 2);
         QCOMPARE(notifier.snackbars().at(0).title, QStringLiteral("PDF yok"));
         QCOMPARE(notifier.snackbars().at(1).message, QStringLiteral("İndirilecek dosya yok."));
-        QCOMPARE(DudiUi::pdfFileName(QStringLiteral("Çözümlü Sorular 1")), QStringLiteral("__z_ml__Sorular_1.pdf"));
+        QCOMPARE(DudiUi::pdfFileName(QStringLiteral("Çözümlü Sorular 1")),
+                 QStringLiteral("__z_ml__Sorular_1.pdf"));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("dudi_kart_detay"), width);
     }
@@ -230,13 +239,15 @@ private Q_SLOTS:
         QVERIFY(small.open(QIODevice::WriteOnly));
         small.write("%PDF-1.4");
         small.close();
-        m_service->script(QStringLiteral("dudi/dosya_yukle.php"),
-                          FakeService::json({{"success", true}, {"url", "https://ornek.test/a.pdf"}}));
+        m_service->script(
+            QStringLiteral("dudi/dosya_yukle.php"),
+            FakeService::json({{"success", true}, {"url", "https://ornek.test/a.pdf"}}));
         dialogs.setNextOpen({small.fileName()});
         dialog.dosyaSec(DudiPdfDialog::Dosya::pdf);
         QVERIFY(dialog.isBusy(DudiPdfDialog::Dosya::pdf));
         QTRY_VERIFY(dialog.url(DudiPdfDialog::Dosya::pdf).has_value());
-        QCOMPARE(*dialog.url(DudiPdfDialog::Dosya::pdf), QStringLiteral("https://ornek.test/a.pdf"));
+        QCOMPARE(*dialog.url(DudiPdfDialog::Dosya::pdf),
+                 QStringLiteral("https://ornek.test/a.pdf"));
         TestSupport::saveScreenshot(&dialog, QStringLiteral("dudi_pdf_dialog"), 600, 700);
     }
 
@@ -254,8 +265,10 @@ private Q_SLOTS:
     {
         RecordingShareService share;
         RecordingNotifier notifier;
-        m_service->script(QStringLiteral("/files/belge.pdf"), {200, {{"Content-Type", "application/pdf"}}, samplePdf(3)});
-        DudiPdfViewer viewer(m_service->baseUrl() + QStringLiteral("/files/belge.pdf"), QStringLiteral("Deneme Föyü"));
+        m_service->script(QStringLiteral("/files/belge.pdf"),
+                          {200, {{"Content-Type", "application/pdf"}}, samplePdf(3)});
+        DudiPdfViewer viewer(m_service->baseUrl() + QStringLiteral("/files/belge.pdf"),
+                             QStringLiteral("Deneme Föyü"));
         QTRY_VERIFY(viewer.isOpen());
         QCOMPARE(viewer.pageCount(), 3);
         QCOMPARE(viewer.pageText(), QStringLiteral("1 / 3"));
@@ -263,7 +276,8 @@ private Q_SLOTS:
         QVERIFY(!m_service->last().hasHeader("X-Request-Id"));
         viewer.diskeKaydet();
         const QString path = QDir(Paths::documents()).filePath(QStringLiteral("Deneme_F_y_.pdf"));
-        QVERIFY2(QFile::exists(path), qPrintable(notifier.last().title + u' ' + notifier.last().message));
+        QVERIFY2(QFile::exists(path),
+                 qPrintable(notifier.last().title + u' ' + notifier.last().message));
         QCOMPARE(share.shared.size(), 1);
         QCOMPARE(share.shared.first().files, QStringList{path});
         QCOMPARE(notifier.snackbars().first().message, path);
@@ -276,9 +290,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("404") << "/files/yok.pdf" << 404 << QByteArray("yok") << "İndirme başarısız (HTTP 404)";
-        QTest::newRow("damaged") << "/files/bozuk.pdf" << 200 << QByteArray("bu bir pdf değil") << "PDF açılamadı: ";
-        QTest::newRow("local file") << "file:///etc/passwd" << 0 << QByteArray() << "İndirme hatası: ";
+        QTest::newRow("404") << "/files/yok.pdf" << 404 << QByteArray("yok")
+                             << "İndirme başarısız (HTTP 404)";
+        QTest::newRow("damaged") << "/files/bozuk.pdf" << 200 << QByteArray("bu bir pdf değil")
+                                 << "PDF açılamadı: ";
+        QTest::newRow("local file")
+            << "file:///etc/passwd" << 0 << QByteArray() << "İndirme hatası: ";
     }
     void viewerReportsFailures()
     {
@@ -302,9 +319,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("ten digits") << "1234567890" << "x" << "TC Kimlik No 11 haneli olmalıdır";
-        QTest::newRow("blank then ten") << " 1234567890" << "x" << "TC Kimlik No 11 haneli olmalıdır";
-        QTest::newRow("no password") << "12345678901" << "  " << "TC Kimlik No ve şifre boş bırakılamaz";
+        QTest::newRow("ten digits") << "1234567890"
+                                    << "x"
+                                    << "TC Kimlik No 11 haneli olmalıdır";
+        QTest::newRow("blank then ten") << " 1234567890"
+                                        << "x"
+                                        << "TC Kimlik No 11 haneli olmalıdır";
+        QTest::newRow("no password") << "12345678901"
+                                     << "  "
+                                     << "TC Kimlik No ve şifre boş bırakılamaz";
     }
     void portalSignInChecksTheFormFirst()
     {
@@ -330,14 +353,22 @@ private Q_SLOTS:
         DudiRehberlikView view;
         auto c = view.controller();
         DudiGuidanceData data;
-        data.categories = {{QStringLiteral("educational"), QStringLiteral("Eğitsel"), QStringLiteral("4")},
-                           {QStringLiteral("career"), QStringLiteral("Kariyer"), QString()}};
-        data.videos = {{QStringLiteral("1"), QStringLiteral("Video 1"), QStringLiteral("ipucu"), {}, {}, QStringLiteral("3:12"), true}};
+        data.categories
+            = {{QStringLiteral("educational"), QStringLiteral("Eğitsel"), QStringLiteral("4")},
+               {QStringLiteral("career"), QStringLiteral("Kariyer"), QString()}};
+        data.videos = {{QStringLiteral("1"),
+                        QStringLiteral("Video 1"),
+                        QStringLiteral("ipucu"),
+                        {},
+                        {},
+                        QStringLiteral("3:12"),
+                        true}};
         c->isLoggedIn = true;
         c->guidanceData = data;
         c->hasData = true;
         QCOMPARE(view.currentViewName(), QStringLiteral("content"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("contentCount"))->text(), QStringLiteral("1 İçerik"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("contentCount"))->text(),
+                 QStringLiteral("1 İçerik"));
         QVERIFY(view.findChild<QPushButton *>(QStringLiteral("category:educational")));
         c->selectedTab = QStringLiteral("documents");
         QVERIFY(view.findChild<QLabel *>(QStringLiteral("contentCount")));

@@ -4,7 +4,6 @@
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
-#include "widgets/icons/app_fonts.h"
 #include "sayfalar/shared/models/karsilastirma_verisi.h"
 #include "sayfalar/shared/models/taban_puanlar_state.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
@@ -13,6 +12,7 @@
 #include "sayfalar/shared/views/yokatlas_program_detay_view.h"
 #include "services/favori_service.h"
 #include "services/yokatlas_local_db.h"
+#include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -34,14 +34,24 @@ QList<Row> rows()
         out.append({QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')),
                     i <= 10 ? QStringLiteral("Bilgisayar Mühendisliği %1").arg(i)
                             : QStringLiteral("İktisat %1").arg(i),
-                    QStringLiteral("ÜNİVERSİTE %1").arg(i % 4), i % 3 ? QStringLiteral("SAY") : QStringLiteral("EA"),
-                    QStringLiteral("lisans"), QString::number(i * 100), QString::number(500 - i, 'f', 2),
+                    QStringLiteral("ÜNİVERSİTE %1").arg(i % 4),
+                    i % 3 ? QStringLiteral("SAY") : QStringLiteral("EA"),
+                    QStringLiteral("lisans"),
+                    QString::number(i * 100),
+                    QString::number(500 - i, 'f', 2),
                     i == 2 ? QVariant(QStringLiteral("420.5")) : QVariant(),
                     i % 3 ? QStringLiteral("ANKARA") : QStringLiteral("İSTANBUL")});
     }
     for (int i = 1; i <= 3; ++i)
-        out.append({QStringLiteral("O%1").arg(i), QStringLiteral("Önlisans %1").arg(i), "Y", "TYT", "onlisans",
-                    QString::number(i * 10), "300", {}, QStringLiteral("İZMİR")});
+        out.append({QStringLiteral("O%1").arg(i),
+                    QStringLiteral("Önlisans %1").arg(i),
+                    "Y",
+                    "TYT",
+                    "onlisans",
+                    QString::number(i * 10),
+                    "300",
+                    {},
+                    QStringLiteral("İZMİR")});
     return out;
 }
 
@@ -59,7 +69,8 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-YokatlasProgram program(const QString &kod, QMap<QString, QString> taban, QMap<QString, QString> yerlesen = {})
+YokatlasProgram
+program(const QString &kod, QMap<QString, QString> taban, QMap<QString, QString> yerlesen = {})
 {
     YokatlasProgram p;
     p.yopKodu = kod;
@@ -134,13 +145,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("max");
         QTest::addColumn<bool>("onlisans");
         QTest::addColumn<int>("toplam");
-        QTest::newRow("all") << "" << "" << "" << "" << false << 40;
-        QTest::newRow("text") << "bilgisayar" << "" << "" << "" << false << 10;
-        QTest::newRow("score type") << "" << "EA" << "" << "" << false << 13;
-        QTest::newRow("rank range") << "" << "" << "500" << "1000" << false << 6;
-        QTest::newRow("bad rank is no bound") << "" << "" << "abc" << "" << false << 40;
-        QTest::newRow("min above max") << "" << "" << "900" << "100" << false << 0;
-        QTest::newRow("associate ignores score type") << "" << "EA" << "" << "" << true << 3;
+        QTest::newRow("all") << ""
+                             << ""
+                             << ""
+                             << "" << false << 40;
+        QTest::newRow("text") << "bilgisayar"
+                              << ""
+                              << ""
+                              << "" << false << 10;
+        QTest::newRow("score type") << ""
+                                    << "EA"
+                                    << ""
+                                    << "" << false << 13;
+        QTest::newRow("rank range") << ""
+                                    << ""
+                                    << "500"
+                                    << "1000" << false << 6;
+        QTest::newRow("bad rank is no bound") << ""
+                                              << ""
+                                              << "abc"
+                                              << "" << false << 40;
+        QTest::newRow("min above max") << ""
+                                       << ""
+                                       << "900"
+                                       << "100" << false << 0;
+        QTest::newRow("associate ignores score type") << ""
+                                                      << "EA"
+                                                      << ""
+                                                      << "" << true << 3;
     }
     void filtersNarrowTheSearch()
     {
@@ -231,7 +263,8 @@ private Q_SLOTS:
         QCOMPARE(button->text(), QStringLiteral("Program Ara"));
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("resultCount"))->text(),
                  QStringLiteral("40 program bulundu"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("pageText"))->text(), QStringLiteral("Sayfa 1/2"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("pageText"))->text(),
+                 QStringLiteral("Sayfa 1/2"));
         QVERIFY(view.findChild<QPushButton *>(QStringLiteral("page:2")));
         QVERIFY(!view.findChild<QPushButton *>(QStringLiteral("pageBack"))->isEnabled());
         view.state()->secimDegistir(view.state()->sonuclar().at(0));
@@ -278,7 +311,8 @@ private Q_SLOTS:
                  QStringLiteral("En az 2 program seçmelisiniz"));
         YokatlasKarsilastirmaView two({program("A", {{"2024", "440"}, {"2025", "450"}}),
                                        program("B", {{"2025", "430"}}, {{"2025", "12"}})});
-        QVERIFY(two.findChild<QWidget *>(QStringLiteral("yearTable:Taban Puanları (Yıllara Göre)")));
+        QVERIFY(
+            two.findChild<QWidget *>(QStringLiteral("yearTable:Taban Puanları (Yıllara Göre)")));
         QVERIFY(two.findChild<QWidget *>(QStringLiteral("yearTable:Yerleşenler (Yıllara Göre)")));
         QVERIFY(!two.findChild<QWidget *>(QStringLiteral("yearTable:Kontenjanlar (Yıllara Göre)")));
         QVERIFY(two.findChild<QWidget *>(QStringLiteral("trendChart")));
@@ -303,30 +337,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("block");
         QTest::addColumn<int>("rowsDrawn");
         QTest::addColumn<QString>("note");
-        QTest::newRow("20 rows") << QString::fromStdString(Json{{"t", table(20)}}.dump()) << 20 << "";
+        QTest::newRow("20 rows") << QString::fromStdString(Json{{"t", table(20)}}.dump()) << 20
+                                 << "";
         QTest::newRow("21 rows") << QString::fromStdString(Json{{"t", table(21)}}.dump()) << 20
                                  << "+ 1 satır daha...";
         QTest::newRow("2 rows") << QString::fromStdString(Json{{"t", table(2)}}.dump()) << 2 << "";
-        QTest::newRow("header only") << QString::fromStdString(Json{{"t", table(1)}}.dump()) << 0 << "";
-        QTest::newRow("skipped keys") << QStringLiteral(R"({"raw_html":[["a"],["b"]],"key_value":{"a":1},"s":"x"})")
-                                      << 0 << "";
+        QTest::newRow("header only")
+            << QString::fromStdString(Json{{"t", table(1)}}.dump()) << 0 << "";
+        QTest::newRow("skipped keys")
+            << QStringLiteral(R"({"raw_html":[["a"],["b"]],"key_value":{"a":1},"s":"x"})") << 0
+            << "";
     }
     void blockRendering()
     {
         QFETCH(QString, block);
         QFETCH(int, rowsDrawn);
         QFETCH(QString, note);
-        std::unique_ptr<QWidget> body(YokatlasProgramDetayView::renderTableData(json::parse(block)));
+        std::unique_ptr<QWidget> body(
+            YokatlasProgramDetayView::renderTableData(json::parse(block)));
         const auto rows = body->findChildren<QWidget *>(QStringLiteral("blockRow"));
         QCOMPARE(int(rows.size()), rowsDrawn);
         auto *more = body->findChild<QLabel *>(QStringLiteral("moreRows"));
         QCOMPARE(more ? more->text() : QString(), note);
-        QCOMPARE(labelTexts(body.get()).contains(QStringLiteral("Veri bulunamadı")), rowsDrawn == 0);
+        QCOMPARE(labelTexts(body.get()).contains(QStringLiteral("Veri bulunamadı")),
+                 rowsDrawn == 0);
     }
 
     void mapNullShowsDash()
     {
-        std::unique_ptr<QWidget> body(YokatlasProgramDetayView::renderTableData(json::parse(QByteArrayView(R"({"m":{"a":null,"b":"7"}})"))));
+        std::unique_ptr<QWidget> body(YokatlasProgramDetayView::renderTableData(
+            json::parse(QByteArrayView(R"({"m":{"a":null,"b":"7"}})"))));
         const QStringList texts = labelTexts(body.get());
         QVERIFY(texts.contains(QStringLiteral("—")));
         QVERIFY(texts.contains(QStringLiteral("7")));
@@ -334,8 +374,10 @@ private Q_SLOTS:
 
     void scoreTextsAreCut()
     {
-        QCOMPARE(YokatlasProgramDetayView::kisalt(QStringLiteral("0123456789")), QStringLiteral("0123456789"));
-        QCOMPARE(YokatlasProgramDetayView::kisalt(QStringLiteral("0123456789A")), QStringLiteral("0123456789…"));
+        QCOMPARE(YokatlasProgramDetayView::kisalt(QStringLiteral("0123456789")),
+                 QStringLiteral("0123456789"));
+        QCOMPARE(YokatlasProgramDetayView::kisalt(QStringLiteral("0123456789A")),
+                 QStringLiteral("0123456789…"));
     }
 
     void unknownProgrammeShowsNoData()
@@ -345,9 +387,11 @@ private Q_SLOTS:
         settle();
         QVERIFY(!view.isLoading());
         QVERIFY(labelTexts(&view).contains(QStringLiteral("Bu veri mevcut değil")));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("score:Taban Puan"))->text(), QStringLiteral("450"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("score:Taban Puan"))->text(),
+                 QStringLiteral("450"));
         view.yilSec(2022);
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("score:Taban Puan"))->text(), QStringLiteral("—"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("score:Taban Puan"))->text(),
+                 QStringLiteral("—"));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("program_detay"), width);
     }

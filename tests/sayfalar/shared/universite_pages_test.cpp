@@ -3,12 +3,12 @@
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
-#include "widgets/icons/app_fonts.h"
 #include "sayfalar/shared/models/universite.h"
+#include "sayfalar/shared/views/atlas_ui.h"
 #include "sayfalar/shared/views/universite_detay_view.h"
 #include "sayfalar/shared/views/universite_secici_widget.h"
 #include "sayfalar/shared/views/universiteler_view.h"
-#include "sayfalar/shared/views/atlas_ui.h"
+#include "widgets/icons/app_fonts.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -42,10 +42,11 @@ const QByteArray kList = R"({"universiteler":[
   {"ad":"İstanbul Meslek Yüksekokulu","tur":"Vakıf MYO","sehir":"İstanbul","ilce":"Ankara Cad."}
 ]})";
 
-const char *const kFullUniversity =
-    "{\"ad\":\"Tam\",\"kisa_ad\":\"\",\"tur\":\"Devlet\",\"sehir\":\"Ankara\","
-    "\"web_sitesi\":\"https://tam.edu.tr\",\"email\":\"bilgi@tam.edu.tr\",\"telefon\":\"03120000000\","
-    "\"yok_atlas_url\":\"file:///etc/passwd\",\"vakif_siralama_var\":true}";
+const char *const kFullUniversity
+    = "{\"ad\":\"Tam\",\"kisa_ad\":\"\",\"tur\":\"Devlet\",\"sehir\":\"Ankara\","
+      "\"web_sitesi\":\"https://"
+      "tam.edu.tr\",\"email\":\"bilgi@tam.edu.tr\",\"telefon\":\"03120000000\","
+      "\"yok_atlas_url\":\"file:///etc/passwd\",\"vakif_siralama_var\":true}";
 
 QStringList names(const QList<Universite> &list)
 {
@@ -71,21 +72,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("id text") << QByteArray(R"({"id":"7"})") << "id" << "7";
-        QTest::newRow("id word") << QByteArray(R"({"id":"x"})") << "id" << "0";
-        QTest::newRow("id real") << QByteArray(R"({"id":7.0})") << "id" << "0";
-        QTest::newRow("year text") << QByteArray(R"({"kurulus_yili":" 1992 "})") << "kurulus_yili" << "1992";
-        QTest::newRow("year real") << QByteArray(R"({"kurulus_yili":1992.0})") << "kurulus_yili" << "-";
-        QTest::newRow("lat int") << QByteArray(R"({"enlem":39})") << "enlem" << "39";
-        QTest::newRow("lat comma") << QByteArray(R"({"enlem":"39,92"})") << "enlem" << "-";
-        QTest::newRow("flag one") << QByteArray(R"({"vakif_siralama_var":1})") << "vakif" << "true";
-        QTest::newRow("flag true") << QByteArray(R"({"vakif_siralama_var":true})") << "vakif" << "true";
-        QTest::newRow("flag text") << QByteArray(R"({"vakif_siralama_var":"1"})") << "vakif" << "false";
-        QTest::newRow("yok id number") << QByteArray(R"({"yok_id":1001})") << "yok_id" << "1001";
-        QTest::newRow("empty district") << QByteArray(R"({"sehir":"Ankara","ilce":""})") << "konum" << "Ankara";
+        QTest::newRow("id text") << QByteArray(R"({"id":"7"})") << "id"
+                                 << "7";
+        QTest::newRow("id word") << QByteArray(R"({"id":"x"})") << "id"
+                                 << "0";
+        QTest::newRow("id real") << QByteArray(R"({"id":7.0})") << "id"
+                                 << "0";
+        QTest::newRow("year text") << QByteArray(R"({"kurulus_yili":" 1992 "})") << "kurulus_yili"
+                                   << "1992";
+        QTest::newRow("year real") << QByteArray(R"({"kurulus_yili":1992.0})") << "kurulus_yili"
+                                   << "-";
+        QTest::newRow("lat int") << QByteArray(R"({"enlem":39})") << "enlem"
+                                 << "39";
+        QTest::newRow("lat comma") << QByteArray(R"({"enlem":"39,92"})") << "enlem"
+                                   << "-";
+        QTest::newRow("flag one") << QByteArray(R"({"vakif_siralama_var":1})") << "vakif"
+                                  << "true";
+        QTest::newRow("flag true") << QByteArray(R"({"vakif_siralama_var":true})") << "vakif"
+                                   << "true";
+        QTest::newRow("flag text") << QByteArray(R"({"vakif_siralama_var":"1"})") << "vakif"
+                                   << "false";
+        QTest::newRow("yok id number") << QByteArray(R"({"yok_id":1001})") << "yok_id"
+                                       << "1001";
+        QTest::newRow("empty district") << QByteArray(R"({"sehir":"Ankara","ilce":""})") << "konum"
+                                        << "Ankara";
         QTest::newRow("district") << QByteArray(R"({"sehir":"Ankara","ilce":"Çankaya"})") << "konum"
                                   << "Çankaya, Ankara";
-        QTest::newRow("empty logo") << QByteArray(R"({"logo_url":""})") << "logo" << "";
+        QTest::newRow("empty logo") << QByteArray(R"({"logo_url":""})") << "logo"
+                                    << "";
     }
     void lenientReading()
     {
@@ -93,7 +107,9 @@ private Q_SLOTS:
         QFETCH(QString, member);
         QFETCH(QString, expected);
         const Universite u = Universite::fromJson(json::parse(QByteArrayView(json)));
-        const auto opt = [](const auto &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+        const auto opt = [](const auto &v) {
+            return v ? QString::number(*v) : QStringLiteral("-");
+        };
         QString got;
         if (member == u"id")
             got = QString::number(u.id);
@@ -155,22 +171,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         const QString all = QStringLiteral("Tümü");
         QTest::newRow("all by name") << all << all << "" << int(UniversiteVerisi::Siralama::adAz)
-                                     << QStringList{"Ankara Üniversitesi", "Başkent Üniversitesi", "Hitit Üniversitesi",
-                                                    "Zonguldak Bülent Ecevit Üniversitesi", "İstanbul Meslek Yüksekokulu"};
-        QTest::newRow("ankara everywhere") << all << all << "  ANKARA " << int(UniversiteVerisi::Siralama::adAz)
-                                           << QStringList{"Ankara Üniversitesi", "Başkent Üniversitesi",
-                                                          "İstanbul Meslek Yüksekokulu"};
-        QTest::newRow("ankara foundation") << "Vakıf" << all << "ankara" << int(UniversiteVerisi::Siralama::adAz)
-                                           << QStringList{"Başkent Üniversitesi"};
+                                     << QStringList{"Ankara Üniversitesi",
+                                                    "Başkent Üniversitesi",
+                                                    "Hitit Üniversitesi",
+                                                    "Zonguldak Bülent Ecevit Üniversitesi",
+                                                    "İstanbul Meslek Yüksekokulu"};
+        QTest::newRow("ankara everywhere")
+            << all << all << "  ANKARA " << int(UniversiteVerisi::Siralama::adAz)
+            << QStringList{
+                   "Ankara Üniversitesi", "Başkent Üniversitesi", "İstanbul Meslek Yüksekokulu"};
+        QTest::newRow("ankara foundation")
+            << "Vakıf" << all << "ankara" << int(UniversiteVerisi::Siralama::adAz)
+            << QStringList{"Başkent Üniversitesi"};
         QTest::newRow("short name") << all << all << "aü" << int(UniversiteVerisi::Siralama::adAz)
                                     << QStringList{"Ankara Üniversitesi"};
-        QTest::newRow("dotless i does not match I") << all << all << "hıtıt"
-                                                    << int(UniversiteVerisi::Siralama::adAz) << QStringList{};
-        QTest::newRow("city filter") << all << "Ankara" << "" << int(UniversiteVerisi::Siralama::adZa)
+        QTest::newRow("dotless i does not match I")
+            << all << all << "hıtıt" << int(UniversiteVerisi::Siralama::adAz) << QStringList{};
+        QTest::newRow("city filter") << all << "Ankara"
+                                     << "" << int(UniversiteVerisi::Siralama::adZa)
                                      << QStringList{"Başkent Üniversitesi", "Ankara Üniversitesi"};
-        QTest::newRow("state by city") << "Devlet" << all << "" << int(UniversiteVerisi::Siralama::sehirAz)
-                                       << QStringList{"Ankara Üniversitesi", "Zonguldak Bülent Ecevit Üniversitesi",
-                                                      "Hitit Üniversitesi"};
+        QTest::newRow("state by city")
+            << "Devlet" << all << "" << int(UniversiteVerisi::Siralama::sehirAz)
+            << QStringList{"Ankara Üniversitesi",
+                           "Zonguldak Bülent Ecevit Üniversitesi",
+                           "Hitit Üniversitesi"};
     }
     void filtersAndOrders()
     {
@@ -180,8 +204,8 @@ private Q_SLOTS:
         QFETCH(int, siralama);
         QFETCH(QStringList, expected);
         const auto list = UniversiteVerisi::oku(kList);
-        QCOMPARE(names(UniversiteVerisi::filtrele(list->universiteler, tur, sehir, arama,
-                                                  UniversiteVerisi::Siralama(siralama))),
+        QCOMPARE(names(UniversiteVerisi::filtrele(
+                     list->universiteler, tur, sehir, arama, UniversiteVerisi::Siralama(siralama))),
                  expected);
     }
 
@@ -191,16 +215,20 @@ private Q_SLOTS:
         const QString csv = dir.filePath(QStringLiteral("u.csv"));
         QFile f(csv);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("universite_adi,tur,kurulus_yili,il,ilce,web_sitesi,alan_adi,eposta,telefon,faks,adres,rektor,"
+        f.write("universite_adi,tur,kurulus_yili,il,ilce,web_sitesi,alan_adi,eposta,telefon,faks,"
+                "adres,rektor,"
                 "enlem_osm,boylam_osm,profesor,docent,toplam_ogrenci\n"
-                "ABDULLAH GÜL ÜNİVERSİTESİ,DEVLET,2010,KAYSERİ,KOCASİNAN,http://www.agu.edu.tr,agu.edu.tr,"
-                "a@agu.edu.tr,3522248800,,\"Sümer Kampüsü, Kocasinan\",CENGİZ YILMAZ,38.68,35.61,14,17,2905\n"
+                "ABDULLAH GÜL "
+                "ÜNİVERSİTESİ,DEVLET,2010,KAYSERİ,KOCASİNAN,http://www.agu.edu.tr,agu.edu.tr,"
+                "a@agu.edu.tr,3522248800,,\"Sümer Kampüsü, Kocasinan\",CENGİZ "
+                "YILMAZ,38.68,35.61,14,17,2905\n"
                 ",,,,,,,,,,,,,,,,\n"
                 "IŞIK ÜNİVERSİTESİ,VAKIF,1996,İSTANBUL,,,,,,,,,,,,,\n");
         f.close();
         const QString out = dir.filePath(QStringLiteral("assets/universiteler.json"));
         QProcess gen;
-        gen.start(QStringLiteral(UNIVERSITE_GEN_PATH), {QStringLiteral("--csv"), csv, QStringLiteral("--out"), out});
+        gen.start(QStringLiteral(UNIVERSITE_GEN_PATH),
+                  {QStringLiteral("--csv"), csv, QStringLiteral("--out"), out});
         QVERIFY(gen.waitForFinished(30000));
         QCOMPARE(gen.exitCode(), 0);
         const auto list = UniversiteVerisi::yukle(out);
@@ -249,9 +277,12 @@ private Q_SLOTS:
         view.yukle(m_path);
         settle();
         QCOMPARE(view.gosterilen().size(), 5);
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(), QStringLiteral("5 Toplam"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statDevlet"))->text(), QStringLiteral("3 Devlet"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statVakif"))->text(), QStringLiteral("1 Vakıf"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(),
+                 QStringLiteral("5 Toplam"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statDevlet"))->text(),
+                 QStringLiteral("3 Devlet"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statVakif"))->text(),
+                 QStringLiteral("1 Vakıf"));
         auto *badge = view.findChild<QLabel *>(QStringLiteral("resultBadge"));
         QVERIFY(badge->isHidden());
         auto *search = view.findChild<QLineEdit *>(QStringLiteral("searchField"));
@@ -260,7 +291,8 @@ private Q_SLOTS:
         QCOMPARE(badge->text(), QStringLiteral("5 sonuç"));
         search->setText(QStringLiteral("ankara"));
         QCOMPARE(badge->text(), QStringLiteral("3 sonuç"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(), QStringLiteral("5 Toplam"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(),
+                 QStringLiteral("5 Toplam"));
 
         auto *filter = view.findChild<AtlasSquareButton *>(QStringLiteral("filterButton"));
         QVERIFY(!filter->hasDot());
@@ -285,7 +317,8 @@ private Q_SLOTS:
         view.yukle(writeList(dir, "[]"));
         settle();
         QVERIFY(!view.isLoading());
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(), QStringLiteral("0 Toplam"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(),
+                 QStringLiteral("0 Toplam"));
         QVERIFY(view.tumu().isEmpty());
     }
 
@@ -297,8 +330,9 @@ private Q_SLOTS:
                 view.yukle(m_path);
                 settle();
                 view.setGrid(grid);
-                TestSupport::saveScreenshot(&view, grid ? QStringLiteral("universiteler_grid")
-                                                        : QStringLiteral("universiteler_liste"),
+                TestSupport::saveScreenshot(&view,
+                                            grid ? QStringLiteral("universiteler_grid")
+                                                 : QStringLiteral("universiteler_liste"),
                                             width);
             }
         }
@@ -313,7 +347,8 @@ private Q_SLOTS:
         QVERIFY(bare.findChild<QWidget *>(QStringLiteral("card:İletişim")));
         QVERIFY(bare.findChild<QWidget *>(QStringLiteral("card:Faydalı Linkler")));
         QVERIFY(!bare.findChild<QWidget *>(QStringLiteral("siraliBadge")));
-        QCOMPARE(bare.findChild<QLabel *>(QStringLiteral("headerTitle"))->text(), QStringLiteral("Tek"));
+        QCOMPARE(bare.findChild<QLabel *>(QStringLiteral("headerTitle"))->text(),
+                 QStringLiteral("Tek"));
 
         UniversiteDetayView full(read(kFullUniversity));
         QCOMPARE(full.findChild<QLabel *>(QStringLiteral("headerTitle"))->text(), QString());
@@ -323,9 +358,10 @@ private Q_SLOTS:
         UniversiteDetayView::launchUrl(QStringLiteral("mailto:bilgi@tam.edu.tr"));
         UniversiteDetayView::launchUrl(QStringLiteral("tel:03120000000"));
         UniversiteDetayView::launchUrl(QStringLiteral("tam.edu.tr"));
-        QCOMPARE(launcher.opened(), (QList<QUrl>{QUrl(QStringLiteral("https://tam.edu.tr")),
-                                                 QUrl(QStringLiteral("mailto:bilgi@tam.edu.tr")),
-                                                 QUrl(QStringLiteral("tel:03120000000"))}));
+        QCOMPARE(launcher.opened(),
+                 (QList<QUrl>{QUrl(QStringLiteral("https://tam.edu.tr")),
+                              QUrl(QStringLiteral("mailto:bilgi@tam.edu.tr")),
+                              QUrl(QStringLiteral("tel:03120000000"))}));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&full, QStringLiteral("universite_detay"), width);
     }
@@ -336,28 +372,35 @@ private Q_SLOTS:
         host.resize(900, 800);
         std::optional<Universite> picked;
         bool answered = false;
-        UniversiteSeciciSheet *sheet = UniversiteSeciciWidget::goster(
-            &host, QStringLiteral("Hedef Üniversite Seçin"), QStringLiteral("AÜ"),
-            [&](const std::optional<Universite> &u) {
-                answered = true;
-                picked = u;
-            });
+        UniversiteSeciciSheet *sheet
+            = UniversiteSeciciWidget::goster(&host,
+                                             QStringLiteral("Hedef Üniversite Seçin"),
+                                             QStringLiteral("AÜ"),
+                                             [&](const std::optional<Universite> &u) {
+                                                 answered = true;
+                                                 picked = u;
+                                             });
         sheet->yukle(m_path);
         settle();
-        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("countLine"))->text(), QStringLiteral("5 / 5 üniversite"));
-        sheet->findChild<QLineEdit *>(QStringLiteral("searchField"))->setText(QStringLiteral("ankara"));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("5 / 5 üniversite"));
+        sheet->findChild<QLineEdit *>(QStringLiteral("searchField"))
+            ->setText(QStringLiteral("ankara"));
         QCOMPARE(sheet->gosterilen().size(), 3);
         sheet->findChild<QPushButton *>(QStringLiteral("filterButton"))->click();
         sheet->findChild<QPushButton *>(QStringLiteral("type:Vakıf"))->click();
         sheet->findChild<QPushButton *>(QStringLiteral("filterButton"))->click();
-        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("countLine"))->text(), QStringLiteral("1 / 5 üniversite"));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("countLine"))->text(),
+                 QStringLiteral("1 / 5 üniversite"));
         TestSupport::saveScreenshot(sheet, QStringLiteral("universite_secici"), 900, 800);
         sheet->sec(0);
         QTRY_VERIFY(answered);
         QCOMPARE(picked->ad, QStringLiteral("Başkent Üniversitesi"));
 
         answered = false;
-        sheet = UniversiteSeciciWidget::goster(&host, QStringLiteral("Mezun Olduğunuz Üniversite"), {},
+        sheet = UniversiteSeciciWidget::goster(&host,
+                                               QStringLiteral("Mezun Olduğunuz Üniversite"),
+                                               {},
                                                [&](const std::optional<Universite> &u) {
                                                    answered = true;
                                                    picked = u;

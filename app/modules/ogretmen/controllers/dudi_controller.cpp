@@ -65,7 +65,9 @@ QCoro::Task<> DudiController::fetchGuidanceData()
         const DudiGuidanceData data = DudiService::parseGuidancePage(*response.html);
         guidanceData = data;
         hasData = true;
-        statusMessage = QStringLiteral("%1 video, %2 döküman bulundu!").arg(data.videos.size()).arg(data.documents.size());
+        statusMessage = QStringLiteral("%1 video, %2 döküman bulundu!")
+                            .arg(data.videos.size())
+                            .arg(data.documents.size());
         generatePdf();
         isLoading = false;
         co_return;

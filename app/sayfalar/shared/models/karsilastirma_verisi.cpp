@@ -27,7 +27,8 @@ YillikTablo tablo(const QList<YokatlasProgram> &programlar, Secici set)
 
 YillikTablo taban(const QList<YokatlasProgram> &programlar)
 {
-    return tablo(programlar, [](const YokatlasProgram &p) -> const YillikVeri & { return p.taban; });
+    return tablo(programlar,
+                 [](const YokatlasProgram &p) -> const YillikVeri & { return p.taban; });
 }
 
 YillikTablo tbs(const QList<YokatlasProgram> &programlar)
@@ -37,12 +38,14 @@ YillikTablo tbs(const QList<YokatlasProgram> &programlar)
 
 YillikTablo kontenjan(const QList<YokatlasProgram> &programlar)
 {
-    return tablo(programlar, [](const YokatlasProgram &p) -> const YillikVeri & { return p.kontenjan; });
+    return tablo(programlar,
+                 [](const YokatlasProgram &p) -> const YillikVeri & { return p.kontenjan; });
 }
 
 YillikTablo yerlesen(const QList<YokatlasProgram> &programlar)
 {
-    return tablo(programlar, [](const YokatlasProgram &p) -> const YillikVeri & { return p.yerlesen; });
+    return tablo(programlar,
+                 [](const YokatlasProgram &p) -> const YillikVeri & { return p.yerlesen; });
 }
 
 std::optional<double> sayi(const QString &text)

@@ -27,8 +27,8 @@ QStringList lowered(const QStringList &names)
 }
 
 // Matches against names lower-cased once per load.
-QStringList match(const QStringList &names, const QStringList &lower, const QString &text,
-                  int limit)
+QStringList
+match(const QStringList &names, const QStringList &lower, const QString &text, int limit)
 {
     const QString q = TurkishText::simpleLower(text.trimmed());
     QStringList out;
@@ -192,8 +192,9 @@ void TabanPuanlarState::universiteOnerileriniGizle()
 
 bool TabanPuanlarState::seciliMi(const QString &yopKodu) const
 {
-    return std::any_of(m_secim.cbegin(), m_secim.cend(),
-                       [&](const YokatlasProgram &p) { return p.yopKodu == yopKodu; });
+    return std::any_of(m_secim.cbegin(), m_secim.cend(), [&](const YokatlasProgram &p) {
+        return p.yopKodu == yopKodu;
+    });
 }
 
 void TabanPuanlarState::secimDegistir(const YokatlasProgram &program)

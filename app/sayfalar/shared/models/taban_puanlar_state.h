@@ -63,7 +63,8 @@ public:
     void programOnerileriniGizle();
     void universiteOnerileriniGizle();
     // The first `limit` names whose simple lower case contains the query.
-    static QStringList oneriler(const QStringList &kaynak, const QString &text, int limit = maxOneri);
+    static QStringList
+    oneriler(const QStringList &kaynak, const QString &text, int limit = maxOneri);
 
     // Comparison selection: kept across pages, searches and the reset.
     bool seciliMi(const QString &yopKodu) const;

@@ -168,7 +168,8 @@ QString Universite::logoImageUrl() const
     QString base = SettingsKeys::apiBaseUrl.value().trimmed();
     while (base.endsWith(u'/'))
         base.chop(1);
-    return base + QStringLiteral("/nuvela/uploads/universite_logolari/") + yokId + QStringLiteral(".png");
+    return base + QStringLiteral("/nuvela/uploads/universite_logolari/") + yokId
+           + QStringLiteral(".png");
 }
 
 QString Universite::toString() const
@@ -205,8 +206,9 @@ std::optional<UniversiteListesi> oku(const QByteArray &utf8)
         out.universiteler.append(std::move(u));
     }
     if (skipped > 0)
-        NvLogger::tag(kTag).warn(QStringLiteral("Üniversite listesinde okunamayan kayıtlar atlandı"),
-                                 Json{{"atlanan", skipped}});
+        NvLogger::tag(kTag).warn(
+            QStringLiteral("Üniversite listesinde okunamayan kayıtlar atlandı"),
+            Json{{"atlanan", skipped}});
     std::sort(out.sehirler.begin(), out.sehirler.end(), onceGelir);
     return out;
 }
@@ -228,7 +230,9 @@ bool eslesir(const Universite &u, const QString &q)
 {
     if (q.isEmpty())
         return true;
-    const auto has = [&](const QString &field) { return TurkishText::simpleLower(field).contains(q); };
+    const auto has = [&](const QString &field) {
+        return TurkishText::simpleLower(field).contains(q);
+    };
     return has(u.ad) || (u.kisaAd && has(*u.kisaAd)) || has(u.sehir) || (u.ilce && has(*u.ilce));
 }
 
@@ -238,8 +242,11 @@ bool onceGelir(const QString &a, const QString &b)
     return a < b;
 }
 
-QList<Universite> filtrele(const QList<Universite> &tum, const QString &tur, const QString &sehir,
-                           const QString &aramaMetni, Siralama siralama)
+QList<Universite> filtrele(const QList<Universite> &tum,
+                           const QString &tur,
+                           const QString &sehir,
+                           const QString &aramaMetni,
+                           Siralama siralama)
 {
     const QString all = QStringLiteral("Tümü");
     const QString q = sorgu(aramaMetni);
@@ -254,16 +261,25 @@ QList<Universite> filtrele(const QList<Universite> &tum, const QString &tur, con
             continue;
         out.append(u);
     }
-    const auto byAd = [](const Universite &a, const Universite &b) { return onceGelir(a.ad, b.ad); };
-    const auto bySehir = [](const Universite &a, const Universite &b) { return onceGelir(a.sehir, b.sehir); };
+    const auto byAd = [](const Universite &a, const Universite &b) {
+        return onceGelir(a.ad, b.ad);
+    };
+    const auto bySehir = [](const Universite &a, const Universite &b) {
+        return onceGelir(a.sehir, b.sehir);
+    };
     switch (siralama) {
-    case Siralama::adAz: std::sort(out.begin(), out.end(), byAd); break;
+    case Siralama::adAz:
+        std::sort(out.begin(), out.end(), byAd);
+        break;
     case Siralama::adZa:
         std::sort(out.begin(), out.end(), [&](const auto &a, const auto &b) { return byAd(b, a); });
         break;
-    case Siralama::sehirAz: std::sort(out.begin(), out.end(), bySehir); break;
+    case Siralama::sehirAz:
+        std::sort(out.begin(), out.end(), bySehir);
+        break;
     case Siralama::sehirZa:
-        std::sort(out.begin(), out.end(), [&](const auto &a, const auto &b) { return bySehir(b, a); });
+        std::sort(
+            out.begin(), out.end(), [&](const auto &a, const auto &b) { return bySehir(b, a); });
         break;
     }
     return out;

@@ -81,6 +81,9 @@ bool onceGelir(const QString &a, const QString &b);
 
 enum class Siralama { adAz, adZa, sehirAz, sehirZa };
 // The shown list: type and city ("Tümü" = all), the text match, the order.
-QList<Universite> filtrele(const QList<Universite> &tum, const QString &tur, const QString &sehir,
-                           const QString &aramaMetni, Siralama siralama);
+QList<Universite> filtrele(const QList<Universite> &tum,
+                           const QString &tur,
+                           const QString &sehir,
+                           const QString &aramaMetni,
+                           Siralama siralama);
 } // namespace UniversiteVerisi

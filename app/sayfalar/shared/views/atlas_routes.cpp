@@ -10,20 +10,29 @@
 
 QList<RouteEntry> AtlasRoutes::entries()
 {
-    const auto search = [] { return static_cast<QWidget *>(new TabanPuanlarView(false)); };
+    const auto search = [] {
+        return static_cast<QWidget *>(new TabanPuanlarView(false));
+    };
     return {
         {QStringLiteral("/taban-puanlar"), search, {}, RouteTransition::fade},
         {QStringLiteral("/yokatlas/program-arama"), search, {}, RouteTransition::fade},
-        {PageRoutes::favoriler, [] { return new YokatlasFavorilerView; }, {}, RouteTransition::slide},
+        {PageRoutes::favoriler,
+         [] { return new YokatlasFavorilerView; },
+         {},
+         RouteTransition::slide},
         {PageRoutes::programDetay,
          [] { return new YokatlasProgramDetayView(PageRoutes::argument<YokatlasProgram>()); },
          {},
          RouteTransition::slide},
         {PageRoutes::karsilastirma,
-         [] { return new YokatlasKarsilastirmaView(PageRoutes::argument<QList<YokatlasProgram>>()); },
+         [] {
+             return new YokatlasKarsilastirmaView(PageRoutes::argument<QList<YokatlasProgram>>());
+         },
          {},
          RouteTransition::slide},
-        {QStringLiteral("/universiteler"), [] { return new UniversitelerView(false); }, {},
+        {QStringLiteral("/universiteler"),
+         [] { return new UniversitelerView(false); },
+         {},
          RouteTransition::fade},
         {PageRoutes::universiteDetay,
          [] { return new UniversiteDetayView(PageRoutes::argument<Universite>()); },

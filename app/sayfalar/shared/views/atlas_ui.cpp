@@ -99,8 +99,8 @@ DecoratedBox *card(QWidget *parent, double radius)
         parent);
 }
 
-QWidget *iconBox(const IconGlyph &glyph, const QColor &color, int side, double iconSize,
-                 QWidget *parent)
+QWidget *
+iconBox(const IconGlyph &glyph, const QColor &color, int side, double iconSize, QWidget *parent)
 {
     auto *box = new DecoratedBox(BoxDecoration{withOpacity(color, 0.12), side * 0.25}, parent);
     box->setFixedSize(side, side);
@@ -123,8 +123,11 @@ QWidget *infoChip(const IconGlyph &glyph, const QString &text, const QColor &col
     return chip;
 }
 
-QWidget *titleRow(const IconGlyph &glyph, const QString &title, const QColor &color,
-                  QWidget *parent, int pixelSize)
+QWidget *titleRow(const IconGlyph &glyph,
+                  const QString &title,
+                  const QColor &color,
+                  QWidget *parent,
+                  int pixelSize)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -157,47 +160,57 @@ QScrollArea *scrollPage(QWidget *content, QWidget *parent)
 QString inputStyle()
 {
     const AppColors &c = AppTheme::colors();
-    return QStringLiteral("QLineEdit, QComboBox, QPlainTextEdit { background: %1; color: %2; border: 1px "
-                          "solid %3; border-radius: 12px; padding: 8px 10px; font-size: 14px; } "
-                          "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { border: 1.5px solid %4; }")
-        .arg(AppTheme::css(c.card), AppTheme::css(c.textPrimary), AppTheme::css(c.borderStrong),
+    return QStringLiteral(
+               "QLineEdit, QComboBox, QPlainTextEdit { background: %1; color: %2; border: 1px "
+               "solid %3; border-radius: 12px; padding: 8px 10px; font-size: 14px; } "
+               "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { border: 1.5px solid %4; }")
+        .arg(AppTheme::css(c.card),
+             AppTheme::css(c.textPrimary),
+             AppTheme::css(c.borderStrong),
              AppTheme::css(blue()));
 }
 
-QPushButton *filledButton(const QString &text, const QColor &color, const IconGlyph &glyph,
-                          QWidget *parent)
+QPushButton *
+filledButton(const QString &text, const QColor &color, const IconGlyph &glyph, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(AppTypography::font(14, 600));
     if (!glyph.isNull())
         b->setIcon(Icons::icon(glyph, Qt::white));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                    "border-radius: 12px; padding: 10px 16px; } QPushButton:disabled "
-                                    "{ background: %2; color: %3; }")
-                         .arg(AppTheme::css(color), AppTheme::css(withOpacity(color, 0.45)),
-                              AppTheme::css(QColor(255, 255, 255, 220))));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                       "border-radius: 12px; padding: 10px 16px; } QPushButton:disabled "
+                       "{ background: %2; color: %3; }")
+            .arg(AppTheme::css(color),
+                 AppTheme::css(withOpacity(color, 0.45)),
+                 AppTheme::css(QColor(255, 255, 255, 220))));
     return b;
 }
 
-QPushButton *textButton(const QString &text, const QColor &color, const IconGlyph &glyph,
-                        QWidget *parent)
+QPushButton *
+textButton(const QString &text, const QColor &color, const IconGlyph &glyph, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(AppTypography::font(13, 600));
     if (!glyph.isNull())
         b->setIcon(Icons::icon(glyph, color));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
-                                    "padding: 6px 10px; } QPushButton:hover { background: %2; "
-                                    "border-radius: 8px; } QPushButton:disabled { color: %3; }")
-                         .arg(AppTheme::css(color), AppTheme::css(withOpacity(color, 0.08)),
-                              AppTheme::css(withOpacity(color, 0.4))));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
+                       "padding: 6px 10px; } QPushButton:hover { background: %2; "
+                       "border-radius: 8px; } QPushButton:disabled { color: %3; }")
+            .arg(AppTheme::css(color),
+                 AppTheme::css(withOpacity(color, 0.08)),
+                 AppTheme::css(withOpacity(color, 0.4))));
     return b;
 }
 
-QWidget *yearTable(const QStringList &header, const QList<QStringList> &rows,
-                   const QList<int> &stretches, const QColor &tint, QWidget *parent)
+QWidget *yearTable(const QStringList &header,
+                   const QList<QStringList> &rows,
+                   const QList<int> &stretches,
+                   const QColor &tint,
+                   QWidget *parent)
 {
     const AppColors &c = AppTheme::colors();
     auto *table = new QWidget(parent);
@@ -205,8 +218,8 @@ QWidget *yearTable(const QStringList &header, const QList<QStringList> &rows,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const auto addRow = [&](const QStringList &cells, bool head) {
-        auto *row = head ? static_cast<QWidget *>(new DecoratedBox(
-                               BoxDecoration{withOpacity(tint, 0.12), 8}, table))
+        auto *row = head ? static_cast<QWidget *>(
+                        new DecoratedBox(BoxDecoration{withOpacity(tint, 0.12), 8}, table))
                          : new QWidget(table);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(8, 8, 8, 8);
@@ -254,15 +267,19 @@ QWidget *spinner(QWidget *parent, const QColor &color)
     bar->setTextVisible(false);
     bar->setFixedSize(160, 6);
     const QColor c = color.isValid() ? color : blue();
-    bar->setStyleSheet(QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: "
-                                      "%1; } QProgressBar::chunk { border-radius: 3px; background: %2; }")
-                           .arg(AppTheme::css(withOpacity(c, 0.18)), AppTheme::css(c)));
+    bar->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: "
+                       "%1; } QProgressBar::chunk { border-radius: 3px; background: %2; }")
+            .arg(AppTheme::css(withOpacity(c, 0.18)), AppTheme::css(c)));
     layout->addWidget(bar, 0, Qt::AlignCenter);
     return holder;
 }
 
-QWidget *emptyView(const IconGlyph &glyph, const QString &title, const QString &subtitle,
-                   const QColor &iconColor, QWidget *parent)
+QWidget *emptyView(const IconGlyph &glyph,
+                   const QString &title,
+                   const QString &subtitle,
+                   const QColor &iconColor,
+                   QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("emptyView"));
@@ -320,11 +337,14 @@ void AtlasChip::applyStyle()
         setIcon(Icons::icon(m_glyph, fg));
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                                  "border-radius: 15px; padding: 5px 12px; min-height: 18px; }")
-                      .arg(AppTheme::css(m_selected ? accent : c.card), AppTheme::css(fg),
+                      .arg(AppTheme::css(m_selected ? accent : c.card),
+                           AppTheme::css(fg),
                            AppTheme::css(m_selected ? accent : c.borderStrong)));
 }
 
-AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph, int side, const QString &tooltip,
+AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph,
+                                     int side,
+                                     const QString &tooltip,
                                      QWidget *parent)
     : QPushButton(parent)
     , m_glyph(glyph)

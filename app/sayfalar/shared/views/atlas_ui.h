@@ -70,33 +70,51 @@ QColor amber();
 QColor purple();
 
 // A text label of a pixel size, weight and colour (invalid: body text).
-QLabel *label(const QString &text, int pixelSize, int weight = 400, const QColor &color = {},
+QLabel *label(const QString &text,
+              int pixelSize,
+              int weight = 400,
+              const QColor &color = {},
               QWidget *parent = nullptr);
 // A card on the surface colour with rounded corners and a soft shadow.
 DecoratedBox *card(QWidget *parent = nullptr, double radius = 14);
 // A rounded square tinted with `color` holding the glyph in that colour.
-QWidget *iconBox(const IconGlyph &glyph, const QColor &color, int side, double iconSize,
+QWidget *iconBox(const IconGlyph &glyph,
+                 const QColor &color,
+                 int side,
+                 double iconSize,
                  QWidget *parent = nullptr);
 // A small pill: glyph (optional) and text on a light tint of `color`.
-QWidget *infoChip(const IconGlyph &glyph, const QString &text, const QColor &color,
+QWidget *infoChip(const IconGlyph &glyph,
+                  const QString &text,
+                  const QColor &color,
                   QWidget *parent = nullptr);
 // The row of an icon and a title that heads a card or a page.
-QWidget *titleRow(const IconGlyph &glyph, const QString &title, const QColor &color,
-                  QWidget *parent = nullptr, int pixelSize = 16);
+QWidget *titleRow(const IconGlyph &glyph,
+                  const QString &title,
+                  const QColor &color,
+                  QWidget *parent = nullptr,
+                  int pixelSize = 16);
 // A vertical scroll area whose content column has the page background.
 QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
 // The style sheet of the text fields and drop-downs of these screens.
 QString inputStyle();
 // A filled button of `color` with white text (and an optional glyph).
-QPushButton *filledButton(const QString &text, const QColor &color, const IconGlyph &glyph = {},
+QPushButton *filledButton(const QString &text,
+                          const QColor &color,
+                          const IconGlyph &glyph = {},
                           QWidget *parent = nullptr);
 // A flat text button in `color`.
-QPushButton *textButton(const QString &text, const QColor &color, const IconGlyph &glyph = {},
+QPushButton *textButton(const QString &text,
+                        const QColor &color,
+                        const IconGlyph &glyph = {},
                         QWidget *parent = nullptr);
 // A table of a tinted header row and one row per year: the first column in
 // bold blue, the other cells centred; columns share the width by `stretches`.
-QWidget *yearTable(const QStringList &header, const QList<QStringList> &rows,
-                   const QList<int> &stretches, const QColor &tint, QWidget *parent = nullptr);
+QWidget *yearTable(const QStringList &header,
+                   const QList<QStringList> &rows,
+                   const QList<int> &stretches,
+                   const QColor &tint,
+                   QWidget *parent = nullptr);
 // Runs `action` whenever `watched` is resized or shown (for as long as it lives).
 void onResize(QWidget *watched, std::function<void()> action);
 // Shows `part` only while the window of `watched` is a desktop width (from
@@ -107,8 +125,11 @@ void clearLayout(QLayout *layout);
 // A centred progress indicator of the primary blue.
 QWidget *spinner(QWidget *parent = nullptr, const QColor &color = {});
 // A large icon over one or two lines of grey text.
-QWidget *emptyView(const IconGlyph &glyph, const QString &title, const QString &subtitle,
-                   const QColor &iconColor = {}, QWidget *parent = nullptr);
+QWidget *emptyView(const IconGlyph &glyph,
+                   const QString &title,
+                   const QString &subtitle,
+                   const QColor &iconColor = {},
+                   QWidget *parent = nullptr);
 
 } // namespace AtlasUi
 
@@ -117,7 +138,9 @@ class AtlasChip : public QPushButton
 {
     Q_OBJECT
 public:
-    AtlasChip(const QString &text, bool selected, QWidget *parent = nullptr,
+    AtlasChip(const QString &text,
+              bool selected,
+              QWidget *parent = nullptr,
               const IconGlyph &glyph = {});
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
@@ -136,7 +159,9 @@ class AtlasSquareButton : public QPushButton
 {
     Q_OBJECT
 public:
-    AtlasSquareButton(const IconGlyph &glyph, int side, const QString &tooltip,
+    AtlasSquareButton(const IconGlyph &glyph,
+                      int side,
+                      const QString &tooltip,
                       QWidget *parent = nullptr);
     void setFilled(bool filled);
     void setDot(bool dot);

@@ -1,6 +1,7 @@
 #include "page_routes.h"
 
-bool PageRoutes::push(const QString &route, const QVariant &arguments,
+bool PageRoutes::push(const QString &route,
+                      const QVariant &arguments,
                       AppNavigator::ResultCallback onResult)
 {
     AppNavigator *nav = AppNavigator::active();

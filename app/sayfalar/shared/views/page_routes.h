@@ -21,7 +21,8 @@ inline const QString favoriler = QStringLiteral("/yokatlas/favoriler");
 inline const QString universiteDetay = QStringLiteral("/universiteler/detay");
 
 // False when no navigator is running or the route is unknown.
-bool push(const QString &route, const QVariant &arguments = {},
+bool push(const QString &route,
+          const QVariant &arguments = {},
           AppNavigator::ResultCallback onResult = {});
 
 // The argument of the route whose page is being built.

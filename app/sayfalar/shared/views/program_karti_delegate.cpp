@@ -11,8 +11,8 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kGap = 5;   // above and below each card
-constexpr int kPad = 14;  // inside the card
+constexpr int kGap = 5;  // above and below each card
+constexpr int kPad = 14; // inside the card
 constexpr int kToggle = 32;
 constexpr int kChipHeight = 22;
 constexpr int kFigureHeight = 52;
@@ -23,8 +23,8 @@ bool hasFigures(const YokatlasProgram &p)
 }
 
 // A pill with an optional glyph; returns its width.
-int paintChip(QPainter &p, int x, int y, const IconGlyph &glyph, const QString &text,
-              const QColor &color)
+int paintChip(
+    QPainter &p, int x, int y, const IconGlyph &glyph, const QString &text, const QColor &color)
 {
     const QFont font = AppTypography::font(11, 600);
     const QFontMetrics fm(font);
@@ -42,8 +42,13 @@ int paintChip(QPainter &p, int x, int y, const IconGlyph &glyph, const QString &
     return w;
 }
 
-void paintToggle(QPainter &p, const QRect &r, bool on, const IconGlyph &onGlyph,
-                 const IconGlyph &offGlyph, const QColor &onFill, const QColor &onIcon)
+void paintToggle(QPainter &p,
+                 const QRect &r,
+                 bool on,
+                 const IconGlyph &onGlyph,
+                 const IconGlyph &offGlyph,
+                 const QColor &onFill,
+                 const QColor &onIcon)
 {
     const AppColors &c = AppTheme::colors();
     p.setPen(Qt::NoPen);
@@ -64,10 +69,14 @@ QVariant ProgramListModel::data(const QModelIndex &index, int role) const
         return {};
     const YokatlasProgram &p = m_programs.at(index.row());
     switch (role) {
-    case Qt::DisplayRole: return p.programAdi;
-    case Qt::ToolTipRole: return p.uniAdi;
-    case Qt::AccessibleTextRole: return QString(p.programAdi + QStringLiteral(", ") + p.uniAdi);
-    default: return {};
+    case Qt::DisplayRole:
+        return p.programAdi;
+    case Qt::ToolTipRole:
+        return p.uniAdi;
+    case Qt::AccessibleTextRole:
+        return QString(p.programAdi + QStringLiteral(", ") + p.uniAdi);
+    default:
+        return {};
     }
 }
 
@@ -112,7 +121,8 @@ int ProgramKartiDelegate::heightFor(const YokatlasProgram &p)
     return h;
 }
 
-QSize ProgramKartiDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize ProgramKartiDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
 {
     return {option.rect.width(), heightFor(m_model->program(index.row()))};
 }
@@ -127,7 +137,8 @@ QRect ProgramKartiDelegate::compareRect(const QRect &rect)
     return favoriteRect(rect).translated(-kToggle - 6, 0);
 }
 
-void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void ProgramKartiDelegate::paint(QPainter *painter,
+                                 const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
     const int row = index.row();
@@ -140,7 +151,10 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     p.setRenderHint(QPainter::Antialiasing);
 
     const QRect card = option.rect.adjusted(0, kGap, 0, -kGap);
-    BoxDecoration deco{c.card, 14, selected ? AtlasUi::orange() : c.divider, selected ? 1.5 : 1,
+    BoxDecoration deco{c.card,
+                       14,
+                       selected ? AtlasUi::orange() : c.divider,
+                       selected ? 1.5 : 1,
                        {{c.cardShadow, {0, 2}, 8}}};
     BoxPainter::paint(p, QRectF(card), deco);
     if (selected) {
@@ -156,7 +170,8 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(kind, 0.12));
     p.drawRoundedRect(iconRect, 10, 10);
-    Icons::paint(p, iconRect, prog.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, kind, 18);
+    Icons::paint(
+        p, iconRect, prog.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, kind, 18);
 
     const QRect cmp = compareRect(option.rect);
     const int textLeft = x + 52;
@@ -164,18 +179,25 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     const QFont nameFont = AppTypography::font(14, 700);
     p.setFont(nameFont);
     p.setPen(c.textPrimary);
-    p.drawText(QRect(textLeft, y, textWidth, 22), Qt::AlignVCenter,
+    p.drawText(QRect(textLeft, y, textWidth, 22),
+               Qt::AlignVCenter,
                QFontMetrics(nameFont).elidedText(prog.programAdi, Qt::ElideRight, textWidth));
     const QFont uniFont = AppTypography::font(12);
     p.setFont(uniFont);
     p.setPen(c.textMuted);
-    p.drawText(QRect(textLeft, y + 22, textWidth, 20), Qt::AlignVCenter,
+    p.drawText(QRect(textLeft, y + 22, textWidth, 20),
+               Qt::AlignVCenter,
                QFontMetrics(uniFont).elidedText(prog.uniAdi, Qt::ElideRight, textWidth));
 
-    paintToggle(p, cmp, selected, AtlasGlyph::scale, AtlasGlyph::scale, AtlasUi::orange(),
-                Qt::white);
-    paintToggle(p, favoriteRect(option.rect), favorite, AtlasGlyph::heart,
-                AtlasGlyph::heartOutline, withOpacity(AtlasUi::red(), 0.15), AtlasUi::red());
+    paintToggle(
+        p, cmp, selected, AtlasGlyph::scale, AtlasGlyph::scale, AtlasUi::orange(), Qt::white);
+    paintToggle(p,
+                favoriteRect(option.rect),
+                favorite,
+                AtlasGlyph::heart,
+                AtlasGlyph::heartOutline,
+                withOpacity(AtlasUi::red(), 0.15),
+                AtlasUi::red());
 
     y += 44 + 8;
     const int innerWidth = card.width() - 2 * kPad;
@@ -183,7 +205,8 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         const QFont f = AppTypography::font(12, 500);
         p.setFont(f);
         p.setPen(AtlasUi::cyan());
-        p.drawText(QRect(x, y - 4, innerWidth, 20), Qt::AlignVCenter,
+        p.drawText(QRect(x, y - 4, innerWidth, 20),
+                   Qt::AlignVCenter,
                    QFontMetrics(f).elidedText(prog.programDetay, Qt::ElideRight, innerWidth));
         y += 20;
     }
@@ -193,7 +216,11 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     p.setClipRect(QRect(x, y, innerWidth, kChipHeight));
     int cx = x;
     cx += paintChip(p, cx, y, AtlasGlyph::location, prog.sehirAdi, c.textMuted) + 6;
-    cx += paintChip(p, cx, y, {}, prog.universiteTuru,
+    cx += paintChip(p,
+                    cx,
+                    y,
+                    {},
+                    prog.universiteTuru,
                     prog.isDevlet() ? AtlasUi::green() : AtlasUi::orange())
           + 6;
     if (!prog.ucretBurs.isEmpty())
@@ -215,9 +242,10 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
             QColor color;
         };
         QList<Figure> shown;
-        for (const Figure &f : {Figure{QStringLiteral("Taban Puan"), prog.sonTabanPuan(), AtlasUi::blue()},
-                                Figure{QStringLiteral("Başarı Sırası"), prog.sonTbs(), AtlasUi::orange()},
-                                Figure{QStringLiteral("Kontenjan"), prog.sonKontenjan(), AtlasUi::green()}}) {
+        for (const Figure &f :
+             {Figure{QStringLiteral("Taban Puan"), prog.sonTabanPuan(), AtlasUi::blue()},
+              Figure{QStringLiteral("Başarı Sırası"), prog.sonTbs(), AtlasUi::orange()},
+              Figure{QStringLiteral("Kontenjan"), prog.sonKontenjan(), AtlasUi::green()}}) {
             if (f.value)
                 shown.append(f);
         }
@@ -226,20 +254,25 @@ void ProgramKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
             const QRectF cell(box.left() + i * w, box.top(), w, box.height());
             p.setFont(AppTypography::font(11));
             p.setPen(c.textMuted);
-            p.drawText(cell.adjusted(4, 6, -4, -box.height() / 2), Qt::AlignCenter, shown[i].caption);
+            p.drawText(
+                cell.adjusted(4, 6, -4, -box.height() / 2), Qt::AlignCenter, shown[i].caption);
             p.setFont(AppTypography::font(14, 700));
             p.setPen(shown[i].color);
-            p.drawText(cell.adjusted(4, box.height() / 2 - 4, -4, -6), Qt::AlignCenter, *shown[i].value);
+            p.drawText(
+                cell.adjusted(4, box.height() / 2 - 4, -4, -6), Qt::AlignCenter, *shown[i].value);
             if (i + 1 < shown.size()) {
                 p.setPen(QPen(c.divider, 1));
-                p.drawLine(QPointF(cell.right(), cell.top() + 10), QPointF(cell.right(), cell.bottom() - 10));
+                p.drawLine(QPointF(cell.right(), cell.top() + 10),
+                           QPointF(cell.right(), cell.bottom() - 10));
             }
         }
     }
     p.restore();
 }
 
-bool ProgramKartiDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+bool ProgramKartiDelegate::editorEvent(QEvent *event,
+                                       QAbstractItemModel *,
+                                       const QStyleOptionViewItem &option,
                                        const QModelIndex &index)
 {
     if (event->type() != QEvent::MouseButtonRelease)

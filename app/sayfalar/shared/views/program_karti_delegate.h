@@ -38,10 +38,13 @@ class ProgramKartiDelegate : public QStyledItemDelegate
 public:
     explicit ProgramKartiDelegate(ProgramListModel *model, QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+    bool editorEvent(QEvent *event,
+                     QAbstractItemModel *model,
+                     const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
     // Where the toggles of a card in `rect` sit.

@@ -57,10 +57,11 @@ QPushButton *segment(const QString &text, QWidget *parent)
 void styleSegment(QPushButton *b, bool chosen)
 {
     const AppColors &c = AppTheme::colors();
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                    "border-radius: 10px; }")
-                         .arg(chosen ? AppTheme::css(AtlasUi::blue()) : QStringLiteral("transparent"),
-                              AppTheme::css(chosen ? QColor(Qt::white) : c.textMuted)));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                       "border-radius: 10px; }")
+            .arg(chosen ? AppTheme::css(AtlasUi::blue()) : QStringLiteral("transparent"),
+                 AppTheme::css(chosen ? QColor(Qt::white) : c.textMuted)));
 }
 
 QLineEdit *searchField(const QString &hint, const IconGlyph &glyph, QWidget *parent)
@@ -81,11 +82,11 @@ QListWidget *suggestionList(QWidget *parent)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFocusPolicy(Qt::NoFocus);
     const AppColors &c = AppTheme::colors();
-    list->setStyleSheet(QStringLiteral("QListWidget { background: %1; border: 1px solid %2; "
-                                       "border-radius: 12px; } QListWidget::item { padding: 8px; "
-                                       "border-bottom: 1px solid %2; color: %3; }")
-                            .arg(AppTheme::css(c.card), AppTheme::css(c.divider),
-                                 AppTheme::css(c.textPrimary)));
+    list->setStyleSheet(
+        QStringLiteral("QListWidget { background: %1; border: 1px solid %2; "
+                       "border-radius: 12px; } QListWidget::item { padding: 8px; "
+                       "border-bottom: 1px solid %2; color: %3; }")
+            .arg(AppTheme::css(c.card), AppTheme::css(c.divider), AppTheme::css(c.textPrimary)));
     list->hide();
     return list;
 }
@@ -93,15 +94,22 @@ QListWidget *suggestionList(QWidget *parent)
 
 const QStringList &TabanPuanlarView::iller()
 {
-    static const QStringList names = QStringLiteral(
-        "ADANA,ADIYAMAN,AFYONKARAHİSAR,AĞRI,AKSARAY,AMASYA,ANKARA,ANTALYA,ARDAHAN,ARTVİN,AYDIN,"
-        "BALIKESİR,BARTIN,BATMAN,BAYBURT,BİLECİK,BİNGÖL,BİTLİS,BOLU,BURDUR,BURSA,ÇANAKKALE,ÇANKIRI,"
-        "ÇORUM,DENİZLİ,DİYARBAKIR,DÜZCE,EDİRNE,ELAZIĞ,ERZİNCAN,ERZURUM,ESKİŞEHİR,GAZİANTEP,GİRESUN,"
-        "GÜMÜŞHANE,HAKKARİ,HATAY,IĞDIR,ISPARTA,İSTANBUL,İZMİR,KAHRAMANMARAŞ,KARABÜK,KARAMAN,KARS,"
-        "KASTAMONU,KAYSERİ,KIRIKKALE,KIRKLARELİ,KIRŞEHİR,KİLİS,KOCAELİ,KONYA,KÜTAHYA,MALATYA,MANİSA,"
-        "MARDİN,MERSİN,MUĞLA,MUŞ,NEVŞEHİR,NİĞDE,ORDU,OSMANİYE,RİZE,SAKARYA,SAMSUN,ŞANLIURFA,SİİRT,"
-        "SİNOP,ŞIRNAK,SİVAS,TEKİRDAĞ,TOKAT,TRABZON,TUNCELİ,UŞAK,VAN,YALOVA,YOZGAT,ZONGULDAK")
-                                          .split(u',');
+    static const QStringList names
+        = QStringLiteral(
+              "ADANA,ADIYAMAN,AFYONKARAHİSAR,AĞRI,AKSARAY,AMASYA,ANKARA,ANTALYA,ARDAHAN,ARTVİN,"
+              "AYDIN,"
+              "BALIKESİR,BARTIN,BATMAN,BAYBURT,BİLECİK,BİNGÖL,BİTLİS,BOLU,BURDUR,BURSA,ÇANAKKALE,"
+              "ÇANKIRI,"
+              "ÇORUM,DENİZLİ,DİYARBAKIR,DÜZCE,EDİRNE,ELAZIĞ,ERZİNCAN,ERZURUM,ESKİŞEHİR,GAZİANTEP,"
+              "GİRESUN,"
+              "GÜMÜŞHANE,HAKKARİ,HATAY,IĞDIR,ISPARTA,İSTANBUL,İZMİR,KAHRAMANMARAŞ,KARABÜK,KARAMAN,"
+              "KARS,"
+              "KASTAMONU,KAYSERİ,KIRIKKALE,KIRKLARELİ,KIRŞEHİR,KİLİS,KOCAELİ,KONYA,KÜTAHYA,MALATYA,"
+              "MANİSA,"
+              "MARDİN,MERSİN,MUĞLA,MUŞ,NEVŞEHİR,NİĞDE,ORDU,OSMANİYE,RİZE,SAKARYA,SAMSUN,ŞANLIURFA,"
+              "SİİRT,"
+              "SİNOP,ŞIRNAK,SİVAS,TEKİRDAĞ,TOKAT,TRABZON,TUNCELİ,UŞAK,VAN,YALOVA,YOZGAT,ZONGULDAK")
+              .split(u',');
     return names;
 }
 
@@ -126,7 +134,9 @@ TabanPuanlarView::TabanPuanlarView(bool embedded, QWidget *parent)
     }
 
     connect(m_state, &TabanPuanlarState::changed, this, &TabanPuanlarView::refresh);
-    connect(m_state, &TabanPuanlarState::suggestionsChanged, this,
+    connect(m_state,
+            &TabanPuanlarState::suggestionsChanged,
+            this,
             &TabanPuanlarView::refreshSuggestions);
     m_state->oneriListeleriniYukle();
     QTimer::singleShot(0, m_state, [s = m_state] { s->ara(); });
@@ -146,13 +156,17 @@ QWidget *TabanPuanlarView::buildContent()
     m_desktopSubtitle = new QWidget(content);
     auto *sub = new QHBoxLayout(m_desktopSubtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::search, QStringLiteral("Program Arama"),
-                                     AtlasUi::blue(), m_desktopSubtitle, 18),
+    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::search,
+                                     QStringLiteral("Program Arama"),
+                                     AtlasUi::blue(),
+                                     m_desktopSubtitle,
+                                     18),
                    1);
-    auto *favorites = new AtlasSquareButton(AtlasGlyph::heart, 40, QStringLiteral("Favorilerim"),
-                                            m_desktopSubtitle);
+    auto *favorites = new AtlasSquareButton(
+        AtlasGlyph::heart, 40, QStringLiteral("Favorilerim"), m_desktopSubtitle);
     favorites->setObjectName(QStringLiteral("favoritesButton"));
-    connect(favorites, &QPushButton::clicked, this, [] { PageRoutes::push(PageRoutes::favoriler); });
+    connect(
+        favorites, &QPushButton::clicked, this, [] { PageRoutes::push(PageRoutes::favoriler); });
     sub->addWidget(favorites);
     column->addWidget(m_desktopSubtitle);
 
@@ -212,10 +226,12 @@ QWidget *TabanPuanlarView::buildContent()
     m_compareButton->setObjectName(QStringLiteral("compareButton"));
     m_compareButton->setCursor(Qt::PointingHandCursor);
     m_compareButton->setFont(AppTypography::font(13, 700));
-    m_compareButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; color: %1; border: none; border-radius: 10px; padding: 7px "
-        "14px; } QPushButton:disabled { background: rgba(255,255,255,0.5); color: rgba(0,0,0,0.35); }")
-                                       .arg(AppTheme::css(AtlasUi::orange())));
+    m_compareButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: %1; border: none; border-radius: "
+                       "10px; padding: 7px "
+                       "14px; } QPushButton:disabled { background: rgba(255,255,255,0.5); color: "
+                       "rgba(0,0,0,0.35); }")
+            .arg(AppTheme::css(AtlasUi::orange())));
     connect(m_compareButton, &QPushButton::clicked, this, &TabanPuanlarView::openComparison);
     cmpRow->addWidget(m_compareButton);
     column->addWidget(m_compareBar);
@@ -228,21 +244,24 @@ QWidget *TabanPuanlarView::buildContent()
     auto *err = new QVBoxLayout(m_errorView);
     err->setContentsMargins(16, 32, 16, 32);
     err->setSpacing(10);
-    err->addWidget(new IconLabel(AtlasGlyph::warning, 48, AtlasUi::red(), m_errorView), 0,
-                   Qt::AlignHCenter);
+    err->addWidget(
+        new IconLabel(AtlasGlyph::warning, 48, AtlasUi::red(), m_errorView), 0, Qt::AlignHCenter);
     m_errorText = AtlasUi::label({}, 14, 500, AppTheme::textBody(), m_errorView);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
     err->addWidget(m_errorText);
-    auto *retry = AtlasUi::filledButton(QStringLiteral("Tekrar Dene"), AtlasUi::blue(),
-                                        AtlasGlyph::rotate, m_errorView);
+    auto *retry = AtlasUi::filledButton(
+        QStringLiteral("Tekrar Dene"), AtlasUi::blue(), AtlasGlyph::rotate, m_errorView);
     retry->setObjectName(QStringLiteral("retryButton"));
     connect(retry, &QPushButton::clicked, this, [this] { m_state->ara(); });
     err->addWidget(retry, 0, Qt::AlignHCenter);
     column->addWidget(m_errorView);
-    m_emptyView = AtlasUi::emptyView(AtlasGlyph::search, QStringLiteral("Sonuç bulunamadı"),
-                                     QStringLiteral("Filtreleri değiştirmeyi deneyin"), {}, content);
+    m_emptyView = AtlasUi::emptyView(AtlasGlyph::search,
+                                     QStringLiteral("Sonuç bulunamadı"),
+                                     QStringLiteral("Filtreleri değiştirmeyi deneyin"),
+                                     {},
+                                     content);
     column->addWidget(m_emptyView);
 
     m_model = new ProgramListModel(this);
@@ -262,8 +281,9 @@ QWidget *TabanPuanlarView::buildContent()
     connect(m_delegate, &ProgramKartiDelegate::cardClicked, this, [this](int row) {
         PageRoutes::push(PageRoutes::programDetay, QVariant::fromValue(m_model->program(row)));
     });
-    connect(m_delegate, &ProgramKartiDelegate::compareClicked, this,
-            [this](int row) { m_state->secimDegistir(m_model->program(row)); });
+    connect(m_delegate, &ProgramKartiDelegate::compareClicked, this, [this](int row) {
+        m_state->secimDegistir(m_model->program(row));
+    });
     connect(m_delegate, &ProgramKartiDelegate::favoriteClicked, this, [this](int row) {
         FavoriService::favoriToggle(m_model->program(row));
         m_model->refreshFavorites();
@@ -289,11 +309,12 @@ QWidget *TabanPuanlarView::buildSearchArea()
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     m_programField = searchField(QStringLiteral("Program adı ara (ör: bilgisayar, tıp, hukuk...)"),
-                                 AtlasGlyph::search, area);
+                                 AtlasGlyph::search,
+                                 area);
     m_programField->setObjectName(QStringLiteral("programField"));
     row->addWidget(m_programField, 1);
-    m_filterButton = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Detaylı Filtreler"),
-                                           area);
+    m_filterButton
+        = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Detaylı Filtreler"), area);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, &TabanPuanlarView::toggleFilters);
     row->addWidget(m_filterButton);
@@ -303,15 +324,16 @@ QWidget *TabanPuanlarView::buildSearchArea()
     column->addWidget(m_programSuggestions);
 
     m_uniField = searchField(QStringLiteral("Üniversite adı ara (ör: boğaziçi, odtü, itü...)"),
-                             AtlasGlyph::university, area);
+                             AtlasGlyph::university,
+                             area);
     m_uniField->setObjectName(QStringLiteral("uniField"));
     column->addWidget(m_uniField);
     m_uniSuggestions = suggestionList(area);
     m_uniSuggestions->setObjectName(QStringLiteral("uniSuggestions"));
     column->addWidget(m_uniSuggestions);
 
-    m_searchButton = AtlasUi::filledButton(QStringLiteral("Program Ara"), AtlasUi::blue(),
-                                           AtlasGlyph::search, area);
+    m_searchButton = AtlasUi::filledButton(
+        QStringLiteral("Program Ara"), AtlasUi::blue(), AtlasGlyph::search, area);
     m_searchButton->setObjectName(QStringLiteral("searchButton"));
     m_searchButton->setMinimumHeight(46);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { m_state->ara(); });
@@ -321,8 +343,10 @@ QWidget *TabanPuanlarView::buildSearchArea()
         field->installEventFilter(this);
         connect(field, &QLineEdit::returnPressed, this, [this] { m_state->ara(); });
     }
-    connect(m_programField, &QLineEdit::textEdited, m_state, &TabanPuanlarState::programMetniDegisti);
-    connect(m_uniField, &QLineEdit::textEdited, m_state, &TabanPuanlarState::universiteMetniDegisti);
+    connect(
+        m_programField, &QLineEdit::textEdited, m_state, &TabanPuanlarState::programMetniDegisti);
+    connect(
+        m_uniField, &QLineEdit::textEdited, m_state, &TabanPuanlarState::universiteMetniDegisti);
     // The clear button empties the field and hides its suggestions, without searching.
     connect(m_programField, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t.isEmpty()) {
@@ -419,9 +443,10 @@ QWidget *TabanPuanlarView::buildFilterPanel()
     column->setSpacing(8);
 
     auto *header = new QHBoxLayout;
-    header->addWidget(AtlasUi::titleRow(AtlasGlyph::filter, QStringLiteral("Detaylı Filtreler"),
-                                        AtlasUi::blue(), panel, 14),
-                      1);
+    header->addWidget(
+        AtlasUi::titleRow(
+            AtlasGlyph::filter, QStringLiteral("Detaylı Filtreler"), AtlasUi::blue(), panel, 14),
+        1);
     auto *reset = AtlasUi::textButton(QStringLiteral("Sıfırla"), AtlasUi::red(), {}, panel);
     reset->setObjectName(QStringLiteral("resetButton"));
     connect(reset, &QPushButton::clicked, this, [this] {
@@ -435,8 +460,8 @@ QWidget *TabanPuanlarView::buildFilterPanel()
     header->addWidget(reset);
     column->addLayout(header);
 
-    m_puanTuruSection = filterSection(QStringLiteral("Puan Türü"),
-                                      chipGroup(kPuanTurleri, &m_state->puanTuru));
+    m_puanTuruSection
+        = filterSection(QStringLiteral("Puan Türü"), chipGroup(kPuanTurleri, &m_state->puanTuru));
     column->addWidget(m_puanTuruSection);
 
     m_cityBox = new QComboBox;
@@ -451,23 +476,28 @@ QWidget *TabanPuanlarView::buildFilterPanel()
         refresh();
     });
     column->addWidget(filterSection(QStringLiteral("Şehir"), m_cityBox));
-    column->addWidget(filterSection(
-        QStringLiteral("Üniversite Türü"),
-        chipGroup(plain({QStringLiteral("Devlet"), QStringLiteral("Vakıf"), QStringLiteral("KKTC"),
-                         QStringLiteral("Yurt Dışı")}),
-                  &m_state->universiteTuru)));
-    column->addWidget(filterSection(
-        QStringLiteral("Ücret Durumu"),
-        chipGroup(plain({QStringLiteral("Ücretsiz"), QStringLiteral("Ücretli"), QStringLiteral("Burslu"),
-                         QStringLiteral("%50 İndirimli"), QStringLiteral("%25 İndirimli"),
-                         QStringLiteral("İÖ-Ücretli"), QStringLiteral("AÖ-Ücretli"),
-                         QStringLiteral("UÖ-Ücretli")}),
-                  &m_state->ucretBurs)));
-    column->addWidget(filterSection(
-        QStringLiteral("Öğretim Türü"),
-        chipGroup(plain({QStringLiteral("Örgün"), QStringLiteral("İkinci"), QStringLiteral("Açıköğretim"),
-                         QStringLiteral("Uzaktan")}),
-                  &m_state->ogretimTuru)));
+    column->addWidget(filterSection(QStringLiteral("Üniversite Türü"),
+                                    chipGroup(plain({QStringLiteral("Devlet"),
+                                                     QStringLiteral("Vakıf"),
+                                                     QStringLiteral("KKTC"),
+                                                     QStringLiteral("Yurt Dışı")}),
+                                              &m_state->universiteTuru)));
+    column->addWidget(filterSection(QStringLiteral("Ücret Durumu"),
+                                    chipGroup(plain({QStringLiteral("Ücretsiz"),
+                                                     QStringLiteral("Ücretli"),
+                                                     QStringLiteral("Burslu"),
+                                                     QStringLiteral("%50 İndirimli"),
+                                                     QStringLiteral("%25 İndirimli"),
+                                                     QStringLiteral("İÖ-Ücretli"),
+                                                     QStringLiteral("AÖ-Ücretli"),
+                                                     QStringLiteral("UÖ-Ücretli")}),
+                                              &m_state->ucretBurs)));
+    column->addWidget(filterSection(QStringLiteral("Öğretim Türü"),
+                                    chipGroup(plain({QStringLiteral("Örgün"),
+                                                     QStringLiteral("İkinci"),
+                                                     QStringLiteral("Açıköğretim"),
+                                                     QStringLiteral("Uzaktan")}),
+                                              &m_state->ogretimTuru)));
 
     auto *range = new QWidget;
     auto *rangeRow = new QHBoxLayout(range);
@@ -483,8 +513,12 @@ QWidget *TabanPuanlarView::buildFilterPanel()
         f->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(f, &QLineEdit::returnPressed, this, [this] { m_state->ara(); });
     }
-    connect(m_minField, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->minSiraMetni = t; });
-    connect(m_maxField, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->maxSiraMetni = t; });
+    connect(m_minField, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_state->minSiraMetni = t;
+    });
+    connect(m_maxField, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_state->maxSiraMetni = t;
+    });
     rangeRow->addWidget(m_minField, 1);
     rangeRow->addWidget(AtlasUi::label(QStringLiteral("—"), 14, 400, AppTheme::textGray(), range));
     rangeRow->addWidget(m_maxField, 1);
@@ -506,8 +540,9 @@ void TabanPuanlarView::toggleFilters()
             grow->setEasingCurve(QEasingCurve::InOutCubic);
             grow->setStartValue(0);
             grow->setEndValue(target);
-            connect(grow, &QPropertyAnimation::finished, m_filterPanel,
-                    [panel = m_filterPanel] { panel->setMaximumHeight(QWIDGETSIZE_MAX); });
+            connect(grow, &QPropertyAnimation::finished, m_filterPanel, [panel = m_filterPanel] {
+                panel->setMaximumHeight(QWIDGETSIZE_MAX);
+            });
             grow->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }
@@ -524,8 +559,11 @@ void TabanPuanlarView::refreshFilterChips()
 
 void TabanPuanlarView::refreshSuggestions()
 {
-    const auto fill = [](QListWidget *list, const QStringList &names, bool shown,
-                         const IconGlyph &glyph, const QColor &color) {
+    const auto fill = [](QListWidget *list,
+                         const QStringList &names,
+                         bool shown,
+                         const IconGlyph &glyph,
+                         const QColor &color) {
         list->clear();
         for (const QString &name : names) {
             auto *item = new QListWidgetItem(Icons::icon(glyph, color), name, list);
@@ -534,10 +572,16 @@ void TabanPuanlarView::refreshSuggestions()
         list->setVisible(shown && !names.isEmpty());
         list->setFixedHeight(qMin(260, int(names.size()) * 38 + 4));
     };
-    fill(m_programSuggestions, m_state->programOnerileri(), m_state->programOnerileriGoster(),
-         AtlasGlyph::graduationCap, AtlasUi::blue());
-    fill(m_uniSuggestions, m_state->universiteOnerileri(), m_state->universiteOnerileriGoster(),
-         AtlasGlyph::university, AtlasUi::orange());
+    fill(m_programSuggestions,
+         m_state->programOnerileri(),
+         m_state->programOnerileriGoster(),
+         AtlasGlyph::graduationCap,
+         AtlasUi::blue());
+    fill(m_uniSuggestions,
+         m_state->universiteOnerileri(),
+         m_state->universiteOnerileriGoster(),
+         AtlasGlyph::university,
+         AtlasUi::orange());
 }
 
 void TabanPuanlarView::refresh()
@@ -552,13 +596,15 @@ void TabanPuanlarView::refresh()
 
     const bool loading = s.yukleniyor();
     m_searchButton->setEnabled(!loading);
-    m_searchButton->setText(loading ? QStringLiteral("Aranıyor...") : QStringLiteral("Program Ara"));
+    m_searchButton->setText(loading ? QStringLiteral("Aranıyor...")
+                                    : QStringLiteral("Program Ara"));
     m_searchButton->setIcon(loading ? QIcon() : Icons::icon(AtlasGlyph::search, Qt::white));
 
     m_resultBar->setVisible(s.arandi());
     m_resultCount->setText(QStringLiteral("%1 program bulundu").arg(s.toplam()));
     m_pageText->setVisible(!s.sonuclar().isEmpty());
-    m_pageText->setText(QStringLiteral("Sayfa %1/%2").arg(s.mevcutSayfa() + 1).arg(s.sayfaSayisi()));
+    m_pageText->setText(
+        QStringLiteral("Sayfa %1/%2").arg(s.mevcutSayfa() + 1).arg(s.sayfaSayisi()));
 
     m_compareBar->setVisible(s.secimSayisi() > 0);
     m_compareCount->setText(QStringLiteral("%1 program seçildi").arg(s.secimSayisi()));
@@ -606,12 +652,13 @@ void TabanPuanlarView::refreshPageStrip()
         b->setFixedSize(38, 38);
         b->setCursor(Qt::PointingHandCursor);
         b->setFont(AppTypography::font(13, currentPage ? 700 : 500));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                        "border-radius: 10px; } QPushButton:disabled { color: %4; }")
-                             .arg(AppTheme::css(currentPage ? AtlasUi::blue() : c.card),
-                                  AppTheme::css(currentPage ? QColor(Qt::white) : c.textBody),
-                                  AppTheme::css(currentPage ? AtlasUi::blue() : c.borderStrong),
-                                  AppTheme::css(c.textHint)));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                           "border-radius: 10px; } QPushButton:disabled { color: %4; }")
+                .arg(AppTheme::css(currentPage ? AtlasUi::blue() : c.card),
+                     AppTheme::css(currentPage ? QColor(Qt::white) : c.textBody),
+                     AppTheme::css(currentPage ? AtlasUi::blue() : c.borderStrong),
+                     AppTheme::css(c.textHint)));
         row->addWidget(b);
         return b;
     };
@@ -620,7 +667,8 @@ void TabanPuanlarView::refreshPageStrip()
     back->setIcon(Icons::icon(AtlasGlyph::chevronLeft, c.textBody));
     back->setToolTip(QStringLiteral("Önceki sayfa"));
     back->setEnabled(current > 0);
-    connect(back, &QPushButton::clicked, this, [this, current] { m_state->sayfayaGit(current - 1); });
+    connect(
+        back, &QPushButton::clicked, this, [this, current] { m_state->sayfayaGit(current - 1); });
     for (int page : TabanPuanlarState::sayfaKareleri(current, pages)) {
         QPushButton *b = square(QString::number(page + 1), page == current);
         b->setObjectName(QStringLiteral("page:%1").arg(page + 1));
@@ -631,7 +679,8 @@ void TabanPuanlarView::refreshPageStrip()
     next->setIcon(Icons::icon(AtlasGlyph::chevronRight, c.textBody));
     next->setToolTip(QStringLiteral("Sonraki sayfa"));
     next->setEnabled(current < pages - 1);
-    connect(next, &QPushButton::clicked, this, [this, current] { m_state->sayfayaGit(current + 1); });
+    connect(
+        next, &QPushButton::clicked, this, [this, current] { m_state->sayfayaGit(current + 1); });
     row->addStretch();
 }
 

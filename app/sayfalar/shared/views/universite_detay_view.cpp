@@ -72,7 +72,9 @@ void UniversiteDetayView::launchUrl(const QString &link)
     UrlLauncher::launch(link, UrlLauncher::Schemes::webMailPhone);
 }
 
-QWidget *UniversiteDetayView::card(const IconGlyph &glyph, const QString &title, QVBoxLayout **rows,
+QWidget *UniversiteDetayView::card(const IconGlyph &glyph,
+                                   const QString &title,
+                                   QVBoxLayout **rows,
                                    QWidget *parent)
 {
     auto *box = AtlasUi::card(parent);
@@ -85,8 +87,10 @@ QWidget *UniversiteDetayView::card(const IconGlyph &glyph, const QString &title,
     return box;
 }
 
-QWidget *UniversiteDetayView::bilgiSatiri(const IconGlyph &glyph, const QString &label,
-                                          const QString &value, QWidget *parent)
+QWidget *UniversiteDetayView::bilgiSatiri(const IconGlyph &glyph,
+                                          const QString &label,
+                                          const QString &value,
+                                          QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("info:") + label);
@@ -106,8 +110,11 @@ QWidget *UniversiteDetayView::bilgiSatiri(const IconGlyph &glyph, const QString 
     return row;
 }
 
-QWidget *UniversiteDetayView::linkSatiri(const IconGlyph &glyph, const QString &label, const QString &link,
-                                         const QString &text, QWidget *parent)
+QWidget *UniversiteDetayView::linkSatiri(const IconGlyph &glyph,
+                                         const QString &label,
+                                         const QString &link,
+                                         const QString &text,
+                                         QWidget *parent)
 {
     auto *row = new ClickableRow([link] { launchUrl(link); }, parent);
     row->setObjectName(QStringLiteral("link:") + label);
@@ -149,9 +156,12 @@ QWidget *UniversiteDetayView::buildContent()
     header->setObjectName(QStringLiteral("desktopHeader"));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(new IconLabel(u.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, 22,
-                                       UniversiteKartiDelegate::bandColor(u), header));
-    auto *shortName = AtlasUi::label(u.kisaAd ? *u.kisaAd : u.ad, 22, 800, AppTheme::textDark(), header);
+    headerRow->addWidget(new IconLabel(u.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building,
+                                       22,
+                                       UniversiteKartiDelegate::bandColor(u),
+                                       header));
+    auto *shortName
+        = AtlasUi::label(u.kisaAd ? *u.kisaAd : u.ad, 22, 800, AppTheme::textDark(), header);
     shortName->setObjectName(QStringLiteral("headerTitle"));
     shortName->setWordWrap(true);
     headerRow->addWidget(shortName, 1);
@@ -167,8 +177,10 @@ QWidget *UniversiteDetayView::buildContent()
     auto *fallback = new QWidget;
     auto *fl = new QHBoxLayout(fallback);
     fl->setContentsMargins(0, 0, 0, 0);
-    fl->addWidget(new IconLabel(AtlasGlyph::university, 30, UniversiteKartiDelegate::bandColor(u), fallback), 0,
-                  Qt::AlignCenter);
+    fl->addWidget(
+        new IconLabel(AtlasGlyph::university, 30, UniversiteKartiDelegate::bandColor(u), fallback),
+        0,
+        Qt::AlignCenter);
     const QString logoUrl = LogoCache::namesALogo(u.logoImageUrl()) ? u.logoImageUrl() : QString();
     auto *logo = new BlogImage({logoUrl, 72, 72, 144, fallback}, logoCard);
     logo->setFixedSize(72, 72);
@@ -181,9 +193,11 @@ QWidget *UniversiteDetayView::buildContent()
     names->addWidget(name);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(6);
-    badges->addWidget(AtlasUi::infoChip({}, u.tur, UniversiteKartiDelegate::badgeColor(u), logoCard));
+    badges->addWidget(
+        AtlasUi::infoChip({}, u.tur, UniversiteKartiDelegate::badgeColor(u), logoCard));
     if (u.vakifSiralamaVar) {
-        QWidget *ranked = AtlasUi::infoChip(AtlasGlyph::trophy, QStringLiteral("Sıralı"), AtlasUi::cyan(), logoCard);
+        QWidget *ranked = AtlasUi::infoChip(
+            AtlasGlyph::trophy, QStringLiteral("Sıralı"), AtlasUi::cyan(), logoCard);
         ranked->setObjectName(QStringLiteral("siraliBadge"));
         badges->addWidget(ranked);
     }
@@ -200,22 +214,32 @@ QWidget *UniversiteDetayView::buildContent()
     if (present(u.adres))
         rows->addWidget(bilgiSatiri(AtlasGlyph::road, QStringLiteral("Adres"), *u.adres, inner));
     if (present(u.postaKodu))
-        rows->addWidget(bilgiSatiri(AtlasGlyph::envelope, QStringLiteral("Posta Kodu"), *u.postaKodu, inner));
+        rows->addWidget(
+            bilgiSatiri(AtlasGlyph::envelope, QStringLiteral("Posta Kodu"), *u.postaKodu, inner));
 
     column->addWidget(card(AtlasGlyph::phone, QStringLiteral("İletişim"), &rows, inner));
     if (present(u.webSitesi))
-        rows->addWidget(linkSatiri(AtlasGlyph::globe, QStringLiteral("Web Sitesi"), *u.webSitesi, *u.webSitesi, inner));
+        rows->addWidget(linkSatiri(
+            AtlasGlyph::globe, QStringLiteral("Web Sitesi"), *u.webSitesi, *u.webSitesi, inner));
     if (present(u.domain))
         rows->addWidget(bilgiSatiri(AtlasGlyph::link, QStringLiteral("Domain"), *u.domain, inner));
     if (present(u.email))
-        rows->addWidget(linkSatiri(AtlasGlyph::envelope, QStringLiteral("E-posta"),
-                                   QStringLiteral("mailto:") + *u.email, *u.email, inner));
+        rows->addWidget(linkSatiri(AtlasGlyph::envelope,
+                                   QStringLiteral("E-posta"),
+                                   QStringLiteral("mailto:") + *u.email,
+                                   *u.email,
+                                   inner));
     if (present(u.telefon))
-        rows->addWidget(linkSatiri(AtlasGlyph::phone, QStringLiteral("Telefon"),
-                                   QStringLiteral("tel:") + *u.telefon, *u.telefon, inner));
+        rows->addWidget(linkSatiri(AtlasGlyph::phone,
+                                   QStringLiteral("Telefon"),
+                                   QStringLiteral("tel:") + *u.telefon,
+                                   *u.telefon,
+                                   inner));
 
     column->addWidget(card(AtlasGlyph::link, QStringLiteral("Faydalı Linkler"), &rows, inner));
-    const auto action = [&](const QString &label, const QColor &color, const IconGlyph &glyph,
+    const auto action = [&](const QString &label,
+                            const QColor &color,
+                            const IconGlyph &glyph,
                             const QString &link) {
         QPushButton *b = AtlasUi::filledButton(label, color, glyph, inner);
         b->setObjectName(QStringLiteral("action:") + label);
@@ -224,11 +248,18 @@ QWidget *UniversiteDetayView::buildContent()
         rows->addWidget(b);
     };
     if (present(u.yokAtlasUrl))
-        action(QStringLiteral("YÖK Atlas'ta Gör"), AtlasUi::blue(), AtlasGlyph::graduationCap, *u.yokAtlasUrl);
+        action(QStringLiteral("YÖK Atlas'ta Gör"),
+               AtlasUi::blue(),
+               AtlasGlyph::graduationCap,
+               *u.yokAtlasUrl);
     if (present(u.studyInTurkeyUrl))
-        action(QStringLiteral("Study in Turkey"), AtlasUi::green(), AtlasGlyph::globe, *u.studyInTurkeyUrl);
+        action(QStringLiteral("Study in Turkey"),
+               AtlasUi::green(),
+               AtlasGlyph::globe,
+               *u.studyInTurkeyUrl);
     if (present(u.webSitesi))
-        action(QStringLiteral("Web Sitesine Git"), AtlasUi::orange(), AtlasGlyph::link, *u.webSitesi);
+        action(
+            QStringLiteral("Web Sitesine Git"), AtlasUi::orange(), AtlasGlyph::link, *u.webSitesi);
     column->addStretch();
     return content;
 }

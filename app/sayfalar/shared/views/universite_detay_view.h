@@ -27,10 +27,17 @@ protected:
 
 private:
     QWidget *buildContent();
-    QWidget *card(const IconGlyph &glyph, const QString &title, QVBoxLayout **rows, QWidget *parent);
-    QWidget *bilgiSatiri(const IconGlyph &glyph, const QString &label, const QString &value, QWidget *parent);
-    QWidget *linkSatiri(const IconGlyph &glyph, const QString &label, const QString &link,
-                        const QString &text, QWidget *parent);
+    QWidget *
+    card(const IconGlyph &glyph, const QString &title, QVBoxLayout **rows, QWidget *parent);
+    QWidget *bilgiSatiri(const IconGlyph &glyph,
+                         const QString &label,
+                         const QString &value,
+                         QWidget *parent);
+    QWidget *linkSatiri(const IconGlyph &glyph,
+                        const QString &label,
+                        const QString &link,
+                        const QString &text,
+                        QWidget *parent);
 
     Universite m_universite;
     QHBoxLayout *m_outer = nullptr;

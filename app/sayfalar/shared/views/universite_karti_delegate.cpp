@@ -42,7 +42,8 @@ LogoCache &LogoCache::instance()
 bool LogoCache::namesALogo(const QString &url)
 {
     const QUrl u(url);
-    return u.isValid() && (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"))
+    return u.isValid()
+           && (u.scheme() == QLatin1String("https") || u.scheme() == QLatin1String("http"))
            && u.fileName() != QLatin1String(".png") && !u.fileName().isEmpty();
 }
 
@@ -97,7 +98,9 @@ void UniversiteListModel::setUniversiteler(const QList<Universite> &list)
     endResetModel();
 }
 
-UniversiteKartiDelegate::UniversiteKartiDelegate(UniversiteListModel *model, Mode mode, QObject *parent)
+UniversiteKartiDelegate::UniversiteKartiDelegate(UniversiteListModel *model,
+                                                 Mode mode,
+                                                 QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
     , m_mode(mode)
@@ -118,12 +121,16 @@ QColor UniversiteKartiDelegate::bandColor(const Universite &u)
     return u.isDevlet() ? AtlasUi::blue() : AtlasUi::orange();
 }
 
-QSize UniversiteKartiDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize UniversiteKartiDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                        const QModelIndex &) const
 {
     switch (m_mode) {
-    case Mode::list: return {option.rect.width(), kListHeight};
-    case Mode::picker: return {option.rect.width(), kPickerHeight};
-    case Mode::grid: break;
+    case Mode::list:
+        return {option.rect.width(), kListHeight};
+    case Mode::picker:
+        return {option.rect.width(), kPickerHeight};
+    case Mode::grid:
+        break;
     }
     return m_gridSize;
 }
@@ -141,7 +148,8 @@ void UniversiteKartiDelegate::paintLogo(QPainter &p, const QRectF &box, const Un
     if (!logo.isNull()) {
         p.setClipPath(clip);
         const QSizeF fitted = QSizeF(logo.size()).scaled(box.size() * 0.86, Qt::KeepAspectRatio);
-        p.drawPixmap(QRectF(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted), logo,
+        p.drawPixmap(QRectF(box.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted),
+                     logo,
                      QRectF(logo.rect()));
     } else {
         Icons::paint(p, box, AtlasGlyph::university, bandColor(u), box.height() * 0.42);
@@ -162,7 +170,8 @@ void UniversiteKartiDelegate::paintBadge(QPainter &p, double x, double y, const 
     p.drawText(pill, Qt::AlignCenter, u.tur);
 }
 
-void UniversiteKartiDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void UniversiteKartiDelegate::paint(QPainter *painter,
+                                    const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
     const Universite &u = m_model->universite(index.row());
@@ -174,11 +183,15 @@ void UniversiteKartiDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 
     if (m_mode == Mode::grid) {
         const QRectF card = QRectF(option.rect).adjusted(6, 6, -6, -6);
-        BoxPainter::paint(p, card, BoxDecoration{c.card, 16, hovered ? bandColor(u) : c.divider, 1,
-                                                 {{c.cardShadow, {0, 2}, 8}}});
+        BoxPainter::paint(
+            p,
+            card,
+            BoxDecoration{
+                c.card, 16, hovered ? bandColor(u) : c.divider, 1, {{c.cardShadow, {0, 2}, 8}}});
         const QRectF band(card.left(), card.top(), card.width(), 80);
-        BoxDecoration bandDeco{verticalGradient({withOpacity(bandColor(u), 0.22), withOpacity(bandColor(u), 0.06)}),
-                               16};
+        BoxDecoration bandDeco{
+            verticalGradient({withOpacity(bandColor(u), 0.22), withOpacity(bandColor(u), 0.06)}),
+            16};
         bandDeco.roundedCorners = BoxDecoration::topLeft | BoxDecoration::topRight;
         BoxPainter::paint(p, band, bandDeco);
         paintLogo(p, QRectF(band.center().x() - 26, band.center().y() - 26, 52, 52), u);
@@ -188,7 +201,9 @@ void UniversiteKartiDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         const double top = band.bottom() + qMax(8.0, (card.bottom() - band.bottom() - 92) / 2);
         p.setFont(nf);
         p.setPen(c.textPrimary);
-        p.drawText(QRectF(card.left() + 10, top, w, 40), Qt::AlignHCenter | Qt::AlignTop, elided2(u.ad, nf, w));
+        p.drawText(QRectF(card.left() + 10, top, w, 40),
+                   Qt::AlignHCenter | Qt::AlignTop,
+                   elided2(u.ad, nf, w));
         const QFont lf = AppTypography::font(11);
         const double ly = top + 44;
         const QString city = QFontMetrics(lf).elidedText(u.sehir, Qt::ElideRight, w - 18);
@@ -209,8 +224,11 @@ void UniversiteKartiDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     QRectF row = QRectF(option.rect);
     if (!picker) {
         row.adjust(0, 5, 0, -5);
-        BoxPainter::paint(p, row, BoxDecoration{c.card, 14, hovered ? bandColor(u) : c.divider, 1,
-                                                {{c.cardShadow, {0, 2}, 8}}});
+        BoxPainter::paint(
+            p,
+            row,
+            BoxDecoration{
+                c.card, 14, hovered ? bandColor(u) : c.divider, 1, {{c.cardShadow, {0, 2}, 8}}});
     } else if (hovered) {
         p.fillRect(row, c.hoverOverlay);
     }

@@ -59,7 +59,8 @@ public:
     void setCurrentName(const QString &name) { m_currentName = name; }
     bool isCurrent(const Universite &u) const;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -22,7 +22,9 @@ namespace {
 const QString kTumu = QStringLiteral("Tümü");
 }
 
-UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik, const QString &mevcutAd, QWidget *window)
+UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
+                                             const QString &mevcutAd,
+                                             QWidget *window)
     : QDialog(window, Qt::FramelessWindowHint)
     , m_mevcutAd(mevcutAd)
 {
@@ -71,12 +73,14 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik, const QStrin
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setPlaceholderText(QStringLiteral("Üniversite veya şehir ara..."));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()),
+                        QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setMinimumHeight(44);
     connect(m_search, &QLineEdit::textChanged, this, &UniversiteSeciciSheet::filtrele);
     searchRow->addWidget(m_search, 1);
-    m_filterButton = new AtlasSquareButton(AtlasGlyph::sliders, 44, QStringLiteral("Filtreler"), m_sheet);
+    m_filterButton
+        = new AtlasSquareButton(AtlasGlyph::sliders, 44, QStringLiteral("Filtreler"), m_sheet);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, [this] {
         m_filtersShown = !m_filtersShown;
@@ -124,12 +128,14 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik, const QStrin
     auto *stack = new QStackedLayout(area);
     stack->setStackingMode(QStackedLayout::StackAll);
     m_spinner = AtlasUi::spinner(area);
-    m_empty = AtlasUi::emptyView(AtlasGlyph::university, QStringLiteral("Sonuç bulunamadı"), {}, {}, area);
+    m_empty = AtlasUi::emptyView(
+        AtlasGlyph::university, QStringLiteral("Sonuç bulunamadı"), {}, {}, area);
     m_model = new UniversiteListModel(this);
     m_list = new QListView(area);
     m_list->setObjectName(QStringLiteral("universiteList"));
     m_list->setModel(m_model);
-    m_delegate = new UniversiteKartiDelegate(m_model, UniversiteKartiDelegate::Mode::picker, m_list);
+    m_delegate
+        = new UniversiteKartiDelegate(m_model, UniversiteKartiDelegate::Mode::picker, m_list);
     m_delegate->setCurrentName(m_mevcutAd);
     m_list->setItemDelegate(m_delegate);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -139,7 +145,8 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik, const QStrin
     m_list->setMouseTracking(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { sec(index.row()); });
+    connect(
+        m_list, &QListView::clicked, this, [this](const QModelIndex &index) { sec(index.row()); });
     stack->addWidget(m_spinner);
     stack->addWidget(m_empty);
     stack->addWidget(m_list);
@@ -175,8 +182,8 @@ void UniversiteSeciciSheet::filtrele()
 {
     if (m_loading)
         return;
-    m_gosterilen = UniversiteVerisi::filtrele(m_tum, m_tur, m_sehir, m_search->text(),
-                                              UniversiteVerisi::Siralama::adAz);
+    m_gosterilen = UniversiteVerisi::filtrele(
+        m_tum, m_tur, m_sehir, m_search->text(), UniversiteVerisi::Siralama::adAz);
     m_model->setUniversiteler(m_gosterilen);
     refresh();
 }
@@ -192,7 +199,8 @@ void UniversiteSeciciSheet::sec(int row)
 void UniversiteSeciciSheet::refresh()
 {
     m_count->setVisible(!m_loading);
-    m_count->setText(QStringLiteral("%1 / %2 üniversite").arg(m_gosterilen.size()).arg(m_tum.size()));
+    m_count->setText(
+        QStringLiteral("%1 / %2 üniversite").arg(m_gosterilen.size()).arg(m_tum.size()));
     m_filterButton->setFilled(m_filtersShown);
     m_filters->setVisible(m_filtersShown);
     for (AtlasChip *chip : m_typeChips)
@@ -223,7 +231,8 @@ void UniversiteSeciciSheet::resizeEvent(QResizeEvent *event)
 
 bool UniversiteSeciciSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    if (watched == parentWidget()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         place();
     return QDialog::eventFilter(watched, event);
 }
@@ -244,8 +253,10 @@ void UniversiteSeciciSheet::paintEvent(QPaintEvent *)
     p.fillRect(rect(), QColor(0, 0, 0, 90));
 }
 
-UniversiteSeciciSheet *UniversiteSeciciWidget::goster(QWidget *context, const QString &baslik,
-                                                      const QString &mevcutAd, Sonuc done)
+UniversiteSeciciSheet *UniversiteSeciciWidget::goster(QWidget *context,
+                                                      const QString &baslik,
+                                                      const QString &mevcutAd,
+                                                      Sonuc done)
 {
     QWidget *window = context ? context->window() : nullptr;
     auto *sheet = new UniversiteSeciciSheet(baslik, mevcutAd, window);

@@ -71,5 +71,6 @@ namespace UniversiteSeciciWidget {
 using Sonuc = std::function<void(const std::optional<Universite> &)>;
 // Opens the sheet over `context`'s window; `done` gets the university the
 // user tapped, or nothing when the sheet was closed any other way.
-UniversiteSeciciSheet *goster(QWidget *context, const QString &baslik, const QString &mevcutAd, Sonuc done);
+UniversiteSeciciSheet *
+goster(QWidget *context, const QString &baslik, const QString &mevcutAd, Sonuc done);
 } // namespace UniversiteSeciciWidget

@@ -44,8 +44,9 @@ const QList<SortOption> &sortOptions()
 QLabel *statChip(const QColor &color, QWidget *parent)
 {
     auto *l = AtlasUi::label({}, 12, 700, color, parent);
-    l->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 5px 10px;")
-                         .arg(AppTheme::css(color), AppTheme::css(withOpacity(color, 0.1))));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 5px 10px;")
+            .arg(AppTheme::css(color), AppTheme::css(withOpacity(color, 0.1))));
     return l;
 }
 } // namespace
@@ -75,10 +76,14 @@ UniversitelerView::UniversitelerView(bool embedded, QWidget *parent)
 QString UniversitelerView::siralamaAnahtari(Siralama s)
 {
     switch (s) {
-    case Siralama::adAz: return QStringLiteral("ad_az");
-    case Siralama::adZa: return QStringLiteral("ad_za");
-    case Siralama::sehirAz: return QStringLiteral("sehir_az");
-    case Siralama::sehirZa: return QStringLiteral("sehir_za");
+    case Siralama::adAz:
+        return QStringLiteral("ad_az");
+    case Siralama::adZa:
+        return QStringLiteral("ad_za");
+    case Siralama::sehirAz:
+        return QStringLiteral("sehir_az");
+    case Siralama::sehirZa:
+        return QStringLiteral("sehir_za");
     }
     return {};
 }
@@ -119,10 +124,14 @@ QWidget *UniversitelerView::buildContent()
     m_subtitle = new QWidget(m_body);
     auto *sub = new QHBoxLayout(m_subtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::university, QStringLiteral("Üniversiteler"),
-                                     AtlasUi::blue(), m_subtitle, 18),
+    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::university,
+                                     QStringLiteral("Üniversiteler"),
+                                     AtlasUi::blue(),
+                                     m_subtitle,
+                                     18),
                    1);
-    m_viewSwitch = new AtlasSquareButton(AtlasGlyph::grid, 40, QStringLiteral("Grid Görünümü"), m_subtitle);
+    m_viewSwitch
+        = new AtlasSquareButton(AtlasGlyph::grid, 40, QStringLiteral("Grid Görünümü"), m_subtitle);
     m_viewSwitch->setObjectName(QStringLiteral("viewSwitch"));
     connect(m_viewSwitch, &QPushButton::clicked, this, [this] { setGrid(!m_grid); });
     sub->addWidget(m_viewSwitch);
@@ -151,12 +160,14 @@ QWidget *UniversitelerView::buildContent()
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setPlaceholderText(QStringLiteral("Üniversite, şehir veya ilçe ara..."));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()),
+                        QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setMinimumHeight(46);
     connect(m_search, &QLineEdit::textChanged, this, &UniversitelerView::filtrele);
     searchRow->addWidget(m_search, 1);
-    m_filterButton = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Filtreler"), m_body);
+    m_filterButton
+        = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Filtreler"), m_body);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, &UniversitelerView::toggleFiltre);
     searchRow->addWidget(m_filterButton);
@@ -166,8 +177,11 @@ QWidget *UniversitelerView::buildContent()
     m_filterPanel->hide();
     column->addWidget(m_filterPanel);
 
-    m_empty = AtlasUi::emptyView(AtlasGlyph::university, QStringLiteral("Sonuç bulunamadı"),
-                                 QStringLiteral("Filtreleri değiştirmeyi deneyin"), {}, m_body);
+    m_empty = AtlasUi::emptyView(AtlasGlyph::university,
+                                 QStringLiteral("Sonuç bulunamadı"),
+                                 QStringLiteral("Filtreleri değiştirmeyi deneyin"),
+                                 {},
+                                 m_body);
     column->addWidget(m_empty);
 
     m_model = new UniversiteListModel(this);
@@ -187,7 +201,8 @@ QWidget *UniversitelerView::buildContent()
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_list->viewport()->setAutoFillBackground(false);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) {
-        PageRoutes::push(PageRoutes::universiteDetay, QVariant::fromValue(m_model->universite(index.row())));
+        PageRoutes::push(PageRoutes::universiteDetay,
+                         QVariant::fromValue(m_model->universite(index.row())));
     });
     column->addWidget(m_list);
     column->addSpacing(100);
@@ -204,20 +219,24 @@ QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)
     column->setContentsMargins(14, 12, 14, 14);
     column->setSpacing(8);
     auto *header = new QHBoxLayout;
-    header->addWidget(AtlasUi::titleRow(AtlasGlyph::filter, QStringLiteral("Filtreler"), AtlasUi::blue(),
-                                        panel, 14),
-                      1);
+    header->addWidget(
+        AtlasUi::titleRow(
+            AtlasGlyph::filter, QStringLiteral("Filtreler"), AtlasUi::blue(), panel, 14),
+        1);
     auto *reset = AtlasUi::textButton(QStringLiteral("Sıfırla"), AtlasUi::red(), {}, panel);
     reset->setObjectName(QStringLiteral("resetButton"));
     connect(reset, &QPushButton::clicked, this, &UniversitelerView::filtreleriSifirla);
     header->addWidget(reset);
     column->addLayout(header);
 
-    column->addWidget(AtlasUi::label(QStringLiteral("Üniversite Türü"), 13, 700, AppTheme::textDark(), panel));
+    column->addWidget(
+        AtlasUi::label(QStringLiteral("Üniversite Türü"), 13, 700, AppTheme::textDark(), panel));
     auto *types = new QHBoxLayout;
     types->setSpacing(6);
     const QList<QPair<QString, IconGlyph>> typeOptions{
-        {kTumu, {}}, {QStringLiteral("Devlet"), AtlasGlyph::landmark}, {QStringLiteral("Vakıf"), AtlasGlyph::building}};
+        {kTumu, {}},
+        {QStringLiteral("Devlet"), AtlasGlyph::landmark},
+        {QStringLiteral("Vakıf"), AtlasGlyph::building}};
     for (const auto &[type, glyph] : typeOptions) {
         auto *chip = new AtlasChip(type, type == m_tur, panel, glyph);
         chip->setObjectName(QStringLiteral("type:") + type);
@@ -231,7 +250,8 @@ QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)
     types->addStretch();
     column->addLayout(types);
 
-    column->addWidget(AtlasUi::label(QStringLiteral("Şehir"), 13, 700, AppTheme::textDark(), panel));
+    column->addWidget(
+        AtlasUi::label(QStringLiteral("Şehir"), 13, 700, AppTheme::textDark(), panel));
     m_cityBox = new QComboBox(panel);
     m_cityBox->setObjectName(QStringLiteral("cityBox"));
     m_cityBox->setStyleSheet(AtlasUi::inputStyle());
@@ -242,7 +262,8 @@ QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)
     });
     column->addWidget(m_cityBox);
 
-    column->addWidget(AtlasUi::label(QStringLiteral("Sıralama"), 13, 700, AppTheme::textDark(), panel));
+    column->addWidget(
+        AtlasUi::label(QStringLiteral("Sıralama"), 13, 700, AppTheme::textDark(), panel));
     auto *sorts = new QGridLayout;
     sorts->setHorizontalSpacing(6);
     sorts->setVerticalSpacing(6);
@@ -293,8 +314,9 @@ void UniversitelerView::toggleFiltre()
         grow->setEasingCurve(QEasingCurve::InOutCubic);
         grow->setStartValue(0);
         grow->setEndValue(m_filterPanel->sizeHint().height());
-        connect(grow, &QPropertyAnimation::finished, m_filterPanel,
-                [panel = m_filterPanel] { panel->setMaximumHeight(QWIDGETSIZE_MAX); });
+        connect(grow, &QPropertyAnimation::finished, m_filterPanel, [panel = m_filterPanel] {
+            panel->setMaximumHeight(QWIDGETSIZE_MAX);
+        });
         grow->start(QAbstractAnimation::DeleteWhenStopped);
     }
     refreshChrome();
@@ -312,11 +334,13 @@ void UniversitelerView::refreshChrome()
     m_body->setVisible(!m_loading);
     m_subtitle->setVisible(AppBreakpoints::isDesktop(this));
     m_viewSwitch->setGlyph(m_grid ? AtlasGlyph::list : AtlasGlyph::grid);
-    m_viewSwitch->setToolTip(m_grid ? QStringLiteral("Liste Görünümü") : QStringLiteral("Grid Görünümü"));
+    m_viewSwitch->setToolTip(m_grid ? QStringLiteral("Liste Görünümü")
+                                    : QStringLiteral("Grid Görünümü"));
     m_viewSwitch->setAccessibleName(m_viewSwitch->toolTip());
 
     const auto count = [this](const QString &tur) {
-        return std::count_if(m_tum.cbegin(), m_tum.cend(), [&](const Universite &u) { return u.tur == tur; });
+        return std::count_if(
+            m_tum.cbegin(), m_tum.cend(), [&](const Universite &u) { return u.tur == tur; });
     };
     m_toplam->setText(QStringLiteral("%1 Toplam").arg(m_tum.size()));
     m_devlet->setText(QStringLiteral("%1 Devlet").arg(count(QStringLiteral("Devlet"))));

@@ -35,7 +35,9 @@ public:
         return {option.rect.width(), kCardHeight + 2 * kGap};
     }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
     {
         const FavoriProgram &f = m_model->favori(index.row());
         const AppColors &c = AppTheme::colors();
@@ -49,12 +51,15 @@ public:
             p.setPen(Qt::NoPen);
             p.setBrush(AtlasUi::red());
             p.drawRoundedRect(QRectF(slot), 14, 14);
-            Icons::paint(p, QRectF(slot.right() - 60, slot.top(), 48, slot.height()), AtlasGlyph::trash,
-                         Qt::white, 20);
+            Icons::paint(p,
+                         QRectF(slot.right() - 60, slot.top(), 48, slot.height()),
+                         AtlasGlyph::trash,
+                         Qt::white,
+                         20);
         }
         const QRect card = slot.translated(offset, 0);
-        BoxPainter::paint(p, QRectF(card),
-                          BoxDecoration{c.card, 14, c.divider, 1, {{c.cardShadow, {0, 2}, 8}}});
+        BoxPainter::paint(
+            p, QRectF(card), BoxDecoration{c.card, 14, c.divider, 1, {{c.cardShadow, {0, 2}, 8}}});
         const int x = card.left() + 14;
         const QRectF heart(x, card.top() + (card.height() - 44) / 2.0, 44, 44);
         p.setPen(Qt::NoPen);
@@ -69,10 +74,12 @@ public:
             const QRect col(right - w, card.top() + 22, w, 48);
             p.setFont(vf);
             p.setPen(AtlasUi::blue());
-            p.drawText(col.adjusted(0, 0, 0, -22), Qt::AlignRight | Qt::AlignVCenter, *f.sonTabanPuan);
+            p.drawText(
+                col.adjusted(0, 0, 0, -22), Qt::AlignRight | Qt::AlignVCenter, *f.sonTabanPuan);
             p.setFont(AppTypography::font(11));
             p.setPen(c.textMuted);
-            p.drawText(col.adjusted(0, 26, 0, 0), Qt::AlignRight | Qt::AlignVCenter,
+            p.drawText(col.adjusted(0, 26, 0, 0),
+                       Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("Taban Puan"));
             right -= w + 12;
         }
@@ -81,12 +88,14 @@ public:
         const QFont nf = AppTypography::font(14, 700);
         p.setFont(nf);
         p.setPen(c.textPrimary);
-        p.drawText(QRect(tx, card.top() + 12, tw, 22), Qt::AlignVCenter,
+        p.drawText(QRect(tx, card.top() + 12, tw, 22),
+                   Qt::AlignVCenter,
                    QFontMetrics(nf).elidedText(f.programAdi, Qt::ElideRight, tw));
         const QFont uf = AppTypography::font(12);
         p.setFont(uf);
         p.setPen(c.textMuted);
-        p.drawText(QRect(tx, card.top() + 34, tw, 20), Qt::AlignVCenter,
+        p.drawText(QRect(tx, card.top() + 34, tw, 20),
+                   Qt::AlignVCenter,
                    QFontMetrics(uf).elidedText(f.uniAdi, Qt::ElideRight, tw));
         const int ly = card.top() + 58;
         Icons::paint(p, QRectF(tx, ly, 12, 20), AtlasGlyph::location, c.textMuted, 11);
@@ -96,7 +105,8 @@ public:
         if (f.puanTuru) {
             const QString text = TurkishText::upper(*f.puanTuru);
             const QFont pf = AppTypography::font(11, 700);
-            const QRectF pill(tx + 24 + cityW, ly + 1, QFontMetrics(pf).horizontalAdvance(text) + 14, 18);
+            const QRectF pill(
+                tx + 24 + cityW, ly + 1, QFontMetrics(pf).horizontalAdvance(text) + 14, 18);
             p.setPen(Qt::NoPen);
             p.setBrush(withOpacity(AtlasUi::cyan(), 0.14));
             p.drawRoundedRect(pill, 9, 9);
@@ -217,11 +227,14 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     m_subtitle = new QWidget(body);
     auto *sub = new QHBoxLayout(m_subtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::heartOutline, QStringLiteral("Favori Programlarım"),
-                                     AtlasUi::red(), m_subtitle, 18),
+    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::heartOutline,
+                                     QStringLiteral("Favori Programlarım"),
+                                     AtlasUi::red(),
+                                     m_subtitle,
+                                     18),
                    1);
-    auto *clear = AtlasUi::textButton(QStringLiteral("Tümünü Temizle"), AtlasUi::red(),
-                                      AtlasGlyph::trash, m_subtitle);
+    auto *clear = AtlasUi::textButton(
+        QStringLiteral("Tümünü Temizle"), AtlasUi::red(), AtlasGlyph::trash, m_subtitle);
     clear->setObjectName(QStringLiteral("clearAllButton"));
     connect(clear, &QPushButton::clicked, this, &YokatlasFavorilerView::tumunuTemizle);
     m_clearAll = clear;
@@ -232,9 +245,12 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     auto *stackHost = new QWidget(body);
     m_stack = new QStackedLayout(stackHost);
     m_spinner = AtlasUi::spinner(stackHost);
-    m_empty = AtlasUi::emptyView(AtlasGlyph::heartCrack, QStringLiteral("Henüz favori program eklemediniz"),
-                                 QStringLiteral("Program arama sayfasından favori ekleyebilirsiniz"), {},
-                                 stackHost);
+    m_empty
+        = AtlasUi::emptyView(AtlasGlyph::heartCrack,
+                             QStringLiteral("Henüz favori program eklemediniz"),
+                             QStringLiteral("Program arama sayfasından favori ekleyebilirsiniz"),
+                             {},
+                             stackHost);
     m_list = new FavoriListView(stackHost);
     m_list->setObjectName(QStringLiteral("favoriList"));
     m_list->setModel(m_model);
@@ -274,16 +290,21 @@ void YokatlasFavorilerView::loadFavoriler()
 void YokatlasFavorilerView::updateView()
 {
     const bool empty = m_model->rowCount() == 0;
-    m_stack->setCurrentWidget(m_loading ? m_spinner : empty ? m_empty : static_cast<QWidget *>(m_list));
+    m_stack->setCurrentWidget(m_loading ? m_spinner
+                              : empty   ? m_empty
+                                        : static_cast<QWidget *>(m_list));
     m_clearAll->setVisible(!m_loading && !empty);
 }
 
 void YokatlasFavorilerView::tumunuTemizle()
 {
-    auto *dialog = new ConfirmDialog(QStringLiteral("Tüm Favorileri Sil?"),
-                                     QStringLiteral("%1 favori programınız silinecek.").arg(m_model->rowCount()),
-                                     QStringLiteral("Hepsini Sil"), this, QStringLiteral("İptal"),
-                                     AtlasUi::red());
+    auto *dialog = new ConfirmDialog(
+        QStringLiteral("Tüm Favorileri Sil?"),
+        QStringLiteral("%1 favori programınız silinecek.").arg(m_model->rowCount()),
+        QStringLiteral("Hepsini Sil"),
+        this,
+        QStringLiteral("İptal"),
+        AtlasUi::red());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
         FavoriService::tumFavorileriTemizle();

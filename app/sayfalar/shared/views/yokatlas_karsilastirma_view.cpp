@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScrollArea>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -58,7 +58,8 @@ QWidget *trendChart(const YillikTablo &data, int programCount, bool reversedAxis
         series->setPointsVisible(true);
         for (auto it = data.crbegin(); it != data.crend(); ++it) {
             const auto &value = it->second.value(i);
-            const std::optional<double> v = value ? KarsilastirmaVerisi::sayi(*value) : std::nullopt;
+            const std::optional<double> v
+                = value ? KarsilastirmaVerisi::sayi(*value) : std::nullopt;
             if (!v)
                 continue;
             const int year = it->first.toInt();
@@ -90,7 +91,8 @@ QWidget *trendChart(const YillikTablo &data, int programCount, bool reversedAxis
 }
 } // namespace
 
-YokatlasKarsilastirmaView::YokatlasKarsilastirmaView(QList<YokatlasProgram> programlar, QWidget *parent)
+YokatlasKarsilastirmaView::YokatlasKarsilastirmaView(QList<YokatlasProgram> programlar,
+                                                     QWidget *parent)
     : QWidget(parent)
     , m_programlar(std::move(programlar))
 {
@@ -108,10 +110,14 @@ YokatlasKarsilastirmaView::YokatlasKarsilastirmaView(QList<YokatlasProgram> prog
 QColor YokatlasKarsilastirmaView::renk(int index)
 {
     switch (index % 4) {
-    case 0: return AtlasUi::blue();
-    case 1: return AtlasUi::orange();
-    case 2: return AtlasUi::green();
-    default: return AtlasUi::purple();
+    case 0:
+        return AtlasUi::blue();
+    case 1:
+        return AtlasUi::orange();
+    case 2:
+        return AtlasUi::green();
+    default:
+        return AtlasUi::purple();
     }
 }
 
@@ -120,8 +126,8 @@ QWidget *YokatlasKarsilastirmaView::buildBody()
     if (m_programlar.size() < 2) {
         auto *box = new QWidget;
         auto *l = new QVBoxLayout(box);
-        auto *text = AtlasUi::label(QStringLiteral("En az 2 program seçmelisiniz"), 15, 500,
-                                    AppTheme::textGray(), box);
+        auto *text = AtlasUi::label(
+            QStringLiteral("En az 2 program seçmelisiniz"), 15, 500, AppTheme::textGray(), box);
         text->setObjectName(QStringLiteral("tooFewText"));
         l->addWidget(text, 0, Qt::AlignCenter);
         return box;
@@ -130,23 +136,39 @@ QWidget *YokatlasKarsilastirmaView::buildBody()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
-    auto *subtitle = AtlasUi::titleRow(AtlasGlyph::scale, QStringLiteral("Program Karşılaştırma"),
-                                       AtlasUi::orange(), content, 18);
+    auto *subtitle = AtlasUi::titleRow(
+        AtlasGlyph::scale, QStringLiteral("Program Karşılaştırma"), AtlasUi::orange(), content, 18);
     subtitle->setObjectName(QStringLiteral("desktopSubtitle"));
     column->addWidget(subtitle);
     column->addWidget(programBasliklari(content));
-    addIf(column, karsilastirmaTablosu(QStringLiteral("Taban Puanları (Yıllara Göre)"),
-                                           AtlasGlyph::chartLine, AtlasUi::blue(),
-                                           KarsilastirmaVerisi::taban(m_programlar), true, content));
-    addIf(column, karsilastirmaTablosu(QStringLiteral("Başarı Sıraları (Yıllara Göre)"),
-                                           AtlasGlyph::trophy, AtlasUi::orange(),
-                                           KarsilastirmaVerisi::tbs(m_programlar), true, content));
-    addIf(column, karsilastirmaTablosu(QStringLiteral("Kontenjanlar (Yıllara Göre)"),
-                                           AtlasGlyph::users, AtlasUi::green(),
-                                           KarsilastirmaVerisi::kontenjan(m_programlar), false, content));
-    addIf(column, karsilastirmaTablosu(QStringLiteral("Yerleşenler (Yıllara Göre)"),
-                                           AtlasGlyph::graduationCap, AtlasUi::purple(),
-                                           KarsilastirmaVerisi::yerlesen(m_programlar), false, content));
+    addIf(column,
+          karsilastirmaTablosu(QStringLiteral("Taban Puanları (Yıllara Göre)"),
+                               AtlasGlyph::chartLine,
+                               AtlasUi::blue(),
+                               KarsilastirmaVerisi::taban(m_programlar),
+                               true,
+                               content));
+    addIf(column,
+          karsilastirmaTablosu(QStringLiteral("Başarı Sıraları (Yıllara Göre)"),
+                               AtlasGlyph::trophy,
+                               AtlasUi::orange(),
+                               KarsilastirmaVerisi::tbs(m_programlar),
+                               true,
+                               content));
+    addIf(column,
+          karsilastirmaTablosu(QStringLiteral("Kontenjanlar (Yıllara Göre)"),
+                               AtlasGlyph::users,
+                               AtlasUi::green(),
+                               KarsilastirmaVerisi::kontenjan(m_programlar),
+                               false,
+                               content));
+    addIf(column,
+          karsilastirmaTablosu(QStringLiteral("Yerleşenler (Yıllara Göre)"),
+                               AtlasGlyph::graduationCap,
+                               AtlasUi::purple(),
+                               KarsilastirmaVerisi::yerlesen(m_programlar),
+                               false,
+                               content));
     column->addWidget(genelKarsilastirma(content));
     column->addSpacing(32);
     column->addStretch();
@@ -167,17 +189,19 @@ QWidget *YokatlasKarsilastirmaView::programBasliklari(QWidget *parent)
         auto *card = new DecoratedBox(
             [color] {
                 const AppColors &c = AppTheme::colors();
-                return BoxDecoration{c.card, 14, withOpacity(color, 0.35), 1.2,
-                                     {{c.cardShadow, {0, 2}, 8}}};
+                return BoxDecoration{
+                    c.card, 14, withOpacity(color, 0.35), 1.2, {{c.cardShadow, {0, 2}, 8}}};
             },
             row);
         card->setObjectName(QStringLiteral("programHeader"));
         auto *column = new QVBoxLayout(card);
         column->setContentsMargins(8, 12, 8, 12);
         column->setSpacing(6);
-        column->addWidget(AtlasUi::iconBox(p.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building,
-                                           color, 38, 17, card),
-                          0, Qt::AlignHCenter);
+        column->addWidget(
+            AtlasUi::iconBox(
+                p.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, color, 38, 17, card),
+            0,
+            Qt::AlignHCenter);
         auto *name = AtlasUi::label(p.programAdi, 13, 700, color, card);
         auto *uni = AtlasUi::label(p.uniAdi, 11, 400, AppTheme::textGray(), card);
         for (QLabel *l : {name, uni}) {
@@ -201,9 +225,12 @@ QWidget *YokatlasKarsilastirmaView::programBasliklari(QWidget *parent)
     return row;
 }
 
-QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title, const IconGlyph &glyph,
-                                                         const QColor &color, const YillikTablo &data,
-                                                         bool chart, QWidget *parent)
+QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title,
+                                                         const IconGlyph &glyph,
+                                                         const QColor &color,
+                                                         const YillikTablo &data,
+                                                         bool chart,
+                                                         QWidget *parent)
 {
     if (data.isEmpty())
         return nullptr;
@@ -229,7 +256,8 @@ QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title, c
     column->addWidget(AtlasUi::yearTable(header, rows, stretches, color, card));
     if (chart && data.size() > 1) {
         // Rankings read better with the best (smallest) at the top.
-        if (QWidget *view = trendChart(data, int(m_programlar.size()), glyph == AtlasGlyph::trophy, card))
+        if (QWidget *view
+            = trendChart(data, int(m_programlar.size()), glyph == AtlasGlyph::trophy, card))
             column->addWidget(view);
     }
     return card;
@@ -242,9 +270,10 @@ QWidget *YokatlasKarsilastirmaView::genelKarsilastirma(QWidget *parent)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(4);
-    column->addWidget(AtlasUi::titleRow(AtlasGlyph::table, QStringLiteral("Genel Karşılaştırma"),
-                                        AtlasUi::cyan(), card, 15));
-    const auto row = [&](const QString &caption, const std::function<QString(const YokatlasProgram &)> &cell) {
+    column->addWidget(AtlasUi::titleRow(
+        AtlasGlyph::table, QStringLiteral("Genel Karşılaştırma"), AtlasUi::cyan(), card, 15));
+    const auto row = [&](const QString &caption,
+                         const std::function<QString(const YokatlasProgram &)> &cell) {
         auto *line = new QWidget(card);
         line->setObjectName(QStringLiteral("genelRow"));
         line->setStyleSheet(QStringLiteral("QWidget#genelRow { border-bottom: 1px solid %1; }")
@@ -264,12 +293,16 @@ QWidget *YokatlasKarsilastirmaView::genelKarsilastirma(QWidget *parent)
         }
         column->addWidget(line);
     };
-    row(QStringLiteral("Üniversite Türü"), [](const YokatlasProgram &p) { return p.universiteTuru; });
+    row(QStringLiteral("Üniversite Türü"),
+        [](const YokatlasProgram &p) { return p.universiteTuru; });
     row(QStringLiteral("Ücret/Burs"), [](const YokatlasProgram &p) { return p.ucretBurs; });
     row(QStringLiteral("Öğretim Türü"), [](const YokatlasProgram &p) { return p.ogretimTuru; });
     row(QStringLiteral("Program Detay"), [](const YokatlasProgram &p) { return p.programDetay; });
-    row(QStringLiteral("Son Taban Puan"), [](const YokatlasProgram &p) { return p.sonTabanPuan().value_or(kYok); });
-    row(QStringLiteral("Son Başarı Sırası"), [](const YokatlasProgram &p) { return p.sonTbs().value_or(kYok); });
-    row(QStringLiteral("Son Kontenjan"), [](const YokatlasProgram &p) { return p.sonKontenjan().value_or(kYok); });
+    row(QStringLiteral("Son Taban Puan"),
+        [](const YokatlasProgram &p) { return p.sonTabanPuan().value_or(kYok); });
+    row(QStringLiteral("Son Başarı Sırası"),
+        [](const YokatlasProgram &p) { return p.sonTbs().value_or(kYok); });
+    row(QStringLiteral("Son Kontenjan"),
+        [](const YokatlasProgram &p) { return p.sonKontenjan().value_or(kYok); });
     return card;
 }

@@ -11,7 +11,8 @@ class YokatlasKarsilastirmaView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit YokatlasKarsilastirmaView(QList<YokatlasProgram> programlar, QWidget *parent = nullptr);
+    explicit YokatlasKarsilastirmaView(QList<YokatlasProgram> programlar,
+                                       QWidget *parent = nullptr);
 
     const QList<YokatlasProgram> &programlar() const { return m_programlar; }
     // The colour of the programme at `index` (from 0).
@@ -20,8 +21,12 @@ public:
 private:
     QWidget *buildBody();
     QWidget *programBasliklari(QWidget *parent);
-    QWidget *karsilastirmaTablosu(const QString &title, const IconGlyph &glyph, const QColor &color,
-                                  const YillikTablo &data, bool chart, QWidget *parent);
+    QWidget *karsilastirmaTablosu(const QString &title,
+                                  const IconGlyph &glyph,
+                                  const QColor &color,
+                                  const YillikTablo &data,
+                                  bool chart,
+                                  QWidget *parent);
     QWidget *genelKarsilastirma(QWidget *parent);
 
     QList<YokatlasProgram> m_programlar;

@@ -35,9 +35,12 @@ struct Blok
 };
 
 enum Tab { genel, istatistik, tercih, lise, akademik, netler, cografi };
-const QStringList kTabs{QStringLiteral("Genel"),          QStringLiteral("İstatistikler"),
-                        QStringLiteral("Tercih Analizi"), QStringLiteral("Lise & Öğrenci"),
-                        QStringLiteral("Akademik"),       QStringLiteral("Netler"),
+const QStringList kTabs{QStringLiteral("Genel"),
+                        QStringLiteral("İstatistikler"),
+                        QStringLiteral("Tercih Analizi"),
+                        QStringLiteral("Lise & Öğrenci"),
+                        QStringLiteral("Akademik"),
+                        QStringLiteral("Netler"),
                         QStringLiteral("Coğrafi")};
 
 const std::array<Blok, YokatlasProgramDetayView::blokSayisi> &bloklar()
@@ -45,22 +48,61 @@ const std::array<Blok, YokatlasProgramDetayView::blokSayisi> &bloklar()
     static const std::array<Blok, YokatlasProgramDetayView::blokSayisi> table{{
         {&YokatlasService::getProgramDetay, genel, "Program Bilgileri", AtlasGlyph::info},
         {&YokatlasService::getCinsiyetDagilimi, istatistik, "Cinsiyet Dağılımı", AtlasGlyph::users},
-        {&YokatlasService::getOrtalamaNetler, netler, "Yerleşen Ortalama Netler", AtlasGlyph::calculator},
-        {&YokatlasService::getAkademisyenSayilari, akademik, "Akademisyen Sayıları", AtlasGlyph::graduationCap},
-        {&YokatlasService::getDegisimProgramlari, akademik, "Değişim Programları", AtlasGlyph::globe},
-        {&YokatlasService::getTercihIstatistikleri, tercih, "Tercih İstatistikleri", AtlasGlyph::chartPie},
+        {&YokatlasService::getOrtalamaNetler,
+         netler,
+         "Yerleşen Ortalama Netler",
+         AtlasGlyph::calculator},
+        {&YokatlasService::getAkademisyenSayilari,
+         akademik,
+         "Akademisyen Sayıları",
+         AtlasGlyph::graduationCap},
+        {&YokatlasService::getDegisimProgramlari,
+         akademik,
+         "Değişim Programları",
+         AtlasGlyph::globe},
+        {&YokatlasService::getTercihIstatistikleri,
+         tercih,
+         "Tercih İstatistikleri",
+         AtlasGlyph::chartPie},
         {&YokatlasService::getSehirDagilimi, cografi, "Şehir Dağılımı", AtlasGlyph::mapPin},
         {&YokatlasService::getLiseTuruDagilimi, lise, "Lise Türü Dağılımı", AtlasGlyph::school},
-        {&YokatlasService::getTercihEdilenProgramlar, tercih, "Tercih Edilen Programlar", AtlasGlyph::list},
-        {&YokatlasService::getYatayGecisBilgileri, akademik, "Yatay Geçiş Bilgileri", AtlasGlyph::exchange},
-        {&YokatlasService::getTabanPuanIstatistikleri, genel, "Taban Puan İstatistikleri", AtlasGlyph::chartLine},
+        {&YokatlasService::getTercihEdilenProgramlar,
+         tercih,
+         "Tercih Edilen Programlar",
+         AtlasGlyph::list},
+        {&YokatlasService::getYatayGecisBilgileri,
+         akademik,
+         "Yatay Geçiş Bilgileri",
+         AtlasGlyph::exchange},
+        {&YokatlasService::getTabanPuanIstatistikleri,
+         genel,
+         "Taban Puan İstatistikleri",
+         AtlasGlyph::chartLine},
         {&YokatlasService::getKontenjanYerlesme, genel, "Kontenjan & Yerleşme", AtlasGlyph::users},
-        {&YokatlasService::getOkulBirincisiYerlesen, istatistik, "Okul Birincisi Yerleşen", AtlasGlyph::trophy},
-        {&YokatlasService::getOgrenimDurumu, istatistik, "Öğrenim Durumu", AtlasGlyph::clipboardList},
-        {&YokatlasService::getYerlesenIlDagilimi, cografi, "Yerleşen İl Dağılımı", AtlasGlyph::location},
-        {&YokatlasService::getYerlesenPuanBilgileri, genel, "Yerleşen Puan Bilgileri", AtlasGlyph::chartLine},
-        {&YokatlasService::getTercihEdilenUniversiteler, tercih, "Tercih Edilen Üniversiteler", AtlasGlyph::university},
-        {&YokatlasService::getTercihKullanmaOranlari, tercih, "Tercih Kullanma Oranları", AtlasGlyph::chartPie},
+        {&YokatlasService::getOkulBirincisiYerlesen,
+         istatistik,
+         "Okul Birincisi Yerleşen",
+         AtlasGlyph::trophy},
+        {&YokatlasService::getOgrenimDurumu,
+         istatistik,
+         "Öğrenim Durumu",
+         AtlasGlyph::clipboardList},
+        {&YokatlasService::getYerlesenIlDagilimi,
+         cografi,
+         "Yerleşen İl Dağılımı",
+         AtlasGlyph::location},
+        {&YokatlasService::getYerlesenPuanBilgileri,
+         genel,
+         "Yerleşen Puan Bilgileri",
+         AtlasGlyph::chartLine},
+        {&YokatlasService::getTercihEdilenUniversiteler,
+         tercih,
+         "Tercih Edilen Üniversiteler",
+         AtlasGlyph::university},
+        {&YokatlasService::getTercihKullanmaOranlari,
+         tercih,
+         "Tercih Kullanma Oranları",
+         AtlasGlyph::chartPie},
     }};
     return table;
 }
@@ -107,7 +149,8 @@ QString YokatlasProgramDetayView::kisalt(const QString &value)
     return value.size() > 10 ? value.left(10) + QStringLiteral("…") : value;
 }
 
-YokatlasProgramDetayView::Bloklar YokatlasProgramDetayView::bloklariOku(int yil, const QString &yopKodu)
+YokatlasProgramDetayView::Bloklar YokatlasProgramDetayView::bloklariOku(int yil,
+                                                                        const QString &yopKodu)
 {
     Bloklar out;
     for (int i = 0; i < blokSayisi; ++i) {
@@ -183,11 +226,12 @@ QWidget *YokatlasProgramDetayView::buildContent()
     for (QString t : kTabs)
         m_tabs->addTab(t.replace(u'&', QStringLiteral("&&")));
     const AppColors &c = AppTheme::colors();
-    m_tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; font-size: 13px; "
-                                         "font-weight: 600; border: none; border-bottom: 2px solid "
-                                         "transparent; } QTabBar::tab:selected { color: %2; "
-                                         "border-bottom: 2px solid %2; }")
-                              .arg(AppTheme::css(c.textMuted), AppTheme::css(AtlasUi::blue())));
+    m_tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; font-size: 13px; "
+                       "font-weight: 600; border: none; border-bottom: 2px solid "
+                       "transparent; } QTabBar::tab:selected { color: %2; "
+                       "border-bottom: 2px solid %2; }")
+            .arg(AppTheme::css(c.textMuted), AppTheme::css(AtlasUi::blue())));
     column->addWidget(m_tabs);
     m_tabArea = new QStackedWidget(content);
     m_tabArea->setObjectName(QStringLiteral("tabArea"));
@@ -212,8 +256,12 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     row->setSpacing(14);
     const bool devlet = m_program.isDevlet();
     row->addWidget(AtlasUi::iconBox(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
-                                    devlet ? AtlasUi::blue() : AtlasUi::orange(), 56, 24, card),
-                   0, Qt::AlignTop);
+                                    devlet ? AtlasUi::blue() : AtlasUi::orange(),
+                                    56,
+                                    24,
+                                    card),
+                   0,
+                   Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *name = AtlasUi::label(m_program.programAdi, 20, 800, AppTheme::textDark(), card);
@@ -223,7 +271,8 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     if (!m_program.fakulte.isEmpty())
         texts->addWidget(AtlasUi::label(m_program.fakulte, 13, 400, AppTheme::textGray(), card));
     row->addLayout(texts, 1);
-    m_favoriButton = new AtlasSquareButton(AtlasGlyph::heartOutline, 44, QStringLiteral("Favori"), card);
+    m_favoriButton
+        = new AtlasSquareButton(AtlasGlyph::heartOutline, 44, QStringLiteral("Favori"), card);
     m_favoriButton->setObjectName(QStringLiteral("favoriButton"));
     connect(m_favoriButton, &QPushButton::clicked, this, &YokatlasProgramDetayView::favoriDegistir);
     row->addWidget(m_favoriButton, 0, Qt::AlignTop);
@@ -231,10 +280,12 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     auto *chips = new QHBoxLayout;
     chips->setSpacing(6);
     if (!m_program.sehirAdi.isEmpty())
-        chips->addWidget(AtlasUi::infoChip(AtlasGlyph::location, m_program.sehirAdi, AppTheme::textGray(), card));
+        chips->addWidget(AtlasUi::infoChip(
+            AtlasGlyph::location, m_program.sehirAdi, AppTheme::textGray(), card));
     if (!m_program.universiteTuru.isEmpty())
         chips->addWidget(AtlasUi::infoChip(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
-                                           m_program.universiteTuru, devlet ? AtlasUi::green() : AtlasUi::orange(),
+                                           m_program.universiteTuru,
+                                           devlet ? AtlasUi::green() : AtlasUi::orange(),
                                            card));
     if (!m_program.ucretBurs.isEmpty())
         chips->addWidget(AtlasUi::infoChip({}, m_program.ucretBurs, AtlasUi::cyan(), card));
@@ -258,16 +309,26 @@ QWidget *YokatlasProgramDetayView::buildTrend(QWidget *parent)
     column->setSpacing(10);
     column->addWidget(AtlasUi::titleRow(AtlasGlyph::chartLine,
                                         QStringLiteral("Yıllara Göre Taban Puan & Sıralama"),
-                                        AtlasUi::blue(), card, 15));
+                                        AtlasUi::blue(),
+                                        card,
+                                        15));
     QList<QStringList> rows;
     for (const QString &y : years) {
-        rows.append({y, m_program.taban[y].value_or(kYok), m_program.tbs[y].value_or(kYok),
-                     m_program.kontenjan[y].value_or(kYok), m_program.yerlesen[y].value_or(kYok)});
+        rows.append({y,
+                     m_program.taban[y].value_or(kYok),
+                     m_program.tbs[y].value_or(kYok),
+                     m_program.kontenjan[y].value_or(kYok),
+                     m_program.yerlesen[y].value_or(kYok)});
     }
-    column->addWidget(AtlasUi::yearTable({QStringLiteral("Yıl"), QStringLiteral("Taban Puan"),
-                                          QStringLiteral("Başarı Sırası"), QStringLiteral("Kontenjan"),
+    column->addWidget(AtlasUi::yearTable({QStringLiteral("Yıl"),
+                                          QStringLiteral("Taban Puan"),
+                                          QStringLiteral("Başarı Sırası"),
+                                          QStringLiteral("Kontenjan"),
                                           QStringLiteral("Yerleşen")},
-                                         rows, {2, 3, 3, 3, 3}, AtlasUi::blue(), card));
+                                         rows,
+                                         {2, 3, 3, 3, 3},
+                                         AtlasUi::blue(),
+                                         card));
     return card;
 }
 
@@ -283,13 +344,15 @@ void YokatlasProgramDetayView::refreshYear()
     const AppColors &c = AppTheme::colors();
     for (QPushButton *b : m_yearButtons) {
         const bool chosen = b->text().toInt() == m_yil;
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                                        "border-radius: 10px; }")
-                             .arg(chosen ? AppTheme::css(AtlasUi::cyan()) : QStringLiteral("transparent"),
-                                  AppTheme::css(chosen ? QColor(Qt::white) : c.textMuted)));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                           "border-radius: 10px; }")
+                .arg(chosen ? AppTheme::css(AtlasUi::cyan()) : QStringLiteral("transparent"),
+                     AppTheme::css(chosen ? QColor(Qt::white) : c.textMuted)));
     }
     const QString y = QString::number(m_yil);
-    const std::array<const YillikVeri *, 3> sets{&m_program.taban, &m_program.tbs, &m_program.kontenjan};
+    const std::array<const YillikVeri *, 3> sets{
+        &m_program.taban, &m_program.tbs, &m_program.kontenjan};
     for (int i = 0; i < 3; ++i) {
         const std::optional<QString> v = (*sets[i])[y];
         m_scoreValues[i]->setText(v ? kisalt(*v) : kYok);
@@ -320,13 +383,18 @@ QWidget *YokatlasProgramDetayView::dataCard(int slot, QWidget *parent)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
-    column->addWidget(AtlasUi::titleRow(bloklar()[slot].glyph, QString::fromUtf8(bloklar()[slot].title),
-                                        AtlasUi::blue(), card, 14));
+    column->addWidget(AtlasUi::titleRow(bloklar()[slot].glyph,
+                                        QString::fromUtf8(bloklar()[slot].title),
+                                        AtlasUi::blue(),
+                                        card,
+                                        14));
     if (!m_bloklar[slot]) {
         auto *row = new QHBoxLayout;
         row->addWidget(new IconLabel(AtlasGlyph::info, 14, AppTheme::textGray(), card));
-        row->addWidget(AtlasUi::label(QStringLiteral("Bu veri mevcut değil"), 13, 400, AppTheme::textGray(), card),
-                       1);
+        row->addWidget(
+            AtlasUi::label(
+                QStringLiteral("Bu veri mevcut değil"), 13, 400, AppTheme::textGray(), card),
+            1);
         column->addLayout(row);
     } else {
         column->addWidget(renderTableData(*m_bloklar[slot], card));
@@ -389,7 +457,8 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
             rows->setSpacing(0);
             const int shown = std::min(n, 20);
             for (int r = 0; r < shown; ++r) {
-                QWidget *row = r == 0 ? new DecoratedBox(BoxDecoration{withOpacity(AtlasUi::blue(), 0.08), 6}, table)
+                QWidget *row = r == 0 ? new DecoratedBox(
+                                   BoxDecoration{withOpacity(AtlasUi::blue(), 0.08), 6}, table)
                                       : new QWidget(table);
                 row->setObjectName(QStringLiteral("blockRow"));
                 if (r > 0 && r < n - 1)
@@ -398,8 +467,11 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
                 line->setContentsMargins(6, 6, 6, 6);
                 const Json &cells = value[r];
                 for (std::size_t i = 0; i < cells.size(); ++i) {
-                    auto *cell = AtlasUi::label(cellText(cells[i]), r == 0 ? 11 : 12, r == 0 ? 700 : 400,
-                                                r == 0 ? c.textPrimary : c.textBody, row);
+                    auto *cell = AtlasUi::label(cellText(cells[i]),
+                                                r == 0 ? 11 : 12,
+                                                r == 0 ? 700 : 400,
+                                                r == 0 ? c.textPrimary : c.textBody,
+                                                row);
                     cell->setWordWrap(true);
                     cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
                     cell->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -408,8 +480,8 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
                 rows->addWidget(row);
             }
             if (n > 20) {
-                auto *more = AtlasUi::label(QStringLiteral("+ %1 satır daha...").arg(n - 20), 12, 400,
-                                            c.textMuted, table);
+                auto *more = AtlasUi::label(
+                    QStringLiteral("+ %1 satır daha...").arg(n - 20), 12, 400, c.textMuted, table);
                 QFont f = more->font();
                 f.setItalic(true);
                 more->setFont(f);
@@ -425,7 +497,8 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
                 rule(row);
                 auto *line = new QHBoxLayout(row);
                 line->setContentsMargins(4, 6, 4, 6);
-                auto *key = AtlasUi::label(QString::fromStdString(entry.key()), 12, 700, c.textPrimary, row);
+                auto *key = AtlasUi::label(
+                    QString::fromStdString(entry.key()), 12, 700, c.textPrimary, row);
                 key->setWordWrap(true);
                 key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
                 auto *val = AtlasUi::label(cellText(entry.value()), 12, 400, c.textBody, row);
@@ -439,7 +512,8 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
         }
     }
     if (!produced)
-        column->addWidget(AtlasUi::label(QStringLiteral("Veri bulunamadı"), 13, 400, c.textMuted, body));
+        column->addWidget(
+            AtlasUi::label(QStringLiteral("Veri bulunamadı"), 13, 400, c.textMuted, body));
     return body;
 }
 
@@ -450,7 +524,8 @@ void YokatlasProgramDetayView::favoriDegistir()
     UserNotifier::Snackbar bar;
     bar.kind = UserNotifier::Kind::success;
     bar.title = QStringLiteral("Favoriler");
-    bar.message = m_favori ? QStringLiteral("Favorilere eklendi") : QStringLiteral("Favorilerden çıkarıldı");
+    bar.message = m_favori ? QStringLiteral("Favorilere eklendi")
+                           : QStringLiteral("Favorilerden çıkarıldı");
     bar.duration = std::chrono::milliseconds(1000);
     UserNotifier::show(bar);
 }
