@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // The platform's service as tests see it: an HTTP (or HTTPS, with a
@@ -66,9 +67,9 @@ public:
     explicit FakeService(Mode mode = Mode::http);
     ~FakeService() override;
 
-    // Listens on a free loopback port and points the client at it
-    // (NUVELA_API_BASE_URL). False when it could not start.
-    bool start();
+    // Listens on a free loopback port (or on `port`) and points the client at
+    // it (NUVELA_API_BASE_URL). False when it could not start.
+    bool start(quint16 port = 0);
     quint16 port() const { return m_port; }
     QString baseUrl() const;
 
@@ -76,6 +77,13 @@ public:
     void script(const QString &path, Reply reply);  // answers every request
     void enqueue(const QString &path, Reply reply); // answers one request, before script()
     static Reply json(const Json &body, int status = 200);
+    // Answers what is neither queued nor scripted (a scenario, for example);
+    // without one such a request gets {"success": true}.
+    using Responder = std::function<Reply(const Request &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // The certificate of the HTTPS mode as PEM (empty before start()), so that
+    // a client outside the process can trust it.
+    QByteArray certificatePem() const { return m_certificatePem; }
 
     const QList<Request> &requests() const { return m_requests; }
     Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
@@ -91,7 +99,7 @@ protected:
 
 private:
     static QString normalised(const QString &path);
-    Reply replyFor(const QString &path);
+    Reply replyFor(const Request &request);
     static void write(QTcpSocket *socket, const Reply &reply);
     bool setUpTls();
 
@@ -102,4 +110,6 @@ private:
     QHash<QString, Reply> m_scripted;
     QHash<QString, std::deque<Reply>> m_queued;
     std::unique_ptr<QTemporaryDir> m_certDir;
+    Responder m_responder;
+    QByteArray m_certificatePem;
 };
