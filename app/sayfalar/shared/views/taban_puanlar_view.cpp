@@ -1,10 +1,10 @@
 #include "taban_puanlar_view.h"
 
+#include "arama_karti_delegate.h"
 #include "atlas_ui.h"
 #include "core/navigation/ui_animations.h"
 #include "core/responsive/app_breakpoints.h"
 #include "page_routes.h"
-#include "program_karti_delegate.h"
 #include "sayfalar/shared/models/taban_puanlar_state.h"
 #include "services/favori_service.h"
 #include "theme/app_theme.h"
@@ -268,7 +268,7 @@ QWidget *TabanPuanlarView::buildContent()
     m_results = new QListView(content);
     m_results->setObjectName(QStringLiteral("resultList"));
     m_results->setModel(m_model);
-    m_delegate = new ProgramKartiDelegate(m_model, m_results);
+    m_delegate = new AramaKartiDelegate(m_model, m_results);
     m_results->setItemDelegate(m_delegate);
     m_results->setFrameShape(QFrame::NoFrame);
     m_results->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -278,13 +278,13 @@ QWidget *TabanPuanlarView::buildContent()
     m_results->setMouseTracking(true);
     m_results->viewport()->setAutoFillBackground(false);
     m_results->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    connect(m_delegate, &ProgramKartiDelegate::cardClicked, this, [this](int row) {
+    connect(m_delegate, &AramaKartiDelegate::cardClicked, this, [this](int row) {
         PageRoutes::push(PageRoutes::programDetay, QVariant::fromValue(m_model->program(row)));
     });
-    connect(m_delegate, &ProgramKartiDelegate::compareClicked, this, [this](int row) {
+    connect(m_delegate, &AramaKartiDelegate::compareClicked, this, [this](int row) {
         m_state->secimDegistir(m_model->program(row));
     });
-    connect(m_delegate, &ProgramKartiDelegate::favoriteClicked, this, [this](int row) {
+    connect(m_delegate, &AramaKartiDelegate::favoriteClicked, this, [this](int row) {
         FavoriService::favoriToggle(m_model->program(row));
         m_model->refreshFavorites();
     });
@@ -629,7 +629,7 @@ void TabanPuanlarView::refresh()
     m_model->setSelected(codes);
     int height = 0;
     for (const YokatlasProgram &p : s.sonuclar())
-        height += ProgramKartiDelegate::heightFor(p);
+        height += AramaKartiDelegate::heightFor(p);
     m_results->setFixedHeight(height);
     m_results->setVisible(showResults);
     refreshPageStrip();

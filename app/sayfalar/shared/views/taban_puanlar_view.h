@@ -5,7 +5,7 @@
 
 class AtlasChip;
 class AtlasSquareButton;
-class ProgramKartiDelegate;
+class AramaKartiDelegate;
 class ProgramListModel;
 class QComboBox;
 class QLabel;
@@ -81,6 +81,6 @@ private:
     QWidget *m_emptyView = nullptr;
     QListView *m_results = nullptr;
     ProgramListModel *m_model = nullptr;
-    ProgramKartiDelegate *m_delegate = nullptr;
+    AramaKartiDelegate *m_delegate = nullptr;
     QWidget *m_pageStrip = nullptr;
 };

@@ -32,11 +32,11 @@ private:
 
 // Paints a result card: icon, names, the two toggles, detail, chips and the
 // latest figures; reports taps on the card and on each toggle.
-class ProgramKartiDelegate : public QStyledItemDelegate
+class AramaKartiDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    explicit ProgramKartiDelegate(ProgramListModel *model, QObject *parent = nullptr);
+    explicit AramaKartiDelegate(ProgramListModel *model, QObject *parent = nullptr);
 
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,

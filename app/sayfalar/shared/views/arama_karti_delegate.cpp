@@ -1,4 +1,4 @@
-#include "program_karti_delegate.h"
+#include "arama_karti_delegate.h"
 
 #include "atlas_ui.h"
 #include "services/favori_service.h"
@@ -106,12 +106,12 @@ void ProgramListModel::setSelected(const QSet<QString> &codes)
         Q_EMIT dataChanged(index(0), index(int(m_programs.size()) - 1));
 }
 
-ProgramKartiDelegate::ProgramKartiDelegate(ProgramListModel *model, QObject *parent)
+AramaKartiDelegate::AramaKartiDelegate(ProgramListModel *model, QObject *parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
 {}
 
-int ProgramKartiDelegate::heightFor(const YokatlasProgram &p)
+int AramaKartiDelegate::heightFor(const YokatlasProgram &p)
 {
     int h = 2 * kGap + 2 * kPad + 44 + 8 + kChipHeight;
     if (!p.programDetay.isEmpty())
@@ -121,25 +121,25 @@ int ProgramKartiDelegate::heightFor(const YokatlasProgram &p)
     return h;
 }
 
-QSize ProgramKartiDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                     const QModelIndex &index) const
+QSize AramaKartiDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
     return {option.rect.width(), heightFor(m_model->program(index.row()))};
 }
 
-QRect ProgramKartiDelegate::favoriteRect(const QRect &rect)
+QRect AramaKartiDelegate::favoriteRect(const QRect &rect)
 {
     return {rect.right() - kPad - kToggle, rect.top() + kGap + kPad + 4, kToggle, kToggle};
 }
 
-QRect ProgramKartiDelegate::compareRect(const QRect &rect)
+QRect AramaKartiDelegate::compareRect(const QRect &rect)
 {
     return favoriteRect(rect).translated(-kToggle - 6, 0);
 }
 
-void ProgramKartiDelegate::paint(QPainter *painter,
-                                 const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void AramaKartiDelegate::paint(QPainter *painter,
+                               const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
 {
     const int row = index.row();
     const YokatlasProgram &prog = m_model->program(row);
@@ -270,10 +270,10 @@ void ProgramKartiDelegate::paint(QPainter *painter,
     p.restore();
 }
 
-bool ProgramKartiDelegate::editorEvent(QEvent *event,
-                                       QAbstractItemModel *,
-                                       const QStyleOptionViewItem &option,
-                                       const QModelIndex &index)
+bool AramaKartiDelegate::editorEvent(QEvent *event,
+                                     QAbstractItemModel *,
+                                     const QStyleOptionViewItem &option,
+                                     const QModelIndex &index)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
