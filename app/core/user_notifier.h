@@ -21,6 +21,7 @@ public:
         std::chrono::milliseconds duration{3000};
         QColor background; // invalid: the kind's colour
         QColor foreground; // invalid: white
+        bool atTop = false; // at the top of the window instead of the bottom
     };
 
     virtual ~UserNotifier() = default;

@@ -10,8 +10,10 @@
 #include "sayfalar/blog/blog_kategoriler_view.h"
 #include "sayfalar/blog/blog_yazi_detay_view.h"
 #include "sayfalar/blog/blog_yazilar_view.h"
+#include "sayfalar/dudi/dudi_routes.h"
 #include "sayfalar/onboarding/onboarding_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
+#include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
 #include "widgets/log_viewer/log_viewer_page.h"
 #include "widgets/navigation/route_not_found_page.h"
@@ -46,6 +48,8 @@ QList<RouteEntry> makePages()
     };
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
+    pages.append(AtlasRoutes::entries());
+    pages.append(DudiRoutes::entries());
     return pages;
 }
 } // namespace

@@ -9,6 +9,7 @@ struct DudiCategory
     QString id;
     QString title;
     QString count;
+    bool operator==(const DudiCategory &) const = default;
 };
 
 struct DudiVideo
@@ -20,6 +21,7 @@ struct DudiVideo
     QString videoUrl;
     QString duration;
     bool isNew = false;
+    bool operator==(const DudiVideo &) const = default;
 };
 
 struct DudiDocument
@@ -30,6 +32,7 @@ struct DudiDocument
     QString thumbnailUrl;
     QString viewUrl;
     bool isNew = false;
+    bool operator==(const DudiDocument &) const = default;
 };
 
 struct DudiGuidanceData
@@ -40,4 +43,5 @@ struct DudiGuidanceData
 
     // No videos and no documents (categories do not count).
     bool isEmpty() const { return videos.isEmpty() && documents.isEmpty(); }
+    bool operator==(const DudiGuidanceData &) const = default;
 };

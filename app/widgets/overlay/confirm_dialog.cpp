@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
-                             const QString &confirmLabel, QWidget *parent)
+                             const QString &confirmLabel, QWidget *parent,
+                             const QString &cancelLabel, const QColor &confirmColor)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("confirmDialog"));
@@ -17,10 +18,14 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
     auto *text = new QLabel(message);
     text->setWordWrap(true);
     auto *buttons = new QDialogButtonBox;
-    auto *cancel = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
+    auto *cancel = buttons->addButton(cancelLabel, QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *ok = buttons->addButton(confirmLabel, QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("confirmButton"));
+    if (confirmColor.isValid())
+        ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                         "border-radius: 8px; padding: 6px 14px; }")
+                              .arg(confirmColor.name()));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(heading);

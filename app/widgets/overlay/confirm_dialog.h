@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
-// A yes/no question: "İptal" rejects, the confirm button accepts.
+// A yes/no question: the cancel button ("İptal" unless named) rejects, the
+// confirm button (white on `confirmColor` when one is given) accepts.
 class ConfirmDialog : public QDialog
 {
     Q_OBJECT
 public:
     ConfirmDialog(const QString &title, const QString &message, const QString &confirmLabel,
-                  QWidget *parent = nullptr);
+                  QWidget *parent = nullptr, const QString &cancelLabel = QStringLiteral("İptal"),
+                  const QColor &confirmColor = {});
 };

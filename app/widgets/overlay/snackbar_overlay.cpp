@@ -75,6 +75,7 @@ void SnackbarOverlay::showNext()
     m_title->setText(s.title);
     m_title->setVisible(!s.title.isEmpty());
     m_message->setText(s.message);
+    m_atTop = s.atTop;
     place();
     QWidget::show();
     raise();
@@ -96,7 +97,8 @@ void SnackbarOverlay::place()
     const QWidget *window = parentWidget();
     const int width = qMin(kMaxWidth, window->width() - 2 * kMargin);
     const int height = qMax(sizeHint().height(), heightForWidth(width));
-    setGeometry((window->width() - width) / 2, window->height() - height - kMargin, width, height);
+    setGeometry((window->width() - width) / 2, m_atTop ? kMargin : window->height() - height - kMargin,
+                width, height);
 }
 
 bool SnackbarOverlay::eventFilter(QObject *watched, QEvent *event)

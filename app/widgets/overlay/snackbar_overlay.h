@@ -39,4 +39,5 @@ private:
     QList<Snackbar> m_queue;
     QTimer m_timer;
     UserNotifier *m_previous = nullptr;
+    bool m_atTop = false;
 };

@@ -1,0 +1,151 @@
+#include "dudi_controller.h"
+
+#include "core/paths.h"
+#include "core/user_notifier.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSaveFile>
+
+DudiController::DudiController() = default;
+
+QString DudiController::pdfFilePath()
+{
+    return QDir(Paths::documents()).filePath(QStringLiteral("dudi_rehberlik.pdf"));
+}
+
+void DudiController::showError(const QString &message)
+{
+    errorMessage = message;
+    UserNotifier::Snackbar bar;
+    bar.kind = UserNotifier::Kind::error;
+    bar.title = QStringLiteral("Hata");
+    bar.message = message;
+    bar.duration = std::chrono::milliseconds(4000);
+    bar.background = QColor::fromRgba(0xFFFFEBEE);
+    bar.foreground = QColor::fromRgba(0xFFB71C1C);
+    UserNotifier::show(bar);
+}
+
+QCoro::Task<> DudiController::login()
+{
+    const QString id = tcKimlik().trimmed();
+    const QString password = sifre().trimmed();
+    if (id.isEmpty() || password.isEmpty()) {
+        showError(QStringLiteral("TC Kimlik No ve şifre boş bırakılamaz"));
+        co_return;
+    }
+    if (id.size() != 11) {
+        showError(QStringLiteral("TC Kimlik No 11 haneli olmalıdır"));
+        co_return;
+    }
+    auto self = sharedAs<DudiController>();
+    isLoading = true;
+    errorMessage = QString();
+    statusMessage = QStringLiteral("Giriş yapılıyor...");
+    const DudiResponse response = co_await m_portal.login(id, password);
+    if (response.success) {
+        isLoggedIn = true;
+        statusMessage = QStringLiteral("Giriş başarılı! Rehberlik verileri çekiliyor...");
+        co_await fetchGuidanceData();
+    } else {
+        showError(response.message);
+        statusMessage = QString();
+    }
+    isLoading = false;
+}
+
+QCoro::Task<> DudiController::fetchGuidanceData()
+{
+    auto self = sharedAs<DudiController>();
+    isLoading = true;
+    statusMessage = QStringLiteral("Rehberlik verileri çekiliyor...");
+    const DudiResponse response = co_await m_portal.fetchGuidancePage();
+    if (response.success && response.html) {
+        const DudiGuidanceData data = DudiService::parseGuidancePage(*response.html);
+        guidanceData = data;
+        hasData = true;
+        statusMessage = QStringLiteral("%1 video, %2 döküman bulundu!")
+                            .arg(data.videos.size())
+                            .arg(data.documents.size());
+        generatePdf();
+        isLoading = false;
+        co_return;
+    }
+    showError(response.message);
+    if (response.message.contains(QStringLiteral("Oturum")))
+        isLoggedIn = false;
+    isLoading = false;
+}
+
+void DudiController::generatePdf()
+{
+    if (!guidanceData())
+        return;
+    statusMessage = QStringLiteral("PDF oluşturuluyor...");
+    try {
+        const QByteArray bytes = DudiService::generatePdf(*guidanceData());
+        pdfBytes = bytes;
+        QDir().mkpath(Paths::documents());
+        QSaveFile file(pdfFilePath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw std::runtime_error(file.errorString().toStdString());
+        pdfPath = pdfFilePath();
+        pdfReady = true;
+        statusMessage = QStringLiteral("PDF hazır!");
+    } catch (const std::exception &e) {
+        showError(QStringLiteral("PDF oluşturulurken hata: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+QCoro::Task<> DudiController::refreshData()
+{
+    if (isLoggedIn())
+        co_await fetchGuidanceData();
+}
+
+QCoro::Task<> DudiController::openDocumentPdf(DudiDocument document)
+{
+    auto self = sharedAs<DudiController>();
+    isDocLoading = true;
+    docTitle = document.title;
+    statusMessage = document.title + QStringLiteral(" indiriliyor...");
+    const std::optional<QByteArray> bytes = co_await m_portal.downloadPdf(document.viewUrl);
+    // A later tap may have asked for another document meanwhile.
+    if (docTitle() == document.title) {
+        if (!bytes) {
+            showError(QStringLiteral("PDF indirilemedi"));
+        } else {
+            docPdfBytes = *bytes;
+            displayMode = QStringLiteral("pdf-viewer");
+        }
+    }
+    isDocLoading = false;
+}
+
+void DudiController::closePdfViewer()
+{
+    displayMode = QStringLiteral("content");
+    docPdfBytes = std::nullopt;
+    docTitle = QString();
+}
+
+void DudiController::logout()
+{
+    isLoggedIn = false;
+    hasData = false;
+    pdfReady = false;
+    guidanceData = std::nullopt;
+    pdfBytes = std::nullopt;
+    docPdfBytes = std::nullopt;
+    pdfPath = QString();
+    docTitle = QString();
+    errorMessage = QString();
+    statusMessage = QString();
+    displayMode = QStringLiteral("content");
+}
+
+void DudiController::togglePasswordVisibility()
+{
+    obscurePassword = !obscurePassword();
+}

@@ -1,0 +1,391 @@
+#include "atlas_ui.h"
+
+#include "core/responsive/app_breakpoints.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icon_label.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+class ResizeWatcher : public QObject
+{
+public:
+    ResizeWatcher(std::function<void()> action, QObject *parent)
+        : QObject(parent)
+        , m_action(std::move(action))
+    {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+} // namespace
+
+namespace AtlasUi {
+
+void onResize(QWidget *watched, std::function<void()> action)
+{
+    watched->installEventFilter(new ResizeWatcher(std::move(action), watched));
+}
+
+void showOnDesktop(QWidget *part, QWidget *watched)
+{
+    part->setVisible(AppBreakpoints::isDesktop(watched));
+    onResize(watched, [part = QPointer<QWidget>(part), watched] {
+        if (part)
+            part->setVisible(AppBreakpoints::isDesktop(watched));
+    });
+}
+
+QColor blue()
+{
+    return QColor::fromRgba(AppTheme::kBrandBlue);
+}
+QColor orange()
+{
+    return QColor::fromRgba(AppTheme::kOrange);
+}
+QColor cyan()
+{
+    return QColor::fromRgba(AppTheme::kBrightBlue);
+}
+QColor green()
+{
+    return QColor::fromRgba(AppTheme::isDark() ? 0xFF66BB6A : 0xFF4CAF50);
+}
+QColor red()
+{
+    return QColor::fromRgba(AppTheme::isDark() ? 0xFFEF5350 : 0xFFE53935);
+}
+QColor amber()
+{
+    return QColor::fromRgba(AppTheme::isDark() ? 0xFFFFCA28 : 0xFFFFC107);
+}
+QColor purple()
+{
+    return QColor::fromRgba(0xFF9C27B0);
+}
+
+QLabel *label(const QString &text, int pixelSize, int weight, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(AppTypography::font(pixelSize, weight));
+    const QColor c = color.isValid() ? color : AppTheme::textBody();
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c)));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+DecoratedBox *card(QWidget *parent, double radius)
+{
+    return new DecoratedBox(
+        [radius] {
+            const AppColors &c = AppTheme::colors();
+            return BoxDecoration{c.card, radius, c.divider, 1, {{c.cardShadow, {0, 2}, 8}}};
+        },
+        parent);
+}
+
+QWidget *
+iconBox(const IconGlyph &glyph, const QColor &color, int side, double iconSize, QWidget *parent)
+{
+    auto *box = new DecoratedBox(BoxDecoration{withOpacity(color, 0.12), side * 0.25}, parent);
+    box->setFixedSize(side, side);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new IconLabel(glyph, iconSize, color, box), 0, Qt::AlignCenter);
+    return box;
+}
+
+QWidget *infoChip(const IconGlyph &glyph, const QString &text, const QColor &color, QWidget *parent)
+{
+    auto *chip = new DecoratedBox(BoxDecoration{withOpacity(color, 0.1), 8}, parent);
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(8, 3, 8, 3);
+    row->setSpacing(4);
+    if (!glyph.isNull())
+        row->addWidget(new IconLabel(glyph, 10, color, chip));
+    row->addWidget(label(text, 11, 600, color, chip));
+    chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return chip;
+}
+
+QWidget *titleRow(const IconGlyph &glyph,
+                  const QString &title,
+                  const QColor &color,
+                  QWidget *parent,
+                  int pixelSize)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(iconBox(glyph, color, pixelSize + 14, pixelSize * 0.85, row));
+    auto *text = label(title, pixelSize, 700, AppTheme::textDark(), row);
+    text->setWordWrap(true);
+    layout->addWidget(text, 1);
+    return row;
+}
+
+QScrollArea *scrollPage(QWidget *content, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content->setObjectName(QStringLiteral("atlasPageContent"));
+    content->setAutoFillBackground(false);
+    content->setStyleSheet(QStringLiteral("#atlasPageContent { background: %1; }")
+                               .arg(AppTheme::css(AppTheme::backgroundColor())));
+    area->setWidget(content);
+    area->viewport()->setAutoFillBackground(false);
+    area->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }")
+                            .arg(AppTheme::css(AppTheme::backgroundColor())));
+    return area;
+}
+
+QString inputStyle()
+{
+    const AppColors &c = AppTheme::colors();
+    return QStringLiteral(
+               "QLineEdit, QComboBox, QPlainTextEdit { background: %1; color: %2; border: 1px "
+               "solid %3; border-radius: 12px; padding: 8px 10px; font-size: 14px; } "
+               "QLineEdit:focus, QComboBox:focus, QPlainTextEdit:focus { border: 1.5px solid %4; }")
+        .arg(AppTheme::css(c.card),
+             AppTheme::css(c.textPrimary),
+             AppTheme::css(c.borderStrong),
+             AppTheme::css(blue()));
+}
+
+QPushButton *
+filledButton(const QString &text, const QColor &color, const IconGlyph &glyph, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(AppTypography::font(14, 600));
+    if (!glyph.isNull())
+        b->setIcon(Icons::icon(glyph, Qt::white));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                       "border-radius: 12px; padding: 10px 16px; } QPushButton:disabled "
+                       "{ background: %2; color: %3; }")
+            .arg(AppTheme::css(color),
+                 AppTheme::css(withOpacity(color, 0.45)),
+                 AppTheme::css(QColor(255, 255, 255, 220))));
+    return b;
+}
+
+QPushButton *
+textButton(const QString &text, const QColor &color, const IconGlyph &glyph, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(AppTypography::font(13, 600));
+    if (!glyph.isNull())
+        b->setIcon(Icons::icon(glyph, color));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: none; "
+                       "padding: 6px 10px; } QPushButton:hover { background: %2; "
+                       "border-radius: 8px; } QPushButton:disabled { color: %3; }")
+            .arg(AppTheme::css(color),
+                 AppTheme::css(withOpacity(color, 0.08)),
+                 AppTheme::css(withOpacity(color, 0.4))));
+    return b;
+}
+
+QWidget *yearTable(const QStringList &header,
+                   const QList<QStringList> &rows,
+                   const QList<int> &stretches,
+                   const QColor &tint,
+                   QWidget *parent)
+{
+    const AppColors &c = AppTheme::colors();
+    auto *table = new QWidget(parent);
+    auto *column = new QVBoxLayout(table);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto addRow = [&](const QStringList &cells, bool head) {
+        auto *row = head ? static_cast<QWidget *>(
+                        new DecoratedBox(BoxDecoration{withOpacity(tint, 0.12), 8}, table))
+                         : new QWidget(table);
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(8, 8, 8, 8);
+        line->setSpacing(4);
+        for (int i = 0; i < cells.size(); ++i) {
+            QColor color = head ? tint : (i == 0 ? blue() : c.textBody);
+            auto *cell = label(cells[i], head ? 12 : 13, head || i == 0 ? 700 : 500, color, row);
+            cell->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            cell->setWordWrap(true);
+            cell->setMinimumWidth(10);
+            cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            line->addWidget(cell, stretches.value(i, 1));
+        }
+        if (!head)
+            row->setStyleSheet(QStringLiteral("QWidget#yearRow { border-bottom: 1px solid %1; }")
+                                   .arg(AppTheme::css(c.divider)));
+        row->setObjectName(head ? QStringLiteral("yearHeader") : QStringLiteral("yearRow"));
+        column->addWidget(row);
+    };
+    addRow(header, true);
+    for (const QStringList &r : rows)
+        addRow(r, false);
+    return table;
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget())
+            delete w;
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
+}
+
+QWidget *spinner(QWidget *parent, const QColor &color)
+{
+    auto *holder = new QWidget(parent);
+    holder->setObjectName(QStringLiteral("spinner"));
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 24, 0, 24);
+    auto *bar = new QProgressBar(holder);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setFixedSize(160, 6);
+    const QColor c = color.isValid() ? color : blue();
+    bar->setStyleSheet(
+        QStringLiteral("QProgressBar { border: none; border-radius: 3px; background: "
+                       "%1; } QProgressBar::chunk { border-radius: 3px; background: %2; }")
+            .arg(AppTheme::css(withOpacity(c, 0.18)), AppTheme::css(c)));
+    layout->addWidget(bar, 0, Qt::AlignCenter);
+    return holder;
+}
+
+QWidget *emptyView(const IconGlyph &glyph,
+                   const QString &title,
+                   const QString &subtitle,
+                   const QColor &iconColor,
+                   QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("emptyView"));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 40, 16, 40);
+    column->setSpacing(8);
+    const QColor ic = iconColor.isValid() ? iconColor : AppTheme::textLight();
+    column->addWidget(new IconLabel(glyph, 56, ic, box), 0, Qt::AlignHCenter);
+    auto *t = label(title, 16, 600, AppTheme::textGray(), box);
+    t->setAlignment(Qt::AlignCenter);
+    t->setWordWrap(true);
+    column->addWidget(t);
+    if (!subtitle.isEmpty()) {
+        auto *s = label(subtitle, 13, 400, AppTheme::textLight(), box);
+        s->setAlignment(Qt::AlignCenter);
+        s->setWordWrap(true);
+        column->addWidget(s);
+    }
+    return box;
+}
+
+} // namespace AtlasUi
+
+AtlasChip::AtlasChip(const QString &text, bool selected, QWidget *parent, const IconGlyph &glyph)
+    : QPushButton(text, parent)
+    , m_selected(selected)
+    , m_glyph(glyph)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFont(AppTypography::font(12, 600));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    applyStyle();
+}
+
+void AtlasChip::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    applyStyle();
+}
+
+void AtlasChip::setAccent(const QColor &color)
+{
+    m_accent = color;
+    applyStyle();
+}
+
+void AtlasChip::applyStyle()
+{
+    const AppColors &c = AppTheme::colors();
+    const QColor accent = m_accent.isValid() ? m_accent : AtlasUi::blue();
+    const QColor fg = m_selected ? QColor(Qt::white) : AppTheme::textBody();
+    if (!m_glyph.isNull())
+        setIcon(Icons::icon(m_glyph, fg));
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                                 "border-radius: 15px; padding: 5px 12px; min-height: 18px; }")
+                      .arg(AppTheme::css(m_selected ? accent : c.card),
+                           AppTheme::css(fg),
+                           AppTheme::css(m_selected ? accent : c.borderStrong)));
+}
+
+AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph,
+                                     int side,
+                                     const QString &tooltip,
+                                     QWidget *parent)
+    : QPushButton(parent)
+    , m_glyph(glyph)
+{
+    setFixedSize(side, side);
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AtlasSquareButton::setFilled(bool filled)
+{
+    m_filled = filled;
+    update();
+}
+
+void AtlasSquareButton::setDot(bool dot)
+{
+    m_dot = dot;
+    update();
+}
+
+void AtlasSquareButton::setGlyph(const IconGlyph &glyph)
+{
+    m_glyph = glyph;
+    update();
+}
+
+void AtlasSquareButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const AppColors &c = AppTheme::colors();
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(m_filled ? Qt::NoPen : QPen(c.borderStrong, 1));
+    p.setBrush(m_filled ? AtlasUi::blue() : c.card);
+    p.drawRoundedRect(r, 12, 12);
+    Icons::paint(p, r, m_glyph, m_filled ? QColor(Qt::white) : AtlasUi::blue(), height() * 0.38);
+    if (m_dot) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(AtlasUi::orange());
+        p.drawEllipse(QRectF(width() - 13, 5, 8, 8));
+    }
+}

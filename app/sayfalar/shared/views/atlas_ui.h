@@ -1,0 +1,179 @@
+#pragma once
+
+#include "widgets/decorated_box.h"
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QLayout;
+class QScrollArea;
+class QVBoxLayout;
+
+// Glyphs of the atlas, university and guidance screens (Font Awesome 6 Free).
+namespace AtlasGlyph {
+inline constexpr IconGlyph building{IconFont::faRegular, 0xF1AD};
+inline constexpr IconGlyph landmark{IconFont::faSolid, 0xF19C};
+inline constexpr IconGlyph sliders{IconFont::faSolid, 0xF1DE};
+inline constexpr IconGlyph heart{IconFont::faSolid, 0xF004};
+inline constexpr IconGlyph heartOutline{IconFont::faRegular, 0xF004};
+inline constexpr IconGlyph heartCrack{IconFont::faSolid, 0xF7A9};
+inline constexpr IconGlyph scale{IconFont::faSolid, 0xF24E};
+inline constexpr IconGlyph location{IconFont::faSolid, 0xF3C5};
+inline constexpr IconGlyph xmark{IconFont::faSolid, 0xF00D};
+inline constexpr IconGlyph rotate{IconFont::faSolid, 0xF2F9};
+inline constexpr IconGlyph warning{IconFont::faSolid, 0xF071};
+inline constexpr IconGlyph filter{IconFont::faSolid, 0xF0B0};
+inline constexpr IconGlyph trash{IconFont::faSolid, 0xF2ED};
+inline constexpr IconGlyph phone{IconFont::faSolid, 0xF095};
+inline constexpr IconGlyph link{IconFont::faSolid, 0xF0C1};
+inline constexpr IconGlyph globe{IconFont::faSolid, 0xF0AC};
+inline constexpr IconGlyph envelope{IconFont::faRegular, 0xF0E0};
+inline constexpr IconGlyph search{IconFont::faSolid, 0xF002};
+inline constexpr IconGlyph graduationCap{IconFont::faSolid, 0xF19D};
+inline constexpr IconGlyph university{IconFont::faSolid, 0xF19C};
+inline constexpr IconGlyph chevronLeft{IconFont::faSolid, 0xF053};
+inline constexpr IconGlyph chevronRight{IconFont::faSolid, 0xF054};
+inline constexpr IconGlyph circleCheck{IconFont::faSolid, 0xF058};
+inline constexpr IconGlyph table{IconFont::faSolid, 0xF0CE};
+inline constexpr IconGlyph chartLine{IconFont::faSolid, 0xF201};
+inline constexpr IconGlyph users{IconFont::faSolid, 0xF0C0};
+inline constexpr IconGlyph info{IconFont::faSolid, 0xF05A};
+inline constexpr IconGlyph sortAz{IconFont::faSolid, 0xF15D};
+inline constexpr IconGlyph sortZa{IconFont::faSolid, 0xF881};
+inline constexpr IconGlyph trophy{IconFont::faSolid, 0xF091};
+inline constexpr IconGlyph grid{IconFont::faSolid, 0xF00A};
+inline constexpr IconGlyph list{IconFont::faSolid, 0xF03A};
+inline constexpr IconGlyph road{IconFont::faSolid, 0xF018};
+inline constexpr IconGlyph mapPin{IconFont::faSolid, 0xF276};
+inline constexpr IconGlyph chartPie{IconFont::faSolid, 0xF200};
+inline constexpr IconGlyph clipboardList{IconFont::faSolid, 0xF46D};
+inline constexpr IconGlyph school{IconFont::faSolid, 0xF549};
+inline constexpr IconGlyph calculator{IconFont::faSolid, 0xF1EC};
+inline constexpr IconGlyph exchange{IconFont::faSolid, 0xF362};
+} // namespace AtlasGlyph
+
+// Shared pieces of the atlas and university screens.
+namespace AtlasUi {
+
+// Colours that carry meaning, light or dark as the theme stands.
+QColor blue();
+QColor orange();
+QColor cyan();
+QColor green();
+QColor red();
+QColor amber();
+QColor purple();
+
+// A text label of a pixel size, weight and colour (invalid: body text).
+QLabel *label(const QString &text,
+              int pixelSize,
+              int weight = 400,
+              const QColor &color = {},
+              QWidget *parent = nullptr);
+// A card on the surface colour with rounded corners and a soft shadow.
+DecoratedBox *card(QWidget *parent = nullptr, double radius = 14);
+// A rounded square tinted with `color` holding the glyph in that colour.
+QWidget *iconBox(const IconGlyph &glyph,
+                 const QColor &color,
+                 int side,
+                 double iconSize,
+                 QWidget *parent = nullptr);
+// A small pill: glyph (optional) and text on a light tint of `color`.
+QWidget *infoChip(const IconGlyph &glyph,
+                  const QString &text,
+                  const QColor &color,
+                  QWidget *parent = nullptr);
+// The row of an icon and a title that heads a card or a page.
+QWidget *titleRow(const IconGlyph &glyph,
+                  const QString &title,
+                  const QColor &color,
+                  QWidget *parent = nullptr,
+                  int pixelSize = 16);
+// A vertical scroll area whose content column has the page background.
+QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
+// The style sheet of the text fields and drop-downs of these screens.
+QString inputStyle();
+// A filled button of `color` with white text (and an optional glyph).
+QPushButton *filledButton(const QString &text,
+                          const QColor &color,
+                          const IconGlyph &glyph = {},
+                          QWidget *parent = nullptr);
+// A flat text button in `color`.
+QPushButton *textButton(const QString &text,
+                        const QColor &color,
+                        const IconGlyph &glyph = {},
+                        QWidget *parent = nullptr);
+// A table of a tinted header row and one row per year: the first column in
+// bold blue, the other cells centred; columns share the width by `stretches`.
+QWidget *yearTable(const QStringList &header,
+                   const QList<QStringList> &rows,
+                   const QList<int> &stretches,
+                   const QColor &tint,
+                   QWidget *parent = nullptr);
+// Runs `action` whenever `watched` is resized or shown (for as long as it lives).
+void onResize(QWidget *watched, std::function<void()> action);
+// Shows `part` only while the window of `watched` is a desktop width (from
+// 1024), checked whenever `watched` is resized or shown.
+void showOnDesktop(QWidget *part, QWidget *watched);
+// Removes and deletes every item of a layout.
+void clearLayout(QLayout *layout);
+// A centred progress indicator of the primary blue.
+QWidget *spinner(QWidget *parent = nullptr, const QColor &color = {});
+// A large icon over one or two lines of grey text.
+QWidget *emptyView(const IconGlyph &glyph,
+                   const QString &title,
+                   const QString &subtitle,
+                   const QColor &iconColor = {},
+                   QWidget *parent = nullptr);
+
+} // namespace AtlasUi
+
+// A rounded pill that is filled with the primary blue while selected.
+class AtlasChip : public QPushButton
+{
+    Q_OBJECT
+public:
+    AtlasChip(const QString &text,
+              bool selected,
+              QWidget *parent = nullptr,
+              const IconGlyph &glyph = {});
+    void setSelected(bool selected);
+    bool isSelected() const { return m_selected; }
+    // Selected chips take this colour instead of the primary blue.
+    void setAccent(const QColor &color);
+
+private:
+    void applyStyle();
+    bool m_selected;
+    IconGlyph m_glyph;
+    QColor m_accent;
+};
+
+// A square button with a glyph, filled or plain (the filter buttons).
+class AtlasSquareButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    AtlasSquareButton(const IconGlyph &glyph,
+                      int side,
+                      const QString &tooltip,
+                      QWidget *parent = nullptr);
+    void setFilled(bool filled);
+    void setDot(bool dot);
+    void setGlyph(const IconGlyph &glyph);
+    bool isFilled() const { return m_filled; }
+    bool hasDot() const { return m_dot; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    IconGlyph m_glyph;
+    bool m_filled = false;
+    bool m_dot = false;
+};
