@@ -34,4 +34,12 @@ inline constexpr TextSetting aiGroqDeployKey{"ai_deploy_key_groq", "", "NUVELA_A
 inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "", "NUVELA_AI_DEPLOY_KEY_OPENROUTER"};
 // The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
 inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
+// Contact data of the public web site and the services its links open.
+inline constexpr TextSetting siteContactEmail{"site_iletisim_eposta", "info@nuvela.com.tr", "NUVELA_SITE_ILETISIM_EPOSTA"};
+inline constexpr TextSetting siteContactPhone{"site_iletisim_telefon", "0850 000 00 00", "NUVELA_SITE_ILETISIM_TELEFON"};
+inline constexpr TextSetting siteContactPhoneDial{"site_iletisim_telefon_arama", "+908500000000", "NUVELA_SITE_ILETISIM_TELEFON_ARAMA"};
+inline constexpr TextSetting siteContactAddress{"site_iletisim_adres", "Çankaya, Ankara", "NUVELA_SITE_ILETISIM_ADRES"};
+inline constexpr TextSetting siteWhatsappNumber{"site_whatsapp_numarasi", "908500000000", "NUVELA_SITE_WHATSAPP_NUMARASI"};
+inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "https://wa.me", "NUVELA_SOHBET_BAGLANTISI_BASE_URL"};
+inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
 } // namespace SettingsKeys
