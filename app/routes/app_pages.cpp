@@ -1,5 +1,6 @@
 #include "app_pages.h"
 
+#include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/log_viewer/log_viewer_page.h"
@@ -63,6 +64,10 @@ QList<RouteEntry> makePages()
     // Rows keep the order of the application's route list; each module adds
     // its routes at their place.
     return {
+        {QStringLiteral("/anasayfa"),
+         [] { return new WebsiteAnaSayfaView; },
+         {},
+         RouteTransition::fade},
         {QStringLiteral("/role-selection"),
          [] { return new WebsiteGirisRolView; },
          {},

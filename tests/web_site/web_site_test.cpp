@@ -6,11 +6,14 @@
 #include "sayfalar/web_site/web_chrome.h"
 #include "sayfalar/web_site/web_sections.h"
 #include "sayfalar/web_site/web_tokens.h"
+#include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -206,6 +209,82 @@ private Q_SLOTS:
             page->drawer()->open();
             QCoreApplication::processEvents();
             saveScreenshot(page.get(), QStringLiteral("role_selection_drawer_%1").arg(width));
+        }
+    }
+
+    void landingNavScrollsToSections()
+    {
+        auto page = shown<WebsiteAnaSayfaView>(1400);
+        WebScrollArea *scroll = page->scrollArea();
+        for (WNav nav : {WNav::ozellikler,
+                         WNav::roller,
+                         WNav::kurum,
+                         WNav::fiyat,
+                         WNav::sss,
+                         WNav::iletisim}) {
+            QVERIFY(page->section(nav));
+            page->scrollTo(nav, 0);
+            QCOMPARE(scroll->verticalScrollBar()->value(),
+                     scroll->targetOffsetFor(page->section(nav)));
+        }
+        // The contact section sits near the end: the offset stops at the range's end.
+        QVERIFY(scroll->targetOffsetFor(page->section(WNav::iletisim))
+                <= scroll->verticalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(12);
+        QVERIFY(!page->navBar()->isScrolled());
+        scroll->verticalScrollBar()->setValue(13);
+        QVERIFY(page->navBar()->isScrolled());
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY(!page->navBar()->isScrolled());
+    }
+
+    void landingCallsToActionOpenChooser()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/anasayfa"));
+        auto page = shown<WebsiteAnaSayfaView>(1400);
+        int pushed = 0;
+        for (auto *button : page->findChildren<WebButton *>()) {
+            const QString label = button->text();
+            if (label != QStringLiteral("Google Play") && label != QStringLiteral("App Store")
+                && label != QStringLiteral("Teklif Al") && label != QStringLiteral("Ücretsiz Başla")
+                && label != QStringLiteral("14 Gün Ücretsiz Dene"))
+                continue;
+            button->click();
+            QCOMPARE(navigator.stackNames().last(), QStringLiteral("/giris"));
+            navigator.back();
+            ++pushed;
+        }
+        QCOMPARE(pushed, 7);
+    }
+
+    void contactFormClaimsNothingSent()
+    {
+        RecordingUrlLauncher launcher;
+        auto page = shown<WebsiteAnaSayfaView>(900);
+        auto *name = page->findChild<QLineEdit *>(QStringLiteral("contactName"));
+        auto *email = page->findChild<QLineEdit *>(QStringLiteral("contactEmail"));
+        auto *note = page->findChild<QLabel *>(QStringLiteral("contactNote"));
+        name->setText(QStringLiteral("   "));
+        email->setText(QStringLiteral("a@b.c"));
+        page->gonder();
+        QVERIFY(launcher.opened().isEmpty());
+        QVERIFY(note->text().startsWith(QStringLiteral("Eksik bilgi")));
+        name->setText(QStringLiteral("Ayşe K."));
+        page->gonder();
+        QCOMPARE(launcher.opened().size(), 1);
+        QCOMPARE(launcher.opened().first().scheme(), QStringLiteral("mailto"));
+        QVERIFY(launcher.opened().first().toString().contains(QStringLiteral("Ayşe")));
+        QVERIFY(!note->text().contains(QStringLiteral("alındı")));
+    }
+
+    void landingScreenshots()
+    {
+        for (int width : {500, 900, 1400}) {
+            auto page = shown<WebsiteAnaSayfaView>(width, 1000);
+            saveScreenshot(page.get(), QStringLiteral("landing_%1").arg(width));
+            saveScreenshot(page->scrollArea()->widget(),
+                           QStringLiteral("landing_full_%1").arg(width));
         }
     }
 

@@ -96,6 +96,7 @@ GradientTitle::GradientTitle(QList<Part> parts, QWidget *parent)
 void GradientTitle::setTitleFont(const QFont &font)
 {
     m_font = font;
+    setMinimumHeight(heightForWidth(std::max(1, width())));
     updateGeometry();
     update();
 }
@@ -193,6 +194,13 @@ QSize GradientTitle::minimumSizeHint() const
     return {60, heightForWidth(60)};
 }
 
+void GradientTitle::resizeEvent(QResizeEvent *event)
+{
+    // Nested layouts do not always ask again after a width change.
+    setMinimumHeight(heightForWidth(width()));
+    QWidget::resizeEvent(event);
+}
+
 void GradientTitle::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -201,7 +209,15 @@ void GradientTitle::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(m_font);
     const double lineHeight = m_font.pixelSize() * m_lineHeight;
     const double baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-    const QList<Placed> placed = layoutFor(width(), nullptr);
+    double needed = 0;
+    const QList<Placed> placed = layoutFor(width(), &needed);
+    if (int(std::ceil(needed)) > height()) {
+        // A layout above kept an older height: ask again once painting is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this, h = int(std::ceil(needed))] { setMinimumHeight(h); },
+            Qt::QueuedConnection);
+    }
     // Each gradient part spans the bounds of all its words.
     QHash<int, QRectF> bounds;
     for (const Placed &item : placed)

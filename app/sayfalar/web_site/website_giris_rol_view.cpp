@@ -322,12 +322,13 @@ WebsiteGirisRolView::WebsiteGirisRolView(QWidget *parent)
     blockColumn->addWidget(panels);
     blockColumn->addSpacing(24);
 
-    QLabel *security = webText(QStringLiteral("🔒 256-bit SSL şifreleme   ·   🛡️ KVKK uyumlu   "
-                                              "·   🇹🇷 Veriler Türkiye'de"),
-                               12.5,
-                               W::mutedGrey,
-                               block,
-                               700);
+    QLabel *security
+        = webText(QStringLiteral("🔒 256-bit SSL şifreleme   ·   🛡️ KVKK uyumlu   "
+                                 "·   🇹🇷 Veriler Türkiye'de"),
+                  12.5,
+                  W::mutedGrey,
+                  block,
+                  700);
     security->setAlignment(Qt::AlignHCenter);
     security->setObjectName(QStringLiteral("securityLine"));
     blockColumn->addWidget(security);
