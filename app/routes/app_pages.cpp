@@ -1,9 +1,22 @@
 #include "app_pages.h"
 
+#include "core/navigation/app_navigator.h"
+#include "sayfalar/bilgi/about_view.h"
+#include "sayfalar/bilgi/contact_view.h"
+#include "sayfalar/bilgi/faq_view.h"
+#include "sayfalar/bilgi/privacy_view.h"
+#include "sayfalar/bilgi/terms_view.h"
+#include "sayfalar/blog/blog_kategoriler_view.h"
+#include "sayfalar/blog/blog_yazi_detay_view.h"
+#include "sayfalar/blog/blog_yazilar_view.h"
+#include "sayfalar/onboarding/onboarding_view.h"
+#include "sayfalar/puan_hesapla/puan_hesapla_view.h"
+#include "sayfalar/splash/splash_view.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/log_viewer/log_viewer_page.h"
+#include "widgets/navigation/route_not_found_page.h"
 
 #include <algorithm>
 
@@ -59,11 +72,31 @@ QList<RouteEntry> withAwaitedRoutes(QList<RouteEntry> table)
     return table;
 }
 
+template<typename Page>
+std::function<QWidget *()> page()
+{
+    return [] {
+        return new Page;
+    };
+}
+
 QList<RouteEntry> makePages()
 {
     // Rows keep the order of the application's route list; each module adds
     // its routes at their place.
+    const auto slide = RouteTransition::slide;
     return {
+        {QStringLiteral("/splash"), page<SplashView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/onboarding"), page<OnboardingView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/about"), page<AboutView>(), {}, slide},
+        {QStringLiteral("/contact"), page<ContactView>(), {}, slide},
+        {QStringLiteral("/privacy-policy"), page<PrivacyView>(), {}, slide},
+        {QStringLiteral("/terms"), page<TermsView>(), {}, slide},
+        {QStringLiteral("/faq"), page<FaqView>(), {}, slide},
+        {QStringLiteral("/blog"), page<BlogKategorilerView>(), {}, slide},
+        {QStringLiteral("/blog/yazilar"), page<BlogYazilarView>(), {}, slide},
+        {QStringLiteral("/blog/yazi-detay"), page<BlogYaziDetayView>(), {}, slide},
+        {QStringLiteral("/puan-hesaplama"), [] { return new PuanHesaplaView(false); }, {}, slide},
         {QStringLiteral("/anasayfa"),
          [] { return new WebsiteAnaSayfaView; },
          {},
@@ -85,4 +118,17 @@ const QList<RouteEntry> &AppPages::pages()
 {
     static const QList<RouteEntry> table = withAwaitedRoutes(makePages());
     return table;
+}
+
+const RouteEntry &AppPages::unknownRoute()
+{
+    static const RouteEntry entry{QStringLiteral("/bulunamadi"),
+                                  [] {
+                                      auto *navigator = AppNavigator::active();
+                                      return new RouteNotFoundPage(
+                                          navigator ? navigator->currentName() : QString());
+                                  },
+                                  {},
+                                  RouteTransition::fade};
+    return entry;
 }
