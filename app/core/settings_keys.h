@@ -45,4 +45,12 @@ inline constexpr TextSetting officeAddressLine2{"ofis_adres_satir2", "Kadıköy,
 inline constexpr TextSetting courtsCity{"yetkili_mahkeme_sehri", "İstanbul", "NUVELA_YETKILI_MAHKEME_SEHRI"};
 // The footer line of the wide blog home; "{yil}" becomes the current year.
 inline constexpr TextSetting blogFooterText{"blog_footer_metni", "© {yil} Nuvela. Tüm hakları saklıdır.", "NUVELA_BLOG_FOOTER_METNI"};
+// Contact data of the public web site and the services its links open.
+inline constexpr TextSetting siteContactEmail{"site_iletisim_eposta", "info@nuvela.com.tr", "NUVELA_SITE_ILETISIM_EPOSTA"};
+inline constexpr TextSetting siteContactPhone{"site_iletisim_telefon", "0850 000 00 00", "NUVELA_SITE_ILETISIM_TELEFON"};
+inline constexpr TextSetting siteContactPhoneDial{"site_iletisim_telefon_arama", "+908500000000", "NUVELA_SITE_ILETISIM_TELEFON_ARAMA"};
+inline constexpr TextSetting siteContactAddress{"site_iletisim_adres", "Çankaya, Ankara", "NUVELA_SITE_ILETISIM_ADRES"};
+inline constexpr TextSetting siteWhatsappNumber{"site_whatsapp_numarasi", "908500000000", "NUVELA_SITE_WHATSAPP_NUMARASI"};
+inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "https://wa.me", "NUVELA_SOHBET_BAGLANTISI_BASE_URL"};
+inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
 } // namespace SettingsKeys

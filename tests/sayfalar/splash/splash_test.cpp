@@ -42,11 +42,11 @@ private Q_SLOTS:
         QCOMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/splash")});
         m_now = m_now.addMSecs(1);
         QTRY_COMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/anasayfa")});
-        // The whole stack was replaced, and the landing page's stand-in shows.
+        // The whole stack was replaced, and the landing page shows.
         QVERIFY(!app.navigator()->canBack());
         QVERIFY(!app.navigator()->back());
         QTRY_VERIFY(app.host()->topPage());
-        QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("routeNotFoundPage"));
+        QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("websiteAnaSayfaView"));
     }
 
     void compactBelow700_data()

@@ -1,0 +1,367 @@
+#include "web_sections.h"
+
+#include "web_tokens.h"
+
+#include "core/responsive/app_breakpoints.h"
+
+#include <QEnterEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+QString stripHtml(const QString &html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]+>"));
+    QString text = html;
+    text.remove(tag);
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    return text.trimmed();
+}
+
+QWidget *centeredRow(QWidget *child, int maxWidth, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    child->setParent(row);
+    child->setMaximumWidth(maxWidth);
+    child->setSizePolicy(QSizePolicy::Expanding, child->sizePolicy().verticalPolicy());
+    layout->addStretch(0);
+    layout->addWidget(child, 1);
+    layout->addStretch(0);
+    return row;
+}
+
+WebScrollArea::WebScrollArea(QWidget *parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("webScroll"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void WebScrollArea::setContent(QWidget *content)
+{
+    setWidget(content);
+    content->installEventFilter(this);
+    fitContent();
+}
+
+void WebScrollArea::fitContent()
+{
+    QWidget *content = widget();
+    if (!content)
+        return;
+    const int width = viewport()->width();
+    const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                    : content->sizeHint().height();
+    content->resize(width, std::max(height, viewport()->height()));
+}
+
+void WebScrollArea::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitContent();
+}
+
+bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        fitContent();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+int WebScrollArea::targetOffsetFor(const QWidget *section) const
+{
+    const int top = section->mapTo(widget(), QPoint(0, 0)).y();
+    const double free = viewport()->height() - section->height();
+    const int target = int(std::lround(top - 0.02 * free));
+    return std::clamp(target, verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
+}
+
+void WebScrollArea::scrollToSection(QWidget *section, int durationMs)
+{
+    if (!section || !widget())
+        return;
+    if (!m_scroll) {
+        m_scroll = new QVariantAnimation(this);
+        m_scroll->setEasingCurve(QEasingCurve::InOutCubic);
+        connect(m_scroll, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            verticalScrollBar()->setValue(value.toInt());
+        });
+    }
+    m_scroll->stop();
+    const int target = targetOffsetFor(section);
+    if (durationMs <= 0) {
+        verticalScrollBar()->setValue(target);
+        return;
+    }
+    m_scroll->setDuration(durationMs);
+    m_scroll->setStartValue(verticalScrollBar()->value());
+    m_scroll->setEndValue(target);
+    m_scroll->start();
+}
+
+int sectionVpad(double windowWidth)
+{
+    if (windowWidth >= WBreak::kDesktop)
+        return 96;
+    return windowWidth >= WBreak::kTablet ? 72 : 56;
+}
+
+// ---- SectionWrap
+
+SectionWrap::SectionWrap(QWidget *child, Options options, QWidget *parent)
+    : QWidget(parent)
+    , m_child(child)
+    , m_options(options)
+    , m_layout(new QVBoxLayout(this))
+{
+    m_layout->addWidget(centeredRow(child, options.maxWidth, this));
+    applyWidth();
+}
+
+int SectionWrap::topSpacing() const
+{
+    return m_layout->contentsMargins().top();
+}
+
+void SectionWrap::applyWidth()
+{
+    const int vpad = sectionVpad(AppBreakpoints::windowWidth(this));
+    m_layout->setContentsMargins(
+        24, m_options.top.value_or(vpad), 24, m_options.bottom.value_or(vpad));
+}
+
+void SectionWrap::resizeEvent(QResizeEvent *event)
+{
+    applyWidth();
+    QWidget::resizeEvent(event);
+}
+
+bool SectionWrap::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        applyWidth();
+    return QWidget::event(event);
+}
+
+void SectionWrap::paintEvent(QPaintEvent *)
+{
+    if (!m_options.tinted)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgba(W::tintedBand));
+}
+
+// ---- RowsGrid
+
+RowsGrid::RowsGrid(QList<QWidget *> cells, Columns columns, int gap, QWidget *parent)
+    : QWidget(parent)
+    , m_cells(std::move(cells))
+    , m_columns(columns)
+    , m_gap(gap)
+    , m_grid(new QGridLayout(this))
+{
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(gap);
+    for (QWidget *cell : std::as_const(m_cells))
+        cell->setParent(this);
+    relayout();
+}
+
+void RowsGrid::relayout()
+{
+    const int columns
+        = std::max(1, WBreak::cols(this, m_columns.desktop, m_columns.mobile, m_columns.tablet));
+    if (columns == m_current)
+        return;
+    for (QWidget *cell : std::as_const(m_cells))
+        m_grid->removeWidget(cell);
+    for (int c = 0; c < std::max(m_current, columns); ++c)
+        m_grid->setColumnStretch(c, c < columns ? 1 : 0);
+    m_current = columns;
+    for (int i = 0; i < m_cells.size(); ++i)
+        m_grid->addWidget(m_cells[i], i / columns, i % columns);
+}
+
+void RowsGrid::resizeEvent(QResizeEvent *event)
+{
+    relayout();
+    QWidget::resizeEvent(event);
+}
+
+bool RowsGrid::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        relayout();
+    return QWidget::event(event);
+}
+
+// ---- WebCard
+
+WebCard::WebCard(Look look, QWidget *parent)
+    : QWidget(parent)
+    , m_look(look)
+    , m_column(new QVBoxLayout(this))
+{
+    m_column->setContentsMargins(26, 26, 26, 26);
+    m_column->setSpacing(10);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(14, 23, 48, 0));
+    shadow->setBlurRadius(30);
+    shadow->setOffset(0, 10);
+    setGraphicsEffect(shadow);
+}
+
+WebCard::WebCard(QWidget *parent)
+    : WebCard(Look{}, parent)
+{}
+
+void WebCard::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
+        shadow->setColor(QColor(14, 23, 48, 36));
+    const QMargins m = m_column->contentsMargins();
+    const int lift = int(height() * m_look.lift);
+    m_column->setContentsMargins(m.left(), 26 - lift, m.right(), 26 + lift);
+    update();
+    QWidget::enterEvent(event);
+}
+
+void WebCard::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
+        shadow->setColor(QColor(14, 23, 48, 0));
+    const QMargins m = m_column->contentsMargins();
+    m_column->setContentsMargins(m.left(), 26, m.right(), 26);
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void WebCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool border = !(m_look.borderOnlyAtRest && m_hovered);
+    painter.setPen(border ? QPen(QColor::fromRgba(m_look.border), 1) : QPen(Qt::NoPen));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(
+        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_look.radius, m_look.radius);
+}
+
+// ---- EmojiTile
+
+EmojiTile::EmojiTile(const QString &emoji, int side, QRgb from, QRgb to, QWidget *parent)
+    : QWidget(parent)
+    , m_emoji(emoji)
+    , m_from(from)
+    , m_to(to)
+{
+    setFixedSize(side, side);
+}
+
+EmojiTile::EmojiTile(const QString &emoji, int side, QRgb tint, QWidget *parent)
+    : EmojiTile(emoji, side, tint, tint, parent)
+{}
+
+void EmojiTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, width(), height());
+    fill.setColorAt(0, QColor::fromRgba(m_from));
+    fill.setColorAt(1, QColor::fromRgba(m_to));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    const double radius = width() * 0.28;
+    painter.drawRoundedRect(rect(), radius, radius);
+    painter.setFont(W::body(width() * 0.45));
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignCenter, m_emoji);
+}
+
+// ---- WebFaqTile
+
+WebFaqTile::WebFaqTile(const QString &question,
+                       const QString &answer,
+                       bool startOpen,
+                       QWidget *parent)
+    : QWidget(parent)
+    , m_open(startOpen)
+    , m_head(new QWidget(this))
+    , m_plus(new QLabel(QStringLiteral("+"), m_head))
+    , m_answer(webText(stripHtml(answer), 15, W::bodyGrey, this))
+{
+    setObjectName(QStringLiteral("webFaqTile"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *row = new QHBoxLayout(m_head);
+    row->setContentsMargins(22, 18, 22, 18);
+    QLabel *q = webText(question, 16, W::ink, m_head, 700);
+    row->addWidget(q, 1);
+    row->addSpacing(12);
+    m_plus->setFixedSize(28, 28);
+    m_plus->setAlignment(Qt::AlignCenter);
+    QFont plusFont = W::display(18, 800, 0);
+    m_plus->setFont(plusFont);
+    m_plus->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 14px;")
+                              .arg(W::css(W::brandBlue), W::css(W::paleBlue)));
+    row->addWidget(m_plus, 0, Qt::AlignTop);
+    m_head->setCursor(Qt::PointingHandCursor);
+    m_head->installEventFilter(this);
+    column->addWidget(m_head);
+    m_answer->setContentsMargins(22, 0, 22, 20);
+    m_answer->setObjectName(QStringLiteral("faqAnswer"));
+    column->addWidget(m_answer);
+    m_answer->setVisible(m_open);
+    m_plus->setText(m_open ? QStringLiteral("×") : QStringLiteral("+"));
+}
+
+QString WebFaqTile::answerText() const
+{
+    return m_answer->text();
+}
+
+void WebFaqTile::toggle()
+{
+    m_open = !m_open;
+    m_answer->setVisible(m_open);
+    m_plus->setText(m_open ? QStringLiteral("×") : QStringLiteral("+"));
+}
+
+bool WebFaqTile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_head && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        toggle();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WebFaqTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor::fromRgba(W::line), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+}

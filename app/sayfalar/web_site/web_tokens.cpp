@@ -1,0 +1,538 @@
+#include "web_tokens.h"
+
+#include "core/responsive/app_breakpoints.h"
+
+#include <QEnterEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+QFont W::display(double size, int weight, double trackingEm)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setWeight(QFont::Weight(weight));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, trackingEm * size);
+    return font;
+}
+
+QFont W::body(double size)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    return font;
+}
+
+double W::clampFont(double windowWidth, double min, double percent, double max)
+{
+    return std::clamp(windowWidth * percent / 100.0, min, max);
+}
+
+double W::clampFont(const QWidget *widget, double min, double percent, double max)
+{
+    return clampFont(AppBreakpoints::windowWidth(widget), min, percent, max);
+}
+
+QGradientStops W::brandStops()
+{
+    return {{0, QColor::fromRgba(brandBlue)}, {1, QColor::fromRgba(skyBlue)}};
+}
+
+QGradientStops W::headingStops()
+{
+    return {{0, QColor::fromRgba(brandBlue)},
+            {0.5, QColor::fromRgba(skyBlue)},
+            {1, QColor::fromRgba(orange)}};
+}
+
+QString W::css(QRgb rgb)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(rgb))
+        .arg(qGreen(rgb))
+        .arg(qBlue(rgb))
+        .arg(qAlpha(rgb) / 255.0, 0, 'f', 3);
+}
+
+int WBreak::cols(double windowWidth, int desktop, int mobile, int tablet)
+{
+    if (windowWidth >= kDesktop)
+        return desktop;
+    return windowWidth >= kTablet ? tablet : mobile;
+}
+
+int WBreak::cols(const QWidget *widget, int desktop, int mobile, int tablet)
+{
+    return cols(AppBreakpoints::windowWidth(widget), desktop, mobile, tablet);
+}
+
+QString webUpper(const QString &text)
+{
+    QString upper = text.toUpper();
+    upper.replace(QChar(0x130), QLatin1Char('I'));
+    return upper;
+}
+
+// ---- GradientTitle
+
+GradientTitle::GradientTitle(QList<Part> parts, QWidget *parent)
+    : QWidget(parent)
+    , m_parts(std::move(parts))
+    , m_font(W::display(28))
+{
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleName(text());
+}
+
+void GradientTitle::setTitleFont(const QFont &font)
+{
+    m_font = font;
+    setMinimumHeight(heightForWidth(std::max(1, width())));
+    updateGeometry();
+    update();
+}
+
+void GradientTitle::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void GradientTitle::setLineHeight(double factor)
+{
+    m_lineHeight = factor;
+    updateGeometry();
+}
+
+void GradientTitle::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+QString GradientTitle::text() const
+{
+    QString all;
+    for (const Part &part : m_parts)
+        all += part.text;
+    return all;
+}
+
+QList<GradientTitle::Placed> GradientTitle::layoutFor(double width, double *height) const
+{
+    const QFontMetricsF metrics(m_font);
+    const double lineHeight = m_font.pixelSize() * m_lineHeight;
+    QList<Placed> placed;
+    QList<Placed> lineItems;
+    double x = 0;
+    double y = 0;
+    auto flush = [&] {
+        double used = 0;
+        for (const Placed &item : lineItems)
+            used = std::max(used, item.origin.x() + metrics.horizontalAdvance(item.word.trimmed()));
+        double shift = 0;
+        if (m_alignment & Qt::AlignHCenter)
+            shift = std::max(0.0, (width - used) / 2);
+        else if (m_alignment & Qt::AlignRight)
+            shift = std::max(0.0, width - used);
+        for (Placed item : lineItems) {
+            item.origin.rx() += shift;
+            placed.append(item);
+        }
+        lineItems.clear();
+        x = 0;
+        y += lineHeight;
+    };
+    for (int p = 0; p < m_parts.size(); ++p) {
+        // Words keep their trailing blank so the parts join as written.
+        static const QRegularExpression words(QStringLiteral("\\S+\\s*|\\s+"));
+        auto it = words.globalMatch(m_parts[p].text);
+        while (it.hasNext()) {
+            const QString word = it.next().captured();
+            const double w = metrics.horizontalAdvance(word);
+            const double inkWidth = metrics.horizontalAdvance(word.trimmed());
+            if (x > 0 && x + inkWidth > width)
+                flush();
+            if (x == 0 && word.trimmed().isEmpty())
+                continue;
+            lineItems.append({p, word, QPointF(x, y), w});
+            x += w;
+        }
+    }
+    if (!lineItems.isEmpty())
+        flush();
+    if (height)
+        *height = std::max(lineHeight, y);
+    return placed;
+}
+
+int GradientTitle::heightForWidth(int width) const
+{
+    double height = 0;
+    layoutFor(std::max(1, width), &height);
+    return int(std::ceil(height));
+}
+
+QSize GradientTitle::sizeHint() const
+{
+    const QFontMetricsF metrics(m_font);
+    const int width = int(std::ceil(metrics.horizontalAdvance(text()))) + 2;
+    return {width, heightForWidth(width)};
+}
+
+QSize GradientTitle::minimumSizeHint() const
+{
+    return {60, heightForWidth(60)};
+}
+
+void GradientTitle::resizeEvent(QResizeEvent *event)
+{
+    // Nested layouts do not always ask again after a width change.
+    setMinimumHeight(heightForWidth(width()));
+    QWidget::resizeEvent(event);
+}
+
+void GradientTitle::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_font);
+    const QFontMetricsF metrics(m_font);
+    const double lineHeight = m_font.pixelSize() * m_lineHeight;
+    const double baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    double needed = 0;
+    const QList<Placed> placed = layoutFor(width(), &needed);
+    if (int(std::ceil(needed)) > height()) {
+        // A layout above kept an older height: ask again once painting is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this, h = int(std::ceil(needed))] { setMinimumHeight(h); },
+            Qt::QueuedConnection);
+    }
+    // Each gradient part spans the bounds of all its words.
+    QHash<int, QRectF> bounds;
+    for (const Placed &item : placed)
+        bounds[item.part] |= QRectF(item.origin, QSizeF(item.width, lineHeight));
+    for (const Placed &item : placed) {
+        const Part &part = m_parts[item.part];
+        const QPointF at(item.origin.x(), item.origin.y() + baseline);
+        if (part.gradient.isEmpty()) {
+            painter.setPen(m_color);
+            painter.drawText(at, item.word);
+            continue;
+        }
+        const QRectF box = bounds.value(item.part);
+        QLinearGradient gradient(box.left(),
+                                 box.center().y() - box.height() * 0.1,
+                                 box.right(),
+                                 box.center().y() + box.height() * 0.1);
+        gradient.setStops(part.gradient);
+        QPainterPath path;
+        path.addText(at, m_font, item.word);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(path, gradient);
+    }
+}
+
+// ---- WebButton
+
+WebButton::WebButton(const QString &label,
+                     std::function<void()> action,
+                     WBtnKind kind,
+                     Flags flags,
+                     QString icon,
+                     QWidget *parent)
+    : QAbstractButton(parent)
+    , m_kind(kind)
+    , m_flags(flags)
+    , m_icon(std::move(icon))
+{
+    setText(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(flags.fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                  QSizePolicy::Fixed);
+    if (action)
+        connect(this, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
+    m_animation.setDuration(200);
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_lift = value.toDouble();
+        update();
+    });
+}
+
+double WebButton::labelSize() const
+{
+    if (m_flags.small)
+        return 13.5;
+    return m_flags.big ? 16 : 15;
+}
+
+QMargins WebButton::padding() const
+{
+    if (m_flags.small)
+        return {16, 9, 16, 9};
+    return m_flags.big ? QMargins(28, 16, 28, 16) : QMargins(22, 12, 22, 12);
+}
+
+QSize WebButton::sizeHint() const
+{
+    QFont font = W::display(labelSize(), 700, 0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1);
+    const QFontMetricsF metrics(font);
+    double width = metrics.horizontalAdvance(text());
+    if (!m_icon.isEmpty())
+        width += QFontMetricsF(W::body(labelSize() + 3)).horizontalAdvance(m_icon) + 8;
+    const QMargins pad = padding();
+    // Room for the lift and the glow.
+    return {int(std::ceil(width)) + pad.left() + pad.right(),
+            int(std::ceil(metrics.height())) + pad.top() + pad.bottom() + 4};
+}
+
+void WebButton::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    m_animation.stop();
+    m_animation.setStartValue(m_lift);
+    m_animation.setEndValue(0.06);
+    m_animation.start();
+    QAbstractButton::enterEvent(event);
+}
+
+void WebButton::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    m_animation.stop();
+    m_animation.setStartValue(m_lift);
+    m_animation.setEndValue(0.0);
+    m_animation.start();
+    QAbstractButton::leaveEvent(event);
+}
+
+void WebButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pill
+        = QRectF(rect()).adjusted(1, 3, -1, -1).translated(0, -m_lift * (height() - 4) - 1);
+    const double radius = pill.height() / 2;
+    QColor labelColor = Qt::white;
+    switch (m_kind) {
+    case WBtnKind::primary: {
+        QColor glow = QColor::fromRgba(W::brandBlue);
+        glow.setAlphaF(m_hovered ? 0.30 : 0.20);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(glow);
+        painter.drawRoundedRect(pill.translated(0, 2), radius, radius);
+        QLinearGradient fill(pill.topLeft(), pill.bottomRight());
+        fill.setStops(W::brandStops());
+        painter.setBrush(fill);
+        painter.drawRoundedRect(pill, radius, radius);
+        break;
+    }
+    case WBtnKind::dark:
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_hovered ? QColor(Qt::black) : QColor(0x1A, 0x1A, 0x1A));
+        painter.drawRoundedRect(pill, radius, radius);
+        break;
+    case WBtnKind::outline: {
+        const QColor edge = QColor::fromRgba(m_hovered ? W::brandBlue : W::line);
+        painter.setPen(QPen(edge, 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(pill.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+        labelColor = QColor::fromRgba(m_hovered ? W::brandBlue : W::ink);
+        break;
+    }
+    }
+    QFont font = W::display(labelSize(), 700, 0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1);
+    const QFont iconFont = W::body(labelSize() + 3);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(text());
+    const double iconWidth
+        = m_icon.isEmpty() ? 0 : QFontMetricsF(iconFont).horizontalAdvance(m_icon) + 8;
+    double x = pill.center().x() - (textWidth + iconWidth) / 2;
+    painter.setPen(labelColor);
+    if (!m_icon.isEmpty()) {
+        painter.setFont(iconFont);
+        painter.drawText(QRectF(x, pill.top(), iconWidth, pill.height()), Qt::AlignVCenter, m_icon);
+        x += iconWidth;
+    }
+    painter.setFont(font);
+    painter.drawText(QRectF(x, pill.top(), textWidth + 2, pill.height()), Qt::AlignVCenter, text());
+}
+
+// ---- Eyebrow
+
+Eyebrow::Eyebrow(const QString &text, bool pulsingDot, QWidget *parent)
+    : Eyebrow(
+        text, QColor::fromRgba(W::brandBlue), QColor::fromRgba(0x14005DA9), pulsingDot, parent)
+{}
+
+Eyebrow::Eyebrow(
+    const QString &text, QColor color, QColor background, bool pulsingDot, QWidget *parent)
+    : QWidget(parent)
+    , m_text(webUpper(text))
+    , m_color(color)
+    , m_background(background)
+    , m_dot(pulsingDot)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(m_text);
+    if (m_dot) {
+        m_pulse = new QVariantAnimation(this);
+        m_pulse->setDuration(2000);
+        m_pulse->setKeyValueAt(0, 1.0);
+        m_pulse->setKeyValueAt(0.5, 0.6);
+        m_pulse->setKeyValueAt(1, 1.0);
+        m_pulse->setLoopCount(-1);
+        connect(m_pulse, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            m_dotOpacity = value.toDouble();
+            update();
+        });
+        m_pulse->start();
+    }
+}
+
+namespace {
+QFont eyebrowFont()
+{
+    QFont font = W::display(13, 700, 0);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2.34);
+    return font;
+}
+} // namespace
+
+QSize Eyebrow::sizeHint() const
+{
+    const QFontMetricsF metrics(eyebrowFont());
+    const double dot = m_dot ? 8 + 8 : 0;
+    return {int(std::ceil(metrics.horizontalAdvance(m_text) + dot)) + 28 + 4,
+            int(std::ceil(metrics.height())) + 16};
+}
+
+void Eyebrow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF pill = rect();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_background);
+    painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+    double x = 14;
+    if (m_dot) {
+        QColor halo = QColor::fromRgba(W::green);
+        halo.setAlphaF(0.15 * m_dotOpacity);
+        painter.setBrush(halo);
+        painter.drawEllipse(QPointF(x + 4, pill.center().y()), 8, 8);
+        QColor dot = QColor::fromRgba(W::green);
+        dot.setAlphaF(m_dotOpacity);
+        painter.setBrush(dot);
+        painter.drawEllipse(QPointF(x + 4, pill.center().y()), 4, 4);
+        x += 16;
+    }
+    painter.setPen(m_color);
+    painter.setFont(eyebrowFont());
+    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter, m_text);
+}
+
+// ---- Blob
+
+Blob::Blob(double diameter, QColor color, double blur, QWidget *parent)
+    : QWidget(parent)
+    , m_color(color)
+    , m_blur(blur)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const int side = int(std::ceil(diameter + 2 * blur));
+    setFixedSize(side, side);
+}
+
+void Blob::paintEvent(QPaintEvent *)
+{
+    // A radial fade wide enough to stand in for the blur.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre = QRectF(rect()).center();
+    QRadialGradient fill(centre, width() / 2.0);
+    QColor clear = m_color;
+    clear.setAlphaF(0);
+    fill.setColorAt(0, m_color);
+    fill.setColorAt(0.7, clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(rect());
+}
+
+// ---- SectionHead
+
+QList<GradientTitle::Part> titleParts(const QString &lead,
+                                      const QString &highlight,
+                                      const QString &tail,
+                                      const QGradientStops &gradient)
+{
+    QList<GradientTitle::Part> parts{{lead + QLatin1Char(' '), {}}, {highlight, gradient}};
+    if (!tail.isEmpty())
+        parts.append({QLatin1Char(' ') + tail, {}});
+    return parts;
+}
+
+QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, int weight)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = W::body(size);
+    font.setWeight(QFont::Weight(weight));
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(W::css(color)));
+    return label;
+}
+
+SectionHead::SectionHead(Texts texts, QWidget *parent)
+    : QWidget(parent)
+    , m_title(new GradientTitle(titleParts(texts.lead, texts.highlight, texts.tail), this))
+{
+    setObjectName(QStringLiteral("sectionHead"));
+    setMaximumWidth(760);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new Eyebrow(texts.eyebrow, false, this), 0, Qt::AlignHCenter);
+    column->addSpacing(18);
+    m_title->setLineHeight(1.15);
+    column->addWidget(m_title);
+    if (!texts.subtitle.isEmpty()) {
+        column->addSpacing(14);
+        QLabel *subtitle = webText(texts.subtitle, 18, W::bodyGrey, this);
+        subtitle->setAlignment(Qt::AlignHCenter);
+        column->addWidget(subtitle);
+    }
+    applyWidth();
+}
+
+void SectionHead::applyWidth()
+{
+    m_title->setTitleFont(W::display(W::clampFont(this, 28, 4, 46)));
+}
+
+void SectionHead::resizeEvent(QResizeEvent *event)
+{
+    applyWidth();
+    QWidget::resizeEvent(event);
+}
+
+bool SectionHead::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        applyWidth();
+    return QWidget::event(event);
+}

@@ -1,0 +1,84 @@
+#include "yakinda_view.h"
+
+#include "web_chrome.h"
+#include "web_tokens.h"
+
+#include "core/navigation/app_navigator.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+YakindaView::YakindaView(const QString &route, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("yakindaView"));
+    setAccessibleName(route);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgba(W::pageBackground));
+    setPalette(palette);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *navBar = new WebNavBar({}, std::nullopt, this);
+    column->addWidget(navBar);
+    column->addStretch(1);
+
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("yakindaCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral(
+        "#yakindaCard { background: white; border: 1px solid #ECE7E7; border-radius: 24px; }"));
+    card->setMaximumWidth(560);
+    auto *inner = new QVBoxLayout(card);
+    inner->setContentsMargins(32, 36, 32, 32);
+    inner->setSpacing(14);
+    inner->addWidget(new Eyebrow(QStringLiteral("Yakında"), true, card), 0, Qt::AlignHCenter);
+    auto *title = new GradientTitle(
+        titleParts(QStringLiteral("Bu sayfa"), QStringLiteral("yakında")), card);
+    title->setTitleFont(W::display(30, 800));
+    inner->addWidget(title);
+    QLabel *text
+        = webText(QStringLiteral("Bu bölüm hazırlanıyor ve yakında kullanıma açılacak. Şimdilik "
+                                 "önceki sayfaya dönebilir veya anasayfaya gidebilirsiniz."),
+                  15,
+                  W::bodyGrey,
+                  card);
+    text->setAlignment(Qt::AlignHCenter);
+    inner->addWidget(text);
+    inner->addSpacing(8);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    buttons->addWidget(new WebButton(
+        QStringLiteral("Geri dön"),
+        [] {
+            if (AppNavigator *navigator = AppNavigator::active(); navigator && navigator->canBack())
+                navigator->back();
+            else
+                WebChrome::push(QStringLiteral("/anasayfa"));
+        },
+        WBtnKind::outline,
+        {},
+        {},
+        card));
+    buttons->addWidget(new WebButton(
+        QStringLiteral("Anasayfa"),
+        [] { WebChrome::push(QStringLiteral("/anasayfa")); },
+        WBtnKind::primary,
+        {},
+        {},
+        card));
+    buttons->addStretch(1);
+    inner->addLayout(buttons);
+
+    auto *centre = new QHBoxLayout;
+    centre->setContentsMargins(24, 0, 24, 0);
+    centre->addWidget(card);
+    column->addLayout(centre);
+    column->addStretch(2);
+    auto *drawer = new WebDrawer([](WNav) { WebChrome::push(QStringLiteral("/anasayfa")); },
+                                 [] { WebChrome::push(QStringLiteral("/anasayfa")); },
+                                 std::nullopt,
+                                 this);
+    connect(navBar, &WebNavBar::burgerClicked, drawer, &WebDrawer::open);
+}

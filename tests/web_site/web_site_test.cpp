@@ -1,0 +1,370 @@
+#include "support/recording_platform.h"
+#include "support/test_main.h"
+
+#include "core/navigation/app_navigator.h"
+#include "routes/app_pages.h"
+#include "sayfalar/web_site/web_chrome.h"
+#include "sayfalar/web_site/web_sections.h"
+#include "sayfalar/web_site/web_tokens.h"
+#include "sayfalar/web_site/website_ana_sayfa_view.h"
+#include "sayfalar/web_site/website_giris_rol_view.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// Writes what `widget` shows to $NUVELA_SCREENSHOTS/<name>.png when set.
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("NUVELA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+bool routeRegistered(const QString &name)
+{
+    const QList<RouteEntry> &table = AppPages::pages();
+    return std::any_of(
+        table.cbegin(), table.cend(), [&](const RouteEntry &entry) { return entry.name == name; });
+}
+
+// A page shown at `width` as the window the width classes read.
+template<typename Page>
+std::unique_ptr<Page> shown(int width, int height = 900)
+{
+    auto page = std::make_unique<Page>();
+    page->resize(width, height);
+    page->show();
+    QCoreApplication::processEvents();
+    return page;
+}
+} // namespace
+
+class WebSiteTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void widthClasses_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("vpad");
+        QTest::newRow("980 desktop") << 980.0 << 3 << 96;
+        QTest::newRow("979 tablet") << 979.0 << 2 << 72;
+        QTest::newRow("600 tablet") << 600.0 << 2 << 72;
+        QTest::newRow("599 mobile") << 599.0 << 1 << 56;
+    }
+    void widthClasses()
+    {
+        QFETCH(double, width);
+        QFETCH(int, columns);
+        QCOMPARE(WBreak::cols(width, 3, 1, 2), columns);
+        QFETCH(int, vpad);
+        QCOMPARE(sectionVpad(width), vpad);
+    }
+
+    void fluidType_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("size");
+        QTest::newRow("kept at the minimum") << 500.0 << 28.0;
+        QTest::newRow("percentage") << 1000.0 << 40.0;
+        QTest::newRow("kept at the maximum") << 1600.0 << 46.0;
+    }
+    void fluidType()
+    {
+        QFETCH(double, width);
+        QFETCH(double, size);
+        QCOMPARE(W::clampFont(width, 28, 4, 46), size);
+    }
+
+    void stripsHtml_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags and amp") << "<p>Soru &amp; Cevap</p>"
+                                      << "Soru & Cevap";
+        QTest::newRow("escaped nbsp ends as blank") << "a&amp;nbsp;b"
+                                                    << "a b";
+        QTest::newRow("other entities stay") << "1 &lt; 2"
+                                             << "1 &lt; 2";
+        QTest::newRow("no tags trimmed") << "  düz metin  "
+                                         << "düz metin";
+    }
+    void stripsHtml()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(stripHtml(html), text);
+    }
+
+    void eyebrowUsesPlainCapitalI()
+    {
+        QCOMPARE(webUpper(QStringLiteral("Fiyatlandırma")), QStringLiteral("FIYATLANDIRMA"));
+        QCOMPARE(webUpper(QStringLiteral("İletişim")), QStringLiteral("ILETIŞIM"));
+    }
+
+    void smallWinsOverBig()
+    {
+        WebButton both(QStringLiteral("A"), {}, WBtnKind::primary, {.big = true, .small = true});
+        QCOMPARE(both.labelSize(), 13.5);
+        WebButton big(QStringLiteral("A"), {}, WBtnKind::primary, {.big = true});
+        QCOMPARE(big.labelSize(), 16.0);
+    }
+
+    void footerLinksLeadToRegisteredRoutes()
+    {
+        int inApp = 0;
+        for (const WebChrome::FootColumn &column : WebChrome::footColumns()) {
+            for (const WebChrome::FootLink &link : column.links) {
+                if (link.route.isEmpty()) {
+                    QVERIFY2(
+                        UrlLauncher::isAllowed(QUrl(link.url), UrlLauncher::Schemes::webMailPhone),
+                        qPrintable(link.url));
+                    continue;
+                }
+                ++inApp;
+                QVERIFY2(routeRegistered(link.route), qPrintable(link.route));
+            }
+        }
+        QCOMPARE(inApp, 12);
+    }
+
+    void outsideLinksAreEncoded()
+    {
+        QVERIFY(WebChrome::whatsAppLink().endsWith(
+            QStringLiteral("?text=Nuvela%20hakk%C4%B1nda%20bilgi%20almak%20istiyorum.")));
+        const QString map = WebChrome::mapSearchLink(QStringLiteral("Çankaya, Ankara"));
+        QVERIFY2(map.contains(QStringLiteral("/maps/search/?api=1&query=%C3%87ankaya%2C%20Ankara")),
+                 qPrintable(map));
+        RecordingUrlLauncher launcher;
+        WebChrome::footLaunch(QStringLiteral("file:///etc/passwd"));
+        QVERIFY(launcher.opened().isEmpty());
+        WebChrome::footLaunch(QStringLiteral("mailto:info@nuvela.com.tr"));
+        QCOMPARE(launcher.opened().size(), 1);
+    }
+
+    void roleChooserCardsLeadToLogins()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/giris"));
+        auto page = shown<WebsiteGirisRolView>(1400);
+        const QStringList keys{QStringLiteral("danisman"),
+                               QStringLiteral("ogrenci"),
+                               QStringLiteral("veli"),
+                               QStringLiteral("ogretmen"),
+                               QStringLiteral("kurum"),
+                               QStringLiteral("admin")};
+        for (const QString &key : keys) {
+            QWidget *card = page->findChild<QWidget *>(QStringLiteral("roleCard_") + key);
+            QVERIFY2(card, qPrintable(key));
+            QCOMPARE(card->height(), 340);
+            QTest::mouseClick(card, Qt::LeftButton);
+            QCOMPARE(navigator.stackNames().last(), QStringLiteral("/%1/login").arg(key));
+            // A role without its login page yet shows the "yakında" page.
+            QVERIFY(routeRegistered(navigator.stackNames().last()));
+            navigator.back();
+            QCOMPARE(navigator.stackNames().last(), QStringLiteral("/giris"));
+        }
+    }
+
+    void roleChooserWidthClasses_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("980") << 980 << 3 << true;
+        QTest::newRow("979") << 979 << 2 << false;
+        QTest::newRow("600") << 600 << 2 << false;
+        QTest::newRow("599") << 599 << 1 << false;
+    }
+    void roleChooserWidthClasses()
+    {
+        QFETCH(int, width);
+        auto page = shown<WebsiteGirisRolView>(width);
+        auto *grid = page->findChild<RowsGrid *>(QStringLiteral("rolesGrid"));
+        QVERIFY(grid);
+        QFETCH(int, columns);
+        QCOMPARE(grid->columnCount(), columns);
+        QFETCH(bool, sideBySide);
+        QCOMPARE(page->panelsSideBySide(), sideBySide);
+    }
+
+    void roleChooserScreenshots()
+    {
+        for (int width : {500, 900, 1400}) {
+            auto page = shown<WebsiteGirisRolView>(width, 1000);
+            saveScreenshot(page.get(), QStringLiteral("role_selection_%1").arg(width));
+            if (auto *scroll = page->findChild<WebScrollArea *>())
+                saveScreenshot(scroll->widget(),
+                               QStringLiteral("role_selection_full_%1").arg(width));
+            page->drawer()->open();
+            QCoreApplication::processEvents();
+            saveScreenshot(page.get(), QStringLiteral("role_selection_drawer_%1").arg(width));
+        }
+    }
+
+    void landingNavScrollsToSections()
+    {
+        auto page = shown<WebsiteAnaSayfaView>(1400);
+        WebScrollArea *scroll = page->scrollArea();
+        for (WNav nav : {WNav::ozellikler,
+                         WNav::roller,
+                         WNav::kurum,
+                         WNav::fiyat,
+                         WNav::sss,
+                         WNav::iletisim}) {
+            QVERIFY(page->section(nav));
+            page->scrollTo(nav, 0);
+            QCOMPARE(scroll->verticalScrollBar()->value(),
+                     scroll->targetOffsetFor(page->section(nav)));
+        }
+        // The contact section sits near the end: the offset stops at the range's end.
+        QVERIFY(scroll->targetOffsetFor(page->section(WNav::iletisim))
+                <= scroll->verticalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(12);
+        QVERIFY(!page->navBar()->isScrolled());
+        scroll->verticalScrollBar()->setValue(13);
+        QVERIFY(page->navBar()->isScrolled());
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY(!page->navBar()->isScrolled());
+    }
+
+    void landingCallsToActionOpenChooser()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/anasayfa"));
+        auto page = shown<WebsiteAnaSayfaView>(1400);
+        int pushed = 0;
+        for (auto *button : page->findChildren<WebButton *>()) {
+            const QString label = button->text();
+            if (label != QStringLiteral("Google Play") && label != QStringLiteral("App Store")
+                && label != QStringLiteral("Teklif Al") && label != QStringLiteral("Ücretsiz Başla")
+                && label != QStringLiteral("14 Gün Ücretsiz Dene"))
+                continue;
+            button->click();
+            QCOMPARE(navigator.stackNames().last(), QStringLiteral("/giris"));
+            navigator.back();
+            ++pushed;
+        }
+        QCOMPARE(pushed, 7);
+    }
+
+    void contactFormClaimsNothingSent()
+    {
+        RecordingUrlLauncher launcher;
+        auto page = shown<WebsiteAnaSayfaView>(900);
+        auto *name = page->findChild<QLineEdit *>(QStringLiteral("contactName"));
+        auto *email = page->findChild<QLineEdit *>(QStringLiteral("contactEmail"));
+        auto *note = page->findChild<QLabel *>(QStringLiteral("contactNote"));
+        name->setText(QStringLiteral("   "));
+        email->setText(QStringLiteral("a@b.c"));
+        page->gonder();
+        QVERIFY(launcher.opened().isEmpty());
+        QVERIFY(note->text().startsWith(QStringLiteral("Eksik bilgi")));
+        name->setText(QStringLiteral("Ayşe K."));
+        page->gonder();
+        QCOMPARE(launcher.opened().size(), 1);
+        QCOMPARE(launcher.opened().first().scheme(), QStringLiteral("mailto"));
+        QVERIFY(launcher.opened().first().toString().contains(QStringLiteral("Ayşe")));
+        QVERIFY(!note->text().contains(QStringLiteral("alındı")));
+    }
+
+    void landingScreenshots()
+    {
+        for (int width : {500, 900, 1400}) {
+            auto page = shown<WebsiteAnaSayfaView>(width, 1000);
+            saveScreenshot(page.get(), QStringLiteral("landing_%1").arg(width));
+            saveScreenshot(page->scrollArea()->widget(),
+                           QStringLiteral("landing_full_%1").arg(width));
+        }
+    }
+
+    void navBarSwitchesAt1024_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("links");
+        QTest::newRow("1024") << 1024 << true;
+        QTest::newRow("1023") << 1023 << false;
+    }
+    void navBarSwitchesAt1024()
+    {
+        QFETCH(int, width);
+        auto page = shown<WebsiteGirisRolView>(width);
+        QFETCH(bool, links);
+        QCOMPARE(page->navBar()->showsSectionLinks(), links);
+        QCOMPARE(!page->findChild<QWidget *>(QStringLiteral("webBurger"))->isHidden(), !links);
+    }
+
+    void navBarWithoutHandlerOpensLanding()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/giris"));
+        WebNavBar bar({}, std::nullopt);
+        bar.handleNav(WNav::fiyat);
+        QCOMPARE(navigator.stackNames().last(), QStringLiteral("/anasayfa"));
+    }
+
+    void chooserDrawerGoesBackOnlyWhenItCan()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/role-selection"));
+        auto page = shown<WebsiteGirisRolView>(500);
+        page->drawer()->open();
+        QVERIFY(page->drawer()->activate(QStringLiteral("Roller")));
+        QVERIFY(!page->drawer()->isOpen());
+        QCOMPARE(navigator.depth(), 1);
+
+        navigator.push(QStringLiteral("/giris"));
+        page->drawer()->open();
+        QVERIFY(page->drawer()->activate(QStringLiteral("SSS")));
+        QCOMPARE(navigator.stackNames(), QStringList{QStringLiteral("/role-selection")});
+    }
+
+    void drawerWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("panel");
+        QTest::newRow("300") << 300 << 270;
+        QTest::newRow("1200") << 1200 << 360;
+    }
+    void drawerWidth()
+    {
+        QFETCH(int, width);
+        QWidget host;
+        host.resize(width, 600);
+        WebDrawer drawer([](WNav) {}, {}, std::nullopt, &host);
+        drawer.open();
+        QFETCH(int, panel);
+        QCOMPARE(drawer.panelWidth(), panel);
+    }
+
+    void footerStacksBelow760_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("759") << 759 << true;
+        QTest::newRow("760") << 760 << false;
+    }
+    void footerStacksBelow760()
+    {
+        QFETCH(int, width);
+        auto page = shown<WebsiteGirisRolView>(width);
+        auto *footer = page->findChild<WebFooter *>();
+        QVERIFY(footer);
+        QFETCH(bool, stacked);
+        QCOMPARE(footer->isStacked(), stacked);
+    }
+};
+
+NUVELA_REGISTER_TEST(WebSiteTest);
+
+#include "web_site_test.moc"
