@@ -34,4 +34,6 @@ inline constexpr TextSetting aiGroqDeployKey{"ai_deploy_key_groq", "", "NUVELA_A
 inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "", "NUVELA_AI_DEPLOY_KEY_OPENROUTER"};
 // The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
 inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
+// The video-meeting server (an HTTPS address without a trailing "/").
+inline constexpr TextSetting meetBaseUrl{"gorusme_sunucu_url", "https://meet.jit.si", "NUVELA_MEET_BASE_URL"};
 } // namespace SettingsKeys

@@ -190,6 +190,11 @@ void FakeService::script(const QString &path, Reply reply)
     m_scripted.insert(normalised(path), std::move(reply));
 }
 
+void FakeService::respond(const QString &path, Responder responder)
+{
+    m_responders.insert(normalised(path), std::move(responder));
+}
+
 void FakeService::enqueue(const QString &path, Reply reply)
 {
     m_queued[normalised(path)].push_back(std::move(reply));
@@ -257,7 +262,11 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     const QString path = r.path;
     m_requests.append(std::move(r));
 
-    Reply reply = replyFor(path);
+    const auto queued = m_queued.constFind(path);
+    const bool hasQueued = queued != m_queued.cend() && !queued->empty();
+    const auto responder = m_responders.constFind(path);
+    Reply reply = !hasQueued && responder != m_responders.cend() ? (*responder)(m_requests.last())
+                                                                 : replyFor(path);
     if (reply.delay.count() > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(reply.delay, socket, [guard, reply] {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // The platform's service as tests see it: an HTTP (or HTTPS, with a
@@ -76,6 +77,10 @@ public:
     void script(const QString &path, Reply reply);  // answers every request
     void enqueue(const QString &path, Reply reply); // answers one request, before script()
     static Reply json(const Json &body, int status = 200);
+    // Answers every request of a path from the request itself (one file that
+    // serves several actions); queued replies still come first.
+    using Responder = std::function<Reply(const Request &)>;
+    void respond(const QString &path, Responder responder);
 
     const QList<Request> &requests() const { return m_requests; }
     Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
@@ -101,5 +106,6 @@ private:
     QList<Request> m_requests;
     QHash<QString, Reply> m_scripted;
     QHash<QString, std::deque<Reply>> m_queued;
+    QHash<QString, Responder> m_responders;
     std::unique_ptr<QTemporaryDir> m_certDir;
 };

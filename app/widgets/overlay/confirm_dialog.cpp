@@ -5,8 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
-                             const QString &confirmLabel, QWidget *parent)
+ConfirmDialog::ConfirmDialog(const QString &title,
+                             const QString &message,
+                             const QString &confirmLabel,
+                             QWidget *parent,
+                             const QString &cancelLabel,
+                             bool destructive)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("confirmDialog"));
@@ -17,10 +21,14 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
     auto *text = new QLabel(message);
     text->setWordWrap(true);
     auto *buttons = new QDialogButtonBox;
-    auto *cancel = buttons->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole);
+    auto *cancel = buttons->addButton(cancelLabel, QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto *ok = buttons->addButton(confirmLabel, QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("confirmButton"));
+    if (destructive)
+        ok->setStyleSheet(
+            QStringLiteral("QPushButton { background: #D32F2F; color: white; border: none;"
+                           " border-radius: 8px; padding: 6px 16px; font-weight: 600; }"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(heading);
