@@ -14,10 +14,11 @@ void yaz(const QString &text)
 
 Json kayitGovdesi(const QString &token, qint64 id, const QString &rol)
 {
-    return ApiCall::body("register", {{"rol", rol},
-                                      {"id", id},
-                                      {"token", token},
-                                      {"platform", PushMessaging::current().platform()}});
+    return ApiCall::body("register",
+                         {{"rol", rol},
+                          {"id", id},
+                          {"token", token},
+                          {"platform", PushMessaging::current().platform()}});
 }
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "modules/ortak/controllers/mesajlasma_controller.h"
 #include "modules/ortak/views/bildirim_panel.h"
 #include "modules/ortak/views/mesaj_listesi_view.h"
+#include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
 #include "widgets/icons/app_fonts.h"
@@ -194,5 +195,6 @@ int main(int argc, char **argv)
             1);
     }
     Di::instance().reset();
+    KvBox::closeAll();
     return 0;
 }

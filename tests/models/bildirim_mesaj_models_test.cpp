@@ -103,8 +103,8 @@ private Q_SLOTS:
 
     void mesajCacheFormRoundTrips()
     {
-        const Mesaj m
-            = Mesaj::fromJson(j(R"({"id":7,"sohbet_id":3,"gonderen_rol":"veli","gonderen_id":9, "icerik":"Merhaba","mesaj_tipi":"ses","dosya_url":"x/a.m4a","ses_sure_sn":"12", "created_at":"2025-01-02 10:11:12","rol_renk":"E65100"})"));
+        const Mesaj m = Mesaj::fromJson(j(
+            R"({"id":7,"sohbet_id":3,"gonderen_rol":"veli","gonderen_id":9, "icerik":"Merhaba","mesaj_tipi":"ses","dosya_url":"x/a.m4a","ses_sure_sn":"12", "created_at":"2025-01-02 10:11:12","rol_renk":"E65100"})"));
         QCOMPARE(m.tip, MesajTipi::ses);
         QCOMPARE(m.sesSureSn.value_or(0), 12ll);
         QCOMPARE(m.createdAt, QDateTime(QDate(2025, 1, 2), QTime(10, 11, 12)));
@@ -119,8 +119,8 @@ private Q_SLOTS:
 
     void sohbetReading()
     {
-        const MesajSohbet s
-            = MesajSohbet::fromJson(j(R"({"sohbet_id":5,"id":9,"son_mesaj_tipi":"gif", "karsi_taraf":[{"rol":"danisman","id":"4","ad_soyad":"Ayşe"}, 3, "x"]})"));
+        const MesajSohbet s = MesajSohbet::fromJson(j(
+            R"({"sohbet_id":5,"id":9,"son_mesaj_tipi":"gif", "karsi_taraf":[{"rol":"danisman","id":"4","ad_soyad":"Ayşe"}, 3, "x"]})"));
         QCOMPARE(s.id, 5);
         QVERIFY(s.sonMesajTipi == MesajTipi::metin);
         QCOMPARE(s.karsiTaraf.size(), 1);

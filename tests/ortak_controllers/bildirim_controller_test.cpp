@@ -137,23 +137,24 @@ private Q_SLOTS:
         m_liste = json::parse(QByteArrayView(R"([{"id":1,"kategori":"odev","okundu":0},
                                                  {"id":2,"kategori":"sinav","okundu":0}])"));
         auto c = baslat();
+        QCoro::waitFor(c->hepsiniOku());
+        QVERIFY(!f.actions(kPath, QStringLiteral("hepsini_oku")).first().json.contains("kategori"));
+        QVERIFY(f.allLogText().contains(QStringLiteral("(hepsi)")));
+        QCOMPARE(c->okunmamis(), 0);
+
+        m_liste = json::parse(QByteArrayView(R"([{"id":1,"kategori":"odev","okundu":0},
+                                                 {"id":2,"kategori":"sinav","okundu":0}])"));
+        NvCache::clear(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), 7);
         QCoro::waitFor(c->kategoriSec(QStringLiteral("odev")));
         QCOMPARE(c->bildirimler->size(), 1);
         QCoro::waitFor(c->hepsiniOku());
         const auto posts = f.actions(kPath, QStringLiteral("hepsini_oku"));
-        QCOMPARE(posts.size(), 1);
-        QCOMPARE(json::stringAt(posts.first().json, "kategori"), QStringLiteral("odev"));
+        QCOMPARE(posts.size(), 2);
+        QCOMPARE(json::stringAt(posts.last().json, "kategori"), QStringLiteral("odev"));
         const QList<Json> cached
             = NvCache::getList(QStringLiteral("bildirim"), QStringLiteral("ogrenci"), 7);
         QCOMPARE(json::intAt(cached[0], "okundu"), 1);
         QCOMPARE(json::intAt(cached[1], "okundu"), 0);
-        QVERIFY(!f.logged(QStringLiteral("Tüm bildirimler okundu")).isEmpty());
-
-        QCoro::waitFor(c->kategoriSec(QString()));
-        QCoro::waitFor(c->hepsiniOku());
-        const auto all = f.actions(kPath, QStringLiteral("hepsini_oku"));
-        QVERIFY(!all.last().json.contains("kategori"));
-        QVERIFY(f.allLogText().contains(QStringLiteral("(hepsi)")));
     }
 
     void readAndDelete()

@@ -43,6 +43,9 @@ class MesajlasmaControllerTest : public QObject
     {
         auto c = makeController<MesajlasmaController>();
         c->init(7, std::nullopt, kRol);
+        // The list load that init starts is answered before the test scripts more.
+        f.waitUntil([&] { return !f.actions(kPath, QStringLiteral("conversations")).isEmpty(); });
+        QTest::qWait(30);
         return c;
     }
 
@@ -158,11 +161,11 @@ private Q_SLOTS:
         const auto send = f.actions(kPath, QStringLiteral("send_message")).first();
         QCOMPARE(json::dumpString(send.json),
                  json::dumpString(Json({{"action", "send_message"},
-                       {"rol", "ogrenci"},
-                       {"kullanici_id", 7},
-                       {"sohbet_id", 3},
-                       {"mesaj_tipi", "metin"},
-                       {"icerik", "selam"}})));
+                                        {"rol", "ogrenci"},
+                                        {"kullanici_id", 7},
+                                        {"sohbet_id", 3},
+                                        {"mesaj_tipi", "metin"},
+                                        {"icerik", "selam"}})));
     }
 
     void sendWithoutConversationOrIntoAnother()

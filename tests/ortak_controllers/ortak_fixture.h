@@ -25,6 +25,7 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         tearDown();
         Clock::setSource({});
+        KvBox::closeAll(); // before the SQL driver goes at exit
     }
 
     // The requests of one path with a given action (query or body).
