@@ -19,14 +19,17 @@
 #include <QCoroTimer>
 #include <QEvent>
 #include <QFuture>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
-#include <QtConcurrentRun>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 #include <stdexcept>
 #include <utility>
@@ -92,6 +95,23 @@ void afterFirstPaint(QWidget *view, std::function<void()> work)
     new Watch(view, std::move(work));
 }
 
+// Qt's own texts (dialog buttons, context menus) in Turkish, from Qt's
+// translations folder; without them Qt's English texts stay.
+void installQtTranslations()
+{
+    static QTranslator *translator = nullptr;
+    if (translator)
+        return;
+    translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Turkish, QLocale::Turkey),
+                         QStringLiteral("qt"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        bootLog().warn(QStringLiteral("Qt çevirileri bulunamadı"));
+}
+
 // Loads the SQLite driver by opening one in-memory database and closing it.
 void initSqlite()
 {
@@ -132,6 +152,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
         steps.append({QString::fromLatin1(name), [step] { return now(step); }});
     };
     add("logger", [] { NvLogger::I().init(); });
+    add("translations", installQtTranslations);
     add("boot record", [] {
         bootLog().info(QStringLiteral("Uygulama başlatılıyor"),
                        Json{{"platform", "linux"}, {"web", false}, {"release_mode", isReleaseBuild()}});
@@ -178,18 +199,6 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
     bootLog().info(QStringLiteral("Uygulama hazır, createRootView çağrılıyor"),
                    Json{{"initialRoute", route.toStdString()}});
     co_return createRootView(route);
-}
-
-int Bootstrap::runApplication(QApplication &app)
-{
-    app.setApplicationName(QStringLiteral("nuvela"));
-    QWidget window;
-    window.setObjectName(QStringLiteral("nuvelaWindow"));
-    window.setWindowTitle(QStringLiteral("nuvela"));
-    window.resize(1280, 800);
-    startInto(&window);
-    window.show();
-    return app.exec();
 }
 
 void Bootstrap::startInto(QWidget *view)

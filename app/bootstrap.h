@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QApplication;
 class QWidget;
 
 namespace Bootstrap {
@@ -30,9 +29,9 @@ QCoro::Task<QWidget *> start(QList<Step> steps);
 // The root view on `initialRoute`.
 QWidget *createRootView(const QString &initialRoute);
 
-// Runs start-up, shows the window and the event loop; returns the exit code.
-int runApplication(QApplication &app);
 // Runs the start-up sequence; the root view is placed into `view` once made.
+// The host program's window, behind its single-instance guard, is the only
+// place the view lives (through the embedding interface).
 void startInto(QWidget *view);
 // Registers the asset fonts again (fonts changed while running).
 void reloadFonts();

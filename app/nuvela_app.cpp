@@ -20,7 +20,10 @@ NuvelaApp::NuvelaApp(const QString &initialRoute, QWidget *parent)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     m_navigator = new AppNavigator(AppPages::pages(), this);
-    connect(m_navigator, &AppNavigator::routeChanged, this,
+    m_navigator->setUnknownRoute(AppPages::unknownRoute());
+    connect(m_navigator,
+            &AppNavigator::routeChanged,
+            this,
             [](const QString &current, const QString &previous, bool isBack) {
                 NvLogger::tag(QStringLiteral("Nav"))
                     .info(QStringLiteral("Rota değişti"),
@@ -38,7 +41,8 @@ NuvelaApp::NuvelaApp(const QString &initialRoute, QWidget *parent)
     if (auto theme = Di::instance().find<ThemeController>()) {
         AppTheme::follow(*theme);
         theme->themeMode.subscribe(this, [theme = theme.get()] {
-            AppTheme::updateNavBarColor(QColor::fromRgba(theme->isDark() ? 0xFF1A1A28 : 0xFFF2F2F2));
+            AppTheme::updateNavBarColor(
+                QColor::fromRgba(theme->isDark() ? 0xFF1A1A28 : 0xFFF2F2F2));
         });
     }
     m_navigator->push(initialRoute);

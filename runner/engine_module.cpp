@@ -30,5 +30,6 @@ bool EngineModule::load()
     bind(registerPlatformPlugin, "nuvela_register_platform_plugin");
     bind(markRegistered, "nuvela_registrar_mark_registered");
     bind(resyncOutputStreams, "nuvela_resync_output_streams");
+    bind(reportCurrentException, "nuvela_report_current_exception");
     return ok;
 }

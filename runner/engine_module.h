@@ -27,6 +27,7 @@ public:
     decltype(&nuvela_register_platform_plugin) registerPlatformPlugin = nullptr;
     decltype(&nuvela_registrar_mark_registered) markRegistered = nullptr;
     decltype(&nuvela_resync_output_streams) resyncOutputStreams = nullptr;
+    decltype(&nuvela_report_current_exception) reportCurrentException = nullptr;
 
 private:
     QLibrary m_library;

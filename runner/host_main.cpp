@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "engine_host_window.h"
 #include "engine_module.h"
+#include "host_application.h"
 #include "host_platform.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const Q
         return fail(platform, QStringLiteral("Uygulama modülü yüklenemedi: ") + module.errorString());
     if (prepared.consoleCreated)
         module.resyncOutputStreams();
+    if (auto *app = qobject_cast<HostApplication *>(QCoreApplication::instance()))
+        app->setExceptionHandler(module.reportCurrentException);
     EngineProject project = EngineProject::fromDataFolder(dataDir);
     project.entryArguments = utf8Arguments(platform.rawArguments());
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 // The operating-system facilities the host program needs, behind one
@@ -37,6 +38,8 @@ public:
     // The user's app theme: true = light, false = dark, empty = unreadable.
     virtual std::optional<bool> appsUseLightTheme() = 0;
     virtual void setDarkTitleBar(QWidget *window, bool dark) = 0;
+    // Calls `onChange` (while `context` lives) when the app theme changes.
+    virtual void listenForThemeChange(QObject *context, std::function<void()> onChange) = 0;
 
     virtual bool attachParentConsole() = 0;
     virtual bool debuggerPresent() = 0;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,7 +17,10 @@ HostWindow::HostWindow(HostPlatform &platform)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-HostWindow::~HostWindow() = default;
+HostWindow::~HostWindow()
+{
+    endEventLoop();
+}
 
 bool HostWindow::create(const QString &title, const QPoint &origin, const QSize &size)
 {
@@ -30,6 +34,8 @@ bool HostWindow::create(const QString &title, const QPoint &origin, const QSize 
     winId(); // the native window exists, still hidden
     if (!windowHandle())
         return false;
+    windowHandle()->installEventFilter(this);
+    m_platform.listenForThemeChange(this, [this] { updateTheme(); });
     updateTheme();
     return onCreate();
 }
@@ -83,10 +89,28 @@ bool HostWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
+bool HostWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::PlatformSurface
+        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+               == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        // The content goes once the native window has gone.
+        QMetaObject::invokeMethod(
+            this, [this] { onDestroy(); }, Qt::QueuedConnection);
+        endEventLoop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void HostWindow::closeEvent(QCloseEvent *event)
 {
     onDestroy();
     QWidget::closeEvent(event);
+    endEventLoop();
+}
+
+void HostWindow::endEventLoop()
+{
     if (m_quitOnClose)
-        QCoreApplication::quit();
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
 }

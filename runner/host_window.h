@@ -30,11 +30,14 @@ protected:
     virtual bool onCreate() { return true; }
     virtual void onDestroy() {}
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
     HostPlatform &m_platform;
 
 private:
+    void endEventLoop();
+
     QWidget *m_child = nullptr;
     bool m_quitOnClose = false;
 };

@@ -1,5 +1,7 @@
 #include "linux_host_platform.h"
 
+#include "platform/desktop_color_scheme.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -158,14 +159,21 @@ int LinuxHostPlatform::dpiNearest(const QPoint &point)
     return qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio());
 }
 
+// The desktop's colour scheme; the application's palette is the module's
+// own theme and says nothing about the desktop.
 std::optional<bool> LinuxHostPlatform::appsUseLightTheme()
 {
-    const QString gtkTheme = qEnvironmentVariable("GTK_THEME");
-    if (!gtkTheme.isEmpty())
-        return !gtkTheme.endsWith(QLatin1String(":dark"), Qt::CaseInsensitive);
-    if (!qGuiApp)
-        return std::nullopt;
-    return QGuiApplication::palette().color(QPalette::Window).lightness() >= 128;
+    if (const std::optional<bool> dark = DesktopColorScheme::instance().prefersDark())
+        return !*dark;
+    return std::nullopt;
+}
+
+void LinuxHostPlatform::listenForThemeChange(QObject *context, std::function<void()> onChange)
+{
+    QObject::connect(&DesktopColorScheme::instance(),
+                     &DesktopColorScheme::changed,
+                     context,
+                     std::move(onChange));
 }
 
 void LinuxHostPlatform::setDarkTitleBar(QWidget *window, bool dark)

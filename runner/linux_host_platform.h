@@ -24,6 +24,7 @@ public:
     int dpiNearest(const QPoint &point) override;
     std::optional<bool> appsUseLightTheme() override;
     void setDarkTitleBar(QWidget *window, bool dark) override;
+    void listenForThemeChange(QObject *context, std::function<void()> onChange) override;
     bool attachParentConsole() override;
     bool debuggerPresent() override;
     bool allocConsole() override;

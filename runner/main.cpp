@@ -1,15 +1,14 @@
 // Host program: one copy per user session; loads the application module from
 // the "data" folder beside the executable and hosts its view in the window.
+#include "host_application.h"
 #include "host_main.h"
 #include "linux_host_platform.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv)
 {
     LinuxHostPlatform platform(argc, argv);
     const Host::Prepared prepared = Host::prepare(platform);
-    QApplication app(argc, argv);
+    HostApplication app(argc, argv);
     if (prepared.start == Host::Start::secondCopy)
         return Host::secondCopyNotice(platform);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -11,6 +11,8 @@ packages=(
   qt6-pdf-dev qt6-charts-dev qt6-multimedia-dev qt6-positioning-dev
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qt6-image-formats-plugins
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libqpdf-dev
+  # Qt's own texts in Turkish
+  qt6-translations-l10n
   # fonts and icon fonts
   fonts-roboto-unhinted fonts-inter fonts-inter-variable fonts-noto-core
   fonts-noto-color-emoji fonts-dejavu-core fonts-material-design-icons-iconfont
@@ -20,6 +22,8 @@ packages=(
   xvfb xauth
   # self-signed certificates for the HTTPS tests
   openssl
+  # a private session bus for the desktop-notification tests
+  dbus-daemon
 )
 
 missing=()

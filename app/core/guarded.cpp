@@ -10,9 +10,14 @@ QCoro::Task<bool> run(QCoro::Task<> task)
         co_await std::move(task);
         co_return true;
     } catch (...) {
-        NvLogger::I().fatal(LogError::fromCurrentException());
+        reportCurrentException();
         co_return false;
     }
+}
+
+void reportCurrentException()
+{
+    NvLogger::I().fatal(LogError::fromCurrentException());
 }
 
 void start(QCoro::Task<> task)

@@ -9,4 +9,6 @@ namespace Guarded {
 void start(QCoro::Task<> task);
 // Awaits `task` and logs what escapes it; true when it completed normally.
 QCoro::Task<bool> run(QCoro::Task<> task);
+// Logs the exception being handled (call it inside a catch) the same way.
+void reportCurrentException();
 } // namespace Guarded

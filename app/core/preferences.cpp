@@ -72,6 +72,11 @@ void Preferences::remove(const QString &key)
     m_settings->sync();
 }
 
+void Preferences::setAside(const QString &key)
+{
+    setValue(key + QStringLiteral("_bozuk"), text(key));
+}
+
 QString Preferences::text(const QString &key, const QString &fallback) const
 {
     const QVariant v = value(key);

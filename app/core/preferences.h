@@ -21,6 +21,9 @@ public:
     void remove(const QString &key);
 
     QString text(const QString &key, const QString &fallback = {}) const;
+    // Keeps the text under `key` under "<key>_bozuk": a stored text that
+    // cannot be read is set aside before it is written over.
+    void setAside(const QString &key);
     bool boolean(const QString &key, bool fallback) const;
     qint64 integer(const QString &key, qint64 fallback) const;
 

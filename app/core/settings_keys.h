@@ -34,6 +34,17 @@ inline constexpr TextSetting aiGroqDeployKey{"ai_deploy_key_groq", "", "NUVELA_A
 inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "", "NUVELA_AI_DEPLOY_KEY_OPENROUTER"};
 // The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
 inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
+
+// The operator's contact data on the information pages, shown as configured.
+inline constexpr TextSetting supportEmail{"destek_eposta", "destek@nuvela.com.tr", "NUVELA_DESTEK_EPOSTA"};
+// Also the WhatsApp number.
+inline constexpr TextSetting contactPhone{"iletisim_telefon", "+90 850 123 45 67", "NUVELA_ILETISIM_TELEFON"};
+inline constexpr TextSetting officeAddressLine1{"ofis_adres_satir1", "İstanbul, Türkiye", "NUVELA_OFIS_ADRES_SATIR1"};
+inline constexpr TextSetting officeAddressLine2{"ofis_adres_satir2", "Kadıköy, İstanbul", "NUVELA_OFIS_ADRES_SATIR2"};
+// The city whose courts the terms of use name as competent.
+inline constexpr TextSetting courtsCity{"yetkili_mahkeme_sehri", "İstanbul", "NUVELA_YETKILI_MAHKEME_SEHRI"};
+// The footer line of the wide blog home; "{yil}" becomes the current year.
+inline constexpr TextSetting blogFooterText{"blog_footer_metni", "© {yil} Nuvela. Tüm hakları saklıdır.", "NUVELA_BLOG_FOOTER_METNI"};
 // The video-meeting server (an HTTPS address without a trailing "/").
 inline constexpr TextSetting meetBaseUrl{"gorusme_sunucu_url", "https://meet.jit.si", "NUVELA_MEET_BASE_URL"};
 } // namespace SettingsKeys

@@ -76,11 +76,16 @@ QString safeFileName(const QString &text, const QString &fallback)
     const QString plain = transliterate(text);
     out.reserve(plain.size());
     for (QChar c : plain) {
-        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"'
-            || c == u'<' || c == u'>' || c == u'|' || c.category() == QChar::Other_Control)
+        if (c.isSpace()) {
+            // Tabs, line breaks and no-break spaces: one plain blank per run.
+            if (!out.endsWith(u' '))
+                out += u' ';
+        } else if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"'
+                   || c == u'<' || c == u'>' || c == u'|' || c.category() == QChar::Other_Control) {
             out += u'_';
-        else
+        } else if (c.category() != QChar::Other_Format) {
             out += c;
+        }
     }
     out = out.trimmed();
     while (out.startsWith(u'.'))

@@ -17,7 +17,9 @@ QString capitalizeWords(const QString &text);
 // ç→c ğ→g ı→i İ→I ö→o ş→s ü→u (and their capitals).
 QString transliterate(const QString &text);
 // A file name made from outside text: transliterated, without path separators
-// or characters that file systems refuse; never empty (`fallback`).
+// or characters that file systems refuse, every run of white space (tabs,
+// line breaks, no-break spaces) one plain blank, trimmed; never empty
+// (`fallback`).
 QString safeFileName(const QString &text, const QString &fallback = QStringLiteral("dosya"));
 
 } // namespace TurkishText

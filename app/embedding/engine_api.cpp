@@ -1,5 +1,6 @@
 #include "engine_api.h"
 
+#include "core/guarded.h"
 #include "view_controller.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,11 @@ void nuvela_resync_output_streams(void)
 {
     std::fflush(stdout);
     std::fflush(stderr);
+}
+
+void nuvela_report_current_exception(void)
+{
+    Guarded::reportCurrentException();
 }
 
 } // extern "C"

@@ -50,6 +50,9 @@ NUVELA_EXPORT void nuvela_register_platform_plugin(NuvelaPluginRegistrar *regist
 NUVELA_EXPORT void nuvela_registrar_mark_registered(NuvelaPluginRegistrar *registrar);
 // Re-synchronises the module's output streams after the host reopened them.
 NUVELA_EXPORT void nuvela_resync_output_streams(void);
+// Logs the exception being handled (call it inside a catch) as the guarded
+// zone logs what escapes it.
+NUVELA_EXPORT void nuvela_report_current_exception(void);
 
 #ifdef __cplusplus
 }

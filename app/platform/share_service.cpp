@@ -1,7 +1,9 @@
 #include "share_service.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -19,8 +21,13 @@ ShareService *ShareService::install(ShareService *service)
     return std::exchange(g_installed, service);
 }
 
-QString DesktopShareService::share(const QStringList &files, const QString &)
+QString DesktopShareService::share(const QStringList &files, const QString &text)
 {
+    if (files.isEmpty() && !text.isEmpty()) {
+        // A text alone (a link) goes to the clipboard, where the user pastes it.
+        QGuiApplication::clipboard()->setText(text);
+        return {};
+    }
     if (files.isEmpty())
         return QStringLiteral("Paylaşılacak dosya yok");
     const QFileInfo file(files.first());

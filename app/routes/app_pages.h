@@ -7,4 +7,6 @@
 // The application's route table, made on first use and never changed.
 namespace AppPages {
 const QList<RouteEntry> &pages();
-}
+// Shown for a name the table lacks, so that a navigation never shows nothing.
+const RouteEntry &unknownRoute();
+} // namespace AppPages

@@ -149,9 +149,11 @@ void AkademiCacheService::init()
         return;
     KvBox &text = KvBox::open(kTextBox, KvBox::Kind::Text);
     KvBox &bin = KvBox::open(kBinBox, KvBox::Kind::Bytes);
-    DevLog::write(kChannel, QStringLiteral("AkademiCache init OK (json=%1, bin=%2)")
-                                .arg(text.count())
-                                .arg(bin.count()));
+    if (DevLog::enabled())
+        DevLog::write(kChannel,
+                      QStringLiteral("AkademiCache init OK (json=%1, bin=%2)")
+                          .arg(text.count())
+                          .arg(bin.count()));
 }
 
 QList<Json> AkademiCacheService::getSeviyeler()

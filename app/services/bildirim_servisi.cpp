@@ -8,6 +8,21 @@ namespace {
 const QString kChannel = QStringLiteral("BILDIRIM");
 bool ready = false;
 QTimeZone zone;
+
+// The presentation of every lesson alarm.
+NotificationDetails dersAlarmDetails()
+{
+    NotificationDetails d;
+    d.channelId = QStringLiteral("ders_alarm_v1");
+    d.channelName = QStringLiteral("Ders Alarmları");
+    d.channelDescription
+        = QStringLiteral("Ders programındaki blokların başlamadan önce uyarılması.");
+    d.category = QStringLiteral("ders_alarm");
+    d.ticker = QStringLiteral("Ders zamanı");
+    d.urgent = true;
+    d.alarmSound = true;
+    return d;
+}
 } // namespace
 
 QCoro::Task<> BildirimServisi::init()
@@ -21,7 +36,10 @@ QCoro::Task<> BildirimServisi::init()
         local = QTimeZone(QByteArrayLiteral("Europe/Istanbul"));
     }
     zone = local;
-    co_await LocalNotifications::instance().initialize(QStringLiteral("ders_alarm"));
+    NotificationCategory category{QStringLiteral("ders_alarm"),
+                                  {{QStringLiteral("done"), QStringLiteral("Tamam")},
+                                   {QStringLiteral("snooze"), QStringLiteral("5 dk Ertele")}}};
+    co_await LocalNotifications::instance().initialize(std::move(category));
     ready = true;
     DevLog::write(kChannel, QStringLiteral("BildirimServisi hazır"));
 }
@@ -45,7 +63,8 @@ QCoro::Task<> BildirimServisi::zamanla(QString baslik, QString govde, int id, QD
                                     + QStringLiteral(" geçmişte, atlanıyor."));
         co_return;
     }
-    co_await LocalNotifications::instance().schedule(id, baslik, govde, at, payload);
+    co_await LocalNotifications::instance().schedule(
+        id, baslik, govde, at, dersAlarmDetails(), payload);
     DevLog::write(kChannel, QStringLiteral("Bildirim zamanlandı id=%1 @ %2")
                                 .arg(id)
                                 .arg(at.toString(Qt::ISODateWithMs)));
@@ -53,9 +72,12 @@ QCoro::Task<> BildirimServisi::zamanla(QString baslik, QString govde, int id, QD
 
 QCoro::Task<> BildirimServisi::goster(int id, QString payload)
 {
-    co_await LocalNotifications::instance().show(id, QStringLiteral("Ders zamanı geldi"),
-                                                 QStringLiteral("Programınızdaki bir ders bloğu başlıyor."),
-                                                 payload);
+    co_await LocalNotifications::instance().show(
+        id,
+        QStringLiteral("Ders zamanı geldi"),
+        QStringLiteral("Programınızdaki bir ders bloğu başlıyor."),
+        dersAlarmDetails(),
+        payload);
 }
 
 QCoro::Task<> BildirimServisi::arkaPlanAlarmCallback(int id)

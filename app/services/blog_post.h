@@ -46,8 +46,17 @@ struct BlogListResponse
     QList<BlogPost> posts;
     int totalPages = 0;
     int total = 0;
+    // No usable reply came (network, status, malformed body): the empty
+    // response that pages can tell from a list without posts.
+    bool failed = false;
 
     static BlogListResponse empty() { return {}; }
+    static BlogListResponse failure()
+    {
+        BlogListResponse r;
+        r.failed = true;
+        return r;
+    }
 };
 
 // The blog records' entity decoding (a fixed list of entities, nothing trimmed).

@@ -62,8 +62,9 @@ QCoro::Task<BlogListResponse> fetchPage(QString pathAndQuery)
     const Fetched fetched = co_await fetch(pathAndQuery);
     auto posts = postsOf(fetched);
     if (!posts)
-        co_return BlogListResponse::empty();
-    co_return BlogListResponse{std::move(*posts), headerNumber(fetched.reply, "x-wp-totalpages", 1),
+        co_return BlogListResponse::failure();
+    co_return BlogListResponse{std::move(*posts),
+                               headerNumber(fetched.reply, "x-wp-totalpages", 1),
                                headerNumber(fetched.reply, "x-wp-total", 0)};
 }
 
@@ -89,8 +90,8 @@ QCoro::Task<QList<BlogPost>> withFallback(std::optional<QString> first, QString 
 
 QCoro::Task<QList<BlogPost>> BlogService::getMansetYazilari()
 {
-    const Fetched categories =
-        co_await fetch(QStringLiteral("/categories?search=man%C5%9Fet&per_page=5"));
+    const Fetched categories
+        = co_await fetch(QStringLiteral("/categories?search=man%C5%9Fet&per_page=5"));
     if (categories.failed())
         co_return {};
     std::optional<QString> byCategory;
@@ -137,8 +138,8 @@ QCoro::Task<BlogListResponse> BlogService::getTumYazilar(std::optional<QString> 
 
 QCoro::Task<QList<BlogCategory>> BlogService::getKategoriler()
 {
-    const Fetched fetched =
-        co_await fetch(QStringLiteral("/categories?per_page=100&hide_empty=true&orderby=name&order=asc"));
+    const Fetched fetched = co_await fetch(
+        QStringLiteral("/categories?per_page=100&hide_empty=true&orderby=name&order=asc"));
     QList<BlogCategory> categories;
     if (!fetched.ok() || !fetched.json.is_array())
         co_return categories;

@@ -79,8 +79,9 @@ void CacheService::init()
     if (box())
         return;
     KvBox &b = KvBox::open(kBox, KvBox::Kind::Text);
-    DevLog::write(kChannel,
-                  QStringLiteral("CacheService init OK (entries=%1)").arg(b.count()));
+    // Counting reads the box; it is read at its first use otherwise.
+    if (DevLog::enabled())
+        DevLog::write(kChannel, QStringLiteral("CacheService init OK (entries=%1)").arg(b.count()));
 }
 
 std::optional<QString> CacheService::getString(const QString &key)

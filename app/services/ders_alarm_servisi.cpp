@@ -112,7 +112,8 @@ QCoro::Task<> DersAlarmServisi::eskiAlarmlariTemizle(DersProgrami program)
 }
 
 QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
-                                                        std::optional<DersProgrami> onceki)
+                                                        std::optional<DersProgrami> onceki,
+                                                        ServisBildirimi bildirim)
 {
     co_await init();
     std::exception_ptr failure;
@@ -155,10 +156,12 @@ QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
 
     // The service hears of the change even when local scheduling failed.
     std::exception_ptr noticeFailure;
-    try {
-        co_await programBildirimi(program.ogrenciId);
-    } catch (...) {
-        noticeFailure = std::current_exception();
+    if (bildirim == ServisBildirimi::gonder) {
+        try {
+            co_await programBildirimi(program.ogrenciId);
+        } catch (...) {
+            noticeFailure = std::current_exception();
+        }
     }
     if (noticeFailure)
         DevLog::write(kChannel, QStringLiteral("Program email/bildirim atılamadı: ")

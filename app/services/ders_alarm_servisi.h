@@ -18,12 +18,20 @@ public:
     static QCoro::Task<> init();
     static bool hazir();
 
+    // Whether re-planning tells the service that the programme changed: a
+    // save or a deletion does, the start-up rebuild of unchanged programmes
+    // does not.
+    enum class ServisBildirimi { gonder, gonderme };
+
     // Cancels the alarms of the programme's blocks, and of the blocks of
     // `onceki` (the programme as stored before) that it no longer has, then
-    // schedules every occurrence still ahead. The service is told of the
-    // change in every case; a failure of the facility is rethrown afterwards.
+    // schedules every occurrence still ahead. With `gonder` the service is
+    // told of the change in every case; a failure of the facility is
+    // rethrown afterwards.
     static QCoro::Task<> programIcinAlarmlariKur(DersProgrami program,
-                                                 std::optional<DersProgrami> onceki = std::nullopt);
+                                                 std::optional<DersProgrami> onceki = std::nullopt,
+                                                 ServisBildirimi bildirim
+                                                 = ServisBildirimi::gonder);
     // Cancels the alarms of every block of the programme for the next 14 days.
     static QCoro::Task<> eskiAlarmlariTemizle(DersProgrami program);
 

@@ -23,10 +23,11 @@ Json readStore(const QString &key)
 
 void writeStore(const QString &key, const Json &store)
 {
-    const QString previous = Preferences::instance().text(key);
+    Preferences &prefs = Preferences::instance();
+    const QString previous = prefs.text(key);
     if (!previous.isEmpty() && !json::parse(previous).is_object())
-        Preferences::instance().setValue(key + QStringLiteral("_bozuk"), previous);
-    Preferences::instance().setValue(key, json::dumpString(store));
+        prefs.setAside(key);
+    prefs.setValue(key, json::dumpString(store));
 }
 
 std::optional<qint64> memberId(const std::string &name)
@@ -152,7 +153,9 @@ QCoro::Task<> DersProgramiService::tumProgramAlarmlariniYenidenKur()
 {
     for (const DersProgrami &p : readProgrammes()) {
         try {
-            co_await DersAlarmServisi::programIcinAlarmlariKur(p);
+            // The programme did not change: the service is not told again.
+            co_await DersAlarmServisi::programIcinAlarmlariKur(
+                p, std::nullopt, DersAlarmServisi::ServisBildirimi::gonderme);
         } catch (const std::exception &e) {
             DevLog::write(kChannel, QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
                                         + QString::fromUtf8(e.what()));

@@ -21,6 +21,8 @@ public:
     // Newest "guncelleme" first.
     static QList<DersProgrami> getirByDanisman(qint64 danismanId);
     static QCoro::Task<> sil(qint64 ogrenciId);
+    // Re-plans the alarms of every stored programme without telling the
+    // service (nothing changed); run at start-up.
     static QCoro::Task<> tumProgramAlarmlariniYenidenKur();
 
     static void takipKaydet(const DersTakip &takip);

@@ -82,7 +82,9 @@ void DudiCacheService::init()
     if (KvBox::find(kBox))
         return;
     KvBox &b = KvBox::open(kBox, KvBox::Kind::Text);
-    DevLog::write(kChannel, QStringLiteral("DudiCacheService init OK (entries=%1)").arg(b.count()));
+    if (DevLog::enabled())
+        DevLog::write(kChannel,
+                      QStringLiteral("DudiCacheService init OK (entries=%1)").arg(b.count()));
 }
 
 QList<DudiKart> DudiCacheService::getKartlar()

@@ -22,26 +22,23 @@ bool textMember(const Json &o, const char *name, std::optional<QString> &out)
     return true;
 }
 
-bool kaydet(const QList<FavoriProgram> &favoriler)
+// The stored array as it is, so that elements that cannot be read are
+// written back unchanged. A text that is no JSON array gives an empty array
+// and `damaged`.
+Json storedArray(bool *damaged = nullptr)
 {
-    Json array = Json::array();
-    for (const FavoriProgram &f : favoriler)
-        array.push_back(f.toJson());
-    Preferences &prefs = Preferences::instance();
-    prefs.setValue(FavoriService::key, json::dumpString(array));
-    return prefs.text(FavoriService::key) == json::dumpString(array);
+    const QString text = Preferences::instance().text(FavoriService::key);
+    Json array = text.isEmpty() ? Json::array() : json::parse(text);
+    const bool readable = array.is_array();
+    if (damaged)
+        *damaged = !readable;
+    return readable ? array : Json::array();
 }
 
-// The stored text, with the elements that cannot be read left out.
-QList<FavoriProgram> stored()
+// The readable favourites of the stored array, in stored order.
+QList<FavoriProgram> readable(const Json &array)
 {
     QList<FavoriProgram> out;
-    const QString text = Preferences::instance().text(FavoriService::key);
-    if (text.isEmpty())
-        return out;
-    const Json array = json::parse(text);
-    if (!array.is_array())
-        return out;
     int bad = 0;
     for (const Json &e : array) {
         if (auto f = FavoriProgram::fromJson(e))
@@ -54,6 +51,30 @@ QList<FavoriProgram> stored()
             .warn(QStringLiteral("Okunamayan favori kayıtları atlandı"), Json{{"adet", bad}});
     }
     return out;
+}
+
+QList<FavoriProgram> stored()
+{
+    return readable(storedArray());
+}
+
+// Writes the array; a stored text that could not be read is set aside first.
+bool kaydet(const Json &array)
+{
+    Preferences &prefs = Preferences::instance();
+    bool damaged = false;
+    storedArray(&damaged);
+    if (damaged)
+        prefs.setAside(FavoriService::key);
+    const QString text = json::dumpString(array);
+    prefs.setValue(FavoriService::key, text);
+    return prefs.text(FavoriService::key) == text;
+}
+
+bool hasCode(const Json &element, const QString &yopKodu)
+{
+    const auto f = FavoriProgram::fromJson(element);
+    return f && f->yopKodu == yopKodu;
 }
 } // namespace
 
@@ -111,13 +132,12 @@ bool FavoriService::isFavori(const QString &yopKodu)
 
 bool FavoriService::favoriEkle(const FavoriProgram &favori)
 {
-    QList<FavoriProgram> all = stored();
-    for (const FavoriProgram &f : all) {
-        if (f.yopKodu == favori.yopKodu)
-            return false;
-    }
-    all.append(favori);
-    return kaydet(all);
+    Json array = storedArray();
+    if (std::any_of(
+            array.begin(), array.end(), [&](const Json &e) { return hasCode(e, favori.yopKodu); }))
+        return false;
+    array.push_back(favori.toJson());
+    return kaydet(array);
 }
 
 bool FavoriService::favoriEkleFromProgram(const YokatlasProgram &program)
@@ -127,9 +147,12 @@ bool FavoriService::favoriEkleFromProgram(const YokatlasProgram &program)
 
 bool FavoriService::favoriSil(const QString &yopKodu)
 {
-    QList<FavoriProgram> all = stored();
-    all.removeIf([&](const FavoriProgram &f) { return f.yopKodu == yopKodu; });
-    return kaydet(all);
+    Json kept = Json::array();
+    for (const Json &e : storedArray()) {
+        if (!hasCode(e, yopKodu))
+            kept.push_back(e);
+    }
+    return kaydet(kept);
 }
 
 bool FavoriService::favoriToggle(const YokatlasProgram &program)

@@ -34,7 +34,9 @@ class FavoriService
 public:
     static inline const QString key = QStringLiteral("favori_programlar");
 
-    // A stored element that cannot be read is skipped; the others are kept.
+    // A stored element that cannot be read is skipped here and kept as
+    // stored by every change; a stored text that is no list is set aside
+    // under "favori_programlar_bozuk" before the next change writes over it.
     static QList<FavoriProgram> getFavoriler();
     static bool isFavori(const QString &yopKodu);
     static bool favoriEkle(const FavoriProgram &favori);

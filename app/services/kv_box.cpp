@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -36,12 +37,12 @@ KvBox &KvBox::open(const QString &name, Kind kind)
     static const QRegularExpression valid(QStringLiteral("^[a-z][a-z0-9_]*$"));
     if (!valid.match(name).hasMatch())
         throw std::invalid_argument("invalid box name");
+    // The file itself is read at the first use; a folder that cannot hold
+    // box files fails here, at the open.
+    const QFileInfo dir(folder());
+    if (!dir.isDir() || !dir.isWritable())
+        throw std::runtime_error("Kutu açılamadı: " + name.toStdString() + " (klasör yazılamıyor)");
     std::unique_ptr<KvBox> box(new KvBox(name, kind));
-    if (!box->openFile()) {
-        box->setAside();
-        if (!box->openFile())
-            throw std::runtime_error("Kutu açılamadı: " + name.toStdString());
-    }
     KvBox &ref = *box;
     boxes()[name] = std::move(box);
     return ref;
@@ -88,6 +89,19 @@ KvBox::~KvBox()
 QString KvBox::filePath() const
 {
     return folder() + u'/' + m_name + QStringLiteral(".sqlite");
+}
+
+void KvBox::load() const
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    auto *self = const_cast<KvBox *>(this);
+    if (!self->openFile()) {
+        self->setAside();
+        if (!self->openFile())
+            throw std::runtime_error("Kutu açılamadı: " + m_name.toStdString());
+    }
 }
 
 bool KvBox::openFile()
@@ -145,16 +159,19 @@ void KvBox::setAside()
 
 bool KvBox::contains(const QString &key) const
 {
+    load();
     return m_kind == Kind::Text ? m_texts.contains(key) : m_sizes.contains(key);
 }
 
 qsizetype KvBox::count() const
 {
+    load();
     return m_kind == Kind::Text ? m_texts.size() : m_sizes.size();
 }
 
 QStringList KvBox::keys() const
 {
+    load();
     return m_kind == Kind::Text ? m_texts.keys() : m_sizes.keys();
 }
 
@@ -170,6 +187,7 @@ QStringList KvBox::keysWithPrefix(const QString &prefix) const
 
 std::optional<QString> KvBox::text(const QString &key) const
 {
+    load();
     auto it = m_texts.constFind(key);
     if (it == m_texts.constEnd())
         return std::nullopt;
@@ -178,6 +196,7 @@ std::optional<QString> KvBox::text(const QString &key) const
 
 std::optional<QByteArray> KvBox::bytes(const QString &key) const
 {
+    load();
     if (m_kind != Kind::Bytes || !m_sizes.contains(key))
         return std::nullopt;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
@@ -205,6 +224,7 @@ bool KvBox::write(const QString &key, const QVariant &value)
 
 bool KvBox::putText(const QString &key, const QString &value)
 {
+    load();
     if (m_kind != Kind::Text || !write(key, value))
         return false;
     m_texts.insert(key, value);
@@ -213,6 +233,7 @@ bool KvBox::putText(const QString &key, const QString &value)
 
 bool KvBox::putBytes(const QString &key, const QByteArray &value)
 {
+    load();
     if (m_kind != Kind::Bytes || !write(key, value))
         return false;
     m_sizes.insert(key, value.size());
@@ -226,6 +247,7 @@ bool KvBox::remove(const QString &key)
 
 bool KvBox::remove(const QStringList &keys)
 {
+    load();
     if (keys.isEmpty())
         return true;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);

@@ -11,8 +11,9 @@
 // holding one table. Text boxes keep their entries in memory, so reads are
 // immediate; byte boxes keep only their keys in memory. Writes go straight
 // to the file and are done when the call returns. A box is opened once per
-// process and stays open; a box file that cannot be read is set aside and a
-// fresh one is started.
+// process and stays open; its file is read at the box's first use, so
+// opening costs start-up nothing. A box file that cannot be read is set aside
+// and a fresh one is started.
 class KvBox
 {
 public:
@@ -51,6 +52,7 @@ public:
 
 private:
     KvBox(const QString &name, Kind kind);
+    void load() const;
     bool openFile();
     void setAside();
     bool write(const QString &key, const QVariant &value);
@@ -60,4 +62,5 @@ private:
     QString m_connection;
     QHash<QString, QString> m_texts;   // text boxes
     QHash<QString, qsizetype> m_sizes; // byte boxes: key -> size
+    mutable bool m_loaded = false;
 };

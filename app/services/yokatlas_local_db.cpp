@@ -11,6 +11,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <QtConcurrentRun>
+
+#include <QCoroFuture>
+
+#include <atomic>
+#include <optional>
 
 namespace {
 const QString kConnection = QStringLiteral("yokatlas");
@@ -91,9 +97,9 @@ void initDb()
     openOrThrow();
 }
 
-QSqlQuery run(const QString &sql, const QVariantList &values)
+QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(YokatlasLocalDb::database());
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw YokatlasDbError(q.lastError().text().toStdString());
@@ -104,19 +110,73 @@ QSqlQuery run(const QString &sql, const QVariantList &values)
     return q;
 }
 
-QList<YokatlasProgram> programs(const QString &sql, const QVariantList &values)
+QSqlQuery run(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = run(sql, values);
+    return run(YokatlasLocalDb::database(), sql, values);
+}
+
+QList<YokatlasProgram>
+programs(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(db, sql, values);
     QList<YokatlasProgram> out;
     while (q.next())
         out.append(YokatlasProgram::fromRecord(q.record()));
     return out;
 }
 
+QList<YokatlasProgram> programs(const QString &sql, const QVariantList &values)
+{
+    return programs(YokatlasLocalDb::database(), sql, values);
+}
+
+qint64 count(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q = run(db, sql, values);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
 qint64 count(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q = run(sql, values);
-    return q.next() ? q.value(0).toLongLong() : 0;
+    return count(YokatlasLocalDb::database(), sql, values);
+}
+
+YokatlasAramaSonucu search(const QSqlDatabase &db, const YokatlasLocalDb::AramaSorgusu &sorgu)
+{
+    YokatlasAramaSonucu result;
+    result.programlar = programs(db, sorgu.sayfaSql, sorgu.sayfaDegerleri);
+    result.toplam = count(db, sorgu.sayimSql, sorgu.sayimDegerleri);
+    return result;
+}
+
+// A search on a worker thread, with a read-only connection of its own.
+struct ThreadSearch
+{
+    YokatlasAramaSonucu result;
+    std::optional<std::string> error;
+};
+
+ThreadSearch searchInThread(const QString &file, const YokatlasLocalDb::AramaSorgusu &sorgu)
+{
+    static std::atomic<quint64> next{0};
+    const QString name = QStringLiteral("yokatlas_arka_%1").arg(++next);
+    ThreadSearch out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        try {
+            if (!db.open())
+                throw YokatlasDbError("Atlas veritabanı açılamadı: "
+                                      + db.lastError().text().toStdString());
+            out.result = search(db, sorgu);
+        } catch (const std::exception &e) {
+            out.error = e.what();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
 }
 
 QStringList texts(const QString &sql)
@@ -142,8 +202,9 @@ QString scoreFilter(const QString &column)
 }
 
 // Programmes with a rank first, then by rank; the code keeps pages stable.
+// The asset's rank indexes are built on exactly these expressions.
 const QString kRankOrder = QStringLiteral(
-    " ORDER BY (tbs_2025 IS NULL OR TRIM(tbs_2025) = ''), CAST(tbs_2025 AS INTEGER) ASC, yop_kodu");
+    " ORDER BY (tbs_2025 IS NULL OR TRIM(tbs_2025) = ''), CAST(tbs_2025 AS INTEGER), yop_kodu");
 } // namespace
 
 QString YokatlasLocalDb::path()
@@ -182,8 +243,8 @@ QString YokatlasLocalDb::likePattern(const QString &text)
     return u'%' + escaped + u'%';
 }
 
-YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p,
-                                                    const QString &programTuru, int offset)
+YokatlasLocalDb::AramaSorgusu
+YokatlasLocalDb::aramaSorgusu(const YokatlasAramaParams &p, const QString &programTuru, int offset)
 {
     QStringList conditions;
     QVariantList values;
@@ -217,26 +278,43 @@ YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p
         conditions.append(QStringLiteral("CAST(tbs_2025 AS INTEGER) <= ?"));
         values.append(*p.maxSiralama);
     }
-    const QString filter = conditions.isEmpty() ? QStringLiteral("1=1")
-                                                : conditions.join(QStringLiteral(" AND "));
+    const QString where = conditions.isEmpty() ? QString()
+                                               : QStringLiteral(" WHERE ")
+                                                     + conditions.join(QStringLiteral(" AND "));
 
-    // One pass gives the page and the total; a page past the end counts apart.
-    YokatlasAramaSonucu result;
-    QVariantList pageValues = values;
-    pageValues << sayfaBoyu << qMax(0, offset);
-    QSqlQuery q = run(QStringLiteral("SELECT *, COUNT(*) OVER () AS total FROM programlar WHERE ")
-                          + filter + kRankOrder + QStringLiteral(" LIMIT ? OFFSET ?"),
-                      pageValues);
-    while (q.next()) {
-        const QSqlRecord row = q.record();
-        result.toplam = row.value(QStringLiteral("total")).toLongLong();
-        result.programlar.append(YokatlasProgram::fromRecord(row));
-    }
-    if (result.programlar.isEmpty())
-        result.toplam = count(QStringLiteral("SELECT COUNT(*) as total FROM programlar WHERE ")
-                                  + filter,
-                              values);
-    return result;
+    // Two statements: a count the indexes answer without reading rows, and a
+    // page that walks the rank-order index and stops after 30 rows.
+    AramaSorgusu sorgu;
+    sorgu.sayimSql = QStringLiteral("SELECT COUNT(*) AS total FROM programlar") + where;
+    sorgu.sayimDegerleri = values;
+    sorgu.sayfaSql = QStringLiteral("SELECT * FROM programlar") + where + kRankOrder
+                     + QStringLiteral(" LIMIT ? OFFSET ?");
+    sorgu.sayfaDegerleri = values;
+    sorgu.sayfaDegerleri << sayfaBoyu << qMax(0, offset);
+    return sorgu;
+}
+
+YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p,
+                                                    const QString &programTuru,
+                                                    int offset)
+{
+    return search(database(), aramaSorgusu(p, programTuru, offset));
+}
+
+QCoro::Task<YokatlasAramaSonucu>
+YokatlasLocalDb::searchProgramsAsync(YokatlasAramaParams params, QString programTuru, int offset)
+{
+    database(); // the file is opened (and repaired) on this thread first
+    const AramaSorgusu sorgu = aramaSorgusu(params, programTuru, offset);
+    // Named, not a temporary of the co_await expression (GCC 12 destroys
+    // those twice).
+    const QString file = path();
+    QFuture<ThreadSearch> future
+        = QtConcurrent::run([file, sorgu] { return searchInThread(file, sorgu); });
+    const ThreadSearch done = co_await future;
+    if (done.error)
+        throw YokatlasDbError(*done.error);
+    co_return done.result;
 }
 
 std::optional<Json> YokatlasLocalDb::getDetay(const QString &veriTuru, int yil,

@@ -2,11 +2,13 @@
 
 #include "yokatlas_program.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <optional>
 #include <stdexcept>
@@ -38,6 +40,20 @@ public:
 
     static YokatlasAramaSonucu searchPrograms(const YokatlasAramaParams &params,
                                               const QString &programTuru, int offset);
+    // searchPrograms on a worker thread (the UI thread stays free); fails
+    // with YokatlasDbError like searchPrograms.
+    static QCoro::Task<YokatlasAramaSonucu>
+    searchProgramsAsync(YokatlasAramaParams params, QString programTuru, int offset);
+    // The two statements of a search, with their bound values.
+    struct AramaSorgusu
+    {
+        QString sayimSql;
+        QVariantList sayimDegerleri;
+        QString sayfaSql;
+        QVariantList sayfaDegerleri;
+    };
+    static AramaSorgusu
+    aramaSorgusu(const YokatlasAramaParams &params, const QString &programTuru, int offset);
     static std::optional<Json> getDetay(const QString &veriTuru, int yil, const QString &yopKodu);
     static QStringList getUniversiteler();
     static QStringList getProgramAdlari();

@@ -3,6 +3,13 @@
 #include "yokatlas_local_db.h"
 
 namespace {
+// The associate-degree search never filters by score type.
+YokatlasAramaParams withoutScoreType(YokatlasAramaParams params)
+{
+    params.puanTuru.clear();
+    return params;
+}
+
 std::optional<Json> block(const char *kind, int yil, const QString &yopKodu)
 {
     return YokatlasLocalDb::getDetay(QString::fromLatin1(kind), yil, yopKodu);
@@ -16,10 +23,29 @@ YokatlasAramaSonucu YokatlasService::searchLisansPrograms(const YokatlasAramaPar
 
 YokatlasAramaSonucu YokatlasService::searchOnlisansPrograms(const YokatlasAramaParams &params)
 {
-    YokatlasAramaParams withoutScoreType = params;
-    withoutScoreType.puanTuru.clear();
-    return YokatlasLocalDb::searchPrograms(withoutScoreType, QStringLiteral("onlisans"),
-                                           params.offset);
+    return YokatlasLocalDb::searchPrograms(
+        withoutScoreType(params), QStringLiteral("onlisans"), params.offset);
+}
+
+QCoro::Task<YokatlasAramaSonucu>
+YokatlasService::searchLisansProgramsAsync(YokatlasAramaParams params)
+{
+    const int offset = params.offset;
+    const QString kind = QStringLiteral("lisans");
+    YokatlasAramaSonucu result
+        = co_await YokatlasLocalDb::searchProgramsAsync(params, kind, offset);
+    co_return result;
+}
+
+QCoro::Task<YokatlasAramaSonucu>
+YokatlasService::searchOnlisansProgramsAsync(YokatlasAramaParams params)
+{
+    const int offset = params.offset;
+    const QString kind = QStringLiteral("onlisans");
+    const YokatlasAramaParams filters = withoutScoreType(params);
+    YokatlasAramaSonucu result
+        = co_await YokatlasLocalDb::searchProgramsAsync(filters, kind, offset);
+    co_return result;
 }
 
 std::optional<Json> YokatlasService::getProgramDetay(int yil, const QString &yopKodu)

@@ -2,6 +2,8 @@
 
 #include "yokatlas_program.h"
 
+#include <QCoroTask>
+
 #include <optional>
 
 // The atlas screens' entry: searches by programme kind and the statistics
@@ -12,6 +14,9 @@ public:
     static YokatlasAramaSonucu searchLisansPrograms(const YokatlasAramaParams &params);
     // The associate-degree search never filters by score type.
     static YokatlasAramaSonucu searchOnlisansPrograms(const YokatlasAramaParams &params);
+    // The same searches on a worker thread.
+    static QCoro::Task<YokatlasAramaSonucu> searchLisansProgramsAsync(YokatlasAramaParams params);
+    static QCoro::Task<YokatlasAramaSonucu> searchOnlisansProgramsAsync(YokatlasAramaParams params);
 
     static std::optional<Json> getProgramDetay(int yil, const QString &yopKodu);
     static std::optional<Json> getCinsiyetDagilimi(int yil, const QString &yopKodu);

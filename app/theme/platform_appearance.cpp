@@ -1,5 +1,7 @@
 #include "platform_appearance.h"
 
+#include "platform/desktop_color_scheme.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -24,6 +26,8 @@ bool PlatformAppearance::isDark()
 {
     if (g_override)
         return *g_override;
+    if (const std::optional<bool> desktop = DesktopColorScheme::instance().prefersDark())
+        return *desktop;
     capture();
     return g_captured.value_or(false);
 }

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-// Whether the platform itself shows a dark appearance. Read from the palette
-// the platform gave the application before our theme replaced it.
+// Whether the platform itself shows a dark appearance: the desktop's colour
+// scheme, else the palette the platform gave the application before our theme
+// replaced it (never the in-app palette).
 namespace PlatformAppearance {
 
 bool isDark();

@@ -2,6 +2,7 @@
 
 #include "core/logging/nv_logger.h"
 #include "core/preferences.h"
+#include "platform/desktop_color_scheme.h"
 #include "platform_appearance.h"
 
 
@@ -41,6 +42,21 @@ void ThemeController::onInit()
 {
     Controller::onInit();
     loadFromPrefs();
+    followDesktopWhileSystem();
+    themeMode.subscribe(this, [this] { followDesktopWhileSystem(); });
+}
+
+// In "system" mode a change of the desktop's colour scheme re-applies the
+// mode; the session bus is only reached once that mode is chosen.
+void ThemeController::followDesktopWhileSystem()
+{
+    if (themeMode() != ThemeMode::system || m_followsDesktop)
+        return;
+    m_followsDesktop = true;
+    connect(&DesktopColorScheme::instance(), &DesktopColorScheme::changed, this, [this] {
+        if (themeMode() == ThemeMode::system)
+            themeMode.refresh();
+    });
 }
 
 // The store is read synchronously, so a restore can never land after (and

@@ -26,4 +26,6 @@ protected:
 
 private:
     void loadFromPrefs();
+    void followDesktopWhileSystem();
+    bool m_followsDesktop = false;
 };

@@ -1,40 +1,22 @@
 #include "blog_image.h"
 
-#include "core/paths.h"
 #include "icons/icons.h"
+#include "network_image_cache.h"
 #include "rounded_image.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
-#include <QPixmapCache>
-
-namespace {
-QPointer<QNetworkAccessManager> g_network;
-constexpr qint64 kDiskCacheBytes = 200ll * 1024 * 1024;
-constexpr int kTimeoutMs = 30'000;
-} // namespace
+#include <QPainterPath>
 
 QNetworkAccessManager *BlogImage::network()
 {
-    if (!g_network) {
-        g_network = new QNetworkAccessManager(qApp);
-        auto *cache = new QNetworkDiskCache(g_network);
-        cache->setCacheDirectory(Paths::appSupport() + QStringLiteral("/image_cache"));
-        cache->setMaximumCacheSize(kDiskCacheBytes);
-        g_network->setCache(cache);
-    }
-    return g_network;
+    return NetworkImageCache::network();
 }
 
 void BlogImage::setNetwork(QNetworkAccessManager *manager)
 {
-    g_network = manager;
+    NetworkImageCache::setNetwork(manager);
 }
 
 BlogImage::BlogImage(Config config, QWidget *parent)
@@ -55,16 +37,7 @@ BlogImage::BlogImage(Config config, QWidget *parent)
     start();
 }
 
-BlogImage::~BlogImage()
-{
-    if (m_reply)
-        m_reply->abort();
-}
-
-QString BlogImage::cacheKey() const
-{
-    return QStringLiteral("nvblog:%1:%2").arg(m_config.cacheWidth).arg(m_config.url);
-}
+BlogImage::~BlogImage() = default;
 
 void BlogImage::start()
 {
@@ -72,41 +45,28 @@ void BlogImage::start()
         setState(State::empty);
         return;
     }
-    if (QPixmapCache::find(cacheKey(), &m_pixmap)) {
+    auto &cache = NetworkImageCache::instance();
+    const auto status = cache.request(
+        m_config.url, m_config.cacheWidth, &m_pixmap, NetworkImageCache::Retry::yes);
+    if (status == NetworkImageCache::Status::loaded) {
         setState(State::loaded);
         return;
     }
-    QNetworkRequest request{QUrl(m_config.url)};
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(kTimeoutMs);
-    m_reply = network()->get(request);
-    setState(State::loading);
-    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] { finish(reply); });
-}
-
-void BlogImage::finish(QNetworkReply *reply)
-{
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        setState(State::failed);
+    setState(status == NetworkImageCache::Status::failed ? State::failed : State::loading);
+    if (m_state != State::loading)
         return;
-    }
-    QByteArray data = reply->readAll();
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && m_config.cacheWidth > 0 && size.width() > m_config.cacheWidth)
-        reader.setScaledSize(size.scaled(m_config.cacheWidth, INT_MAX, Qt::KeepAspectRatio));
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        setState(State::failed);
-        return;
-    }
-    m_pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(cacheKey(), m_pixmap);
-    setState(State::loaded);
+    connect(&cache,
+            &NetworkImageCache::finished,
+            this,
+            [this](const QString &url, int cacheWidth, bool ok) {
+                if (m_state != State::loading || url != m_config.url
+                    || cacheWidth != m_config.cacheWidth)
+                    return;
+                if (ok && NetworkImageCache::instance().find(url, cacheWidth, &m_pixmap))
+                    setState(State::loaded);
+                else
+                    setState(State::failed);
+            });
 }
 
 void BlogImage::setState(State state)
@@ -138,19 +98,33 @@ void BlogImage::resizeEvent(QResizeEvent *event)
         m_fallback->setGeometry(rect());
 }
 
+void BlogImage::paintPlaceholder(QPainter &p, const QRectF &rect, bool broken, double radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (radius > 0)
+        p.fillPath(BoxPainter::roundedPath(rect, radius), AppTheme::surfaceColor());
+    else
+        p.fillRect(rect, AppTheme::surfaceColor());
+    const IconGlyph icon = broken ? MaterialIcon::brokenImageOutlined : MaterialIcon::imageOutlined;
+    Icons::paint(p, rect, icon, AppTheme::textLight(), 32);
+    p.restore();
+}
+
 void BlogImage::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (m_state == State::loaded) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setClipRect(rect());
+        p.setRenderHint(QPainter::Antialiasing);
+        if (m_config.radius > 0)
+            p.setClipPath(BoxPainter::roundedPath(QRectF(rect()), m_config.radius));
+        else
+            p.setClipRect(rect());
         RoundedImage::paintCover(p, QRectF(rect()), m_pixmap);
         return;
     }
     if (showsFallback())
         return;
-    p.fillRect(rect(), AppTheme::surfaceColor());
-    const IconGlyph icon = m_state == State::failed ? MaterialIcon::brokenImageOutlined
-                                                    : MaterialIcon::imageOutlined;
-    Icons::paint(p, QRectF(rect()), icon, AppTheme::textLight(), 32);
+    paintPlaceholder(p, QRectF(rect()), m_state == State::failed, m_config.radius);
 }

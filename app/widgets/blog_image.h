@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // A network image with a disk cache: a placeholder while it loads, the
 // fallback (or a broken-image placeholder) when it fails, and no request at
@@ -23,6 +22,7 @@ public:
         int height = -1;
         int cacheWidth = 800;
         QWidget *fallback = nullptr; // taken over
+        double radius = 0;           // rounded corners of the picture and placeholder
     };
 
     explicit BlogImage(Config config, QWidget *parent = nullptr);
@@ -34,9 +34,13 @@ public:
     bool showsFallback() const;
     QSize sizeHint() const override;
 
-    // The shared access manager (with the disk cache); tests may put their own.
+    // The shared access manager of NetworkImageCache.
     static QNetworkAccessManager *network();
     static void setNetwork(QNetworkAccessManager *manager);
+
+    // The placeholder box: surface colour and an image (or broken-image) icon.
+    static void
+    paintPlaceholder(QPainter &painter, const QRectF &rect, bool broken, double radius = 0);
 
 Q_SIGNALS:
     void stateChanged(BlogImage::State state);
@@ -47,13 +51,10 @@ protected:
 
 private:
     void start();
-    void finish(QNetworkReply *reply);
     void setState(State state);
-    QString cacheKey() const;
 
     Config m_config;
     QPointer<QWidget> m_fallback;
-    QPointer<QNetworkReply> m_reply;
     QPixmap m_pixmap;
     State m_state = State::empty;
 };

@@ -83,7 +83,7 @@ std::optional<HoverCard::Border> HoverCard::currentBorder() const
 
 double HoverCard::currentScale() const
 {
-    return 1 + (m_config.hoverScale - 1) * m_progress;
+    return scaleAt(m_config, m_progress);
 }
 
 void HoverCard::setHovered(bool hovered)
@@ -118,23 +118,30 @@ void HoverCard::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void HoverCard::paintEvent(QPaintEvent *)
+BoxDecoration HoverCard::decoration(const Config &config, double t, bool hovered)
 {
     const AppColors &colors = AppTheme::colors();
-    const double t = m_progress;
-    const double e = m_config.elevation;
-    const double h = m_config.hoverElevation;
+    const double e = config.elevation;
+    const double h = config.hoverElevation;
     // Resting and hovered shadows, blended by the animation.
-    const QColor shadowColor = lerpColor(withOpacity(colors.cardShadow, 0.05),
-                                         withOpacity(colors.cardShadow, 0.1), t);
+    const QColor shadowColor
+        = lerpColor(withOpacity(colors.cardShadow, 0.05), withOpacity(colors.cardShadow, 0.1), t);
     BoxDecoration d;
-    d.fill = m_config.color.value_or(colors.card);
-    d.radius = m_config.borderRadius;
+    d.fill = config.color.value_or(colors.card);
+    d.radius = config.borderRadius;
     d.shadows = {{shadowColor, {0, 2 * e + (0.5 * h - 2 * e) * t}, 4 * e + (2 * h - 4 * e) * t, t}};
-    if (const auto border = currentBorder()) {
+    const auto border = hovered && config.hoverBorder ? config.hoverBorder : config.border;
+    if (border) {
         d.borderColor = border->color;
         d.borderWidth = border->width;
     }
+    return d;
+}
+
+void HoverCard::paintEvent(QPaintEvent *)
+{
     QPainter p(this);
-    BoxPainter::paint(p, QRectF(rect().marginsRemoved(m_config.margin)), d);
+    BoxPainter::paint(p,
+                      QRectF(rect().marginsRemoved(m_config.margin)),
+                      decoration(m_config, m_progress, m_hovered));
 }

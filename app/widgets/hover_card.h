@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/box_decoration.h"
+
 #include <QColor>
 #include <QMargins>
 #include <QVariantAnimation>
@@ -41,6 +43,14 @@ public:
     std::optional<Border> currentBorder() const;
     double currentScale() const;
     void setAnimationDuration(int ms) { m_animation.setDuration(ms); }
+
+    // The card's box at a hover progress (0 resting .. 1 hovered): delegates
+    // that paint cards themselves draw the same one.
+    static BoxDecoration decoration(const Config &config, double progress, bool hovered);
+    static double scaleAt(const Config &config, double progress)
+    {
+        return 1 + (config.hoverScale - 1) * progress;
+    }
 
 protected:
     void enterEvent(QEnterEvent *event) override;

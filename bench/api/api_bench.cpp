@@ -1,6 +1,6 @@
 // 1,000 sequential GETs against the loopback fake service, through ApiBase
 // and through a bare QNetworkAccessManager, with the resident memory before
-// and after each run.
+// and after each run; then ten parallel slow POSTs.
 #include "services/api_services/api_base.h"
 #include "support/fake_service.h"
 
@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 constexpr int kRequests = 1000;
@@ -58,6 +59,37 @@ QCoro::Task<qint64> throughBareManager(const QString &url)
     co_return clock.nsecsElapsed();
 }
 
+// Ten POSTs at once against a service that answers each after 1 s, with a
+// 1.5 s limit per attempt: all should succeed in about 1 s.
+QCoro::Task<> parallelPosts(FakeService &service)
+{
+    using namespace std::chrono_literals;
+    const QString path = QStringLiteral("ortak/yavas.php");
+    FakeService::Reply slow = FakeService::json({{"success", true}});
+    slow.delay = 1s;
+    service.script(path, slow);
+    ApiBase::setAttemptTimeoutForTests(1500ms);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<QCoro::Task<ApiResponse>> calls;
+    for (int i = 0; i < 10; ++i)
+        calls.push_back(ApiBase::post(ApiBase::endpoint(path), Json{{"i", i}}));
+    int ok = 0;
+    int timedOut = 0;
+    for (auto &call : calls) {
+        const ApiResponse r = co_await std::move(call);
+        ok += r.success ? 1 : 0;
+        timedOut += r.message == QStringLiteral("Bağlantı zaman aşımına uğradı") ? 1 : 0;
+    }
+    std::printf("10 parallel POSTs (1 s each, 1.5 s limit): %.0f ms, %d succeeded, %d timed out, "
+                "server applied %d\n",
+                clock.nsecsElapsed() / 1e6,
+                ok,
+                timedOut,
+                service.count(path));
+    ApiBase::setAttemptTimeoutForTests(30s);
+}
+
 QCoro::Task<> run()
 {
     FakeService service;
@@ -90,6 +122,7 @@ QCoro::Task<> run()
     std::printf("ratio ApiBase / bare: %.2f\n", double(api) / double(bare));
     std::printf("resident KiB: start %lld, after bare %lld, after ApiBase %lld, after second ApiBase run %lld\n",
                 rss0, rss1, rss2, rss3);
+    co_await parallelPosts(service);
 }
 } // namespace
 

@@ -111,6 +111,24 @@ private Q_SLOTS:
                            {"aktif", true},
                            {"action", "ayar_kaydet"}}));
     }
+
+    void providersMaskedFieldsAreLeftOutOnlyWhenMasked()
+    {
+        // "musteri_no" is no usual secret key: the provider names it masked.
+        const Json form
+            = {{"kurum_id", 3},
+               {"ayarlar", {{"musteri_no", "12•••89"}, {"imza", "••"}, {"parola", "yeni-parola"}}},
+               {"maskeli_alanlar", {"musteri_no", "parola"}}};
+        const FakeService::Request req = sent(S::smsAyarKaydet(form));
+        QCOMPARE(text(req.json),
+                 text(Json{{"kurum_id", 3},
+                           {"ayarlar", {{"imza", "••"}, {"parola", "yeni-parola"}}},
+                           {"action", "ayar_kaydet"}}));
+        const FakeService::Request given = sent(S::smsAyarKaydet(
+            {{"ayarlar", {{"musteri_no", "••••"}}}}, {QStringLiteral("musteri_no")}));
+        QCOMPARE(text(given.json),
+                 text(Json{{"ayarlar", Json::object()}, {"action", "ayar_kaydet"}}));
+    }
 };
 
 NUVELA_REGISTER_TEST(KurumIletisimApiServiceTest);

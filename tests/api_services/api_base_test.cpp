@@ -3,8 +3,11 @@
 
 #include "services/api_services/api_body.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -70,6 +73,9 @@ private Q_SLOTS:
         QTest::newRow("success as text 0") << QByteArray("GET") << 200 << j
                                            << q("{'success':'0'}").toUtf8() << false
                                            << "Bir hata oluştu" << 200 << q("{'success':'0'}");
+        QTest::newRow("failed 200 without message is not reported as success")
+            << QByteArray("POST") << 200 << j << q("{'success':false}").toUtf8() << false
+            << "Bir hata oluştu" << 200 << q("{'success':false}");
         QTest::newRow("success as number 1") << QByteArray("GET") << 200 << j
                                              << q("{'success':1}").toUtf8() << true
                                              << "İşlem başarılı" << 200 << q("{'success':1}");
@@ -284,6 +290,56 @@ private Q_SLOTS:
         QCOMPARE(f.logged(QStringLiteral("İstek zaman aşımına uğradı")).size(), 1);
     }
 
+    // No per-host queue: every request goes on the wire at once, and its limit
+    // counts only its own time there.
+    void parallelRequestsAreNotQueued()
+    {
+        ApiBase::setAttemptTimeoutForTests(800ms);
+        FakeService::Reply slow = FakeService::json({{"success", true}});
+        slow.delay = 500ms; // a queued second wave would end after 1000 ms
+        f.service->script(kPath, slow);
+        QElapsedTimer took;
+        took.start();
+        std::vector<QCoro::Task<ApiResponse>> calls;
+        for (int i = 0; i < 10; ++i)
+            calls.push_back(ApiBase::post(url(), Json{{"i", i}}));
+        int succeeded = 0;
+        for (auto &call : calls)
+            succeeded += f.run(std::move(call)).success ? 1 : 0;
+        QCOMPARE(succeeded, 10);
+        QCOMPARE(f.service->requests().size(), 10);
+        qInfo("10 parallel requests of 500 ms took %lld ms", took.elapsed());
+        QVERIFY(f.logged(QStringLiteral("İstek zaman aşımına uğradı")).isEmpty());
+    }
+
+    // Redirects are not followed; 3xx and 407 replies go through the envelope.
+    void statusesBeyondSuccessGoThroughTheEnvelope_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("location");
+        QTest::newRow("302 with Location") << 302 << QByteArray("/nuvela/api/ortak/yeni.php");
+        QTest::newRow("301 with Location") << 301 << QByteArray("/nuvela/api/ortak/yeni.php");
+        QTest::newRow("303 without Location") << 303 << QByteArray();
+        QTest::newRow("307") << 307 << QByteArray("/nuvela/api/ortak/yeni.php");
+        QTest::newRow("407") << 407 << QByteArray();
+    }
+    void statusesBeyondSuccessGoThroughTheEnvelope()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, location);
+        FakeService::Reply reply = FakeService::json({{"message", "Yönlendirme"}}, status);
+        if (!location.isEmpty())
+            reply.headers.append({"Location", location});
+        f.service->script(kPath, reply);
+        f.service->script(QStringLiteral("ortak/yeni.php"), FakeService::json({{"success", true}}));
+        const ApiResponse r = f.run(ApiBase::post(url(), Json{{"ad", "Ali"}}));
+        QVERIFY(!r.success);
+        QCOMPARE(r.statusCode, status);
+        QCOMPARE(r.message, QStringLiteral("Yönlendirme"));
+        QCOMPARE(f.service->requests().size(), 1);
+        QCOMPARE(f.service->count(QStringLiteral("ortak/yeni.php")), 0);
+    }
+
     void closedPort_data()
     {
         QTest::addColumn<QByteArray>("method");
@@ -482,6 +538,35 @@ private Q_SLOTS:
         QVERIFY(body == (Json{{"ad", "Ali"}, {"action", "guncelle"}, {"kurum_id", 5}}));
         QCOMPARE(json::dumpString(body), q("{'ad':'Ali','action':'guncelle','kurum_id':5}"));
         QCOMPARE(caller.size(), 4u); // the caller's map is untouched
+    }
+
+    void onlyMaskedSecretsAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("secret, long mask") << "sifre"
+                                           << "••••••" << false;
+        QTest::newRow("secret, partly masked") << "api_key"
+                                               << "ab•••yz" << false;
+        QTest::newRow("hyphenated secret") << "x-api-key"
+                                           << "•" << false;
+        QTest::newRow("secret, new value") << "api_sifre"
+                                           << "yeni" << true;
+        QTest::newRow("text with dots") << "icerik"
+                                        << "•••" << true;
+        QTest::newRow("title with a bullet") << "baslik"
+                                             << "Sınav • Ekim" << true;
+    }
+    void onlyMaskedSecretsAreLeftOut()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, sent);
+        const Json caller = {{key.toStdString(), value.toStdString()}, {"ad", "Ali"}};
+        const Json body = ApiBody::withKeys(caller, {{"action", "kaydet"}});
+        QCOMPARE(body.contains(key.toStdString()), sent);
+        QCOMPARE(json::stringAt(body, "ad"), QStringLiteral("Ali"));
     }
 };
 

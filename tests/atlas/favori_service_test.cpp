@@ -60,13 +60,33 @@ private Q_SLOTS:
         read = FavoriService::getFavoriler();
         QCOMPARE(read.size(), 3);
         QCOMPARE(read[1].yopKodu, QStringLiteral("3"));
+        QVERIFY(FavoriService::favoriSil(QStringLiteral("2")));
+
+        // The unreadable elements are still stored as they were, in place.
+        const Json stored = json::parse(Preferences::instance().text(FavoriService::key));
+        QVERIFY(stored.is_array());
+        QCOMPARE(stored.size(), std::size_t(4));
+        QVERIFY(stored[0] == Json::parse(R"({"yop_kodu":"1","uni_adi":5})"));
+        QVERIFY(stored[1] == Json(7));
+        QCOMPARE(QString::fromStdString(stored[3]["yop_kodu"].get<std::string>()),
+                 QStringLiteral("4"));
     }
 
-    void unreadableTextIsEmpty()
+    // A text that is no list reads as empty and is set aside before the
+    // first change writes over it.
+    void unreadableTextIsSetAsideBeforeWriting()
     {
+        Preferences::instance().remove(FavoriService::key + QStringLiteral("_bozuk"));
         Preferences::instance().setValue(FavoriService::key, QStringLiteral("{bozuk"));
         QVERIFY(FavoriService::getFavoriler().isEmpty());
         QVERIFY(!FavoriService::isFavori(QStringLiteral("1")));
+        QVERIFY(!Preferences::instance().contains(FavoriService::key + QStringLiteral("_bozuk")));
+
+        QVERIFY(FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
+        QCOMPARE(Preferences::instance().text(FavoriService::key + QStringLiteral("_bozuk")),
+                 QStringLiteral("{bozuk"));
+        QCOMPARE(FavoriService::getFavoriler().size(), 1);
+        Preferences::instance().remove(FavoriService::key + QStringLiteral("_bozuk"));
     }
 };
 

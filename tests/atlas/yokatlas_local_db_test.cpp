@@ -5,6 +5,7 @@
 #include "services/yokatlas_local_db.h"
 #include "services/yokatlas_service.h"
 
+#include <QCoroTask>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -131,6 +132,24 @@ private Q_SLOTS:
         // Programmes without a rank come last, whatever their place in the file.
         QCOMPARE(all.mid(42), (QStringList{"L05", "L06"}));
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 44);
+    }
+
+    // The worker-thread searches give what the direct ones give.
+    void asynchronousSearchesMatch()
+    {
+        YokatlasAramaParams params;
+        params.offset = 30;
+        const YokatlasAramaSonucu direct = YokatlasService::searchLisansPrograms(params);
+        const YokatlasAramaSonucu async
+            = QCoro::waitFor(YokatlasService::searchLisansProgramsAsync(params));
+        QCOMPARE(async.toplam, direct.toplam);
+        QCOMPARE(codes(async.programlar), codes(direct.programlar));
+        params = {};
+        params.puanTuru = QStringLiteral("SAY");
+        params.sehir = QStringLiteral("İZMİR");
+        QCOMPARE(
+            codes(QCoro::waitFor(YokatlasService::searchOnlisansProgramsAsync(params)).programlar),
+            (QStringList{"O1", "O2", "O3"}));
     }
 
     void searchFilters_data()

@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimeZone>
 
@@ -129,11 +131,20 @@ private Q_SLOTS:
         const QSqlDatabase db = AppDatabase::instance()->ac();
         QVERIFY(db.isOpen());
         QCOMPARE(ortam->sayi(QStringLiteral("PRAGMA user_version")), 6);
-        QCOMPARE(ortam->satirMetinleri(QStringLiteral(
-                     "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
-                 QStringList({"ogrenciler", "dersler", "uzun_donem_amaclar", "kisa_donem_amaclar", "bepler",
-                              "bep_destek_hizmetleri", "bep_amaclari", "bep_uyeleri", "degerlendirme_kayitlari",
-                              "ornek_ogrenciler"}));
+        QCOMPARE(ortam->satirMetinleri(
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name "
+                                    "NOT LIKE 'sqlite_%' ORDER BY rowid")),
+                 QStringList({"ogrenciler",
+                              "dersler",
+                              "uzun_donem_amaclar",
+                              "kisa_donem_amaclar",
+                              "bepler",
+                              "bep_destek_hizmetleri",
+                              "bep_amaclari",
+                              "bep_uyeleri",
+                              "degerlendirme_kayitlari",
+                              "ornek_ogrenciler",
+                              "bep_bilgi"}));
         QCOMPARE(ortam->satirMetinleri(
                      QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND name LIKE 'idx_%' ORDER BY rowid")),
                  QStringList({"idx_bep_ogrenci", "idx_bepamac_bep", "idx_kisa_uzun", "idx_uzun_ders"}));
@@ -174,6 +185,11 @@ private Q_SLOTS:
         uzun.metin = QStringLiteral("Kendi amacım");
         dersler.uzunEkle(uzun);
         AppDatabase::instance()->kapat();
+        // A file of an earlier version, never loaded whole, is completed.
+        {
+            QSqlQuery q(ortam->dogrudan());
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM bep_bilgi")));
+        }
         ortam->katalogYaz(7);
         logger().resetForTests();
         AppDatabase::instance()->ac();
@@ -183,6 +199,78 @@ private Q_SLOTS:
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM kisa_donem_amaclar")), 28);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM uzun_donem_amaclar WHERE metin = 'Kendi amacım'")), 1);
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM ogrenciler")), 3);
+    }
+
+    // Once the catalogue was loaded whole, lessons the user deletes stay deleted.
+    void loadedCatalogueKeepsTheUsersDeletions()
+    {
+        ortam->katalogYaz(5);
+        DersAmacRepository dersler(AppDatabase::instance());
+        const Ders ilk = dersler.derslerGetir(Kademe::ilkogretim).first();
+        dersler.dersSil(*ilk.id);
+        QCOMPARE(ortam->sayi(QStringLiteral(
+                     "SELECT COUNT(*) FROM bep_bilgi WHERE anahtar = 'katalog_yuklendi'")),
+                 1);
+        for (int acilis = 0; acilis < 2; ++acilis) {
+            AppDatabase::instance()->kapat();
+            logger().resetForTests();
+            AppDatabase::instance()->ac();
+            QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 4);
+            QCOMPARE(ortam->sayi(u"SELECT COUNT(*) FROM dersler WHERE ad = '" + ilk.ad + u'\''), 0);
+            QVERIFY(mesajlar().contains(u"Katalog hazır (4 ders) — yeniden yüklemeye gerek yok"));
+        }
+    }
+
+    // The file lives in the documents folder; one at the earlier place moves there once.
+    void fileMovesToTheDocumentsFolderOnce()
+    {
+        auto db = AppDatabase::instance();
+        const QString eski = AppDatabase::eskiYol();
+        db->setYol({});
+        const QString yeni = db->yol();
+        QCOMPARE(yeni,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                     + QStringLiteral("/bep_database.db"));
+        QFile::remove(yeni);
+        QFile::remove(eski);
+        ortam->katalogYaz(3);
+        db->setYol(eski);
+        OgrenciRepository ogr(db);
+        ogrenciEkle(ogr, QStringLiteral("Eski Yerdeki"));
+        db->setYol({});
+        QCOMPARE(ogr.hepsi(QStringLiteral("Eski Yerdeki")).size(), 1);
+        QVERIFY(QFileInfo::exists(yeni));
+        QVERIFY(!QFileInfo::exists(eski));
+        QVERIFY(mesajlar(LogLevel::success).contains(u"Veritabanı belgeler klasörüne taşındı"));
+        db->kapat();
+        QFile::remove(yeni);
+    }
+
+    // A file another program holds locked is busy, not damaged: it stays in
+    // place with its data and the next call opens it.
+    void lockedFileIsKeptAndOpenedLater()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        OgrenciRepository ogr(db);
+        ogrenciEkle(ogr, QStringLiteral("Kilitli Dosyada"));
+        db->kapat();
+        db->setMesgulBeklemesiMs(50);
+        QSqlQuery kilit(ortam->dogrudan());
+        QVERIFY(kilit.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        try {
+            db->ac();
+            QFAIL("a locked file must not open");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().contains(u"dosyaya dokunulmadı"), qPrintable(e.mesaj()));
+        }
+        QVERIFY(!db->acikMi());
+        QVERIFY(QDir(ortam->yol(QString()))
+                    .entryList({QStringLiteral("bep_database_bozuk*.db")})
+                    .isEmpty());
+        QVERIFY(kilit.exec(QStringLiteral("COMMIT")));
+        db->setMesgulBeklemesiMs(3000);
+        QCOMPARE(ogr.hepsi(QStringLiteral("Kilitli Dosyada")).size(), 1);
     }
 
     void sampleStudentsAreRecordedById()
@@ -200,8 +288,10 @@ private Q_SLOTS:
         const qint64 adas = ogrenciEkle(ogr, ornekler.at(1));
         bepEkle(bepler, adas);
         {
+            // An emptied catalogue of a file never loaded whole.
             QSqlQuery q(db->ac());
             QVERIFY(q.exec(QStringLiteral("DELETE FROM dersler")));
+            QVERIFY(q.exec(QStringLiteral("DELETE FROM bep_bilgi")));
         }
         db->kapat();
 
@@ -367,6 +457,17 @@ private Q_SLOTS:
         QCOMPARE(kalan.uzunDonemMetin, uzun.metin);
         QCOMPARE(kalan.kisaDonemMetin, kisa.metin);
         QCOMPARE(kalan.dersAd, ders.ad);
+        // Saving the row again without its texts keeps the stored ones.
+        BepAmac tekrar = kalan;
+        tekrar.dersAd.clear();
+        tekrar.uzunDonemMetin.clear();
+        tekrar.kisaDonemMetin.clear();
+        tekrar.olcut = QStringLiteral("80");
+        bepler.amaclariTopluEkle({tekrar});
+        const BepAmac saklanan = bepler.amaclarGetir(bepId).first();
+        QCOMPARE(QStringList({saklanan.dersAd, saklanan.uzunDonemMetin, saklanan.kisaDonemMetin}),
+                 QStringList({ders.ad, uzun.metin, kisa.metin}));
+        QCOMPARE(saklanan.olcut, QStringLiteral("80"));
 
         ogr.sil(ogrId);
         for (const char *tablo : {"bepler", "bep_amaclari", "bep_uyeleri", "bep_destek_hizmetleri", "degerlendirme_kayitlari"})

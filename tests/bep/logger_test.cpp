@@ -131,6 +131,58 @@ private Q_SLOTS:
         QCOMPARE(logger().tekrarTablosuBoyutu(), 0);
     }
 
+    // Critical and error records go to the developer channel only: nothing
+    // reaches Qt's message handler as a critical message (the application's
+    // own log takes those as uncaught Qt errors).
+    void recordsStayOutOfTheApplicationLog()
+    {
+        static QList<QtMsgType> turler;
+        static QStringList kategoriler;
+        turler.clear();
+        kategoriler.clear();
+        logger().setPlatformLog({});
+        const QtMessageHandler onceki = qInstallMessageHandler(
+            [](QtMsgType tur, const QMessageLogContext &c, const QString &) {
+                turler << tur;
+                kategoriler << QString::fromLatin1(c.category ? c.category : "");
+            });
+        logger().kritik(QStringLiteral("AppDatabase"),
+                        QStringLiteral("Veritabanı başlatılamadı"),
+                        QStringLiteral("x"),
+                        LogKategori::veritabani);
+        logger().hata(QStringLiteral("YerelApi"),
+                      QStringLiteral("Yerel API hatası"),
+                      QStringLiteral("y"),
+                      LogKategori::api);
+        qInstallMessageHandler(onceki);
+        QVERIFY(!turler.contains(QtCriticalMsg));
+        QVERIFY(!turler.contains(QtFatalMsg));
+        for (const QString &k : std::as_const(kategoriler))
+            QCOMPARE(k, QStringLiteral("nuvela.dev"));
+        QCOMPARE(logger().kayitlar().size(), 2);
+    }
+
+    // The search matches Turkish letters in either case ("istanbul" finds "İstanbul").
+    void searchFollowsTurkishCase()
+    {
+        logger().info(QStringLiteral("OgrenciController"),
+                      QStringLiteral("İstanbul okulu eklendi"),
+                      LogKategori::ogrenci);
+        logger().info(QStringLiteral("OgrenciController"),
+                      QStringLiteral("ISPARTA okulu eklendi"),
+                      LogKategori::ogrenci);
+        QCoreApplication::processEvents();
+        LogController controller;
+        controller.init();
+        controller.arama = QStringLiteral("istanbul");
+        QCOMPARE(controller.filtreli().size(), 1);
+        controller.arama = QStringLiteral("İSTANBUL");
+        QCOMPARE(controller.filtreli().size(), 1);
+        controller.arama = QStringLiteral("isparta");
+        QCOMPARE(controller.filtreli().size(), 1);
+        controller.close();
+    }
+
     void controllerFilters()
     {
         logger().hata(QStringLiteral("BepController"), QStringLiteral("BEP kaydedilemedi"), QStringLiteral("x"), LogKategori::controller);

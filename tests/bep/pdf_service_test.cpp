@@ -353,6 +353,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("beklenen");
         QTest::newRow("plain") << "Elif Şahin" << "2025-2026" << "BEP_Elif_Şahin_2025-2026.pdf";
         QTest::newRow("blank runs") << "Ali   Rıza  Öz" << "2024/2025" << "BEP_Ali_Rıza_Öz_2024-2025.pdf";
+        QTest::newRow("tabs and no-break spaces") << "Ali\tVeli\n\u00A0Can"
+                                                  << "2024/2025"
+                                                  << "BEP_Ali_Veli_Can_2024-2025.pdf";
         QTest::newRow("punctuation") << "O'Neil J. Çağ" << "2024/2025" << "BEP_ONeil_J_Çağ_2024-2025.pdf";
         QTest::newRow("path") << "../x\\y" << "2025" << "BEP_xy_2025.pdf";
         QTest::newRow("fallback") << "ogrenci_7" << "2024/2025" << "BEP_ogrenci_7_2024-2025.pdf";

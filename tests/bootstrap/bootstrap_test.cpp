@@ -13,8 +13,10 @@
 #include "widgets/navigation/navigator_host.h"
 
 #include <QCoroTask>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 #include <stdexcept>
@@ -71,14 +73,26 @@ private Q_SLOTS:
 
         const QStringList log = lines(NvLogger::I().findSink<FileLogSink>()->filePath());
         const int logger = indexOf(log, QStringLiteral("Log sistemi başlatıldı"));
-        const int starting = indexOf(log, QStringLiteral("[Boot] Uygulama başlatılıyor"), logger + 1);
-        const int ready = indexOf(log, QStringLiteral("[Boot] Uygulama hazır, createRootView çağrılıyor"),
-                                  starting + 1);
+        const int starting
+            = indexOf(log, QStringLiteral("[Boot] Uygulama başlatılıyor"), logger + 1);
+        const int ready = indexOf(
+            log, QStringLiteral("[Boot] Uygulama hazır, createRootView çağrılıyor"), starting + 1);
         QVERIFY2(logger >= 0 && starting > logger && ready > starting, qPrintable(log.join(u'\n')));
         QVERIFY(log.join(u'\n').contains(QStringLiteral("\"platform\":\"linux\"")));
         QVERIFY(log.at(ready + 1).contains(QStringLiteral("\"initialRoute\":\"/splash\""))
                 || log.at(ready).contains(QStringLiteral("\"initialRoute\":\"/splash\"")));
         QVERIFY(memory(LogLevel::fatal, QStringLiteral("Zone")).isEmpty());
+    }
+
+    void qtsOwnTextsAreTurkish()
+    {
+        std::unique_ptr<QWidget> root(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        QVERIFY(root);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+                 QStringLiteral("İptal"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Yes)->text().remove(u'&'),
+                 QStringLiteral("Evet"));
     }
 
     void aFailingStepEndsStartUp()
@@ -112,15 +126,16 @@ private Q_SLOTS:
         Di::instance().put(makeController<ThemeController>());
         NuvelaApp app(QStringLiteral("/splash"));
         app.resize(900, 600);
-        // "/splash" has no page yet: logged, nothing opens.
-        QCOMPARE(app.navigator()->depth(), 0);
-        QCOMPARE(memory(LogLevel::warn, QStringLiteral("Nav")).size(), 1);
+        // The program starts on the splash.
+        QCOMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/splash")});
+        QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("splashView"));
 
         QVERIFY(app.navigator()->push(QStringLiteral("/dev/logs")));
         QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("logViewerPage"));
         const auto nav = memory(LogLevel::info, QStringLiteral("Nav"));
-        QCOMPARE(nav.size(), 1);
-        QCOMPARE(json::stringAt(*nav.first().context, "current"), QStringLiteral("/dev/logs"));
+        QVERIFY(!nav.isEmpty());
+        // The logger merges the second, equal record into the first.
+        QCOMPARE(json::stringAt(*nav.first().context, "current"), QStringLiteral("/splash"));
         QCOMPARE(json::boolAt(*nav.first().context, "isBack", true), false);
 
         // The theme changes, the page stays.

@@ -35,6 +35,15 @@ private Q_SLOTS:
         QCOMPARE(binAgain.bytes(QStringLiteral("p")), QByteArray("\x00\x01\x02", 3));
     }
 
+    // Opening at start-up costs nothing: the file is read when the box is first used.
+    void boxFileIsReadAtFirstUse()
+    {
+        KvBox &box = KvBox::open(QStringLiteral("kv_lazy"), KvBox::Kind::Text);
+        QVERIFY(!QFile::exists(box.filePath()));
+        QCOMPARE(box.count(), 0);
+        QVERIFY(QFile::exists(box.filePath()));
+    }
+
     // A box file that is not a database is set aside; the other boxes keep their data.
     void corruptBoxFileIsSetAside()
     {

@@ -9,11 +9,15 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimeZone>
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+
+#include <unistd.h>
 
 namespace {
 LogRecord record(LogLevel level, const QString &message, int repeat = 1)
@@ -25,6 +29,22 @@ LogRecord record(LogLevel level, const QString &message, int repeat = 1)
     r.message = message;
     r.repeatCount = repeat;
     return r;
+}
+
+// What `work` prints on the standard output.
+QString capturedStdout(const std::function<void()> &work)
+{
+    QTemporaryFile file;
+    file.open();
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    ::dup2(file.handle(), STDOUT_FILENO);
+    work();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return QString::fromUtf8(file.readAll());
 }
 
 QString readAll(const QString &path)
@@ -173,6 +193,26 @@ private Q_SLOTS:
         FileLogSink sink(tmp.path(), 200);
         sink.write(record(LogLevel::info, QString(60, u'y')));
         QVERIFY(QFile::exists(tmp.path() + "/nuvela.log.1"));
+    }
+
+    void failedRotationIsReportedOnceAndWritingGoesOn()
+    {
+        QTemporaryDir tmp;
+        // Folders in place of the old copies: nothing can be renamed.
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(QDir(tmp.path()).mkdir(QStringLiteral("nuvela.log.%1").arg(i)));
+        FileLogSink sink(tmp.path(), 200);
+        const QString out = capturedStdout([&] {
+            for (int i = 0; i < 40; ++i)
+                sink.write(record(LogLevel::info, QStringLiteral("kayıt %1 ").arg(i).repeated(4)));
+            sink.flush();
+        });
+        QCOMPARE(out.count(QStringLiteral("[Logger] Log rotasyonu başarısız: ")), 1);
+        QVERIFY(!sink.failed());
+        const QString text = readAll(tmp.path() + "/nuvela.log");
+        for (int i = 0; i < 40; ++i)
+            QVERIFY2(text.contains(QStringLiteral("kayıt %1 ").arg(i)),
+                     qPrintable(QString::number(i)));
     }
 
     void unusableFolderFailsOnce()

@@ -129,6 +129,26 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(*written.at(1).context, "user"), QStringLiteral("benim"));
     }
 
+    void userContextExtrasAreMaskedInRecords()
+    {
+        NvLogger::I().setUser("Ayşe",
+                              7,
+                              "ogretmen",
+                              std::nullopt,
+                              Json{{"fcm_token", "t-123"}, {"x-api-key", "k-456"}, {"sube", "A"}});
+        NvLogger::I().info("A", "kayıt");
+        for (const LogRecord &r : std::as_const(written)) {
+            const QString text = json::dumpString(*r.context);
+            QVERIFY2(!text.contains(QLatin1String("t-123"))
+                         && !text.contains(QLatin1String("k-456")),
+                     qPrintable(text));
+            QCOMPARE(json::stringAt(json::member(*r.context, "user"), "sube"), QStringLiteral("A"));
+        }
+        // The transport still reads the context as set.
+        QCOMPARE(json::stringAt(*NvLogger::I().userContext(), "fcm_token"),
+                 QStringLiteral("t-123"));
+    }
+
     void clearUserLogsOnlyWhenSet()
     {
         NvLogger::I().clearUser();
@@ -150,6 +170,8 @@ private Q_SLOTS:
         QTest::newRow("code") << "code" << true;
         QTest::newRow("token") << "fcm_token" << true;
         QTest::newRow("api_key") << "api_key" << true;
+        QTest::newRow("hyphenated x-api-key") << "x-api-key" << true;
+        QTest::newRow("hyphenated Client-Secret") << "Client-Secret" << true;
         QTest::newRow("telefon") << "telefon" << false;
         QTest::newRow("program_kodu") << "program_kodu" << false;
     }

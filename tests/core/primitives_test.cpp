@@ -91,6 +91,8 @@ private Q_SLOTS:
     {
         QCOMPARE(TurkishText::safeFileName("../Öğrenci/Ş:ule"), QStringLiteral("_Ogrenci_S_ule"));
         QCOMPARE(TurkishText::safeFileName("  "), QStringLiteral("dosya"));
+        QCOMPARE(TurkishText::safeFileName(QStringLiteral("Ali\tVeli\n\u00A0 Şen\u200B")),
+                 QStringLiteral("Ali Veli Sen"));
         QCOMPARE(TurkishText::simpleLower("İSTANBUL"), QStringLiteral("istanbul"));
         QCOMPARE(TurkishText::capitalizeWords("ali veli işık"), QStringLiteral("Ali Veli İşık"));
     }

@@ -33,6 +33,19 @@
 using namespace std::chrono_literals;
 
 namespace {
+// Saves the widget at 500, 900 and 1400 px wide.
+void saveAtWidths(QWidget *widget, const QString &name, int height = 800)
+{
+    if (qEnvironmentVariable("NUVELA_SCREENSHOTS").isEmpty())
+        return;
+    for (int width : {500, 900, 1400}) {
+        widget->resize(width, height);
+        widget->show();
+        QApplication::processEvents();
+        TestSupport::saveScreenshot(widget, name + u'_' + QString::number(width));
+    }
+}
+
 const QString kMesajlasma = QStringLiteral("ortak/mesajlasma.php");
 
 // A recorder that writes an empty file instead of capturing sound.
@@ -157,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("okunmamisEtiketi"))->text(),
                  QStringLiteral("3 okunmamış"));
         QCOMPARE(panel.sayfa()->x(), 900 - BildirimPanel::kGenislik);
-        TestSupport::saveScreenshots(&host, QStringLiteral("bildirim_panel"));
+        saveAtWidths(&host, QStringLiteral("bildirim_panel"));
         host.resize(900, 700);
         QApplication::processEvents();
 
@@ -259,7 +272,7 @@ private Q_SLOTS:
                  QStringLiteral("DEĞERLENDİRME"));
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("dosyaAlt"))->text(),
                  QStringLiteral("Dosya · 1.5 KB"));
-        TestSupport::saveScreenshots(&view, QStringLiteral("bildirim_detay"));
+        saveAtWidths(&view, QStringLiteral("bildirim_detay"));
         // A medium that is no web address never opens as a local file.
         QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("dosyaKarti")),
                           Qt::LeftButton);
@@ -349,7 +362,7 @@ private Q_SLOTS:
                                                            {"id", 5},
                                                            {"ad_soyad", "Can Demir"},
                                                            {"telefon", "0555 000 00 00"}})};
-        TestSupport::saveScreenshots(&view, QStringLiteral("yeni_sohbet"));
+        saveAtWidths(&view, QStringLiteral("yeni_sohbet"));
         YeniSohbetView::setSearchDelayForTests(300ms);
     }
 

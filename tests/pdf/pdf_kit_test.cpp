@@ -8,9 +8,13 @@
 #include "services/pdf/pdf_fonts.h"
 #include "services/pdf/pdf_table.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
+#include <QPdfDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,20 +36,31 @@ private:
     QByteArray m_old;
 };
 
+// A footer "Sayfa n / m", 20 points high.
+void setPageFooter(PdfDocument &doc, const QFont &font)
+{
+    doc.setFooter(20, [font](PdfDocument &d, const QRectF &area) {
+        PdfDraw::text(d.painter(),
+                      area,
+                      QStringLiteral("Sayfa %1 / %2").arg(d.pageNumber()).arg(d.pageCount()),
+                      font,
+                      Qt::black,
+                      Qt::AlignRight | Qt::AlignBottom);
+    });
+}
+
 // A document of `rows` table rows with a footer "Sayfa n / m".
 QByteArray tableDocument(int rows)
 {
     const QFont regular = PdfFonts::font(Face::robotoRegular, 9);
     const QFont bold = PdfFonts::font(Face::robotoBold, 9);
     return PdfDocument::render(
-        {QStringLiteral("Çizelge Şablonu"), QStringLiteral("Nuvela"), QStringLiteral("Deneme"),
+        {QStringLiteral("Çizelge Şablonu"),
+         QStringLiteral("Nuvela"),
+         QStringLiteral("Deneme"),
          QStringLiteral("Nuvela Eğitim")},
         [&](PdfDocument &doc) {
-            doc.setFooter(20, [&](PdfDocument &d, const QRectF &area) {
-                PdfDraw::text(d.painter(), area,
-                              QStringLiteral("Sayfa %1 / %2").arg(d.pageNumber()).arg(d.pageCount()),
-                              regular, Qt::black, Qt::AlignRight | Qt::AlignBottom);
-            });
+            setPageFooter(doc, regular);
             doc.addPage({});
             PdfTable table({3, 1});
             table.addHeaderRow({PdfCell::text(QStringLiteral("ÖĞRENCİ ADI"), bold, Qt::white),
@@ -67,8 +82,22 @@ class PdfKitTest : public QObject
 private Q_SLOTS:
     void tableFlowsWithRepeatedHeaderAndPageTotals()
     {
-        const PdfText text = PdfText::read(tableDocument(120));
+        const QByteArray pdf = tableDocument(120);
+        const PdfText text = PdfText::read(pdf);
         QVERIFY(text.pages.size() >= 3);
+        // The white header text stands over the header's blue, not under it.
+        QBuffer buffer;
+        buffer.setData(pdf);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        const QImage page = document.render(0, QSize(595, 842));
+        bool whiteOnBlue = false;
+        for (int y = 31; y < 48 && !whiteOnBlue; ++y)
+            for (int x = 34; x < 200 && !whiteOnBlue; ++x)
+                whiteOnBlue = qRed(page.pixel(x, y)) > 220 && qBlue(page.pixel(x, y)) > 220
+                              && qRed(page.pixel(x, y - 1)) < 120;
+        QVERIFY(whiteOnBlue);
         const int total = int(text.pages.size());
         for (int page = 0; page < total; ++page) {
             const QString compact = text.compact(page);
@@ -82,6 +111,93 @@ private Q_SLOTS:
         QCOMPARE(text.author, QStringLiteral("Nuvela"));
         QCOMPARE(text.subject, QStringLiteral("Deneme"));
         QCOMPARE(text.creator, QStringLiteral("Nuvela Eğitim"));
+    }
+
+    // A row taller than a page is split between lines: every sentence is
+    // printed once, in order, under the repeated header, above the footer.
+    void tallRowSplitsAcrossPages()
+    {
+        const QFont regular = PdfFonts::font(Face::robotoRegular, 9);
+        const QFont bold = PdfFonts::font(Face::robotoBold, 9);
+        QString note;
+        for (int i = 1; i <= 160; ++i)
+            note += QStringLiteral("Cümle%1 ilaç alerjisi var, dikkat edilmeli. ").arg(i);
+        double lowestText = 0;
+        double flowBottom = 0;
+        const QByteArray pdf = PdfDocument::render(
+            {},
+            [&](PdfDocument &doc) {
+                setPageFooter(doc, regular);
+                doc.addPage({});
+                flowBottom = doc.flowRect().bottom();
+                doc.advance(300); // the row starts low on the first page
+                PdfTable table({1, 1});
+                table.addHeaderRow({PdfCell::text(QStringLiteral("AD"), bold, Qt::white),
+                                    PdfCell::text(QStringLiteral("SAĞLIK NOTU"), bold, Qt::white)},
+                                   QColor(0x15, 0x65, 0xC0));
+                table.addRow({PdfCell::text(QStringLiteral("Ayşe"), regular, Qt::black),
+                              PdfCell::text(note, regular, Qt::black)});
+                table.addRow({PdfCell::text(QStringLiteral("Son"), regular, Qt::black),
+                              PdfCell::text(QStringLiteral("satır"), regular, Qt::black)});
+                table.draw(doc);
+                lowestText = doc.y();
+            },
+            true);
+        const PdfText text = PdfText::read(pdf);
+        const int total = int(text.pages.size());
+        QVERIFY(total >= 3);
+        QString all;
+        for (int page = 0; page < total; ++page) {
+            const QString compact = text.compact(page);
+            const QString head = QStringLiteral("Sayfa%1/%2ADSAĞLIKNOTU").arg(page + 1).arg(total);
+            QVERIFY2(compact.startsWith(head), qPrintable(compact.left(60)));
+            all += compact.mid(head.size());
+        }
+        all.remove(QStringLiteral("Ayşe"));
+        qsizetype at = 0;
+        for (int i = 1; i <= 160; ++i) {
+            const QString sentence
+                = QStringLiteral("Cümle%1ilaçalerjisivar,dikkatedilmeli.").arg(i);
+            const qsizetype found = all.indexOf(sentence, at);
+            QVERIFY2(found >= 0, qPrintable(sentence));
+            QCOMPARE(all.count(sentence), 1);
+            at = found + sentence.size();
+        }
+        QVERIFY(all.endsWith(QStringLiteral("Sonsatır")));
+        QVERIFY(lowestText <= flowBottom);
+    }
+
+    // One-line text shrinks to fit, then ends with "…"; nothing is cut unmarked.
+    void oneLineTextShrinksThenEndsWithEllipsis()
+    {
+        const QString name = QStringLiteral("MUHAMMED ABDURRAHMAN KARAGÖZOĞLU YILDIRIMHANOĞLU");
+        QFont used;
+        const QByteArray pdf = PdfDocument::render({}, [&](PdfDocument &doc) {
+            doc.addPage({});
+            QPainter &p = doc.painter();
+            const QFont big = PdfFonts::font(Face::robotoBold, 32);
+            used = PdfDraw::fittedLine(
+                p, QRectF(30, 30, 300, 40), name, big, Qt::black, Qt::AlignCenter, 6);
+            PdfDraw::fittedLine(p, QRectF(30, 100, 60, 40), name, big, Qt::black, Qt::AlignLeft, 6);
+            PdfDraw::text(p,
+                          QRectF(30, 200, 150, 20),
+                          QStringLiteral("Birinci ikinci üçüncü dördüncü beşinci"),
+                          PdfFonts::font(Face::robotoRegular, 12),
+                          Qt::black,
+                          Qt::AlignLeft,
+                          1);
+        });
+        QVERIFY(used.pointSizeF() < 32 && used.pointSizeF() >= 6);
+        const QStringList lines = PdfText::read(pdf).pages.value(0).split(
+            QRegularExpression(QStringLiteral("[\\r\\n]+")), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].trimmed(), name);
+        QVERIFY2(lines[1].trimmed().startsWith(QStringLiteral("MUHAM"))
+                     && lines[1].trimmed().endsWith(u'…'),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines[2].trimmed().startsWith(QStringLiteral("Birinci"))
+                     && lines[2].trimmed().endsWith(u'…'),
+                 qPrintable(lines[2]));
     }
 
     void pagesAreA4InBothOrientations()

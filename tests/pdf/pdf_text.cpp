@@ -23,6 +23,15 @@ PdfText PdfText::read(const QByteArray &pdf)
     out.author = document.metaData(QPdfDocument::MetaDataField::Author).toString();
     out.subject = document.metaData(QPdfDocument::MetaDataField::Subject).toString();
     out.creator = document.metaData(QPdfDocument::MetaDataField::Creator).toString();
+    // Font dictionaries are not compressed: their names stand in the bytes.
+    static const QRegularExpression baseFont(
+        QStringLiteral("/BaseFont\\s*/(?:[A-Z]{6}\\+)?([^\\s/\\[\\]<>()]+)"));
+    for (auto it = baseFont.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!out.fonts.contains(name))
+            out.fonts.append(name);
+    }
+    out.fonts.sort();
     return out;
 }
 

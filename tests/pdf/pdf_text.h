@@ -15,6 +15,9 @@ struct PdfText
     QString subject;
     QString creator;
     QList<QSizeF> pageSizes; // in points
+    // Names of the fonts the document sets text in (subset prefix removed),
+    // sorted; e.g. {"Roboto", "Roboto-Bold"}.
+    QStringList fonts;
 
     static PdfText read(const QByteArray &pdf);
     // Text of a page with all white space removed. QtPdf's extractor takes

@@ -145,6 +145,12 @@ private Q_SLOTS:
         QTest::newRow("path") << "../../etc/passwd" << "_analiz.pdf" << "etcpasswd_analiz.pdf";
         QTest::newRow("backslash") << "a\\b:c" << "_analiz.pdf" << "abc_analiz.pdf";
         QTest::newRow("punctuation") << "Ali-Veli (12/A)" << "_analiz.pdf" << "aliveli_12a_analiz.pdf";
+        QTest::newRow("white space") << "Ali\tVeli\n Can\u00A0Şen "
+                                     << "_analiz.pdf"
+                                     << "ali_veli_can_sen_analiz.pdf";
+        QTest::newRow("nothing left") << "?!"
+                                      << "_analiz.pdf"
+                                      << "rapor_analiz.pdf";
     }
     void fileNames()
     {
@@ -169,9 +175,10 @@ private Q_SLOTS:
         for (const QSizeF &size : t.pageSizes)
             QCOMPARE(size.toSize(), QSize(595, 842));
 
-        // Cover: the name in capitals with a dotless I, class line, badges.
-        QCOMPARE(t.compact(0), QStringLiteral("NuvelaEğitimDanışmanlıkKİŞİYEÖZELANALİZALIYILDIZ12-AŞubatDenemesi"
-                                              "PuanTürü:SAYTarih:2025-02-10"));
+        // Cover: the name in Turkish capitals ("i" -> "İ"), class line, badges.
+        QCOMPARE(t.compact(0),
+                 QStringLiteral("NuvelaEğitimDanışmanlıkKİŞİYEÖZELANALİZALİYILDIZ12-AŞubatDenemesi"
+                                "PuanTürü:SAYTarih:2025-02-10"));
         // Page 2: header with the unchanged name and page number; branch nets
         // (label, questions, correct, wrong, blank, net) with totals.
         const QString p2 = t.compact(1);
@@ -229,8 +236,22 @@ private Q_SLOTS:
     {
         const PdfText t = single(Json(), Json::object(), Json::array());
         QCOMPARE(t.title, QStringLiteral("Öğrenci - Kişiye Özel Analiz"));
-        QCOMPARE(t.compact(0), QStringLiteral("NuvelaEğitimDanışmanlıkKİŞİYEÖZELANALİZÖĞRENCIDenemeSınavı"));
+        QCOMPARE(t.compact(0),
+                 QStringLiteral("NuvelaEğitimDanışmanlıkKİŞİYEÖZELANALİZÖĞRENCİDenemeSınavı"));
         QVERIFY(t.compact(3).contains(QStringLiteral("TOPLAM2000020000%")));
+    }
+
+    // A long name shrinks on the cover and is printed whole, in Turkish capitals.
+    void longNameFitsTheCover()
+    {
+        const Json row{{"ad_soyad", "Muhammed Abdurrahman Karagözoğlu Yıldırımhanoğlu"},
+                       {"sinif", "12"}};
+        const PdfText t = single(exam(), row, Json::array({row}));
+        QVERIFY2(t.compact(0).contains(QStringLiteral(
+                     "KİŞİYEÖZELANALİZMUHAMMEDABDURRAHMANKARAGÖZOĞLUYILDIRIMHANOĞLU12")),
+                 qPrintable(t.compact(0)));
+        QVERIFY(t.compact(1).startsWith(
+            QStringLiteral("MuhammedAbdurrahmanKaragözoğluYıldırımhanoğlu2")));
     }
 
     void savedWithCounterAndSnackbar()
@@ -298,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(t.creator, QStringLiteral("Nuvela Eğitim Danışmanlık"));
         QVERIFY(t.compact(0).startsWith(QStringLiteral("NuvelaEğitimDanışmanlıkSINAVBASARIRAPORUILK3OGRENCI"
                                                        "ŞubatDenemesiTarih:2025-02-101")));
-        QVERIFY(t.compact(0).contains(QStringLiteral("DENIZSUER12450.0087.8net")));
+        QVERIFY(t.compact(0).contains(QStringLiteral("DENİZSUER12450.0087.8net")));
         QVERIFY(t.compact(0).endsWith(QStringLiteral("3ECEŞEN410.00-3.0net")));
         // Columns by place and first name; averages over all five rows.
         const QString p2 = t.compact(1);
@@ -323,7 +344,8 @@ private Q_SLOTS:
         QCOMPARE(two.pages.size(), 4);
         QCOMPARE(two.title, QStringLiteral("Deneme Sınavı - İlk 3 Öğrenci Raporu"));
         QVERIFY(two.compact(1).contains(QStringLiteral("DERS1.Veli2.AliKURUMORT.")));
-        QVERIFY(two.compact(3).startsWith(QStringLiteral("AliCan42.ALICAN10.00KurumOrt:15.00Fark:-5.00")));
+        QVERIFY(two.compact(3).startsWith(
+            QStringLiteral("AliCan42.ALİCAN10.00KurumOrt:15.00Fark:-5.00")));
 
         const PdfText none = PdfText::read(S::buildTop3Pdf(Json(), Json::array()));
         QCOMPARE(none.pages.size(), 2);
@@ -366,13 +388,19 @@ private Q_SLOTS:
         QCOMPARE(t.title, QStringLiteral("Ali Yıldız - Çoklu Sınav Analizi"));
         QCOMPARE(t.author, QStringLiteral("Nuvela"));
         QVERIFY(t.creator.isEmpty());
-        QCOMPARE(t.compact(0), QStringLiteral("NuvelaEğitimDanışmanlıkÇOKLUSINAVANALİZİALIYILDIZ12-A"
-                                              "DahilEdilenSınavlar(3)1Şubat2025-02-102Mart2025-03-153Nisan2025-04-20"));
+        QCOMPARE(t.compact(0),
+                 QStringLiteral(
+                     "NuvelaEğitimDanışmanlıkÇOKLUSINAVANALİZİALİYILDIZ12-A"
+                     "DahilEdilenSınavlar(3)1Şubat2025-02-102Mart2025-03-153Nisan2025-04-20"));
         QVERIFY(t.compact(1).startsWith(QStringLiteral("AliYıldız2NETLERVEPUANLARDERSŞubatMartNisanORT")));
         QVERIFY(t.compact(1).endsWith(QStringLiteral("TOPLAMNET40.045.050.045.0PUAN280.00310.00300.00296.67")));
         QVERIFY(t.compact(2).contains(QStringLiteral("PuanDeğişimi280.0Şubat310.0Mart300.0Nisan")));
-        QVERIFY(t.compact(3).contains(QStringLiteral("TOPLAMNET45.050.040.040.050.0↑10.0PUAN296.7310.0280.0280.0300.0↑20.0")));
+        QVERIFY(t.compact(3).contains(
+            QStringLiteral("TOPLAMNET45.050.040.040.050.010.0PUAN296.7310.0280.0280.0300.020.0")));
         QVERIFY(t.compact(4).endsWith(QStringLiteral("•İlksınavtoplamnet:40.0•Sonsınavtoplamnet:50.0•Netdeğişimi:+10.0")));
+        // Every glyph, the change arrows included, is set in the two embedded fonts.
+        QCOMPARE(t.fonts,
+                 QStringList({QStringLiteral("Roboto-Bold"), QStringLiteral("Roboto-Regular")}));
     }
 
     void strengthsAndWeaknesses()
@@ -389,7 +417,7 @@ private Q_SLOTS:
         const QString p = t.compact(t.pages.size() - 1);
         QVERIFY(p.contains(QStringLiteral("GÜÇLÜYÖNLERAYTMatematik112%AYTEdebiyat50%GELİŞTİRİLMESİGEREKEN")));
         QVERIFY(p.contains(QStringLiteral("TYTFen49%")));
-        QVERIFY(p.contains(QStringLiteral("YÜKSELENDERSLER↑-DÜŞENDERSLER↓TYTFen-4.2")));
+        QVERIFY(p.contains(QStringLiteral("YÜKSELENDERSLER-DÜŞENDERSLERTYTFen-4.2")));
         QVERIFY(t.compact(3).contains(QStringLiteral("100%Matematik")));
     }
 
@@ -416,13 +444,13 @@ private Q_SLOTS:
         QVERIFY(t.compact(1).contains(QStringLiteral("DERSDenemeSınavıNi..TÜRKÇE0.0SOSYAL")));
         QVERIFY(t.compact(2).contains(QStringLiteral("ToplamNetDeğişimi50.0DenemeSın..")));
         QVERIFY(t.compact(2).contains(QStringLiteral("Türkçe+0.0Ort:0.0")));
-        QVERIFY(t.compact(3).contains(QStringLiteral("PUAN300.0300.0300.0300.0300.0↑0.0")));
+        QVERIFY(t.compact(3).contains(QStringLiteral("PUAN300.0300.0300.0300.0300.00.0")));
         QVERIFY(t.compact(4).endsWith(QStringLiteral("•Düşenderssayısı:0")));
 
         const PdfText none = PdfText::read(S::buildMultiExamPdf(QStringLiteral("Ali"), Json::array(), {}, {}));
         QCOMPARE(none.pages.size(), 4);
         QVERIFY(none.compact(0).endsWith(QStringLiteral("DahilEdilenSınavlar(0)")));
-        QVERIFY(none.compact(2).contains(QStringLiteral("TYTTürkçe0.00.00.00.00.0↑0.0")));
+        QVERIFY(none.compact(2).contains(QStringLiteral("TYTTürkçe0.00.00.00.00.00.0")));
         QVERIFY(none.compact(3).contains(QStringLiteral("GÜÇLÜYÖNLER-GELİŞTİRİLMESİGEREKEN")));
         QVERIFY(none.compact(3).contains(QStringLiteral("Geliştirilmesigerekenalan:8")));
     }

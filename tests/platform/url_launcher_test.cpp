@@ -47,5 +47,5 @@ private Q_SLOTS:
     }
 };
 
-NUVELA_REGISTER_TEST(UrlLauncherTest)
+NUVELA_REGISTER_TEST(UrlLauncherTest);
 #include "url_launcher_test.moc"

@@ -42,10 +42,15 @@ public:
     int dpiNearest(const QPoint &) override { return dpi; }
     std::optional<bool> appsUseLightTheme() override { return lightTheme; }
     void setDarkTitleBar(QWidget *, bool dark) override { titleBarDark << dark; }
+    void listenForThemeChange(QObject *, std::function<void()> onChange) override
+    {
+        themeChanged = std::move(onChange);
+    }
     bool attachParentConsole() override { return true; }
     bool debuggerPresent() override { return false; }
     bool allocConsole() override { return false; }
     QList<QByteArray> rawArguments() override { return arguments; }
 
     std::function<void()> activation;
+    std::function<void()> themeChanged;
 };

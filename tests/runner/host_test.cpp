@@ -5,9 +5,13 @@
 #include "engine_host_window.h"
 #include "fake_host_platform.h"
 #include "host_main.h"
+#include "linux_host_platform.h"
 #include "window_geometry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLibrary>
+#include <QPalette>
 #include <QTest>
 
 class HostTest : public QObject
@@ -88,6 +92,39 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(&window, &change);
         QCOMPARE(platform.titleBarDark.size(), 2);
         QVERIFY(!window.isVisible());
+
+        // The desktop reports a change while the program runs.
+        platform.lightTheme = true;
+        QVERIFY(platform.themeChanged);
+        platform.themeChanged();
+        QCOMPARE(platform.titleBarDark, QList<bool>({false, true, false}));
+    }
+
+    void titleBarReadsTheDesktopNotTheAppPalette()
+    {
+        LinuxHostPlatform platform(0, nullptr);
+        const QPalette before = QGuiApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QGuiApplication::setPalette(dark); // the module's own dark theme
+        qunsetenv("GTK_THEME");
+        QCOMPARE(platform.appsUseLightTheme(), std::nullopt); // no desktop preference known
+        qputenv("GTK_THEME", "Adwaita");
+        QCOMPARE(platform.appsUseLightTheme(), std::optional<bool>(true));
+        qputenv("GTK_THEME", "Adwaita:dark");
+        QCOMPARE(platform.appsUseLightTheme(), std::optional<bool>(false));
+        qunsetenv("GTK_THEME");
+        QGuiApplication::setPalette(before);
+    }
+
+    void theModuleHasNoEntryPointOfItsOwn()
+    {
+        // Only the host's window, behind its single-instance guard, shows the module.
+        QLibrary module(QStringLiteral(NUVELA_DATA_FOLDER "/libapp.so"));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QVERIFY(module.resolve("nuvela_view_controller_create"));
+        QVERIFY(!module.resolve("nuvela_app_main"));
     }
 
     void viewHostedHiddenUntilFirstFrameWithPluginsInOrder()

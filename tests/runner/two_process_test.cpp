@@ -1,3 +1,4 @@
+#include "support/process_output.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -19,18 +20,7 @@ QProcessEnvironment hostEnvironment(const QString &home)
     return env;
 }
 
-bool waitForOutput(QProcess &process, const QByteArray &text, QByteArray &seen, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!seen.contains(text) && timer.elapsed() < ms) {
-        process.waitForReadyRead(100);
-        seen += process.readAllStandardError();
-        if (process.state() == QProcess::NotRunning)
-            break;
-    }
-    return seen.contains(text);
-}
+using TestSupport::waitForOutput;
 } // namespace
 
 class TwoProcessTest : public QObject
@@ -44,7 +34,7 @@ private Q_SLOTS:
         QProcessEnvironment env = hostEnvironment(home.path());
         env.insert(QStringLiteral("NUVELA_HOST_TEST_MINIMIZE"), QStringLiteral("1"));
         first.setReadChannel(QProcess::StandardError);
-    first.setProcessEnvironment(env);
+        first.setProcessEnvironment(env);
         first.start(QStringLiteral(NUVELA_HOST_EXE), {});
         QByteArray firstOut;
         QVERIFY2(waitForOutput(first, "[host] running", firstOut), firstOut.constData());
@@ -59,7 +49,8 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(second.readAllStandardError().contains("[host] second copy"));
-        QVERIFY2(waitForOutput(first, "[host] activated (restored)", firstOut), firstOut.constData());
+        QVERIFY2(waitForOutput(first, "[host] activated (restored)", firstOut),
+                 firstOut.constData());
         qInfo("second copy handled in %lld ms", took.elapsed());
 
         // A copy that died does not keep the guard.

@@ -349,6 +349,26 @@ private Q_SLOTS:
         QCOMPARE(DersProgramiService::takipGun(12, kNow).size(), 1);
     }
 
+    // Start-up re-plans every stored programme but tells the service nothing:
+    // only saving and deleting change a programme.
+    void startUpRebuildSchedulesWithoutNotice()
+    {
+        awaitTask(
+            DersProgramiService::kaydet(programme(12, {blok("b1", 3, "12:00-13:00", "Mat")})));
+        awaitTask(
+            DersProgramiService::kaydet(programme(13, {blok("b2", 4, "09:00-10:00", "Fizik")})));
+        m_platform->scheduled.clear();
+        m_notices.clear();
+
+        awaitTask(DersProgramiService::tumProgramAlarmlariniYenidenKur());
+        QCOMPARE(m_platform->scheduled.size(), 4);
+        QVERIFY(devLogged(QStringLiteral("Program alarmları kuruldu: ogrenci=13 | 2 adet")));
+        QVERIFY(m_notices.isEmpty());
+
+        awaitTask(DersProgramiService::sil(13));
+        QCOMPARE(m_notices, QList<qint64>{13});
+    }
+
     void desktopFacilityFailureIsLoggedAndTheServiceIsStillTold()
     {
         LocalNotifications::setInstance(std::make_unique<DesktopLocalNotifications>());
@@ -358,7 +378,8 @@ private Q_SLOTS:
 
         awaitTask(DersProgramiService::kaydet(programme(21, {blok("b1", 3, "12:00-13:00", "Mat")})));
         QVERIFY(DersProgramiService::getirByOgrenci(21));
-        QVERIFY(devLogged(QStringLiteral("Alarm planlama hatası: cancel() has not been implemented")));
+        QVERIFY(devLogged(
+            QStringLiteral("Alarm planlama hatası: Masaüstü bildirim servisi bulunamadı")));
         QCOMPARE(m_notices, QList<qint64>{21});
 
         // No blocks: nothing to cancel, the count line says 0.
@@ -366,12 +387,14 @@ private Q_SLOTS:
         QVERIFY(devLogged(QStringLiteral("Program alarmları kuruldu: ogrenci=22 | 0 adet")));
 
         awaitTask(DersProgramiService::tumProgramAlarmlariniYenidenKur());
-        QVERIFY(devLogged(QStringLiteral("Yeniden alarm kurma hatası ogrenci=21: cancel() has not been implemented")));
-        QCOMPARE(m_notices, (QList<qint64>{21, 22, 21, 22}));
+        QVERIFY(devLogged(QStringLiteral(
+            "Yeniden alarm kurma hatası ogrenci=21: Masaüstü bildirim servisi bulunamadı")));
+        QCOMPARE(m_notices, (QList<qint64>{21, 22})); // the rebuild sends no notice
 
         awaitTask(DersProgramiService::sil(21));
         QVERIFY(!DersProgramiService::getirByOgrenci(21));
-        QVERIFY(devLogged(QStringLiteral("Alarm temizleme hatası: cancel() has not been implemented")));
+        QVERIFY(devLogged(
+            QStringLiteral("Alarm temizleme hatası: Masaüstü bildirim servisi bulunamadı")));
         QCOMPARE(m_notices.last(), 21);
     }
 
@@ -381,7 +404,8 @@ private Q_SLOTS:
         class FailingSchedule : public RecordingNotifications
         {
         public:
-            QCoro::Task<> schedule(int, QString, QString, QDateTime, QString) override
+            QCoro::Task<>
+            schedule(int, QString, QString, QDateTime, NotificationDetails, QString) override
             {
                 throw LocalNotificationError("zonedSchedule() has not been implemented");
                 co_return;

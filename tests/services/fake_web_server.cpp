@@ -2,7 +2,9 @@
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 QByteArray methodName(QHttpServerRequest::Method method)
@@ -55,17 +57,23 @@ void FakeWebServer::script(const QString &pathAndQuery, ScriptedReply reply)
     m_replies.insert(pathAndQuery, std::move(reply));
 }
 
-void FakeWebServer::scriptJson(const QString &pathAndQuery, const Json &body, int status,
+void FakeWebServer::scriptJson(const QString &pathAndQuery,
+                               const Json &body,
+                               int status,
                                HeaderList headers)
 {
-    headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
+    headers.append(
+        qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
     script(pathAndQuery, {status, json::dump(body), std::move(headers)});
 }
 
 bool FakeWebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
-    RecordedRequest recorded{methodName(request.method()), request.url().path(), request.query(),
-                             request.headers(), request.body()};
+    RecordedRequest recorded{methodName(request.method()),
+                             request.url().path(),
+                             request.query(),
+                             request.headers(),
+                             request.body()};
     m_requests.append(recorded);
 
     const QString query = request.url().query(QUrl::FullyEncoded);
@@ -82,7 +90,18 @@ bool FakeWebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += reply.body;
-    socket->write(out);
-    socket->disconnectFromHost();
+    const auto send = [out](QTcpSocket *s) {
+        s->write(out);
+        s->disconnectFromHost();
+    };
+    if (reply.delayMs > 0) {
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(reply.delayMs, socket, [guard, send] {
+            if (guard && guard->state() == QAbstractSocket::ConnectedState)
+                send(guard);
+        });
+        return true;
+    }
+    send(socket);
     return true;
 }

@@ -33,6 +33,8 @@ struct ScriptedReply
     HeaderList headers;
     // Accept the request and never answer (time-outs).
     bool hang = false;
+    // Answer only after this long (a reply held back while a page closes).
+    int delayMs = 0;
 };
 
 // An outside web service on 127.0.0.1: records every request and answers
@@ -45,7 +47,9 @@ public:
     // "http://127.0.0.1:<port>"
     QString baseUrl() const;
     void script(const QString &pathAndQuery, ScriptedReply reply);
-    void scriptJson(const QString &pathAndQuery, const Json &body, int status = 200,
+    void scriptJson(const QString &pathAndQuery,
+                    const Json &body,
+                    int status = 200,
                     HeaderList headers = {});
 
     const QList<RecordedRequest> &requests() const { return m_requests; }

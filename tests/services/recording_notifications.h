@@ -15,23 +15,29 @@ public:
         QString body;
         QDateTime at;
         QString payload;
+        NotificationDetails details;
     };
     QStringList categories;
     QList<Scheduled> scheduled;
     QList<int> cancelled;
     QList<int> shown;
 
-    QCoro::Task<> initialize(QString category) override
+    QCoro::Task<> initialize(NotificationCategory category) override
     {
-        categories.append(category);
+        categories.append(category.id);
         co_return;
     }
-    QCoro::Task<> schedule(int id, QString title, QString body, QDateTime at, QString payload) override
+    QCoro::Task<> schedule(int id,
+                           QString title,
+                           QString body,
+                           QDateTime at,
+                           NotificationDetails details,
+                           QString payload) override
     {
-        scheduled.append({id, title, body, at, payload});
+        scheduled.append({id, title, body, at, payload, details});
         co_return;
     }
-    QCoro::Task<> show(int id, QString, QString, QString) override
+    QCoro::Task<> show(int id, QString, QString, NotificationDetails, QString) override
     {
         shown.append(id);
         co_return;

@@ -14,15 +14,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 class FakeChanger : public PasswordChanger
 {
 public:
     bool accept = true;
+    bool fail = false; // the service throws
     QList<QStringList> calls;
     QCoro::Task<Result> change(const QString &current, const QString &next) override
     {
         calls.append({current, next});
+        if (fail)
+            throw std::runtime_error("bağlantı koptu");
         co_return Result{accept, accept ? QString() : QStringLiteral("Mevcut şifre hatalı")};
     }
 };
@@ -132,6 +137,36 @@ private Q_SLOTS:
         QVERIFY(dialog->isVisible());
         dialog->findChild<QLineEdit *>("newPasswordAgain")->setText("yeni123");
         dialog->findChild<QPushButton *>("updateButton")->click();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(notifier.last().message, QStringLiteral("Şifreniz güncellendi"));
+    }
+
+    void dialogRecoversWhenThePasswordServiceThrows()
+    {
+        RecordingNotifier notifier;
+        auto changer = std::make_shared<FakeChanger>();
+        changer->fail = true;
+        Di::instance().put<PasswordChanger>(changer);
+        auto c = loaded();
+        QWidget window;
+        window.show();
+        auto *dialog = PasswordChangeDialog::showFor(c, &window);
+        QPointer<PasswordChangeDialog> guard = dialog;
+        dialog->findChild<QLineEdit *>("currentPassword")->setText("eski12");
+        dialog->findChild<QLineEdit *>("newPassword")->setText("yeni123");
+        dialog->findChild<QLineEdit *>("newPasswordAgain")->setText("yeni123");
+        auto *update = dialog->findChild<QPushButton *>("updateButton");
+        update->click();
+        QTRY_COMPARE(notifier.snackbars().size(), 1);
+        QCOMPARE(notifier.last().kind, UserNotifier::Kind::error);
+        QCOMPARE(notifier.last().message,
+                 QStringLiteral("Şifreniz güncellenemedi. Lütfen tekrar deneyin."));
+        QVERIFY(update->isEnabled());
+        QCOMPARE(update->text(), QStringLiteral("Güncelle"));
+        QVERIFY(dialog->isVisible());
+
+        changer->fail = false; // a second try goes through
+        update->click();
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(notifier.last().message, QStringLiteral("Şifreniz güncellendi"));
     }

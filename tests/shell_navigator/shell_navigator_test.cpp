@@ -20,7 +20,8 @@ QList<RouteEntry> windowTable()
 {
     const auto page = [] { return new QLabel(AppNavigator::active()->currentName()); };
     return {{QStringLiteral("/ana"), page, {}, RouteTransition::fade},
-            {QStringLiteral("/about"), page, {}, RouteTransition::slide}};
+            {QStringLiteral("/about"), page, {}, RouteTransition::slide},
+            {QStringLiteral("/yalniz-pencere"), page, {}, RouteTransition::slide}};
 }
 
 struct Home
@@ -174,8 +175,8 @@ private Q_SLOTS:
         window.push(QStringLiteral("/ana"));
 
         // No shell: the whole window.
-        NvNav::go(QStringLiteral("/about"));
-        QCOMPARE(window.stackNames(), QStringList({"/ana", "/about"}));
+        NvNav::go(QStringLiteral("/yalniz-pencere"));
+        QCOMPARE(window.stackNames(), QStringList({"/ana", "/yalniz-pencere"}));
         NvNav::backGlobal();
         QCOMPARE(window.depth(), 1);
 
@@ -186,7 +187,7 @@ private Q_SLOTS:
             QCOMPARE(home.controller->crumbs().last().route, std::optional<QString>(kLogs));
             QCOMPARE(window.depth(), 1);
             // Not literally in the table: the whole window, or nothing for an unknown name.
-            NvNav::go(QStringLiteral("/about"));
+            NvNav::go(QStringLiteral("/yalniz-pencere"));
             QCOMPARE(window.depth(), 2);
             int results = 0;
             NvNav::go(QStringLiteral("/veli/dudi"), [&](const QVariant &r) {

@@ -158,14 +158,15 @@ bool FakeService::setUpTls()
     if (sslKey.isNull() || sslCert.isNull())
         return false;
     sslSetup(sslCert, sslKey);
+    m_certificatePem = sslCert.toPem();
     return true;
 }
 
-bool FakeService::start()
+bool FakeService::start(quint16 port)
 {
     if (m_mode == Mode::https && !setUpTls())
         return false;
-    m_port = listen(QHostAddress::LocalHost, 0);
+    m_port = listen(QHostAddress::LocalHost, port);
     if (m_port == 0)
         return false;
     m_clock.start();
@@ -225,15 +226,20 @@ quint16 FakeService::closedPort()
     return port;
 }
 
-FakeService::Reply FakeService::replyFor(const QString &path)
+FakeService::Reply FakeService::replyFor(const Request &request)
 {
+    const QString &path = request.path;
     auto queued = m_queued.find(path);
     if (queued != m_queued.end() && !queued->empty()) {
         Reply reply = std::move(queued->front());
         queued->pop_front();
         return reply;
     }
-    return m_scripted.value(path, json(Json{{"success", true}}));
+    if (const auto scripted = m_scripted.constFind(path); scripted != m_scripted.cend())
+        return *scripted;
+    if (const auto own = m_responders.constFind(path); own != m_responders.cend())
+        return (*own)(request);
+    return m_responder ? m_responder(request) : json(Json{{"success", true}});
 }
 
 bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -259,14 +265,9 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     if (contentType.startsWith("multipart/"))
         r.parts = parseMultipart(r.body, contentType);
     r.arrivedMs = m_clock.elapsed();
-    const QString path = r.path;
     m_requests.append(std::move(r));
 
-    const auto queued = m_queued.constFind(path);
-    const bool hasQueued = queued != m_queued.cend() && !queued->empty();
-    const auto responder = m_responders.constFind(path);
-    Reply reply = !hasQueued && responder != m_responders.cend() ? (*responder)(m_requests.last())
-                                                                 : replyFor(path);
+    Reply reply = replyFor(m_requests.last());
     if (reply.delay.count() > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(reply.delay, socket, [guard, reply] {

@@ -67,9 +67,9 @@ public:
     explicit FakeService(Mode mode = Mode::http);
     ~FakeService() override;
 
-    // Listens on a free loopback port and points the client at it
-    // (NUVELA_API_BASE_URL). False when it could not start.
-    bool start();
+    // Listens on a free loopback port (or on `port`) and points the client at
+    // it (NUVELA_API_BASE_URL). False when it could not start.
+    bool start(quint16 port = 0);
     quint16 port() const { return m_port; }
     QString baseUrl() const;
 
@@ -77,10 +77,16 @@ public:
     void script(const QString &path, Reply reply);  // answers every request
     void enqueue(const QString &path, Reply reply); // answers one request, before script()
     static Reply json(const Json &body, int status = 200);
-    // Answers every request of a path from the request itself (one file that
-    // serves several actions); queued replies still come first.
+    // Answers what is neither queued nor scripted (a scenario, for example);
+    // without one such a request gets {"success": true}.
     using Responder = std::function<Reply(const Request &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // Answers the requests of one path that are neither queued nor scripted
+    // (one file that serves several actions).
     void respond(const QString &path, Responder responder);
+    // The certificate of the HTTPS mode as PEM (empty before start()), so that
+    // a client outside the process can trust it.
+    QByteArray certificatePem() const { return m_certificatePem; }
 
     const QList<Request> &requests() const { return m_requests; }
     Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
@@ -96,7 +102,7 @@ protected:
 
 private:
     static QString normalised(const QString &path);
-    Reply replyFor(const QString &path);
+    Reply replyFor(const Request &request);
     static void write(QTcpSocket *socket, const Reply &reply);
     bool setUpTls();
 
@@ -108,4 +114,6 @@ private:
     QHash<QString, std::deque<Reply>> m_queued;
     QHash<QString, Responder> m_responders;
     std::unique_ptr<QTemporaryDir> m_certDir;
+    Responder m_responder;
+    QByteArray m_certificatePem;
 };

@@ -6,7 +6,13 @@
 #include <functional>
 #include <memory>
 
+class QApplication;
+
 namespace TestSupport {
+// The application object of a test executable: a QApplication, unless the
+// executable defines its own (as the host program's tests do).
+std::unique_ptr<QApplication> createApplication(int &argc, char **argv);
+
 // Test mode for standard paths, a clean application-support folder and
 // preferences in a temporary file.
 void prepareEnvironment();

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 
+__attribute__((weak)) std::unique_ptr<QApplication> TestSupport::createApplication(int &argc,
+                                                                                   char **argv)
+{
+    return std::make_unique<QApplication>(argc, argv);
+}
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = TestSupport::createApplication(argc, argv);
     return TestSupport::runAll(argc, argv);
 }

@@ -9,3 +9,8 @@ void DevLog::write(const QString &channel, const QString &text, int level)
     if (nuvelaDev().isDebugEnabled())
         qCDebug(nuvelaDev).noquote() << '[' << level << ']' << channel << text;
 }
+
+bool DevLog::enabled()
+{
+    return nuvelaDev().isDebugEnabled();
+}

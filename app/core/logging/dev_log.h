@@ -7,4 +7,6 @@
 // nor the log viewer.
 namespace DevLog {
 void write(const QString &channel, const QString &text, int level = 800);
+// Whether lines are shown; a line that costs work to make is only made then.
+bool enabled();
 }

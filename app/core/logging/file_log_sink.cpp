@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 // Stack frames of our own code carry this path segment.
@@ -23,6 +24,7 @@ FileLogSink::FileLogSink(const QString &dir, qint64 maxBytes)
     : LogSink(LogLevel::info)
     , m_dir(dir)
     , m_maxBytes(maxBytes)
+    , m_rotateAt(maxBytes)
 {}
 
 FileLogSink::~FileLogSink()
@@ -111,7 +113,7 @@ void FileLogSink::flush()
 
 void FileLogSink::rotateIfNeeded()
 {
-    if (m_size < m_maxBytes)
+    if (m_size < m_rotateAt)
         return;
     flush();
     m_file.close();
@@ -125,9 +127,22 @@ void FileLogSink::rotateIfNeeded()
     }
     const QString newest = m_path + QStringLiteral(".1");
     QFile::remove(newest);
-    if (!QFile::rename(m_path, newest))
-        report("Log rotasyonu başarısız: ", QStringLiteral("yeniden adlandırılamadı: ") + m_path);
+    const bool renamed = QFile::rename(m_path, newest);
     m_size = QFileInfo::exists(m_path) ? QFileInfo(m_path).size() : 0;
-    if (!openForAppend())
-        report("Log rotasyonu başarısız: ", m_file.errorString());
+    if (!openForAppend()) {
+        // Nowhere left to write: the sink stops and says so, once.
+        m_failed = true;
+        report("Log rotasyonu başarısız: ",
+               m_file.errorString() + QStringLiteral("; dosyaya günlük yazımı durdu"));
+        return;
+    }
+    if (renamed) {
+        m_rotateAt = m_maxBytes;
+        m_rotationReported = false;
+        return;
+    }
+    // The current file goes on growing; the next try is one limit later.
+    m_rotateAt = m_size + m_maxBytes;
+    if (!std::exchange(m_rotationReported, true))
+        report("Log rotasyonu başarısız: ", QStringLiteral("yeniden adlandırılamadı: ") + m_path);
 }

@@ -10,7 +10,9 @@
 // memory and written in blocks: at once for warnings and above, when the
 // block is full, before a rotation, on flush() and when the sink goes away.
 // Its own failures go to the standard output with the prefix "[Logger] ",
-// never through the logger.
+// never through the logger, each once: a rotation that cannot rename the
+// file keeps appending to it; one that cannot reopen it stops the sink,
+// which failed() then tells.
 class FileLogSink : public LogSink
 {
 public:
@@ -38,9 +40,11 @@ private:
     QString m_dir;
     QString m_path;
     qint64 m_maxBytes;
+    qint64 m_rotateAt; // size at which the next rotation is tried
     QFile m_file;
     QByteArray m_block; // entries not yet in the file
     qint64 m_size = 0;
     bool m_triedOpen = false;
     bool m_failed = false;
+    bool m_rotationReported = false;
 };

@@ -114,7 +114,7 @@ void NvLogger::log(LogLevel level, const QString &tag, const QString &message,
     if (m_user) {
         Json merged = context && context->is_object() ? *context : Json::object();
         if (!merged.contains("user"))
-            merged["user"] = *m_user;
+            merged["user"] = m_loggedUser;
         context = std::move(merged);
     }
     LogRecord r;
@@ -225,6 +225,7 @@ void NvLogger::setUser(const QString &name, qint64 id, const QString &role,
             user[it.key()] = it.value();
     }
     m_user = user;
+    m_loggedUser = SecretMask::masked(user);
     info(QStringLiteral("Logger"), QStringLiteral("Aktif kullanıcı bağlamı ayarlandı"),
          Json{{"user", user}});
 }

@@ -87,6 +87,7 @@ private:
     QList<QString> m_dedupOrder;
     QHash<QString, DedupEntry> m_dedup;
     std::optional<Json> m_user;
+    Json m_loggedUser; // m_user with its secrets masked, as records carry it
     QTimer m_sweep;
     QTimer m_flush;
 };

@@ -4,7 +4,9 @@ namespace SecretMask {
 
 bool isSecretKey(const QString &key)
 {
-    const QString k = key.toLower();
+    // "x-api-key" and "api key" read as "x_api_key" and "api_key".
+    QString k = key.toLower();
+    k.replace(u'-', u'_').replace(u' ', u'_');
     static const char *const contained[] = {"sifre", "şifre", "password", "passwd", "parola",
                                             "token", "api_key", "apikey", "secret"};
     for (const char *word : contained) {

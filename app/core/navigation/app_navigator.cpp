@@ -49,17 +49,21 @@ bool AppNavigator::replaceAll(const QString &name, const QVariant &arguments)
     return open(name, arguments, {}, Mode::replaceAll);
 }
 
-bool AppNavigator::open(const QString &name, const QVariant &arguments, ResultCallback onResult,
+bool AppNavigator::open(const QString &name,
+                        const QVariant &arguments,
+                        ResultCallback onResult,
                         Mode mode)
 {
-    const RouteMatch match = RouteMatcher::match(m_table, name);
+    RouteMatch match = RouteMatcher::match(m_table, name);
     if (!match) {
         if (!m_reportedUnknown.contains(name)) {
             m_reportedUnknown.append(name);
-            NvLogger::tag(QStringLiteral("Nav")).warn(QStringLiteral("Rota tabloda yok"),
-                                                      Json{{"route", name.toStdString()}});
+            NvLogger::tag(QStringLiteral("Nav"))
+                .warn(QStringLiteral("Rota tabloda yok"), Json{{"route", name.toStdString()}});
         }
-        return false;
+        if (!m_unknown)
+            return false;
+        match.entry = &*m_unknown;
     }
     const QString previous = m_stack.isEmpty() ? QString() : m_stack.last().route.name;
 

@@ -15,8 +15,8 @@
 // One route on the whole-window stack.
 struct RouteFrame
 {
-    quint64 id = 0; // also the dependency scope of its binding
-    QString name; // the path asked for ("/danisman/detay/42")
+    quint64 id = 0;  // also the dependency scope of its binding
+    QString name;    // the path asked for ("/danisman/detay/42")
     QString pattern; // the table entry's name ("/danisman/detay/:id")
     QVariant arguments;
     QHash<QString, QString> parameters;
@@ -30,7 +30,8 @@ public:
     virtual ~NavigatorPresenter() = default;
     // Takes `page` (owned from now on) and brings it in on top with the frame's
     // transition; the pages of `removed` leave once it is in.
-    virtual void showPage(const RouteFrame &frame, QWidget *page, const QList<quint64> &removed) = 0;
+    virtual void showPage(const RouteFrame &frame, QWidget *page, const QList<quint64> &removed)
+        = 0;
     // Takes the top page away (the reverse of its transition), showing the one below.
     virtual void popPage(quint64 id, RouteTransition transition) = 0;
 };
@@ -53,9 +54,12 @@ public:
     static quint64 newScopeId();
 
     void setPresenter(NavigatorPresenter *presenter) { m_presenter = presenter; }
+    // The page shown for a name the table lacks; without one such a name
+    // opens nothing.
+    void setUnknownRoute(RouteEntry entry) { m_unknown = std::move(entry); }
 
-    // Each returns false (and changes nothing) for a name the table lacks;
-    // such a name is logged once.
+    // Each returns false (and changes nothing) for a name the table lacks,
+    // unless an unknown-route page stands in for it; such a name is logged once.
     bool push(const QString &name, const QVariant &arguments = {}, ResultCallback onResult = {});
     bool replace(const QString &name, const QVariant &arguments = {});
     bool replaceAll(const QString &name, const QVariant &arguments = {});
@@ -92,4 +96,5 @@ private:
     std::optional<RouteFrame> m_building;
     NavigatorPresenter *m_presenter = nullptr;
     QStringList m_reportedUnknown;
+    std::optional<RouteEntry> m_unknown;
 };

@@ -1,6 +1,7 @@
 #include "ayarlar_controller.h"
 
 #include "core/di.h"
+#include "core/logging/nv_logger.h"
 #include "core/preferences.h"
 #include "core/user_notifier.h"
 #include "password_changer.h"
@@ -127,7 +128,18 @@ QCoro::Task<bool> AyarlarController::changePassword()
         co_return false;
     }
     passwordChangeInProgress = true;
-    const PasswordChanger::Result result = co_await changer->change(current, next);
+    PasswordChanger::Result result;
+    try {
+        result = co_await changer->change(current, next);
+    } catch (...) {
+        // A failing service never leaves the dialog busy for good.
+        passwordChangeInProgress = false;
+        NvLogger::tag(QStringLiteral("Ayarlar"))
+            .error(QStringLiteral("Şifre değiştirilemedi"), LogError::fromCurrentException());
+        UserNotifier::error(QStringLiteral("Hata"),
+                            QStringLiteral("Şifreniz güncellenemedi. Lütfen tekrar deneyin."));
+        co_return false;
+    }
     passwordChangeInProgress = false;
     if (!result.changed) {
         UserNotifier::error(QStringLiteral("Hata"), result.message.isEmpty()

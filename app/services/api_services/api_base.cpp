@@ -14,14 +14,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <variant>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -42,15 +43,39 @@ const TaggedLogger &apiLog()
     return logger;
 }
 
-// One manager for the event loop's thread. Cookies are neither stored nor
-// sent (see request()), so calls share nothing but the connection cache.
-QNetworkAccessManager &network()
+// Each call has an HTTP client of its own for as long as it runs, so calls
+// never wait in a per-host queue behind each other. A client whose call
+// ended serves the next call (it keeps its connection); there are as many
+// clients as calls ever ran at once. Cookies are neither stored nor sent (see
+// request()) and redirects are not followed.
+std::vector<QNetworkAccessManager *> &idleClients()
 {
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+    static std::vector<QNetworkAccessManager *> idle;
+    return idle;
 }
+
+class Client
+{
+public:
+    Client()
+    {
+        auto &idle = idleClients();
+        if (idle.empty()) {
+            m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+            m_manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        } else {
+            m_manager = idle.back();
+            idle.pop_back();
+        }
+    }
+    ~Client() { idleClients().push_back(m_manager); }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+    QNetworkAccessManager *operator->() const { return m_manager; }
+
+private:
+    QNetworkAccessManager *m_manager;
+};
 
 // The logger drops debug records; their contexts are only built when it
 // would write them.
@@ -95,6 +120,8 @@ QNetworkRequest request(const QUrl &url, const QString &reqId, const Headers &id
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
     if (json && hasBody)
         request.setRawHeader("Content-Type", "application/json; charset=utf-8");
     if (json)
@@ -148,19 +175,19 @@ bool isTransient(const Failure &f)
         || f.text.contains(QLatin1String("Failed host lookup"));
 }
 
-// Errors QNetworkReply raises for a reply that arrived with an HTTP status.
-bool isHttpLevel(QNetworkReply::NetworkError e)
+// Errors of the connection itself (refused, dropped, TLS ...); the codes
+// from 100 on (proxy, content, protocol, server) come with an HTTP status.
+bool isConnectionLevel(QNetworkReply::NetworkError e)
 {
-    return e == QNetworkReply::NoError
-        || (e >= QNetworkReply::ContentAccessDenied && e <= QNetworkReply::UnknownContentError)
-        || e == QNetworkReply::ProtocolInvalidOperationError
-        || (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+    return e > QNetworkReply::NoError && e < QNetworkReply::ProxyConnectionRefusedError;
 }
 
+// Every reply that arrived with a status goes through the envelope, 3xx and
+// 407 included; only a connection failure is a failure of the transport.
 Outcome readReply(QNetworkReply *reply, const QString &safeUrl)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && isHttpLevel(reply->error())) {
+    if (status.isValid() && !isConnectionLevel(reply->error())) {
         return Reply{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type"),
                      QString::fromLatin1(reply->rawHeader("X-NV-Request-Id"))};
     }
@@ -399,6 +426,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     const QString methodText = QString::fromLatin1(method);
     const bool isGet = method == "GET";
 
+    const Client client;
     auto delay = g_firstRetryDelay;
     for (int attempt = 1;; ++attempt) {
         QElapsedTimer clock;
@@ -412,8 +440,8 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
         if (auto bad = checkUrl(target)) {
             outcome = *bad;
         } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
-            QNetworkReply *reply = isGet ? network().get(req)
-                                         : network().sendCustomRequest(req, method, payload);
+            QNetworkReply *reply
+                = isGet ? client->get(req) : client->sendCustomRequest(req, method, payload);
             outcome = co_await exchange(reply, g_attemptTimeout,
                                         method == "DELETE" ? Limit::untilHeaders
                                                            : Limit::wholeExchange,
@@ -509,6 +537,7 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
                                {"req_id", reqId}}));
 
     const QUrl target(url);
+    const Client client;
     Outcome outcome;
     auto file = std::make_unique<QFile>(filePath);
     if (auto bad = checkUrl(target)) {
@@ -534,8 +563,8 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
         file.release()->setParent(multipart);
         multipart->append(filePart);
 
-        QNetworkReply *reply = network().post(
-            request(target, reqId, userContextHeaders(), false, false), multipart);
+        QNetworkReply *reply
+            = client->post(request(target, reqId, userContextHeaders(), false, false), multipart);
         multipart->setParent(reply);
         outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
     }

@@ -1,5 +1,7 @@
 #include "api_body.h"
 
+#include "core/logging/secret_mask.h"
+
 namespace ApiBody {
 
 void put(Json &body, const char *key, Value value)
@@ -10,13 +12,21 @@ void put(Json &body, const char *key, Value value)
     body[key] = std::move(value.json);
 }
 
-Json withKeys(const Json &callerMap, Keys keys)
+bool isMasked(const Json &value)
+{
+    return value.is_string() && value.get_ref<const std::string &>().find("•") != std::string::npos;
+}
+
+Json withKeys(const Json &callerMap, Keys keys, const QStringList &maskedFields)
 {
     Json body = Json::object();
     if (callerMap.is_object()) {
         for (auto it = callerMap.begin(); it != callerMap.end(); ++it) {
-            if (it.value().is_string() && it.value().get_ref<const std::string &>() == kSecretMask)
-                continue;
+            if (isMasked(it.value())) {
+                const QString key = QString::fromStdString(it.key());
+                if (SecretMask::isSecretKey(key) || maskedFields.contains(key))
+                    continue;
+            }
             body[it.key()] = it.value();
         }
     }

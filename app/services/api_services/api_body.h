@@ -3,6 +3,7 @@
 #include "core/json.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <concepts>
 #include <initializer_list>
@@ -30,9 +31,14 @@ using Keys = std::initializer_list<std::pair<const char *, Value>>;
 
 // A copy of the caller's map with the service's own keys (action, ids,
 // tablo, modul ...) written after it, so the caller can never replace them.
-// Members whose value is the settings forms' secret mask "•••" are left out,
-// so a stored secret is never overwritten by its mask.
-Json withKeys(const Json &callerMap, Keys keys = {});
+// A secret member whose value came back masked (a text holding "•", as
+// "••••••" or "ab•••yz") is left out, so a stored secret is never overwritten
+// by its mask. Secrets are the log masking's secret keys and `maskedFields`;
+// every other member is sent as given.
+Json withKeys(const Json &callerMap, Keys keys = {}, const QStringList &maskedFields = {});
+
+// A text the service sends in place of a secret.
+bool isMasked(const Json &value);
 
 // A body of the given keys in the given order.
 Json of(Keys keys);

@@ -373,13 +373,19 @@ Task KurumIletisimApiService::smsAyarGetir(qint64 kurumId)
     return Req::read(kSms, kurumId, "ayar_getir");
 }
 
-Task KurumIletisimApiService::smsAyarKaydet(const Json &map)
+Task KurumIletisimApiService::smsAyarKaydet(const Json &map, QStringList maskeliAlanlar)
 {
     Json body = ApiBody::withKeys(map, {{"action", "ayar_kaydet"}});
     // The provider's secret fields come back masked; a mask sent back
-    // unchanged must not replace the stored secret.
+    // unchanged must not replace the stored secret. The loaded settings name
+    // those fields in "maskeli_alanlar", which the service is not sent back.
+    for (const Json &key : json::member(map, "maskeli_alanlar")) {
+        if (key.is_string())
+            maskeliAlanlar.append(json::toString(key));
+    }
+    body.erase("maskeli_alanlar");
     if (const Json &ayarlar = json::member(body, "ayarlar"); ayarlar.is_object())
-        body["ayarlar"] = ApiBody::withKeys(ayarlar);
+        body["ayarlar"] = ApiBody::withKeys(ayarlar, {}, maskeliAlanlar);
     return ApiBase::post(Req::url(kSms), body);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -89,8 +90,10 @@ public:
     static Task mesajSablonSil(qint64 id, qint64 kurumId);
     static Task smsProviderListesi(qint64 kurumId);
     static Task smsAyarGetir(qint64 kurumId);
-    // Secret fields of `ayarlar` still holding their mask are left out.
-    static Task smsAyarKaydet(const Json &map);
+    // Secret fields of `ayarlar` (the provider's masked fields, given here or
+    // as the map's "maskeli_alanlar", and the usual secret keys) still
+    // holding their mask are left out.
+    static Task smsAyarKaydet(const Json &map, QStringList maskeliAlanlar = {});
     static Task smsTest(qint64 kurumId, const QString &telefon);
     static Task emailTest(qint64 kurumId, const QString &email);
 };

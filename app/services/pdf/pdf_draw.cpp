@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,6 +83,42 @@ void drawLayout(QPainter &painter, const QTextLayout &layout, const QRectF &rect
     }
 }
 
+// An arrow of the text's cap height, standing on the base line at `x`.
+void drawMark(QPainter &painter,
+              PdfRun::Mark mark,
+              const QFontMetricsF &metrics,
+              double x,
+              double baseline,
+              const QColor &color)
+{
+    const double h = metrics.capHeight();
+    const double w = h * 0.8;
+    const double stem = std::max(0.6, h * 0.16);
+    const double head = h * 0.5;
+    const bool up = mark == PdfRun::Mark::arrowUp;
+    const double top = baseline - h;
+    QPainterPath arrow;
+    if (up) {
+        arrow.moveTo(x + w / 2, top);
+        arrow.lineTo(x + w, top + head);
+        arrow.lineTo(x + w / 2 + stem / 2, top + head);
+        arrow.lineTo(x + w / 2 + stem / 2, baseline);
+        arrow.lineTo(x + w / 2 - stem / 2, baseline);
+        arrow.lineTo(x + w / 2 - stem / 2, top + head);
+        arrow.lineTo(x, top + head);
+    } else {
+        arrow.moveTo(x + w / 2, baseline);
+        arrow.lineTo(x + w, baseline - head);
+        arrow.lineTo(x + w / 2 + stem / 2, baseline - head);
+        arrow.lineTo(x + w / 2 + stem / 2, top);
+        arrow.lineTo(x + w / 2 - stem / 2, top);
+        arrow.lineTo(x + w / 2 - stem / 2, baseline - head);
+        arrow.lineTo(x, baseline - head);
+    }
+    arrow.closeSubpath();
+    painter.fillPath(arrow, color);
+}
+
 QString runsText(const QList<PdfRun> &runs, const QPaintDevice *device,
                  QList<QTextLayout::FormatRange> *formats)
 {
@@ -139,9 +176,62 @@ void box(QPainter &painter, const QRectF &rect, const BoxStyle &style)
     }
 }
 
-double text(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
-            const QColor &color, Qt::Alignment align, int maxLines)
+QString
+cutToLines(QPainter &painter, const QString &text, const QFont &font, double width, int maxLines)
 {
+    if (maxLines <= 0)
+        return text;
+    const QFont f = deviceFont(font, painter.device());
+    QTextLayout layout(text, f, painter.device());
+    layoutLines(layout, width, maxLines + 1);
+    if (layout.lineCount() <= maxLines)
+        return text;
+    const int start = layout.lineAt(maxLines - 1).textStart();
+    QString rest = text.mid(start).simplified();
+    return text.left(start)
+           + QFontMetricsF(f, painter.device()).elidedText(rest, Qt::ElideRight, width);
+}
+
+QFont fittedFont(
+    QPainter &painter, const QString &text, const QFont &font, double width, double minPoints)
+{
+    QFont f = font;
+    double points = font.pointSizeF();
+    const double natural = textWidth(painter, text, f);
+    if (natural <= width || points <= minPoints)
+        return f;
+    // Width grows with the size: start near the fitting size, then step down.
+    points = std::max(minPoints, std::floor(points * width / natural * 2) / 2 + 0.5);
+    f.setPointSizeF(points);
+    while (points > minPoints && textWidth(painter, text, f) > width) {
+        points = std::max(minPoints, points - 0.5);
+        f.setPointSizeF(points);
+    }
+    return f;
+}
+
+QFont fittedLine(QPainter &painter,
+                 const QRectF &rect,
+                 const QString &text,
+                 const QFont &font,
+                 const QColor &color,
+                 Qt::Alignment align,
+                 double minPoints)
+{
+    const QFont f = fittedFont(painter, text, font, rect.width(), minPoints);
+    PdfDraw::text(painter, rect, text, f, color, align, 1);
+    return f;
+}
+
+double text(QPainter &painter,
+            const QRectF &rect,
+            const QString &original,
+            const QFont &font,
+            const QColor &color,
+            Qt::Alignment align,
+            int maxLines)
+{
+    const QString text = cutToLines(painter, original, font, rect.width(), maxLines);
     QTextLayout layout(text, deviceFont(font, painter.device()), painter.device());
     const double height = layoutLines(layout, rect.width(), maxLines);
     painter.save();
@@ -151,9 +241,10 @@ double text(QPainter &painter, const QRectF &rect, const QString &text, const QF
     return height;
 }
 
-QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, double width,
-                int maxLines)
+QSizeF
+textSize(QPainter &painter, const QString &original, const QFont &font, double width, int maxLines)
 {
+    const QString text = cutToLines(painter, original, font, width, maxLines);
     QTextLayout layout(text, deviceFont(font, painter.device()), painter.device());
     const double height = layoutLines(layout, width, maxLines);
     return QSizeF(widestLine(layout), height);
@@ -214,11 +305,19 @@ double paragraphHeight(QPainter &painter, const QList<PdfRun> &runs, double widt
     return layoutLines(layout, width, 0);
 }
 
+double markWidth(QPainter &painter, const PdfRun &run)
+{
+    if (run.mark == PdfRun::Mark::none)
+        return 0;
+    const QFontMetricsF metrics(deviceFont(run.font, painter.device()), painter.device());
+    return metrics.capHeight() * 0.8 + (run.text.isEmpty() ? 0 : metrics.capHeight() * 0.2);
+}
+
 QSizeF runsLineSize(QPainter &painter, const QList<PdfRun> &runs, double gap)
 {
     double width = 0, height = 0;
     for (const PdfRun &run : runs) {
-        width += textWidth(painter, run.text, run.font);
+        width += markWidth(painter, run) + textWidth(painter, run.text, run.font);
         height = std::max(height, lineHeight(painter, run.font));
     }
     if (runs.size() > 1)
@@ -240,6 +339,10 @@ void runsLine(QPainter &painter, const QRectF &rect, const QList<PdfRun> &runs, 
     painter.save();
     for (const PdfRun &run : runs) {
         const QFontMetricsF metrics(deviceFont(run.font, painter.device()), painter.device());
+        if (run.mark != PdfRun::Mark::none) {
+            drawMark(painter, run.mark, metrics, x, baseline, run.color);
+            x += markWidth(painter, run);
+        }
         painter.setFont(deviceFont(run.font, painter.device()));
         painter.setPen(run.color);
         painter.drawText(QPointF(x, baseline), run.text);

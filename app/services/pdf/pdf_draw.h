@@ -10,12 +10,16 @@
 
 class QPainter;
 
-// A piece of text in one font and colour.
+// A piece of text in one font and colour, optionally led by a mark the kit
+// draws itself (so no glyph comes from a font outside the document's own).
 struct PdfRun
 {
+    enum class Mark { none, arrowUp, arrowDown };
+
     QString text;
     QFont font;
     QColor color;
+    Mark mark = Mark::none;
 };
 
 // Drawing primitives in points for PDF pages. Text is measured against the
@@ -43,10 +47,28 @@ QPainterPath roundedRect(const QRectF &rect, const Corners &corners);
 void box(QPainter &painter, const QRectF &rect, const BoxStyle &style);
 
 // Text wrapped at word boundaries into `rect`'s width, at most `maxLines`
-// lines (0: no limit), aligned in `rect` by `align`. Returns the height used.
+// lines (0: no limit), aligned in `rect` by `align`. Text cut by `maxLines`
+// ends with "…". Returns the height used.
 double text(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
             const QColor &color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop,
             int maxLines = 0);
+// `text` as it is set in at most `maxLines` lines of `width` (0: no limit):
+// when it needs more, the last line ends with "…".
+QString
+cutToLines(QPainter &painter, const QString &text, const QFont &font, double width, int maxLines);
+// One line of `text` in `rect`: the font shrinks by half points until the
+// text fits the width, down to `minPoints`; text that still does not fit ends
+// with "…". Returns the font used.
+QFont fittedLine(QPainter &painter,
+                 const QRectF &rect,
+                 const QString &text,
+                 const QFont &font,
+                 const QColor &color,
+                 Qt::Alignment align,
+                 double minPoints);
+// The font `fittedLine` would use.
+QFont fittedFont(
+    QPainter &painter, const QString &text, const QFont &font, double width, double minPoints);
 // Size of the wrapped text (width: the widest line).
 QSizeF textSize(QPainter &painter, const QString &text, const QFont &font, double width,
                 int maxLines = 0);
@@ -64,6 +86,8 @@ double paragraph(QPainter &painter, const QRectF &rect, const QList<PdfRun> &run
                  Qt::Alignment align = Qt::AlignLeft);
 double paragraphHeight(QPainter &painter, const QList<PdfRun> &runs, double width);
 
+// Width of a run's mark, with the space between mark and text (0: none).
+double markWidth(QPainter &painter, const PdfRun &run);
 // Runs side by side on one line, `gap` apart, aligned in `rect`.
 void runsLine(QPainter &painter, const QRectF &rect, const QList<PdfRun> &runs, double gap,
               Qt::Alignment align);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMarginsF>
 
+#include <functional>
+
 class PdfDocument;
 
 // One cell: runs on one line `gap` apart, or one run wrapped over at most
@@ -27,7 +29,9 @@ struct PdfCell
 
 // A table with relative column widths that flows down the page from the
 // document's cursor and continues on new pages, repeating its header rows
-// at the top of each.
+// at the top of each. A row taller than a page is split between lines of its
+// cells and continued under the repeated header; nothing is drawn past the
+// flow area (the footer stays clear).
 class PdfTable
 {
 public:
@@ -63,6 +67,21 @@ private:
                      double minHeight) const;
     void drawRow(QPainter &painter, const Row &row, const QList<double> &widths, double left,
                  double top, double height) const;
+    // The backgrounds of a row's cells (drawn first), or with `rules` their
+    // rules (drawn over the text).
+    void drawFrame(QPainter &painter,
+                   const Row &row,
+                   const QList<double> &widths,
+                   double left,
+                   double top,
+                   double height,
+                   bool rules) const;
+    // A row too tall for one page, in pieces of whole lines.
+    void drawSplitRow(PdfDocument &doc,
+                      const Row &row,
+                      const QList<double> &widths,
+                      double left,
+                      const std::function<void()> &drawHeader) const;
 
     QList<double> m_weights;
     QList<Row> m_header;

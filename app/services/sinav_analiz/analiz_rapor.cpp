@@ -1,5 +1,6 @@
 #include "analiz_rapor.h"
 
+#include "core/turkish_text.h"
 #include "services/pdf/pdf_bar_chart.h"
 #include "services/pdf/pdf_document.h"
 #include "services/pdf/pdf_error.h"
@@ -131,7 +132,17 @@ QString percentText(double percent)
 
 QString upperName(const QString &name)
 {
-    return name.toUpper();
+    return TurkishText::upper(name);
+}
+
+void fittedLine(QPainter &painter,
+                const QRectF &rect,
+                const QString &text,
+                const QFont &font,
+                const QColor &color,
+                Qt::Alignment align)
+{
+    PdfDraw::fittedLine(painter, rect, text, font, color, align, smallestPoints);
 }
 
 QString classLine(const QString &sinif, const QString &sube)
@@ -202,8 +213,12 @@ void pageHeader(PdfDocument &doc, const QString &title, double gapAfter)
     const QRectF inner = band.adjusted(14, 0, -14, 0);
     const QString number = QString::number(doc.pageNumber());
     const double numberWidth = PdfDraw::textWidth(p, number, bold(10));
-    PdfDraw::text(p, inner.adjusted(0, 0, -numberWidth - 10, 0), title, bold(12), Qt::white,
-                  Qt::AlignLeft | Qt::AlignVCenter, 1);
+    fittedLine(p,
+               inner.adjusted(0, 0, -numberWidth - 10, 0),
+               title,
+               bold(12),
+               Qt::white,
+               Qt::AlignLeft | Qt::AlignVCenter);
     PdfDraw::text(p, inner, number, bold(10), Renk::gold, Qt::AlignRight | Qt::AlignVCenter, 1);
     doc.advance(band.height() + gapAfter);
 }

@@ -86,8 +86,18 @@ double successPercent(double net, int soru);
 QColor bandColor(double percent);
 // Integer part (toward zero) followed by "%".
 QString percentText(double percent);
-// Upper case by the language-neutral rule (i -> I).
+// Names in capitals by the Turkish rule ("ali" -> "ALİ"), as the plan form.
 QString upperName(const QString &name);
+// The smallest text size of the reports: a name or title set on one line
+// shrinks down to it before its end is cut with "…".
+inline constexpr double smallestPoints = 6;
+// `text` on one line of `rect`, shrunk to fit down to `smallestPoints`.
+void fittedLine(QPainter &painter,
+                const QRectF &rect,
+                const QString &text,
+                const QFont &font,
+                const QColor &color,
+                Qt::Alignment align);
 // The non-empty ones of class and section joined by " - ".
 QString classLine(const QString &sinif, const QString &sube);
 // Middle value of `values`; over an even count the mean of the two middle

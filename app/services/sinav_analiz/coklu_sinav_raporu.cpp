@@ -121,8 +121,12 @@ void buildMultiCover(PdfDocument &doc, const QString &name, const QString &sinif
 
     const QRectF card(left, y, width, cardHeight);
     PdfDraw::box(p, card, {Qt::white, Renk::blue, 2, PdfDraw::Corners::all(16)});
-    PdfDraw::text(p, QRectF(left + 16, y + 18, width - 32, nameH), upperName(name), bold(28), Renk::navy,
-                  Qt::AlignHCenter | Qt::AlignTop, 1);
+    fittedLine(p,
+               QRectF(left + 16, y + 18, width - 32, nameH),
+               upperName(name),
+               bold(28),
+               Renk::navy,
+               Qt::AlignHCenter | Qt::AlignVCenter);
     if (!line.isEmpty())
         PdfDraw::text(p, QRectF(left + 16, y + 18 + nameH + 6, width - 32, lineH), line, regular(13), Renk::grey,
                       Qt::AlignHCenter | Qt::AlignTop, 1);
@@ -141,8 +145,12 @@ void buildMultiCover(PdfDocument &doc, const QString &name, const QString &sinif
         const QString date = text(exams.at(i), "sinav_tarihi");
         const double dateW = PdfDraw::textWidth(p, date, regular(8));
         const QRectF nameRect(square.right() + 8, ly, inner.right() - square.right() - 8 - dateW - 8, itemH);
-        PdfDraw::text(p, nameRect, text(exams.at(i), "sinav_adi"), regular(9), Renk::text,
-                      Qt::AlignLeft | Qt::AlignVCenter, 1);
+        fittedLine(p,
+                   nameRect,
+                   text(exams.at(i), "sinav_adi"),
+                   regular(9),
+                   Renk::text,
+                   Qt::AlignLeft | Qt::AlignVCenter);
         PdfDraw::text(p, QRectF(inner.right() - dateW - 1, ly, dateW + 1, itemH), date, regular(8), Renk::grey,
                       Qt::AlignRight | Qt::AlignVCenter, 1);
         ly += itemH + 3;
@@ -333,9 +341,12 @@ void buildMultiStatsPage(PdfDocument &doc, const QString &name, const QList<Json
         const Series series(exams, s.key);
         const double change = series.last - series.first;
         PdfCell last;
+        // The arrows are drawn: the report's two fonts have no arrow glyphs.
         last.runs = {{fixed(series.last, 1), bold(9), Renk::text},
-                     {(change >= 0 ? QStringLiteral("↑") : QStringLiteral("↓")) + fixed(std::fabs(change), 1),
-                      bold(7), signColor(change)}};
+                     {fixed(std::fabs(change), 1),
+                      bold(7),
+                      signColor(change),
+                      change >= 0 ? PdfRun::Mark::arrowUp : PdfRun::Mark::arrowDown}};
         last.align = Qt::AlignCenter;
         last.gap = 3;
         t.addRow({tableCell(QString::fromUtf8(s.statistics), {.bold = true}),
@@ -367,14 +378,27 @@ double swCardHeight(QPainter &p, const QList<Summary> &items)
     return 10 + PdfDraw::lineHeight(p, bold(9)) + 6 + body + 10;
 }
 
-void swCard(QPainter &p, const QRectF &rect, const QString &cardTitle, const QList<Summary> &items,
-            const QColor &accent, const QColor &background, bool showPercent)
+void swCard(QPainter &p,
+            const QRectF &rect,
+            const QString &cardTitle,
+            PdfRun::Mark titleMark,
+            const QList<Summary> &items,
+            const QColor &accent,
+            const QColor &background,
+            bool showPercent)
 {
     PdfDraw::box(p, rect, {background, accent, 1, PdfDraw::Corners::all(8)});
     const QRectF inner = rect.adjusted(10, 10, -10, -10);
     const double titleH = PdfDraw::lineHeight(p, bold(9));
-    PdfDraw::text(p, QRectF(inner.left(), inner.top(), inner.width(), titleH), cardTitle, bold(9), accent,
-                  Qt::AlignLeft | Qt::AlignTop, 1);
+    // A title arrow is drawn after the text (see the statistics table).
+    QList<PdfRun> titleRuns{{cardTitle, bold(9), accent}};
+    if (titleMark != PdfRun::Mark::none)
+        titleRuns.append({QString(), bold(9), accent, titleMark});
+    PdfDraw::runsLine(p,
+                      QRectF(inner.left(), inner.top(), inner.width(), titleH),
+                      titleRuns,
+                      PdfDraw::textWidth(p, QStringLiteral(" "), bold(9)),
+                      Qt::AlignLeft | Qt::AlignTop);
     double y = inner.top() + titleH + 6;
     if (items.isEmpty()) {
         PdfDraw::text(p, QRectF(inner.left(), y, inner.width(), 12), QStringLiteral("-"), regular(8), Renk::grey,
@@ -401,6 +425,7 @@ void swCard(QPainter &p, const QRectF &rect, const QString &cardTitle, const QLi
 struct CardSpec
 {
     QString title;
+    PdfRun::Mark mark;
     QList<Summary> items;
     QColor accent, background;
     bool showPercent;
@@ -413,8 +438,21 @@ void cardPair(PdfDocument &doc, const CardSpec &a, const CardSpec &b)
     doc.ensureSpace(height);
     const QRectF area = doc.flowRect();
     const double width = (area.width() - 10) / 2;
-    swCard(p, QRectF(area.left(), doc.y(), width, height), a.title, a.items, a.accent, a.background, a.showPercent);
-    swCard(p, QRectF(area.left() + width + 10, doc.y(), width, height), b.title, b.items, b.accent, b.background,
+    swCard(p,
+           QRectF(area.left(), doc.y(), width, height),
+           a.title,
+           a.mark,
+           a.items,
+           a.accent,
+           a.background,
+           a.showPercent);
+    swCard(p,
+           QRectF(area.left() + width + 10, doc.y(), width, height),
+           b.title,
+           b.mark,
+           b.items,
+           b.accent,
+           b.background,
            b.showPercent);
     doc.advance(height);
 }
@@ -454,11 +492,29 @@ void buildMultiStrengthPage(PdfDocument &doc, const QString &name, const QList<J
     pageHeader(doc, name, 0);
     gap(doc, 10);
     title(doc, QStringLiteral("GÜÇLÜ VE ZAYIF YÖN ANALİZİ"), bold(13), Renk::navy, 12);
-    cardPair(doc, {QStringLiteral("GÜÇLÜ YÖNLER"), strong, Renk::green, kGreenTint, true},
-             {QStringLiteral("GELİŞTİRİLMESİ GEREKEN"), weak, Renk::red, kRedTint, true});
+    cardPair(
+        doc,
+        {QStringLiteral("GÜÇLÜ YÖNLER"), PdfRun::Mark::none, strong, Renk::green, kGreenTint, true},
+        {QStringLiteral("GELİŞTİRİLMESİ GEREKEN"),
+         PdfRun::Mark::none,
+         weak,
+         Renk::red,
+         kRedTint,
+         true});
     gap(doc, 16);
-    cardPair(doc, {QStringLiteral("YÜKSELEN DERSLER ↑"), rising, Renk::green, kGreenTint, false},
-             {QStringLiteral("DÜŞEN DERSLER ↓"), falling, Renk::red, kRedTint, false});
+    cardPair(doc,
+             {QStringLiteral("YÜKSELEN DERSLER"),
+              PdfRun::Mark::arrowUp,
+              rising,
+              Renk::green,
+              kGreenTint,
+              false},
+             {QStringLiteral("DÜŞEN DERSLER"),
+              PdfRun::Mark::arrowDown,
+              falling,
+              Renk::red,
+              kRedTint,
+              false});
     gap(doc, 20);
 
     QList<std::pair<QString, QString>> lines{

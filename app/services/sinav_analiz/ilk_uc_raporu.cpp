@@ -86,8 +86,12 @@ void nameBlock(QPainter &p, const QRectF &rect, const Json &row, double nameSize
     const double nameHeight = PdfDraw::lineHeight(p, bold(nameSize));
     const double lineHeight = line.isEmpty() ? 0 : PdfDraw::lineHeight(p, regular(lineSize)) + 2;
     double y = rect.center().y() - (nameHeight + lineHeight) / 2;
-    PdfDraw::text(p, QRectF(rect.left(), y, rect.width(), nameHeight), upperName(nameOf(row)),
-                  bold(nameSize), Renk::navy, Qt::AlignLeft | Qt::AlignTop, 1);
+    fittedLine(p,
+               QRectF(rect.left(), y, rect.width(), nameHeight),
+               upperName(nameOf(row)),
+               bold(nameSize),
+               Renk::navy,
+               Qt::AlignLeft | Qt::AlignVCenter);
     if (!line.isEmpty())
         PdfDraw::text(p, QRectF(rect.left(), y + nameHeight + 2, rect.width(), lineHeight), line,
                       regular(lineSize), Renk::grey, Qt::AlignLeft | Qt::AlignTop, 1);
@@ -135,8 +139,12 @@ void buildCoverPage(PdfDocument &doc, const QString &examName, const QString &da
     const QRectF examBox(left, y, width, examHeight);
     PdfDraw::box(p, examBox, {Renk::boxTint, {}, 0, PdfDraw::Corners::all(12)});
     const double nameH = PdfDraw::lineHeight(p, bold(14));
-    PdfDraw::text(p, QRectF(left + 12, y + 12, width - 24, nameH), examName, bold(14), Renk::navy,
-                  Qt::AlignHCenter | Qt::AlignTop, 1);
+    fittedLine(p,
+               QRectF(left + 12, y + 12, width - 24, nameH),
+               examName,
+               bold(14),
+               Renk::navy,
+               Qt::AlignHCenter | Qt::AlignTop);
     if (!date.isEmpty())
         PdfDraw::text(p, QRectF(left + 12, y + 12 + nameH + 6, width - 24, 14),
                       QStringLiteral("Tarih: ") + date, regular(10), Renk::grey,

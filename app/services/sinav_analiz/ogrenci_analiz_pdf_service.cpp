@@ -113,12 +113,16 @@ QCoro::Task<QString> OgrenciAnalizPdfService::generateMultiExamAndShare(QString 
 
 QString OgrenciAnalizPdfService::fileName(const QString &source, const QString &suffix)
 {
-    QString out;
+    // ASCII letters, digits, "_" and white space stay (Turkish letters
+    // transliterated); the safe-name helper makes every run of white space one
+    // blank, which becomes "_".
+    QString kept;
     for (QChar c : TurkishText::transliterate(source)) {
         if (c.isSpace() || c == u'_' || (c.unicode() < 128 && c.isLetterOrNumber()))
-            out += c == u' ' ? QChar(u'_') : c;
+            kept += c;
     }
-    return out.toLower() + suffix;
+    return TurkishText::safeFileName(kept, QStringLiteral("rapor")).replace(u' ', u'_').toLower()
+           + suffix;
 }
 
 QString OgrenciAnalizPdfService::savePdfToDownloads(const QString &fileName, const QByteArray &bytes)

@@ -83,8 +83,14 @@ void buildCoverPage(PdfDocument &doc, const QString &name, const QString &examNa
     const QRectF card = centeredBox(doc, y, width, nameHeight);
     PdfDraw::box(p, card, {Qt::white, Renk::blue, 2, PdfDraw::Corners::all(16)});
     double cy = card.top() + 20;
-    cy += PdfDraw::text(p, QRectF(card.left() + 16, cy, card.width() - 32, 40), upperName(name),
-                        bold(32), Renk::navy, Qt::AlignHCenter | Qt::AlignTop, 1);
+    const double nameLineHeight = PdfDraw::lineHeight(p, bold(32));
+    fittedLine(p,
+               QRectF(card.left() + 16, cy, card.width() - 32, nameLineHeight),
+               upperName(name),
+               bold(32),
+               Renk::navy,
+               Qt::AlignHCenter | Qt::AlignVCenter);
+    cy += nameLineHeight;
     if (!nameLine.isEmpty())
         PdfDraw::text(p, QRectF(card.left() + 16, cy + 6, card.width() - 32, 16), nameLine,
                       regular(13), Renk::grey, Qt::AlignHCenter | Qt::AlignTop, 1);
@@ -92,8 +98,12 @@ void buildCoverPage(PdfDocument &doc, const QString &name, const QString &examNa
 
     const QRectF examCard = centeredBox(doc, y, width, examHeight);
     PdfDraw::box(p, examCard, {QColor(0xE8, 0xEA, 0xF6), {}, 0, PdfDraw::Corners::all(12)});
-    PdfDraw::text(p, QRectF(examCard.left() + 16, examCard.top() + 15, examCard.width() - 32, 22),
-                  examName, bold(16), Renk::navy, Qt::AlignHCenter | Qt::AlignTop, 1);
+    fittedLine(p,
+               QRectF(examCard.left() + 16, examCard.top() + 15, examCard.width() - 32, 22),
+               examName,
+               bold(16),
+               Renk::navy,
+               Qt::AlignHCenter | Qt::AlignTop);
     if (badges) {
         QStringList texts;
         if (!scoreType.isEmpty())

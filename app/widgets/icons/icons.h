@@ -27,7 +27,10 @@ namespace Icons {
 QFont font(IconFont font, int pixelSize);
 QString text(const IconGlyph &glyph);
 // Draws the glyph centred in `rect`, `size` px high.
-void paint(QPainter &painter, const QRectF &rect, const IconGlyph &glyph, const QColor &color,
+void paint(QPainter &painter,
+           const QRectF &rect,
+           const IconGlyph &glyph,
+           const QColor &color,
            double size);
 QPixmap pixmap(const IconGlyph &glyph, int size, const QColor &color, qreal devicePixelRatio = 1);
 // A scalable icon (buttons, menus, actions).
@@ -66,6 +69,46 @@ inline constexpr IconGlyph user{IconFont::faRegular, 0xF007};
 inline constexpr IconGlyph lock{IconFont::faSolid, 0xF023};
 inline constexpr IconGlyph envelope{IconFont::faRegular, 0xF0E0};
 inline constexpr IconGlyph inbox{IconFont::faSolid, 0xF01C};
+inline constexpr IconGlyph headset{IconFont::faSolid, 0xF590};
+inline constexpr IconGlyph circleQuestion{IconFont::faRegular, 0xF059};
+inline constexpr IconGlyph shieldHalved{IconFont::faSolid, 0xF3ED};
+inline constexpr IconGlyph fileContract{IconFont::faSolid, 0xF56C};
+inline constexpr IconGlyph phone{IconFont::faSolid, 0xF095};
+inline constexpr IconGlyph locationDot{IconFont::faSolid, 0xF3C5};
+inline constexpr IconGlyph paperPlane{IconFont::faSolid, 0xF1D8};
+inline constexpr IconGlyph tag{IconFont::faSolid, 0xF02B};
+inline constexpr IconGlyph arrowLeft{IconFont::faSolid, 0xF060};
+inline constexpr IconGlyph arrowRight{IconFont::faSolid, 0xF061};
+inline constexpr IconGlyph arrowUp{IconFont::faSolid, 0xF062};
+inline constexpr IconGlyph arrowDown{IconFont::faSolid, 0xF063};
+inline constexpr IconGlyph shareNodes{IconFont::faSolid, 0xF1E0};
+inline constexpr IconGlyph clock{IconFont::faRegular, 0xF017};
+inline constexpr IconGlyph arrowsRotate{IconFont::faSolid, 0xF021};
+inline constexpr IconGlyph newspaper{IconFont::faRegular, 0xF1EA};
+inline constexpr IconGlyph folderOpen{IconFont::faRegular, 0xF07C};
+inline constexpr IconGlyph circleExclamation{IconFont::faSolid, 0xF06A};
+inline constexpr IconGlyph camera{IconFont::faSolid, 0xF030};
+inline constexpr IconGlyph microphone{IconFont::faSolid, 0xF130};
+inline constexpr IconGlyph images{IconFont::faRegular, 0xF302};
+inline constexpr IconGlyph key{IconFont::faSolid, 0xF084};
+inline constexpr IconGlyph rocket{IconFont::faSolid, 0xF135};
+inline constexpr IconGlyph circleCheck{IconFont::faSolid, 0xF058};
+inline constexpr IconGlyph shield{IconFont::faSolid, 0xF132};
+inline constexpr IconGlyph lightbulb{IconFont::faRegular, 0xF0EB};
+inline constexpr IconGlyph scaleBalanced{IconFont::faSolid, 0xF24E};
+inline constexpr IconGlyph heart{IconFont::faRegular, 0xF004};
+inline constexpr IconGlyph video{IconFont::faSolid, 0xF03D};
+inline constexpr IconGlyph calendarCheck{IconFont::faRegular, 0xF274};
+inline constexpr IconGlyph chartLine{IconFont::faSolid, 0xF201};
+inline constexpr IconGlyph comments{IconFont::faRegular, 0xF086};
+inline constexpr IconGlyph bullseye{IconFont::faSolid, 0xF140};
+inline constexpr IconGlyph calendarDays{IconFont::faRegular, 0xF133};
+inline constexpr IconGlyph twitter{IconFont::faBrands, 0xF099};
+inline constexpr IconGlyph facebook{IconFont::faBrands, 0xF09A};
+inline constexpr IconGlyph instagram{IconFont::faBrands, 0xF16D};
+inline constexpr IconGlyph linkedin{IconFont::faBrands, 0xF08C};
+inline constexpr IconGlyph youtube{IconFont::faBrands, 0xF167};
+inline constexpr IconGlyph whatsapp{IconFont::faBrands, 0xF232};
 } // namespace Fa
 
 namespace MaterialIcon {

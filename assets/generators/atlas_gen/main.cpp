@@ -288,11 +288,26 @@ bool writeDatabase(const QString &target, const QList<Programme> &programmes)
             }
         }
         ok = ok && db.commit();
-        // Indexes for the searches: kind and score type, city, rank order and base scores.
-        ok = ok && exec(q, QStringLiteral("CREATE INDEX idx_tur_puan ON programlar (program_turu, puan_turu)"))
+        // Indexes for the searches. The rank order of the search page (ranked
+        // programmes first, then by rank and code) is indexed alone, after the
+        // kind and after kind and score type, so a broad page reads 30 rows and
+        // its count reads one index. The expressions are the search's own.
+        const QString rank = QStringLiteral(
+            "(tbs_2025 IS NULL OR TRIM(tbs_2025) = ''), CAST(tbs_2025 AS INTEGER), yop_kodu");
+        ok = ok && exec(q, QStringLiteral("CREATE INDEX idx_sira ON programlar (%1)").arg(rank))
+             && exec(q,
+                     QStringLiteral("CREATE INDEX idx_tur_sira ON programlar (program_turu, %1)")
+                         .arg(rank))
+             && exec(
+                 q,
+                 QStringLiteral(
+                     "CREATE INDEX idx_tur_puan_sira ON programlar (program_turu, puan_turu, %1)")
+                     .arg(rank))
              && exec(q, QStringLiteral("CREATE INDEX idx_sehir ON programlar (sehir)"))
              && exec(q, QStringLiteral("CREATE INDEX idx_uni ON programlar (uni_adi)"))
-             && exec(q, QStringLiteral("CREATE INDEX idx_tbs ON programlar (CAST(tbs_2025 AS INTEGER))"));
+             && exec(
+                 q,
+                 QStringLiteral("CREATE INDEX idx_tbs ON programlar (CAST(tbs_2025 AS INTEGER))"));
         for (int y = kFirstYear; ok && y <= kLastYear; ++y)
             ok = exec(q, QStringLiteral("CREATE INDEX idx_taban_%1 ON programlar (puan_turu, CAST(taban_%1 AS REAL))").arg(y));
         ok = ok && exec(q, QStringLiteral("ANALYZE"));

@@ -1,15 +1,13 @@
 #include "app_logger.h"
 
 #include "core/clock.h"
+#include "core/logging/dev_log.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 namespace bep {
 
 namespace {
-Q_LOGGING_CATEGORY(bepPlatformLog, "BEP")
-
 struct SeviyeBilgisi
 {
     const char16_t *ad;
@@ -37,6 +35,8 @@ const KategoriBilgisi kategoriler[] = {
     {u"rapor", u"RAPOR"},
 };
 
+// The developer log channel: the module's records never reach the
+// application's own log (file, viewer) through Qt's message handler.
 void varsayilanPlatformLog(const QString &ad, int seviye, const QString &satir, const QString &hata,
                            const QString &stackTrace)
 {
@@ -45,16 +45,7 @@ void varsayilanPlatformLog(const QString &ad, int seviye, const QString &satir, 
         metin += u"\n  hata: " + hata;
     if (!stackTrace.isEmpty())
         metin += u"\n" + stackTrace;
-    const QByteArray utf8 = metin.toUtf8();
-    Q_UNUSED(ad);
-    if (seviye >= 800)
-        qCCritical(bepPlatformLog, "%s", utf8.constData());
-    else if (seviye >= 600)
-        qCWarning(bepPlatformLog, "%s", utf8.constData());
-    else if (seviye >= 200)
-        qCInfo(bepPlatformLog, "%s", utf8.constData());
-    else
-        qCDebug(bepPlatformLog, "%s", utf8.constData());
+    DevLog::write(ad, metin, seviye);
 }
 } // namespace
 

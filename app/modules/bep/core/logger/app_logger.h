@@ -88,7 +88,8 @@ public:
     // Where each stored line goes besides the ring: name "BEP", level value x 200.
     using PlatformLog = std::function<void(const QString &ad, int seviye, const QString &satir,
                                            const QString &hata, const QString &stackTrace)>;
-    // An empty function restores the default (Qt's message handler, category "BEP").
+    // An empty function restores the default: the developer log channel
+    // (DevLog) under "BEP", never the application's own log.
     void setPlatformLog(PlatformLog sink);
     // Ring, repeat table, minimum level and platform log back to the start (tests).
     void resetForTests();

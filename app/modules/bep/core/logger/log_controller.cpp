@@ -1,5 +1,7 @@
 #include "log_controller.h"
 
+#include "core/turkish_text.h"
+
 #include <algorithm>
 
 namespace bep {
@@ -27,14 +29,15 @@ void LogController::onClose()
 
 QList<LogKayit> LogController::filtreli() const
 {
-    const QString aranan = arama().toLower();
+    const QString aranan = TurkishText::simpleLower(arama());
     QList<LogKayit> sonuc;
     for (const LogKayit &k : kayitlar()) {
         if (seviyeFiltresi() && k.seviye != *seviyeFiltresi())
             continue;
         if (kategoriFiltresi() && k.kategori != *kategoriFiltresi())
             continue;
-        if (!aranan.isEmpty() && !(k.mesaj + u' ' + k.kaynak).toLower().contains(aranan))
+        if (!aranan.isEmpty()
+            && !TurkishText::simpleLower(k.mesaj + u' ' + k.kaynak).contains(aranan))
             continue;
         sonuc.append(k);
     }

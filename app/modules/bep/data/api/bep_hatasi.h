@@ -36,7 +36,18 @@ public:
 class VeritabaniHatasi : public BepHatasi
 {
 public:
-    using BepHatasi::BepHatasi;
+    // `sqliteKodu`: the SQLite result code of a failing statement, 0 when none.
+    explicit VeritabaniHatasi(QString mesaj, int sqliteKodu = 0)
+        : BepHatasi(std::move(mesaj))
+        , m_sqliteKodu(sqliteKodu)
+    {}
+    // The primary result code (extended codes reduced), 0 when unknown.
+    int sqliteKodu() const { return m_sqliteKodu & 0xFF; }
+    // SQLITE_NOTADB: the file is no SQLite database at all.
+    bool veritabaniDegil() const { return sqliteKodu() == 26; }
+
+private:
+    int m_sqliteKodu = 0;
 };
 
 // The text form of any caught failure.

@@ -9,10 +9,12 @@
 #include "modules/bep/data/database/sql.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -47,7 +49,15 @@ std::shared_ptr<AppDatabase> AppDatabase::instance()
 
 QString AppDatabase::yol() const
 {
-    return m_yol.isEmpty() ? Paths::databases() + u'/' + dosyaAdi() : m_yol;
+    if (!m_yol.isEmpty())
+        return m_yol;
+    const QString belgeler = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return (belgeler.isEmpty() ? Paths::databases() : belgeler) + u'/' + dosyaAdi();
+}
+
+QString AppDatabase::eskiYol()
+{
+    return Paths::databases() + u'/' + dosyaAdi();
 }
 
 void AppDatabase::setYol(const QString &yol)
@@ -87,24 +97,37 @@ QSqlDatabase AppDatabase::ac()
 void AppDatabase::baslat()
 {
     logger().info(kaynak, u"Veritabanı başlatılıyor"_s, kat);
-    const QString dosya = yol();
     kapat();
-    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
-    m_db.setDatabaseName(dosya);
-    if (!m_db.open())
-        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text());
+    const QString dosya = m_yol.isEmpty() ? eskiYerdenTasi(yol()) : yol();
+    m_dosya = dosya;
+    baglan(dosya);
 
     int surum = 0;
+    bool baskaUygulamanin = false;
     try {
         onConfigure();
         surum = int(sql::sayi(m_db, u"PRAGMA user_version"_s));
-        if (surum == 0 && sql::sayi(m_db, u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
-                                          "AND name NOT LIKE 'sqlite_%'"_s)
-                              > 0)
-            bozukDosyayiAyir(u"dosya başka bir uygulamanın veritabanı"_s);
+        baskaUygulamanin = surum == 0
+                           && sql::sayi(m_db,
+                                        u"SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                        "AND name NOT LIKE 'sqlite_%'"_s)
+                                  > 0;
     } catch (const VeritabaniHatasi &e) {
+        // Only a file that is no database at all is set aside. A locked or
+        // unreadable one (another program, a disk error) is kept as it is;
+        // the next call tries again.
+        if (!e.veritabaniDegil()) {
+            kapat();
+            throw VeritabaniHatasi(
+                u"Veritabanı dosyası şu an okunamıyor (" + e.mesaj() + u"); dosyaya dokunulmadı: "
+                    + dosya
+                    + u". Dosyayı kullanan başka bir program varsa kapatıp yeniden deneyin.",
+                e.sqliteKodu());
+        }
         bozukDosyayiAyir(u"dosya okunamadı (" + e.mesaj() + u')');
     }
+    if (baskaUygulamanin)
+        bozukDosyayiAyir(u"dosya başka bir uygulamanın veritabanı"_s);
     if (surum > sema::surum) {
         kapat();
         throw VeritabaniHatasi(u"Veritabanı dosyası bu uygulamadan daha yeni bir sürüme ait (sürüm "
@@ -154,9 +177,49 @@ QString AppDatabase::hasarBul()
     }
 }
 
+void AppDatabase::baglan(const QString &dosya)
+{
+    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
+    m_db.setDatabaseName(dosya);
+    m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(m_mesgulBeklemesiMs));
+    if (!m_db.open())
+        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text(),
+                               m_db.lastError().nativeErrorCode().toInt());
+}
+
+QString AppDatabase::eskiYerdenTasi(const QString &yeniYol)
+{
+    const QString eski = eskiYol();
+    if (QFileInfo(eski).absoluteFilePath() == QFileInfo(yeniYol).absoluteFilePath()
+        || QFileInfo::exists(yeniYol) || !QFileInfo::exists(eski))
+        return yeniYol;
+    QDir().mkpath(QFileInfo(yeniYol).absolutePath());
+    // The file moves with the journal an interrupted write may have left.
+    QStringList tasinan;
+    for (const QString &ek : {QString(), u"-journal"_s, u"-wal"_s, u"-shm"_s}) {
+        if (!QFileInfo::exists(eski + ek))
+            continue;
+        if (!QFile::rename(eski + ek, yeniYol + ek)) {
+            for (const QString &geri : std::as_const(tasinan))
+                QFile::rename(yeniYol + geri, eski + geri);
+            logger().uyari(kaynak,
+                           u"Veritabanı belgeler klasörüne taşınamadı; eski yerinde kullanılıyor: "
+                               + eski,
+                           kat);
+            return eski;
+        }
+        tasinan << ek;
+    }
+    logger().basarili(kaynak,
+                      u"Veritabanı belgeler klasörüne taşındı"_s,
+                      kat,
+                      {{u"eski"_s, eski}, {u"yeni"_s, yeniYol}});
+    return yeniYol;
+}
+
 void AppDatabase::bozukDosyayiAyir(const QString &neden)
 {
-    const QString dosya = yol();
+    const QString dosya = m_dosya;
     kapat();
     const QFileInfo bilgi(dosya);
     const QString ayrilan = Paths::uniqueFilePath(bilgi.absolutePath(), bilgi.completeBaseName() + u"_bozuk.db");
@@ -168,10 +231,7 @@ void AppDatabase::bozukDosyayiAyir(const QString &neden)
     logger().kritik(kaynak, u"Veritabanı dosyası kenara alındı"_s, mesaj, kat);
     UserNotifier::error(u"Veritabanı"_s, mesaj);
 
-    m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
-    m_db.setDatabaseName(dosya);
-    if (!m_db.open())
-        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text());
+    baglan(dosya);
     onConfigure();
 }
 
@@ -299,7 +359,15 @@ void AppDatabase::metinleriTamamla()
 void AppDatabase::otomatikYenidenSeed()
 {
     const qint64 sayi = sql::sayi(m_db, u"SELECT COUNT(*) as c FROM dersler"_s);
-    if (sayi >= 100) {
+    // A catalogue loaded whole once is the user's from then on: lessons and
+    // goals the user deleted never come back. A file of an earlier version
+    // that holds a full catalogue counts as loaded.
+    bool yuklendi = SeedData::yuklendiMi(m_db);
+    if (!yuklendi && sayi >= 100) {
+        SeedData::yuklendiKaydet(m_db);
+        yuklendi = true;
+    }
+    if (yuklendi) {
         logger().info(kaynak,
                       u"Katalog hazır (" + QString::number(sayi) + u" ders) — yeniden yüklemeye gerek yok",
                       kat);

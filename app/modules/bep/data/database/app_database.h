@@ -10,7 +10,8 @@ namespace bep {
 
 // Owns the module's SQLite database: opens it on first use, creates or
 // upgrades the schema to version 6, adds columns an older file lacks and
-// completes a short catalogue. Stays open for the life of the process.
+// completes a catalogue that was never loaded whole. Stays open for the life
+// of the process.
 class AppDatabase
 {
 public:
@@ -21,13 +22,20 @@ public:
     QSqlDatabase ac();
 
     bool acikMi() const { return m_acik; }
+    // The file: "bep_database.db" in the user's documents folder (the
+    // databases folder when there is none), unless another one was set.
     QString yol() const;
     // Another file (tests, benchmarks); closes the current one first.
     void setYol(const QString &yol);
     // Closes the connection; the next `ac` opens again (tests).
     void kapat();
+    // How long a statement waits for a file another program holds locked
+    // before the opening reports it busy (tests shorten it).
+    void setMesgulBeklemesiMs(int ms) { m_mesgulBeklemesiMs = ms; }
 
     static QString dosyaAdi() { return QStringLiteral("bep_database.db"); }
+    // Where earlier versions kept the file; moved to `yol` once, at open.
+    static QString eskiYol();
 
 private:
     AppDatabase() = default;
@@ -41,6 +49,11 @@ private:
     // leaves the plan readable.
     void metinleriTamamla();
     void otomatikYenidenSeed();
+    // Moves a file of the earlier place to the documents folder when none is
+    // there yet; returns the file to open (the old one when it cannot move).
+    QString eskiYerdenTasi(const QString &yeniYol);
+    // Opens the connection to `dosya` with the busy time-out.
+    void baglan(const QString &dosya);
     // A file that is not a database of this module is moved aside (never
     // deleted) and a new one is started.
     void bozukDosyayiAyir(const QString &neden);
@@ -53,8 +66,10 @@ private:
 
     QSqlDatabase m_db;
     QString m_yol;
+    QString m_dosya; // the file of the current opening
     bool m_acik = false;
     bool m_aciliyor = false;
+    int m_mesgulBeklemesiMs = 3000;
 };
 
 } // namespace bep

@@ -126,6 +126,22 @@ QString metin(const Json &j)
 }
 } // namespace
 
+bool SeedData::yuklendiMi(const QSqlDatabase &db)
+{
+    sql::calistir(db, sema::bilgiTablosu());
+    return sql::sayi(db, u"SELECT COUNT(*) FROM bep_bilgi WHERE anahtar = 'katalog_yuklendi'"_s)
+           > 0;
+}
+
+void SeedData::yuklendiKaydet(const QSqlDatabase &db)
+{
+    sql::calistir(db, sema::bilgiTablosu());
+    sql::calistir(
+        db,
+        u"INSERT OR REPLACE INTO bep_bilgi (anahtar, deger) VALUES ('katalog_yuklendi', ?)"_s,
+        {Clock::now().toString(Qt::ISODateWithMs)});
+}
+
 SeedData::Durum &SeedData::durum()
 {
     static Durum d;
@@ -284,6 +300,7 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
         bildir(u"Örnek kayıtlar ekleniyor"_s, 0.98);
         if (bosKatalog)
             sonuc.ornekler = ornekleriYenile(db);
+        yuklendiKaydet(db);
         islem.onayla();
     }
 

@@ -36,6 +36,10 @@ public:
     // unreadable asset or a failing statement (nothing written then stays).
     static Sonuc calistir(const QSqlDatabase &db);
 
+    // Whether a seed ran to its end on this database (recorded by `calistir`).
+    static bool yuklendiMi(const QSqlDatabase &db);
+    static void yuklendiKaydet(const QSqlDatabase &db);
+
     static constexpr int dilim = 500;
     // The catalogue asset (tests point it at a fixture); empty = the built-in path.
     static void setKatalogYolu(const QString &yol);

@@ -18,6 +18,12 @@ QString ornekOgrencilerTablosu()
         "ogrenciId INTEGER PRIMARY KEY REFERENCES ogrenciler(id) ON DELETE CASCADE)");
 }
 
+QString bilgiTablosu()
+{
+    return QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS bep_bilgi (anahtar TEXT PRIMARY KEY, deger TEXT)");
+}
+
 QStringList tablolar()
 {
     return {

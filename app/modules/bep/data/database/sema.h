@@ -16,5 +16,8 @@ QString destekHizmetleriTablosu();
 // The ids of the sample students the seed added: only these may ever be
 // removed by a later seed. Older versions of the module ignore the table.
 QString ornekOgrencilerTablosu();
+// Facts about the file itself ("anahtar" -> "deger"), e.g. when the catalogue
+// was loaded whole. Older versions of the module ignore the table.
+QString bilgiTablosu();
 
 } // namespace bep::sema

@@ -11,8 +11,10 @@ namespace bep::sql {
 namespace {
 [[noreturn]] void hata(const QSqlQuery &sorgu, const QString &komut)
 {
-    throw VeritabaniHatasi(u"Veritabanı işlemi başarısız: " + sorgu.lastError().text() + u" ["
-                           + komut.simplified().left(120) + u']');
+    const QSqlError hataBilgisi = sorgu.lastError();
+    throw VeritabaniHatasi(u"Veritabanı işlemi başarısız: " + hataBilgisi.text() + u" ["
+                               + komut.simplified().left(120) + u']',
+                           hataBilgisi.nativeErrorCode().toInt());
 }
 
 QStringList kolonlar(const Satir &satir)

@@ -109,14 +109,37 @@ void BepRepository::amaclariTopluEkle(const QList<BepAmac> &amaclar)
     {
         sql::Islem islem(db);
         for (BepAmac amac : amaclar) {
-            if (amac.dersAd.isEmpty())
-                amac.dersAd = katalogMetni(db, u"SELECT ad AS t FROM dersler WHERE id = ?"_s, amac.dersId);
-            if (amac.uzunDonemMetin.isEmpty())
-                amac.uzunDonemMetin = katalogMetni(
-                    db, u"SELECT metin AS t FROM uzun_donem_amaclar WHERE id = ?"_s, amac.uzunDonemAmacId);
-            if (amac.kisaDonemMetin.isEmpty())
-                amac.kisaDonemMetin = katalogMetni(
-                    db, u"SELECT metin AS t FROM kisa_donem_amaclar WHERE id = ?"_s, amac.kisaDonemAmacId);
+            // A text the caller leaves empty: the row's stored one, else the catalogue's.
+            std::optional<Satir> kayitli;
+            if (amac.id) {
+                const QList<Satir> satir = sql::satirlar(
+                    db,
+                    u"SELECT dersAd, uzunDonemMetin, kisaDonemMetin FROM bep_amaclari WHERE id = ?"_s,
+                    {*amac.id});
+                if (!satir.isEmpty())
+                    kayitli = satir.first();
+            }
+            const auto tamamla = [&](QString &metin,
+                                     const QString &kolon,
+                                     const QString &katalogSql,
+                                     qint64 katalogId) {
+                if (metin.isEmpty() && kayitli)
+                    metin = kayitli->value(kolon).toString();
+                if (metin.isEmpty())
+                    metin = katalogMetni(db, katalogSql, katalogId);
+            };
+            tamamla(amac.dersAd,
+                    u"dersAd"_s,
+                    u"SELECT ad AS t FROM dersler WHERE id = ?"_s,
+                    amac.dersId);
+            tamamla(amac.uzunDonemMetin,
+                    u"uzunDonemMetin"_s,
+                    u"SELECT metin AS t FROM uzun_donem_amaclar WHERE id = ?"_s,
+                    amac.uzunDonemAmacId);
+            tamamla(amac.kisaDonemMetin,
+                    u"kisaDonemMetin"_s,
+                    u"SELECT metin AS t FROM kisa_donem_amaclar WHERE id = ?"_s,
+                    amac.kisaDonemAmacId);
             if (amac.id)
                 sql::ekleVeyaGuncelle(db, u"bep_amaclari"_s, amac.toMap());
             else

@@ -27,8 +27,9 @@ public:
 
     QList<BepAmac> amaclarGetir(qint64 bepId);
     // Rows with an id are updated in place (their evaluations stay), rows
-    // without one are inserted. Missing catalogue texts are filled in from
-    // the catalogue. One transaction.
+    // without one are inserted. A catalogue text the caller leaves empty
+    // keeps the row's stored text, else is filled in from the catalogue.
+    // One transaction.
     void amaclariTopluEkle(const QList<BepAmac> &amaclar);
     QList<BepUyesi> uyelerGetir(qint64 bepId);
     void uyeleriTopluEkle(const QList<BepUyesi> &uyeler);

@@ -744,7 +744,9 @@ QCoro::Task<QByteArray> PdfService::bepPdf(QList<BepAmac> amaclar, Bep bep, QHas
 
 QString PdfService::belgeAdi(const QString &ogrenciAdi, const QString &egitimYili)
 {
-    static const QRegularExpression bosluklar(u"\\s+"_s);
+    // Every white space counts, no-break spaces and the like too.
+    static const QRegularExpression bosluklar(u"\\s+"_s,
+                                              QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression izinsiz(u"[^A-Za-z0-9_\\-ğüşıöçĞÜŞİÖÇ]"_s);
     QString ad = ogrenciAdi;
     ad.replace(bosluklar, u"_"_s);

@@ -1,0 +1,80 @@
+#include "operator_contact.h"
+
+#include "core/settings_keys.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+QString encoded(const QString &text, const QByteArray &keep = {})
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, keep));
+}
+} // namespace
+
+OperatorContact OperatorContact::fromSettings()
+{
+    return {SettingsKeys::supportEmail.value().trimmed(),
+            SettingsKeys::contactPhone.value().trimmed(),
+            SettingsKeys::officeAddressLine1.value().trimmed(),
+            SettingsKeys::officeAddressLine2.value().trimmed()};
+}
+
+QString
+OperatorContact::mailtoUrl(const QString &address, const QString &subject, const QString &body)
+{
+    const QString to = address.trimmed();
+    const qsizetype at = to.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at == to.size() - 1 || to.contains(QLatin1Char(' ')))
+        return {};
+    QString url = QStringLiteral("mailto:") + encoded(to, "@");
+    QStringList query;
+    if (!subject.isEmpty())
+        query.append(QStringLiteral("subject=") + encoded(subject));
+    if (!body.isEmpty())
+        query.append(QStringLiteral("body=") + encoded(body));
+    if (!query.isEmpty())
+        url += QLatin1Char('?') + query.join(QLatin1Char('&'));
+    return url;
+}
+
+QString OperatorContact::internationalDigits(const QString &phone)
+{
+    QString digits;
+    for (QChar c : phone) {
+        if (c.isDigit())
+            digits.append(c);
+    }
+    if (digits.startsWith(QLatin1String("00")))
+        digits.remove(0, 2);
+    else if (digits.startsWith(QLatin1Char('0')))
+        digits.replace(0, 1, QStringLiteral("90"));
+    else if (!phone.trimmed().startsWith(QLatin1Char('+')) && digits.size() == 10)
+        digits.prepend(QStringLiteral("90"));
+    return digits.size() >= 8 ? digits : QString();
+}
+
+QString OperatorContact::telUrl(const QString &phone)
+{
+    const QString digits = internationalDigits(phone);
+    return digits.isEmpty() ? QString() : QStringLiteral("tel:+") + digits;
+}
+
+QString OperatorContact::whatsappUrl(const QString &phone)
+{
+    const QString digits = internationalDigits(phone);
+    return digits.isEmpty() ? QString() : QStringLiteral("https://wa.me/") + digits;
+}
+
+QString OperatorContact::mapUrl(const QString &line1, const QString &line2)
+{
+    QStringList parts;
+    for (const QString &line : {line2, line1}) {
+        if (!line.trimmed().isEmpty())
+            parts.append(line.trimmed());
+    }
+    if (parts.isEmpty())
+        return {};
+    return QStringLiteral("https://www.openstreetmap.org/search?query=")
+           + encoded(parts.join(QStringLiteral(", ")));
+}

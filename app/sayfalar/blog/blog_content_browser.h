@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSet>
+#include <QTextBrowser>
+
+// A post's rendered HTML: laid out at its full height (the page scrolls),
+// pictures fetched from the web only and fitted to the width, links opened
+// in the browser. Nothing from the text runs, and no local file is read.
+class BlogContentBrowser : public QTextBrowser
+{
+    Q_OBJECT
+public:
+    // Longer content is cut at a tag boundary with a note.
+    static constexpr qsizetype kMaxHtml = 400'000;
+    static constexpr int kMaxImages = 60;
+
+    explicit BlogContentBrowser(QWidget *parent = nullptr);
+
+    // The element styles of the post detail for a width class.
+    static QString styleSheet(bool desktop);
+    // `html` with scripts, styles and frames removed and cut to the limit.
+    static QString prepare(const QString &html, bool *cut = nullptr);
+    void setPost(const QString &html, bool desktop, double fontSize);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QVariant loadResource(int type, const QUrl &name) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void fitHeight();
+    QImage fitted(const QPixmap &pixmap) const;
+
+    QSet<QString> m_requested;
+};

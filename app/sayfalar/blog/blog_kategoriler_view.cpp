@@ -1,0 +1,67 @@
+#include "blog_kategoriler_view.h"
+
+#include "blog_kategoriler_state.h"
+#include "blog_narrow_layout.h"
+#include "blog_wide_layout.h"
+#include "core/responsive/app_breakpoints.h"
+#include "theme/app_theme.h"
+
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+BlogKategorilerView::BlogKategorilerView(QWidget *parent)
+    : QWidget(parent)
+    , m_state(new BlogKategorilerState(this))
+{
+    setObjectName(QStringLiteral("blogKategorilerView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *refresh = new QShortcut(QKeySequence::Refresh, this);
+    connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
+    // The layout is chosen once the page has its width (first resize or show);
+    // the requests go out once the first frame is on its way.
+    QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
+}
+
+BlogNarrowLayout *BlogKategorilerView::narrowLayout() const
+{
+    return qobject_cast<BlogNarrowLayout *>(m_layout.data());
+}
+
+BlogWideLayout *BlogKategorilerView::wideLayout() const
+{
+    return qobject_cast<BlogWideLayout *>(m_layout.data());
+}
+
+void BlogKategorilerView::chooseLayout()
+{
+    const int window = AppBreakpoints::windowWidth(this);
+    const bool wide = (window > 0 ? window : width()) > kWideAbove;
+    if (m_layout && wide == m_wide)
+        return;
+    m_wide = wide;
+    delete m_layout;
+    m_layout = wide ? static_cast<QWidget *>(new BlogWideLayout(m_state, this))
+                    : static_cast<QWidget *>(new BlogNarrowLayout(m_state, this));
+    this->layout()->addWidget(m_layout);
+}
+
+void BlogKategorilerView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible() || m_layout)
+        chooseLayout();
+}
+
+void BlogKategorilerView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    chooseLayout();
+}
+
+void BlogKategorilerView::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), AppTheme::backgroundColor());
+}

@@ -1,0 +1,45 @@
+#include "blog_text.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+QString BlogText::tarihFormat(const QString &date, const QString &pattern)
+{
+    QDateTime parsed = QDateTime::fromString(date.trimmed(), Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(date.trimmed(), Qt::ISODate);
+    if (!parsed.isValid())
+        return date;
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(parsed, pattern);
+}
+
+QString BlogText::uzunTarih(const QString &date)
+{
+    return tarihFormat(date, QStringLiteral("d MMMM yyyy HH:mm"));
+}
+
+QString BlogText::kisaTarih(const QString &date)
+{
+    return tarihFormat(date, QStringLiteral("d MMM yyyy"));
+}
+
+QString BlogText::excerptTemizle(const QString &html)
+{
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString text = html;
+    text.remove(tags);
+    text.replace(QLatin1String("&hellip;"), QStringLiteral("…"))
+        .replace(QLatin1String("&amp;"), QStringLiteral("&"))
+        .replace(QLatin1String("&#8217;"), QStringLiteral("'"))
+        .replace(QLatin1String("&#8220;"), QStringLiteral("\""))
+        .replace(QLatin1String("&#8221;"), QStringLiteral("\""));
+    text.replace(spaces, QStringLiteral(" "));
+    return text.trimmed();
+}
+
+QString BlogText::neutralUpper(const QString &text)
+{
+    return text.toUpper();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+#include <functional>
+
+// A word-wrapping label whose text colour is read from the theme again
+// whenever the theme changes.
+class ThemedLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using ColorSource = std::function<QColor()>;
+
+    ThemedLabel(const QString &text,
+                const QFont &font,
+                ColorSource color,
+                QWidget *parent = nullptr);
+
+    void setColorSource(ColorSource color);
+
+private:
+    void applyColor();
+    ColorSource m_color;
+};

@@ -1,0 +1,28 @@
+#include "host_application.h"
+
+#include <cstdio>
+#include <exception>
+
+HostApplication::HostApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{}
+
+bool HostApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        if (m_handler) {
+            m_handler();
+        } else {
+            try {
+                throw;
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "nuvela: yakalanmamış hata: %s\n", e.what());
+            } catch (...) {
+                std::fprintf(stderr, "nuvela: yakalanmamış hata\n");
+            }
+        }
+        return false;
+    }
+}

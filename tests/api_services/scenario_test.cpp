@@ -1,0 +1,502 @@
+#include "api_fixture.h"
+#include "support/scenario_service.h"
+#include "support/test_main.h"
+
+#include "services/api_services/bildirim_api_service.h"
+#include "services/api_services/danisman_api_service.h"
+#include "services/api_services/kurum_api_service.h"
+#include "services/api_services/ogrenci_api_service.h"
+#include "services/api_services/ogretmen_api_service.h"
+#include "services/api_services/randevu_api_service.h"
+#include "services/api_services/veli_api_service.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using ScenarioCall = std::function<QCoro::Task<ApiResponse>()>;
+Q_DECLARE_METATYPE(ScenarioCall)
+
+namespace {
+QSet<qint64> ids(const ApiResponse &r, const char *key = "data")
+{
+    QSet<qint64> out;
+    for (const Json &row : json::listAt(*r.data, key))
+        out.insert(json::intAt(row, "id"));
+    return out;
+}
+
+// The chat wire calls, as the messaging screens send them.
+QString chatUrl(const QString &action, const QString &rol, qint64 userId)
+{
+    return ApiQuery(ApiBase::endpoint(QStringLiteral("ortak/mesajlasma.php")))
+        .add(QStringLiteral("action"), action)
+        .add(QStringLiteral("rol"), rol)
+        .add(QStringLiteral("kullanici_id"), userId);
+}
+
+Json chatBody(const char *action, const char *rol, qint64 userId, Json more = Json::object())
+{
+    Json body = {{"action", action}, {"rol", rol}, {"kullanici_id", userId}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        body[it.key()] = it.value();
+    return body;
+}
+} // namespace
+
+// The hand-written scenario answers the requests the services make, in their
+// own shapes, and keeps what they write for the run.
+class ScenarioTest : public QObject
+{
+    Q_OBJECT
+    ApiFixture f;
+    std::unique_ptr<ScenarioService> scenario;
+    QStringList logLines;
+
+    template<typename T>
+    T run(QCoro::Task<T> task)
+    {
+        return ApiFixture::run(std::move(task));
+    }
+    ApiResponse getChat(const QString &action,
+                        const QString &rol,
+                        qint64 userId,
+                        std::function<void(ApiQuery &)> more = {})
+    {
+        ApiQuery query(chatUrl(action, rol, userId));
+        if (more)
+            more(query);
+        return run(ApiBase::get(query));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.setUp();
+        scenario = std::make_unique<ScenarioService>();
+        QString error;
+        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        logLines.clear();
+        scenario->setRequestLog([this](const QString &line) { logLines << line; });
+        scenario->attach(*f.service);
+    }
+    void cleanup()
+    {
+        f.tearDown();
+        scenario.reset();
+    }
+
+    void everyAreaFileLoads()
+    {
+        const QStringList areas = scenario->areas();
+        for (const char *area : {"danisman", "kurum/kurum", "ogrenci", "ogretmen", "ortak", "veli"})
+            QVERIFY2(areas.contains(QLatin1String(area)), area);
+        QVERIFY(scenario->table(QStringLiteral("danismanlar")).size() >= 1);
+        QVERIFY(scenario->table(QStringLiteral("ogrenciler")).size() >= 3);
+    }
+
+    void badScenarioFolders()
+    {
+        QTemporaryDir dir;
+        ScenarioService s;
+        QString error;
+        QVERIFY(!s.load(dir.filePath(QStringLiteral("yok")), &error));
+        QVERIFY(error.contains(QStringLiteral("Senaryo klasörü yok")));
+        QVERIFY(!s.load(dir.path(), &error));
+        QVERIFY(error.contains(QStringLiteral("Senaryo dosyası yok")));
+        const auto write = [&](const char *name, const QByteArray &text) {
+            QFile file(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write("a.json", R"({"tables": {"t": [{"id": 1}]}})");
+        write("b.json", R"({"tables": {"t": []}})");
+        QVERIFY(!ScenarioService().load(dir.path(), &error));
+        QVERIFY2(error.contains(QLatin1String("iki kez")), qPrintable(error));
+        write("b.json", "[1, 2");
+        QVERIFY(!ScenarioService().load(dir.path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("JSON nesnesi değil")), qPrintable(error));
+    }
+
+    void logins_data()
+    {
+        QTest::addColumn<ScenarioCall>("good");
+        QTest::addColumn<ScenarioCall>("bad");
+        QTest::addColumn<QString>("name");
+        const QString sifre = QStringLiteral("nuvela123");
+        const QString yanlis = QStringLiteral("yanlis");
+        QTest::newRow("counsellor by phone") << ScenarioCall([=] {
+            return DanismanApiService::danismanLogin(QStringLiteral("5321234567"), sifre);
+        }) << ScenarioCall([=] {
+            return DanismanApiService::danismanLogin(QStringLiteral("5321234567"), yanlis);
+        }) << QStringLiteral("Elif Yıldırım");
+        QTest::newRow("counsellor by e-mail") << ScenarioCall([=] {
+            return DanismanApiService::danismanLogin(
+                QStringLiteral("elif.yildirim@bilgikoleji.k12.tr"), sifre);
+        }) << ScenarioCall([=] { return DanismanApiService::danismanLogin(QString(), sifre); })
+                                              << QStringLiteral("Elif Yıldırım");
+        QTest::newRow("student") << ScenarioCall([=] {
+            return OgrenciApiService::ogrenciLogin(QStringLiteral("5051112233"), sifre);
+        }) << ScenarioCall([=] {
+            return OgrenciApiService::ogrenciLogin(QStringLiteral("5051112233"), yanlis);
+        }) << QStringLiteral("Zeynep Arslan");
+        QTest::newRow("parent") << ScenarioCall([=] {
+            return VeliApiService::veliLogin(QStringLiteral("5423334455"), sifre);
+        }) << ScenarioCall([=] {
+            return VeliApiService::veliLogin(QStringLiteral("5051112233"), sifre);
+        }) << QStringLiteral("Hülya Arslan");
+        QTest::newRow("teacher") << ScenarioCall([=] {
+            return OgretmenApiService::ogretmenLogin(QStringLiteral("5361112200"), sifre);
+        }) << ScenarioCall([=] {
+            return OgretmenApiService::ogretmenLogin(QStringLiteral("5361112200"), yanlis);
+        }) << QStringLiteral("Mehmet Öztürk");
+        QTest::newRow("institution") << ScenarioCall([=] {
+            return KurumApiService::kurumLogin(QStringLiteral("2163450012"), sifre);
+        }) << ScenarioCall([=] {
+            return KurumApiService::kurumLogin(QStringLiteral("2163450012"), yanlis);
+        }) << QString();
+    }
+    void logins()
+    {
+        QFETCH(ScenarioCall, good);
+        QFETCH(ScenarioCall, bad);
+        QFETCH(QString, name);
+        const ApiResponse ok = run(good());
+        QVERIFY2(ok.success, qPrintable(ok.message));
+        const Json &record = json::member(*ok.data, "data");
+        QVERIFY(json::intAt(record, "id") > 0);
+        if (!name.isEmpty()) {
+            QCOMPARE(json::stringAt(record, "ad_soyad"), name);
+            QCOMPARE(json::intAt(record, "kurum_id"), 1);
+        }
+        QVERIFY2(!json::has(record, "sifre"), "the password never leaves the service");
+
+        const ApiResponse refused = run(bad());
+        QVERIFY(!refused.success);
+        QCOMPARE(refused.statusCode, 401);
+        QCOMPARE(refused.message, QStringLiteral("Telefon veya şifre hatalı"));
+    }
+
+    void counsellorAccountAndDashboard()
+    {
+        const ApiResponse one = run(DanismanApiService::getDanisman(1));
+        QVERIFY(one.success);
+        QCOMPARE(json::stringAt(json::member(*one.data, "data"), "onay_durumu"),
+                 QStringLiteral("onaylandi"));
+
+        Json profile = {{"id", 1}, {"hakkinda", "Yeni tanıtım yazısı"}};
+        QVERIFY(run(DanismanApiService::danismanGuncelle(profile)).success);
+        const ApiResponse again = run(DanismanApiService::getDanisman(1));
+        QCOMPARE(json::stringAt(json::member(*again.data, "data"), "hakkinda"),
+                 QStringLiteral("Yeni tanıtım yazısı"));
+        QCOMPARE(json::stringAt(json::member(*again.data, "data"), "ad_soyad"),
+                 QStringLiteral("Elif Yıldırım"));
+
+        QCOMPARE(ids(run(DanismanApiService::getDanismanlar())), (QSet<qint64>{1, 2}));
+        QCOMPARE(ids(run(DanismanApiService::getDanismanlar(20, std::nullopt, 1))),
+                 (QSet<qint64>{1}));
+
+        const ApiResponse board = run(DanismanApiService::getDanismanDashboard(1));
+        QVERIFY(board.success);
+        QCOMPARE(json::listAt(*board.data, "randevular").size(), 3u);
+        QCOMPARE(json::listAt(*board.data, "haftalik_stats").size(), 7u);
+        QVERIFY(!json::listAt(*board.data, "aktiviteler").empty());
+        QCOMPARE(json::intAt(*board.data, "bu_ay_randevu"), 14);
+
+        QVERIFY(run(DanismanApiService::danismanRandevuDurum(2, 1, QStringLiteral("onaylandi")))
+                    .success);
+        const ApiResponse list = run(DanismanApiService::getDanismanRandevular(
+            1, QStringLiteral("tumu"), 1, QStringLiteral("onaylandi")));
+        QCOMPARE(ids(list, "randevular"), (QSet<qint64>{1, 2}));
+        QCOMPARE(json::intAt(*list.data, "toplam"), 2);
+        QCOMPARE(json::intAt(json::member(*list.data, "istatistikler"), "onaylandi"), 2);
+        QCOMPARE(json::intAt(json::member(*list.data, "istatistikler"), "tamamlandi"), 1);
+    }
+
+    void notifications()
+    {
+        const QString rol = QStringLiteral("danisman");
+        ApiResponse counts = run(BildirimApiService::sayac(rol, 1));
+        QVERIFY(counts.success);
+        QCOMPARE(json::intAt(*counts.data, "okunmamis"), 3);
+        QCOMPARE(json::intAt(*counts.data, "mesaj_okunmamis"), 3);
+        const Json &byCategory = json::member(*counts.data, "kategoriler");
+        QCOMPARE(json::intAt(byCategory, "randevu"), 1);
+        QCOMPARE(json::intAt(byCategory, "kurum"), 1);
+        QVERIFY(!json::has(byCategory, "sistem"));
+
+        const ApiResponse all = run(BildirimApiService::liste(rol, 1));
+        QCOMPARE(ids(all), (QSet<qint64>{1, 2, 3, 4, 5}));
+        const Json rows = json::listAt(*all.data, "data");
+        QCOMPARE(json::intAt(rows[0], "id"), 2); // newest first
+        const QString mark = json::stringAt(rows[0], "created_at");
+
+        QVERIFY(run(BildirimApiService::okundu(1)).success);
+        QVERIFY(run(BildirimApiService::sil(2)).success);
+        QCOMPARE(json::intAt(*run(BildirimApiService::sayac(rol, 1)).data, "okunmamis"), 1);
+        QCOMPARE(ids(run(BildirimApiService::liste(rol, 1))), (QSet<qint64>{1, 3, 4, 5}));
+        // A delta answer carries what changed since the mark, the deleted row flagged.
+        const ApiResponse delta = run(BildirimApiService::liste(rol, 1, mark));
+        QCOMPARE(ids(delta), (QSet<qint64>{1, 2}));
+        for (const Json &row : json::listAt(*delta.data, "data")) {
+            if (json::intAt(row, "id") == 2)
+                QCOMPARE(json::intAt(row, "silindi"), 1);
+        }
+
+        QVERIFY(run(BildirimApiService::hepsiniOku(rol, 1, QStringLiteral("randevu"))).success);
+        QCOMPARE(json::intAt(*run(BildirimApiService::sayac(rol, 1)).data, "okunmamis"), 1);
+        QVERIFY(run(BildirimApiService::hepsiniOku(rol, 1)).success);
+        QVERIFY(run(BildirimApiService::hepsiniOku(rol, 1)).success); // nothing left is no failure
+        QCOMPARE(json::intAt(*run(BildirimApiService::sayac(rol, 1)).data, "okunmamis"), 0);
+        // Another user's notifications stay as they were.
+        QCOMPARE(json::intAt(*run(BildirimApiService::sayac(QStringLiteral("ogrenci"), 1)).data,
+                             "okunmamis"),
+                 2);
+    }
+
+    void appointmentBoxes_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("kutu");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QList<qint64>>("expected");
+        QTest::newRow("received") << "danisman" << qint64(1) << "gelen"
+                                  << "" << QList<qint64>{1, 2, 3};
+        QTest::newRow("made") << "danisman" << qint64(1) << "giden"
+                              << "" << QList<qint64>{4};
+        QTest::newRow("both") << "danisman" << qint64(1) << "tumu"
+                              << "" << QList<qint64>{1, 2, 3, 4};
+        QTest::newRow("waiting only") << "danisman" << qint64(1) << "tumu"
+                                      << "bekliyor" << QList<qint64>{2, 4};
+        QTest::newRow("parent") << "veli" << qint64(1) << "giden"
+                                << "" << QList<qint64>{3};
+        QTest::newRow("same id, other role") << "ogrenci" << qint64(1) << "gelen"
+                                             << "" << QList<qint64>{};
+    }
+    void appointmentBoxes()
+    {
+        QFETCH(QString, rol);
+        QFETCH(qint64, id);
+        QFETCH(QString, kutu);
+        QFETCH(QString, durum);
+        QFETCH(QList<qint64>, expected);
+        const ApiResponse r = run(RandevuApiService::liste(id, kutu, rol, durum));
+        QVERIFY(r.success);
+        QCOMPARE(ids(r), QSet<qint64>(expected.begin(), expected.end()));
+    }
+
+    void appointmentLifecycle()
+    {
+        const ApiResponse made = run(RandevuApiService::olustur(QStringLiteral("ogrenci"),
+                                                                3,
+                                                                QStringLiteral("danisman"),
+                                                                1,
+                                                                QStringLiteral("2026-12-20"),
+                                                                QStringLiteral("11:00"),
+                                                                30,
+                                                                QStringLiteral("online"),
+                                                                QStringLiteral("LGS tercihleri")));
+        QVERIFY2(made.success, qPrintable(made.message));
+        const Json &row = json::member(*made.data, "data");
+        const qint64 id = json::intAt(row, "id");
+        QCOMPARE(id, 5);
+        QCOMPARE(json::stringAt(row, "talep_eden_ad"), QStringLiteral("Ayşe Çelik"));
+        QCOMPARE(json::stringAt(row, "hedef_ad"), QStringLiteral("Elif Yıldırım"));
+        QCOMPARE(json::stringAt(row, "durum"), QStringLiteral("bekliyor"));
+        QCOMPARE(json::stringAt(row, "mesaj"), QString());
+        const QString code = json::stringAt(row, "kisa_kod");
+        QCOMPARE(code.size(), 6);
+
+        const ApiResponse found = run(RandevuApiService::detayKisaKod(code));
+        QCOMPARE(json::intAt(json::member(*found.data, "data"), "id"), id);
+        QVERIFY(!run(RandevuApiService::detayKisaKod(QStringLiteral("YOK 1/2"))).success);
+
+        // Only the target approves, only an approved one completes, only the requester rates.
+        QVERIFY(!run(RandevuApiService::onayla(id, QStringLiteral("ogrenci"), 3)).success);
+        QVERIFY(!run(RandevuApiService::tamamla(id, QStringLiteral("danisman"), 1)).success);
+        QVERIFY(run(RandevuApiService::onayla(id, QStringLiteral("danisman"), 1)).success);
+        QVERIFY(run(RandevuApiService::tamamla(id, QStringLiteral("ogrenci"), 3)).success);
+        QVERIFY(
+            !run(RandevuApiService::degerlendir(id, QStringLiteral("danisman"), 1, 5, QString()))
+                 .success);
+        QVERIFY(run(RandevuApiService::degerlendir(
+                        id, QStringLiteral("ogrenci"), 3, 4.5, QStringLiteral("Teşekkürler")))
+                    .success);
+        const Json after = json::member(*run(RandevuApiService::detayKisaKod(code)).data, "data");
+        QCOMPARE(json::stringAt(after, "durum"), QStringLiteral("tamamlandi"));
+        QCOMPARE(json::doubleAt(after, "puan"), 4.5);
+
+        QVERIFY(run(RandevuApiService::iptal(
+                        4, QStringLiteral("veli"), 2, QStringLiteral("Programım değişti")))
+                    .success);
+        const ApiResponse cancelled = run(RandevuApiService::liste(
+            2, QStringLiteral("gelen"), QStringLiteral("veli"), QStringLiteral("iptal")));
+        QCOMPARE(ids(cancelled), (QSet<qint64>{4}));
+        QCOMPARE(json::stringAt(json::listAt(*cancelled.data, "data")[0], "iptal_eden_rol"),
+                 QStringLiteral("veli"));
+    }
+
+    void conversations()
+    {
+        const ApiResponse list
+            = getChat(QStringLiteral("conversations"), QStringLiteral("danisman"), 1);
+        QVERIFY(list.success);
+        const Json rows = json::listAt(*list.data, "data");
+        QCOMPARE(rows.size(), 3u);
+        const Json &first = rows[0];
+        QCOMPARE(json::intAt(first, "sohbet_id"), 1);
+        QCOMPARE(json::intAt(first, "okunmamis"), 2);
+        QCOMPARE(json::intAt(first, "son_mesaj_id"), 5);
+        QCOMPARE(json::stringAt(first, "son_gonderen_rol"), QStringLiteral("ogrenci"));
+        const Json other = json::listAt(first, "karsi_taraf")[0];
+        QCOMPARE(json::stringAt(other, "ad_soyad"), QStringLiteral("Zeynep Arslan"));
+        QCOMPARE(json::stringAt(other, "rol"), QStringLiteral("ogrenci"));
+
+        const ApiResponse messages
+            = getChat(QStringLiteral("messages"), QStringLiteral("danisman"), 1, [](ApiQuery &q) {
+                  q.add(QStringLiteral("sohbet_id"), 1)
+                      .add(QStringLiteral("sayfa"), 1)
+                      .add(QStringLiteral("limit"), 2);
+              });
+        QCOMPARE(ids(messages), (QSet<qint64>{4, 5})); // the latest `limit`
+        QCOMPARE(json::stringAt(json::listAt(*messages.data, "data")[0], "rol_renk"),
+                 QStringLiteral("#0277BD"));
+        // Nobody reads a conversation they are not in.
+        const ApiResponse foreign
+            = getChat(QStringLiteral("messages"), QStringLiteral("ogrenci"), 1, [](ApiQuery &q) {
+                  q.add(QStringLiteral("sohbet_id"), 2);
+              });
+        QVERIFY(!foreign.success);
+        QCOMPARE(foreign.statusCode, 403);
+    }
+
+    void sendReadAndStart()
+    {
+        const QString url = ApiBase::endpoint(QStringLiteral("ortak/mesajlasma.php"));
+        const ApiResponse sent
+            = run(ApiBase::post(url,
+                                chatBody("send_message",
+                                         "danisman",
+                                         1,
+                                         {{"sohbet_id", 1},
+                                          {"mesaj_tipi", "metin"},
+                                          {"icerik", "Gördüm, yarın konuşalım."}})));
+        QVERIFY2(sent.success, qPrintable(sent.message));
+        const Json &message = json::member(*sent.data, "data");
+        QCOMPARE(json::intAt(message, "id"), 11);
+        QCOMPARE(json::stringAt(message, "gonderen_rol"), QStringLiteral("danisman"));
+        QVERIFY(!json::stringAt(message, "created_at").isEmpty());
+
+        const auto sinceTen = [](ApiQuery &q) {
+            q.add(QStringLiteral("sohbet_id"), 1)
+                .add(QStringLiteral("sayfa"), 1)
+                .add(QStringLiteral("limit"), 50)
+                .add(QStringLiteral("since_id"), 10);
+        };
+        QCOMPARE(ids(getChat(QStringLiteral("messages"), QStringLiteral("ogrenci"), 1, sinceTen)),
+                 (QSet<qint64>{11}));
+        // Sending reads the conversation for the sender; the other side has one more unread.
+        const auto unreadOf = [&](const char *rol, qint64 id, qint64 chat) {
+            for (const Json &row : json::listAt(
+                     *getChat(QStringLiteral("conversations"), QString::fromLatin1(rol), id).data,
+                     "data")) {
+                if (json::intAt(row, "sohbet_id") == chat)
+                    return json::intAt(row, "okunmamis");
+            }
+            return qint64(-1);
+        };
+        QCOMPARE(unreadOf("danisman", 1, 1), 0);
+        QCOMPARE(unreadOf("ogrenci", 1, 1), 1);
+        QVERIFY(run(ApiBase::post(url, chatBody("mark_read", "ogrenci", 1, {{"sohbet_id", 1}})))
+                    .success);
+        QCOMPARE(unreadOf("ogrenci", 1, 1), 0);
+
+        QVERIFY(
+            !run(ApiBase::post(url, chatBody("delete_message", "ogrenci", 1, {{"mesaj_id", 11}})))
+                 .success);
+        QVERIFY(
+            run(ApiBase::post(url, chatBody("delete_message", "danisman", 1, {{"mesaj_id", 11}})))
+                .success);
+
+        const ApiResponse started = run(ApiBase::post(
+            url, chatBody("start_chat", "danisman", 1, {{"hedef_rol", "veli"}, {"hedef_id", 2}})));
+        const qint64 chat = json::intAt(json::member(*started.data, "data"), "sohbet_id");
+        QCOMPARE(chat, 4);
+        const ApiResponse again = run(ApiBase::post(
+            url, chatBody("start_chat", "veli", 2, {{"hedef_rol", "danisman"}, {"hedef_id", 1}})));
+        QCOMPARE(json::intAt(json::member(*again.data, "data"), "sohbet_id"), chat);
+        QVERIFY(!run(ApiBase::post(url,
+                                   chatBody("start_chat",
+                                            "danisman",
+                                            1,
+                                            {{"hedef_rol", "veli"}, {"hedef_id", 99}})))
+                     .success);
+
+        QVERIFY(run(ApiBase::post(url, chatBody("delete_chat", "danisman", 1, {{"sohbet_id", 3}})))
+                    .success);
+        QCOMPARE(json::listAt(
+                     *getChat(QStringLiteral("conversations"), QStringLiteral("danisman"), 1).data,
+                     "data")
+                     .size(),
+                 3u);
+        QCOMPARE(unreadOf("ogretmen", 1, 3), 0);
+    }
+
+    void userSearch_data()
+    {
+        QTest::addColumn<QString>("q");
+        QTest::addColumn<QString>("roller");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Turkish letters, any case")
+            << "ÇELİK"
+            << "" << QStringList{"Ayşe Çelik", "Serkan Çelik"};
+        QTest::newRow("limited to roles") << "ay"
+                                          << "ogrenci" << QStringList{"Ayşe Çelik"};
+        QTest::newRow("the searcher is left out") << "elif"
+                                                  << "" << QStringList{};
+    }
+    void userSearch()
+    {
+        QFETCH(QString, q);
+        QFETCH(QString, roller);
+        QFETCH(QStringList, names);
+        const ApiResponse r = getChat(
+            QStringLiteral("search_users"), QStringLiteral("danisman"), 1, [&](ApiQuery &query) {
+                query.add(QStringLiteral("q"), q).addNonEmpty(QStringLiteral("roller"), roller);
+            });
+        QVERIFY(r.success);
+        QStringList found;
+        for (const Json &u : json::listAt(*r.data, "data")) {
+            found << json::stringAt(u, "ad_soyad");
+            QVERIFY(json::boolAt(u, "ayni_kurum"));
+        }
+        found.sort();
+        QCOMPARE(found, names);
+    }
+
+    void unknownRequestsAreNamedAndLogged()
+    {
+        const ApiResponse r
+            = run(ApiBase::get(ApiBase::endpoint(QStringLiteral("ortak/yok.php?action=liste"))));
+        QVERIFY(!r.success);
+        QCOMPARE(r.statusCode, 404);
+        QCOMPARE(r.message,
+                 QStringLiteral("Senaryoda karşılığı yok: GET ortak/yok.php action=liste"));
+        QVERIFY(run(BildirimApiService::okundu(3)).success);
+        QCOMPARE(logLines.size(), 2);
+        QCOMPARE(
+            logLines[0],
+            QStringLiteral("GET /nuvela/api/ortak/yok.php?action=liste -> 404 (karşılığı yok)"));
+        QCOMPARE(
+            logLines[1],
+            QStringLiteral(
+                "POST /nuvela/api/ortak/bildirimler.php [action=okundu] -> 200 (POST okundu)"));
+        QVERIFY(!logLines.join(u'\n').contains(QLatin1String("nuvela123")));
+    }
+};
+
+NUVELA_REGISTER_TEST(ScenarioTest);
+#include "scenario_test.moc"

@@ -1,0 +1,287 @@
+#include "support/recording_notifier.h"
+#include "support/recording_platform.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/settings_keys.h"
+#include "nuvela_app.h"
+#include "sayfalar/bilgi/about_view.h"
+#include "sayfalar/bilgi/contact_view.h"
+#include "sayfalar/bilgi/faq_view.h"
+#include "sayfalar/bilgi/info_page_layout.h"
+#include "sayfalar/bilgi/operator_contact.h"
+#include "sayfalar/bilgi/privacy_view.h"
+#include "sayfalar/bilgi/terms_view.h"
+#include "theme/app_theme.h"
+#include "widgets/hover_card.h"
+#include "widgets/icons/app_fonts.h"
+#include "widgets/navigation/navigator_host.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class BilgiTest : public QObject
+{
+    Q_OBJECT
+
+    static HoverCard *card(QWidget *root, const QString &label)
+    {
+        for (auto *c : root->findChildren<HoverCard *>(QStringLiteral("contactCard")))
+            if (c->accessibleName() == label)
+                return c;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppFonts::registerAll();
+        AppTheme::apply(AppTheme::lightTheme());
+        UiAnimations::setEnabled(false);
+        SettingsKeys::supportEmail.set(QStringLiteral("destek@nuvela.com.tr"));
+        SettingsKeys::contactPhone.set(QStringLiteral("+90 850 123 45 67"));
+        SettingsKeys::officeAddressLine1.set(QStringLiteral("İstanbul, Türkiye"));
+        SettingsKeys::officeAddressLine2.set(QStringLiteral("Kadıköy, İstanbul"));
+        SettingsKeys::courtsCity.set(QStringLiteral("Ankara"));
+    }
+
+    void phoneDigits_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("tel");
+        QTest::addColumn<QString>("whatsapp");
+        QTest::newRow("international") << "+90 850 123 45 67"
+                                       << "tel:+908501234567"
+                                       << "https://wa.me/908501234567";
+        QTest::newRow("national") << "0532 123 45 67"
+                                  << "tel:+905321234567"
+                                  << "https://wa.me/905321234567";
+        QTest::newRow("no prefix") << "(532) 123 45 67"
+                                   << "tel:+905321234567"
+                                   << "https://wa.me/905321234567";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("letters") << "yok"
+                                 << ""
+                                 << "";
+    }
+    void phoneDigits()
+    {
+        QFETCH(QString, phone);
+        QFETCH(QString, tel);
+        QFETCH(QString, whatsapp);
+        QCOMPARE(OperatorContact::telUrl(phone), tel);
+        QCOMPARE(OperatorContact::whatsappUrl(phone), whatsapp);
+    }
+
+    void contactCardsOpenTheirLinks_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("mail") << "E-posta"
+                              << "mailto:destek@nuvela.com.tr";
+        QTest::newRow("phone") << "Telefon / WhatsApp"
+                               << "tel:+908501234567";
+        QTest::newRow("map") << "Adres"
+                             << "https://www.openstreetmap.org/"
+                                "search?query=Kad%C4%B1k%C3%B6y%2C%20%C4%B0stanbul%2C%20%C4%"
+                                "B0stanbul%2C%20T%C3%BCrkiye";
+    }
+    void contactCardsOpenTheirLinks()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, url);
+        RecordingUrlLauncher launcher;
+        ContactView view;
+        view.resize(900, 900);
+        view.show();
+        HoverCard *c = card(&view, label);
+        QVERIFY(c);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(launcher.opened().size(), 1);
+        QCOMPARE(launcher.opened().first().toString(QUrl::FullyEncoded), url);
+    }
+
+    void whatsappButton()
+    {
+        RecordingUrlLauncher launcher;
+        ContactView view;
+        view.resize(900, 900);
+        view.show();
+        QPushButton *whatsapp = nullptr;
+        for (auto *b : view.findChildren<QPushButton *>(QStringLiteral("contactLink")))
+            if (b->text() == QStringLiteral("WhatsApp"))
+                whatsapp = b;
+        QVERIFY(whatsapp);
+        whatsapp->click();
+        QCOMPARE(launcher.opened().value(0).toString(),
+                 QStringLiteral("https://wa.me/908501234567"));
+    }
+
+    void contactFormOpensTheMailClient()
+    {
+        RecordingUrlLauncher launcher;
+        RecordingNotifier notifier;
+        ContactView view;
+        auto *send = view.findChild<QPushButton *>(QStringLiteral("contactSend"));
+        auto *message = view.findChild<QPlainTextEdit *>(QStringLiteral("contactMessage"));
+        auto *email = view.findChild<QLineEdit *>(QStringLiteral("contactEmail"));
+        send->click();
+        QCOMPARE(launcher.opened().size(), 0);
+        QCOMPARE(notifier.last().title, QStringLiteral("Uyarı"));
+
+        message->setPlainText(QStringLiteral("Merhaba & selam"));
+        email->setText(QStringLiteral("bozuk-adres"));
+        send->click();
+        QCOMPARE(launcher.opened().size(), 0);
+
+        email->setText(QStringLiteral("ali@ornek.com"));
+        view.findChild<QLineEdit *>(QStringLiteral("contactName"))
+            ->setText(QStringLiteral("Ali Veli"));
+        view.findChild<QLineEdit *>(QStringLiteral("contactSubject"))
+            ->setText(QStringLiteral("Soru"));
+        send->click();
+        QCOMPARE(launcher.opened().size(), 1);
+        const QUrl url = launcher.opened().first();
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), QStringLiteral("destek@nuvela.com.tr"));
+        const QString query = url.query(QUrl::FullyDecoded);
+        QVERIFY(query.contains(QStringLiteral("subject=Soru")));
+        QVERIFY(query.contains(QStringLiteral("Merhaba & selam")));
+        QVERIFY(query.contains(QStringLiteral("Ali Veli <ali@ornek.com>")));
+        // Never claims the message arrived; the form keeps its text.
+        QVERIFY(!notifier.last().message.contains(QStringLiteral("alındı")));
+        QCOMPARE(message->toPlainText(), QStringLiteral("Merhaba & selam"));
+
+        launcher.failNext();
+        send->click();
+        QCOMPARE(notifier.last().title, QStringLiteral("Hata"));
+        QVERIFY(notifier.last().message.contains(QStringLiteral("destek@nuvela.com.tr")));
+    }
+
+    void headingBlockFromDesktopWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<int>("cardWidth");
+        QTest::newRow("500") << 500 << false << -1;
+        QTest::newRow("700") << 700 << false << 340;
+        QTest::newRow("1023") << 1023 << false << 340;
+        QTest::newRow("1024") << 1024 << true << 460;
+    }
+    void headingBlockFromDesktopWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, heading);
+        QFETCH(int, cardWidth);
+        AboutView view;
+        view.resize(width, 900);
+        view.show();
+        QCoreApplication::processEvents();
+        auto *layout = view.findChild<InfoPageLayout *>();
+        QCOMPARE(layout->headingBlock()->isVisible(), heading);
+        auto *cards = view.findChild<QWidget *>(QStringLiteral("valueCards"));
+        const auto values = view.findChildren<HoverCard *>(QStringLiteral("valueCard"));
+        QCOMPARE(values.size(), 4);
+        QTRY_COMPARE(values.first()->width(), cardWidth > 0 ? cardWidth : cards->width());
+    }
+
+    void logoButtonClearsTheStack()
+    {
+        NuvelaApp app(QStringLiteral("/faq"));
+        app.resize(1200, 800);
+        app.show();
+        QVERIFY(app.navigator()->push(QStringLiteral("/about")));
+        QCOMPARE(app.navigator()->depth(), 2);
+        auto *logo
+            = app.host()->topPage()->findChild<QPushButton *>(QStringLiteral("infoLogoButton"));
+        QVERIFY(logo);
+        logo->click();
+        QCOMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/role-selection")});
+    }
+
+    void faqTilesAndSearch()
+    {
+        FaqView view;
+        view.resize(900, 900);
+        view.show();
+        const auto tiles = view.tiles();
+        QCOMPARE(tiles.size(), 12);
+        for (auto *tile : tiles)
+            QVERIFY(!tile->isExpanded());
+        tiles[0]->findChild<QPushButton *>(QStringLiteral("faqQuestion"))->click();
+        tiles[3]->findChild<QPushButton *>(QStringLiteral("faqQuestion"))->click();
+        QVERIFY(tiles[0]->isExpanded());
+        QVERIFY(tiles[3]->isExpanded());
+        QVERIFY(!tiles[1]->isExpanded());
+
+        auto *search = view.findChild<QLineEdit *>(QStringLiteral("faqSearch"));
+        const auto visible = [&] {
+            int n = 0;
+            for (auto *tile : tiles)
+                n += tile->isVisibleTo(&view) ? 1 : 0;
+            return n;
+        };
+        search->setText(QStringLiteral("UNUTTUM ŞİFREMİ"));
+        QCOMPARE(visible(), 1);
+        search->setText(QStringLiteral("kayıt olabilirim sms"));
+        QCOMPARE(visible(), 1);
+        search->setText(QStringLiteral("qqqq"));
+        QCOMPARE(visible(), 0);
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("faqNoMatch"))->isVisibleTo(&view));
+        search->clear();
+        QCOMPARE(visible(), 12);
+    }
+
+    void settingsFillTheTexts()
+    {
+        const auto privacy = PrivacyView::sections(QStringLiteral("yardim@ornek.com"));
+        QCOMPARE(privacy.size(), 8);
+        QCOMPARE(privacy.last().email, QStringLiteral("yardim@ornek.com"));
+        const auto terms = TermsView::sections(QStringLiteral("Ankara"));
+        QCOMPARE(terms.size(), 9);
+        QVERIFY(terms.last().text.contains(QStringLiteral("Ankara mahkemeleri")));
+        const auto faq = FaqView::categories(QStringLiteral("yardim@ornek.com"));
+        QVERIFY(faq.at(4).items.at(0).answer.contains(
+            QStringLiteral("Hâlâ çözülmezse yardim@ornek.com adresine yazın.")));
+    }
+
+    void supportAddressIsAMailLink()
+    {
+        RecordingUrlLauncher launcher;
+        PrivacyView view;
+        auto *label = view.findChild<QLabel *>(QStringLiteral("mailLinkText"));
+        QVERIFY(label);
+        QMetaObject::invokeMethod(
+            label, "linkActivated", Q_ARG(QString, label->property("url").toString()));
+        QCOMPARE(launcher.opened().value(0).toString(),
+                 QStringLiteral("mailto:destek@nuvela.com.tr"));
+    }
+
+    void screenshots()
+    {
+        for (int width : {500, 900, 1400}) {
+            const QList<QPair<QString, QWidget *>> pages
+                = {{QStringLiteral("about"), new AboutView},
+                   {QStringLiteral("contact"), new ContactView},
+                   {QStringLiteral("faq"), new FaqView},
+                   {QStringLiteral("privacy"), new PrivacyView},
+                   {QStringLiteral("terms"), new TermsView}};
+            for (const auto &[name, page] : pages) {
+                page->resize(width, 900);
+                page->show();
+                QTest::qWait(20);
+                TestSupport::saveScreenshot(page, QStringLiteral("%1_%2").arg(name).arg(width));
+                delete page;
+            }
+        }
+    }
+};
+
+NUVELA_REGISTER_TEST(BilgiTest);
+#include "bilgi_test.moc"

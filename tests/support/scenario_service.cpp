@@ -1,0 +1,529 @@
+#include "scenario_service.h"
+
+#include "core/clock.h"
+#include "services/api_services/api_base.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+constexpr QLatin1StringView kApiRoot("/nuvela/api/");
+
+QString stamp()
+{
+    return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString shortCode()
+{
+    static constexpr char kChars[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString code;
+    for (int i = 0; i < 6; ++i)
+        code += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)]);
+    return code;
+}
+
+bool isDeleted(const Json &row)
+{
+    return json::boolAt(row, "silindi") || !json::stringAt(row, "deleted_at").isEmpty();
+}
+
+// The change mark of a row, as the delta caches read it.
+QString changedAt(const Json &row)
+{
+    const QString updated = json::stringAt(row, "updated_at");
+    return updated.isEmpty() ? json::stringAt(row, "created_at") : updated;
+}
+
+FakeService::Reply failure(int status, const QString &message)
+{
+    return FakeService::json({{"success", false}, {"message", message.toStdString()}}, status);
+}
+
+Json success(const Json &spec, const char *fallbackMessage)
+{
+    Json reply = {{"success", true}};
+    reply["message"] = spec.contains("message") ? spec["message"] : Json(fallbackMessage);
+    return reply;
+}
+
+// Dates of hand-written rows relative to the day the scenario is loaded:
+// "@date+2" (yyyy-MM-dd, days) and "@now-90m" (yyyy-MM-dd HH:mm:ss; m, h or d).
+Json relativeDates(const Json &value)
+{
+    if (value.is_object() || value.is_array()) {
+        Json out = value;
+        for (auto &item : out)
+            item = relativeDates(item);
+        return out;
+    }
+    if (!value.is_string())
+        return value;
+    static const QRegularExpression pattern(QStringLiteral(R"(^@(date|now)([+-]\d+)?([mhd]?)$)"));
+    const QRegularExpressionMatch m
+        = pattern.match(QString::fromStdString(value.get<std::string>()));
+    if (!m.hasMatch())
+        return value;
+    const qint64 n = m.captured(2).toLongLong();
+    const QDateTime now = Clock::now();
+    if (m.captured(1) == QLatin1String("date"))
+        return now.date().addDays(n).toString(Qt::ISODate).toStdString();
+    const QString unit = m.captured(3);
+    const qint64 seconds = unit == QLatin1String("d")   ? n * 86400
+                           : unit == QLatin1String("h") ? n * 3600
+                                                        : n * 60;
+    return now.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+}
+
+void mergeInto(Json &target, const Json &extra)
+{
+    if (!extra.is_object())
+        return;
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        target[it.key()] = it.value();
+}
+} // namespace
+
+struct ScenarioService::Expanded
+{
+    enum Kind { value, missing, skipped } kind = value;
+    Json json;
+};
+
+bool ScenarioService::load(const QString &folder, QString *error)
+{
+    const auto fail = [&](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    const QDir root(folder);
+    if (!root.exists())
+        return fail(QStringLiteral("Senaryo klasörü yok: ") + folder);
+    QStringList files;
+    for (QDirIterator it(
+             folder, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    files.sort();
+    for (const QString &path : std::as_const(files)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Okunamadı: ") + path);
+        const Json doc = json::parse(QByteArrayView(file.readAll()));
+        if (!doc.is_object())
+            return fail(QStringLiteral("JSON nesnesi değil: ") + path);
+        QString area = root.relativeFilePath(path);
+        area.chop(5);
+        m_areaNames << area;
+        const Json &tables = json::member(doc, "tables");
+        for (auto t = tables.begin(); tables.is_object() && t != tables.end(); ++t) {
+            if (m_tables.contains(t.key()))
+                return fail(QStringLiteral("Tablo iki kez tanımlı: %1 (%2)")
+                                .arg(QString::fromStdString(t.key()), path));
+            if (!t.value().is_array())
+                return fail(QStringLiteral("Tablo bir liste değil: %1 (%2)")
+                                .arg(QString::fromStdString(t.key()), path));
+            m_tables[t.key()] = relativeDates(t.value());
+        }
+        const Json &endpoints = json::member(doc, "files");
+        for (auto f = endpoints.begin(); endpoints.is_object() && f != endpoints.end(); ++f) {
+            QList<Route> &routes = m_files[area + u'/' + QString::fromStdString(f.key())];
+            for (auto r = f.value().begin(); f.value().is_object() && r != f.value().end(); ++r)
+                routes.append({QString::fromStdString(r.key()), r.value()});
+        }
+        mergeInto(m_directory, json::member(doc, "users"));
+        mergeInto(m_roleColours, json::member(doc, "roleColours"));
+    }
+    if (files.isEmpty())
+        return fail(QStringLiteral("Senaryo dosyası yok: ") + folder);
+    return true;
+}
+
+void ScenarioService::attach(FakeService &service)
+{
+    service.setResponder([this](const FakeService::Request &r) { return answer(r); });
+}
+
+Json ScenarioService::table(const QString &name) const
+{
+    const Json &t = json::member(m_tables, name.toStdString());
+    return t.is_array() ? t : Json::array();
+}
+
+Json &ScenarioService::rows(const QString &tableName)
+{
+    Json &t = m_tables[tableName.toStdString()];
+    if (!t.is_array())
+        t = Json::array();
+    return t;
+}
+
+qint64 ScenarioService::nextId(const QString &tableName)
+{
+    qint64 top = 0;
+    for (const Json &row : rows(tableName))
+        top = std::max(top, json::intAt(row, "id"));
+    return top + 1;
+}
+
+FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
+{
+    Params params = Json::object();
+    for (const auto &[key, value] : request.query)
+        params[key.toStdString()] = value.toStdString();
+    if (request.json.is_object())
+        mergeInto(params, request.json);
+    for (const FakeService::Part &part : request.parts) {
+        if (part.fileName.isEmpty())
+            params[part.name.toStdString()] = QString::fromUtf8(part.body).toStdString();
+    }
+    QString action = request.queryValue(QStringLiteral("action"));
+    if (action.isEmpty())
+        action = json::stringAt(params, "action");
+
+    const QString file
+        = request.path.startsWith(kApiRoot) ? request.path.mid(kApiRoot.size()) : request.path;
+    const std::optional<Route> found = route(file, request.method, action, params);
+    FakeService::Reply reply
+        = found ? run(found->spec, params)
+                : failure(
+                    404,
+                    QStringLiteral("Senaryoda karşılığı yok: %1 %2%3")
+                        .arg(QString::fromLatin1(request.method),
+                             file,
+                             action.isEmpty() ? QString() : QStringLiteral(" action=") + action));
+    if (m_log) {
+        QString line = QString::fromLatin1(request.method) + u' '
+                       + (request.rawQuery.isEmpty()
+                              ? request.path
+                              : ApiBase::safeUrl(request.path + u'?' + request.rawQuery));
+        if (!action.isEmpty() && request.queryValue(QStringLiteral("action")).isEmpty())
+            line += QStringLiteral(" [action=%1]").arg(action);
+        line += QStringLiteral(" -> %1").arg(reply.status);
+        line
+            += found ? QStringLiteral(" (%1)").arg(found->key) : QStringLiteral(" (karşılığı yok)");
+        m_log(line);
+    }
+    return reply;
+}
+
+std::optional<ScenarioService::Route> ScenarioService::route(const QString &file,
+                                                             const QByteArray &method,
+                                                             const QString &action,
+                                                             const Params &params) const
+{
+    const auto routes = m_files.constFind(file);
+    if (routes == m_files.cend())
+        return std::nullopt;
+    for (const Route &r : *routes) {
+        const QStringList words = r.key.split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words.first().toLatin1() != method)
+            continue;
+        QString wantedAction;
+        bool present = true;
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            if (words[i].startsWith(u'?'))
+                present = present && params.contains(words[i].mid(1).toStdString());
+            else
+                wantedAction = words[i];
+        }
+        if (present && wantedAction == action)
+            return r;
+    }
+    return std::nullopt;
+}
+
+// "$p" is the request parameter p (missing without it), "$p?" the same but
+// optional (the condition is dropped when p is missing or empty); "@now",
+// "@date" (both with an offset, see relativeDates), "@code" and
+// "@name:<rol param>:<id param>" are made here; any other value stands for itself.
+ScenarioService::Expanded ScenarioService::expand(const Json &expr, const Params &params) const
+{
+    if (!expr.is_string())
+        return {Expanded::value, expr};
+    const QString text = QString::fromStdString(expr.get<std::string>());
+    if (text.startsWith(u'$')) {
+        const bool optional = text.endsWith(u'?');
+        const std::string name = text.mid(1, text.size() - (optional ? 2 : 1)).toStdString();
+        const Json &value = json::member(params, name);
+        if (value.is_null() || (optional && json::toString(value).isEmpty()))
+            return {optional ? Expanded::skipped : Expanded::missing, {}};
+        return {Expanded::value, value};
+    }
+    if (text.startsWith(QLatin1String("@now")) || text.startsWith(QLatin1String("@date")))
+        return {Expanded::value, relativeDates(expr)};
+    if (text == QLatin1String("@code"))
+        return {Expanded::value, shortCode().toStdString()};
+    if (text.startsWith(QLatin1String("@name:"))) {
+        const QStringList parts = text.split(u':');
+        if (parts.size() == 3) {
+            return {Expanded::value,
+                    userName(json::stringAt(params, parts[1].toStdString()),
+                             json::stringAt(params, parts[2].toStdString()))
+                        .toStdString()};
+        }
+    }
+    return {Expanded::value, expr};
+}
+
+Json ScenarioService::expandAll(const Json &value, const Params &params) const
+{
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            const Expanded e = it.value().is_string()
+                                   ? expand(it.value(), params)
+                                   : Expanded{Expanded::value, expandAll(it.value(), params)};
+            if (e.kind == Expanded::value)
+                out[it.key()] = e.json;
+        }
+        return out;
+    }
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json &v : value)
+            out.push_back(expandAll(v, params));
+        return out;
+    }
+    const Expanded e = expand(value, params);
+    return e.kind == Expanded::value ? e.json : Json();
+}
+
+// An object of column conditions, or a list of such objects of which one must hold.
+bool ScenarioService::matches(const Json &row, const Json &where, const Params &params) const
+{
+    if (where.is_array()) {
+        return std::any_of(
+            where.begin(), where.end(), [&](const Json &w) { return matches(row, w, params); });
+    }
+    for (auto it = where.begin(); where.is_object() && it != where.end(); ++it) {
+        const Expanded e = expand(it.value(), params);
+        if (e.kind == Expanded::skipped)
+            continue;
+        if (e.kind == Expanded::missing
+            || json::toString(json::member(row, it.key())) != json::toString(e.json))
+            return false;
+    }
+    return true;
+}
+
+QString ScenarioService::userName(const QString &rol, const QString &id) const
+{
+    return json::stringAt(user(rol, id.toLongLong()), "ad_soyad");
+}
+
+// A row as it is sent: never with its password, nor with the columns the route hides.
+Json ScenarioService::visible(const Json &row, const Json &spec) const
+{
+    Json out = row;
+    out.erase("sifre");
+    for (const Json &column : json::listAt(spec, "hide"))
+        out.erase(json::toString(column).toStdString());
+    return out;
+}
+
+FakeService::Reply ScenarioService::run(Json spec, const Params &params)
+{
+    if (const Json &by = json::member(spec, "switch"); !by.is_null()) {
+        const QString choice = json::stringAt(params, json::toString(by).toStdString());
+        // A copy: merging into the route moves what the case lives in.
+        const Json chosen = json::member(json::member(spec, "cases"), choice.toStdString());
+        if (!chosen.is_object())
+            return failure(400, QStringLiteral("Geçersiz %1: %2").arg(json::toString(by), choice));
+        mergeInto(spec, chosen);
+    }
+    const QString op = json::stringAt(spec, "op", QStringLiteral("reply"));
+    if (op == QLatin1String("reply")) {
+        const Json body = expandAll(json::member(spec, "reply"), params);
+        return FakeService::json(body.is_null() ? Json{{"success", true}} : body,
+                                 int(json::intAt(spec, "status", 200)));
+    }
+    if (op == QLatin1String("list"))
+        return list(spec, params);
+    if (op == QLatin1String("get") || op == QLatin1String("login"))
+        return get(spec, params, op == QLatin1String("login"));
+    if (op == QLatin1String("insert"))
+        return insert(spec, params);
+    if (op == QLatin1String("update") || op == QLatin1String("delete"))
+        return update(spec, params, op == QLatin1String("delete"));
+    if (op == QLatin1String("counts"))
+        return counts(spec, params);
+    if (op.startsWith(QLatin1String("messaging.")))
+        return messaging(op.mid(10), params);
+    return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
+}
+
+FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
+{
+    const QString since = json::toString(expand(json::member(spec, "since"), params).json);
+    const Json &where = json::member(spec, "where");
+    Json reply = success(spec, "İşlem başarılı");
+    std::vector<Json> found;
+    for (const Json &row : rows(json::stringAt(spec, "table"))) {
+        // A delta answer carries the rows deleted since; a full list leaves them out.
+        const bool inDelta = since.isEmpty() ? !isDeleted(row) : changedAt(row) > since;
+        if (inDelta && matches(row, where, params))
+            found.push_back(visible(row, spec));
+    }
+    if (QString order = json::stringAt(spec, "order"); !order.isEmpty()) {
+        const bool descending = order.startsWith(u'-');
+        const std::string column = (descending ? order.mid(1) : order).toStdString();
+        std::stable_sort(found.begin(), found.end(), [&](const Json &a, const Json &b) {
+            const Json &x = json::member(a, column);
+            const Json &y = json::member(b, column);
+            const bool less = x.is_number() && y.is_number()
+                                  ? json::toDouble(x) < json::toDouble(y)
+                                  : json::toString(x) < json::toString(y);
+            const bool greater = x.is_number() && y.is_number()
+                                     ? json::toDouble(y) < json::toDouble(x)
+                                     : json::toString(y) < json::toString(x);
+            return descending ? greater : less;
+        });
+    }
+    if (const QString total = json::stringAt(spec, "total"); !total.isEmpty())
+        reply[total.toStdString()] = qint64(found.size());
+    if (const Expanded limit = expand(json::member(spec, "limit"), params);
+        limit.kind == Expanded::value && !limit.json.is_null()) {
+        const auto n = size_t(std::max<qint64>(0, json::toInt(limit.json)));
+        if (found.size() > n)
+            found.resize(n);
+    }
+    reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()] = Json(found);
+    mergeInto(reply, countsOf(json::member(spec, "counts"), params));
+    mergeInto(reply, expandAll(json::member(spec, "reply"), params));
+    return FakeService::json(reply);
+}
+
+FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, bool login)
+{
+    for (const Json &row : rows(json::stringAt(spec, "table"))) {
+        if (!isDeleted(row) && matches(row, json::member(spec, "where"), params)) {
+            Json reply = success(spec, login ? "Giriş başarılı" : "İşlem başarılı");
+            reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()]
+                = visible(row, spec);
+            mergeInto(reply, expandAll(json::member(spec, "reply"), params));
+            return FakeService::json(reply);
+        }
+    }
+    return login ? failure(
+               401, json::stringAt(spec, "notFound", QStringLiteral("Telefon veya şifre hatalı")))
+                 : failure(404,
+                           json::stringAt(spec, "notFound", QStringLiteral("Kayıt bulunamadı")));
+}
+
+FakeService::Reply ScenarioService::insert(const Json &spec, const Params &params)
+{
+    const QString tableName = json::stringAt(spec, "table");
+    Json row = Json::object();
+    row["id"] = nextId(tableName);
+    const Json &fields = json::member(spec, "fields");
+    for (auto it = params.begin(); it != params.end(); ++it) {
+        const QString key = QString::fromStdString(it.key());
+        if (key == QLatin1String("action") || key == QLatin1String("id"))
+            continue;
+        if (fields.is_array()
+            && std::find(fields.begin(), fields.end(), Json(it.key())) == fields.end())
+            continue;
+        row[it.key()] = it.value();
+    }
+    const Json defaults = expandAll(json::member(spec, "defaults"), params);
+    for (auto it = defaults.begin(); defaults.is_object() && it != defaults.end(); ++it) {
+        if (!row.contains(it.key()))
+            row[it.key()] = it.value();
+    }
+    mergeInto(row, expandAll(json::member(spec, "set"), params));
+    row["created_at"] = stamp().toStdString();
+    row["updated_at"] = row["created_at"];
+    rows(tableName).push_back(row);
+    Json reply = success(spec, "Kayıt oluşturuldu");
+    reply["id"] = row["id"];
+    reply["data"] = visible(row, spec);
+    return FakeService::json(reply);
+}
+
+FakeService::Reply ScenarioService::update(const Json &spec, const Params &params, bool remove)
+{
+    const Json &where
+        = json::member(spec, "where").is_null() ? Json{{"id", "$id"}} : json::member(spec, "where");
+    const Json set = expandAll(json::member(spec, "set"), params);
+    const bool copyBody = !remove && !spec.contains("set");
+    const bool soft = json::boolAt(spec, "soft");
+    Json &table = rows(json::stringAt(spec, "table"));
+    Json first;
+    for (auto it = table.begin(); it != table.end();) {
+        if (isDeleted(*it) || !matches(*it, where, params)) {
+            ++it;
+            continue;
+        }
+        if (remove && !soft) {
+            first = first.is_null() ? *it : first;
+            it = table.erase(it);
+            continue;
+        }
+        if (copyBody) {
+            for (auto p = params.begin(); p != params.end(); ++p) {
+                if (p.key() != "action" && p.key() != "id")
+                    (*it)[p.key()] = p.value();
+            }
+        }
+        mergeInto(*it, set);
+        if (remove) {
+            (*it)["silindi"] = 1;
+            (*it)["deleted_at"] = stamp().toStdString();
+        }
+        (*it)["updated_at"] = stamp().toStdString();
+        first = first.is_null() ? *it : first;
+        ++it;
+    }
+    // A route over many rows ("multi") also succeeds when none is left to change.
+    const bool multi = json::boolAt(spec, "multi");
+    if (first.is_null() && !multi)
+        return failure(404, json::stringAt(spec, "notFound", QStringLiteral("Kayıt bulunamadı")));
+    Json reply = success(spec, remove ? "Kayıt silindi" : "Kayıt güncellendi");
+    if (!remove && !multi)
+        reply["data"] = visible(first, spec);
+    return FakeService::json(reply);
+}
+
+FakeService::Reply ScenarioService::counts(const Json &spec, const Params &params)
+{
+    Json reply = success(spec, "İşlem başarılı");
+    mergeInto(reply, countsOf(json::member(spec, "counts"), params));
+    return FakeService::json(reply);
+}
+
+// {"<member>": {"table", "where"[, "groupBy"]} | {"messaging": "unread", "rol", "id"}}
+Json ScenarioService::countsOf(const Json &wanted, const Params &params)
+{
+    Json reply = Json::object();
+    for (auto c = wanted.begin(); wanted.is_object() && c != wanted.end(); ++c) {
+        const Json &count = c.value();
+        if (json::stringAt(count, "messaging") == QLatin1String("unread")) {
+            reply[c.key()]
+                = unreadMessages(json::toString(expand(json::member(count, "rol"), params).json),
+                                 json::toInt(expand(json::member(count, "id"), params).json));
+            continue;
+        }
+        const std::string groupBy = json::stringAt(count, "groupBy").toStdString();
+        Json result = groupBy.empty() ? Json(0) : Json::object();
+        for (const Json &row : rows(json::stringAt(count, "table"))) {
+            if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
+                continue;
+            if (groupBy.empty()) {
+                result = result.get<qint64>() + 1;
+            } else {
+                Json &slot = result[json::stringAt(row, groupBy).toStdString()];
+                slot = slot.is_null() ? 1 : slot.get<qint64>() + 1;
+            }
+        }
+        reply[c.key()] = result;
+    }
+    return reply;
+}
