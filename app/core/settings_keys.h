@@ -53,4 +53,6 @@ inline constexpr TextSetting siteContactAddress{"site_iletisim_adres", "Çankaya
 inline constexpr TextSetting siteWhatsappNumber{"site_whatsapp_numarasi", "908500000000", "NUVELA_SITE_WHATSAPP_NUMARASI"};
 inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "https://wa.me", "NUVELA_SOHBET_BAGLANTISI_BASE_URL"};
 inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
+// The video-meeting server (an HTTPS address without a trailing "/").
+inline constexpr TextSetting meetBaseUrl{"gorusme_sunucu_url", "https://meet.jit.si", "NUVELA_MEET_BASE_URL"};
 } // namespace SettingsKeys

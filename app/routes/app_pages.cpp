@@ -2,6 +2,10 @@
 
 #include "core/navigation/app_navigator.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/ortak/views/bildirim_detay_view.h"
+#include "modules/ortak/views/mesajlasma_sayfa_args.h"
+#include "modules/ortak/views/sohbet_detay_view.h"
+#include "modules/ortak/views/yeni_sohbet_view.h"
 #include "sayfalar/bilgi/about_view.h"
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
@@ -18,6 +22,7 @@
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
+#include "widgets/empty_state.h"
 #include "widgets/log_viewer/log_viewer_page.h"
 #include "widgets/navigation/route_not_found_page.h"
 
@@ -75,6 +80,23 @@ QList<RouteEntry> withAwaitedRoutes(QList<RouteEntry> table)
     return table;
 }
 
+QVariant routeArguments()
+{
+    AppNavigator *nav = AppNavigator::active();
+    return nav ? nav->currentArguments() : QVariant();
+}
+
+// The messaging pages need the list's controller; without one they do not open.
+MesajlasmaSayfaArgs messagingArguments()
+{
+    return routeArguments().value<MesajlasmaSayfaArgs>();
+}
+
+QWidget *missingConversation()
+{
+    return new EmptyState(QStringLiteral("Sohbet açılamadı"), Fa::commentDots);
+}
+
 template<typename Page>
 std::function<QWidget *()> page()
 {
@@ -113,6 +135,29 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
+        {QStringLiteral("/bildirim-detay"),
+         [] { return new BildirimDetayView(routeArguments().value<Bildirim>()); },
+         {},
+         RouteTransition::slide},
+        {QStringLiteral("/mesajlasma/yeni-sohbet"),
+         []() -> QWidget * {
+             const MesajlasmaSayfaArgs args = messagingArguments();
+             return args.ctrl ? new YeniSohbetView(args.ctrl) : missingConversation();
+         },
+         {},
+         RouteTransition::slide},
+        {QStringLiteral("/mesajlasma/sohbet"),
+         []() -> QWidget * {
+             const MesajlasmaSayfaArgs args = messagingArguments();
+             if (!args.ctrl)
+                 return missingConversation();
+             return new SohbetDetayView(args.ctrl, args.sohbetId, [] {
+                 if (AppNavigator *nav = AppNavigator::active())
+                     nav->back();
+             });
+         },
+         {},
+         RouteTransition::slide},
     };
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());

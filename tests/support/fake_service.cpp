@@ -191,6 +191,11 @@ void FakeService::script(const QString &path, Reply reply)
     m_scripted.insert(normalised(path), std::move(reply));
 }
 
+void FakeService::respond(const QString &path, Responder responder)
+{
+    m_responders.insert(normalised(path), std::move(responder));
+}
+
 void FakeService::enqueue(const QString &path, Reply reply)
 {
     m_queued[normalised(path)].push_back(std::move(reply));
@@ -232,6 +237,8 @@ FakeService::Reply FakeService::replyFor(const Request &request)
     }
     if (const auto scripted = m_scripted.constFind(path); scripted != m_scripted.cend())
         return *scripted;
+    if (const auto own = m_responders.constFind(path); own != m_responders.cend())
+        return (*own)(request);
     return m_responder ? m_responder(request) : json(Json{{"success", true}});
 }
 

@@ -81,6 +81,9 @@ public:
     // without one such a request gets {"success": true}.
     using Responder = std::function<Reply(const Request &)>;
     void setResponder(Responder responder) { m_responder = std::move(responder); }
+    // Answers the requests of one path that are neither queued nor scripted
+    // (one file that serves several actions).
+    void respond(const QString &path, Responder responder);
     // The certificate of the HTTPS mode as PEM (empty before start()), so that
     // a client outside the process can trust it.
     QByteArray certificatePem() const { return m_certificatePem; }
@@ -109,6 +112,7 @@ private:
     QList<Request> m_requests;
     QHash<QString, Reply> m_scripted;
     QHash<QString, std::deque<Reply>> m_queued;
+    QHash<QString, Responder> m_responders;
     std::unique_ptr<QTemporaryDir> m_certDir;
     Responder m_responder;
     QByteArray m_certificatePem;

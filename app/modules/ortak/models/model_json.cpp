@@ -4,7 +4,6 @@
 
 namespace ModelJson {
 
-namespace {
 std::optional<qint64> decimalInteger(const QString &s)
 {
     qsizetype i = 0;
@@ -20,7 +19,22 @@ std::optional<qint64> decimalInteger(const QString &s)
     const qint64 n = s.toLongLong(&ok, 10);
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
-} // namespace
+
+std::optional<qint64> optionalInteger(const Json &object, std::string_view key)
+{
+    const Json &v = json::member(object, key);
+    if (v.is_null())
+        return std::nullopt;
+    return decimalInteger(json::toString(v));
+}
+
+bool strictFlag(const Json &object, std::string_view key)
+{
+    const Json &v = json::member(object, key);
+    if (v.is_boolean())
+        return v.get<bool>();
+    return v.is_number_integer() || v.is_number_unsigned() ? v.get<qint64>() == 1 : false;
+}
 
 qint64 integer(const Json &object, std::string_view key)
 {

@@ -13,10 +13,15 @@
 namespace ModelJson {
 
 qint64 integer(const Json &object, std::string_view key);
+// The value's text form as a decimal integer; none when absent or unparsable.
+std::optional<qint64> optionalInteger(const Json &object, std::string_view key);
+std::optional<qint64> decimalInteger(const QString &text);
 double real(const Json &object, std::string_view key);
 QString text(const Json &object, std::string_view key, const QString &fallback = {});
 std::optional<QString> optionalText(const Json &object, std::string_view key);
 bool flag(const Json &object, std::string_view key);
+// True only for the JSON true and the number 1 (the text "1" is false).
+bool strictFlag(const Json &object, std::string_view key);
 // An ISO 8601 date or date-time (a blank may stand for the "T"; no zone means
 // local time); invalid when unreadable.
 QDateTime isoDateTime(const QString &text);

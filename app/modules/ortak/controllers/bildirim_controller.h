@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/logging/nv_logger.h"
+#include "core/rx.h"
+#include "modules/ortak/models/bildirim.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+
+// The notification centre of one role and user: the list read cache-first
+// with delta refreshes, and the counters polled every 30 s.
+class BildirimController : public Controller
+{
+    Q_OBJECT
+public:
+    using KategoriSayilari = QList<QPair<QString, qint64>>;
+
+    BildirimController();
+
+    // The registered controller, or a new one registered for the whole run.
+    static std::shared_ptr<BildirimController> bul();
+
+    const QString &rol() const { return m_rol; }
+    qint64 id() const { return m_id; }
+
+    Rx<bool> yukleniyor{false};
+    Rx<QList<Bildirim>> bildirimler;
+    Rx<QString> seciliKategori;
+    Rx<qint64> okunmamis{0};
+    Rx<qint64> mesajOkunmamis{0};
+    // Unread count per category, in the order the service sent them.
+    Rx<KategoriSayilari> kategoriSayilari;
+
+    // Sets the user; the same user again changes nothing.
+    void init(qint64 id, const QString &rol);
+    QCoro::Task<> yenile();
+    QCoro::Task<> sayaclariYenile();
+    QCoro::Task<> okundu(qint64 bildirimId);
+    QCoro::Task<> hepsiniOku();
+    QCoro::Task<> sil(qint64 bildirimId);
+    QCoro::Task<> kategoriSec(QString kod);
+
+    qint64 kategoriSayisi(const QString &kod) const;
+    bool pollCalisiyor() const { return m_pollTimer.isActive(); }
+
+    static void setPollIntervalForTests(std::chrono::milliseconds interval);
+
+protected:
+    void onClose() override;
+
+private:
+    bool kullaniciVar() const { return !m_rol.isEmpty() && m_id > 0; }
+    void cachetenYukle();
+    void sayaclariCachetenHesapla(const QList<Json> &liste);
+    void sayaclariUygula(const Json &cevap, bool okunmamisDahil);
+    void pollBaslat();
+
+    QString m_rol;
+    qint64 m_id = 0;
+    QTimer m_pollTimer;
+    TaggedLogger m_log{QStringLiteral("BildirimCtrl")};
+};

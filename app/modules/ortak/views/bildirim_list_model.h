@@ -1,0 +1,29 @@
+#pragma once
+
+#include "modules/ortak/models/bildirim.h"
+
+#include <QAbstractListModel>
+
+#include <memory>
+
+class BildirimController;
+
+// The notification centre's shown list as a model; it follows the
+// controller's list and resets when it changes.
+class BildirimListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Roles { BildirimRole = Qt::UserRole + 1 };
+
+    explicit BildirimListModel(std::shared_ptr<BildirimController> controller,
+                               QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    const Bildirim &at(int row) const;
+
+private:
+    std::shared_ptr<BildirimController> m_controller;
+    QList<Bildirim> m_rows;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "media_devices.h"
+
+class DesktopMediaDevices : public MediaDevices
+{
+public:
+    bool hasMicrophone() const override;
+    bool hasCamera() const override;
+};

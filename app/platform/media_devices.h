@@ -1,0 +1,17 @@
+#pragma once
+
+// Which capture devices the machine has; meetings ask before they start.
+// The desktop answer comes from the multimedia layer; tests install their own.
+class MediaDevices
+{
+public:
+    virtual ~MediaDevices() = default;
+    virtual bool hasMicrophone() const = 0;
+    virtual bool hasCamera() const = 0;
+
+    // The installed one, else the fallback; null before the module is loaded.
+    static MediaDevices *current();
+    // The previous one is returned; nullptr uninstalls.
+    static MediaDevices *install(MediaDevices *devices);
+    static void setFallback(MediaDevices *devices);
+};
