@@ -5,7 +5,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/blog_image.h"
-#include "widgets/busy_indicator.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/decorated_box.h"
 #include "widgets/hover_card.h"
 #include "widgets/icons/icon_label.h"
@@ -35,7 +35,7 @@ QWidget *BlogWidgets::busy(int size)
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->addStretch(1);
-    layout->addWidget(new BusyIndicator(size, box), 0, Qt::AlignHCenter);
+    layout->addWidget(new ProgressSpinner(size, {}, box), 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return box;
 }
