@@ -55,4 +55,10 @@ inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "http
 inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
 // The video-meeting server (an HTTPS address without a trailing "/").
 inline constexpr TextSetting meetBaseUrl{"gorusme_sunucu_url", "https://meet.jit.si", "NUVELA_MEET_BASE_URL"};
+// Raster map tiles (Web Mercator, 256 px) and reverse geocoding. "{s}" in a
+// base address is the subdomain letter the map picks per tile.
+inline constexpr TextSetting mapTilesOsmBaseUrl{"harita_osm_base_url", "https://tile.openstreetmap.org", "NUVELA_HARITA_OSM_BASE_URL"};
+inline constexpr TextSetting mapTilesCartoBaseUrl{"harita_carto_base_url", "https://{s}.basemaps.cartocdn.com", "NUVELA_HARITA_CARTO_BASE_URL"};
+inline constexpr TextSetting mapTilesTopoBaseUrl{"harita_topo_base_url", "https://{s}.tile.opentopomap.org", "NUVELA_HARITA_TOPO_BASE_URL"};
+inline constexpr TextSetting reverseGeocodingBaseUrl{"ters_geokodlama_base_url", "https://nominatim.openstreetmap.org", "NUVELA_TERS_GEOKODLAMA_BASE_URL"};
 } // namespace SettingsKeys

@@ -36,3 +36,36 @@ RecordingFileDialogs::saveFile(const QString &title, const QString &suggestedPat
     m_saveRequests.append({title, suggestedPath});
     return m_saveAnswers.isEmpty() ? QString{} : m_saveAnswers.takeFirst();
 }
+
+RecordingGeolocation::RecordingGeolocation()
+    : m_previous(Geolocation::install(this))
+{}
+
+RecordingGeolocation::~RecordingGeolocation()
+{
+    Geolocation::install(m_previous);
+}
+
+void RecordingGeolocation::currentPosition(std::chrono::milliseconds timeout,
+                                           QObject *context,
+                                           Done done)
+{
+    ++m_asked;
+    m_lastTimeout = timeout;
+    m_waiting.append({QPointer<QObject>(context), std::move(done)});
+    if (!m_holding)
+        release();
+}
+
+void RecordingGeolocation::release()
+{
+    m_holding = false;
+    const auto waiting = std::exchange(m_waiting, {});
+    for (const auto &[context, done] : waiting) {
+        const Result result = m_answers.isEmpty()
+                                  ? Result{std::nullopt, std::nullopt, Failure::serviceDisabled, {}}
+                                  : m_answers.takeFirst();
+        if (context)
+            done(result);
+    }
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/file_dialogs.h"
+#include "platform/geolocation.h"
 #include "platform/url_launcher.h"
 
 #include <QList>
+#include <QPointer>
 #include <QUrl>
 
 // Installs itself for its lifetime and records every link opened.
@@ -55,4 +57,34 @@ private:
     QStringList m_saveAnswers;
     QList<Request> m_openRequests;
     QList<Request> m_saveRequests;
+};
+
+// Installs itself for its lifetime; answers position asks with the next
+// scripted result (none scripted: the service is off). `hold` keeps the
+// answers back until `release`.
+class RecordingGeolocation : public Geolocation
+{
+public:
+    RecordingGeolocation();
+    ~RecordingGeolocation() override;
+
+    void currentPosition(std::chrono::milliseconds timeout, QObject *context, Done done) override;
+
+    void setNext(const Result &result) { m_answers.append(result); }
+    void setNextFix(double latitude, double longitude)
+    {
+        setNext(Result{latitude, longitude, Failure::none, {}});
+    }
+    void hold() { m_holding = true; }
+    void release();
+    int asked() const { return m_asked; }
+    std::chrono::milliseconds lastTimeout() const { return m_lastTimeout; }
+
+private:
+    Geolocation *m_previous;
+    QList<Result> m_answers;
+    QList<std::pair<QPointer<QObject>, Done>> m_waiting;
+    bool m_holding = false;
+    int m_asked = 0;
+    std::chrono::milliseconds m_lastTimeout{0};
 };
