@@ -117,10 +117,14 @@ private Q_SLOTS:
     void aLateReplyNeverOverwritesANewerOne()
     {
         auto c = started(counsellor());
-        FakeService::Reply slow = f.data(ilanRows({{1, "aktif"}}));
-        slow.delay = std::chrono::milliseconds(300);
-        f.service->enqueue(kIlan, slow);
-        f.service->enqueue(kIlan, f.data(ilanRows({{2, "aktif"}, {3, "aktif"}})));
+        f.service->respond(kIlan, [](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("arama")) == u"a") {
+                FakeService::Reply slow = DanismanAuthFixture::data(ilanRows({{1, "aktif"}}));
+                slow.delay = std::chrono::milliseconds(300);
+                return slow;
+            }
+            return DanismanAuthFixture::data(ilanRows({{2, "aktif"}, {3, "aktif"}}));
+        });
         c->searchIlanlar(QStringLiteral("a"));
         c->searchIlanlar(QStringLiteral("ay"));
         QVERIFY(f.waitUntil([&] { return c->ilanlar->size() == 2; }));

@@ -566,6 +566,11 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
         QNetworkReply *reply
             = client->post(request(target, reqId, userContextHeaders(), false, false), multipart);
         multipart->setParent(reply);
+        if (options.progress)
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
+                             [progress = options.progress](qint64 sent, qint64 total) {
+                                 progress(sent, qMax<qint64>(0, total));
+                             });
         outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
     }
 

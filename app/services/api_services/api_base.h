@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,12 +15,16 @@
 // The text fields of a multipart upload, sent in the order given.
 using ApiFormFields = QList<std::pair<QString, QString>>;
 
+// Bytes of an upload sent so far and in all (total 0 while unknown).
+using ApiUploadProgress = std::function<void(qint64 sent, qint64 total)>;
+
 // Per-call settings of ApiBase::upload.
 struct ApiUploadOptions
 {
     std::chrono::milliseconds timeout{std::chrono::seconds(120)};
     QString fieldName = QStringLiteral("file");
     QString fileName; // empty: the last segment of the path
+    ApiUploadProgress progress;
 };
 
 // The one HTTPS JSON transport to the Nuvela service. Static members only;
@@ -39,7 +44,8 @@ public:
 
     using UploadOptions = ApiUploadOptions;
     static QCoro::Task<ApiResponse> upload(const ApiFormFields &fields,
-                                           const QString &filePath, const QString &url,
+                                           const QString &filePath,
+                                           const QString &url,
                                            const UploadOptions &options = {});
 
     // The Turkish user text of a transport failure. `networkError` is a

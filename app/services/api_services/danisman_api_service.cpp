@@ -35,8 +35,10 @@ Task DanismanApiService::getDanisman(qint64 id)
     return ApiBase::get(ApiQuery(url(kHesap)).add("id", id));
 }
 
-Task DanismanApiService::getDanismanlar(int limit, const std::optional<QString> &arama,
-                                        qint64 kurumId, bool sadeceOnayli)
+Task DanismanApiService::getDanismanlar(int limit,
+                                        const std::optional<QString> &arama,
+                                        qint64 kurumId,
+                                        bool sadeceOnayli)
 {
     return ApiBase::get(ApiQuery(url(kHesap))
                             .add("sayfa", 1)
@@ -66,10 +68,12 @@ Task DanismanApiService::danismanSendEmailCode(qint64 danismanId, const QString 
     return post(kHesap, "send_email_code", {{"danisman_id", danismanId}, {"email", email}});
 }
 
-Task DanismanApiService::danismanVerifyEmailCode(qint64 danismanId, const QString &email,
+Task DanismanApiService::danismanVerifyEmailCode(qint64 danismanId,
+                                                 const QString &email,
                                                  const QString &code)
 {
-    return post(kHesap, "verify_email_code",
+    return post(kHesap,
+                "verify_email_code",
                 {{"danisman_id", danismanId}, {"email", email}, {"code", code}});
 }
 
@@ -78,10 +82,12 @@ Task DanismanApiService::danismanResetPasswordSendCode(const QString &telefon)
     return post(kHesap, "reset_password_send_code", {{"telefon", telefon}});
 }
 
-Task DanismanApiService::danismanResetPassword(const QString &telefon, const QString &code,
+Task DanismanApiService::danismanResetPassword(const QString &telefon,
+                                               const QString &code,
                                                const QString &yeniSifre)
 {
-    return post(kHesap, "reset_password",
+    return post(kHesap,
+                "reset_password",
                 {{"telefon", telefon}, {"code", code}, {"yeni_sifre", yeniSifre}});
 }
 
@@ -95,8 +101,10 @@ Task DanismanApiService::getDanismanDashboard(qint64 danismanId)
     return ApiBase::get(ApiQuery(url(kPano)).add("danisman_id", danismanId));
 }
 
-Task DanismanApiService::getDanismanRandevular(qint64 danismanId, const QString &filtre,
-                                               int sayfa, const QString &durum)
+Task DanismanApiService::getDanismanRandevular(qint64 danismanId,
+                                               const QString &filtre,
+                                               int sayfa,
+                                               const QString &durum)
 {
     return ApiBase::get(ApiQuery(url(kPano))
                             .add("danisman_id", danismanId)
@@ -114,7 +122,8 @@ Task DanismanApiService::danismanRandevuEkle(const Json &map)
 
 Task DanismanApiService::danismanRandevuDurum(qint64 id, qint64 danismanId, const QString &durum)
 {
-    return post(kPano, "randevu_durum", {{"id", id}, {"danisman_id", danismanId}, {"durum", durum}});
+    return post(
+        kPano, "randevu_durum", {{"id", id}, {"danisman_id", danismanId}, {"durum", durum}});
 }
 
 Task DanismanApiService::getDanismanIlanlarim(qint64 danismanId)
@@ -122,8 +131,10 @@ Task DanismanApiService::getDanismanIlanlarim(qint64 danismanId)
     return ApiBase::get(ApiQuery(url(kIlan)).add("danisman_id", danismanId));
 }
 
-Task DanismanApiService::getDanismanIlanlari(int limit, const QString &ilanTipi,
-                                             const QString &kategori, const QString &arama)
+Task DanismanApiService::getDanismanIlanlari(int limit,
+                                             const QString &ilanTipi,
+                                             const QString &kategori,
+                                             const QString &arama)
 {
     return ApiBase::get(ApiQuery(url(kIlan))
                             .add("sayfa", 1)
@@ -158,8 +169,7 @@ Task DanismanApiService::danismanMesajKonusmalar(qint64 danismanId)
     return ApiBase::get(action(kMesaj, "conversations").add("danisman_id", danismanId));
 }
 
-Task DanismanApiService::danismanMesajlar(qint64 danismanId, qint64 karsiTarafId,
-                                          qint64 sonMesajId)
+Task DanismanApiService::danismanMesajlar(qint64 danismanId, qint64 karsiTarafId, qint64 sonMesajId)
 {
     return ApiBase::get(action(kMesaj, "messages")
                             .add("danisman_id", danismanId)
@@ -174,12 +184,19 @@ Task DanismanApiService::getDanismanUzmanliklari(qint64 danismanId)
     return ApiBase::get(ApiQuery(url(kUzmanlik)).add("danisman_id", danismanId));
 }
 
-Task DanismanApiService::danismanUzmanlikEkle(qint64 danismanId, const QString &uzmanlikAdi,
-                                              const QString &filePath, const QString &fileName)
+Task DanismanApiService::danismanUzmanlikEkle(qint64 danismanId,
+                                              const QString &uzmanlikAdi,
+                                              const QString &filePath,
+                                              const QString &fileName,
+                                              ApiUploadProgress progress)
 {
     return upload(url(kUzmanlik),
                   {{"danisman_id", QString::number(danismanId)}, {"uzmanlik_adi", uzmanlikAdi}},
-                  filePath, fileName, "sertifika");
+                  filePath,
+                  fileName,
+                  "sertifika",
+                  std::chrono::seconds(120),
+                  std::move(progress));
 }
 
 Task DanismanApiService::danismanUzmanlikSil(qint64 id, qint64 danismanId)
@@ -187,12 +204,19 @@ Task DanismanApiService::danismanUzmanlikSil(qint64 id, qint64 danismanId)
     return post(kUzmanlik, "sil", {{"id", id}, {"danisman_id", danismanId}});
 }
 
-Task DanismanApiService::danismanBelgeYukle(qint64 danismanId, const QString &uploadType,
-                                            const QString &filePath, const QString &fileName)
+Task DanismanApiService::danismanBelgeYukle(qint64 danismanId,
+                                            const QString &uploadType,
+                                            const QString &filePath,
+                                            const QString &fileName,
+                                            ApiUploadProgress progress)
 {
     return upload(url(kBelge),
                   {{"danisman_id", QString::number(danismanId)}, {"upload_type", uploadType}},
-                  filePath, fileName);
+                  filePath,
+                  fileName,
+                  QStringLiteral("file"),
+                  std::chrono::seconds(120),
+                  std::move(progress));
 }
 
 Task DanismanApiService::danismanFotoYukle(qint64 danismanId, const QString &filePath)

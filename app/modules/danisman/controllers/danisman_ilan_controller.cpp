@@ -34,9 +34,7 @@ QList<DanismanIlanModel> listOf(const Json &data)
 }
 } // namespace
 
-DanismanIlanController::DanismanIlanController()
-    : m_auth(DanismanAuthController::bul())
-{}
+DanismanIlanController::DanismanIlanController() = default;
 
 std::shared_ptr<DanismanIlanController> DanismanIlanController::bul()
 {
@@ -51,12 +49,15 @@ std::shared_ptr<DanismanIlanController> DanismanIlanController::bul()
 void DanismanIlanController::onInit()
 {
     fetchIlanlar();
-    fetchIlanlarim();
+    // A task left to run must suspend at least once; without a counsellor
+    // this one would end at once.
+    if (DanismanAuthController::bul()->currentUser())
+        fetchIlanlarim();
 }
 
 bool DanismanIlanController::isDanismanOnayli() const
 {
-    const auto &user = m_auth->currentUser();
+    const auto &user = DanismanAuthController::bul()->currentUser();
     return user && user->onayDurumu == u"onaylandi";
 }
 
@@ -91,7 +92,7 @@ QCoro::Task<> DanismanIlanController::fetchIlanlar(std::optional<QString> arama,
 
 QCoro::Task<> DanismanIlanController::fetchIlanlarim()
 {
-    const auto user = m_auth->currentUser();
+    const auto user = DanismanAuthController::bul()->currentUser();
     if (!user)
         co_return;
     auto self = sharedAs<DanismanIlanController>();
@@ -133,7 +134,8 @@ void DanismanIlanController::showCreateIlanDialog()
         return;
     }
     clearForm();
-    if (const auto &user = m_auth->currentUser(); user && !user->sehir.isEmpty())
+    if (const auto &user = DanismanAuthController::bul()->currentUser();
+        user && !user->sehir.isEmpty())
         sehirController = user->sehir;
     Q_EMIT createDialogRequested();
 }
@@ -152,7 +154,7 @@ void DanismanIlanController::clearForm()
 
 QCoro::Task<> DanismanIlanController::createIlan()
 {
-    const auto user = m_auth->currentUser();
+    const auto user = DanismanAuthController::bul()->currentUser();
     if (!user || isCreating())
         co_return;
     if (!isDanismanOnayli()) {
@@ -219,7 +221,7 @@ void DanismanIlanController::clearBusy(qint64 id)
 
 QCoro::Task<> DanismanIlanController::updateIlanDurumu(qint64 id, QString durum)
 {
-    const auto user = m_auth->currentUser();
+    const auto user = DanismanAuthController::bul()->currentUser();
     if (!user || !markBusy(id))
         co_return;
     auto self = sharedAs<DanismanIlanController>();
@@ -236,7 +238,7 @@ QCoro::Task<> DanismanIlanController::updateIlanDurumu(qint64 id, QString durum)
 
 QCoro::Task<> DanismanIlanController::deleteIlan(qint64 id)
 {
-    const auto user = m_auth->currentUser();
+    const auto user = DanismanAuthController::bul()->currentUser();
     if (!user || !markBusy(id))
         co_return;
     auto self = sharedAs<DanismanIlanController>();

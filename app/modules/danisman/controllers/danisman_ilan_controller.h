@@ -74,7 +74,6 @@ private:
     bool markBusy(qint64 id);
     void clearBusy(qint64 id);
 
-    std::shared_ptr<DanismanAuthController> m_auth;
     quint64 m_ilanlarSeq = 0;
     quint64 m_ilanlarimSeq = 0;
 };
