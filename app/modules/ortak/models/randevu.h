@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One appointment between two users as the service sends it.
@@ -71,3 +72,13 @@ const QList<QPair<QString, QString>> &roller();
 // Role word to label; any other word unchanged.
 QString rol(const QString &rol);
 } // namespace RandevuEtiketleri
+
+// The route arguments of the appointment detail page: the appointment and
+// the action that joins its meeting (none: the join button is disabled).
+struct RandevuDetayArgs
+{
+    Randevu randevu;
+    std::function<void()> onKatil;
+};
+
+Q_DECLARE_METATYPE(RandevuDetayArgs)
