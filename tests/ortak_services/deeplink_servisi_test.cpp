@@ -8,7 +8,6 @@
 #include "modules/ortak/controllers/randevu_controller.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "platform/deep_links.h"
-#include "platform/media_devices.h"
 
 #include <QUrlQuery>
 #include <QWidget>
@@ -17,18 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 const QString kPath = QStringLiteral("ortak/randevular.php");
-
-class AllDevices : public MediaDevices
-{
-public:
-    AllDevices() { m_previous = MediaDevices::install(this); }
-    ~AllDevices() override { MediaDevices::install(m_previous); }
-    bool hasMicrophone() const override { return true; }
-    bool hasCamera() const override { return true; }
-
-private:
-    MediaDevices *m_previous;
-};
 
 RouteEntry sayfa(const char *name)
 {
@@ -199,7 +186,7 @@ private Q_SLOTS:
 
     void joiningUsesTheRoomAndTheSubject()
     {
-        AllDevices devices;
+        FakeMediaDevices devices;
         RecordingUrlLauncher launcher;
         SettingsKeys::meetBaseUrl.set(QStringLiteral("https://meet.example.org"));
         NvLogger::I().setUser(QStringLiteral("Elif"), 1, QStringLiteral("danisman"));
