@@ -61,4 +61,7 @@ inline constexpr TextSetting mapTilesOsmBaseUrl{"harita_osm_base_url", "https://
 inline constexpr TextSetting mapTilesCartoBaseUrl{"harita_carto_base_url", "https://{s}.basemaps.cartocdn.com", "NUVELA_HARITA_CARTO_BASE_URL"};
 inline constexpr TextSetting mapTilesTopoBaseUrl{"harita_topo_base_url", "https://{s}.tile.opentopomap.org", "NUVELA_HARITA_TOPO_BASE_URL"};
 inline constexpr TextSetting reverseGeocodingBaseUrl{"ters_geokodlama_base_url", "https://nominatim.openstreetmap.org", "NUVELA_TERS_GEOKODLAMA_BASE_URL"};
+// The host name of appointment short links ("https://<host>/r/<code>").
+inline constexpr TextSetting kisaLinkHost{
+    "kisa_link_host", "nuvela.com.tr", "NUVELA_KISA_LINK_HOST"};
 } // namespace SettingsKeys

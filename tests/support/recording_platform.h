@@ -2,6 +2,7 @@
 
 #include "platform/file_dialogs.h"
 #include "platform/geolocation.h"
+#include "platform/media_devices.h"
 #include "platform/url_launcher.h"
 
 #include <QList>
@@ -87,4 +88,21 @@ private:
     bool m_holding = false;
     int m_asked = 0;
     std::chrono::milliseconds m_lastTimeout{0};
+};
+
+// Capture devices and playback as a test sets them; installed while alive.
+class FakeMediaDevices : public MediaDevices
+{
+public:
+    bool mic = true;
+    bool camera = true;
+    bool playback = true;
+    FakeMediaDevices() { m_previous = MediaDevices::install(this); }
+    ~FakeMediaDevices() override { MediaDevices::install(m_previous); }
+    bool hasMicrophone() const override { return mic; }
+    bool hasCamera() const override { return camera; }
+    bool canPlayMedia() const override { return playback; }
+
+private:
+    MediaDevices *m_previous;
 };
