@@ -64,7 +64,7 @@ bool DanismanAuthController::applySignedIn(const Json &record)
 void DanismanAuthController::clearSignedIn()
 {
     currentUser = std::nullopt;
-    currentIndex = 0;
+    resetTabs();
 }
 
 void DanismanAuthController::clearRegisterForm()
