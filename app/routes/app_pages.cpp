@@ -2,6 +2,12 @@
 
 #include "core/navigation/app_navigator.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/bindings/danisman_binding.h"
+#include "modules/danisman/views/danisman_home_view.h"
+#include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/danisman/views/pages/degerlendirmeler_view.h"
+#include "modules/danisman/views/pages/istatistikler_view.h"
+#include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
@@ -62,6 +68,20 @@ const QStringList &awaitedRoutes()
         QStringLiteral("/bep/bepler"),
         QStringLiteral("/bep/raporlar"),
         QStringLiteral("/bep/ayarlar"),
+        QStringLiteral("/danisman/ilanlarim"),
+        QStringLiteral("/danisman/randevularim"),
+        QStringLiteral("/danisman/harita"),
+        QStringLiteral("/danisman/ders-programi"),
+        QStringLiteral("/danisman/soru-bankasi"),
+        QStringLiteral("/danisman/profil-duzenle"),
+        QStringLiteral("/kurum-modulu/hub"),
+        QStringLiteral("/kurum-modulu/iletisim"),
+        QStringLiteral("/kurum-modulu/sikayet"),
+        QStringLiteral("/kurum-modulu/yemekhane"),
+        QStringLiteral("/kurum-modulu/belge"),
+        QStringLiteral("/kurum-modulu/duyurular"),
+        QStringLiteral("/kurum-modulu/etkinlikler"),
+        QStringLiteral("/kurum-modulu/toplantilar"),
     };
     return routes;
 }
@@ -159,6 +179,34 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::slide},
     };
+    // The counsellor's home and the pages that are also its tabs, framed.
+    const auto danisman = &DanismanBinding::dependencies;
+    pages.append({
+        {QStringLiteral("/danisman/home"),
+         page<DanismanHomeView>(),
+         danisman,
+         RouteTransition::fade},
+        {QStringLiteral("/danisman/mesajlar"),
+         [] { return new MesajlarView(true); },
+         danisman,
+         slide},
+        {QStringLiteral("/danisman/mesajlar-sayfa"),
+         [] { return new MesajlarView(true); },
+         danisman,
+         slide},
+        {QStringLiteral("/danisman/degerlendirmeler"),
+         [] { return new DegerlendirmelerView(true); },
+         danisman,
+         slide},
+        {QStringLiteral("/danisman/istatistikler"),
+         [] { return new IstatistiklerView(true); },
+         danisman,
+         slide},
+        {QStringLiteral("/danisman/ayarlar"),
+         [] { return new AyarlarView(true); },
+         danisman,
+         slide},
+    });
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());

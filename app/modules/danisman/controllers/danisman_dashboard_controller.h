@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "core/json.h"
 #include "core/rx.h"
+#include "widgets/icons/icons.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -15,7 +16,6 @@
 #include <optional>
 
 class DanismanAuthController;
-struct IconGlyph;
 
 // What the counsellor's dashboard shows beyond the signed-in record: the
 // upcoming appointments, recent activities and weekly figures of one
