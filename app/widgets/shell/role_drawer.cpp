@@ -95,6 +95,8 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("drawerList"));
     list->setAutoFillBackground(false);

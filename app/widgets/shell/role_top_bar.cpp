@@ -64,6 +64,8 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
     trailScroll->setFixedHeight(18);
     trailScroll->setWidgetResizable(true);
     trailScroll->viewport()->setAutoFillBackground(false);
+    trailScroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_trail = new QWidget;
     m_trail->setObjectName(QStringLiteral("topBarTrail"));
     m_trail->setAutoFillBackground(false);
@@ -90,7 +92,7 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
             .arg(AppTheme::css(colors.surfaceLow),
                  AppTheme::css(colors.divider),
                  AppTheme::css(colors.textBody)));
-    row->addWidget(m_date);
+    row->addWidget(m_date, 0, Qt::AlignVCenter);
 
     for (const Icon &icon : std::as_const(m_config.icons)) {
         auto *button = new TopBarIcon(icon, this);
@@ -136,7 +138,6 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
     auto *chevron = new QLabel(m_profileButton);
     chevron->setPixmap(Icons::pixmap(Fa::arrowDown, 10, colors.textMuted, devicePixelRatioF()));
     profileRow->addWidget(chevron);
-    m_profileButton->setMinimumSize(profileRow->sizeHint());
     m_avatar = avatar;
     connect(m_profileButton, &QToolButton::clicked, this, &RoleTopBar::openMenu);
     row->addWidget(m_profileButton);
@@ -246,6 +247,7 @@ void RoleTopBar::updateProfile()
 {
     const Profile profile = m_config.profile ? m_config.profile() : Profile{};
     m_name->setText(profile.name);
+    m_profileButton->setMinimumSize(m_profileButton->layout()->sizeHint());
     m_avatar->setPhotoUrl(profile.photoUrl);
 }
 

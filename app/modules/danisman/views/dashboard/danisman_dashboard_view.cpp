@@ -63,8 +63,7 @@ DanismanDashboardView::DanismanDashboardView(QWidget *home, QWidget *parent)
     setObjectName(QStringLiteral("dashboard"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    if (auto a = auth())
-        a->currentUser.subscribe(this, [this] { rebuild(true); });
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { rebuild(true); });
     rebuild(true);
 }
 
@@ -152,6 +151,8 @@ QScrollArea *scrolling(QWidget *owner, QVBoxLayout **blocks, int margin)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     *blocks = new QVBoxLayout(content);

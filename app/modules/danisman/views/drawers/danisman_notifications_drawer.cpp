@@ -169,6 +169,8 @@ DanismanNotificationsDrawer::DanismanNotificationsDrawer(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *list = new QWidget;
     list->setAutoFillBackground(false);
     auto *cards = new QVBoxLayout(list);

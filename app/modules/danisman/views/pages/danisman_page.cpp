@@ -23,6 +23,8 @@ DanismanPage::DanismanPage(bool standalone,
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
     m_blocks = new QVBoxLayout(m_content);
@@ -97,7 +99,7 @@ QLabel *DanismanPage::badge(
         QStringLiteral("border: none; border-radius: %1px; background: "
                        "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3);")
             .arg(side / 4)
-            .arg(from.name(), to.name()));
+            .arg(AppTheme::css(from), AppTheme::css(to)));
     return label;
 }
 

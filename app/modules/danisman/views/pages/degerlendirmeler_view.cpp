@@ -214,8 +214,7 @@ DegerlendirmelerView::DegerlendirmelerView(bool standalone, QWidget *parent)
     }
     blocks->addStretch(1);
 
-    if (auto auth = Di::instance().find<DanismanAuthController>())
-        auth->currentUser.subscribe(this, [this] { updateOverview(); });
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { updateOverview(); });
     updateOverview();
 }
 

@@ -250,8 +250,7 @@ IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)
     blocks->addWidget(list);
     blocks->addStretch(1);
 
-    if (auto auth = Di::instance().find<DanismanAuthController>())
-        auth->currentUser.subscribe(this, [this] { updateFigures(); });
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { updateFigures(); });
     updateFigures();
     placeCards();
 }

@@ -32,8 +32,7 @@ MesajlarView::MesajlarView(bool standalone, QWidget *parent)
     } else {
         column->addWidget(body);
     }
-    if (auto auth = Di::instance().find<DanismanAuthController>())
-        auth->currentUser.subscribe(this, [this] { updateBody(); });
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { updateBody(); });
     updateBody();
 }
 
