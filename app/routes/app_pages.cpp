@@ -2,6 +2,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/danisman_routes.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
@@ -35,6 +36,7 @@ const QStringList &awaitedRoutes()
 {
     static const QStringList routes{
         QStringLiteral("/danisman/login"),
+        QStringLiteral("/danisman/home"),
         QStringLiteral("/ogrenci/login"),
         QStringLiteral("/veli/login"),
         QStringLiteral("/ogretmen/login"),
@@ -159,6 +161,7 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::slide},
     };
+    pages.append(DanismanRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
