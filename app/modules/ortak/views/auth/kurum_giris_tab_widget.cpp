@@ -52,7 +52,8 @@ KurumGirisTabWidget::KurumGirisTabWidget(const QString &rol,
     m_chooser->setFont(AppTypography::font(14));
     m_chooser->setStyleSheet(QStringLiteral("QComboBox { border: 1px solid %1; border-radius: 14px;"
                                             " padding: 0 14px; background: %2; color: %3; }"
-                                            " QComboBox:focus { border-color: %4; }")
+                                            " QComboBox:focus { border-color: %4; }"
+                                            " QComboBox::drop-down { border: none; width: 34px; }")
                                  .arg(AppTheme::css(AppTheme::dividerColor()),
                                       AppTheme::css(AppTheme::surfaceColor()),
                                       AppTheme::css(AppTheme::textDark()),
