@@ -2,12 +2,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
-#include "modules/danisman/bindings/danisman_binding.h"
-#include "modules/danisman/views/danisman_home_view.h"
-#include "modules/danisman/views/pages/ayarlar_view.h"
-#include "modules/danisman/views/pages/degerlendirmeler_view.h"
-#include "modules/danisman/views/pages/istatistikler_view.h"
-#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/danisman/danisman_routes.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
@@ -41,6 +36,7 @@ const QStringList &awaitedRoutes()
 {
     static const QStringList routes{
         QStringLiteral("/danisman/login"),
+        QStringLiteral("/danisman/home"),
         QStringLiteral("/ogrenci/login"),
         QStringLiteral("/veli/login"),
         QStringLiteral("/ogretmen/login"),
@@ -179,34 +175,7 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::slide},
     };
-    // The counsellor's home and the pages that are also its tabs, framed.
-    const auto danisman = &DanismanBinding::dependencies;
-    pages.append({
-        {QStringLiteral("/danisman/home"),
-         page<DanismanHomeView>(),
-         danisman,
-         RouteTransition::fade},
-        {QStringLiteral("/danisman/mesajlar"),
-         [] { return new MesajlarView(true); },
-         danisman,
-         slide},
-        {QStringLiteral("/danisman/mesajlar-sayfa"),
-         [] { return new MesajlarView(true); },
-         danisman,
-         slide},
-        {QStringLiteral("/danisman/degerlendirmeler"),
-         [] { return new DegerlendirmelerView(true); },
-         danisman,
-         slide},
-        {QStringLiteral("/danisman/istatistikler"),
-         [] { return new IstatistiklerView(true); },
-         danisman,
-         slide},
-        {QStringLiteral("/danisman/ayarlar"),
-         [] { return new AyarlarView(true); },
-         danisman,
-         slide},
-    });
+    pages.append(DanismanRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());

@@ -5,13 +5,26 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 
-void DanismanBinding::dependencies()
+namespace DanismanBinding {
+
+void dependencies()
 {
     Di &di = Di::instance();
     DanismanAuthController::bul();
-    if (!di.isRegistered<DanismanDashboardController>())
-        di.lazyPut<DanismanDashboardController>(
-            [] { return makeController<DanismanDashboardController>(); });
-    if (!di.isRegistered<AyarlarController>())
-        di.lazyPut<AyarlarController>([] { return makeController<AyarlarController>(); });
+    if (!di.isRegistered<DanismanDashboardController>()) {
+        di.lazyPut<DanismanDashboardController>([] {
+            auto c = makeController<DanismanDashboardController>();
+            c->init();
+            return c;
+        });
+    }
+    if (!di.isRegistered<AyarlarController>()) {
+        di.lazyPut<AyarlarController>([] {
+            auto c = makeController<AyarlarController>();
+            c->init();
+            return c;
+        });
+    }
 }
+
+} // namespace DanismanBinding

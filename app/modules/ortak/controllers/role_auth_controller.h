@@ -126,6 +126,12 @@ public:
 
     virtual std::optional<SignedIn> signedIn() const = 0;
 
+    // The account flows' snackbars: dark red on light red, dark green on light green.
+    static void showError(const QString &title, const QString &message);
+    static void showSuccess(const QString &title,
+                            const QString &message,
+                            std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
+
 Q_SIGNALS:
     // The registration page opens the code dialog on this.
     void smsDialogRequested();
@@ -149,10 +155,6 @@ protected:
     QCoro::Task<> submitRegistration(Json body, QString signInName, QString password);
 
     const TaggedLogger &log() const { return m_log; }
-    static void showError(const QString &title, const QString &message);
-    static void showSuccess(const QString &title,
-                            const QString &message,
-                            std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
 
 private:
     QCoro::Task<> saveCredentials();
