@@ -1,6 +1,9 @@
 #include "danisman_home_pages.h"
 
+#include "core/di.h"
 #include "dashboard/danisman_dashboard_view.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/istatistikler_view.h"
@@ -71,7 +74,16 @@ HomePageTable DanismanHomePages::table()
         {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
         {4, QStringLiteral("Profil"), QStringLiteral("profil"), yakinda(4)},
         {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
-        {6, QStringLiteral("Randevularım"), QStringLiteral("randevularim"), yakinda(6)},
+        {6,
+         QStringLiteral("Randevularım"),
+         QStringLiteral("randevularim"),
+         [](QWidget *) {
+             const auto user = DanismanAuthController::bul()->currentUser();
+             return new RandevuView(QStringLiteral("danisman"),
+                                    user ? user->id : 0,
+                                    user ? user->adSoyad : QString(),
+                                    user ? user->email : QString());
+         }},
         {7, QStringLiteral("Mesajlar"), QStringLiteral("mesajlar"), embedded<MesajlarView>()},
         {8,
          QStringLiteral("Değerlendirmeler"),
