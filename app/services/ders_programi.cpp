@@ -75,7 +75,8 @@ Json DersBlok::toJson() const
             {"hedef_soru", hedefSoru}};
 }
 
-DersBlok DersBlok::copyWith(std::optional<int> newGun, std::optional<QString> newSaat,
+DersBlok DersBlok::copyWith(std::optional<int> newGun,
+                            std::optional<QString> newSaat,
                             std::optional<int> newHedefSoru) const
 {
     DersBlok copy = *this;
@@ -85,7 +86,7 @@ DersBlok DersBlok::copyWith(std::optional<int> newGun, std::optional<QString> ne
     return copy;
 }
 
-std::optional<DersProgrami> DersProgrami::fromJson(const Json &json)
+std::optional<DersProgrami> DersProgrami::fromJson(const Json &json, bool skipBadBlocks)
 {
     if (!json.is_object())
         return std::nullopt;
@@ -99,13 +100,20 @@ std::optional<DersProgrami> DersProgrami::fromJson(const Json &json)
     p.danismanAd = textAt(json, "danisman_ad");
     const Json &bloklar = json::member(json, "bloklar");
     if (!bloklar.is_null()) {
-        if (!bloklar.is_array())
-            return std::nullopt;
-        for (const Json &item : bloklar) {
-            auto blok = DersBlok::fromJson(item);
-            if (!blok)
+        if (!bloklar.is_array()) {
+            if (!skipBadBlocks)
                 return std::nullopt;
-            p.bloklar.append(std::move(*blok));
+            p.atlananBlok = 1;
+        } else {
+            for (const Json &item : bloklar) {
+                auto blok = DersBlok::fromJson(item);
+                if (blok)
+                    p.bloklar.append(std::move(*blok));
+                else if (skipBadBlocks)
+                    ++p.atlananBlok;
+                else
+                    return std::nullopt;
+            }
         }
     }
     p.guncelleme = parseDateTime(textAt(json, "guncelleme"));
@@ -157,12 +165,18 @@ std::optional<DersTakip> DersTakip::fromJson(const Json &json)
 
 Json DersTakip::toJson() const
 {
-    return {{"ogrenci_id", ogrenciId},       {"blok_id", json::toStd(blokId)},
-            {"tarih", json::toStd(tarihKey())}, {"tamamlandi", tamamlandi},
-            {"cozulen", cozulen},            {"dogru", dogru},
-            {"yanlis", yanlis},              {"bos", bos},
-            {"hedef_soru", hedefSoru},       {"ders", json::toStd(ders)},
-            {"konu", json::toStd(konu)},     {"renk", renk}};
+    return {{"ogrenci_id", ogrenciId},
+            {"blok_id", json::toStd(blokId)},
+            {"tarih", json::toStd(tarihKey())},
+            {"tamamlandi", tamamlandi},
+            {"cozulen", cozulen},
+            {"dogru", dogru},
+            {"yanlis", yanlis},
+            {"bos", bos},
+            {"hedef_soru", hedefSoru},
+            {"ders", json::toStd(ders)},
+            {"konu", json::toStd(konu)},
+            {"renk", renk}};
 }
 
 QString DersTakip::tarihKey() const

@@ -16,7 +16,7 @@ inline constexpr qint64 kDersVarsayilanRenk = 0xFF005DA9;
 struct DersBlok
 {
     QString id;
-    int gun = 1; // 1 Monday .. 7 Sunday
+    int gun = 1;  // 1 Monday .. 7 Sunday
     QString saat; // "HH:MM-HH:MM"
     QString ders;
     QString konu;
@@ -28,7 +28,8 @@ struct DersBlok
     // fresh one (see yeniId).
     static std::optional<DersBlok> fromJson(const Json &json);
     Json toJson() const;
-    DersBlok copyWith(std::optional<int> gun = {}, std::optional<QString> saat = {},
+    DersBlok copyWith(std::optional<int> gun = {},
+                      std::optional<QString> saat = {},
                       std::optional<int> hedefSoru = {}) const;
 
     // Microseconds since the epoch as decimal text, never the same twice in a run.
@@ -47,10 +48,13 @@ struct DersProgrami
     QString danismanAd;
     QList<DersBlok> bloklar;
     QDateTime guncelleme;
+    // Blocks that could not be read and were left out (never stored).
+    int atlananBlok = 0;
 
     // None when the value is not an object, "bloklar" is not an array or a
-    // block is not an object.
-    static std::optional<DersProgrami> fromJson(const Json &json);
+    // block is not an object. With `skipBadBlocks` such blocks (or a
+    // "bloklar" that is no array) are left out and counted in atlananBlok.
+    static std::optional<DersProgrami> fromJson(const Json &json, bool skipBadBlocks = false);
     Json toJson() const;
 };
 

@@ -47,20 +47,23 @@ bool hasBlockWithoutId(const Json &raw)
            });
 }
 
+enum class BadBlocks { dropProgramme, skip };
+
 // The readable programmes in store order. Blocks read without an id keep the
-// id they got here: it is written back once.
-QList<DersProgrami> readProgrammes()
+// id they got here: it is written back once (never for a programme whose
+// unreadable blocks were skipped, so they stay stored as they are).
+QList<DersProgrami> readProgrammes(BadBlocks bad = BadBlocks::dropProgramme)
 {
     Json store = readStore(DersProgramiService::kProgramKey);
     QList<DersProgrami> programmes;
     bool idsAssigned = false;
     for (auto it = store.begin(); it != store.end(); ++it) {
         const auto id = memberId(it.key());
-        auto programme = DersProgrami::fromJson(it.value());
+        auto programme = DersProgrami::fromJson(it.value(), bad == BadBlocks::skip);
         if (!id || !programme)
             continue;
         programme->ogrenciId = *id;
-        if (hasBlockWithoutId(it.value())) {
+        if (programme->atlananBlok == 0 && hasBlockWithoutId(it.value())) {
             it.value() = programme->toJson();
             idsAssigned = true;
         }
@@ -101,7 +104,8 @@ QCoro::Task<> DersProgramiService::kaydet(DersProgrami program)
     try {
         co_await DersAlarmServisi::programIcinAlarmlariKur(program, onceki);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel, QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kChannel,
+                      QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -113,13 +117,14 @@ std::optional<DersProgrami> DersProgramiService::getirByOgrenci(qint64 ogrenciId
 QList<DersProgrami> DersProgramiService::getirByDanisman(qint64 danismanId)
 {
     QList<DersProgrami> result;
-    for (DersProgrami &p : readProgrammes()) {
+    for (DersProgrami &p : readProgrammes(BadBlocks::skip)) {
         if (p.danismanId == danismanId)
             result.append(std::move(p));
     }
-    std::stable_sort(result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
-        return a.guncelleme > b.guncelleme;
-    });
+    std::stable_sort(
+        result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
+            return a.guncelleme > b.guncelleme;
+        });
     return result;
 }
 
@@ -145,7 +150,8 @@ QCoro::Task<> DersProgramiService::sil(qint64 ogrenciId)
         // Cancels the removed blocks' alarms and tells the service.
         co_await DersAlarmServisi::programIcinAlarmlariKur(empty, removed);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel, QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kChannel,
+                      QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -157,8 +163,9 @@ QCoro::Task<> DersProgramiService::tumProgramAlarmlariniYenidenKur()
             co_await DersAlarmServisi::programIcinAlarmlariKur(
                 p, std::nullopt, DersAlarmServisi::ServisBildirimi::gonderme);
         } catch (const std::exception &e) {
-            DevLog::write(kChannel, QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
-                                        + QString::fromUtf8(e.what()));
+            DevLog::write(kChannel,
+                          QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
+                              + QString::fromUtf8(e.what()));
         }
     }
 }
@@ -182,8 +189,8 @@ void DersProgramiService::takipSil(qint64 ogrenciId, const QString &blokId, cons
         writeStore(kTakipKey, store);
 }
 
-QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son,
-                                                   qint64 ogrenciId)
+QList<DersTakip>
+DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son, qint64 ogrenciId)
 {
     const QDate from = ilk.toLocalTime().date();
     const QDate to = son.toLocalTime().date();
@@ -194,8 +201,9 @@ QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const Q
         if (takip && takip->ogrenciId == ogrenciId && takip->tarih >= from && takip->tarih <= to)
             result.append(std::move(*takip));
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const DersTakip &a, const DersTakip &b) { return a.tarih > b.tarih; });
+    std::stable_sort(result.begin(), result.end(), [](const DersTakip &a, const DersTakip &b) {
+        return a.tarih > b.tarih;
+    });
     return result;
 }
 
