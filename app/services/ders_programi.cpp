@@ -75,8 +75,7 @@ Json DersBlok::toJson() const
             {"hedef_soru", hedefSoru}};
 }
 
-DersBlok DersBlok::copyWith(std::optional<int> newGun,
-                            std::optional<QString> newSaat,
+DersBlok DersBlok::copyWith(std::optional<int> newGun, std::optional<QString> newSaat,
                             std::optional<int> newHedefSoru) const
 {
     DersBlok copy = *this;
@@ -165,18 +164,12 @@ std::optional<DersTakip> DersTakip::fromJson(const Json &json)
 
 Json DersTakip::toJson() const
 {
-    return {{"ogrenci_id", ogrenciId},
-            {"blok_id", json::toStd(blokId)},
-            {"tarih", json::toStd(tarihKey())},
-            {"tamamlandi", tamamlandi},
-            {"cozulen", cozulen},
-            {"dogru", dogru},
-            {"yanlis", yanlis},
-            {"bos", bos},
-            {"hedef_soru", hedefSoru},
-            {"ders", json::toStd(ders)},
-            {"konu", json::toStd(konu)},
-            {"renk", renk}};
+    return {{"ogrenci_id", ogrenciId},       {"blok_id", json::toStd(blokId)},
+            {"tarih", json::toStd(tarihKey())}, {"tamamlandi", tamamlandi},
+            {"cozulen", cozulen},            {"dogru", dogru},
+            {"yanlis", yanlis},              {"bos", bos},
+            {"hedef_soru", hedefSoru},       {"ders", json::toStd(ders)},
+            {"konu", json::toStd(konu)},     {"renk", renk}};
 }
 
 QString DersTakip::tarihKey() const

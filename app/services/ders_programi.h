@@ -16,7 +16,7 @@ inline constexpr qint64 kDersVarsayilanRenk = 0xFF005DA9;
 struct DersBlok
 {
     QString id;
-    int gun = 1;  // 1 Monday .. 7 Sunday
+    int gun = 1; // 1 Monday .. 7 Sunday
     QString saat; // "HH:MM-HH:MM"
     QString ders;
     QString konu;
@@ -28,8 +28,7 @@ struct DersBlok
     // fresh one (see yeniId).
     static std::optional<DersBlok> fromJson(const Json &json);
     Json toJson() const;
-    DersBlok copyWith(std::optional<int> gun = {},
-                      std::optional<QString> saat = {},
+    DersBlok copyWith(std::optional<int> gun = {}, std::optional<QString> saat = {},
                       std::optional<int> hedefSoru = {}) const;
 
     // Microseconds since the epoch as decimal text, never the same twice in a run.

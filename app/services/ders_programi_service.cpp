@@ -104,8 +104,7 @@ QCoro::Task<> DersProgramiService::kaydet(DersProgrami program)
     try {
         co_await DersAlarmServisi::programIcinAlarmlariKur(program, onceki);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel,
-                      QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kChannel, QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -121,10 +120,9 @@ QList<DersProgrami> DersProgramiService::getirByDanisman(qint64 danismanId)
         if (p.danismanId == danismanId)
             result.append(std::move(p));
     }
-    std::stable_sort(
-        result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
-            return a.guncelleme > b.guncelleme;
-        });
+    std::stable_sort(result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
+        return a.guncelleme > b.guncelleme;
+    });
     return result;
 }
 
@@ -150,8 +148,7 @@ QCoro::Task<> DersProgramiService::sil(qint64 ogrenciId)
         // Cancels the removed blocks' alarms and tells the service.
         co_await DersAlarmServisi::programIcinAlarmlariKur(empty, removed);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel,
-                      QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kChannel, QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -163,9 +160,8 @@ QCoro::Task<> DersProgramiService::tumProgramAlarmlariniYenidenKur()
             co_await DersAlarmServisi::programIcinAlarmlariKur(
                 p, std::nullopt, DersAlarmServisi::ServisBildirimi::gonderme);
         } catch (const std::exception &e) {
-            DevLog::write(kChannel,
-                          QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
-                              + QString::fromUtf8(e.what()));
+            DevLog::write(kChannel, QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
+                                        + QString::fromUtf8(e.what()));
         }
     }
 }
@@ -189,8 +185,8 @@ void DersProgramiService::takipSil(qint64 ogrenciId, const QString &blokId, cons
         writeStore(kTakipKey, store);
 }
 
-QList<DersTakip>
-DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son, qint64 ogrenciId)
+QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son,
+                                                   qint64 ogrenciId)
 {
     const QDate from = ilk.toLocalTime().date();
     const QDate to = son.toLocalTime().date();
@@ -201,9 +197,8 @@ DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son, qi
         if (takip && takip->ogrenciId == ogrenciId && takip->tarih >= from && takip->tarih <= to)
             result.append(std::move(*takip));
     }
-    std::stable_sort(result.begin(), result.end(), [](const DersTakip &a, const DersTakip &b) {
-        return a.tarih > b.tarih;
-    });
+    std::stable_sort(result.begin(), result.end(),
+                     [](const DersTakip &a, const DersTakip &b) { return a.tarih > b.tarih; });
     return result;
 }
 

@@ -29,8 +29,7 @@ public:
     static void takipKaydet(const DersTakip &takip);
     static void takipSil(qint64 ogrenciId, const QString &blokId, const QDateTime &gun);
     // Newest day first; times of day are ignored.
-    static QList<DersTakip>
-    takipAraligi(const QDateTime &ilk, const QDateTime &son, qint64 ogrenciId);
+    static QList<DersTakip> takipAraligi(const QDateTime &ilk, const QDateTime &son, qint64 ogrenciId);
     static QList<DersTakip> takipGun(qint64 ogrenciId, const QDateTime &gun);
 
     // The stored programmes in store order.

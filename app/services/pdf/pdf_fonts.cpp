@@ -19,22 +19,14 @@ struct FaceInfo
 FaceInfo info(PdfFonts::Face face)
 {
     switch (face) {
-    case PdfFonts::Face::robotoRegular:
-        return {"Roboto-Regular.ttf", QFont::Normal};
-    case PdfFonts::Face::robotoMedium:
-        return {"Roboto-Medium.ttf", QFont::Medium};
-    case PdfFonts::Face::robotoBold:
-        return {"Roboto-Bold.ttf", QFont::Bold};
-    case PdfFonts::Face::notoRegular:
-        return {"NotoSans-Regular.ttf", QFont::Normal};
-    case PdfFonts::Face::notoBold:
-        return {"NotoSans-Bold.ttf", QFont::Bold};
-    case PdfFonts::Face::interRegular:
-        return {"Inter-Regular.otf", QFont::Normal};
-    case PdfFonts::Face::interSemiBold:
-        return {"Inter-SemiBold.otf", QFont::DemiBold};
-    case PdfFonts::Face::interBold:
-        return {"Inter-Bold.otf", QFont::Bold};
+    case PdfFonts::Face::robotoRegular: return {"Roboto-Regular.ttf", QFont::Normal};
+    case PdfFonts::Face::robotoMedium: return {"Roboto-Medium.ttf", QFont::Medium};
+    case PdfFonts::Face::robotoBold: return {"Roboto-Bold.ttf", QFont::Bold};
+    case PdfFonts::Face::notoRegular: return {"NotoSans-Regular.ttf", QFont::Normal};
+    case PdfFonts::Face::notoBold: return {"NotoSans-Bold.ttf", QFont::Bold};
+    case PdfFonts::Face::interRegular: return {"Inter-Regular.otf", QFont::Normal};
+    case PdfFonts::Face::interSemiBold: return {"Inter-SemiBold.otf", QFont::DemiBold};
+    case PdfFonts::Face::interBold: return {"Inter-Bold.otf", QFont::Bold};
     }
     return {"Roboto-Regular.ttf", QFont::Normal};
 }
@@ -63,11 +55,9 @@ QString PdfFonts::family(const QString &asset)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PdfError(
-            QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
+        throw PdfError(QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-    const QStringList families
-        = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         throw PdfError(QStringLiteral("Yazı tipi okunamadı: %1").arg(path));
     loaded().insert(path, families.first());
