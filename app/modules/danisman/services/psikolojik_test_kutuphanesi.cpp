@@ -117,7 +117,7 @@ QList<PsikolojikTest> filtreli(const QList<PsikolojikTest> &tests,
     for (const PsikolojikTest &t : tests) {
         if (sekme == Sekme::favoriler && !t.favori)
             continue;
-        if (kategori != QLatin1String("Tümü") && t.kategori != kategori)
+        if (kategori != QStringLiteral("Tümü") && t.kategori != kategori)
             continue;
         if (!query.isEmpty() && !TurkishText::simpleLower(t.ad).contains(query)
             && !TurkishText::simpleLower(t.kategori).contains(query)

@@ -8,6 +8,7 @@
 #include "ders_programi_kart_delegate.h"
 #include "ders_programi_palet.h"
 #include "ders_programi_pdf_preview.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/services/ders_programi_pdf.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_theme.h"
@@ -46,9 +47,13 @@ Dialog *openDialog(Dialog *dialog)
 
 DersProgramiDurumu::DanismanKaynagi DanismanDersProgramiView::varsayilanDanisman()
 {
-    // No counsellor session is registered yet: the page works as signed out.
-    return [] {
-        return std::optional<DersProgramiDanisman>();
+    std::weak_ptr<DanismanAuthController> auth = DanismanAuthController::bul();
+    return [auth]() -> std::optional<DersProgramiDanisman> {
+        const auto controller = auth.lock();
+        if (!controller || !controller->currentUser())
+            return std::nullopt;
+        const DanismanModel &user = *controller->currentUser();
+        return DersProgramiDanisman{user.id, user.adSoyad, user.kurumId};
     };
 }
 
@@ -454,4 +459,14 @@ void DanismanDersProgramiView::blokDuzenle(const QString &id)
 {
     if (const auto blok = m_durum->blok(id))
         openDialog(new BlokDuzenleDialog(*blok, *m_durum, this));
+}
+
+HaftaTablosu *DanismanDersProgramiView::hafta() const
+{
+    return m_hafta;
+}
+
+DersProgramiPalet *DanismanDersProgramiView::palet() const
+{
+    return m_palet;
 }

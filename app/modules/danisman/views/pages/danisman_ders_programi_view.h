@@ -35,8 +35,8 @@ public:
     static DersProgramiDurumu::DanismanKaynagi varsayilanDanisman();
 
     DersProgramiDurumu &durum() { return *m_durum; }
-    HaftaTablosu *hafta() const { return m_hafta; }
-    DersProgramiPalet *palet() const { return m_palet; }
+    HaftaTablosu *hafta() const;
+    DersProgramiPalet *palet() const;
     DersProgramiListView *programListesi() const { return m_list; }
     bool dar() const { return m_narrow; }
 
