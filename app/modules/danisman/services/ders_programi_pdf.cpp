@@ -57,6 +57,15 @@ void textLine(QPainter &p,
     PdfDraw::text(p, rect, text, font, color, align, 1);
 }
 
+// The colour at `opacity` over white, opaque.
+QColor blend(qint64 argb, double opacity)
+{
+    const QColor c = renk(argb);
+    return QColor::fromRgbF(1 - (1 - c.redF()) * opacity,
+                            1 - (1 - c.greenF()) * opacity,
+                            1 - (1 - c.blueF()) * opacity);
+}
+
 double lineH(QPainter &p, const QFont &font)
 {
     return PdfDraw::lineHeight(p, font);
@@ -228,9 +237,11 @@ void dersSatir(PdfDocument &doc, const DersBlok &b)
     const QRectF area = doc.flowRect();
     const double h = satirYuksekligi(p);
     const QRectF rect(area.left(), doc.y(), area.width(), h);
+    // The tint blended over the white page: viewers differ in how they
+    // draw translucent gradients.
     QLinearGradient tint(rect.topLeft(), rect.topRight());
-    tint.setColorAt(0, renk(b.renk, 0.18));
-    tint.setColorAt(1, renk(b.renk, 0.04));
+    tint.setColorAt(0, blend(b.renk, 0.18));
+    tint.setColorAt(1, blend(b.renk, 0.04));
     p.setPen(Qt::NoPen);
     p.setBrush(tint);
     p.drawPath(PdfDraw::roundedRect(rect, PdfDraw::Corners::all(4)));
@@ -360,7 +371,7 @@ void dagilim(PdfDocument &doc, const QList<DersProgramiPdf::DersOzet> &ozet)
     QList<Chip> chips;
     double x = left, y = 0;
     for (const auto &o : ozet) {
-        double w = 6 + 5 + 4 + width(p, o.ders, name) + 4
+        double w = 6 + 5 + 4 + width(p, o.ders, name) + 6
                    + width(p, QStringLiteral("×%1").arg(o.adet), count) + 6;
         if (o.hedef > 0)
             w += 4 + width(p, QString::number(o.hedef), pillFont) + 8;
@@ -384,17 +395,17 @@ void dagilim(PdfDocument &doc, const QList<DersProgramiPdf::DersOzet> &ozet)
     for (const Chip &chip : chips) {
         const QRectF r = chip.rect.translated(0, box.top() + 6);
         const QColor c = renk(chip.ozet->renk);
-        PdfDraw::box(p, r, {renk(chip.ozet->renk, 0.12), c, 0.5, PdfDraw::Corners::all(14)});
+        PdfDraw::box(p, r, {blend(chip.ozet->renk, 0.12), c, 0.5, PdfDraw::Corners::all(14)});
         double cx = r.left() + 6;
         p.setPen(Qt::NoPen);
         p.setBrush(c);
         p.drawEllipse(QRectF(cx, r.center().y() - 2.5, 5, 5));
         cx += 9;
-        const double nw = width(p, chip.ozet->ders, name);
+        const double nw = width(p, chip.ozet->ders, name) + 2;
         textLine(p, QRectF(cx, r.top(), nw, r.height()), chip.ozet->ders, name, kText);
         cx += nw + 4;
         const QString times = QStringLiteral("×%1").arg(chip.ozet->adet);
-        const double tw = width(p, times, count);
+        const double tw = width(p, times, count) + 2;
         textLine(p, QRectF(cx, r.top(), tw, r.height()), times, count, c);
         cx += tw + 4;
         if (chip.ozet->hedef > 0) {

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 QColor blokRengi(const DersBlok &b)
@@ -87,12 +88,12 @@ QSize BlokChip::sizeHint() const
     const int text = std::max({big.horizontalAdvance(m_blok.ders),
                                small.horizontalAdvance(m_blok.konu),
                                small.horizontalAdvance(m_blok.saat) + 60});
-    return QSize(std::clamp(text + 46, 150, 260), 50);
+    return QSize(std::clamp(text + 46, 150, 260), 58);
 }
 
 QSize BlokChip::minimumSizeHint() const
 {
-    return QSize(120, 50);
+    return QSize(120, 58);
 }
 
 QRect BlokChip::crossRect() const
@@ -119,28 +120,28 @@ void BlokChip::paintEvent(QPaintEvent *)
     p.setFont(slotFont);
     p.setPen(c);
     const QString saat = m_blok.saat;
-    p.drawText(QRect(left, 5, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter, saat);
+    p.drawText(QRect(left, 6, right - left, 16), Qt::AlignLeft | Qt::AlignVCenter, saat);
     if (m_blok.hedefSoru > 0) {
         const int x = left + QFontMetrics(slotFont).horizontalAdvance(saat) + 6;
         const QString badge = QStringLiteral("🎯 %1").arg(m_blok.hedefSoru);
         const QFont bf = AppTypography::font(10, 700);
         const int w = QFontMetrics(bf).horizontalAdvance(badge) + 10;
         QPainterPath pill;
-        pill.addRoundedRect(QRectF(x, 6, w, 15), 7, 7);
+        pill.addRoundedRect(QRectF(x, 6, w, 16), 8, 8);
         p.fillPath(pill, withOpacity(c, 0.2));
         p.setFont(bf);
-        p.drawText(QRect(x, 6, w, 15), Qt::AlignCenter, badge);
+        p.drawText(QRect(x, 6, w, 16), Qt::AlignCenter, badge);
     }
     const QFont ders = AppTypography::font(12, 700);
     p.setFont(ders);
     p.setPen(AppTheme::textDark());
-    p.drawText(QRect(left, 20, right - left + 20, 14),
+    p.drawText(QRect(left, 23, right - left + 20, 16),
                Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(ders).elidedText(m_blok.ders, Qt::ElideRight, right - left + 20));
     const QFont konu = AppTypography::font(11, 500);
     p.setFont(konu);
     p.setPen(AppTheme::textGray());
-    p.drawText(QRect(left, 34, width() - left - 8, 13),
+    p.drawText(QRect(left, 39, width() - left - 8, 15),
                Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(konu).elidedText(m_blok.konu, Qt::ElideRight, width() - left - 8));
     Icons::paint(p, crossRect(), DanismanGlyph::xmark, AppTheme::textGray(), 11);
@@ -367,6 +368,11 @@ HaftaTablosu::HaftaTablosu(DersProgramiDurumu &durum, bool scrolls, QWidget *par
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidget(rows);
+        scroll->verticalScrollBar()->setStyleSheet(
+            AppTheme::scrollBarStyleSheet(Qt::transparent,
+                                          AppTheme::dividerColor(),
+                                          AppTheme::textLight(),
+                                          AppTheme::textGray()));
         scroll->viewport()->setAutoFillBackground(false);
         rows->setAutoFillBackground(false);
         column->addWidget(scroll, 1);

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 QLabel *note(const QString &text, QWidget *parent)
@@ -157,7 +158,9 @@ DersProgramiPalet::DersProgramiPalet(DersProgramiDurumu &durum, bool narrow, QWi
         "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     // Narrow: at most 220 high, scrolling inside that height.
     if (narrow)
-        m_topicScroll->setMaximumHeight(220);
+        m_topicScroll->setFixedHeight(220);
+    m_topicScroll->verticalScrollBar()->setStyleSheet(AppTheme::scrollBarStyleSheet(
+        Qt::transparent, AppTheme::dividerColor(), AppTheme::textLight(), AppTheme::textGray()));
     column->addWidget(m_topicScroll, narrow ? 0 : 1);
 
     durum.ogrenciDuzey.subscribe(this, [this] { rebuildLevels(); });
@@ -218,6 +221,8 @@ void DersProgramiPalet::rebuildTopics()
     m_topicScroll->setVisible(!level.isEmpty());
     if (level.isEmpty())
         return;
+    if (m_narrow)
+        m_topicScroll->setFixedHeight(m_durum.paletDers().isEmpty() ? 40 : 220);
     if (m_durum.paletDers().isEmpty()) {
         column->addWidget(note(QStringLiteral("Bir ders seçin"), m_topics));
     } else {
