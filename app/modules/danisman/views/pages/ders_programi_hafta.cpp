@@ -230,6 +230,13 @@ QList<BlokChip *> GunSatiri::chips() const
 void GunSatiri::rebuild()
 {
     const QList<DersBlok> blocks = m_durum.gununBloklari(m_gun);
+    // Another day's change leaves this row as it is.
+    QByteArray shown;
+    for (const DersBlok &b : blocks)
+        shown += json::dump(b.toJson());
+    if (!m_shown.isNull() && shown == m_shown)
+        return;
+    m_shown = shown.isNull() ? QByteArray("") : shown;
     m_count->setText(QStringLiteral("%1 ders").arg(blocks.size()));
     // The chip of a running drag may be the one replaced: it goes later.
     for (BlokChip *chip : chips()) {
@@ -255,8 +262,11 @@ void GunSatiri::setHover(Hover hover)
     if (m_hover == hover)
         return;
     m_hover = hover;
-    m_hint->setText(hover == Hover::accepts ? QStringLiteral("Buraya bırak")
-                                            : QStringLiteral("Sürükleyip bırakın"));
+    // Only an empty day shows the hint; a hidden label is left alone so
+    // that hovering costs one repaint of the row and no layout.
+    if (m_hint->isVisible())
+        m_hint->setText(hover == Hover::accepts ? QStringLiteral("Buraya bırak")
+                                                : QStringLiteral("Sürükleyip bırakın"));
     update();
 }
 

@@ -82,6 +82,7 @@ private:
     int m_gun;
     DersProgramiDurumu &m_durum;
     Hover m_hover = Hover::none;
+    QByteArray m_shown; // the blocks the chips show
     QLabel *m_count = nullptr;
     QLabel *m_hint = nullptr;
     QWidget *m_chips = nullptr;
