@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/views/pages/danisman_sayfa_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
@@ -186,6 +187,7 @@ QList<RouteEntry> makePages()
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
+    pages.append(DanismanSayfaRoutes::entries());
     return pages;
 }
 } // namespace

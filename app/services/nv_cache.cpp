@@ -61,8 +61,8 @@ std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
     std::optional<QString> best;
     for (const Json &o : list) {
         const Json &updated = json::member(o, "updated_at");
-        const QString text = json::toString(updated.is_null() ? json::member(o, "created_at")
-                                                              : updated);
+        const QString text
+            = json::toString(updated.is_null() ? json::member(o, "created_at") : updated);
         if (text.isEmpty())
             continue;
         const qint64 ms = CacheJson::isoMsecs(text).value_or(0);
@@ -74,7 +74,9 @@ std::optional<QString> NvCache::newestTimestamp(const QList<Json> &list)
     return best;
 }
 
-void NvCache::setList(const QString &kind, const QString &rol, qint64 userId,
+void NvCache::setList(const QString &kind,
+                      const QString &rol,
+                      qint64 userId,
                       const QList<Json> &list)
 {
     KvBox &b = writableBox();
@@ -156,7 +158,9 @@ QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
     return out;
 }
 
-QList<Json> NvCache::upsertMany(const QString &kind, const QString &rol, qint64 userId,
+QList<Json> NvCache::upsertMany(const QString &kind,
+                                const QString &rol,
+                                qint64 userId,
                                 const QList<Json> &records)
 {
     if (records.isEmpty())
@@ -167,14 +171,14 @@ QList<Json> NvCache::upsertMany(const QString &kind, const QString &rol, qint64 
     return result;
 }
 
-QList<Json> NvCache::upsert(const QString &kind, const QString &rol, qint64 userId,
-                            const Json &record)
+QList<Json>
+NvCache::upsert(const QString &kind, const QString &rol, qint64 userId, const Json &record)
 {
     return upsertMany(kind, rol, userId, QList<Json>{record});
 }
 
-std::optional<QString> NvCache::lastUpdatedAt(const QString &kind, const QString &rol,
-                                              qint64 userId)
+std::optional<QString>
+NvCache::lastUpdatedAt(const QString &kind, const QString &rol, qint64 userId)
 {
     KvBox *b = KvBox::find(kBox);
     return b ? b->text(listKey(kind, rol, userId) + QStringLiteral(":meta")) : std::nullopt;
@@ -195,6 +199,21 @@ void NvCache::clear(const QString &kind, const QString &rol, qint64 userId)
     writableBox().remove(QStringList{key, key + QStringLiteral(":meta")});
 }
 
+void NvCache::clearUser(const QString &rol, qint64 userId)
+{
+    KvBox *b = KvBox::find(kBox);
+    if (!b)
+        return;
+    const QString owner = u':' + rol + u':' + QString::number(userId);
+    QStringList mine;
+    for (const QString &key : b->keys()) {
+        if (key.endsWith(owner) || key.endsWith(owner + QStringLiteral(":meta")))
+            mine.append(key);
+    }
+    if (!mine.isEmpty())
+        b->remove(mine);
+}
+
 void NvCache::markRead(const QString &rol, qint64 userId, qint64 bildirimId)
 {
     const QString kind = QStringLiteral("bildirim");
@@ -210,7 +229,9 @@ void NvCache::markRead(const QString &rol, qint64 userId, qint64 bildirimId)
     }
 }
 
-void NvCache::markAllRead(const QString &rol, qint64 userId, const std::optional<Json> &value,
+void NvCache::markAllRead(const QString &rol,
+                          qint64 userId,
+                          const std::optional<Json> &value,
                           const std::optional<QString> &member)
 {
     const QString kind = QStringLiteral("bildirim");

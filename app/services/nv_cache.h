@@ -18,18 +18,21 @@ public:
     static QString listKey(const QString &kind, const QString &rol, qint64 userId);
 
     static QList<Json> getList(const QString &kind, const QString &rol, qint64 userId);
-    static void setList(const QString &kind, const QString &rol, qint64 userId,
-                        const QList<Json> &list);
-    static QList<Json> upsertMany(const QString &kind, const QString &rol, qint64 userId,
-                                  const QList<Json> &records);
-    static QList<Json> upsert(const QString &kind, const QString &rol, qint64 userId,
-                              const Json &record);
-    static std::optional<QString> lastUpdatedAt(const QString &kind, const QString &rol,
-                                                qint64 userId);
+    static void
+    setList(const QString &kind, const QString &rol, qint64 userId, const QList<Json> &list);
+    static QList<Json>
+    upsertMany(const QString &kind, const QString &rol, qint64 userId, const QList<Json> &records);
+    static QList<Json>
+    upsert(const QString &kind, const QString &rol, qint64 userId, const Json &record);
+    static std::optional<QString>
+    lastUpdatedAt(const QString &kind, const QString &rol, qint64 userId);
     static void removeItem(const QString &kind, const QString &rol, qint64 userId, qint64 id);
     static void clear(const QString &kind, const QString &rol, qint64 userId);
+    // Every list of one user (notifications, conversations, messages), at sign-out.
+    static void clearUser(const QString &rol, qint64 userId);
     static void markRead(const QString &rol, qint64 userId, qint64 bildirimId);
-    static void markAllRead(const QString &rol, qint64 userId,
+    static void markAllRead(const QString &rol,
+                            qint64 userId,
                             const std::optional<Json> &value = std::nullopt,
                             const std::optional<QString> &member = std::nullopt);
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "modules/danisman/models/danisman_model.h"
+#include "modules/ortak/controllers/role_auth_controller.h"
+
+#include <optional>
+
+// The counsellor's session: the signed-in record, the login, registration
+// and reset state of the sign-in kit, and the home's tab state.
+class DanismanAuthController : public RoleAuthController
+{
+    Q_OBJECT
+public:
+    DanismanAuthController();
+
+    static inline const QString kRole = QStringLiteral("danisman");
+    static inline const QString kLoginRoute = QStringLiteral("/danisman/login");
+    static inline const QString kHomeRoute = QStringLiteral("/danisman/home");
+
+    // The registered controller, or a new one registered for the whole run.
+    static std::shared_ptr<DanismanAuthController> bul();
+
+    Rx<std::optional<DanismanModel>> currentUser;
+
+    // The home's selected page and notification panel.
+    Rx<int> currentIndex{0};
+    Rx<bool> isNotificationsPanelOpen{false};
+
+    // The counsellor's own registration fields (the e-mail field is on no page).
+    Rx<QString> kayitEmailController;
+    Rx<QString> kayitUzmanlikController;
+    Rx<QString> kayitBioController;
+    Rx<QString> kayitSehirController;
+
+    // How the home opens its academy page.
+    std::optional<QString> akademiTip;
+    bool akademiAutoOpen = false;
+    Rx<int> akademiSayaci{0};
+
+    // Creates the account from the form and signs in.
+    QCoro::Task<> registerAccount();
+
+    std::optional<SignedIn> signedIn() const override;
+
+protected:
+    bool applySignedIn(const Json &record) override;
+    void clearSignedIn() override;
+    void clearRegisterForm() override;
+};

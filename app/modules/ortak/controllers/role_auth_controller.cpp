@@ -1,0 +1,396 @@
+#include "role_auth_controller.h"
+
+#include "bildirim_controller.h"
+#include "mesajlasma_controller.h"
+
+#include "core/di.h"
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "core/user_notifier.h"
+#include "services/nv_cache.h"
+#include "theme/app_theme.h"
+
+namespace {
+const QColor kErrorBg = QColor::fromRgba(0xFFFFCDD2);
+const QColor kErrorFg = QColor::fromRgba(0xFFC62828);
+const QColor kSuccessBg = QColor::fromRgba(0xFFC8E6C9);
+const QColor kSuccessFg = QColor::fromRgba(0xFF2E7D32);
+
+const QString kHata = QStringLiteral("Hata");
+const QString kCodeSent = QStringLiteral("Kod Gönderildi 📱");
+const QString kCodeSentText = QStringLiteral("SMS doğrulama kodu telefonunuza gönderildi");
+const QString kBadPhone = QStringLiteral("Geçerli bir telefon numarası girin");
+const QString kBadCode = QStringLiteral("6 haneli doğrulama kodunu girin");
+
+void replaceAll(const QString &route)
+{
+    if (AppNavigator *nav = AppNavigator::active())
+        nav->replaceAll(route);
+}
+
+QCoro::Task<> ignoreResult(RoleAuthController::Call call)
+{
+    co_await std::move(call);
+}
+} // namespace
+
+RoleAuthController::RoleAuthController(Config config)
+    : m_config(std::move(config))
+    , m_log(m_config.logTag)
+    , m_remembered(m_config.remembered)
+    , m_countdown(countdown, this)
+    , m_resetCountdown(resetCountdown, this)
+{
+    // A number changed after its verification has to be verified again.
+    kayitTelefonController.subscribe(this, [this] {
+        if (isPhoneVerified() && kayitTelefonController().trimmed() != m_verifiedPhone)
+            isPhoneVerified = false;
+    });
+}
+
+void RoleAuthController::onInit()
+{
+    Controller::onInit();
+    Guarded::start(loadSavedCredentials());
+}
+
+void RoleAuthController::showError(const QString &title, const QString &message)
+{
+    UserNotifier::Snackbar s{UserNotifier::Kind::error, title, message};
+    s.background = kErrorBg;
+    s.foreground = kErrorFg;
+    UserNotifier::show(s);
+}
+
+void RoleAuthController::showSuccess(const QString &title,
+                                     const QString &message,
+                                     std::chrono::milliseconds duration)
+{
+    UserNotifier::Snackbar s{UserNotifier::Kind::success, title, message, duration};
+    s.background = kSuccessBg;
+    s.foreground = kSuccessFg;
+    UserNotifier::show(s);
+}
+
+QString RoleAuthController::failureMessage(const ApiResponse &response)
+{
+    // A reply that says success but carries no record is no sign-in; its
+    // "İşlem başarılı" must not be shown as the reason.
+    if (response.success)
+        return QStringLiteral("Sunucudan kullanıcı bilgisi alınamadı. Lütfen tekrar deneyin.");
+    return response.message;
+}
+
+bool RoleAuthController::acceptLogin(const ApiResponse &response)
+{
+    const Json &record = response.payload();
+    return response.success && record.is_object() && signInWithRecord(record);
+}
+
+bool RoleAuthController::signInWithRecord(const Json &record)
+{
+    if (!record.is_object() || !applySignedIn(record))
+        return false;
+    setUserContext();
+    return true;
+}
+
+void RoleAuthController::setUserContext()
+{
+    const std::optional<SignedIn> user = signedIn();
+    if (!user)
+        return;
+    std::optional<qint64> kurum;
+    if (user->kurumId && *user->kurumId >= 1)
+        kurum = user->kurumId;
+    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum);
+}
+
+QCoro::Task<> RoleAuthController::login()
+{
+    const QString telefon = telefonController().trimmed();
+    const QString sifre = sifreController().trimmed();
+    if (telefon.isEmpty() || sifre.isEmpty()) {
+        showError(kHata, QStringLiteral("Telefon ve şifre boş bırakılamaz"));
+        co_return;
+    }
+    auto self = shared_from_this();
+    isLoading = true;
+    m_log.info(m_config.logs.loginAttempt);
+    const ApiResponse response = co_await m_config.api.login(telefon, sifre);
+    isLoading = false;
+    if (!acceptLogin(response)) {
+        m_log.warn(m_config.logs.loginFailed,
+                   Json{{"mesaj", response.message.toStdString()}, {"http", response.statusCode}});
+        showError(QStringLiteral("Giriş Başarısız"), failureMessage(response));
+        co_return;
+    }
+    const SignedIn user = signedIn().value_or(SignedIn{});
+    m_log.info(m_config.logs.loginSucceeded, Json{{m_config.idLogKey.toStdString(), user.id}});
+    co_await saveCredentials();
+    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    replaceAll(m_config.homeRoute);
+    showSuccess(QStringLiteral("Hoş Geldiniz! 👋"), QStringLiteral("Merhaba ") + user.name);
+}
+
+QCoro::Task<> RoleAuthController::saveCredentials()
+{
+    auto self = shared_from_this();
+    const bool remember = rememberMe();
+    const bool stored
+        = co_await m_remembered.save(remember, telefonController(), sifreController());
+    if (!stored && !m_toldNoStore) {
+        m_toldNoStore = true;
+        UserNotifier::info(QStringLiteral("Beni Hatırla"),
+                           QStringLiteral("Bu bilgisayarda güvenli şifre deposu yok; yalnızca "
+                                          "telefon numaranız hatırlanacak."));
+    }
+}
+
+QCoro::Task<> RoleAuthController::loadSavedCredentials()
+{
+    auto self = shared_from_this();
+    const RememberedLogin::Saved saved = co_await m_remembered.load();
+    rememberMe = saved.rememberMe;
+    if (saved.rememberMe) {
+        telefonController = saved.phone;
+        sifreController = saved.password;
+    }
+}
+
+QCoro::Task<> RoleAuthController::logout()
+{
+    const std::optional<SignedIn> user = signedIn();
+    const qint64 id = user ? user->id : 0;
+    m_log.info(m_config.logs.loggingOut,
+               Json{{m_config.idLogKey.toStdString(), user ? Json(id) : Json(nullptr)}});
+    if (user)
+        Guarded::start(ignoreResult(m_config.api.logout(id)));
+    NvLogger::I().clearUser();
+    endSessionState(id);
+    clearSignedIn();
+    if (!rememberMe())
+        sifreController = QString();
+    AppTheme::updateNavBarColor(m_config.signedOutNavColor);
+    replaceAll(m_config.signedOutRoute);
+    Q_EMIT signedOut(id);
+    co_return;
+}
+
+void RoleAuthController::endSessionState(qint64 id)
+{
+    Di &di = Di::instance();
+    if (auto centre = di.find<BildirimController>();
+        centre && centre->rol() == m_config.role && centre->id() == id)
+        di.remove<BildirimController>();
+    di.remove<MesajlasmaController>(MesajlasmaController::etiket(m_config.role, id));
+    if (id > 0)
+        NvCache::clearUser(m_config.role, id);
+}
+
+std::optional<QString> RoleAuthController::registerStepOneProblem() const
+{
+    if (kayitAdSoyadController().trimmed().isEmpty() || kayitTelefonController().trimmed().isEmpty()
+        || kayitSifreController().trimmed().size() < 6)
+        return QStringLiteral("Ad soyad, telefon ve şifre (min. 6 karakter) gerekli");
+    return std::nullopt;
+}
+
+void RoleAuthController::nextRegisterStep()
+{
+    if (registerStep() == 1) {
+        if (const auto problem = registerStepOneProblem()) {
+            showError(kHata, *problem);
+            return;
+        }
+        if (!isPhoneVerified()) {
+            showError(
+                kHata,
+                QStringLiteral("Devam etmeden önce telefon numaranızı doğrulamanız gerekiyor"));
+            Q_EMIT smsDialogRequested();
+            return;
+        }
+    }
+    if (registerStep() < 2)
+        registerStep = registerStep() + 1;
+}
+
+void RoleAuthController::prevRegisterStep()
+{
+    if (registerStep() > 1)
+        registerStep = registerStep() - 1;
+}
+
+QCoro::Task<> RoleAuthController::sendPhoneCode()
+{
+    const QString telefon = kayitTelefonController().trimmed();
+    if (telefon.size() < 10) {
+        showError(kHata, kBadPhone);
+        co_return;
+    }
+    auto self = shared_from_this();
+    isSendingCode = true;
+    const ApiResponse response = co_await m_config.api.sendPhoneCode(telefon);
+    isSendingCode = false;
+    if (!response.success) {
+        showError(kHata, response.message);
+        co_return;
+    }
+    m_countdown.start(kCodeResendSeconds);
+    showSuccess(kCodeSent, kCodeSentText);
+    Q_EMIT smsDialogRequested();
+}
+
+QCoro::Task<> RoleAuthController::verifyPhoneCode()
+{
+    const QString telefon = kayitTelefonController().trimmed();
+    const QString code = smsCodeController().trimmed();
+    if (code.size() != 6) {
+        showError(kHata, kBadCode);
+        co_return;
+    }
+    auto self = shared_from_this();
+    isVerifyingCode = true;
+    const ApiResponse response = co_await m_config.api.verifyPhoneCode(telefon, code);
+    isVerifyingCode = false;
+    if (!response.success) {
+        showError(kHata, response.message);
+        co_return;
+    }
+    m_verifiedPhone = telefon;
+    isPhoneVerified = true;
+    smsCodeController = QString();
+    Q_EMIT smsDialogCloseRequested();
+    showSuccess(QStringLiteral("Doğrulandı ✅"),
+                QStringLiteral("Telefon numaranız başarıyla doğrulandı"));
+}
+
+void RoleAuthController::clearRegisterForm()
+{
+    kayitAdSoyadController = QString();
+    kayitTelefonController = QString();
+    kayitSifreController = QString();
+    smsCodeController = QString();
+    registerStep = 1;
+    acceptTerms = false;
+    isPhoneVerified = false;
+    m_verifiedPhone.clear();
+    countdown = 0;
+}
+
+QCoro::Task<>
+RoleAuthController::submitRegistration(Json body, QString signInName, QString password)
+{
+    auto self = shared_from_this();
+    isLoading = true;
+    const ApiResponse created = co_await m_config.api.registerAccount(std::move(body));
+    isLoading = false;
+    if (!created.success) {
+        m_log.warn(m_config.logs.registerFailed, Json{{"mesaj", created.message.toStdString()}});
+        showError(QStringLiteral("Kayıt Başarısız"), created.message);
+        co_return;
+    }
+    m_log.info(m_config.logs.registered);
+    clearRegisterForm();
+    isLoading = true;
+    const ApiResponse response = co_await m_config.api.login(signInName, password);
+    isLoading = false;
+    if (!acceptLogin(response)) {
+        // The account exists: the login page gets the name and password to
+        // try again, and says why the home did not open.
+        telefonController = signInName;
+        sifreController = password;
+        replaceAll(m_config.loginRoute);
+        showError(QStringLiteral("Giriş Yapılamadı"),
+                  QStringLiteral("Hesabınız oluşturuldu ancak giriş yapılamadı: ")
+                      + failureMessage(response));
+        co_return;
+    }
+    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    replaceAll(m_config.homeRoute);
+    showSuccess(QStringLiteral("Kayıt Başarılı! 🎉"), QStringLiteral("Hoş geldiniz"));
+}
+
+void RoleAuthController::openForgotPassword()
+{
+    resetTelefonController = QString();
+    resetCodeController = QString();
+    resetSifreController = QString();
+    resetSifreTekrarController = QString();
+    resetStep = 1;
+    resetCountdown = 0;
+    isResetPasswordHidden = true;
+    isResetConfirmHidden = true;
+}
+
+QCoro::Task<> RoleAuthController::sendResetCode()
+{
+    const QString telefon = resetTelefonController().trimmed();
+    if (telefon.size() < 10) {
+        showError(kHata, kBadPhone);
+        co_return;
+    }
+    auto self = shared_from_this();
+    isResetLoading = true;
+    const ApiResponse response = co_await m_config.api.resetSendCode(telefon);
+    isResetLoading = false;
+    if (!response.success) {
+        showError(kHata, response.message);
+        co_return;
+    }
+    resetStep = 2;
+    m_resetCountdown.start(kCodeResendSeconds);
+    showSuccess(kCodeSent, kCodeSentText);
+}
+
+void RoleAuthController::verifyResetCode()
+{
+    if (resetCodeController().trimmed().size() == 6)
+        resetStep = 3;
+    else
+        showError(kHata, kBadCode);
+}
+
+QCoro::Task<> RoleAuthController::resetPassword()
+{
+    const QString sifre = resetSifreController().trimmed();
+    const QString tekrar = resetSifreTekrarController().trimmed();
+    if (sifre.size() < 6) {
+        showError(kHata, QStringLiteral("Şifre en az 6 karakter olmalı"));
+        co_return;
+    }
+    if (sifre != tekrar) {
+        showError(kHata, QStringLiteral("Şifreler eşleşmiyor"));
+        co_return;
+    }
+    auto self = shared_from_this();
+    const QString telefon = resetTelefonController().trimmed();
+    isResetLoading = true;
+    const ApiResponse reset
+        = co_await m_config.api.resetPassword(telefon, resetCodeController().trimmed(), sifre);
+    isResetLoading = false;
+    if (!reset.success) {
+        showError(kHata, reset.message);
+        co_return;
+    }
+    const ApiResponse response = co_await m_config.api.login(telefon, sifre);
+    resetStep = 0;
+    if (!acceptLogin(response)) {
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->back();
+        telefonController = telefon;
+        showSuccess(QStringLiteral("Başarılı ✅"),
+                    QStringLiteral("Şifreniz güncellendi, yeni şifrenizle giriş yapabilirsiniz"),
+                    kResetSnackbar);
+        co_return;
+    }
+    telefonController = telefon;
+    sifreController = sifre;
+    // The remember-me box keeps the user's choice.
+    co_await saveCredentials();
+    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    replaceAll(m_config.homeRoute);
+    showSuccess(QStringLiteral("Başarılı ✅"),
+                QStringLiteral("Şifreniz güncellendi ve giriş yapıldı"),
+                kResetSnackbar);
+}
