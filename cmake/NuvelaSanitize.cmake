@@ -9,6 +9,11 @@ if(NUVELA_SANITIZE)
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${flags})
   add_link_options(${flags})
+  # GCC's flow analysis gives false "may be used uninitialized" warnings
+  # under the sanitizers (its manual says so); the plain build keeps the check.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 
   set(supp "${CMAKE_CURRENT_LIST_DIR}/sanitizers")
   # Errors stop the process with a non-zero code, so the test fails.

@@ -39,7 +39,8 @@ public:
 
     using UploadOptions = ApiUploadOptions;
     static QCoro::Task<ApiResponse> upload(const ApiFormFields &fields,
-                                           const QString &filePath, const QString &url,
+                                           const QString &filePath,
+                                           const QString &url,
                                            const UploadOptions &options = {});
 
     // The Turkish user text of a transport failure. `networkError` is a
@@ -51,6 +52,14 @@ public:
     // and a text cut to n characters followed by "…".
     static QString safeUrl(const QString &url);
     static QString truncate(const QString &text, qsizetype n);
+
+    // The envelope of a reply that arrived with `status`, `body` and the
+    // Content-Type `contentType`: what every call completes with. None (and
+    // `decodeError`) when the body is invalid in its charset.
+    static std::optional<ApiResponse> envelope(int status,
+                                               const QByteArray &body,
+                                               const QByteArray &contentType,
+                                               QString *decodeError);
 
     // Test seams: per-attempt limit and the first retry delay.
     static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
