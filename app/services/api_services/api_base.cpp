@@ -114,8 +114,8 @@ Headers userContextHeaders()
     return headers;
 }
 
-QNetworkRequest
-request(const QUrl &url, const QString &reqId, const Headers &identity, bool json, bool hasBody)
+QNetworkRequest request(const QUrl &url, const QString &reqId, const Headers &identity, bool json,
+                        bool hasBody)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -170,9 +170,9 @@ bool isSocketError(int e)
 bool isTransient(const Failure &f)
 {
     return isSocketError(f.error) || f.error == QNetworkReply::SslHandshakeFailedError
-           || f.text.contains(QLatin1String("Connection closed"))
-           || f.text.contains(QLatin1String("Connection reset"))
-           || f.text.contains(QLatin1String("Failed host lookup"));
+        || f.text.contains(QLatin1String("Connection closed"))
+        || f.text.contains(QLatin1String("Connection reset"))
+        || f.text.contains(QLatin1String("Failed host lookup"));
 }
 
 // Errors of the connection itself (refused, dropped, TLS ...); the codes
@@ -188,9 +188,7 @@ Outcome readReply(QNetworkReply *reply, const QString &safeUrl)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isConnectionLevel(reply->error())) {
-        return Reply{status.toInt(),
-                     reply->readAll(),
-                     reply->rawHeader("Content-Type"),
+        return Reply{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type"),
                      QString::fromLatin1(reply->rawHeader("X-NV-Request-Id"))};
     }
     // Qt's texts may quote the whole URL; log and show it masked.
@@ -213,13 +211,14 @@ enum class Limit { wholeExchange, untilHeaders };
 
 // Waits for the reply within `limit`: the whole exchange, or only until the
 // status line and headers arrived (the body is then read without a limit).
-QCoro::Task<Outcome>
-exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode, QString safeUrl)
+QCoro::Task<Outcome> exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode,
+                              QString safeUrl)
 {
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(started);
     const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
     if (!finished) {
-        const bool headersIn = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const bool headersIn =
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (mode == Limit::untilHeaders && headersIn) {
             co_await qCoro(reply.get()).waitForFinished();
         } else {
@@ -243,15 +242,8 @@ std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &cont
             charset = p.mid(8).trimmed().toLower().replace('"', "").replace('\'', "");
     }
     static const QByteArrayList utf8 = {"utf-8", "utf8"};
-    static const QByteArrayList latin1 = {"iso-8859-1",
-                                          "iso8859-1",
-                                          "iso_8859-1",
-                                          "latin1",
-                                          "latin-1",
-                                          "l1",
-                                          "iso-ir-100",
-                                          "cp819",
-                                          "ibm819"};
+    static const QByteArrayList latin1 = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1",
+                                          "latin-1", "l1", "iso-ir-100", "cp819", "ibm819"};
     static const QByteArrayList ascii = {"us-ascii", "ascii", "iso646-us", "ansi_x3.4-1968"};
     if (charset.isEmpty() || utf8.contains(charset)) {
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -293,7 +285,7 @@ QString summary(const QString &body)
 bool isTrue(const Json &v)
 {
     return (v.is_boolean() && v.get<bool>()) || (v.is_number() && v.get<double>() == 1.0)
-           || (v.is_string() && v.get_ref<const std::string &>() == "1");
+        || (v.is_string() && v.get_ref<const std::string &>() == "1");
 }
 
 QString textForm(const Json &v)
@@ -312,8 +304,8 @@ ApiResponse failed(const QString &message)
 
 // The envelope rules; nullopt (with `decodeError`) when the body's bytes are
 // invalid in its charset.
-std::optional<ApiResponse>
-parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeError)
+std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clientReqId,
+                                         QString *decodeError)
 {
     const QString reqId = reply.serverReqId.isEmpty() ? clientReqId : reply.serverReqId;
     const std::optional<QString> text = decodeBody(reply.body, reply.contentType);
@@ -323,13 +315,13 @@ parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeErr
     }
     const Json value = json::parse(*text);
     if (value.is_discarded()) {
-        apiLog().error(
-            QStringLiteral("API yanıtı çözümlenemedi"),
-            LogError::message(QStringLiteral("Yanıt JSON değil"),
-                              QStringLiteral("FormatException")),
-            {},
-            ApiBody::of(
-                {{"http", reply.status}, {"gövde_özeti", summary(*text)}, {"req_id", reqId}}));
+        apiLog().error(QStringLiteral("API yanıtı çözümlenemedi"),
+                       LogError::message(QStringLiteral("Yanıt JSON değil"),
+                                         QStringLiteral("FormatException")),
+                       {},
+                       ApiBody::of({{"http", reply.status},
+                                    {"gövde_özeti", summary(*text)},
+                                    {"req_id", reqId}}));
         ApiResponse r;
         r.statusCode = reply.status;
         r.data = ApiBody::of({{"raw", *text}});
@@ -337,7 +329,7 @@ parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeErr
             r.message = QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status);
         else if (reply.status == 200)
             r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi: ")
-                        + ApiBase::truncate(*text, kParseMessageLength);
+                + ApiBase::truncate(*text, kParseMessageLength);
         else
             r.message = QStringLiteral("Yanıt parse edilemedi (HTTP %1)").arg(reply.status);
         return r;
@@ -345,14 +337,14 @@ parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeErr
     ApiResponse r;
     r.statusCode = reply.status;
     const bool isObject = value.is_object();
-    r.success = isObject && value.contains("success") ? isTrue(value["success"])
-                                                      : reply.status >= 200 && reply.status <= 299;
+    r.success = isObject && value.contains("success")
+        ? isTrue(value["success"])
+        : reply.status >= 200 && reply.status <= 299;
     const Json &message = json::member(value, "message");
     if (!message.is_null())
         r.message = textForm(message);
     else
-        r.message
-            = r.success ? QStringLiteral("İşlem başarılı") : QStringLiteral("Bir hata oluştu");
+        r.message = r.success ? QStringLiteral("İşlem başarılı") : QStringLiteral("Bir hata oluştu");
     if (!r.success) {
         apiLog().warn(QStringLiteral("API başarısız cevap"),
                       ApiBody::of({{"http", reply.status},
@@ -366,10 +358,8 @@ parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeErr
 
 } // namespace
 
-std::optional<ApiResponse> ApiBase::envelope(int status,
-                                             const QByteArray &body,
-                                             const QByteArray &contentType,
-                                             QString *decodeError)
+std::optional<ApiResponse> ApiBase::envelope(int status, const QByteArray &body,
+                                             const QByteArray &contentType, QString *decodeError)
 {
     return parseResponse(Reply{status, body, contentType, {}}, QString(), decodeError);
 }
@@ -439,10 +429,10 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     const QString reqId = newReqId();
     const QString safe = ApiBase::safeUrl(url);
     const QUrl target(url);
-    const QNetworkRequest req
-        = request(target, reqId, userContextHeaders(), true, body.has_value());
-    const QByteArray payload
-        = body ? (body->is_null() ? QByteArray("{}") : json::dump(*body)) : QByteArray();
+    const QNetworkRequest req =
+        request(target, reqId, userContextHeaders(), true, body.has_value());
+    const QByteArray payload =
+        body ? (body->is_null() ? QByteArray("{}") : json::dump(*body)) : QByteArray();
     const QString methodText = QString::fromLatin1(method);
     const bool isGet = method == "GET";
 
@@ -462,14 +452,12 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
         } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
             QNetworkReply *reply
                 = isGet ? client->get(req) : client->sendCustomRequest(req, method, payload);
-            outcome
-                = co_await exchange(reply,
-                                    g_attemptTimeout,
-                                    method == "DELETE" ? Limit::untilHeaders : Limit::wholeExchange,
-                                    safe);
+            outcome = co_await exchange(reply, g_attemptTimeout,
+                                        method == "DELETE" ? Limit::untilHeaders
+                                                           : Limit::wholeExchange,
+                                        safe);
         } else {
-            outcome
-                = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
+            outcome = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
         }
         const bool canRetry = isGet && attempt < kMaxAttempts;
 
@@ -487,14 +475,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                 continue;
             }
             if (reply->status >= 400) {
-                apiLog().warn(
-                    QStringLiteral("Sunucu hata kodu döndü"),
-                    ApiBody::of({{"method", methodText},
-                                 {"http", reply->status},
-                                 {"sure_ms", ms},
-                                 {"url", safe},
-                                 {"req_id", reqId},
-                                 {"gövde_özeti", summary(QString::fromUtf8(reply->body))}}));
+                apiLog().warn(QStringLiteral("Sunucu hata kodu döndü"),
+                              ApiBody::of({{"method", methodText},
+                                           {"http", reply->status},
+                                           {"sure_ms", ms},
+                                           {"url", safe},
+                                           {"req_id", reqId},
+                                           {"gövde_özeti",
+                                            summary(QString::fromUtf8(reply->body))}}));
             } else if (clock.nsecsElapsed() > kSlowNs) {
                 apiLog().warn(QStringLiteral("Yavaş API isteği"),
                               ApiBody::of({{"method", methodText},
@@ -525,39 +513,38 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                 continue;
             }
             apiLog().error(QStringLiteral("İstek zaman aşımına uğradı"),
-                           LogError::message(failure.text, QStringLiteral("TimeoutException")),
-                           {},
+                           LogError::message(failure.text, QStringLiteral("TimeoutException")), {},
                            ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
             co_return failed(ApiBase::errorMessage(failure.error, failure.text));
         }
         if (canRetry && isTransient(failure)) {
-            apiLog().warn(
-                QStringLiteral("Geçici ağ hatası, yeniden denenecek"),
-                ApiBody::of({{"deneme", attempt}, {"hata", failure.text}, {"req_id", reqId}}));
+            apiLog().warn(QStringLiteral("Geçici ağ hatası, yeniden denenecek"),
+                          ApiBody::of({{"deneme", attempt},
+                                       {"hata", failure.text},
+                                       {"req_id", reqId}}));
             co_await pause(delay);
             delay *= 2;
             continue;
         }
-        apiLog().error(QStringLiteral("İstek başarısız"),
-                       LogError::message(failure.text),
-                       {},
+        apiLog().error(QStringLiteral("İstek başarısız"), LogError::message(failure.text), {},
                        ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
         co_return failed(ApiBase::errorMessage(failure.error, failure.text));
     }
 }
 
-QCoro::Task<ApiResponse>
-sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadOptions options)
+QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QString url,
+                                    ApiBase::UploadOptions options)
 {
     QElapsedTimer clock;
     clock.start();
     const QString reqId = newReqId();
     const QString safe = ApiBase::safeUrl(url);
     const QString fileName = options.fileName.isEmpty() ? lastSegment(filePath) : options.fileName;
-    apiLog().info(
-        QStringLiteral("Yükleme başlıyor"),
-        ApiBody::of(
-            {{"url", safe}, {"alan", options.fieldName}, {"dosya", fileName}, {"req_id", reqId}}));
+    apiLog().info(QStringLiteral("Yükleme başlıyor"),
+                  ApiBody::of({{"url", safe},
+                               {"alan", options.fieldName},
+                               {"dosya", fileName},
+                               {"req_id", reqId}}));
 
     const QUrl target(url);
     const Client client;
@@ -566,9 +553,8 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
     if (auto bad = checkUrl(target)) {
         outcome = *bad;
     } else if (!file->open(QIODevice::ReadOnly)) {
-        outcome = Failure{
-            kOtherError,
-            QStringLiteral("Dosya açılamadı: %1 (%2)").arg(filePath, file->errorString())};
+        outcome = Failure{kOtherError, QStringLiteral("Dosya açılamadı: %1 (%2)")
+                                           .arg(filePath, file->errorString())};
     } else {
         auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         for (const auto &[name, value] : fields) {
@@ -594,17 +580,15 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
     }
 
     if (const Reply *reply = std::get_if<Reply>(&outcome)) {
-        apiLog().info(
-            QStringLiteral("Yükleme tamamlandı"),
-            ApiBody::of(
-                {{"http", reply->status}, {"sure_ms", clock.elapsed()}, {"req_id", reqId}}));
+        apiLog().info(QStringLiteral("Yükleme tamamlandı"),
+                      ApiBody::of({{"http", reply->status},
+                                   {"sure_ms", clock.elapsed()},
+                                   {"req_id", reqId}}));
         if (auto parsed = envelopeOf(outcome, reqId))
             co_return std::move(*parsed);
     }
     const Failure failure = std::get<Failure>(outcome);
-    apiLog().error(QStringLiteral("Yükleme başarısız"),
-                   LogError::message(failure.text),
-                   {},
+    apiLog().error(QStringLiteral("Yükleme başarısız"), LogError::message(failure.text), {},
                    ApiBody::of({{"url", safe}, {"req_id", reqId}}));
     co_return failed(ApiBase::errorMessage(failure.error, failure.text));
 }
@@ -650,8 +634,7 @@ QCoro::Task<ApiResponse> ApiBase::del(const QString &url, const Json &body)
 }
 
 QCoro::Task<ApiResponse> ApiBase::upload(const ApiFormFields &fields,
-                                         const QString &filePath,
-                                         const QString &url,
+                                         const QString &filePath, const QString &url,
                                          const UploadOptions &options)
 {
     return sendUpload(fields, filePath, url, options);
@@ -681,11 +664,10 @@ QString ApiBase::safeUrl(const QString &url)
     QStringList pairs = url.mid(q + 1, end - q - 1).split(QLatin1Char('&'));
     for (QString &pair : pairs) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        const QString name
-            = QUrl::fromPercentEncoding(pair.left(eq < 0 ? pair.size() : eq).toUtf8()).toLower();
-        const bool secret
-            = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("token"))
-              || name.contains(QLatin1String("secret")) || SecretMask::isSecretKey(name);
+        const QString name =
+            QUrl::fromPercentEncoding(pair.left(eq < 0 ? pair.size() : eq).toUtf8()).toLower();
+        const bool secret = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("token"))
+            || name.contains(QLatin1String("secret")) || SecretMask::isSecretKey(name);
         if (secret && eq >= 0)
             pair = pair.left(eq + 1) + QLatin1String("***");
     }

@@ -39,8 +39,7 @@ public:
 
     using UploadOptions = ApiUploadOptions;
     static QCoro::Task<ApiResponse> upload(const ApiFormFields &fields,
-                                           const QString &filePath,
-                                           const QString &url,
+                                           const QString &filePath, const QString &url,
                                            const UploadOptions &options = {});
 
     // The Turkish user text of a transport failure. `networkError` is a
