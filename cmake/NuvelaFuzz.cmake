@@ -14,7 +14,9 @@ if(NUVELA_FUZZ)
   set(CMAKE_BUILD_TYPE Fuzz CACHE STRING "" FORCE)
   set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only")
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_compile_options(-fsanitize=fuzzer-no-link ${flags})
+  # clang 14 cannot emit the indirect-call type check inside coroutines
+  # ("Cannot represent a difference across sections"); the check is left out.
+  add_compile_options(-fsanitize=fuzzer-no-link ${flags} -fno-sanitize=function)
   add_link_options(${flags})
 endif()
 
