@@ -64,7 +64,7 @@ void readAll()
             (void)catalogue.kisalarGetir(u.id.value_or(0));
 }
 
-void setAsideFilesGone(const QDir &dir)
+void setAsideFilesGone(QDir dir)
 {
     for (const QString &name : dir.entryList({QStringLiteral("*_bozuk*")}, QDir::Files))
         dir.remove(name);

@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <cstdlib>
+
 namespace {
 const QStringList kBoxes = {QStringLiteral("nuvela_kv_v2"),
                             QStringLiteral("nuvela_cache_v1"),
@@ -55,6 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     AkademiCacheService::init();
     DudiCacheService::init();
     storeOnce();
+    // Registered last, so the boxes close before Qt's SQL connections go at exit.
+    std::atexit([] { KvBox::closeAll(); });
     return 0;
 }
 

@@ -2,7 +2,7 @@
 // (NUL-separated) are read as the host reads them, and each one is opened
 // as a route on a navigator holding the module's route table and a few
 // parameterised routes. The navigator lives across inputs, as it does in
-// the program. Appointment deep links join here once their parser exists.
+// the program.
 #include "support/fuzz_support.h"
 
 #include "command_line.h"
@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)RouteMatcher::match(g_navigator->table(), link);
         g_navigator->push(link);
         (void)g_navigator->currentParameters();
+        // Hook: the appointment links' reader (RandevuLinki::coz, just landed
+        // on main) takes each argument here as well once merged.
     }
     while (g_navigator->canBack())
         g_navigator->back();

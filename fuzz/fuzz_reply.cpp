@@ -4,7 +4,7 @@
 #include "support/fuzz_support.h"
 
 #include "core/json.h"
-#include "services/api_services/api_base.h"
+#include "services/api_services/api_envelope.h"
 #include "services/api_services/api_records.h"
 
 namespace {
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray body = in.rest();
 
     QString decodeError;
-    const std::optional<ApiResponse> r = ApiBase::envelope(status, body, contentType, &decodeError);
+    const std::optional<ApiResponse> r = ApiEnvelope::read(status, body, contentType, &decodeError);
     if (!r)
         return 0;
     readAll(r->payload(), 0);

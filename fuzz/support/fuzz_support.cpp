@@ -1,6 +1,7 @@
 #include "fuzz_support.h"
 
 #include "core/preferences.h"
+#include "services/pdf/pdf_metadata.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,4 +78,12 @@ void FuzzSupport::writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("fuzz: cannot write %s", qPrintable(path));
+}
+
+// The fuzz build leaves out qpdf, whose headers clang 14 cannot compile in
+// C++20 (see fuzz/CMakeLists.txt). No target writes a PDF; should one reach
+// the metadata step, the document passes through unchanged.
+QByteArray PdfMetadata::apply(const QByteArray &pdf, const PdfDocumentInfo &)
+{
+    return pdf;
 }

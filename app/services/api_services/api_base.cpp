@@ -1,6 +1,7 @@
 #include "api_base.h"
 
 #include "api_body.h"
+#include "api_envelope.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
@@ -358,7 +359,7 @@ std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clie
 
 } // namespace
 
-std::optional<ApiResponse> ApiBase::envelope(int status, const QByteArray &body,
+std::optional<ApiResponse> ApiEnvelope::read(int status, const QByteArray &body,
                                              const QByteArray &contentType, QString *decodeError)
 {
     return parseResponse(Reply{status, body, contentType, {}}, QString(), decodeError);

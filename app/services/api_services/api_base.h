@@ -52,14 +52,6 @@ public:
     static QString safeUrl(const QString &url);
     static QString truncate(const QString &text, qsizetype n);
 
-    // The envelope of a reply that arrived with `status`, `body` and the
-    // Content-Type `contentType`: what every call completes with. None (and
-    // `decodeError`) when the body is invalid in its charset.
-    static std::optional<ApiResponse> envelope(int status,
-                                               const QByteArray &body,
-                                               const QByteArray &contentType,
-                                               QString *decodeError);
-
     // Test seams: per-attempt limit and the first retry delay.
     static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
     static void setRetryDelayForTests(std::chrono::milliseconds delay);
