@@ -1,6 +1,7 @@
 #include "api_base.h"
 
 #include "api_body.h"
+#include "api_envelope.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
@@ -355,6 +356,16 @@ std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clie
     r.data = isObject ? value : ApiBody::of({{"data", value}});
     return r;
 }
+
+} // namespace
+
+std::optional<ApiResponse> ApiEnvelope::read(int status, const QByteArray &body,
+                                             const QByteArray &contentType, QString *decodeError)
+{
+    return parseResponse(Reply{status, body, contentType, {}}, QString(), decodeError);
+}
+
+namespace {
 
 // The envelope of a reply; an undecodable body turns the outcome into a
 // format failure and gives nothing.
