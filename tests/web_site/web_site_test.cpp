@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QTest>
 
@@ -26,7 +27,16 @@ void saveScreenshot(QWidget *widget, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    const QPixmap picture = widget->grab();
+    // Long pages go in slices that stay readable.
+    const int slice = 1600;
+    if (picture.height() <= slice) {
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        return;
+    }
+    for (int top = 0, part = 1; top < picture.height(); top += slice, ++part)
+        picture.copy(0, top, picture.width(), std::min(slice, picture.height() - top))
+            .save(QDir(folder).filePath(name + QStringLiteral("_%1.png").arg(part)));
 }
 
 bool routeRegistered(const QString &name)
@@ -43,7 +53,9 @@ std::unique_ptr<Page> shown(int width, int height = 900)
     auto page = std::make_unique<Page>();
     page->resize(width, height);
     page->show();
-    QCoreApplication::processEvents();
+    // Heights that follow the width settle over a few layout passes.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
     return page;
 }
 } // namespace

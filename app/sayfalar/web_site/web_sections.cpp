@@ -219,10 +219,10 @@ WebCard::WebCard(Look look, QWidget *parent)
     , m_look(look)
     , m_column(new QVBoxLayout(this))
 {
-    m_column->setContentsMargins(26, 26, 26, 26);
+    m_column->setContentsMargins(look.padding, look.padding, look.padding, look.padding);
     m_column->setSpacing(10);
     auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(14, 23, 48, 0));
+    shadow->setColor(QColor(14, 23, 48, look.shadowAtRest ? 22 : 0));
     shadow->setBlurRadius(30);
     shadow->setOffset(0, 10);
     setGraphicsEffect(shadow);
@@ -239,7 +239,7 @@ void WebCard::enterEvent(QEnterEvent *event)
         shadow->setColor(QColor(14, 23, 48, 36));
     const QMargins m = m_column->contentsMargins();
     const int lift = int(height() * m_look.lift);
-    m_column->setContentsMargins(m.left(), 26 - lift, m.right(), 26 + lift);
+    m_column->setContentsMargins(m.left(), m_look.padding - lift, m.right(), m_look.padding + lift);
     update();
     QWidget::enterEvent(event);
 }
@@ -248,9 +248,9 @@ void WebCard::leaveEvent(QEvent *event)
 {
     m_hovered = false;
     if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
-        shadow->setColor(QColor(14, 23, 48, 0));
+        shadow->setColor(QColor(14, 23, 48, m_look.shadowAtRest ? 22 : 0));
     const QMargins m = m_column->contentsMargins();
-    m_column->setContentsMargins(m.left(), 26, m.right(), 26);
+    m_column->setContentsMargins(m.left(), m_look.padding, m.right(), m_look.padding);
     update();
     QWidget::leaveEvent(event);
 }
@@ -260,7 +260,8 @@ void WebCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool border = !(m_look.borderOnlyAtRest && m_hovered);
-    painter.setPen(border ? QPen(QColor::fromRgba(m_look.border), 1) : QPen(Qt::NoPen));
+    const QRgb colour = m_hovered && m_look.hoverBorder ? m_look.hoverBorder : m_look.border;
+    painter.setPen(border ? QPen(QColor::fromRgba(colour), 1) : QPen(Qt::NoPen));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(
         QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_look.radius, m_look.radius);

@@ -115,6 +115,9 @@ public:
         QRgb border = 0xFFECE7E7;
         bool borderOnlyAtRest = false;
         double lift = 0.03;
+        bool shadowAtRest = false;
+        int padding = 26;
+        QRgb hoverBorder = 0; // border colour while hovered; 0 keeps the resting one
     };
     explicit WebCard(Look look, QWidget *parent = nullptr);
     WebCard(QWidget *parent = nullptr);

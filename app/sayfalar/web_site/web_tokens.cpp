@@ -459,18 +459,25 @@ Blob::Blob(double diameter, QColor color, double blur, QWidget *parent)
 
 void Blob::paintEvent(QPaintEvent *)
 {
-    // A radial fade wide enough to stand in for the blur.
     QPainter painter(this);
+    paintBlob(painter, QRectF(rect()).center(), width() - 2 * m_blur, m_color, m_blur);
+}
+
+void paintBlob(QPainter &painter, QPointF centre, double diameter, QColor color, double blur)
+{
+    // A radial fade wide enough to stand in for the blur.
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = QRectF(rect()).center();
-    QRadialGradient fill(centre, width() / 2.0);
-    QColor clear = m_color;
+    const double radius = diameter / 2.0 + blur;
+    QRadialGradient fill(centre, radius);
+    QColor clear = color;
     clear.setAlphaF(0);
-    fill.setColorAt(0, m_color);
+    fill.setColorAt(0, color);
     fill.setColorAt(0.7, clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawEllipse(rect());
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
 }
 
 // ---- SectionHead
