@@ -19,6 +19,9 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
+#include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
+#include "sayfalar/web_site/sayfalar/website_roller_view.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -134,6 +137,12 @@ QList<RouteEntry> makePages()
          [] { return new WebsiteGirisRolView; },
          {},
          RouteTransition::fade},
+        {QStringLiteral("/web/ozellikler"),
+         page<WebsiteOzelliklerView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/roller"), page<WebsiteRollerView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
         {QStringLiteral("/bildirim-detay"),
          [] { return new BildirimDetayView(routeArguments().value<Bildirim>()); },

@@ -3,6 +3,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "routes/app_pages.h"
+#include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
 #include "sayfalar/web_site/web_chrome.h"
 #include "sayfalar/web_site/web_sections.h"
 #include "sayfalar/web_site/web_tokens.h"
@@ -44,6 +45,29 @@ bool routeRegistered(const QString &name)
     const QList<RouteEntry> &table = AppPages::pages();
     return std::any_of(
         table.cbegin(), table.cend(), [&](const RouteEntry &entry) { return entry.name == name; });
+}
+
+// Word-wrapped labels shown shorter than their text needs at their width.
+QStringList cutLabels(QWidget *root)
+{
+    QStringList cut;
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->isVisibleTo(root) || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        if (label->height() + 1 < label->heightForWidth(label->width()))
+            cut.append(label->text().left(40));
+    }
+    return cut;
+}
+
+QWidget *routePage(const QString &name)
+{
+    for (const RouteEntry &entry : AppPages::pages()) {
+        if (entry.name == name)
+            return entry.page();
+    }
+    return nullptr;
 }
 
 // A page shown at `width` as the window the width classes read.
@@ -297,6 +321,31 @@ private Q_SLOTS:
             saveScreenshot(page.get(), QStringLiteral("landing_%1").arg(width));
             saveScreenshot(page->scrollArea()->widget(),
                            QStringLiteral("landing_full_%1").arg(width));
+        }
+    }
+
+    void contentPagesLookRight_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route : {"/anasayfa", "/web/ozellikler", "/web/roller", "/web/fiyat"})
+            QTest::newRow(route) << QString::fromLatin1(route);
+    }
+    void contentPagesLookRight()
+    {
+        QFETCH(QString, route);
+        for (int width : {500, 900, 1400}) {
+            std::unique_ptr<QWidget> page(routePage(route));
+            QVERIFY(page);
+            page->resize(width, 1000);
+            page->show();
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::processEvents();
+            auto *scroll = page->findChild<WebScrollArea *>();
+            QVERIFY(scroll);
+            const QStringList cut = cutLabels(scroll->widget());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
+            const QString name = route.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'));
+            saveScreenshot(scroll->widget(), QStringLiteral("%1_%2").arg(name).arg(width));
         }
     }
 

@@ -454,3 +454,66 @@ void CompareTable::resizeEvent(QResizeEvent *event)
     if (minimumHeight() != height + bar)
         setFixedHeight(height + bar);
 }
+
+// ---- PictureTile
+
+PictureTile::PictureTile(Look look, QWidget *parent)
+    : QWidget(parent)
+    , m_look(std::move(look))
+{
+    setObjectName(QStringLiteral("pictureTile"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void PictureTile::setAspect(double aspect)
+{
+    m_aspect = aspect;
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    updateGeometry();
+}
+
+void PictureTile::setFixedPictureHeight(int height)
+{
+    m_aspect = 0;
+    setFixedHeight(height);
+}
+
+void PictureTile::setEmojiSize(double size)
+{
+    m_emojiSize = size;
+    update();
+}
+
+int PictureTile::heightForWidth(int width) const
+{
+    return m_aspect > 0 ? int(width / m_aspect) : height();
+}
+
+QSize PictureTile::sizeHint() const
+{
+    return {400, m_aspect > 0 ? int(400 / m_aspect) : height()};
+}
+
+void PictureTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(box, m_look.radius, m_look.radius);
+    painter.setClipPath(shape);
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor::fromRgba(m_look.from));
+    fill.setColorAt(1, QColor::fromRgba(m_look.to));
+    painter.fillPath(shape, fill);
+    if (m_look.circles) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, 36));
+        painter.drawEllipse(QPointF(box.right() - 40, box.top() + 30), 100, 100);
+        painter.drawEllipse(QPointF(box.left() + 30, box.bottom() - 20), 80, 80);
+    }
+    painter.setFont(W::body(m_emojiSize));
+    painter.setPen(QColor::fromRgba(m_look.emojiColor));
+    painter.drawText(box, Qt::AlignCenter, m_look.emoji);
+}

@@ -61,3 +61,35 @@ private:
     class QScrollArea *m_scroll;
     QWidget *m_table;
 };
+
+// A rounded box on a tint or a diagonal gradient with a big emoji centred;
+// its height follows the width by `aspect` (width / height) or is fixed.
+class PictureTile : public QWidget
+{
+public:
+    struct Look
+    {
+        QString emoji;
+        QRgb from;
+        QRgb to;
+        QRgb emojiColor;
+        double radius = 28;
+        bool circles = false; // two translucent white circles
+    };
+    explicit PictureTile(Look look, QWidget *parent = nullptr);
+    void setAspect(double aspect);
+    void setFixedPictureHeight(int height);
+    void setEmojiSize(double size);
+
+    bool hasHeightForWidth() const override { return m_aspect > 0; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Look m_look;
+    double m_aspect = 0;
+    double m_emojiSize = 72;
+};
