@@ -20,8 +20,10 @@
 #include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
 #include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_kurum_view.h"
 #include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
 #include "sayfalar/web_site/sayfalar/website_roller_view.h"
+#include "sayfalar/web_site/sayfalar/website_sss_view.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -143,6 +145,8 @@ QList<RouteEntry> makePages()
          RouteTransition::fade},
         {QStringLiteral("/web/roller"), page<WebsiteRollerView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
         {QStringLiteral("/bildirim-detay"),
          [] { return new BildirimDetayView(routeArguments().value<Bildirim>()); },

@@ -327,7 +327,12 @@ private Q_SLOTS:
     void contentPagesLookRight_data()
     {
         QTest::addColumn<QString>("route");
-        for (const char *route : {"/anasayfa", "/web/ozellikler", "/web/roller", "/web/fiyat"})
+        for (const char *route : {"/anasayfa",
+                                  "/web/ozellikler",
+                                  "/web/roller",
+                                  "/web/fiyat",
+                                  "/web/kurum",
+                                  "/web/sss"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void contentPagesLookRight()

@@ -305,9 +305,11 @@ void FlowRow::resizeEvent(QResizeEvent *event)
 PriceCtaBand::PriceCtaBand(const QString &title,
                            const QString &text,
                            const QList<QWidget *> &actions,
-                           QWidget *parent)
+                           QWidget *parent,
+                           bool centred)
     : QWidget(parent)
     , m_row(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    , m_centred(centred)
 {
     setObjectName(QStringLiteral("priceCtaBand"));
     QVBoxLayout *texts = nullptr;
@@ -326,8 +328,8 @@ PriceCtaBand::PriceCtaBand(const QString &title,
 
 void PriceCtaBand::applyWidth(int w)
 {
-    const bool wide = w >= 760;
-    const int pad = wide ? 44 : 30;
+    const bool wide = w >= 760 && !m_centred;
+    const int pad = w >= 760 ? 44 : 30;
     setContentsMargins(0, 12, 0, 0);
     m_row->setContentsMargins(pad, pad, pad, pad);
     m_row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);

@@ -114,10 +114,12 @@ class PriceCtaBand : public QWidget
 {
     Q_OBJECT
 public:
+    // `centred`: texts and actions always stacked and centred (help bands).
     PriceCtaBand(const QString &title,
                  const QString &text,
                  const QList<QWidget *> &actions,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr,
+                 bool centred = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -128,6 +130,7 @@ private:
     QWidget *m_texts;
     FlowRow *m_actions;
     QList<QWidget *> m_labels;
+    bool m_centred;
 };
 
 // Check-mark chips two per row from 600 wide, one per row below.
