@@ -21,6 +21,7 @@
 #include "sayfalar/splash/splash_view.h"
 #include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
 #include "sayfalar/web_site/sayfalar/website_kurum_view.h"
+#include "sayfalar/web_site/sayfalar/website_legal_view.h"
 #include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
 #include "sayfalar/web_site/sayfalar/website_roller_view.h"
 #include "sayfalar/web_site/sayfalar/website_sss_view.h"
@@ -147,6 +148,22 @@ QList<RouteEntry> makePages()
         {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/kvkk"),
+         [] { return new WebsiteLegalView(LegalDocs::kvkk()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/gizlilik"),
+         [] { return new WebsiteLegalView(LegalDocs::gizlilik()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-sartlari"),
+         [] { return new WebsiteLegalView(LegalDocs::sartlar()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/cerez-politikasi"),
+         [] { return new WebsiteLegalView(LegalDocs::cerez()); },
+         {},
+         RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
         {QStringLiteral("/bildirim-detay"),
          [] { return new BildirimDetayView(routeArguments().value<Bildirim>()); },

@@ -332,7 +332,9 @@ private Q_SLOTS:
                                   "/web/roller",
                                   "/web/fiyat",
                                   "/web/kurum",
-                                  "/web/sss"})
+                                  "/web/sss",
+                                  "/web/kvkk",
+                                  "/web/cerez-politikasi"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void contentPagesLookRight()
@@ -347,10 +349,12 @@ private Q_SLOTS:
                 QCoreApplication::processEvents();
             auto *scroll = page->findChild<WebScrollArea *>();
             QVERIFY(scroll);
-            const QStringList cut = cutLabels(scroll->widget());
-            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(" | "))));
             const QString name = route.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'));
             saveScreenshot(scroll->widget(), QStringLiteral("%1_%2").arg(name).arg(width));
+            const QStringList cut = cutLabels(scroll->widget());
+            QVERIFY2(
+                cut.isEmpty(),
+                qPrintable(QStringLiteral("%1 px: ").arg(width) + cut.join(QStringLiteral(" | "))));
         }
     }
 

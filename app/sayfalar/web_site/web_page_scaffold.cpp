@@ -386,3 +386,46 @@ QWidget *featureGrid(const QStringList &texts, QWidget *parent)
     grid->setObjectName(QStringLiteral("featureGrid"));
     return grid;
 }
+
+QString lastSectionAbove(const QList<std::pair<QString, QWidget *>> &sections,
+                         int line,
+                         const QString &fallback)
+{
+    QString candidate = fallback;
+    for (const auto &[id, widget] : sections) {
+        if (!widget || !widget->isVisible())
+            continue;
+        if (widget->mapTo(widget->window(), QPoint(0, 0)).y() < line)
+            candidate = id;
+    }
+    return candidate;
+}
+
+SideNavLink::SideNavLink(const QString &html, std::function<void()> action, QWidget *parent)
+    : QLabel(html, parent)
+    , m_action(std::move(action))
+{
+    setWordWrap(true);
+    setCursor(Qt::PointingHandCursor);
+    setTextFormat(Qt::RichText);
+    setActive(false);
+}
+
+void SideNavLink::setActive(bool active)
+{
+    m_active = active;
+    QFont font = W::body(13.5);
+    font.setWeight(active ? QFont::Bold : QFont::Medium);
+    setFont(font);
+    setStyleSheet(active ? QStringLiteral("QLabel { color: #005DA9; background: rgba(0,93,169,20); "
+                                          "border-radius: 10px; padding: 8px 10px; }")
+                         : QStringLiteral("QLabel { color: #4A4B4B; background: transparent; "
+                                          "border-radius: 10px; padding: 8px 10px; }"));
+}
+
+void SideNavLink::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (m_action)
+        m_action();
+}

@@ -3,6 +3,7 @@
 #include "web_chrome.h"
 #include "web_tokens.h"
 
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
@@ -142,3 +143,26 @@ WebButton *routeButton(const QString &label,
                        WBtnKind kind,
                        WebButton::Flags flags = {.big = true},
                        const QString &icon = {});
+
+// The id of the last section whose top lies above `line` (window
+// coordinates); `fallback` when none does. Sections not shown are skipped.
+QString lastSectionAbove(const QList<std::pair<QString, QWidget *>> &sections,
+                         int line,
+                         const QString &fallback);
+
+// A clickable row of a side navigation: brand blue on a pale tint while
+// active, grey otherwise.
+class SideNavLink : public QLabel
+{
+public:
+    SideNavLink(const QString &html, std::function<void()> action, QWidget *parent = nullptr);
+    void setActive(bool active);
+    bool isActive() const { return m_active; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_action;
+    bool m_active = false;
+};

@@ -85,15 +85,15 @@ bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-int WebScrollArea::targetOffsetFor(const QWidget *section) const
+int WebScrollArea::targetOffsetFor(const QWidget *section, double alignment) const
 {
     const int top = section->mapTo(widget(), QPoint(0, 0)).y();
     const double free = viewport()->height() - section->height();
-    const int target = int(std::lround(top - 0.02 * free));
+    const int target = int(std::lround(top - alignment * free));
     return std::clamp(target, verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
 }
 
-void WebScrollArea::scrollToSection(QWidget *section, int durationMs)
+void WebScrollArea::scrollToSection(QWidget *section, int durationMs, double alignment)
 {
     if (!section || !widget())
         return;
@@ -105,7 +105,7 @@ void WebScrollArea::scrollToSection(QWidget *section, int durationMs)
         });
     }
     m_scroll->stop();
-    const int target = targetOffsetFor(section);
+    const int target = targetOffsetFor(section, alignment);
     if (durationMs <= 0) {
         verticalScrollBar()->setValue(target);
         return;
