@@ -19,7 +19,9 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
+#include "sayfalar/web_site/sayfalar/website_blog_view.h"
 #include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_kilavuz_view.h"
 #include "sayfalar/web_site/sayfalar/website_kurum_view.h"
 #include "sayfalar/web_site/sayfalar/website_legal_view.h"
 #include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
@@ -148,6 +150,11 @@ QList<RouteEntry> makePages()
         {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/blog"), page<WebsiteBlogView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-kilavuzu"),
+         page<WebsiteKilavuzView>(),
+         {},
+         RouteTransition::fade},
         {QStringLiteral("/web/kvkk"),
          [] { return new WebsiteLegalView(LegalDocs::kvkk()); },
          {},

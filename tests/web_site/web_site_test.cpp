@@ -334,7 +334,9 @@ private Q_SLOTS:
                                   "/web/kurum",
                                   "/web/sss",
                                   "/web/kvkk",
-                                  "/web/cerez-politikasi"})
+                                  "/web/cerez-politikasi",
+                                  "/web/blog",
+                                  "/web/kullanim-kilavuzu"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void contentPagesLookRight()
