@@ -21,6 +21,7 @@
 #include "sayfalar/splash/splash_view.h"
 #include "sayfalar/web_site/sayfalar/website_blog_view.h"
 #include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_gelistirici_view.h"
 #include "sayfalar/web_site/sayfalar/website_kilavuz_view.h"
 #include "sayfalar/web_site/sayfalar/website_kurum_view.h"
 #include "sayfalar/web_site/sayfalar/website_legal_view.h"
@@ -151,6 +152,10 @@ QList<RouteEntry> makePages()
         {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
         {QStringLiteral("/web/blog"), page<WebsiteBlogView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/gelistirici-belgeleri"),
+         page<WebsiteGelistiriciView>(),
+         {},
+         RouteTransition::fade},
         {QStringLiteral("/web/kullanim-kilavuzu"),
          page<WebsiteKilavuzView>(),
          {},

@@ -336,7 +336,8 @@ private Q_SLOTS:
                                   "/web/kvkk",
                                   "/web/cerez-politikasi",
                                   "/web/blog",
-                                  "/web/kullanim-kilavuzu"})
+                                  "/web/kullanim-kilavuzu",
+                                  "/web/gelistirici-belgeleri"})
             QTest::newRow(route) << QString::fromLatin1(route);
     }
     void contentPagesLookRight()
