@@ -5,7 +5,6 @@
 #include "core/responsive/app_breakpoints.h"
 
 #include <QEnterEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -221,11 +220,6 @@ WebCard::WebCard(Look look, QWidget *parent)
 {
     m_column->setContentsMargins(look.padding, look.padding, look.padding, look.padding);
     m_column->setSpacing(10);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(14, 23, 48, look.shadowAtRest ? 22 : 0));
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 10);
-    setGraphicsEffect(shadow);
 }
 
 WebCard::WebCard(QWidget *parent)
@@ -235,8 +229,6 @@ WebCard::WebCard(QWidget *parent)
 void WebCard::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
-    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
-        shadow->setColor(QColor(14, 23, 48, 36));
     const QMargins m = m_column->contentsMargins();
     const int lift = int(height() * m_look.lift);
     m_column->setContentsMargins(m.left(), m_look.padding - lift, m.right(), m_look.padding + lift);
@@ -247,8 +239,6 @@ void WebCard::enterEvent(QEnterEvent *event)
 void WebCard::leaveEvent(QEvent *event)
 {
     m_hovered = false;
-    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
-        shadow->setColor(QColor(14, 23, 48, m_look.shadowAtRest ? 22 : 0));
     const QMargins m = m_column->contentsMargins();
     m_column->setContentsMargins(m.left(), m_look.padding, m.right(), m_look.padding);
     update();
@@ -259,12 +249,23 @@ void WebCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A soft shadow painted in layers (a graphics effect per card is far too slow).
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -4.5);
+    if (m_hovered || m_look.shadowAtRest) {
+        painter.setPen(Qt::NoPen);
+        const int alpha = m_hovered ? 9 : 6;
+        for (int i = 4; i > 0; --i) {
+            painter.setBrush(QColor(14, 23, 48, alpha));
+            painter.drawRoundedRect(card.translated(0, i).adjusted(-i * 0.5, 0, i * 0.5, 0),
+                                    m_look.radius + i,
+                                    m_look.radius + i);
+        }
+    }
     const bool border = !(m_look.borderOnlyAtRest && m_hovered);
     const QRgb colour = m_hovered && m_look.hoverBorder ? m_look.hoverBorder : m_look.border;
     painter.setPen(border ? QPen(QColor::fromRgba(colour), 1) : QPen(Qt::NoPen));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_look.radius, m_look.radius);
+    painter.drawRoundedRect(card, m_look.radius, m_look.radius);
 }
 
 // ---- EmojiTile

@@ -500,7 +500,10 @@ QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, i
     font.setWeight(QFont::Weight(weight));
     label->setFont(font);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(W::css(color)));
+    // A palette, not a style sheet: hundreds of labels polish much faster.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    label->setPalette(palette);
     return label;
 }
 
