@@ -24,6 +24,15 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
+#include "sayfalar/web_site/sayfalar/website_blog_view.h"
+#include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_gelistirici_view.h"
+#include "sayfalar/web_site/sayfalar/website_kilavuz_view.h"
+#include "sayfalar/web_site/sayfalar/website_kurum_view.h"
+#include "sayfalar/web_site/sayfalar/website_legal_view.h"
+#include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
+#include "sayfalar/web_site/sayfalar/website_roller_view.h"
+#include "sayfalar/web_site/sayfalar/website_sss_view.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -148,6 +157,39 @@ QList<RouteEntry> makePages()
          RouteTransition::fade},
         {QStringLiteral("/giris"),
          [] { return new WebsiteGirisRolView; },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/ozellikler"),
+         page<WebsiteOzelliklerView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/roller"), page<WebsiteRollerView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/blog"), page<WebsiteBlogView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/gelistirici-belgeleri"),
+         page<WebsiteGelistiriciView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-kilavuzu"),
+         page<WebsiteKilavuzView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kvkk"),
+         [] { return new WebsiteLegalView(LegalDocs::kvkk()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/gizlilik"),
+         [] { return new WebsiteLegalView(LegalDocs::gizlilik()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-sartlari"),
+         [] { return new WebsiteLegalView(LegalDocs::sartlar()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/cerez-politikasi"),
+         [] { return new WebsiteLegalView(LegalDocs::cerez()); },
          {},
          RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
