@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
+#include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
 #include "modules/ortak/views/yeni_sohbet_view.h"
@@ -163,6 +164,7 @@ QList<RouteEntry> makePages()
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
+    pages.append(KurumModuluRoutes::entries());
     return pages;
 }
 } // namespace

@@ -220,13 +220,15 @@ QCoro::Task<bool> AkademiApiService::icerikSil(qint64 id)
 }
 
 QCoro::Task<AkademiApiService::YuklemeSonucu>
-AkademiApiService::dosyaYukle(const QString &fileName, const QString &filePath, AkademiTip tip)
+AkademiApiService::dosyaYukle(const QString &fileName, const QString &filePath, AkademiTip tip,
+                              ApiUploadProgress progress)
 {
     return uploadResult(upload(
         action(kAkademi, "icerik_dosya_yukle"),
         {{"tip", AkademiKod::kod(tip)}, {"action", "icerik_dosya_yukle"}}, filePath, fileName,
         QStringLiteral("file"),
-        tip == AkademiTip::video ? std::chrono::seconds(900) : std::chrono::seconds(300)));
+        tip == AkademiTip::video ? std::chrono::seconds(900) : std::chrono::seconds(300),
+        std::move(progress)));
 }
 
 QCoro::Task<QList<AkademiIcerik>> AkademiApiService::yukleyenIcerikleri(qint64 yukleyenId,
