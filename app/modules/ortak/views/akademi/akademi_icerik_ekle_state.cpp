@@ -215,11 +215,14 @@ QCoro::Task<> AkademiIcerikEkleState::dosyaYukle(QString path)
     QPointer<AkademiIcerikEkleState> self(this);
     yukleniyor = true;
     ilerleme = -1;
-    const AkademiApiService::YuklemeSonucu sonuc = co_await AkademiApiService::dosyaYukle(
-        file.fileName(), path, m_tip, [self](qint64 sent, qint64 total) {
-            if (self && total > 0)
-                self->ilerleme = double(sent) / double(total);
-        });
+    // Named, not a temporary of the co_await expression.
+    ApiUploadProgress progress = [self](qint64 sent, qint64 total) {
+        if (self && total > 0)
+            self->ilerleme = double(sent) / double(total);
+    };
+    const QString fileName = file.fileName();
+    const AkademiApiService::YuklemeSonucu sonuc
+        = co_await AkademiApiService::dosyaYukle(fileName, path, m_tip, progress);
     if (!self)
         co_return;
     if (!sonuc.url) {

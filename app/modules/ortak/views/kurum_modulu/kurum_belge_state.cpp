@@ -69,11 +69,13 @@ QCoro::Task<> KurumBelgeState::gonder()
     ilerleme = -1;
     const QString path = dosyaYolu();
     const QString name = dosyaAdi();
-    const ApiResponse upload = co_await KurumBelgeApiService::belgeUpload(
-        args().kurumId, path, name, [self](qint64 sent, qint64 total) {
-            if (self && total > 0)
-                self->ilerleme = double(sent) / double(total);
-        });
+    // Named, not a temporary of the co_await expression.
+    ApiUploadProgress progress = [self](qint64 sent, qint64 total) {
+        if (self && total > 0)
+            self->ilerleme = double(sent) / double(total);
+    };
+    const ApiResponse upload
+        = co_await KurumBelgeApiService::belgeUpload(args().kurumId, path, name, progress);
     if (!self)
         co_return;
     if (!upload.success) {
@@ -94,9 +96,12 @@ QCoro::Task<> KurumBelgeState::gonder()
         KurumModulu::hata(kDosyaOkunamadi);
         co_return;
     }
+    const QString aciklamaMetni = aciklama().trimmed();
+    const QString tip = dosyaTipi(name);
+    const QString kim = yukleyen();
+    const QString kategoriKodu = kategori();
     const ApiResponse saved = co_await KurumBelgeApiService::belgeKaydet(
-        args().kurumId, belgeAdi, aciklama().trimmed(), adres, dosyaTipi(name), file.size(),
-        kategori(), yukleyen());
+        args().kurumId, belgeAdi, aciklamaMetni, adres, tip, file.size(), kategoriKodu, kim);
     if (!self)
         co_return;
     gonderiliyor = false;

@@ -249,7 +249,7 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         const int at = satir(kKucuk);
         int sag = right;
         if (sagAlt) {
-            const int w = QFontMetrics(kucuk).horizontalAdvance(sagAlt->metin) + 18;
+            const int w = QFontMetrics(kucuk).horizontalAdvance(sagAlt->metin) + 24;
             sag = right - w;
             bilgiCiz(p, sag, at, right, *sagAlt, pal.textMuted, kucuk);
             sag -= 8;

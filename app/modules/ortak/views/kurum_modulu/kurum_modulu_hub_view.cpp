@@ -93,7 +93,7 @@ QWidget *KurumModuluHubView::hub()
     centre->setContentsMargins(0, 0, 0, 0);
     // Wide windows keep the tiles at a readable size.
     auto *content = new QWidget;
-    content->setMaximumWidth(760);
+    content->setMaximumWidth(640);
     centre->addWidget(content);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);

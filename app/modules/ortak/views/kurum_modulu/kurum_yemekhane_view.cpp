@@ -144,7 +144,7 @@ QWidget *KurumYemekhaneView::gunKarti(const Json &day) const
     auto *baslik = new QLabel(gunAd(metin(day, "tarih")) + QStringLiteral(" · ")
                               + metin(day, "tarih"));
     baslik->setObjectName(QStringLiteral("yemekGunAdi"));
-    baslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13pt;"));
+    baslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
     row->addWidget(baslik, 1);
     const QString kalori = kaloriMetni(day);
     if (kalori != u"0") {
