@@ -311,8 +311,10 @@ QCoro::Task<> AkademiIcerikEkleState::kaydet()
         co_return;
     }
     const bool video = m_tip == AkademiTip::video;
+    // Closing may delete this page and its state: nothing of them is used after.
     const Kapat kapat = m_kapat;
-    kapat(true);
+    if (kapat)
+        kapat(true);
     QColor green(0x4CAF50);
     green.setAlphaF(0.92f);
     AkademiBildirim::goster(QStringLiteral("Başarılı"),

@@ -67,7 +67,11 @@ public:
     QCoro::Task<> dosyaSec();
     QCoro::Task<> dosyaYukle(QString path);
     QCoro::Task<> kaydet();
-    void listeyeDon() { m_kapat(false); }
+    void listeyeDon()
+    {
+        if (m_kapat)
+            m_kapat(false);
+    }
 
     // Whole minutes of the duration field, 0 when not a whole number.
     static qint64 dakika(const QString &text);
