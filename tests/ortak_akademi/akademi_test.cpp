@@ -37,12 +37,17 @@ Json seviye(qint64 id, const QString &ad, int sira)
     return Json{{"id", id}, {"ad", ad.toStdString()}, {"sira", sira}};
 }
 
-Json icerik(qint64 id, const char *tip, const char *baslik, const char *konu, int izlenme,
-            int sure = 0)
+Json icerik(
+    qint64 id, const char *tip, const char *baslik, const char *konu, int izlenme, int sure = 0)
 {
-    return Json{{"id", id},          {"tip", tip},       {"baslik", baslik},
-                {"seviye_ad", "TYT"}, {"ders_ad", "Matematik"}, {"konu_ad", konu},
-                {"goruntulenme", izlenme}, {"sure_saniye", sure}};
+    return Json{{"id", id},
+                {"tip", tip},
+                {"baslik", baslik},
+                {"seviye_ad", "TYT"},
+                {"ders_ad", "Matematik"},
+                {"konu_ad", konu},
+                {"goruntulenme", izlenme},
+                {"sure_saniye", sure}};
 }
 
 void saveAtWidths(QWidget *page, const QString &name)
@@ -59,7 +64,8 @@ struct Akademi
 {
     Json seviyeler = Json::array();
     bool seviyeOlusturBasarisiz = false;
-    Json yukleme = Json{{"success", true}, {"url", "https://cdn.example/a.pdf"}, {"dosya_boyutu", 3145728}};
+    Json yukleme
+        = Json{{"success", true}, {"url", "https://cdn.example/a.pdf"}, {"dosya_boyutu", 3145728}};
     Json icerikler = Json::array();
     qint64 nextId = 100;
 
@@ -71,13 +77,14 @@ struct Akademi
         if (a == u"seviye_olustur") {
             if (seviyeOlusturBasarisiz)
                 return FakeService::json({{"success", false}}, 500);
-            seviyeler.push_back(seviye(++nextId, json::stringAt(r.json, "ad"),
-                                       int(json::intAt(r.json, "sira"))));
+            seviyeler.push_back(
+                seviye(++nextId, json::stringAt(r.json, "ad"), int(json::intAt(r.json, "sira"))));
             return FakeService::json({{"success", true}, {"id", nextId}});
         }
         if (a == u"dersler")
             return FakeService::json(
-                {{"success", true}, {"dersler", Json::array({Json{{"id", 31}, {"ad", "Matematik"}}})}});
+                {{"success", true},
+                 {"dersler", Json::array({Json{{"id", 31}, {"ad", "Matematik"}}})}});
         if (a == u"konular")
             return FakeService::json(
                 {{"success", true}, {"konular", Json::array({Json{{"id", 41}, {"ad", "Türev"}}})}});
@@ -130,15 +137,16 @@ private Q_SLOTS:
         f.setUpAll();
         AkademiCacheService::init();
         akademi = std::make_shared<Akademi>();
-        f.service->respond(kAkademi, [a = akademi](const FakeService::Request &r) { return (*a)(r); });
+        f.service->respond(kAkademi,
+                           [a = akademi](const FakeService::Request &r) { return (*a)(r); });
     }
     void cleanup() { f.tearDownAll(); }
 
     void missingStandardLevelsAreCreated()
     {
         // Two standard ones already there (compared trimmed, lower-cased) and one of our own.
-        akademi->seviyeler = Json::array({seviye(1, "  tyt ", 14), seviye(2, "Ana Sınıfı", 1),
-                                          seviye(3, "Hazırlık", 5)});
+        akademi->seviyeler = Json::array(
+            {seviye(1, "  tyt ", 14), seviye(2, "Ana Sınıfı", 1), seviye(3, "Hazırlık", 5)});
         AkademiIcerikEkleState s(AkademiTip::video, AkademiYukleyenRol::danisman, 7, "Elif", {});
         f.run(s.seviyeleriYukle());
         const auto created = istekler("seviye_olustur");
@@ -189,8 +197,10 @@ private Q_SLOTS:
         file.write(QByteArray(4096, 'p'));
         file.close();
         bool closed = false;
-        AkademiIcerikEkleState s(AkademiTip::pdf, AkademiYukleyenRol::kurum, 7, "Bilgi Koleji",
-                                 [&](bool ok) { closed = ok; });
+        AkademiIcerikEkleState s(
+            AkademiTip::pdf, AkademiYukleyenRol::kurum, 7, "Bilgi Koleji", [&](bool ok) {
+                closed = ok;
+            });
         sec(s);
         f.run(s.kaydet());
         QCOMPARE(notifier.last().message, QStringLiteral("Başlık gerekli."));
@@ -341,7 +351,9 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QLabel *>("akademiVideoRozet")->text(), QStringLiteral("2"));
         QCOMPARE(page.state().toplamGoruntulenme(), 22);
         if (QTest::currentDataTag() == QByteArray("only pdf")) {
-            const auto *bos = page.liste(AkademiTip::video)->parentWidget()->findChild<QLabel *>("akademiBosBaslik");
+            const auto *bos = page.liste(AkademiTip::video)
+                                  ->parentWidget()
+                                  ->findChild<QLabel *>("akademiBosBaslik");
             QCOMPARE(bos->text(), QStringLiteral("Aramaya uygun sonuç yok"));
         }
         if (QTest::currentDataTag() == QByteArray("blanks"))
@@ -350,10 +362,12 @@ private Q_SLOTS:
 
     void emptyUploaderAndStartingTab()
     {
-        AkademiYonetimView page({AkademiYukleyenRol::ogretmen, 7, "Mehmet Öztürk", AkademiTip::pdf, false});
+        AkademiYonetimView page(
+            {AkademiYukleyenRol::ogretmen, 7, "Mehmet Öztürk", AkademiTip::pdf, false});
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
         QCOMPARE(page.state().sekme(), 1);
-        QCOMPARE(page.findChild<QPushButton *>("akademiFab_true")->text(), QStringLiteral("PDF Ekle"));
+        QCOMPARE(page.findChild<QPushButton *>("akademiFab_true")->text(),
+                 QStringLiteral("PDF Ekle"));
         QStringList titles;
         for (const QLabel *l : page.findChildren<QLabel *>("akademiBosBaslik"))
             titles << l->text();
@@ -417,7 +431,8 @@ private Q_SLOTS:
         FakeService::Reply late = FakeService::json(akademi->yukleme);
         late.delay = 200ms;
         f.service->enqueue(kAkademi, late);
-        auto *s = new AkademiIcerikEkleState(AkademiTip::pdf, AkademiYukleyenRol::kurum, 7, "K", {});
+        auto *s
+            = new AkademiIcerikEkleState(AkademiTip::pdf, AkademiYukleyenRol::kurum, 7, "K", {});
         Guarded::start(s->dosyaYukle(path));
         QVERIFY(f.waitUntil([&] { return f.service->requests().size() == 1; }));
         delete s;

@@ -95,12 +95,10 @@ private Q_SLOTS:
                               << "ogrenci" << 9LL << "Zeynep";
         QTest::newRow("role as number")
             << QVariantMap{{"kurumId", 3}, {"role", 7}} << 3LL << "7" << 0LL << "";
-        QTest::newRow("null values")
-            << QVariantMap{{"kurumId", QVariant()}, {"role", QVariant()}} << 0LL << "diger" << 0LL
-            << "";
-        QTest::newRow("id not a number")
-            << QVariantMap{{"kurumId", "abc"}, {"kullaniciId", "12"}} << 0LL << "diger" << 12LL
-            << "";
+        QTest::newRow("null values") << QVariantMap{{"kurumId", QVariant()}, {"role", QVariant()}}
+                                     << 0LL << "diger" << 0LL << "";
+        QTest::newRow("id not a number") << QVariantMap{{"kurumId", "abc"}, {"kullaniciId", "12"}}
+                                         << 0LL << "diger" << 12LL << "";
     }
     void argumentsFromMap()
     {
@@ -140,8 +138,13 @@ private Q_SLOTS:
         for (const KurumHubKarosu *t : tiles)
             titles << t->sayfa().baslik;
         QCOMPARE(titles,
-                 (QStringList{"Kurum İletişim", "Şikayet & Öneri", "Yemekhane", "Belge Gönder",
-                              "Duyurular", "Etkinlikler", "Toplantılar"}));
+                 (QStringList{"Kurum İletişim",
+                              "Şikayet & Öneri",
+                              "Yemekhane",
+                              "Belge Gönder",
+                              "Duyurular",
+                              "Etkinlikler",
+                              "Toplantılar"}));
         QVERIFY(hub.mesaj().isEmpty());
         // Two columns, square tiles.
         QCOMPARE(tiles[0]->y(), tiles[1]->y());
@@ -151,10 +154,11 @@ private Q_SLOTS:
         QTest::mouseClick(tiles[4], Qt::LeftButton);
         QCOMPARE(nav.currentName(), QStringLiteral("/kurum-modulu/duyurular"));
         const QVariantMap sent = nav.currentArguments().toMap();
-        QCOMPARE(sent, (QVariantMap{{"kurumId", 5LL},
-                                    {"role", role},
-                                    {"kullaniciId", 9LL},
-                                    {"kullaniciAd", QStringLiteral("Ayşe Yılmaz")}}));
+        QCOMPARE(sent,
+                 (QVariantMap{{"kurumId", 5LL},
+                              {"role", role},
+                              {"kullaniciId", 9LL},
+                              {"kullaniciAd", QStringLiteral("Ayşe Yılmaz")}}));
         saveAtWidths(&hub, QStringLiteral("kurum_hub_") + role);
     }
 
@@ -166,8 +170,8 @@ private Q_SLOTS:
         QTest::newRow("text") << QVariant(QStringLiteral("5")) << KurumModuluHubView::kBilgiYok;
         QTest::newRow("no institution")
             << QVariant(QVariantMap{{"role", "veli"}}) << KurumModuluHubView::kKurumYok;
-        QTest::newRow("negative")
-            << QVariant(QVariantMap{{"kurumId", -2}}) << KurumModuluHubView::kKurumYok;
+        QTest::newRow("negative") << QVariant(QVariantMap{{"kurumId", -2}})
+                                  << KurumModuluHubView::kKurumYok;
     }
     void hubWithoutUsableArgumentsExplains()
     {
@@ -196,13 +200,15 @@ private Q_SLOTS:
     {
         f.service->respond(kDuyuru, [](const FakeService::Request &r) {
             if (r.queryValue("hedef_kitle") == u"tumu")
-                return OrtakFixture::data(Json::array(
-                    {duyuru(7, "Tümü yedi", "2025-03-01 09:00:00"),
-                     duyuru(3, "Geçen yıl sabit", "2024-01-10 09:00:00", 1),
-                     duyuru(4, "Metin bir", "2025-03-05 09:00:00", "1"), 42}));
-            return OrtakFixture::data(Json::array({duyuru("7", "Veli yedi", "2025-03-09 09:00:00"),
-                                                   duyuru(nullptr, "Kimliksiz", "2025-03-09"),
-                                                   duyuru(9, "Veli dokuz", "2025-02-01 10:00:00")}));
+                return OrtakFixture::data(
+                    Json::array({duyuru(7, "Tümü yedi", "2025-03-01 09:00:00"),
+                                 duyuru(3, "Geçen yıl sabit", "2024-01-10 09:00:00", 1),
+                                 duyuru(4, "Metin bir", "2025-03-05 09:00:00", "1"),
+                                 42}));
+            return OrtakFixture::data(
+                Json::array({duyuru("7", "Veli yedi", "2025-03-09 09:00:00"),
+                             duyuru(nullptr, "Kimliksiz", "2025-03-09"),
+                             duyuru(9, "Veli dokuz", "2025-02-01 10:00:00")}));
         });
         KurumDuyurularView page(veli());
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
@@ -244,7 +250,8 @@ private Q_SLOTS:
         file.write("%PDF-1.4 test");
         file.close();
         f.service->script(kBelge, OrtakFixture::data(Json::array()));
-        f.service->script(kKurumlar, FakeService::json({{"success", true}, {"message", "Yüklendi"}}));
+        f.service->script(kKurumlar,
+                          FakeService::json({{"success", true}, {"message", "Yüklendi"}}));
         KurumBelgeState state(veli());
         f.run(state.yukle());
         state.dosyaSecildi(path);
@@ -300,7 +307,8 @@ private Q_SLOTS:
         QCOMPARE(upload.part("upload_type")->body, QByteArray("belge"));
         QCOMPARE(upload.part("file")->fileName, QStringLiteral("Rapor.PDF"));
         const Json body = f.actions(kBelge, "yukle").first().json;
-        QCOMPARE(json::stringAt(body, "dosya_url"), QStringLiteral("https://cdn.example/belge/rapor.pdf"));
+        QCOMPARE(json::stringAt(body, "dosya_url"),
+                 QStringLiteral("https://cdn.example/belge/rapor.pdf"));
         QCOMPARE(json::stringAt(body, "dosya_tipi"), QStringLiteral("pdf"));
         QCOMPARE(json::intAt(body, "dosya_boyutu"), 2048);
         QCOMPARE(json::stringAt(body, "kategori"), QStringLiteral("rapor"));
@@ -317,9 +325,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
-        QTest::newRow("upper") << "Rapor.PDF" << "pdf";
-        QTest::newRow("two dots") << "karne.2024.Docx" << "docx";
-        QTest::newRow("no dot") << "DILEKCE" << "dilekce";
+        QTest::newRow("upper") << "Rapor.PDF"
+                               << "pdf";
+        QTest::newRow("two dots") << "karne.2024.Docx"
+                                  << "docx";
+        QTest::newRow("no dot") << "DILEKCE"
+                                << "dilekce";
     }
     void documentTypes()
     {
@@ -384,9 +395,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mesaj");
         QTest::addColumn<QString>("konuHatasi");
         QTest::addColumn<QString>("mesajHatasi");
-        QTest::newRow("nine letters") << "Konu" << "  abcdefghi  " << "" << "En az 10 karakter";
-        QTest::newRow("ten letters") << "Konu" << "abcdefghij" << "" << "";
-        QTest::newRow("blank subject") << "   " << "abcdefghijk" << "Konu zorunlu" << "";
+        QTest::newRow("nine letters") << "Konu"
+                                      << "  abcdefghi  "
+                                      << ""
+                                      << "En az 10 karakter";
+        QTest::newRow("ten letters") << "Konu"
+                                     << "abcdefghij"
+                                     << ""
+                                     << "";
+        QTest::newRow("blank subject") << "   "
+                                       << "abcdefghijk"
+                                       << "Konu zorunlu"
+                                       << "";
     }
     void complaintFieldRules()
     {
@@ -414,26 +434,28 @@ private Q_SLOTS:
         QCOMPARE(cevap.etiket, QStringLiteral("SIKAYET"));
         QCOMPARE(cevap.sagUst, QStringLiteral("2025-03-01"));
         QVERIFY(cevap.yanit);
-        const KurumKart bilinmeyen = KurumSikayetView::kart(Json{{"durum", "arsiv"}, {"yanit", ""}});
+        const KurumKart bilinmeyen
+            = KurumSikayetView::kart(Json{{"durum", "arsiv"}, {"yanit", ""}});
         QCOMPARE(bilinmeyen.rozet, QStringLiteral("YENİ"));
         QVERIFY(!bilinmeyen.yanit);
     }
 
     void complaintPageLooks()
     {
-        f.service->script(kSikayet,
-                          OrtakFixture::data(Json::array(
-                              {Json{{"durum", "inceleniyor"},
-                                    {"kategori", "talep"},
-                                    {"konu", "Kütüphane saatleri"},
-                                    {"mesaj", "Kütüphanenin hafta sonu da açık olmasını rica ederiz."},
-                                    {"created_at", "2025-03-02 11:00:00"}},
-                               Json{{"durum", "cevaplandi"},
-                                    {"kategori", "oneri"},
-                                    {"konu", "Servis"},
-                                    {"mesaj", "Servis güzergahına bizim sokağın da eklenmesi."},
-                                    {"yanit", "Önümüzdeki dönem güzergaha eklenecektir."},
-                                    {"created_at", "2025-02-20 09:30:00"}}})));
+        f.service->script(
+            kSikayet,
+            OrtakFixture::data(Json::array(
+                {Json{{"durum", "inceleniyor"},
+                      {"kategori", "talep"},
+                      {"konu", "Kütüphane saatleri"},
+                      {"mesaj", "Kütüphanenin hafta sonu da açık olmasını rica ederiz."},
+                      {"created_at", "2025-03-02 11:00:00"}},
+                 Json{{"durum", "cevaplandi"},
+                      {"kategori", "oneri"},
+                      {"konu", "Servis"},
+                      {"mesaj", "Servis güzergahına bizim sokağın da eklenmesi."},
+                      {"yanit", "Önümüzdeki dönem güzergaha eklenecektir."},
+                      {"created_at", "2025-02-20 09:30:00"}}})));
         KurumSikayetView page(veli());
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
         saveAtWidths(&page, QStringLiteral("kurum_sikayet_form"));
@@ -450,8 +472,11 @@ private Q_SLOTS:
             << R"({"success":true,"data":{"kurum_adi":"Bilgi Koleji","telefon":"0216 345 00 12",
                   "email":"info@bilgi.k12.tr","web":"bilgi.k12.tr","adres":"Moda Cd. 5 Kadıköy","fax":"0216 345 00 13"}})"
             << QStringList{"Telefon", "E-posta", "Web", "Adres", "Faks"}
-            << QStringList{"tel:02163450012", "mailto:info@bilgi.k12.tr", "https://bilgi.k12.tr",
-                           "https://www.google.com/maps/search/?api=1&query=Moda%20Cd.%205%20Kad%C4%B1k%C3%B6y",
+            << QStringList{"tel:02163450012",
+                           "mailto:info@bilgi.k12.tr",
+                           "https://bilgi.k12.tr",
+                           "https://www.google.com/maps/search/"
+                           "?api=1&query=Moda%20Cd.%205%20Kad%C4%B1k%C3%B6y",
                            ""};
         QTest::newRow("record itself")
             << R"({"success":true,"ad":"Kurum A","website":"http://a.k12.tr","web":"b"})"
@@ -485,22 +510,31 @@ private Q_SLOTS:
 
     void contactFailureShowsTheMessage()
     {
-        f.service->script(kKurumlar, FakeService::json({{"success", false}, {"message", "Kurum bulunamadı"}}, 404));
+        f.service->script(
+            kKurumlar,
+            FakeService::json({{"success", false}, {"message", "Kurum bulunamadı"}}, 404));
         KurumIletisimView page(veli());
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
-        QCOMPARE(page.findChild<QLabel *>("iletisimHata")->text(), QStringLiteral("Kurum bulunamadı"));
+        QCOMPARE(page.findChild<QLabel *>("iletisimHata")->text(),
+                 QStringLiteral("Kurum bulunamadı"));
     }
 
     void cafeteriaCourseTexts_data()
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("list") << R"(["Mercimek","Ezogelin"])" << "Mercimek, Ezogelin";
-        QTest::newRow("name only") << R"({"name":"Pilav"})" << "Pilav";
-        QTest::newRow("neither") << R"({"kalori":120,"x":null,"y":"","z":"Ayran"})" << "120, Ayran";
-        QTest::newRow("text") << R"("Sütlaç")" << "Sütlaç";
-        QTest::newRow("number") << "5" << "";
-        QTest::newRow("null") << "null" << "";
+        QTest::newRow("list") << R"(["Mercimek","Ezogelin"])"
+                              << "Mercimek, Ezogelin";
+        QTest::newRow("name only") << R"({"name":"Pilav"})"
+                                   << "Pilav";
+        QTest::newRow("neither") << R"({"kalori":120,"x":null,"y":"","z":"Ayran"})"
+                                 << "120, Ayran";
+        QTest::newRow("text") << R"("Sütlaç")"
+                              << "Sütlaç";
+        QTest::newRow("number") << "5"
+                                << "";
+        QTest::newRow("null") << "null"
+                              << "";
     }
     void cafeteriaCourseTexts()
     {
@@ -513,7 +547,8 @@ private Q_SLOTS:
         QCOMPARE(KurumYemekhaneView::gunAd("2025-03-09"), QStringLiteral("Pazar"));
         QCOMPARE(KurumYemekhaneView::gunAd("2025-03-10 12:00:00"), QStringLiteral("Pazartesi"));
         QCOMPARE(KurumYemekhaneView::gunAd("10 Mart"), QString());
-        QCOMPARE(KurumYemekhaneView::kaloriMetni(Json{{"toplam_kalori", "0.0"}}), QStringLiteral("0.0"));
+        QCOMPARE(KurumYemekhaneView::kaloriMetni(Json{{"toplam_kalori", "0.0"}}),
+                 QStringLiteral("0.0"));
         QCOMPARE(KurumYemekhaneView::kaloriMetni(Json::object()), QStringLiteral("0"));
         f.service->script(kYemek,
                           OrtakFixture::data(Json::array(
@@ -537,13 +572,15 @@ private Q_SLOTS:
 
     void eventAndMeetingCards()
     {
-        const KurumKart spor = KurumEtkinliklerView::kart(Json{{"etkinlik_turu", "spor"}, {"durum", "iptal"}});
+        const KurumKart spor
+            = KurumEtkinliklerView::kart(Json{{"etkinlik_turu", "spor"}, {"durum", "iptal"}});
         QCOMPARE(spor.ikon, (IconGlyph{IconFont::faSolid, 0xF1E3}));
         QCOMPARE(spor.vurgu, KurumModulu::kirmizi());
         QCOMPARE(KurumEtkinliklerView::kart(Json{{"etkinlik_turu", "piknik"}}).ikon,
                  KurumModulu::Ikon::takvim);
 
-        QCOMPARE(KurumToplantilarView::kart(Json{{"konu", "Karne"}}).baslik, QStringLiteral("Karne"));
+        QCOMPARE(KurumToplantilarView::kart(Json{{"konu", "Karne"}}).baslik,
+                 QStringLiteral("Karne"));
         const KurumKart bos = KurumToplantilarView::kart(Json{{"oda_adi", ""}, {"konum", ""}});
         QCOMPARE(bos.baslik, QStringLiteral("Toplantı"));
         QVERIFY(bos.alt.isEmpty() && !bos.sagAlt);
@@ -555,31 +592,35 @@ private Q_SLOTS:
 
     void listPagesLook()
     {
-        f.service->script(kEtkinlik,
-                          OrtakFixture::data(Json::array(
-                              {Json{{"etkinlik_turu", "gezi"},
-                                    {"baslik", "Anıtkabir Gezisi"},
-                                    {"aciklama", "8. sınıflar için günübirlik Ankara gezisi. Öğle yemeği dahildir."},
-                                    {"baslangic_tarihi", "2025-04-12 07:30:00"},
-                                    {"konum", "Okul önü"}},
-                               Json{{"etkinlik_turu", "spor"},
-                                    {"durum", "iptal"},
-                                    {"baslik", "Voleybol Turnuvası"},
-                                    {"baslangic_tarihi", "2025-04-20 10:00:00"}}})));
-        f.service->script(kToplanti,
-                          OrtakFixture::data(Json::array(
-                              {Json{{"baslik", "Veli Toplantısı"},
-                                    {"tarih", "2025-04-03"},
-                                    {"baslangic_saati", "18:00"},
-                                    {"aciklama", "Dönem sonu değerlendirmesi yapılacaktır."},
-                                    {"oda_adi", "Konferans Salonu"},
-                                    {"katilimci_sayisi", 42}},
-                               Json{{"konu", "Zümre"}, {"durum", "tamamlandi"}, {"tarih", "2025-03-01"}}})));
-        f.service->script(kBelge,
-                          OrtakFixture::data(Json::array({Json{{"ad", "Okul Yönetmeliği"},
-                                                               {"kategori", "genel"},
-                                                               {"dosya_tipi", "pdf"},
-                                                               {"created_at", "2025-02-11 08:00:00"}}})));
+        f.service->script(
+            kEtkinlik,
+            OrtakFixture::data(Json::array(
+                {Json{{"etkinlik_turu", "gezi"},
+                      {"baslik", "Anıtkabir Gezisi"},
+                      {"aciklama",
+                       "8. sınıflar için günübirlik Ankara gezisi. Öğle yemeği dahildir."},
+                      {"baslangic_tarihi", "2025-04-12 07:30:00"},
+                      {"konum", "Okul önü"}},
+                 Json{{"etkinlik_turu", "spor"},
+                      {"durum", "iptal"},
+                      {"baslik", "Voleybol Turnuvası"},
+                      {"baslangic_tarihi", "2025-04-20 10:00:00"}}})));
+        f.service->script(
+            kToplanti,
+            OrtakFixture::data(Json::array(
+                {Json{{"baslik", "Veli Toplantısı"},
+                      {"tarih", "2025-04-03"},
+                      {"baslangic_saati", "18:00"},
+                      {"aciklama", "Dönem sonu değerlendirmesi yapılacaktır."},
+                      {"oda_adi", "Konferans Salonu"},
+                      {"katilimci_sayisi", 42}},
+                 Json{{"konu", "Zümre"}, {"durum", "tamamlandi"}, {"tarih", "2025-03-01"}}})));
+        f.service->script(
+            kBelge,
+            OrtakFixture::data(Json::array({Json{{"ad", "Okul Yönetmeliği"},
+                                                 {"kategori", "genel"},
+                                                 {"dosya_tipi", "pdf"},
+                                                 {"created_at", "2025-02-11 08:00:00"}}})));
         KurumEtkinliklerView events(veli());
         KurumToplantilarView meetings(veli());
         KurumBelgeGonderView documents(veli());
@@ -596,7 +637,9 @@ private Q_SLOTS:
 
     void missingFieldsAreLogged()
     {
-        f.service->script(kToplanti, OrtakFixture::data(Json::array({Json{{"baslik", "A"}}, Json{{"tarih", "x"}}})));
+        f.service->script(
+            kToplanti,
+            OrtakFixture::data(Json::array({Json{{"baslik", "A"}}, Json{{"tarih", "x"}}})));
         KurumToplantilarView page(veli());
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
         QCOMPARE(page.liste()->model().rowCount(), 2);

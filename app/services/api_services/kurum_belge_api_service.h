@@ -14,7 +14,9 @@ public:
 
     static Task belgeleriGetir(qint64 kurumId);
     // Stores the file; the reply's "url" (else "dosya_url", else "file_url") is its address.
-    static Task belgeUpload(qint64 kurumId, const QString &filePath, const QString &fileName,
+    static Task belgeUpload(qint64 kurumId,
+                            const QString &filePath,
+                            const QString &fileName,
                             ApiUploadProgress progress = {});
     // Records a stored file as a document; shared with everyone.
     static Task belgeKaydet(qint64 kurumId, const QString &ad, const QString &aciklama,

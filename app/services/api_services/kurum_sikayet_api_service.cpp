@@ -23,9 +23,9 @@ Task KurumSikayetApiService::sikayetGonder(qint64 kurumId, const QString &gonder
                                            const QString &kategori, const QString &konu,
                                            const QString &mesaj, bool anonim)
 {
-    Json body = ApiCall::body("gonder", {{"kurum_id", kurumId},
-                                         {"gonderen_rol", gonderenRol},
-                                         {"gonderen_id", gonderenId}});
+    Json body = ApiCall::body(
+        "gonder",
+        {{"kurum_id", kurumId}, {"gonderen_rol", gonderenRol}, {"gonderen_id", gonderenId}});
     ApiBody::putIf(body, !anonim, "gonderen_ad", gonderenAd);
     ApiBody::put(body, "kategori", kategori);
     ApiBody::put(body, "konu", konu);

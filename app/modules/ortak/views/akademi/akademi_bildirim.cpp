@@ -4,7 +4,9 @@
 
 namespace AkademiBildirim {
 
-void goster(const QString &title, const QString &message, const QColor &background,
+void goster(const QString &title,
+            const QString &message,
+            const QColor &background,
             std::chrono::milliseconds duration)
 {
     UserNotifier::Snackbar s;

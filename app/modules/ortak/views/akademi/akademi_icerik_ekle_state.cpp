@@ -16,24 +16,37 @@ using namespace std::chrono_literals;
 const QList<AkademiIcerikEkleState::StandartSeviye> &AkademiIcerikEkleState::standartSeviyeler()
 {
     static const QList<StandartSeviye> list{
-        {QStringLiteral("Ana Sınıfı"), 1},       {QStringLiteral("1. Sınıf"), 2},
-        {QStringLiteral("2. Sınıf"), 3},         {QStringLiteral("3. Sınıf"), 4},
-        {QStringLiteral("4. Sınıf"), 5},         {QStringLiteral("5. Sınıf"), 6},
-        {QStringLiteral("6. Sınıf"), 7},         {QStringLiteral("7. Sınıf"), 8},
-        {QStringLiteral("8. Sınıf (LGS)"), 9},   {QStringLiteral("9. Sınıf"), 10},
-        {QStringLiteral("10. Sınıf"), 11},       {QStringLiteral("11. Sınıf"), 12},
-        {QStringLiteral("12. Sınıf (YKS)"), 13}, {QStringLiteral("TYT"), 14},
-        {QStringLiteral("AYT"), 15},             {QStringLiteral("YDT"), 16},
-        {QStringLiteral("KPSS"), 20},            {QStringLiteral("ALES"), 21},
-        {QStringLiteral("DGS"), 22},             {QStringLiteral("YDS / YÖKDİL"), 23},
+        {QStringLiteral("Ana Sınıfı"), 1},
+        {QStringLiteral("1. Sınıf"), 2},
+        {QStringLiteral("2. Sınıf"), 3},
+        {QStringLiteral("3. Sınıf"), 4},
+        {QStringLiteral("4. Sınıf"), 5},
+        {QStringLiteral("5. Sınıf"), 6},
+        {QStringLiteral("6. Sınıf"), 7},
+        {QStringLiteral("7. Sınıf"), 8},
+        {QStringLiteral("8. Sınıf (LGS)"), 9},
+        {QStringLiteral("9. Sınıf"), 10},
+        {QStringLiteral("10. Sınıf"), 11},
+        {QStringLiteral("11. Sınıf"), 12},
+        {QStringLiteral("12. Sınıf (YKS)"), 13},
+        {QStringLiteral("TYT"), 14},
+        {QStringLiteral("AYT"), 15},
+        {QStringLiteral("YDT"), 16},
+        {QStringLiteral("KPSS"), 20},
+        {QStringLiteral("ALES"), 21},
+        {QStringLiteral("DGS"), 22},
+        {QStringLiteral("YDS / YÖKDİL"), 23},
         {QStringLiteral("Diğer"), 99},
     };
     return list;
 }
 
-AkademiIcerikEkleState::AkademiIcerikEkleState(AkademiTip tip, AkademiYukleyenRol rol,
-                                               qint64 yukleyenId, QString yukleyenAd,
-                                               Kapat onKapat, QObject *parent)
+AkademiIcerikEkleState::AkademiIcerikEkleState(AkademiTip tip,
+                                               AkademiYukleyenRol rol,
+                                               qint64 yukleyenId,
+                                               QString yukleyenAd,
+                                               Kapat onKapat,
+                                               QObject *parent)
     : QObject(parent)
     , m_tip(tip)
     , m_rol(rol)
@@ -58,7 +71,8 @@ QCoro::Task<> AkademiIcerikEkleState::seviyeleriYukle()
     }
     if (!eksik.isEmpty()) {
         for (const StandartSeviye &s : eksik) {
-            const std::optional<qint64> id = co_await AkademiApiService::seviyeOlustur(s.ad, s.sira);
+            const std::optional<qint64> id
+                = co_await AkademiApiService::seviyeOlustur(s.ad, s.sira);
             if (!self)
                 co_return;
             if (!id) {
@@ -68,7 +82,8 @@ QCoro::Task<> AkademiIcerikEkleState::seviyeleriYukle()
                     QStringLiteral("Akademi yüklenemedi"),
                     QStringLiteral("Sunucu hatası: seviyeler şu an oluşturulamıyor. Lütfen daha "
                                    "sonra tekrar dene."),
-                    QColor(0xE53935), 4000ms);
+                    QColor(0xE53935),
+                    4000ms);
                 co_return;
             }
         }
@@ -76,8 +91,9 @@ QCoro::Task<> AkademiIcerikEkleState::seviyeleriYukle()
         if (!self)
             co_return;
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const AkademiSeviye &a, const AkademiSeviye &b) { return a.sira < b.sira; });
+    std::stable_sort(list.begin(), list.end(), [](const AkademiSeviye &a, const AkademiSeviye &b) {
+        return a.sira < b.sira;
+    });
     seviyeler = std::move(list);
     seviyelerYukleniyor = false;
 }
@@ -318,6 +334,7 @@ QCoro::Task<> AkademiIcerikEkleState::kaydet()
     QColor green(0x4CAF50);
     green.setAlphaF(0.92f);
     AkademiBildirim::goster(QStringLiteral("Başarılı"),
-                            video ? QStringLiteral("Video eklendi.") : QStringLiteral("PDF eklendi."),
+                            video ? QStringLiteral("Video eklendi.")
+                                  : QStringLiteral("PDF eklendi."),
                             green);
 }

@@ -29,8 +29,12 @@ public:
 
     using Kapat = std::function<void(bool basarili)>;
 
-    AkademiIcerikEkleState(AkademiTip tip, AkademiYukleyenRol rol, qint64 yukleyenId,
-                           QString yukleyenAd, Kapat onKapat, QObject *parent = nullptr);
+    AkademiIcerikEkleState(AkademiTip tip,
+                           AkademiYukleyenRol rol,
+                           qint64 yukleyenId,
+                           QString yukleyenAd,
+                           Kapat onKapat,
+                           QObject *parent = nullptr);
 
     AkademiTip tip() const { return m_tip; }
 

@@ -74,12 +74,15 @@ QString megabayt(qint64 bytes)
 }
 } // namespace
 
-AkademiIcerikEkleView::AkademiIcerikEkleView(AkademiTip tip, AkademiYukleyenRol rol,
-                                             qint64 yukleyenId, const QString &yukleyenAd,
-                                             AkademiIcerikEkleState::Kapat onKapat, QWidget *parent)
+AkademiIcerikEkleView::AkademiIcerikEkleView(AkademiTip tip,
+                                             AkademiYukleyenRol rol,
+                                             qint64 yukleyenId,
+                                             const QString &yukleyenAd,
+                                             AkademiIcerikEkleState::Kapat onKapat,
+                                             QWidget *parent)
     : QWidget(parent)
-    , m_state(new AkademiIcerikEkleState(tip, rol, yukleyenId, yukleyenAd, std::move(onKapat),
-                                         this))
+    , m_state(
+          new AkademiIcerikEkleState(tip, rol, yukleyenId, yukleyenAd, std::move(onKapat), this))
     , m_govde(new QStackedWidget)
 {
     setObjectName(QStringLiteral("akademiIcerikEkle"));
@@ -163,14 +166,16 @@ QWidget *AkademiIcerikEkleView::form()
     column->setContentsMargins(16, 12, 16, 32);
     column->setSpacing(10);
 
-    column->addWidget(bolumBasligi(QStringLiteral("1. Seviye / Ders / Konu"),
-                                   IconGlyph{IconFont::faSolid, 0xF5FD}, c));
+    column->addWidget(bolumBasligi(
+        QStringLiteral("1. Seviye / Ders / Konu"), IconGlyph{IconFont::faSolid, 0xF5FD}, c));
     auto *seviye = new QComboBox;
     seviye->setObjectName(QStringLiteral("icerikSeviye"));
     seviye->setPlaceholderText(QStringLiteral("Seviye seç"));
     seviye->setAccessibleName(QStringLiteral("Seviye seç"));
     column->addWidget(seviye);
-    const auto seviyeleriGoster = [seviye, s] { doldur(seviye, s->seviyeler(), s->seviye()); };
+    const auto seviyeleriGoster = [seviye, s] {
+        doldur(seviye, s->seviyeler(), s->seviye());
+    };
     s->seviyeler.subscribe(seviye, seviyeleriGoster);
     s->seviye.subscribe(seviye, seviyeleriGoster);
     connect(seviye, &QComboBox::activated, s, [seviye, s](int i) {
@@ -178,7 +183,9 @@ QWidget *AkademiIcerikEkleView::form()
     });
 
     // A dropdown with a "new entry" row under it.
-    const auto secici = [&](const QString &name, const QString &hint, Rx<QString> &yeni,
+    const auto secici = [&](const QString &name,
+                            const QString &hint,
+                            Rx<QString> &yeni,
                             auto olustur) {
         auto *box = new QWidget;
         auto *layout = new QVBoxLayout(box);
@@ -195,10 +202,12 @@ QWidget *AkademiIcerikEkleView::form()
         ekle->setObjectName(name + QStringLiteral("Ekle"));
         ekle->setFlat(true);
         ekle->setCursor(Qt::PointingHandCursor);
-        ekle->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 600; padding: 6px 12px; }")
-                                .arg(AppTheme::css(c)));
+        ekle->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; font-weight: 600; padding: 6px 12px; }")
+                .arg(AppTheme::css(c)));
         connect(ekle, &QPushButton::clicked, s, [s, olustur] { Guarded::start((s->*olustur)()); });
-        connect(edit, &QLineEdit::returnPressed, s, [s, olustur] { Guarded::start((s->*olustur)()); });
+        connect(
+            edit, &QLineEdit::returnPressed, s, [s, olustur] { Guarded::start((s->*olustur)()); });
         row->addWidget(edit, 1);
         row->addWidget(ekle);
         layout->addLayout(row);
@@ -207,22 +216,27 @@ QWidget *AkademiIcerikEkleView::form()
     };
     auto [dersKutusu, ders] = secici(QStringLiteral("icerikDers"),
                                      QStringLiteral("Yeni ders adı (örn. Matematik)"),
-                                     s->yeniDersAdi, &AkademiIcerikEkleState::yeniDersOlustur);
+                                     s->yeniDersAdi,
+                                     &AkademiIcerikEkleState::yeniDersOlustur);
     const auto dersleriGoster = [dersKutusu, ders, s] {
         dersKutusu->setVisible(s->seviye().has_value());
         ders->setPlaceholderText(s->derslerYukleniyor() ? QStringLiteral("Dersler yükleniyor...")
                                                         : QStringLiteral("Ders seç"));
         doldur(ders, s->dersler(), s->ders());
     };
-    for (const RxSignal *signal : {s->seviye.notifier(), s->dersler.notifier(), s->ders.notifier(),
+    for (const RxSignal *signal : {s->seviye.notifier(),
+                                   s->dersler.notifier(),
+                                   s->ders.notifier(),
                                    s->derslerYukleniyor.notifier()})
         connect(signal, &RxSignal::changed, ders, dersleriGoster);
     dersleriGoster();
-    connect(ders, &QComboBox::activated, s,
-            [ders, s](int i) { Guarded::start(s->dersSec(ders->itemData(i).toLongLong())); });
+    connect(ders, &QComboBox::activated, s, [ders, s](int i) {
+        Guarded::start(s->dersSec(ders->itemData(i).toLongLong()));
+    });
 
     auto [konuKutusu, konu] = secici(QStringLiteral("icerikKonu"),
-                                     QStringLiteral("Yeni konu adı (örn. Türev)"), s->yeniKonuAdi,
+                                     QStringLiteral("Yeni konu adı (örn. Türev)"),
+                                     s->yeniKonuAdi,
                                      &AkademiIcerikEkleState::yeniKonuOlustur);
     const auto konulariGoster = [konuKutusu, konu, s] {
         konuKutusu->setVisible(s->ders().has_value());
@@ -230,31 +244,38 @@ QWidget *AkademiIcerikEkleView::form()
                                                         : QStringLiteral("Konu seç"));
         doldur(konu, s->konular(), s->konu());
     };
-    for (const RxSignal *signal : {s->ders.notifier(), s->konular.notifier(), s->konu.notifier(),
+    for (const RxSignal *signal : {s->ders.notifier(),
+                                   s->konular.notifier(),
+                                   s->konu.notifier(),
                                    s->konularYukleniyor.notifier()})
         connect(signal, &RxSignal::changed, konu, konulariGoster);
     konulariGoster();
-    connect(konu, &QComboBox::activated, s,
-            [konu, s](int i) { s->konuSec(konu->itemData(i).toLongLong()); });
+    connect(konu, &QComboBox::activated, s, [konu, s](int i) {
+        s->konuSec(konu->itemData(i).toLongLong());
+    });
 
     column->addWidget(bolumBasligi(video ? QStringLiteral("2. Video Bilgileri")
                                          : QStringLiteral("2. PDF Bilgileri"),
-                                   IconGlyph{IconFont::faSolid, 0xF05A}, c));
+                                   IconGlyph{IconFont::faSolid, 0xF05A},
+                                   c));
     column->addWidget(alan(QStringLiteral("Başlık"), s->baslik, QStringLiteral("icerikBaslik")));
     auto *aciklama = new QPlainTextEdit;
     aciklama->setObjectName(QStringLiteral("icerikAciklama"));
     aciklama->setPlaceholderText(QStringLiteral("Açıklama (opsiyonel)"));
     aciklama->setTabChangesFocus(true);
     aciklama->setFixedHeight(aciklama->fontMetrics().lineSpacing() * 3 + 18);
-    connect(aciklama, &QPlainTextEdit::textChanged, s,
-            [aciklama, s] { s->aciklama = aciklama->toPlainText(); });
+    connect(aciklama, &QPlainTextEdit::textChanged, s, [aciklama, s] {
+        s->aciklama = aciklama->toPlainText();
+    });
     column->addWidget(aciklama);
 
     if (video) {
         auto *segments = new QHBoxLayout;
         segments->setSpacing(0);
         auto *grup = new QButtonGroup(page);
-        const auto parca = [&](const QString &text, const IconGlyph &icon, AkademiVideoKaynak k,
+        const auto parca = [&](const QString &text,
+                               const IconGlyph &icon,
+                               AkademiVideoKaynak k,
                                const QString &name) {
             auto *b = new QPushButton(Icons::icon(icon, AppTheme::textDark()), text);
             b->setObjectName(name);
@@ -269,21 +290,27 @@ QWidget *AkademiIcerikEkleView::form()
                 b->setChecked(on);
                 QColor tint = c;
                 tint.setAlphaF(0.12f);
-                b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; background: %2;"
-                                                " color: %3; padding: 0 10px; }")
-                                     .arg(AppTheme::css(on ? c : AppTheme::dividerColor()),
-                                          on ? AppTheme::css(tint) : QStringLiteral("transparent"),
-                                          AppTheme::css(on ? c : AppTheme::textDark())));
+                b->setStyleSheet(
+                    QStringLiteral("QPushButton { border: 1px solid %1; background: %2;"
+                                   " color: %3; padding: 0 10px; }")
+                        .arg(AppTheme::css(on ? c : AppTheme::dividerColor()),
+                             on ? AppTheme::css(tint) : QStringLiteral("transparent"),
+                             AppTheme::css(on ? c : AppTheme::textDark())));
             };
             s->kaynak.subscribe(b, boya);
             boya();
         };
-        parca(QStringLiteral("YouTube linki"), Fa::youtube, AkademiVideoKaynak::youtube,
+        parca(QStringLiteral("YouTube linki"),
+              Fa::youtube,
+              AkademiVideoKaynak::youtube,
               QStringLiteral("icerikKaynakYoutube"));
-        parca(QStringLiteral("Dosya yükle"), IconGlyph{IconFont::faSolid, 0xF093},
-              AkademiVideoKaynak::dosya, QStringLiteral("icerikKaynakDosya"));
+        parca(QStringLiteral("Dosya yükle"),
+              IconGlyph{IconFont::faSolid, 0xF093},
+              AkademiVideoKaynak::dosya,
+              QStringLiteral("icerikKaynakDosya"));
         column->addLayout(segments);
-        QLineEdit *link = alan(QStringLiteral("YouTube URL (https://...)"), s->youtubeUrl,
+        QLineEdit *link = alan(QStringLiteral("YouTube URL (https://...)"),
+                               s->youtubeUrl,
                                QStringLiteral("icerikYoutube"));
         column->addWidget(link);
         QWidget *dosya = dosyaAlani();
@@ -294,8 +321,8 @@ QWidget *AkademiIcerikEkleView::form()
         };
         s->kaynak.subscribe(link, kaynakGoster);
         kaynakGoster();
-        QLineEdit *sure = alan(QStringLiteral("Süre (dakika) — gerekli"), s->sureDakika,
-                               QStringLiteral("icerikSure"));
+        QLineEdit *sure = alan(
+            QStringLiteral("Süre (dakika) — gerekli"), s->sureDakika, QStringLiteral("icerikSure"));
         sure->setInputMethodHints(Qt::ImhDigitsOnly);
         column->addWidget(sure);
     } else {
@@ -331,8 +358,8 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     column->setSpacing(8);
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(new IconLabel(video ? kVideo : kPdf, 22,
-                                 video ? QColor(0x1E88E5) : QColor(0x2E7D32)));
+    row->addWidget(
+        new IconLabel(video ? kVideo : kPdf, 22, video ? QColor(0x1E88E5) : QColor(0x2E7D32)));
     auto *texts = new QVBoxLayout;
     auto *ad = new QLabel;
     ad->setObjectName(QStringLiteral("icerikDosyaAdi"));
@@ -365,8 +392,9 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
         const std::optional<QString> name = s->yuklenenAd();
         ad->setText(name.value_or(video ? QStringLiteral("MP4 / WEBM / MOV (max 800MB)")
                                         : QStringLiteral("PDF dosyası seç (max 50MB)")));
-        ad->setStyleSheet(QStringLiteral("color: %1;").arg(
-            AppTheme::css(name ? AppTheme::textDark() : AppTheme::textGray())));
+        ad->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(AppTheme::css(name ? AppTheme::textDark() : AppTheme::textGray())));
         QString done;
         if (s->yuklenenLink()) {
             done = QStringLiteral("✔ Yüklendi");
@@ -375,7 +403,8 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
         }
         durum->setText(done);
         durum->setVisible(!done.isEmpty() && !busy);
-        sec->setText(s->yuklenenLink() ? QStringLiteral("Değiştir") : QStringLiteral("Seç & Yükle"));
+        sec->setText(s->yuklenenLink() ? QStringLiteral("Değiştir")
+                                       : QStringLiteral("Seç & Yükle"));
         sec->setEnabled(!busy);
         bar->setVisible(busy);
         yukleniyor->setVisible(busy && video);
@@ -386,8 +415,10 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
             bar->setValue(int(s->ilerleme() * 1000));
         }
     };
-    for (const RxSignal *signal : {s->yukleniyor.notifier(), s->yuklenenAd.notifier(),
-                                   s->yuklenenLink.notifier(), s->yuklenenBoyut.notifier(),
+    for (const RxSignal *signal : {s->yukleniyor.notifier(),
+                                   s->yuklenenAd.notifier(),
+                                   s->yuklenenLink.notifier(),
+                                   s->yuklenenBoyut.notifier(),
                                    s->ilerleme.notifier()})
         connect(signal, &RxSignal::changed, box, goster);
     goster();

@@ -13,8 +13,11 @@ class AkademiIcerikEkleView : public QWidget
 {
     Q_OBJECT
 public:
-    AkademiIcerikEkleView(AkademiTip tip, AkademiYukleyenRol rol, qint64 yukleyenId,
-                          const QString &yukleyenAd, AkademiIcerikEkleState::Kapat onKapat,
+    AkademiIcerikEkleView(AkademiTip tip,
+                          AkademiYukleyenRol rol,
+                          qint64 yukleyenId,
+                          const QString &yukleyenAd,
+                          AkademiIcerikEkleState::Kapat onKapat,
                           QWidget *parent = nullptr);
 
     AkademiIcerikEkleState &state() const { return *m_state; }

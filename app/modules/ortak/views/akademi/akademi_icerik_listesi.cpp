@@ -60,8 +60,8 @@ public:
                 yukseklik(index.data(AkademiIcerikModel::IcerikRole).value<AkademiIcerik>())};
     }
 
-    void paint(QPainter *p, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void
+    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const auto i = index.data(AkademiIcerikModel::IcerikRole).value<AkademiIcerik>();
         const AppColors &pal = AppTheme::colors();
@@ -87,10 +87,12 @@ public:
         QPainterPath tilePath;
         tilePath.addRoundedRect(tile, 12, 12);
         p->fillPath(tilePath, g);
-        Icons::paint(*p, tile,
+        Icons::paint(*p,
+                     tile,
                      i.tip == AkademiTip::video ? IconGlyph{IconFont::faSolid, 0xF04B}
                                                 : IconGlyph{IconFont::faSolid, 0xF1C1},
-                     c, 20);
+                     c,
+                     20);
 
         const QRect sil = silRect(option.rect);
         Icons::paint(*p, QRectF(sil), IconGlyph{IconFont::faSolid, 0xF1F8}, QColor(0xE53935), 16);
@@ -103,7 +105,8 @@ public:
         f.setBold(true);
         p->setFont(f);
         p->setPen(pal.textPrimary);
-        p->drawText(QRect(x, y, w, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        p->drawText(QRect(x, y, w, 20),
+                    Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(f).elidedText(i.baslik, Qt::ElideRight, w));
         y += 26;
 
@@ -122,7 +125,8 @@ public:
                 path.addRoundedRect(QRectF(cx, y, cw, 20), 6, 6);
                 p->fillPath(path, saydam(pal.textMuted, 0.10));
                 p->setPen(pal.textBody);
-                p->drawText(QRect(cx, y, cw, 20), Qt::AlignCenter,
+                p->drawText(QRect(cx, y, cw, 20),
+                            Qt::AlignCenter,
                             fm.elidedText(chip, Qt::ElideRight, cw - 10));
                 cx += cw + 6;
             }
@@ -133,17 +137,20 @@ public:
         sf.setPixelSize(12);
         p->setFont(sf);
         const QFontMetrics sm(sf);
-        Icons::paint(*p, QRectF(x, y, 16, 18), IconGlyph{IconFont::faSolid, 0xF06E}, pal.textMuted,
-                     12);
+        Icons::paint(
+            *p, QRectF(x, y, 16, 18), IconGlyph{IconFont::faSolid, 0xF06E}, pal.textMuted, 12);
         const QString views = QString::number(i.goruntulenme);
         p->setPen(pal.textMuted);
         p->drawText(QRect(x + 20, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, views);
         if (i.sureSaniye > 0) {
             const int sx = x + 20 + sm.horizontalAdvance(views) + 14;
-            Icons::paint(*p, QRectF(sx, y, 16, 18), IconGlyph{IconFont::faRegular, 0xF017},
-                         pal.textMuted, 12);
-            p->drawText(QRect(sx + 20, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                        i.sureFormatli());
+            Icons::paint(*p,
+                         QRectF(sx, y, 16, 18),
+                         IconGlyph{IconFont::faRegular, 0xF017},
+                         pal.textMuted,
+                         12);
+            p->drawText(
+                QRect(sx + 20, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, i.sureFormatli());
         }
         p->restore();
     }

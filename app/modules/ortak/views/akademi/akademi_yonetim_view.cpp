@@ -12,9 +12,9 @@
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -40,7 +40,8 @@ QLabel *rozet(const QColor &c)
 } // namespace
 
 AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler parametreler,
-                                       bool embedded, QWidget *parent)
+                                       bool embedded,
+                                       QWidget *parent)
     : QWidget(parent)
     , m_state(new AkademiYonetimState(std::move(parametreler), this))
     , m_sayfa(new QStackedWidget)
@@ -68,8 +69,8 @@ AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler paramet
 
     m_fab->setParent(listePage);
     listePage->installEventFilter(this);
-    m_fab->setObjectName(QStringLiteral("akademiFab_%1").arg(embedded ? QStringLiteral("true")
-                                                                      : QStringLiteral("false")));
+    m_fab->setObjectName(QStringLiteral("akademiFab_%1")
+                             .arg(embedded ? QStringLiteral("true") : QStringLiteral("false")));
     m_fab->setCursor(Qt::PointingHandCursor);
     m_fab->setMinimumHeight(48);
     connect(m_fab, &QPushButton::clicked, this, [this] {
@@ -91,10 +92,10 @@ QWidget *AkademiYonetimView::baslik()
 {
     auto *band = new QFrame;
     band->setObjectName(QStringLiteral("akademiBaslik"));
-    band->setStyleSheet(QStringLiteral(
-        "QFrame#akademiBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
-        " stop:0 #005DA9, stop:1 #00AEEF); }"
-        "QLabel { color: white; background: transparent; }"));
+    band->setStyleSheet(
+        QStringLiteral("QFrame#akademiBaslik { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                       " stop:0 #005DA9, stop:1 #00AEEF); }"
+                       "QLabel { color: white; background: transparent; }"));
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
@@ -140,8 +141,10 @@ QWidget *AkademiYonetimView::icerik()
     m_video->setObjectName(QStringLiteral("akademiToplamVideo"));
     m_pdf = new StatCard(QStringLiteral("0"), QStringLiteral("PDF"), kPdf, kYesil);
     m_pdf->setObjectName(QStringLiteral("akademiToplamPdf"));
-    m_izlenme = new StatCard(QStringLiteral("0"), QStringLiteral("Görüntülenme"),
-                             IconGlyph{IconFont::faSolid, 0xF06E}, kMavi);
+    m_izlenme = new StatCard(QStringLiteral("0"),
+                             QStringLiteral("Görüntülenme"),
+                             IconGlyph{IconFont::faSolid, 0xF06E},
+                             kMavi);
     m_izlenme->setObjectName(QStringLiteral("akademiToplamIzlenme"));
     for (StatCard *card : {m_video, m_pdf, m_izlenme})
         stats->addWidget(card, 1);
@@ -153,7 +156,8 @@ QWidget *AkademiYonetimView::icerik()
     m_arama->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                        QLineEdit::LeadingPosition);
     m_arama->setClearButtonEnabled(true);
-    connect(m_arama, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->sorgu = t; });
+    connect(
+        m_arama, &QLineEdit::textChanged, this, [this](const QString &t) { m_state->sorgu = t; });
     column->addWidget(m_arama);
 
     m_tabBar = new QTabBar;
@@ -170,11 +174,11 @@ QWidget *AkademiYonetimView::icerik()
     m_tabBar->setTabButton(1, QTabBar::RightSide, m_pdfRozet);
     QColor tint = kMavi;
     tint.setAlphaF(0.10f);
-    m_tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 16px; border-radius: 10px;"
-                                           " color: %1; background: transparent; }"
-                                           "QTabBar::tab:selected { background: %2; color: %3; }")
-                                .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(tint),
-                                     AppTheme::css(kMavi)));
+    m_tabBar->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 8px 16px; border-radius: 10px;"
+                       " color: %1; background: transparent; }"
+                       "QTabBar::tab:selected { background: %2; color: %3; }")
+            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(tint), AppTheme::css(kMavi)));
     column->addWidget(m_tabBar);
 
     m_sekmeler->addWidget(sekmeSayfasi(AkademiTip::video));
@@ -202,11 +206,12 @@ QWidget *AkademiYonetimView::sekmeSayfasi(AkademiTip tip)
     tile->setFixedSize(72, 72);
     QColor tint = c;
     tint.setAlphaF(0.10f);
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;").arg(AppTheme::css(tint)));
+    tile->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 36px;").arg(AppTheme::css(tint)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(new IconLabel(tip == AkademiTip::video ? kVideo : kPdf, 28, c), 0,
-                          Qt::AlignCenter);
+    tileLayout->addWidget(
+        new IconLabel(tip == AkademiTip::video ? kVideo : kPdf, 28, c), 0, Qt::AlignCenter);
     column->addWidget(tile, 0, Qt::AlignHCenter);
     sekme.bosBaslik = new QLabel;
     sekme.bosBaslik->setObjectName(QStringLiteral("akademiBosBaslik"));
@@ -286,11 +291,11 @@ void AkademiYonetimView::eklemeyiGoster()
     }
     const auto &p = m_state->parametreler();
     QPointer<AkademiYonetimState> state(m_state);
-    m_ekle = new AkademiIcerikEkleView(*tip, p.yukleyenRol, p.yukleyenId, p.yukleyenAd,
-                                       [state](bool basarili) {
-                                           if (state)
-                                               state->ekleKapat(basarili);
-                                       });
+    m_ekle = new AkademiIcerikEkleView(
+        *tip, p.yukleyenRol, p.yukleyenId, p.yukleyenAd, [state](bool basarili) {
+            if (state)
+                state->ekleKapat(basarili);
+        });
     m_sayfa->addWidget(m_ekle);
     m_sayfa->setCurrentWidget(m_ekle);
 }
@@ -299,7 +304,9 @@ void AkademiYonetimView::silSor(const AkademiIcerik &icerik)
 {
     auto *dialog = new ConfirmDialog(QStringLiteral("İçeriği sil"),
                                      u'"' + icerik.baslik + QStringLiteral("\" silinsin mi?"),
-                                     QStringLiteral("Sil"), this, QStringLiteral("Vazgeç"),
+                                     QStringLiteral("Sil"),
+                                     this,
+                                     QStringLiteral("Vazgeç"),
                                      kKirmizi);
     dialog->setObjectName(QStringLiteral("akademiSilOnay"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

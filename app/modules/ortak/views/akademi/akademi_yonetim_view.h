@@ -19,7 +19,8 @@ class AkademiYonetimView : public QWidget
 {
     Q_OBJECT
 public:
-    AkademiYonetimView(AkademiYonetimState::Parametreler parametreler, bool embedded = true,
+    AkademiYonetimView(AkademiYonetimState::Parametreler parametreler,
+                       bool embedded = true,
                        QWidget *parent = nullptr);
 
     AkademiYonetimState &state() const { return *m_state; }
@@ -38,9 +39,9 @@ private:
     void fabYerlestir();
 
     AkademiYonetimState *m_state;
-    QStackedWidget *m_sayfa;     // list page or add page
-    QStackedWidget *m_govde;     // loading or contents
-    QStackedWidget *m_sekmeler;  // the two tab pages
+    QStackedWidget *m_sayfa;    // list page or add page
+    QStackedWidget *m_govde;    // loading or contents
+    QStackedWidget *m_sekmeler; // the two tab pages
     QTabBar *m_tabBar = nullptr;
     QLineEdit *m_arama = nullptr;
     StatCard *m_video = nullptr;

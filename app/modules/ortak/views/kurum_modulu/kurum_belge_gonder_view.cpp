@@ -31,8 +31,8 @@ void bagla(QLineEdit *edit, Rx<QString> &value)
 
 void bagla(QPlainTextEdit *edit, Rx<QString> &value)
 {
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
-                     [edit, &value] { value = edit->toPlainText(); });
+    QObject::connect(
+        edit, &QPlainTextEdit::textChanged, edit, [edit, &value] { value = edit->toPlainText(); });
     value.subscribe(edit, [edit, &value] {
         if (edit->toPlainText() != value())
             edit->setPlainText(value());
@@ -88,8 +88,9 @@ QWidget *form(KurumBelgeState *s)
     kategori->setToolTip(QStringLiteral("Kategori"));
     kategori->setAccessibleName(QStringLiteral("Kategori"));
     kategori->addItems(KurumBelgeState::kKategoriler);
-    QObject::connect(kategori, &QComboBox::currentTextChanged, s,
-            [s](const QString &text) { s->kategori = text; });
+    QObject::connect(kategori, &QComboBox::currentTextChanged, s, [s](const QString &text) {
+        s->kategori = text;
+    });
     column->addWidget(kategori);
 
     auto *ilerleme = new QProgressBar;
@@ -99,7 +100,8 @@ QWidget *form(KurumBelgeState *s)
     ilerleme->hide();
     column->addWidget(ilerleme);
 
-    auto *gonder = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
+    auto *gonder
+        = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
     gonder->setObjectName(QStringLiteral("belgeGonder"));
     gonder->setSolidColor(kVurgu, 44);
     QObject::connect(gonder, &QPushButton::clicked, s, [s] { Guarded::start(s->gonder()); });
@@ -124,9 +126,13 @@ QWidget *form(KurumBelgeState *s)
 
 KurumBelgeGonderView::KurumBelgeGonderView(const KurumModuluArgs &args, QWidget *parent)
     : KurumListeSayfasi(new KurumBelgeState(args),
-                        {QStringLiteral("Belge Gönder"), QStringLiteral("Belge yok"), Ikon::klasor,
+                        {QStringLiteral("Belge Gönder"),
+                         QStringLiteral("Belge yok"),
+                         Ikon::klasor,
                          &KurumBelgeGonderView::kart,
-                         [](KurumListeState *s) { return form(static_cast<KurumBelgeState *>(s)); }},
+                         [](KurumListeState *s) {
+                             return form(static_cast<KurumBelgeState *>(s));
+                         }},
                         parent)
 {
     setObjectName(QStringLiteral("kurumBelge"));

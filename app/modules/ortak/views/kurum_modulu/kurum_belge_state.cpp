@@ -9,19 +9,22 @@
 
 KurumBelgeState::KurumBelgeState(KurumModuluArgs args, QObject *parent)
     : KurumListeState(
-          std::move(args),
-          [](const KurumModuluArgs &a) { return KurumBelgeApiService::belgeleriGetir(a.kurumId); },
-          QStringLiteral("Belge Gönder"),
-          {QStringLiteral("ad"), QStringLiteral("kategori"), QStringLiteral("dosya_tipi"),
-           QStringLiteral("created_at")},
-          parent)
+        std::move(args),
+        [](const KurumModuluArgs &a) { return KurumBelgeApiService::belgeleriGetir(a.kurumId); },
+        QStringLiteral("Belge Gönder"),
+        {QStringLiteral("ad"),
+         QStringLiteral("kategori"),
+         QStringLiteral("dosya_tipi"),
+         QStringLiteral("created_at")},
+        parent)
 {}
 
 void KurumBelgeState::dosyaSec()
 {
     const QStringList paths = FileDialogs::current()->openFiles(
         QStringLiteral("Belge seç"),
-        QStringLiteral("Belgeler (*.pdf *.doc *.docx *.jpg *.jpeg *.png)"), false);
+        QStringLiteral("Belgeler (*.pdf *.doc *.docx *.jpg *.jpeg *.png)"),
+        false);
     if (!paths.isEmpty())
         dosyaSecildi(paths.first());
 }

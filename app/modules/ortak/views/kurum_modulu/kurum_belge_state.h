@@ -8,9 +8,12 @@ class KurumBelgeState : public KurumListeState
 {
     Q_OBJECT
 public:
-    static inline const QStringList kKategoriler{
-        QStringLiteral("genel"), QStringLiteral("belge"),     QStringLiteral("form"),
-        QStringLiteral("rapor"), QStringLiteral("sertifika"), QStringLiteral("diger")};
+    static inline const QStringList kKategoriler{QStringLiteral("genel"),
+                                                 QStringLiteral("belge"),
+                                                 QStringLiteral("form"),
+                                                 QStringLiteral("rapor"),
+                                                 QStringLiteral("sertifika"),
+                                                 QStringLiteral("diger")};
     static inline const QString kAdresYok = QStringLiteral(
         "Dosya yüklendi ancak sunucu dosyanın adresini bildirmedi; belge kaydedilmedi.");
     static inline const QString kDosyaOkunamadi

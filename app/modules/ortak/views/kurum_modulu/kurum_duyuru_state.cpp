@@ -10,14 +10,16 @@
 
 KurumDuyuruState::KurumDuyuruState(KurumModuluArgs args, QObject *parent)
     : KurumListeState(
-          std::move(args),
-          [](const KurumModuluArgs &a) {
-              return KurumIletisimApiService::duyurularGetir(a.kurumId, QStringLiteral("tumu"));
-          },
-          QStringLiteral("Duyurular"),
-          {QStringLiteral("id"), QStringLiteral("baslik"), QStringLiteral("icerik"),
-           QStringLiteral("yayin_tarihi")},
-          parent)
+        std::move(args),
+        [](const KurumModuluArgs &a) {
+            return KurumIletisimApiService::duyurularGetir(a.kurumId, QStringLiteral("tumu"));
+        },
+        QStringLiteral("Duyurular"),
+        {QStringLiteral("id"),
+         QStringLiteral("baslik"),
+         QStringLiteral("icerik"),
+         QStringLiteral("yayin_tarihi")},
+        parent)
 {}
 
 std::optional<QString> KurumDuyuruState::hedefKitle(const QString &role)
@@ -35,7 +37,8 @@ qint64 KurumDuyuruState::duyuruId(const Json &record)
         return id.get<qint64>();
     if (id.is_string()) {
         bool ok = false;
-        const qint64 value = QString::fromStdString(id.get<std::string>()).trimmed().toLongLong(&ok);
+        const qint64 value
+            = QString::fromStdString(id.get<std::string>()).trimmed().toLongLong(&ok);
         return ok ? value : 0;
     }
     return 0;

@@ -7,7 +7,9 @@ using namespace KurumModulu;
 
 KurumDuyurularView::KurumDuyurularView(const KurumModuluArgs &args, QWidget *parent)
     : KurumListeSayfasi(new KurumDuyuruState(args),
-                        {QStringLiteral("Duyurular"), QStringLiteral("Duyuru yok"), Ikon::zilYok,
+                        {QStringLiteral("Duyurular"),
+                         QStringLiteral("Duyuru yok"),
+                         Ikon::zilYok,
                          &KurumDuyurularView::kart},
                         parent)
 {
@@ -18,9 +20,7 @@ KurumKart KurumDuyurularView::kart(const Json &record)
 {
     const QString oncelik = metin(record, "oncelik", QStringLiteral("normal"));
     KurumKart k;
-    k.vurgu = oncelik == u"acil"     ? kirmizi()
-              : oncelik == u"onemli" ? amber()
-                                     : QColor(0x00838F);
+    k.vurgu = oncelik == u"acil" ? kirmizi() : oncelik == u"onemli" ? amber() : QColor(0x00838F);
     k.kenarSerit = true;
     if (KurumDuyuruState::sabit(record)) {
         k.onIkon = Ikon::raptiye;

@@ -24,14 +24,17 @@ IconGlyph turIkonu(const QString &tur)
 
 KurumEtkinliklerView::KurumEtkinliklerView(const KurumModuluArgs &args, QWidget *parent)
     : KurumListeSayfasi(
-          new KurumListeState(
-              args,
-              [](const KurumModuluArgs &a) { return KurumIletisimApiService::etkinlikler(a.kurumId); },
-              QStringLiteral("Etkinlikler"),
-              {QStringLiteral("baslik"), QStringLiteral("baslangic_tarihi")}),
-          {QStringLiteral("Etkinlikler"), QStringLiteral("Etkinlik yok"), Ikon::takvimCarpi,
-           &KurumEtkinliklerView::kart},
-          parent)
+        new KurumListeState(args,
+                            [](const KurumModuluArgs &a) {
+                                return KurumIletisimApiService::etkinlikler(a.kurumId);
+                            },
+                            QStringLiteral("Etkinlikler"),
+                            {QStringLiteral("baslik"), QStringLiteral("baslangic_tarihi")}),
+        {QStringLiteral("Etkinlikler"),
+         QStringLiteral("Etkinlik yok"),
+         Ikon::takvimCarpi,
+         &KurumEtkinliklerView::kart},
+        parent)
 {
     setObjectName(QStringLiteral("kurumEtkinlikler"));
 }

@@ -5,8 +5,8 @@
 #include "modules/ortak/models/kurum_modulu_args.h"
 #include "widgets/icons/icons.h"
 
-#include <QCoroTask>
 #include <QColor>
+#include <QCoroTask>
 #include <QObject>
 
 #include <optional>

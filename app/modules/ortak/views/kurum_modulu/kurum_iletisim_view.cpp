@@ -24,12 +24,13 @@ QColor saydam(QColor c, double a)
     return c;
 }
 
-QWidget *ikonKutusu(const IconGlyph &ikon, const QColor &renk, const QColor &zemin, int kutu,
-                    int boyut)
+QWidget *
+ikonKutusu(const IconGlyph &ikon, const QColor &renk, const QColor &zemin, int kutu, int boyut)
 {
     auto *box = new QLabel;
     box->setFixedSize(kutu, kutu);
-    box->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(zemin)));
+    box->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(zemin)));
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new IconLabel(ikon, boyut, renk), 0, Qt::AlignCenter);
@@ -64,7 +65,9 @@ QWidget *satir(const KurumIletisimState::Satir &s)
     config.padding = QMargins(14, 12, 14, 12);
     if (!s.link.isEmpty()) {
         row->addWidget(new IconLabel(Ikon::disariAc, 14, vurgu));
-        config.onTap = [link = s.link] { KurumIletisimState::ac(link); };
+        config.onTap = [link = s.link] {
+            KurumIletisimState::ac(link);
+        };
     }
     auto *card = new HoverCard(inner, config);
     card->setObjectName(QStringLiteral("iletisim_") + s.etiket);
@@ -102,7 +105,8 @@ void KurumIletisimView::goster()
         label->setObjectName(QStringLiteral("iletisimHata"));
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        label->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(AppTheme::css(kirmizi())));
+        label->setStyleSheet(
+            QStringLiteral("color: %1; padding: 24px;").arg(AppTheme::css(kirmizi())));
         page = label;
     } else {
         page = icerik();

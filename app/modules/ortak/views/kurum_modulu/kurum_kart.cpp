@@ -73,10 +73,12 @@ Yerlesim yerlestir(const KurumKart &k, int width, const QFont &font)
     Yerlesim y;
     y.x = kPad + (k.kenarSerit ? 4 : 0) + (k.ikonKutu > 0 ? k.ikonKutu + 12 : 0);
     y.genislik = std::max(40, width - y.x - kPad);
-    y.ustSatir = !k.onIkon.isNull() || !k.rozet.isEmpty() || !k.etiket.isEmpty()
-                 || !k.sagUst.isEmpty();
+    y.ustSatir
+        = !k.onIkon.isNull() || !k.rozet.isEmpty() || !k.etiket.isEmpty() || !k.sagUst.isEmpty();
     int h = 0;
-    const auto ekle = [&](int part) { h += (h > 0 ? kBosluk : 0) + part; };
+    const auto ekle = [&](int part) {
+        h += (h > 0 ? kBosluk : 0) + part;
+    };
     if (y.ustSatir)
         ekle(kKucuk);
     if (!k.baslik.isEmpty() || !k.sagBaslik.isEmpty())
@@ -101,8 +103,8 @@ Yerlesim yerlestir(const KurumKart &k, int width, const QFont &font)
 }
 
 // A small capital badge in `c` on `c` at 15 %; returns its width.
-int rozetCiz(QPainter &p, int x, int y, int h, const QString &text, const QColor &c,
-             const QFont &base)
+int rozetCiz(
+    QPainter &p, int x, int y, int h, const QString &text, const QColor &c, const QFont &base)
 {
     const QFont f = yazi(base, 10, QFont::ExtraBold);
     const int w = QFontMetrics(f).horizontalAdvance(text) + 12;
@@ -116,7 +118,12 @@ int rozetCiz(QPainter &p, int x, int y, int h, const QString &text, const QColor
 }
 
 // Icon-and-text items from `x` to at most `right`; returns where they end.
-int bilgiCiz(QPainter &p, int x, int y, int right, const KurumKart::Bilgi &b, const QColor &c,
+int bilgiCiz(QPainter &p,
+             int x,
+             int y,
+             int right,
+             const KurumKart::Bilgi &b,
+             const QColor &c,
              const QFont &f)
 {
     Icons::paint(p, QRectF(x, y, 14, kKucuk), b.ikon, c, 12);
@@ -157,8 +164,8 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         p.restore();
     }
     if (ikonKutu > 0) {
-        const QRect tile(card.left() + kPad + (kenarSerit ? 4 : 0), card.top() + kPad, ikonKutu,
-                         ikonKutu);
+        const QRect tile(
+            card.left() + kPad + (kenarSerit ? 4 : 0), card.top() + kPad, ikonKutu, ikonKutu);
         QPainterPath tilePath;
         tilePath.addRoundedRect(QRectF(tile), 10, 10);
         p.fillPath(tilePath, saydam(vurgu, 0.12));
@@ -192,8 +199,8 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
             p.setFont(kucuk);
             p.setPen(pal.textHint);
             sag -= QFontMetrics(kucuk).horizontalAdvance(sagUst);
-            p.drawText(QRect(sag, at, right - sag, kKucuk), Qt::AlignRight | Qt::AlignVCenter,
-                       sagUst);
+            p.drawText(
+                QRect(sag, at, right - sag, kKucuk), Qt::AlignRight | Qt::AlignVCenter, sagUst);
             sag -= 8;
         }
         if (!etiket.isEmpty()) {
@@ -218,15 +225,16 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
                 p.setFont(kucuk);
                 p.setPen(pal.textHint);
                 const int w = QFontMetrics(kucuk).horizontalAdvance(sagBaslik);
-                p.drawText(QRect(right - w, at, w, kSatir), Qt::AlignRight | Qt::AlignVCenter,
-                           sagBaslik);
+                p.drawText(
+                    QRect(right - w, at, w, kSatir), Qt::AlignRight | Qt::AlignVCenter, sagBaslik);
                 sag -= w + 8;
             }
         }
         const QFont f = yazi(font, 14, QFont::Bold);
         p.setFont(f);
         p.setPen(pal.textPrimary);
-        p.drawText(QRect(x, at, std::max(0, sag - x), kSatir), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(x, at, std::max(0, sag - x), kSatir),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(f).elidedText(baslik, Qt::ElideRight, std::max(0, sag - x)));
     }
     if (!altBaslik.isEmpty()) {
@@ -234,7 +242,8 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         const QFont f = yazi(font, 12, QFont::DemiBold);
         p.setFont(f);
         p.setPen(pal.textMuted);
-        p.drawText(QRect(x, at, y.genislik, kKucuk), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(x, at, y.genislik, kKucuk),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(f).elidedText(altBaslik, Qt::ElideRight, y.genislik));
     }
     if (!y.govde.isEmpty()) {
@@ -243,7 +252,8 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         p.setPen(pal.textBody);
         for (int i = 0; i < y.govde.size(); ++i)
             p.drawText(QRect(x, at + i * y.govdeSatirH, y.genislik, y.govdeSatirH),
-                       Qt::AlignLeft | Qt::AlignVCenter, y.govde[i]);
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       y.govde[i]);
     }
     if (!alt.isEmpty() || sagAlt) {
         const int at = satir(kKucuk);
@@ -270,18 +280,23 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         box.addRoundedRect(QRectF(x, at, y.genislik, h), 8, 8);
         p.fillPath(box, saydam(yanit->renk, 0.08));
         const QFont bold = yazi(font, 12, QFont::Bold);
-        Icons::paint(p, QRectF(x + 10, at + 10, 14, kKucuk), IconGlyph{IconFont::faSolid, 0xF3E5},
-                     yanit->renk, 12);
+        Icons::paint(p,
+                     QRectF(x + 10, at + 10, 14, kKucuk),
+                     IconGlyph{IconFont::faSolid, 0xF3E5},
+                     yanit->renk,
+                     12);
         p.setFont(bold);
         p.setPen(yanit->renk);
         p.drawText(QRect(x + 30, at + 10, y.genislik - 40, kKucuk),
-                   Qt::AlignLeft | Qt::AlignVCenter, yanit->baslik);
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   yanit->baslik);
         p.setFont(f);
         p.setPen(pal.textBody);
         for (int i = 0; i < y.yanit.size(); ++i)
-            p.drawText(QRect(x + 10, at + 10 + kKucuk + kBosluk + i * satirH, y.genislik - 20,
-                             satirH),
-                       Qt::AlignLeft | Qt::AlignVCenter, y.yanit[i]);
+            p.drawText(
+                QRect(x + 10, at + 10 + kKucuk + kBosluk + i * satirH, y.genislik - 20, satirH),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                y.yanit[i]);
     }
     p.restore();
 }

@@ -30,7 +30,7 @@ struct KurumKart
     };
 
     QColor vurgu;
-    IconGlyph ikon;          // in a tinted square of `ikonKutu` px, when given
+    IconGlyph ikon; // in a tinted square of `ikonKutu` px, when given
     int ikonKutu = 0;
     bool kenarSerit = false; // a 4 px strip in the accent on the left edge
     int radius = 12;

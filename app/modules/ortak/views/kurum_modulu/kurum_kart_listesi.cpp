@@ -16,7 +16,8 @@ class KurumKartDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
         index.data(KurumKartModel::KartRole)
@@ -26,8 +27,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int width = option.rect.width() > 0 ? option.rect.width() : 400;
-        return {width,
-                index.data(KurumKartModel::KartRole).value<KurumKart>().yukseklik(width, option.font)};
+        return {
+            width,
+            index.data(KurumKartModel::KartRole).value<KurumKart>().yukseklik(width, option.font)};
     }
 };
 } // namespace
@@ -55,7 +57,8 @@ QVariant KurumKartModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-KurumListeYigini::KurumListeYigini(const QString &bosMesaj, const IconGlyph &bosIkon,
+KurumListeYigini::KurumListeYigini(const QString &bosMesaj,
+                                   const IconGlyph &bosIkon,
                                    QWidget *parent)
     : QStackedWidget(parent)
 {
@@ -91,7 +94,8 @@ void KurumListeYigini::durum(bool yukleniyor, bool bos)
     setCurrentIndex(yukleniyor ? 0 : (bos || count() < 3 ? 1 : 2));
 }
 
-KurumKartListesi::KurumKartListesi(const QString &bosMesaj, const IconGlyph &bosIkon,
+KurumKartListesi::KurumKartListesi(const QString &bosMesaj,
+                                   const IconGlyph &bosIkon,
                                    QWidget *parent)
     : KurumListeYigini(bosMesaj, bosIkon, parent)
     , m_model(this)

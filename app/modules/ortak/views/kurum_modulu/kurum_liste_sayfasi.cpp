@@ -10,8 +10,8 @@
 #include <QFrame>
 #include <QToolButton>
 
-AppShell *kurumCercevesi(const QString &title, QWidget *body, std::function<void()> yenile,
-                         QWidget *bottom)
+AppShell *
+kurumCercevesi(const QString &title, QWidget *body, std::function<void()> yenile, QWidget *bottom)
 {
     QList<QWidget *> actions;
     if (yenile) {

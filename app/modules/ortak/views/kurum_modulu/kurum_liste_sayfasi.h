@@ -14,7 +14,9 @@ class QVBoxLayout;
 // The frame of every member institution page: the page title in the shared
 // frame with the parent colours and the trail "Kurum İletişimi", and on list
 // pages the white refresh action.
-AppShell *kurumCercevesi(const QString &title, QWidget *body, std::function<void()> yenile = {},
+AppShell *kurumCercevesi(const QString &title,
+                         QWidget *body,
+                         std::function<void()> yenile = {},
                          QWidget *bottom = nullptr);
 
 // A list page of the module: its state's records as cards under an optional

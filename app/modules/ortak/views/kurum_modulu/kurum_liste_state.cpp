@@ -6,8 +6,8 @@
 
 #include <QPointer>
 
-KurumListeState::KurumListeState(KurumModuluArgs args, Istek istek, QString sayfa,
-                                 QStringList alanlar, QObject *parent)
+KurumListeState::KurumListeState(
+    KurumModuluArgs args, Istek istek, QString sayfa, QStringList alanlar, QObject *parent)
     : QObject(parent)
     , m_args(std::move(args))
     , m_istek(std::move(istek))
@@ -48,7 +48,5 @@ void KurumListeState::eksikleriKaydet(const QList<Json> &records) const
         return;
     NvLogger::tag(QStringLiteral("KurumModulu"))
         .warn(QStringLiteral("Eksik alanlı kayıtlar"),
-              Json{{"sayfa", m_sayfa.toStdString()},
-                   {"kayit", records.size()},
-                   {"eksik", eksik}});
+              Json{{"sayfa", m_sayfa.toStdString()}, {"kayit", records.size()}, {"eksik", eksik}});
 }

@@ -22,7 +22,10 @@ public:
     using Istek = std::function<QCoro::Task<ApiResponse>(const KurumModuluArgs &)>;
 
     // `alanlar`: the fields the page shows; records lacking one are logged.
-    KurumListeState(KurumModuluArgs args, Istek istek, QString sayfa, QStringList alanlar,
+    KurumListeState(KurumModuluArgs args,
+                    Istek istek,
+                    QString sayfa,
+                    QStringList alanlar,
                     QObject *parent = nullptr);
 
     const KurumModuluArgs &args() const { return m_args; }

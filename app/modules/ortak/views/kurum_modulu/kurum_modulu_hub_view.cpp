@@ -19,7 +19,8 @@
 using namespace KurumModulu;
 
 KurumModuluHubView::KurumModuluHubView(std::optional<KurumModuluArgs> args,
-                                       const QVariant &routeArguments, QWidget *parent)
+                                       const QVariant &routeArguments,
+                                       QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("kurumModuluHub"));
@@ -110,7 +111,8 @@ QWidget *KurumModuluHubView::hub()
     row->setSpacing(14);
     auto *iconBox = new QLabel;
     iconBox->setFixedSize(48, 48);
-    iconBox->setStyleSheet(QStringLiteral("background: rgba(255,255,255,51); border-radius: 12px;"));
+    iconBox->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,51); border-radius: 12px;"));
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
     iconLayout->addWidget(new IconLabel(Ikon::okul, 22, Qt::white), 0, Qt::AlignCenter);
@@ -118,7 +120,8 @@ QWidget *KurumModuluHubView::hub()
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(QStringLiteral("Kurumum"));
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
-    auto *line = new QLabel(QStringLiteral("Bağlı olduğunuz kurumla ilgili tüm bilgi ve hizmetler"));
+    auto *line
+        = new QLabel(QStringLiteral("Bağlı olduğunuz kurumla ilgili tüm bilgi ve hizmetler"));
     line->setWordWrap(true);
     line->setStyleSheet(QStringLiteral("color: rgba(255,255,255,220); font-size: 12px;"));
     texts->addWidget(title);
@@ -209,14 +212,16 @@ void KurumHubKarosu::paintEvent(QPaintEvent *)
     p.setFont(bold);
     p.setPen(pal.textPrimary);
     const QFontMetrics boldMetrics(bold);
-    p.drawText(QRectF(box.left() + pad, y - boldMetrics.height() - 4, textWidth, boldMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               boldMetrics.elidedText(m_sayfa.baslik, Qt::ElideRight, int(textWidth)));
+    p.drawText(
+        QRectF(box.left() + pad, y - boldMetrics.height() - 4, textWidth, boldMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        boldMetrics.elidedText(m_sayfa.baslik, Qt::ElideRight, int(textWidth)));
     p.setFont(small);
     p.setPen(pal.textMuted);
     for (const QString &line : lines) {
         p.drawText(QRectF(box.left() + pad, y, textWidth, smallMetrics.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, line);
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   line);
         y += smallMetrics.height();
     }
 }

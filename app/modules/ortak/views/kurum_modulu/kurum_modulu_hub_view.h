@@ -20,7 +20,8 @@ public:
 
     // `args` when given, else the route's arguments (a map).
     explicit KurumModuluHubView(std::optional<KurumModuluArgs> args,
-                                const QVariant &routeArguments = {}, QWidget *parent = nullptr);
+                                const QVariant &routeArguments = {},
+                                QWidget *parent = nullptr);
 
     // The arguments in use; none while a message page is shown.
     const std::optional<KurumModuluArgs> &args() const { return m_args; }

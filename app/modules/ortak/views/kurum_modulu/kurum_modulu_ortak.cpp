@@ -3,7 +3,6 @@
 #include "core/user_notifier.h"
 #include "theme/app_theme.h"
 
-
 using namespace std::chrono_literals;
 
 namespace KurumModulu {
@@ -11,20 +10,48 @@ namespace KurumModulu {
 const QList<Sayfa> &sayfalar()
 {
     static const QList<Sayfa> list{
-        {QStringLiteral("Kurum İletişim"), QStringLiteral("Telefon, e-posta, adres"),
-         QColor(0x1565C0), QColor(0x42A5F5), iletisimRota, Ikon::adresDefteri},
-        {QStringLiteral("Şikayet & Öneri"), QStringLiteral("Görüş ve şikayetlerinizi iletin"),
-         QColor(0xE53935), QColor(0xEF5350), sikayetRota, Ikon::megafon},
-        {QStringLiteral("Yemekhane"), QStringLiteral("Haftalık menü ve değerlendirme"),
-         QColor(0xE65100), QColor(0xFF8F00), yemekhaneRota, Ikon::catalBicak},
-        {QStringLiteral("Belge Gönder"), QStringLiteral("Belge yükle / paylaşılan belgeler"),
-         QColor(0x6A1B9A), QColor(0xAB47BC), belgeRota, Ikon::dosyaYukle},
-        {QStringLiteral("Duyurular"), QStringLiteral("Kurumdan gelen duyurular"),
-         QColor(0x00838F), QColor(0x26C6DA), duyurularRota, Ikon::zil},
-        {QStringLiteral("Etkinlikler"), QStringLiteral("Geziler, törenler, yarışmalar"),
-         QColor(0x2E7D32), QColor(0x66BB6A), etkinliklerRota, Ikon::takvim},
-        {QStringLiteral("Toplantılar"), QStringLiteral("Yaklaşan toplantılar ve katılım"),
-         QColor(0x512DA8), QColor(0x7C4DFF), toplantilarRota, Ikon::grup},
+        {QStringLiteral("Kurum İletişim"),
+         QStringLiteral("Telefon, e-posta, adres"),
+         QColor(0x1565C0),
+         QColor(0x42A5F5),
+         iletisimRota,
+         Ikon::adresDefteri},
+        {QStringLiteral("Şikayet & Öneri"),
+         QStringLiteral("Görüş ve şikayetlerinizi iletin"),
+         QColor(0xE53935),
+         QColor(0xEF5350),
+         sikayetRota,
+         Ikon::megafon},
+        {QStringLiteral("Yemekhane"),
+         QStringLiteral("Haftalık menü ve değerlendirme"),
+         QColor(0xE65100),
+         QColor(0xFF8F00),
+         yemekhaneRota,
+         Ikon::catalBicak},
+        {QStringLiteral("Belge Gönder"),
+         QStringLiteral("Belge yükle / paylaşılan belgeler"),
+         QColor(0x6A1B9A),
+         QColor(0xAB47BC),
+         belgeRota,
+         Ikon::dosyaYukle},
+        {QStringLiteral("Duyurular"),
+         QStringLiteral("Kurumdan gelen duyurular"),
+         QColor(0x00838F),
+         QColor(0x26C6DA),
+         duyurularRota,
+         Ikon::zil},
+        {QStringLiteral("Etkinlikler"),
+         QStringLiteral("Geziler, törenler, yarışmalar"),
+         QColor(0x2E7D32),
+         QColor(0x66BB6A),
+         etkinliklerRota,
+         Ikon::takvim},
+        {QStringLiteral("Toplantılar"),
+         QStringLiteral("Yaklaşan toplantılar ve katılım"),
+         QColor(0x512DA8),
+         QColor(0x7C4DFF),
+         toplantilarRota,
+         Ikon::grup},
     };
     return list;
 }
@@ -39,7 +66,9 @@ const Sayfa &sayfa(const QString &rota)
 }
 
 namespace {
-void snackbar(UserNotifier::Kind kind, const QString &title, const QString &message,
+void snackbar(UserNotifier::Kind kind,
+              const QString &title,
+              const QString &message,
               const QColor &background)
 {
     UserNotifier::Snackbar s;
@@ -94,8 +123,8 @@ void hata(const QString &message)
 
 void basarili(const QString &message)
 {
-    snackbar(UserNotifier::Kind::success, QStringLiteral("Başarılı"), message,
-             saydam(yesil(), 0.9));
+    snackbar(
+        UserNotifier::Kind::success, QStringLiteral("Başarılı"), message, saydam(yesil(), 0.9));
 }
 
 QString metin(const Json &record, std::string_view key, const QString &fallback)
@@ -103,8 +132,8 @@ QString metin(const Json &record, std::string_view key, const QString &fallback)
     return json::stringAt(record, key, fallback);
 }
 
-QString ilkMetin(const Json &record, std::initializer_list<std::string_view> keys,
-                 const QString &fallback)
+QString
+ilkMetin(const Json &record, std::initializer_list<std::string_view> keys, const QString &fallback)
 {
     for (std::string_view key : keys) {
         const Json &value = json::member(record, key);

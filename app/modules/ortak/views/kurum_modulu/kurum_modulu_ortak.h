@@ -91,7 +91,8 @@ QColor gri();
 // The text form of a record's field; `fallback` when it is missing or null.
 QString metin(const Json &record, std::string_view key, const QString &fallback = {});
 // The first of the fields that is present and not null, else `fallback`.
-QString ilkMetin(const Json &record, std::initializer_list<std::string_view> keys,
+QString ilkMetin(const Json &record,
+                 std::initializer_list<std::string_view> keys,
                  const QString &fallback = {});
 // The text before the first blank of a time stamp, unchanged.
 QString tarihKismi(const QString &stamp);

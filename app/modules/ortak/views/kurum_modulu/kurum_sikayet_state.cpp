@@ -7,14 +7,16 @@
 
 KurumSikayetState::KurumSikayetState(KurumModuluArgs args, QObject *parent)
     : KurumListeState(
-          std::move(args),
-          [](const KurumModuluArgs &a) {
-              return KurumSikayetApiService::benimSikayetlerim(a.kurumId, a.role, a.kullaniciId);
-          },
-          QStringLiteral("Şikayet & Öneri"),
-          {QStringLiteral("kategori"), QStringLiteral("konu"), QStringLiteral("mesaj"),
-           QStringLiteral("created_at")},
-          parent)
+        std::move(args),
+        [](const KurumModuluArgs &a) {
+            return KurumSikayetApiService::benimSikayetlerim(a.kurumId, a.role, a.kullaniciId);
+        },
+        QStringLiteral("Şikayet & Öneri"),
+        {QStringLiteral("kategori"),
+         QStringLiteral("konu"),
+         QStringLiteral("mesaj"),
+         QStringLiteral("created_at")},
+        parent)
 {}
 
 QCoro::Task<> KurumSikayetState::gonder()
@@ -29,9 +31,14 @@ QCoro::Task<> KurumSikayetState::gonder()
         co_return;
     QPointer<KurumSikayetState> self(this);
     gonderiliyor = true;
-    const ApiResponse reply = co_await KurumSikayetApiService::sikayetGonder(
-        args().kurumId, args().role, args().kullaniciId, args().kullaniciAd, kategori(),
-        konuMetni, mesajMetni, anonim());
+    const ApiResponse reply = co_await KurumSikayetApiService::sikayetGonder(args().kurumId,
+                                                                             args().role,
+                                                                             args().kullaniciId,
+                                                                             args().kullaniciAd,
+                                                                             kategori(),
+                                                                             konuMetni,
+                                                                             mesajMetni,
+                                                                             anonim());
     if (!self)
         co_return;
     gonderiliyor = false;

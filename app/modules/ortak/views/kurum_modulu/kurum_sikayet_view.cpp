@@ -45,7 +45,8 @@ QLabel *alanHatasi(Rx<QString> &hata, const QString &name)
 {
     auto *label = new QLabel;
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(kirmizi())));
+    label->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(kirmizi())));
     label->hide();
     hata.subscribe(label, [label, &hata] {
         label->setText(hata());
@@ -58,11 +59,12 @@ void chipBoya(QPushButton *chip, const IconGlyph &ikon, bool secili)
 {
     const QColor fg = secili ? QColor(Qt::white) : AppTheme::textDark();
     chip->setIcon(Icons::icon(ikon, fg));
-    chip->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
-                                       " border-radius: 16px; padding: 6px 14px; }")
-                            .arg(secili ? AppTheme::css(kKirmizi) : QStringLiteral("transparent"),
-                                 AppTheme::css(fg),
-                                 AppTheme::css(secili ? kKirmizi : AppTheme::dividerColor())));
+    chip->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
+                       " border-radius: 16px; padding: 6px 14px; }")
+            .arg(secili ? AppTheme::css(kKirmizi) : QStringLiteral("transparent"),
+                 AppTheme::css(fg),
+                 AppTheme::css(secili ? kKirmizi : AppTheme::dividerColor())));
 }
 } // namespace
 
@@ -158,7 +160,8 @@ QWidget *KurumSikayetView::yeniMesaj()
     mesaj->setPlaceholderText(QStringLiteral("Mesajınız"));
     mesaj->setTabChangesFocus(true);
     mesaj->setFixedHeight(mesaj->fontMetrics().lineSpacing() * 6 + 18);
-    connect(mesaj, &QPlainTextEdit::textChanged, s, [mesaj, s] { s->mesaj = mesaj->toPlainText(); });
+    connect(
+        mesaj, &QPlainTextEdit::textChanged, s, [mesaj, s] { s->mesaj = mesaj->toPlainText(); });
     s->mesaj.subscribe(mesaj, [mesaj, s] {
         if (mesaj->toPlainText() != s->mesaj())
             mesaj->setPlainText(s->mesaj());
@@ -176,7 +179,8 @@ QWidget *KurumSikayetView::yeniMesaj()
                              .arg(AppTheme::css(AppTheme::textGray())));
     column->addWidget(gizli);
 
-    auto *gonder = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
+    auto *gonder
+        = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
     gonder->setObjectName(QStringLiteral("sikayetGonder"));
     gonder->setSolidColor(kKirmizi, 44);
     connect(gonder, &QPushButton::clicked, s, [s] { Guarded::start(s->gonder()); });

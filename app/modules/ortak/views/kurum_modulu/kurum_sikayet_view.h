@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kurum_kart.h"
 #include "core/json.h"
+#include "kurum_kart.h"
 #include "modules/ortak/models/kurum_modulu_args.h"
 
 #include <QWidget>

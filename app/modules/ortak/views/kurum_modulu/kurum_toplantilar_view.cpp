@@ -7,16 +7,17 @@ using namespace KurumModulu;
 
 KurumToplantilarView::KurumToplantilarView(const KurumModuluArgs &args, QWidget *parent)
     : KurumListeSayfasi(
-          new KurumListeState(
-              args,
-              [](const KurumModuluArgs &a) {
-                  return KurumToplantiApiService::toplantiListele(a.kurumId);
-              },
-              QStringLiteral("Toplantılar"),
-              {QStringLiteral("tarih"), QStringLiteral("baslangic_saati")}),
-          {QStringLiteral("Toplantılar"), QStringLiteral("Yaklaşan toplantı yok"), Ikon::grup,
-           &KurumToplantilarView::kart},
-          parent)
+        new KurumListeState(args,
+                            [](const KurumModuluArgs &a) {
+                                return KurumToplantiApiService::toplantiListele(a.kurumId);
+                            },
+                            QStringLiteral("Toplantılar"),
+                            {QStringLiteral("tarih"), QStringLiteral("baslangic_saati")}),
+        {QStringLiteral("Toplantılar"),
+         QStringLiteral("Yaklaşan toplantı yok"),
+         Ikon::grup,
+         &KurumToplantilarView::kart},
+        parent)
 {
     setObjectName(QStringLiteral("kurumToplantilar"));
 }
@@ -29,8 +30,8 @@ KurumKart KurumToplantilarView::kart(const Json &record)
     k.ikon = Ikon::grup;
     k.ikonKutu = 44;
     k.baslik = ilkMetin(record, {"baslik", "konu"}, QStringLiteral("Toplantı"));
-    const QString zaman = metin(record, "tarih") + QStringLiteral("  ")
-                          + metin(record, "baslangic_saati");
+    const QString zaman
+        = metin(record, "tarih") + QStringLiteral("  ") + metin(record, "baslangic_saati");
     k.altBaslik = zaman.trimmed();
     k.sagBaslik = buyukHarf(durum);
     k.sagBaslikRozet = true;

@@ -26,9 +26,12 @@ struct Kalem
 const QList<Kalem> &kalemler()
 {
     static const QList<Kalem> list{
-        {QStringLiteral("🍲 Çorba"), "corba"},       {QStringLiteral("🍛 Ana Yemek"), "ana_yemek"},
-        {QStringLiteral("🍚 Yan Yemek"), "yan_yemek"}, {QStringLiteral("🥗 Salata"), "salata"},
-        {QStringLiteral("🍰 Tatlı"), "tatli"},        {QStringLiteral("🥤 İçecek"), "icecek"},
+        {QStringLiteral("🍲 Çorba"), "corba"},
+        {QStringLiteral("🍛 Ana Yemek"), "ana_yemek"},
+        {QStringLiteral("🍚 Yan Yemek"), "yan_yemek"},
+        {QStringLiteral("🥗 Salata"), "salata"},
+        {QStringLiteral("🍰 Tatlı"), "tatli"},
+        {QStringLiteral("🥤 İçecek"), "icecek"},
     };
     return list;
 }
@@ -38,8 +41,12 @@ KurumYemekhaneView::KurumYemekhaneView(const KurumModuluArgs &args, QWidget *par
     : QWidget(parent)
     , m_state(new KurumListeState(
           args,
-          [](const KurumModuluArgs &a) { return KurumYemekhaneApiService::getHaftalikMenu(a.kurumId); },
-          QStringLiteral("Yemekhane"), {QStringLiteral("tarih")}, this))
+          [](const KurumModuluArgs &a) {
+              return KurumYemekhaneApiService::getHaftalikMenu(a.kurumId);
+          },
+          QStringLiteral("Yemekhane"),
+          {QStringLiteral("tarih")},
+          this))
     , m_yigin(new KurumListeYigini(QStringLiteral("Bu hafta için menü tanımlanmamış"),
                                    Ikon::catalBicak))
 {
@@ -57,14 +64,18 @@ KurumYemekhaneView::KurumYemekhaneView(const KurumModuluArgs &args, QWidget *par
 
 QString KurumYemekhaneView::gunAd(const QString &tarih)
 {
-    static const QStringList gunler{
-        QStringLiteral("Pazartesi"), QStringLiteral("Salı"),      QStringLiteral("Çarşamba"),
-        QStringLiteral("Perşembe"),  QStringLiteral("Cuma"),      QStringLiteral("Cumartesi"),
-        QStringLiteral("Pazar")};
+    static const QStringList gunler{QStringLiteral("Pazartesi"),
+                                    QStringLiteral("Salı"),
+                                    QStringLiteral("Çarşamba"),
+                                    QStringLiteral("Perşembe"),
+                                    QStringLiteral("Cuma"),
+                                    QStringLiteral("Cumartesi"),
+                                    QStringLiteral("Pazar")};
     const QString text = tarih.trimmed();
     QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     if (text.size() > 10) {
-        const QDateTime stamp = QDateTime::fromString(QString(text).replace(u' ', u'T'), Qt::ISODate);
+        const QDateTime stamp
+            = QDateTime::fromString(QString(text).replace(u' ', u'T'), Qt::ISODate);
         date = stamp.isValid() ? stamp.date() : QDate();
     }
     return date.isValid() ? gunler.at(date.dayOfWeek() - 1) : QString();
@@ -141,8 +152,8 @@ QWidget *KurumYemekhaneView::gunKarti(const Json &day) const
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
     row->addWidget(new IconLabel(Ikon::takvimGun, 14, Qt::white));
-    auto *baslik = new QLabel(gunAd(metin(day, "tarih")) + QStringLiteral(" · ")
-                              + metin(day, "tarih"));
+    auto *baslik
+        = new QLabel(gunAd(metin(day, "tarih")) + QStringLiteral(" · ") + metin(day, "tarih"));
     baslik->setObjectName(QStringLiteral("yemekGunAdi"));
     baslik->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14px;"));
     row->addWidget(baslik, 1);
