@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/logging/nv_logger.h"
+#include "modules/ortak/services/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
 #include "services/bildirim_servisi.h"
@@ -16,6 +17,7 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
+#include <QCoroFuture>
 #include <QCoroTimer>
 #include <QEvent>
 #include <QFuture>
@@ -113,20 +115,34 @@ void installQtTranslations()
 }
 
 // Loads the SQLite driver by opening one in-memory database and closing it.
-void initSqlite()
+// Loading the driver takes a while, so it runs on a worker thread from the
+// start of start-up; the step waits for it. Returns the error, empty when
+// the database opened.
+QFuture<QString> sqliteProbe()
 {
-    const QString name = QStringLiteral("nuvela_sqlite_probe");
-    bool opened = false;
-    QString error;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        opened = db.open();
-        error = db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!opened)
+    static const QFuture<QString> probe = QtConcurrent::run([] {
+        const QString name = QStringLiteral("nuvela_sqlite_probe");
+        bool opened = false;
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            opened = db.open();
+            error = db.lastError().text();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (opened)
+            return QString();
+        return error.isEmpty() ? QStringLiteral("sürücü açılamadı") : error;
+    });
+    return probe;
+}
+
+QCoro::Task<> initSqlite()
+{
+    const QString error = co_await sqliteProbe();
+    if (!error.isEmpty())
         throw std::runtime_error(QString(QStringLiteral("SQLite başlatılamadı: ") + error).toStdString());
 }
 
@@ -158,7 +174,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
                        Json{{"platform", "linux"}, {"web", false}, {"release_mode", isReleaseBuild()}});
     });
     add("http", installHttpConfiguration);
-    add("sqlite", initSqlite);
+    steps.append({QStringLiteral("sqlite"), initSqlite});
     add("caches", [] {
         CacheService::init();
         AkademiCacheService::init();
@@ -173,7 +189,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
         Di::instance().put(makeController<ThemeController>());
     });
     add("system ui", [] { AppTheme::setSystemUI(); });
-    // deep links: the listener started without waiting
+    add("deep links", [] { Guarded::start(DeeplinkServisi::baslat()); });
     return steps;
 }
 
@@ -186,6 +202,7 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
 {
     // The system fonts are read on a worker thread meanwhile.
     AppFonts::prepareUiFont();
+    sqliteProbe();
     // The event loop turns once first, so a window shown meanwhile paints
     // its first frame before the work of the steps.
     co_await nextTurn();

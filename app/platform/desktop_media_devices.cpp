@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QCameraDevice>
 #include <QMediaDevices>
+#include <QMediaFormat>
 
 namespace {
 const bool s_registered = [] {
@@ -20,4 +21,13 @@ bool DesktopMediaDevices::hasMicrophone() const
 bool DesktopMediaDevices::hasCamera() const
 {
     return !QMediaDevices::videoInputs().isEmpty();
+}
+
+// Without any decoder the back end cannot even build a player (GStreamer
+// without its base plugins crashes in the player's constructor).
+bool DesktopMediaDevices::canPlayMedia() const
+{
+    static const bool decodes
+        = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+    return decodes;
 }

@@ -7,4 +7,5 @@ class DesktopMediaDevices : public MediaDevices
 public:
     bool hasMicrophone() const override;
     bool hasCamera() const override;
+    bool canPlayMedia() const override;
 };

@@ -8,6 +8,16 @@ public:
     virtual ~MediaDevices() = default;
     virtual bool hasMicrophone() const = 0;
     virtual bool hasCamera() const = 0;
+    // Whether audio and video can be played at all (the media back end may
+    // lack its decoders); players are made only when it can.
+    virtual bool canPlayMedia() const { return true; }
+
+    // False also before the module is loaded.
+    static bool playbackAvailable()
+    {
+        const MediaDevices *d = current();
+        return d && d->canPlayMedia();
+    }
 
     // The installed one, else the fallback; null before the module is loaded.
     static MediaDevices *current();

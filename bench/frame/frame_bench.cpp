@@ -14,7 +14,6 @@
 #include "nuvela_app.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -33,32 +32,43 @@ namespace {
 constexpr int kRuns = 9;
 
 // Times of the first paint of the watched window and of the root view in it.
+// The root view is covered by its pages, so any paint inside it counts.
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(const QElapsedTimer &clock)
+    FirstPaint(const QElapsedTimer &clock, QWidget *window)
         : m_clock(clock)
-    {}
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
     double window = -1;
     double rootView = -1;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::ChildAdded) {
-            if (auto *child = qobject_cast<NuvelaApp *>(static_cast<QChildEvent *>(e)->child()))
-                child->installEventFilter(this);
-        }
-        if (e->type() == QEvent::Paint) {
-            const double now = m_clock.nsecsElapsed() / 1e6;
-            if (window < 0)
-                window = now;
-            if (rootView < 0 && qobject_cast<NuvelaApp *>(o))
-                rootView = now;
-        }
+        if (e->type() != QEvent::Paint || !o->isWidgetType())
+            return QObject::eventFilter(o, e);
+        auto *widget = static_cast<QWidget *>(o);
+        if (widget->window() != m_window)
+            return QObject::eventFilter(o, e);
+        const double now = m_clock.nsecsElapsed() / 1e6;
+        if (window < 0)
+            window = now;
+        if (rootView < 0 && insideRootView(widget))
+            rootView = now;
         return QObject::eventFilter(o, e);
     }
 
 private:
+    static bool insideRootView(QWidget *w)
+    {
+        for (; w; w = w->parentWidget())
+            if (qobject_cast<NuvelaApp *>(w))
+                return true;
+        return false;
+    }
     const QElapsedTimer &m_clock;
+    QWidget *m_window;
 };
 
 // One child process, "bare" or "nuvela": prints the milliseconds from the
@@ -73,8 +83,7 @@ int child(int argc, char **argv, bool nuvela)
     QWidget window;
     window.setWindowTitle(QStringLiteral("nuvela"));
     window.resize(1280, 800);
-    FirstPaint watch(clock);
-    window.installEventFilter(&watch);
+    FirstPaint watch(clock, &window);
     if (nuvela)
         Bootstrap::startInto(&window); // as the application does, before show
     window.show();
@@ -109,9 +118,17 @@ QByteArray runChildOutput(const QStringList &args, const QString &home)
 // {window's first frame, root view's first frame}
 std::pair<double, double> runChild(const QString &mode, const QString &home)
 {
-    const QList<QByteArray> last
-        = runChildOutput({QStringLiteral("--frame"), mode}, home).trimmed().split('\n').last().split(' ');
-    return {last.value(0).toDouble(), last.value(1).toDouble()};
+    // The timing line is the one of two numbers; the console log may follow it.
+    const QList<QByteArray> lines = runChildOutput({QStringLiteral("--frame"), mode}, home).split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QList<QByteArray> fields = line->trimmed().split(' ');
+        bool firstOk = false, secondOk = false;
+        const double window = fields.value(0).toDouble(&firstOk);
+        const double root = fields.value(1).toDouble(&secondOk);
+        if (fields.size() == 2 && firstOk && secondOk)
+            return {window, root};
+    }
+    return {-1, -1};
 }
 
 // Time of each start-up step and of the first paint, in a fresh process.
@@ -136,8 +153,7 @@ int stepBreakdown(int argc, char **argv)
     window.resize(1280, 800);
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    FirstPaint watch(clock);
-    window.installEventFilter(&watch);
+    FirstPaint watch(clock, &window);
     QElapsedTimer t;
     t.start();
     QWidget *root = QCoro::waitFor(Bootstrap::start(steps));

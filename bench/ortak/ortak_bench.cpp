@@ -135,12 +135,14 @@ int main(int argc, char **argv)
         BildirimPanel panel({&acik, [] {}, QColor(0xFF667EEA), {}}, &host);
         host.resize(1200, 800);
         host.show();
+        QApplication::processEvents(); // exposed: repaints below really paint
         QElapsedTimer t;
         t.start();
         c->bildirimler = list;
         panel.liste()->viewport()->repaint();
         std::printf("%-58s %8.2f ms\n", "panel shows 2000 records", double(t.nsecsElapsed()) / 1e6);
         panel.liste()->scrollToBottom();
+        QApplication::processEvents();
         scrollFrames("panel of 2000: scroll frame", panel.liste());
     }
 

@@ -117,6 +117,22 @@ private Q_SLOTS:
         controller.close();
     }
 
+    void recordWrittenBeforeListeningShowsOnce()
+    {
+        QCoreApplication::processEvents();
+        logger().info(QStringLiteral("S"), QStringLiteral("önce"), LogKategori::sistem);
+        LogController controller;
+        controller.init(); // its snapshot holds the record whose announcement is still queued
+        QCOMPARE(controller.kayitlar().size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(controller.kayitlar().size(), 1);
+        logger().info(QStringLiteral("S"), QStringLiteral("sonra"), LogKategori::sistem);
+        QCoreApplication::processEvents();
+        QCOMPARE(controller.kayitlar().size(), 2);
+        QCOMPARE(controller.kayitlar().first().mesaj, QStringLiteral("sonra"));
+        controller.close();
+    }
+
     void minimumLevelLeavesNoTrace()
     {
         logger().setMinimumSeviye(LogLevel::warning);

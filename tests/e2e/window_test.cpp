@@ -172,6 +172,17 @@ private Q_SLOTS:
         QVERIFY2(starting >= 0 && ready > starting, qPrintable(log));
         QVERIFY(log.contains(QLatin1String("Boot")));
 
+        // After the splash, the landing page: a painted page, not a plain ground.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readAll(logFile).contains(QLatin1String("\"current\":\"/anasayfa\"")), kStartMs);
+        QImage landing;
+        double plainShare = 1;
+        QTRY_VERIFY_WITH_TIMEOUT((landing = screen.grab(window->geometry),
+                                  plainShare = dominant(landing).second,
+                                  plainShare < 0.85),
+                                 5000);
+        landing.save(screenshotPath(QStringLiteral("landing.png")));
+
         // A second copy hands over to the running one and ends.
         QProcess second;
         second.setProcessEnvironment(env);

@@ -396,8 +396,6 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, silindi);
         QFETCH(QString, oynatici);
-        if (!oynatici.isEmpty() && qEnvironmentVariable("NUVELA_MEDIA_TESTS").isEmpty())
-            QSKIP("The media back end of this offscreen machine crashes when a player is made");
         Mesaj m = mesaj(1, MesajTipi(tip), QStringLiteral("danisman"), 4);
         if (!url.isEmpty())
             m.dosyaUrl = url;
@@ -484,17 +482,29 @@ private Q_SLOTS:
 
     void voicePlayerTimes()
     {
-        if (qEnvironmentVariable("NUVELA_MEDIA_TESTS").isEmpty())
-            QSKIP("The media back end of this offscreen machine crashes when a player is made");
         SesOynatici p(QString(), 95);
         QCOMPARE(p.zamanMetni(), QStringLiteral("01:35"));
         QCOMPARE(p.ilerleme(), 0.0);
         p.toggle(); // no address: nothing plays
         QVERIFY(!p.caliyor());
+        if (!MediaDevices::playbackAvailable())
+            QSKIP("This machine has no media decoders");
         SesOynatici bos(QStringLiteral("file:///etc/passwd"), 0);
         QCOMPARE(bos.zamanMetni(), QStringLiteral("00:00"));
         bos.toggle();
         QVERIFY(bos.player()->source().isEmpty());
+    }
+
+    void playersWithoutDecoders()
+    {
+        FakeMediaDevices devices;
+        devices.playback = false;
+        SesOynatici ses(QStringLiteral("https://x/a.m4a"), 5);
+        QVERIFY(!ses.player());
+        ses.toggle();
+        QVERIFY(!ses.caliyor());
+        VideoOynatici video(QStringLiteral("https://x/v.mp4"), 240, 160);
+        QCOMPARE(video.durum(), VideoOynatici::Durum::hata);
     }
 
     void avatarFaces()

@@ -7,19 +7,6 @@
 #include "services/gorusme_servisi.h"
 
 namespace {
-class FakeDevices : public MediaDevices
-{
-public:
-    bool mic = true;
-    bool camera = true;
-    FakeDevices() { m_previous = MediaDevices::install(this); }
-    ~FakeDevices() override { MediaDevices::install(m_previous); }
-    bool hasMicrophone() const override { return mic; }
-    bool hasCamera() const override { return camera; }
-
-private:
-    MediaDevices *m_previous;
-};
 
 // The configuration fragment as key -> JSON value.
 QHash<QString, Json> fragment(const QUrl &url)
@@ -65,7 +52,7 @@ private Q_SLOTS:
         QFETCH(bool, video);
         QFETCH(QString, konu);
         QFETCH(QString, subject);
-        FakeDevices devices;
+        FakeMediaDevices devices;
         RecordingUrlLauncher launcher;
         RecordingNotifier notifier;
         QCoro::waitFor(GorusmeServisi::baslat(QStringLiteral("Ben"),
@@ -100,7 +87,7 @@ private Q_SLOTS:
     }
     void missingDevicesAskForPermission()
     {
-        FakeDevices devices;
+        FakeMediaDevices devices;
         QFETCH(bool, mic);
         QFETCH(bool, camera);
         QFETCH(bool, video);
@@ -117,7 +104,7 @@ private Q_SLOTS:
 
     void browserRefusingShowsTheFailure()
     {
-        FakeDevices devices;
+        FakeMediaDevices devices;
         RecordingUrlLauncher launcher;
         launcher.failNext();
         RecordingNotifier notifier;

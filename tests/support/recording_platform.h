@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/file_dialogs.h"
+#include "platform/media_devices.h"
 #include "platform/url_launcher.h"
 
 #include <QList>
@@ -55,4 +56,21 @@ private:
     QStringList m_saveAnswers;
     QList<Request> m_openRequests;
     QList<Request> m_saveRequests;
+};
+
+// Capture devices and playback as a test sets them; installed while alive.
+class FakeMediaDevices : public MediaDevices
+{
+public:
+    bool mic = true;
+    bool camera = true;
+    bool playback = true;
+    FakeMediaDevices() { m_previous = MediaDevices::install(this); }
+    ~FakeMediaDevices() override { MediaDevices::install(m_previous); }
+    bool hasMicrophone() const override { return mic; }
+    bool hasCamera() const override { return camera; }
+    bool canPlayMedia() const override { return playback; }
+
+private:
+    MediaDevices *m_previous;
 };

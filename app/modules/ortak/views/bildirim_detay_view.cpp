@@ -3,8 +3,10 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/turkish_text.h"
+#include "core/user_notifier.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "ortak_gorsel.h"
+#include "platform/media_devices.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "video_oynatici.h"
@@ -372,6 +374,11 @@ void BildirimDetayView::sesToggle()
     const QString url = m_bildirim.medyaUrl.value_or(QString());
     if (url.isEmpty())
         return;
+    if (!m_audio && !MediaDevices::playbackAvailable()) {
+        UserNotifier::warning(QStringLiteral("Ses"),
+                              QStringLiteral("Bu bilgisayarda ses oynatılamıyor."));
+        return;
+    }
     if (!m_audio) {
         m_audio = new QMediaPlayer(this);
         m_output = new QAudioOutput(this);

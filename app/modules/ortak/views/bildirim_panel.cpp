@@ -9,11 +9,11 @@
 #include "ortak_gorsel.h"
 #include "swipe_to_delete.h"
 #include "theme/app_theme.h"
+#include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,7 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 BildirimPanel::BildirimPanel(Config config, QWidget *host)
     : QWidget(host)
     , m_config(std::move(config))
@@ -39,16 +38,8 @@ BildirimPanel::BildirimPanel(Config config, QWidget *host)
     host->installEventFilter(this);
     setGeometry(host->rect());
 
-    m_sayfa = new QWidget(this);
+    m_sayfa = yanPanelYuzeyi(this, 70);
     m_sayfa->setObjectName(QStringLiteral("bildirimPanelSayfa"));
-    m_sayfa->setAttribute(Qt::WA_StyledBackground);
-    m_sayfa->setStyleSheet(QStringLiteral("#bildirimPanelSayfa { background: %1; }")
-                               .arg(AppTheme::css(AppTheme::surfaceColor())));
-    auto *golge = new QGraphicsDropShadowEffect(m_sayfa);
-    golge->setBlurRadius(32);
-    golge->setOffset(-4, 0);
-    golge->setColor(QColor(0, 0, 0, 70));
-    m_sayfa->setGraphicsEffect(golge);
 
     auto *kolon = new QVBoxLayout(m_sayfa);
     kolon->setContentsMargins(0, 0, 0, 0);

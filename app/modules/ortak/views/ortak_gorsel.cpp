@@ -2,7 +2,9 @@
 
 #include "modules/ortak/models/mesaj_models.h"
 #include "platform/url_launcher.h"
+#include "theme/app_theme.h"
 #include "widgets/blog_image.h"
+#include "widgets/decorated_box.h"
 
 #include <QBuffer>
 
@@ -99,4 +101,16 @@ int rolCipi(QPainter &p, const QPointF &at, const QString &rol, double tint)
     p.drawText(r, Qt::AlignCenter, label);
     p.restore();
     return w;
+}
+
+DecoratedBox *yanPanelYuzeyi(QWidget *parent, int golgeAlfa)
+{
+    return new DecoratedBox(
+        [golgeAlfa] {
+            BoxDecoration d;
+            d.fill = AppTheme::surfaceColor();
+            d.shadows = {{QColor(0, 0, 0, golgeAlfa), QPointF(-4, 0), 32, 0}};
+            return d;
+        },
+        parent);
 }

@@ -97,3 +97,11 @@ class QPainter;
 // The small role label on a tinted rounded box (lists and search results);
 // returns its width.
 int rolCipi(QPainter &painter, const QPointF &topLeft, const QString &rol, double tint);
+
+class DecoratedBox;
+class QWidget;
+
+// The surface of a side sheet sliding in from the right, its shadow falling
+// to the left. The shadow is painted into the parent, so scrolling inside
+// the sheet repaints only the sheet.
+DecoratedBox *yanPanelYuzeyi(QWidget *parent, int golgeAlfa);

@@ -1,6 +1,7 @@
 #include "ses_oynatici.h"
 
 #include "ortak_gorsel.h"
+#include "platform/media_devices.h"
 #include "platform/url_launcher.h"
 
 #include <QAudioOutput>
@@ -15,15 +16,18 @@ SesOynatici::SesOynatici(const QString &url, qint64 sureSn, const QColor &renk, 
     , m_url(url)
     , m_bilinenMs(std::max<qint64>(0, sureSn) * 1000)
     , m_renk(renk)
-    , m_player(new QMediaPlayer(this))
-    , m_output(new QAudioOutput(this))
 {
     setObjectName(QStringLiteral("sesOynatici"));
     setFixedSize(kGenislik, kYukseklik);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(QStringLiteral("Sesli not"));
-    m_player->setAudioOutput(m_output);
+    if (!MediaDevices::playbackAvailable()) {
+        setToolTip(QStringLiteral("Bu bilgisayarda ses oynatılamıyor"));
+        return;
+    }
+    m_player = new QMediaPlayer(this);
+    m_player->setAudioOutput(new QAudioOutput(this));
     connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
         m_konumMs = ms;
         update();
@@ -47,7 +51,8 @@ SesOynatici::SesOynatici(const QString &url, qint64 sureSn, const QColor &renk, 
 
 SesOynatici::~SesOynatici()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 QString SesOynatici::fmt(qint64 ms)
@@ -78,6 +83,8 @@ QString SesOynatici::zamanMetni() const
 
 void SesOynatici::toggle()
 {
+    if (!m_player)
+        return;
     switch (m_player->playbackState()) {
     case QMediaPlayer::PlayingState:
         m_player->pause();

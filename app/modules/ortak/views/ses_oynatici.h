@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QWidget>
 
-class QAudioOutput;
 class QMediaPlayer;
 
 // A voice note inside a bubble: a round play/pause button, a progress bar
@@ -43,8 +42,7 @@ private:
     QString m_url;
     qint64 m_bilinenMs;
     QColor m_renk;
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
+    QMediaPlayer *m_player = nullptr; // none when the machine cannot play media
     qint64 m_konumMs = 0;
     qint64 m_oynaticiSureMs = 0;
     bool m_caliyor = false;

@@ -1,10 +1,11 @@
 #include "sohbet_paneli.h"
 
 #include "core/navigation/ui_animations.h"
+#include "ortak_gorsel.h"
 #include "sohbet_detay_view.h"
 #include "sohbetler_view.h"
+#include "widgets/decorated_box.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,13 +21,8 @@ SohbetPaneli::SohbetPaneli(std::shared_ptr<MesajlasmaController> ctrl,
     setAccessibleName(QStringLiteral("Sohbet"));
     setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
-    m_yuzey = new QWidget(this);
+    m_yuzey = yanPanelYuzeyi(this, 80);
     m_yuzey->setObjectName(QStringLiteral("sohbetPaneliYuzey"));
-    auto *golge = new QGraphicsDropShadowEffect(m_yuzey);
-    golge->setBlurRadius(32);
-    golge->setOffset(-4, 0);
-    golge->setColor(QColor(0, 0, 0, 80));
-    m_yuzey->setGraphicsEffect(golge);
     auto *l = new QVBoxLayout(m_yuzey);
     l->setContentsMargins(0, 0, 0, 0);
     m_detay = new SohbetDetayView(std::move(ctrl), sohbetId, [this] { kapat(); });

@@ -1,6 +1,7 @@
 #include "video_oynatici.h"
 
 #include "ortak_gorsel.h"
+#include "platform/media_devices.h"
 #include "platform/url_launcher.h"
 #include "widgets/progress_spinner.h"
 
@@ -39,7 +40,7 @@ QSize VideoOynatici::sizeHint() const
 void VideoOynatici::yukle(const QString &url)
 {
     const QUrl address(url);
-    if (!UrlLauncher::isAllowed(address)) {
+    if (!UrlLauncher::isAllowed(address) || !MediaDevices::playbackAvailable()) {
         setDurum(Durum::hata);
         return;
     }

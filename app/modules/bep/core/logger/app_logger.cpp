@@ -146,6 +146,7 @@ void AppLogger::yaz(LogLevel seviye, LogKategori kategori, const QString &kaynak
     }
     m_tekrarlar.insert(iz, TekrarBilgisi{simdiUs, simdiUs});
 
+    kayit.sira = ++m_sonSira;
     m_halka.push_back(kayit);
     while (m_halka.size() > size_t(halkaKapasitesi))
         m_halka.pop_front();

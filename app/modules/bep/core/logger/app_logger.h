@@ -51,6 +51,7 @@ struct LogKayit
     QVariantMap veri;
     std::optional<QString> hata; // text form of the error object
     QString stackTrace;
+    quint64 sira = 0; // write order, from 1; tells a snapshot's records from later ones
 
     QString formatli() const;
     QString parmakIzi() const;
@@ -111,6 +112,7 @@ private:
 
     LogLevel m_minimum = LogLevel::debug;
     std::deque<LogKayit> m_halka;
+    quint64 m_sonSira = 0;
     QHash<QString, TekrarBilgisi> m_tekrarlar;
     PlatformLog m_platform;
 };

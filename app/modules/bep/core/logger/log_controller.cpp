@@ -9,11 +9,17 @@ namespace bep {
 void LogController::onInit()
 {
     QList<LogKayit> liste = logger().kayitlar();
+    if (!liste.isEmpty())
+        m_gorulenSira = liste.constLast().sira;
     std::reverse(liste.begin(), liste.end());
     if (liste.size() > listeKapasitesi)
         liste.resize(listeKapasitesi);
     kayitlar.set(std::move(liste));
     m_abone = connect(&logger(), &AppLogger::yeniKayit, this, [this](const LogKayit &kayit) {
+        // A record written just before the snapshot is announced after it.
+        if (kayit.sira <= m_gorulenSira)
+            return;
+        m_gorulenSira = kayit.sira;
         kayitlar.update([&](QList<LogKayit> &liste) {
             liste.prepend(kayit);
             if (liste.size() > listeKapasitesi)

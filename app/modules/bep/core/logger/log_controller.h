@@ -29,6 +29,7 @@ protected:
 
 private:
     QMetaObject::Connection m_abone;
+    quint64 m_gorulenSira = 0;
 };
 
 } // namespace bep
