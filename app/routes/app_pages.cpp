@@ -6,6 +6,7 @@
 #include "modules/danisman/views/pages/danisman_sayfa_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
+#include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/randevu_detay_view.h"
 #include "modules/ortak/views/randevu_view.h"
@@ -230,6 +231,7 @@ QList<RouteEntry> makePages()
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
     pages.append(DanismanSayfaRoutes::entries());
+    pages.append(KurumModuluRoutes::entries());
     return pages;
 }
 } // namespace

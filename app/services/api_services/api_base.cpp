@@ -577,6 +577,8 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
         QNetworkReply *reply
             = client->post(request(target, reqId, userContextHeaders(), false, false), multipart);
         multipart->setParent(reply);
+        if (options.progress)
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, options.progress);
         outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
     }
 
