@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,12 +15,16 @@
 // The text fields of a multipart upload, sent in the order given.
 using ApiFormFields = QList<std::pair<QString, QString>>;
 
+// Bytes sent and the total while an upload's body goes out.
+using ApiUploadProgress = std::function<void(qint64 sent, qint64 total)>;
+
 // Per-call settings of ApiBase::upload.
 struct ApiUploadOptions
 {
     std::chrono::milliseconds timeout{std::chrono::seconds(120)};
     QString fieldName = QStringLiteral("file");
     QString fileName; // empty: the last segment of the path
+    ApiUploadProgress progress;
 };
 
 // The one HTTPS JSON transport to the Nuvela service. Static members only;

@@ -34,12 +34,17 @@ inline QCoro::Task<ApiResponse> postMap(const QString &path, const char *action,
     return ApiBase::post(url(path), ApiBody::withKeys(map, {{"action", action}}));
 }
 // An upload with the default 120 s limit, or the given one.
-inline QCoro::Task<ApiResponse> upload(const QString &url, const ApiFormFields &fields,
-                                       const QString &filePath, const QString &fileName = {},
+inline QCoro::Task<ApiResponse> upload(const QString &url,
+                                       const ApiFormFields &fields,
+                                       const QString &filePath,
+                                       const QString &fileName = {},
                                        const QString &fieldName = QStringLiteral("file"),
-                                       std::chrono::milliseconds timeout = std::chrono::seconds(120))
+                                       std::chrono::milliseconds timeout
+                                       = std::chrono::seconds(120),
+                                       ApiUploadProgress progress = {})
 {
     ApiBase::UploadOptions options;
+    options.progress = std::move(progress);
     options.timeout = timeout;
     options.fieldName = fieldName;
     options.fileName = fileName;
