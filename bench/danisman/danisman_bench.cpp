@@ -4,11 +4,13 @@
 #include "support/fake_service.h"
 
 #include "core/di.h"
+#include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "core/user_notifier.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "routes/app_pages.h"
+#include "services/api_services/danisman_api_service.h"
 #include "services/credential_store.h"
 #include "widgets/navigation/navigator_host.h"
 
@@ -84,7 +86,11 @@ double timeOne(NavigatorHost &host, const std::function<void()> &start)
 {
     NewPagePaint watch(&host, host.topPage());
     start();
-    QTest::qWaitFor([&] { return watch.ms >= 0; }, 5000);
+    // No polling sleeps: the loop wakes for each event.
+    QElapsedTimer limit;
+    limit.start();
+    while (watch.ms < 0 && limit.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     return watch.ms;
 }
 } // namespace
@@ -114,7 +120,8 @@ int main(int argc, char **argv)
     navigator.setPresenter(&host);
     host.resize(1400, 900);
     host.show();
-    QTest::qWaitForWindowExposed(&host);
+    if (!QTest::qWaitForWindowExposed(&host))
+        return 1;
 
     std::vector<double> empty;
     std::vector<double> signIn;
@@ -128,8 +135,23 @@ int main(int argc, char **argv)
         auto auth = DanismanAuthController::bul();
         auth->telefonController = QStringLiteral("5321234567");
         auth->sifreController = QStringLiteral("nuvela123");
-        signIn.push_back(timeOne(host, [&] { QCoro::waitFor(auth->login()); }));
+        signIn.push_back(timeOne(host, [&] { Guarded::start(auth->login()); }));
     }
+    std::vector<double> request;
+    std::vector<double> home;
+    for (int i = 0; i < kRuns; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QCoro::waitFor(DanismanApiService::danismanLogin(QStringLiteral("5321234567"),
+                                                         QStringLiteral("nuvela123")));
+        request.push_back(t.nsecsElapsed() / 1e6);
+        navigator.replaceAll(QStringLiteral("/danisman/login"));
+        QTest::qWait(30);
+        home.push_back(
+            timeOne(host, [&] { navigator.replaceAll(QStringLiteral("/danisman/home")); }));
+    }
+    std::printf("of which the login request alone          median %7.2f ms\n", median(request));
+    std::printf("and opening the home page alone           median %7.2f ms\n", median(home));
     const double e = median(empty);
     const double s = median(signIn);
     std::printf("empty page, replace to first paint      median %7.2f ms\n", e);
