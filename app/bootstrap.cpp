@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/logging/nv_logger.h"
+#include "modules/ortak/services/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
 #include "services/bildirim_servisi.h"
@@ -188,7 +189,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
         Di::instance().put(makeController<ThemeController>());
     });
     add("system ui", [] { AppTheme::setSystemUI(); });
-    // deep links: the listener started without waiting
+    add("deep links", [] { Guarded::start(DeeplinkServisi::baslat()); });
     return steps;
 }
 

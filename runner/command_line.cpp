@@ -17,3 +17,12 @@ QStringList utf8Arguments(const QList<QByteArray> &raw)
         out << utf8FromBytes(arg);
     return out;
 }
+
+QString linkArgument(const QStringList &arguments)
+{
+    for (const QString &arg : arguments) {
+        if (arg.indexOf(QLatin1String("://")) >= 2 && !arg.startsWith(u'-'))
+            return arg;
+    }
+    return {};
+}

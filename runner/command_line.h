@@ -8,3 +8,6 @@
 // UTF-8 becomes an empty text, so the count and order stay.
 QStringList utf8Arguments(const QList<QByteArray> &raw);
 QString utf8FromBytes(const QByteArray &bytes);
+// The first argument that is a link ("<scheme>://..."), empty when none: the
+// link the desktop started the program with.
+QString linkArgument(const QStringList &arguments);

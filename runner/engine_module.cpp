@@ -29,6 +29,7 @@ bool EngineModule::load()
     bind(registrar, "nuvela_engine_get_registrar");
     bind(registerPlatformPlugin, "nuvela_register_platform_plugin");
     bind(markRegistered, "nuvela_registrar_mark_registered");
+    bind(openLink, "nuvela_engine_open_link");
     bind(resyncOutputStreams, "nuvela_resync_output_streams");
     bind(reportCurrentException, "nuvela_report_current_exception");
     return ok;

@@ -26,6 +26,7 @@ public:
     decltype(&nuvela_engine_get_registrar) registrar = nullptr;
     decltype(&nuvela_register_platform_plugin) registerPlatformPlugin = nullptr;
     decltype(&nuvela_registrar_mark_registered) markRegistered = nullptr;
+    decltype(&nuvela_engine_open_link) openLink = nullptr;
     decltype(&nuvela_resync_output_streams) resyncOutputStreams = nullptr;
     decltype(&nuvela_report_current_exception) reportCurrentException = nullptr;
 

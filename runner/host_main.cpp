@@ -36,11 +36,17 @@ Host::Prepared Host::prepare(HostPlatform &platform)
 
     QString guardError;
     switch (platform.acquireSingleInstance(QString::fromUtf8(kSingleInstanceName), &guardError)) {
-    case HostPlatform::Guard::alreadyRunning:
+    case HostPlatform::Guard::alreadyRunning: {
         trace("second copy");
-        platform.activateRunningInstance(QString::fromUtf8(kWindowClass));
+        const QString link = linkArgument(utf8Arguments(platform.rawArguments()));
+        const bool reached
+            = platform.activateRunningInstance(QString::fromUtf8(kWindowClass), link);
+        prepared.linkHandedOver = reached && !link.isEmpty();
+        if (prepared.linkHandedOver)
+            trace("link handed over");
         prepared.start = Start::secondCopy;
         break;
+    }
     case HostPlatform::Guard::failed:
         // Only a live other copy counts as running: start anyway.
         std::fprintf(stderr, "nuvela: tek kopya kilidi alınamadı, yine de başlatılıyor: %s\n",
@@ -76,10 +82,13 @@ int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const Q
     if (!window.create(QString::fromUtf8(kWindowTitle), QPoint(10, 10), QSize(1280, 720)))
         return fail(platform, QStringLiteral("Uygulama penceresi oluşturulamadı."));
     window.setQuitOnClose(true);
-    platform.listenForActivation(QString::fromUtf8(kWindowClass), [&window] {
-        trace(window.isMinimized() ? "activated (restored)" : "activated");
-        window.activateFromOutside();
-    });
+    platform.listenForActivation(
+        QString::fromUtf8(kWindowClass), [&window, &module](const QString &link) {
+            trace(window.isMinimized() ? "activated (restored)" : "activated");
+            window.activateFromOutside();
+            if (!link.isEmpty() && window.viewController())
+                module.openLink(window.viewController(), link.toUtf8().constData());
+        });
     if (qEnvironmentVariableIsSet("NUVELA_HOST_TEST_MINIMIZE")) {
         // Test seam: minimise the window once it is up, to check restoring.
         QTimer::singleShot(300, &window, [&window] { window.showMinimized(); });
@@ -94,6 +103,6 @@ int Host::run(HostPlatform &platform, const QString &dataDir)
 {
     const Prepared prepared = prepare(platform);
     if (prepared.start == Start::secondCopy)
-        return secondCopyNotice(platform);
+        return prepared.linkHandedOver ? 0 : secondCopyNotice(platform);
     return runFirstCopy(platform, prepared, dataDir);
 }

@@ -17,6 +17,8 @@ struct Prepared
 {
     Start start = Start::firstCopy;
     bool consoleCreated = false;
+    // A second copy started with a link has handed it to the running copy.
+    bool linkHandedOver = false;
 };
 
 // Before any UI exists, so that a second copy is handled at once: console

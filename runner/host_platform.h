@@ -26,10 +26,14 @@ public:
     virtual Guard acquireSingleInstance(const QString &name, QString *error) = 0;
     virtual void releaseSingleInstance() = 0;
     // Asks the running copy's window (found by its class name) to restore
-    // itself when minimised and come to the front; false when none was found.
-    virtual bool activateRunningInstance(const QString &windowClass) = 0;
-    // The running copy hears activation requests for its window class here.
-    virtual void listenForActivation(const QString &windowClass, std::function<void()> onActivate) = 0;
+    // itself when minimised and come to the front, handing it `link` (a link
+    // this copy was started with) when one is given; false when none was found.
+    virtual bool activateRunningInstance(const QString &windowClass, const QString &link = {}) = 0;
+    // The running copy hears activation requests for its window class here,
+    // each with the link it carries (empty when none).
+    virtual void listenForActivation(const QString &windowClass,
+                                     std::function<void(const QString &link)> onActivate)
+        = 0;
     // Modal information box; returns when the user closed it.
     virtual void showInformation(const QString &caption, const QString &text) = 0;
 

@@ -1,5 +1,6 @@
 #include "linux_host_platform.h"
 
+#include "command_line.h"
 #include "platform/desktop_color_scheme.h"
 
 #include <QApplication>
@@ -19,7 +20,10 @@
 #include <xcb/xcb.h>
 
 namespace {
-constexpr QLatin1StringView kActivate("activate\n");
+// A request is one line: "activate", or "activate " and a link.
+constexpr QByteArrayView kActivate("activate");
+constexpr QByteArrayView kActivatePrefix("activate ");
+constexpr qsizetype kMaxRequest = 8192;
 
 QString runtimeDir()
 {
@@ -104,20 +108,26 @@ void LinuxHostPlatform::releaseSingleInstance()
     m_lock.reset();
 }
 
-bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass)
+bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass, const QString &link)
 {
     QLocalSocket socket;
     socket.connectToServer(sessionLocalName(windowClass));
     if (!socket.waitForConnected(1000))
         return false;
-    socket.write(kActivate.data(), kActivate.size());
+    QByteArray request = kActivate.toByteArray();
+    QString oneLine = link;
+    oneLine.remove(u'\n').remove(u'\r');
+    if (!oneLine.isEmpty())
+        request += ' ' + oneLine.toUtf8().left(kMaxRequest - request.size() - 2);
+    request += '\n';
+    socket.write(request);
     socket.waitForBytesWritten(1000);
     socket.disconnectFromServer();
     return true;
 }
 
 void LinuxHostPlatform::listenForActivation(const QString &windowClass,
-                                            std::function<void()> onActivate)
+                                            std::function<void(const QString &link)> onActivate)
 {
     const QString name = sessionLocalName(windowClass);
     m_server = std::make_unique<QLocalServer>();
@@ -130,8 +140,17 @@ void LinuxHostPlatform::listenForActivation(const QString &windowClass,
         while (QLocalSocket *client = server->nextPendingConnection()) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
             QObject::connect(client, &QLocalSocket::readyRead, client, [client, onActivate] {
-                if (client->readAll().contains(kActivate.trimmed().data()))
-                    onActivate();
+                // Only our own user can connect (UserAccessOption); still, lines
+                // are bounded and a client sending more is dropped.
+                while (client->canReadLine()) {
+                    const QByteArray line = client->readLine(kMaxRequest).trimmed();
+                    if (line == kActivate)
+                        onActivate({});
+                    else if (line.startsWith(kActivatePrefix))
+                        onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
+                }
+                if (client->bytesAvailable() > kMaxRequest)
+                    client->abort();
             });
         }
     });

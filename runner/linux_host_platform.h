@@ -18,8 +18,9 @@ public:
 
     Guard acquireSingleInstance(const QString &name, QString *error) override;
     void releaseSingleInstance() override;
-    bool activateRunningInstance(const QString &windowClass) override;
-    void listenForActivation(const QString &windowClass, std::function<void()> onActivate) override;
+    bool activateRunningInstance(const QString &windowClass, const QString &link) override;
+    void listenForActivation(const QString &windowClass,
+                             std::function<void(const QString &link)> onActivate) override;
     void showInformation(const QString &caption, const QString &text) override;
     int dpiNearest(const QPoint &point) override;
     std::optional<bool> appsUseLightTheme() override;

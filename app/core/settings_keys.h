@@ -55,4 +55,7 @@ inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "http
 inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
 // The video-meeting server (an HTTPS address without a trailing "/").
 inline constexpr TextSetting meetBaseUrl{"gorusme_sunucu_url", "https://meet.jit.si", "NUVELA_MEET_BASE_URL"};
+// The host name of appointment short links ("https://<host>/r/<code>").
+inline constexpr TextSetting kisaLinkHost{
+    "kisa_link_host", "nuvela.com.tr", "NUVELA_KISA_LINK_HOST"};
 } // namespace SettingsKeys

@@ -1,6 +1,7 @@
 #include "engine_api.h"
 
 #include "core/guarded.h"
+#include "platform/deep_links.h"
 #include "view_controller.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,12 @@ void nuvela_register_platform_plugin(NuvelaPluginRegistrar *registrar)
 void nuvela_registrar_mark_registered(NuvelaPluginRegistrar *registrar)
 {
     nuvela_register_platform_plugin(registrar);
+}
+
+void nuvela_engine_open_link(NuvelaViewController *handle, const char *link)
+{
+    if (handle && link)
+        DeepLinks::instance().deliver(QString::fromUtf8(link));
 }
 
 void nuvela_resync_output_streams(void)

@@ -48,6 +48,8 @@ NUVELA_EXPORT NuvelaPluginRegistrar *nuvela_engine_get_registrar(NuvelaViewContr
 NUVELA_EXPORT void nuvela_register_platform_plugin(NuvelaPluginRegistrar *registrar);
 // Registers a plugin that lives in the host (its own entry point ran).
 NUVELA_EXPORT void nuvela_registrar_mark_registered(NuvelaPluginRegistrar *registrar);
+// Hands a link (UTF-8) that reached the running program to the module.
+NUVELA_EXPORT void nuvela_engine_open_link(NuvelaViewController *controller, const char *link);
 // Re-synchronises the module's output streams after the host reopened them.
 NUVELA_EXPORT void nuvela_resync_output_streams(void);
 // Logs the exception being handled (call it inside a catch) as the guarded

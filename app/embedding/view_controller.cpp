@@ -1,6 +1,7 @@
 #include "view_controller.h"
 
 #include "bootstrap.h"
+#include "platform/deep_links.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -25,6 +26,7 @@ ViewController::ViewController(int width, int height, QString assetsPath, QStrin
     m_view->installEventFilter(this);
     if (!m_assetsPath.isEmpty())
         qputenv("NUVELA_ASSETS_DIR", m_assetsPath.toLocal8Bit());
+    DeepLinks::instance().setStartArguments(m_arguments);
     Bootstrap::startInto(m_view.get());
 }
 

@@ -1,10 +1,14 @@
 #include "app_pages.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
 #include "modules/danisman/danisman_routes.h"
+#include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
+#include "modules/ortak/views/randevu_detay_view.h"
+#include "modules/ortak/views/randevu_view.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
 #include "modules/ortak/views/yeni_sohbet_view.h"
 #include "sayfalar/bilgi/about_view.h"
@@ -107,6 +111,17 @@ std::function<QWidget *()> page()
     };
 }
 
+// The signed-in counsellor's appointments (no one: an empty binding).
+QWidget *danismanRandevulari()
+{
+    const std::optional<OturumKullanicisi> k = Oturum::aktif();
+    const bool danisman = k && k->rol == u"danisman";
+    return new RandevuView(QStringLiteral("danisman"),
+                           danisman ? k->id : 0,
+                           danisman ? k->ad : QString(),
+                           danisman ? k->email : QString());
+}
+
 QList<RouteEntry> makePages()
 {
     // Rows keep the order of the application's route list; each module adds
@@ -157,6 +172,14 @@ QList<RouteEntry> makePages()
                  if (AppNavigator *nav = AppNavigator::active())
                      nav->back();
              });
+         },
+         {},
+         RouteTransition::slide},
+        {QStringLiteral("/danisman/randevularim"), danismanRandevulari, {}, RouteTransition::slide},
+        {DeeplinkServisi::kDetayRotasi,
+         [] {
+             const auto args = routeArguments().value<RandevuDetayArgs>();
+             return new RandevuDetayView(args.randevu, args.onKatil);
          },
          {},
          RouteTransition::slide},

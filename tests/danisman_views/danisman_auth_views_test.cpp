@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include "core/countdown.h"
+#include "core/oturum.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/auth/danisman_forgot_password_view.h"
 #include "modules/danisman/views/auth/danisman_login_view.h"
@@ -249,6 +250,7 @@ private Q_SLOTS:
         auto c = DanismanAuthController::bul();
         QCOMPARE(c->currentUser()->adSoyad, QStringLiteral("Elif Yıldırım"));
         QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+        QCOMPARE(Oturum::aktif()->email, QStringLiteral("elif.yildirim@bilgikoleji.k12.tr"));
 
         QCoro::waitFor(c->logout());
         QCOMPARE(nav.stackNames(), QStringList{QStringLiteral("/role-selection")});

@@ -26,12 +26,14 @@ public:
         return guard;
     }
     void releaseSingleInstance() override { calls << QStringLiteral("release"); }
-    bool activateRunningInstance(const QString &windowClass) override
+    bool activateRunningInstance(const QString &windowClass, const QString &link) override
     {
-        calls << QStringLiteral("activate:") + windowClass;
+        calls << QStringLiteral("activate:") + windowClass
+                     + (link.isEmpty() ? QString() : u' ' + link);
         return runningWindowFound;
     }
-    void listenForActivation(const QString &, std::function<void()> onActivate) override
+    void listenForActivation(const QString &,
+                             std::function<void(const QString &)> onActivate) override
     {
         activation = std::move(onActivate);
     }
@@ -51,6 +53,6 @@ public:
     bool allocConsole() override { return false; }
     QList<QByteArray> rawArguments() override { return arguments; }
 
-    std::function<void()> activation;
+    std::function<void(const QString &)> activation;
     std::function<void()> themeChanged;
 };

@@ -46,11 +46,42 @@ private Q_SLOTS:
         FakeHostPlatform platform;
         platform.guard = HostPlatform::Guard::alreadyRunning;
         QCOMPARE(Host::run(platform, QStringLiteral("/nonexistent")), 0);
-        QCOMPARE(platform.calls,
-                 QStringList({"guard:Local\\Nuvela_SingleInstance_Mutex", "activate:NuvelaHostWindow"}));
+        QCOMPARE(
+            platform.calls,
+            QStringList({"guard:Local\\Nuvela_SingleInstance_Mutex", "activate:NuvelaHostWindow"}));
         QCOMPARE(platform.informations,
                  QStringList({"Nuvela|Nuvela zaten açık. Aynı anda yalnızca bir kopya "
                               "çalıştırabilirsiniz."}));
+    }
+
+    void secondCopyHandsItsLinkOver_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<bool>("reached");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("scheme link") << QList<QByteArray>{"--x", "nuvela://randevu/5?kod=ABC"}
+                                     << true << "nuvela://randevu/5?kod=ABC" << 0;
+        QTest::newRow("short link") << QList<QByteArray>{"https://nuvela.com.tr/r/ABC"} << true
+                                    << "https://nuvela.com.tr/r/ABC" << 0;
+        QTest::newRow("no running window") << QList<QByteArray>{"nuvela://randevu/5?kod=ABC"}
+                                           << false << "nuvela://randevu/5?kod=ABC" << 1;
+        QTest::newRow("a file is no link") << QList<QByteArray>{"/tmp/a.pdf"} << true << "" << 1;
+    }
+    void secondCopyHandsItsLinkOver()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(bool, reached);
+        QFETCH(QString, sent);
+        FakeHostPlatform platform;
+        platform.guard = HostPlatform::Guard::alreadyRunning;
+        platform.runningWindowFound = reached;
+        platform.arguments = arguments;
+        QCOMPARE(Host::run(platform, QStringLiteral("/nonexistent")), 0);
+        QCOMPARE(platform.calls.last(),
+                 QStringLiteral("activate:NuvelaHostWindow")
+                     + (sent.isEmpty() ? QString() : u' ' + sent));
+        QTEST(int(platform.informations.size()), "boxes");
     }
 
     void boxIsShownEvenWithoutAWindow()
@@ -75,7 +106,8 @@ private Q_SLOTS:
         platform.guard = HostPlatform::Guard(guard);
         QCOMPARE(Host::run(platform, QStringLiteral("/nonexistent")), 1);
         QCOMPARE(platform.informations.size(), 1);
-        QVERIFY(platform.informations.first().contains(QStringLiteral("Uygulama modülü yüklenemedi")));
+        QVERIFY(
+            platform.informations.first().contains(QStringLiteral("Uygulama modülü yüklenemedi")));
     }
 
     void titleBarFollowsTheAppTheme()

@@ -1,8 +1,11 @@
+#include "support/fake_service.h"
 #include "support/process_output.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,31 @@ QProcessEnvironment hostEnvironment(const QString &home)
 }
 
 using TestSupport::waitForOutput;
+
+// Serves the fake service while waiting for `done`, reading the process's output.
+template<typename Pred>
+bool serveUntil(QProcess &process, QByteArray &seen, Pred done, int ms = 15000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms && process.state() != QProcess::NotRunning) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        process.waitForReadyRead(20);
+        seen += process.readAllStandardError();
+    }
+    return done();
+}
+
+int lookups(const FakeService &service, const QString &code)
+{
+    int n = 0;
+    for (const auto &r : service.requests()) {
+        if (r.path.endsWith(QLatin1String("ortak/randevular.php"))
+            && r.queryValue(QStringLiteral("kisa_kod")) == code)
+            ++n;
+    }
+    return n;
+}
 } // namespace
 
 class TwoProcessTest : public QObject
@@ -64,6 +92,70 @@ private Q_SLOTS:
         QVERIFY2(waitForOutput(third, "[host] running", thirdOut), thirdOut.constData());
         third.kill();
         third.waitForFinished(5000);
+    }
+
+    // The run script registers the program for the scheme in the user's
+    // applications folder.
+    void schemeIsRegisteredForTheUser()
+    {
+        QTemporaryDir home;
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        script.setProcessEnvironment(env);
+        script.start(QStringLiteral("bash"),
+                     {QStringLiteral(NUVELA_SCRIPTS_DIR "/register-url-scheme.sh"),
+                      QStringLiteral(NUVELA_HOST_EXE)});
+        QVERIFY(script.waitForFinished(20000));
+        QCOMPARE(script.exitCode(), 0);
+        QFile entry(home.filePath(QStringLiteral(".local/share/applications/nuvela.desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("MimeType=x-scheme-handler/nuvela;\n"));
+        const QByteArray exe
+            = QFileInfo(QStringLiteral(NUVELA_HOST_EXE)).canonicalFilePath().toUtf8();
+        QVERIFY(text.contains(QByteArray("Exec=\"" + exe + "\" %u\n")));
+    }
+
+    // A link given to a second start reaches the running copy, which looks
+    // the appointment up; both link forms look up the same code.
+    void linkOfASecondStartOpensInTheRunningCopy()
+    {
+        FakeService service;
+        QVERIFY(service.start()); // points the copies at it
+        service.script(
+            QStringLiteral("ortak/randevular.php"),
+            FakeService::json(Json{{"success", false}, {"message", "Randevu bulunamadı"}}, 404));
+        QTemporaryDir home;
+        QProcessEnvironment env = hostEnvironment(home.path());
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("nuvela.dev=true"));
+        env.insert(QStringLiteral("NUVELA_KISA_LINK_HOST"), QStringLiteral("links.test"));
+        QProcess first;
+        first.setReadChannel(QProcess::StandardError);
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(NUVELA_HOST_EXE), {});
+        QByteArray firstOut;
+        QVERIFY(serveUntil(first, firstOut, [&] { return firstOut.contains("[host] running"); }));
+
+        const QStringList links{QStringLiteral("nuvela://randevu/5?kod=ABC"),
+                                QStringLiteral("https://links.test/r/ABC/x")};
+        for (int i = 0; i < links.size(); ++i) {
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.start(QStringLiteral(NUVELA_HOST_EXE), {links.at(i)});
+            QVERIFY(second.waitForFinished(20000));
+            QCOMPARE(second.exitCode(), 0);
+            QVERIFY(second.readAllStandardError().contains("[host] link handed over"));
+            QVERIFY2(serveUntil(first,
+                                firstOut,
+                                [&] { return lookups(service, QStringLiteral("ABC")) == i + 1; }),
+                     firstOut.constData());
+            QVERIFY(firstOut.contains(("Deeplink alındı: " + links.at(i)).toUtf8()));
+        }
+        QVERIFY(firstOut.contains("[host] activated"));
+        first.kill();
+        first.waitForFinished(5000);
     }
 };
 

@@ -228,6 +228,7 @@ void NvLogger::setUser(const QString &name, qint64 id, const QString &role,
     m_loggedUser = SecretMask::masked(user);
     info(QStringLiteral("Logger"), QStringLiteral("Aktif kullanıcı bağlamı ayarlandı"),
          Json{{"user", user}});
+    Q_EMIT userChanged();
 }
 
 void NvLogger::clearUser()
@@ -238,6 +239,7 @@ void NvLogger::clearUser()
     info(QStringLiteral("Logger"), QStringLiteral("Aktif kullanıcı bağlamı temizlendi"),
          Json{{"user", old}});
     m_user.reset();
+    Q_EMIT userChanged();
 }
 
 void NvLogger::resetForTests()

@@ -49,6 +49,11 @@ public:
     void clearUser();
     const std::optional<Json> &userContext() const { return m_user; }
 
+Q_SIGNALS:
+    // The user context was set, replaced or cleared (a sign-in or sign-out).
+    void userChanged();
+
+public:
     template<typename S>
     S *findSink() const
     {

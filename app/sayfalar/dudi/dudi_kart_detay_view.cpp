@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "dudi_dialogs.h"
 #include "dudi_grid.h"
+#include "dudi_grid_page.h"
 #include "dudi_routes.h"
 #include "dudi_ui.h"
 #include "platform/share_service.h"
@@ -80,100 +81,55 @@ QDialog *progressDialog(QWidget *parent)
 } // namespace
 
 DudiKartDetayView::DudiKartDetayView(DudiKart kart, QString rol, QWidget *parent)
-    : QWidget(parent)
+    : DudiGridPage(true, 28, parent)
     , m_kart(std::move(kart))
     , m_rol(std::move(rol))
 {
     setObjectName(QStringLiteral("dudiKartDetayView"));
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *nav = new DudiTopNavBar(true, body);
-    connect(nav, &DudiTopNavBar::backRequested, this, [] {
-        if (AppNavigator *n = AppNavigator::active())
-            n->back();
-    });
-    column->addWidget(nav);
-
-    auto *content = new QWidget;
-    m_inner = new QVBoxLayout(content);
-    m_inner->setSpacing(0);
-    auto *banner = AtlasUi::label(kTelif, 13, 500, QColor::fromRgba(0xFF6D4C00), content);
+    auto *banner = AtlasUi::label(kTelif, 13, 500, QColor::fromRgba(0xFF6D4C00), this);
     banner->setObjectName(QStringLiteral("telifBanner"));
     banner->setWordWrap(true);
     banner->setStyleSheet(
         QStringLiteral("color: #6D4C00; background: #FFF8E1; border: 1px solid #FFC107; "
                        "border-radius: 10px; padding: 12px;"));
-    m_inner->addWidget(banner);
-    m_inner->addSpacing(36);
-    m_inner->addWidget(DudiUi::baslik(m_kart.baslik, content));
-    m_inner->addSpacing(32);
-    auto *host = new QWidget(content);
-    m_stack = new QStackedLayout(host);
-    m_spinner = AtlasUi::spinner(host);
-    m_empty = new QWidget(host);
-    auto *empty = new QVBoxLayout(m_empty);
-    empty->addWidget(new IconLabel(DudiGlyph::folderOpen, 48, AppTheme::textLight(), m_empty),
-                     0,
-                     Qt::AlignHCenter);
+    inner()->addWidget(banner);
+    inner()->addSpacing(36);
+    inner()->addWidget(DudiUi::baslik(m_kart.baslik, this));
+    inner()->addSpacing(32);
+    auto *empty = new QWidget(stateHost());
+    auto *emptyColumn = new QVBoxLayout(empty);
+    emptyColumn->addWidget(new IconLabel(DudiGlyph::folderOpen, 48, AppTheme::textLight(), empty),
+                           0,
+                           Qt::AlignHCenter);
     auto *emptyText = AtlasUi::label(QStringLiteral("Bu kart için henüz içerik eklenmemiş."),
                                      15,
                                      600,
                                      AppTheme::textGray(),
-                                     m_empty);
+                                     empty);
     emptyText->setAlignment(Qt::AlignCenter);
-    empty->addWidget(emptyText);
+    emptyColumn->addWidget(emptyText);
     if (yetkili(m_rol)) {
         auto *hint = AtlasUi::label(
             QStringLiteral("Sağ alttaki \"PDF Ekle\" butonu ile içerik yükleyebilirsin."),
             13,
             400,
             AppTheme::textLight(),
-            m_empty);
+            empty);
         hint->setObjectName(QStringLiteral("editorHint"));
         hint->setAlignment(Qt::AlignCenter);
-        empty->addWidget(hint);
+        emptyColumn->addWidget(hint);
     }
-    m_grid = new DudiGrid(&DudiKartDetayView::sutunSayisi, 0.62, 24, 18, host);
-    m_grid->setObjectName(QStringLiteral("pdfGrid"));
-    m_stack->addWidget(m_spinner);
-    m_stack->addWidget(m_empty);
-    m_stack->addWidget(m_grid);
-    m_inner->addWidget(host);
-    m_inner->addSpacing(40);
-    m_inner->addStretch();
-    column->addWidget(AtlasUi::scrollPage(content), 1);
+    auto *grid = new DudiGrid(&DudiKartDetayView::sutunSayisi, 0.62, 24, 18, stateHost());
+    grid->setObjectName(QStringLiteral("pdfGrid"));
+    addStates(empty, grid, 40);
 
-    QPushButton *fab = nullptr;
-    if (yetkili(m_rol)) {
-        fab = AtlasUi::filledButton(
-            QStringLiteral("PDF Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
-        fab->setObjectName(QStringLiteral("addButton"));
-        connect(fab, &QPushButton::clicked, this, [this] { pdfDuzenle(std::nullopt); });
-    }
-    auto *refresh = new AtlasSquareButton(AtlasGlyph::rotate, 36, QStringLiteral("Yenile"));
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    connect(refresh, &QPushButton::clicked, this, &DudiKartDetayView::yukle);
-    auto *f5 = new QShortcut(QKeySequence::Refresh, this);
-    connect(f5, &QShortcut::activated, this, &DudiKartDetayView::yukle);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     AppShell::Config config;
     config.title = m_kart.baslik;
-    config.breadcrumb = {QStringLiteral("DUDI")};
     config.role = UserRole::ogrenci;
-    config.body = body;
-    config.actions = {refresh};
-    config.floatingActionButton = fab;
-    layout->addWidget(new AppShell(config, this));
+    config.floatingActionButton
+        = addButton(m_rol, QStringLiteral("PDF Ekle"), [this] { pdfDuzenle(std::nullopt); });
+    installShell(config, [this] { yukle(); });
     ilkYukle();
-}
-
-bool DudiKartDetayView::yetkili(const QString &rol)
-{
-    return rol == u"admin" || rol == u"kurum" || rol == u"ogretmen";
 }
 
 int DudiKartDetayView::sutunSayisi(int width)
@@ -183,13 +139,6 @@ int DudiKartDetayView::sutunSayisi(int width)
     if (width < 900)
         return 3;
     return width < 1300 ? 5 : 6;
-}
-
-void DudiKartDetayView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const int side = DudiUi::sideMargin(width());
-    m_inner->setContentsMargins(side, 28, side, 28);
 }
 
 void DudiKartDetayView::ilkYukle()
@@ -230,20 +179,11 @@ void DudiKartDetayView::yukle()
 void DudiKartDetayView::show(const QList<DudiPdf> &list)
 {
     m_pdfler = list;
-    if (m_loading) {
-        m_stack->setCurrentWidget(m_spinner);
-        return;
-    }
-    if (m_pdfler.isEmpty()) {
-        m_grid->setTiles({});
-        m_stack->setCurrentWidget(m_empty);
-        return;
-    }
     QList<QWidget *> tiles;
-    for (const DudiPdf &pdf : m_pdfler)
-        tiles.append(kapakKart(pdf));
-    m_grid->setTiles(tiles);
-    m_stack->setCurrentWidget(m_grid);
+    if (!isLoading())
+        for (const DudiPdf &pdf : m_pdfler)
+            tiles.append(kapakKart(pdf));
+    showTiles(tiles);
 }
 
 QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)

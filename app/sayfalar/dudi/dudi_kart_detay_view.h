@@ -2,23 +2,17 @@
 
 #include "modules/ortak/models/dudi_models.h"
 
-#include <QWidget>
-
-class DudiGrid;
-class QStackedLayout;
-class QVBoxLayout;
+#include "dudi_grid_page.h"
 
 // The documents of one guidance card as cover cards under the publishing
 // notice: view, open outside, download and share; editors add, change and
 // delete them.
-class DudiKartDetayView : public QWidget
+class DudiKartDetayView : public DudiGridPage
 {
     Q_OBJECT
 public:
     DudiKartDetayView(DudiKart kart, QString rolKelimesi, QWidget *parent = nullptr);
 
-    static bool yetkili(const QString &rolKelimesi);
-    bool isLoading() const { return m_loading; }
     const QList<DudiPdf> &pdfler() const { return m_pdfler; }
 
     void yukle();
@@ -31,9 +25,6 @@ public:
     // Columns of the cover grid at a window width.
     static int sutunSayisi(int width);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     void ilkYukle();
     void revalidate();
@@ -42,11 +33,5 @@ private:
 
     DudiKart m_kart;
     QString m_rol;
-    bool m_loading = true;
     QList<DudiPdf> m_pdfler;
-    QVBoxLayout *m_inner = nullptr;
-    QStackedLayout *m_stack = nullptr;
-    QWidget *m_spinner = nullptr;
-    QWidget *m_empty = nullptr;
-    DudiGrid *m_grid = nullptr;
 };

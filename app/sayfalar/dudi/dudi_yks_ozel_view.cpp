@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "dudi_dialogs.h"
 #include "dudi_grid.h"
+#include "dudi_grid_page.h"
 #include "dudi_routes.h"
 #include "dudi_ui.h"
 #include "platform/url_launcher.h"
@@ -27,67 +28,26 @@
 #include <QVBoxLayout>
 
 DudiYksOzelView::DudiYksOzelView(bool standalone, QString rol, QWidget *parent)
-    : QWidget(parent)
-    , m_standalone(standalone)
+    : DudiGridPage(standalone, 40, parent)
     , m_rol(std::move(rol))
 {
     setObjectName(QStringLiteral("dudiYksOzelView"));
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *nav = new DudiTopNavBar(standalone, body);
-    connect(nav, &DudiTopNavBar::backRequested, this, [] {
-        if (AppNavigator *n = AppNavigator::active())
-            n->back();
-    });
-    column->addWidget(nav);
-
-    auto *content = new QWidget;
-    m_inner = new QVBoxLayout(content);
-    m_inner->setSpacing(24);
-    m_inner->addWidget(DudiUi::baslik(QStringLiteral("YKS Hazırlık"), content));
-    auto *host = new QWidget(content);
-    m_stack = new QStackedLayout(host);
-    m_spinner = AtlasUi::spinner(host);
-    auto *empty
-        = AtlasUi::label(QStringLiteral("Henüz kart yok."), 15, 500, AppTheme::textGray(), host);
+    inner()->setSpacing(24);
+    inner()->addWidget(DudiUi::baslik(QStringLiteral("YKS Hazırlık"), this));
+    auto *empty = AtlasUi::label(
+        QStringLiteral("Henüz kart yok."), 15, 500, AppTheme::textGray(), stateHost());
     empty->setObjectName(QStringLiteral("emptyText"));
     empty->setAlignment(Qt::AlignCenter);
-    m_empty = empty;
-    m_grid = new DudiGrid(&DudiYksOzelView::sutunSayisi, 1.0, 24, 24, host);
-    m_grid->setObjectName(QStringLiteral("kartGrid"));
-    m_stack->addWidget(m_spinner);
-    m_stack->addWidget(m_empty);
-    m_stack->addWidget(m_grid);
-    m_inner->addWidget(host);
-    m_inner->addStretch();
-    column->addWidget(AtlasUi::scrollPage(content), 1);
+    auto *grid = new DudiGrid(&DudiYksOzelView::sutunSayisi, 1.0, 24, 24, stateHost());
+    grid->setObjectName(QStringLiteral("kartGrid"));
+    addStates(empty, grid);
 
-    QPushButton *fab = nullptr;
-    if (yetkili(m_rol)) {
-        fab = AtlasUi::filledButton(
-            QStringLiteral("Kart Ekle"), QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
-        fab->setObjectName(QStringLiteral("addButton"));
-        connect(fab, &QPushButton::clicked, this, [this] { kartDuzenle(std::nullopt); });
-    }
-    auto *refresh = new AtlasSquareButton(AtlasGlyph::rotate, 36, QStringLiteral("Yenile"));
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    connect(refresh, &QPushButton::clicked, this, [this] { yukle(true); });
-    auto *f5 = new QShortcut(QKeySequence::Refresh, this);
-    connect(f5, &QShortcut::activated, this, [this] { yukle(true); });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     AppShell::Config config;
     config.title = QStringLiteral("DUDI YKS Hazırlık");
-    config.breadcrumb = {QStringLiteral("DUDI")};
     config.role = roleFromString(m_rol);
-    config.isRoute = standalone;
-    config.body = body;
-    config.actions = {refresh};
-    config.floatingActionButton = fab;
-    layout->addWidget(new AppShell(config, this));
+    config.floatingActionButton
+        = addButton(m_rol, QStringLiteral("Kart Ekle"), [this] { kartDuzenle(std::nullopt); });
+    installShell(config, [this] { yukle(true); });
     ilkYukle();
 }
 
@@ -96,23 +56,11 @@ UserRole DudiYksOzelView::roleFromString(const QString &rol)
     return userRoleFromName(rol).value_or(UserRole::ogrenci);
 }
 
-bool DudiYksOzelView::yetkili(const QString &rol)
-{
-    return rol == u"admin" || rol == u"kurum" || rol == u"ogretmen";
-}
-
 int DudiYksOzelView::sutunSayisi(int width)
 {
     if (width < 600)
         return 2;
     return width < 900 ? 3 : 4;
-}
-
-void DudiYksOzelView::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const int side = DudiUi::sideMargin(width());
-    m_inner->setContentsMargins(side, 28, side, 40);
 }
 
 void DudiYksOzelView::ilkYukle()
@@ -159,20 +107,11 @@ void DudiYksOzelView::yukle(bool force)
 void DudiYksOzelView::show(const QList<DudiKart> &kartlar)
 {
     m_kartlar = kartlar;
-    if (m_loading) {
-        m_stack->setCurrentWidget(m_spinner);
-        return;
-    }
-    if (m_kartlar.isEmpty()) {
-        m_grid->setTiles({});
-        m_stack->setCurrentWidget(m_empty);
-        return;
-    }
     QList<QWidget *> tiles;
-    for (const DudiKart &k : m_kartlar)
-        tiles.append(tile(k));
-    m_grid->setTiles(tiles);
-    m_stack->setCurrentWidget(m_grid);
+    if (!isLoading())
+        for (const DudiKart &k : m_kartlar)
+            tiles.append(tile(k));
+    showTiles(tiles);
 }
 
 QWidget *DudiYksOzelView::tile(const DudiKart &kart)

@@ -9,32 +9,25 @@
 
 #include <functional>
 
-class DudiGrid;
-class QStackedLayout;
-class QVBoxLayout;
+#include "dudi_grid_page.h"
 
 // The grid of YKS preparation cards, read cache-first; a card opens its
 // link or its documents page. Editors add, change and delete cards.
-class DudiYksOzelView : public QWidget
+class DudiYksOzelView : public DudiGridPage
 {
     Q_OBJECT
 public:
     DudiYksOzelView(bool standalone, QString rolKelimesi, QWidget *parent = nullptr);
 
     static UserRole roleFromString(const QString &rolKelimesi);
-    static bool yetkili(const QString &rolKelimesi);
     // Columns of the card grid at a window width.
     static int sutunSayisi(int width);
 
-    bool isLoading() const { return m_loading; }
     const QList<DudiKart> &kartlar() const { return m_kartlar; }
     void yukle(bool force = false);
     void kartTikla(const DudiKart &kart);
     void kartDuzenle(const std::optional<DudiKart> &mevcut);
     void kartSil(const DudiKart &kart);
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void ilkYukle();
@@ -42,15 +35,8 @@ private:
     void show(const QList<DudiKart> &kartlar);
     QWidget *tile(const DudiKart &kart);
 
-    bool m_standalone;
     QString m_rol;
-    bool m_loading = true;
     QList<DudiKart> m_kartlar;
-    QVBoxLayout *m_inner = nullptr;
-    QStackedLayout *m_stack = nullptr;
-    QWidget *m_spinner = nullptr;
-    QWidget *m_empty = nullptr;
-    DudiGrid *m_grid = nullptr;
 };
 
 struct DudiMenuItem

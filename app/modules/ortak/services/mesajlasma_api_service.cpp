@@ -129,6 +129,16 @@ QCoro::Task<QList<MesajKullanici>> MesajlasmaApiService::kisiAra(qint64 kullanic
     co_return out;
 }
 
+QCoro::Task<ApiResponse> MesajlasmaApiService::rollerdeAra(QString rol,
+                                                          qint64 kullaniciId,
+                                                          QString q,
+                                                          QStringList roller)
+{
+    ApiQuery query = sorgu("search_users", rol, kullaniciId);
+    query.add("q", q).add("roller", roller.join(u','));
+    co_return co_await ApiBase::get(query);
+}
+
 std::optional<Json> MesajlasmaApiService::yuklemeSonucu(const Json &reply)
 {
     if (!reply.is_object())

@@ -2,10 +2,12 @@
 
 #include "core/json.h"
 #include "modules/ortak/models/mesaj_models.h"
+#include "services/api_services/api_response.h"
 
 #include <QCoroTask>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
@@ -42,6 +44,12 @@ public:
     sohbetBaslat(qint64 hedefId, QString hedefRol, qint64 kullaniciId, QString rol);
     static QCoro::Task<QList<MesajKullanici>>
     kisiAra(qint64 kullaniciId, std::optional<qint64> kurumId, QString rol, QString q);
+    // The user search limited to the given role words ("roller", comma
+    // separated); the text is sent also when empty. The reply as it came.
+    static QCoro::Task<ApiResponse> rollerdeAra(QString rol,
+                                                qint64 kullaniciId,
+                                                QString q,
+                                                QStringList roller);
 
     // Uploads one attachment; the reply's "data" object only when the reply
     // says success with the number 1 or true and names the stored file.

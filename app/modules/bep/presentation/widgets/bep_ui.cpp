@@ -17,8 +17,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionViewItem>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,44 @@ QWidget *kaydirma(QWidget *icerik)
     alan->viewport()->setAutoFillBackground(false);
     icerik->setAutoFillBackground(false);
     return alan;
+}
+
+QWidget *yukleniyor()
+{
+    auto *sayfa = new QWidget;
+    auto *kolon = new QVBoxLayout(sayfa);
+    auto *donen = new QProgressBar;
+    donen->setRange(0, 0);
+    donen->setTextVisible(false);
+    donen->setMaximumWidth(160);
+    kolon->addStretch();
+    kolon->addWidget(donen, 0, Qt::AlignCenter);
+    kolon->addStretch();
+    return sayfa;
+}
+
+QRectF kartZemini(QPainter *p, const QStyleOptionViewItem &option, double satirAraligi)
+{
+    const QRectF kart = QRectF(option.rect).adjusted(2, 0, -2, -satirAraligi);
+    p->setPen(QPen(AppColors::kartKenari(), 1));
+    p->setBrush((option.state & QStyle::State_MouseOver) ? QColor(0xFB, 0xFC, 0xFE)
+                                                         : QColor(Qt::white));
+    p->drawRoundedRect(kart, 14, 14);
+    return kart;
+}
+
+void miniChip(QPainter *p, const QRectF &r, const QString &metin, const IconGlyph &ikon)
+{
+    p->setFont(yazi(11, 500));
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(0xF1, 0xF5, 0xF9));
+    p->drawRoundedRect(r, 6, 6);
+    Icons::paint(
+        *p, QRectF(r.left() + 5, r.top(), 14, r.height()), ikon, AppColors::ikincilMetin(), 12);
+    p->setPen(AppColors::ikincilMetin());
+    p->drawText(r.adjusted(22, 0, -4, 0),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(metin, Qt::ElideRight, int(r.width()) - 26));
 }
 
 QString basHarfler(const QString &ad)

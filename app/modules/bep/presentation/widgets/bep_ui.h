@@ -7,12 +7,15 @@
 #include <QDate>
 #include <QLayout>
 #include <QLinearGradient>
+#include <QRectF>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 class QBoxLayout;
+class QPainter;
+class QStyleOptionViewItem;
 class QLabel;
 
 // Small shared pieces of the module's pages.
@@ -30,6 +33,8 @@ QLabel *etiket(const QString &metin,
 void renkVer(QLabel *etiket, const QColor &renk);
 // A frameless vertical scroll area around `icerik`.
 QWidget *kaydirma(QWidget *icerik);
+// A busy bar in the middle of an otherwise empty page.
+QWidget *yukleniyor();
 // Initials of a name: the first letters of its first two words.
 QString basHarfler(const QString &ad);
 // A date in the Turkish locale with a QLocale pattern ("d MMM y").
@@ -250,5 +255,11 @@ std::optional<qint64> sorguSayisi(const QString &anahtar);
 QString ogrenciAdi(qint64 ogrenciId);
 // The plan status colour.
 QColor durumRengi(BepDurum durum);
+
+// List cards painted by delegates: the white rounded card of a row (lighter
+// under the mouse), inset for the row gap; returns the card's rect.
+QRectF kartZemini(QPainter *p, const QStyleOptionViewItem &option, double satirAraligi);
+// A small grey pill with an icon at `r`, the text cut to fit.
+void miniChip(QPainter *p, const QRectF &r, const QString &metin, const IconGlyph &ikon);
 
 } // namespace bep::ui

@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -49,14 +48,7 @@ BepDetay::BepDetay(QWidget *parent)
     setObjectName(u"BepDetay"_s);
     auto *yazdir = new ui::IkonButon(ikon::pdf, u"Yazdır / PDF"_s);
     connect(yazdir, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::raporlar); });
-    auto *bekle = new QWidget;
-    auto *bCol = new QVBoxLayout(bekle);
-    auto *donen = new QProgressBar;
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setMaximumWidth(160);
-    bCol->addWidget(donen, 0, Qt::AlignCenter);
-    m_yigin->addWidget(bekle);
+    m_yigin->addWidget(ui::yukleniyor());
     auto *yok = new QWidget;
     auto *yCol = new QVBoxLayout(yok);
     auto *yokMetni = ui::etiket(u"BEP bulunamadı"_s, 16, 600, AppColors::ikincilMetin());

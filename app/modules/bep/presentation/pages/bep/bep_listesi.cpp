@@ -15,7 +15,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -39,14 +38,7 @@ double miniChip(QPainter *p, double x, double y, const QString &metin, const Ico
 {
     p->setFont(ui::yazi(11, 500));
     const double w = p->fontMetrics().horizontalAdvance(metin) + 30;
-    const QRectF r(x, y, w, 20);
-    p->setPen(Qt::NoPen);
-    p->setBrush(QColor(0xF1, 0xF5, 0xF9));
-    p->drawRoundedRect(r, 6, 6);
-    Icons::paint(
-        *p, QRectF(r.left() + 5, r.top(), 14, r.height()), ikon, AppColors::ikincilMetin(), 12);
-    p->setPen(AppColors::ikincilMetin());
-    p->drawText(r.adjusted(22, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, metin);
+    ui::miniChip(p, QRectF(x, y, w, 20), metin, ikon);
     return w;
 }
 
@@ -67,11 +59,7 @@ public:
         const Bep &b = m_model->bep(index.row());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        const QRectF kart = QRectF(option.rect).adjusted(2, 0, -2, -10);
-        p->setPen(QPen(AppColors::kartKenari(), 1));
-        p->setBrush((option.state & QStyle::State_MouseOver) ? QColor(0xFB, 0xFC, 0xFE)
-                                                             : QColor(Qt::white));
-        p->drawRoundedRect(kart, 14, 14);
+        const QRectF kart = ui::kartZemini(p, option, 10);
         const QRectF rozet(kart.left() + 14, kart.center().y() - 22, 44, 44);
         p->setPen(Qt::NoPen);
         p->setBrush(AppColors::cyanGradient());
@@ -181,14 +169,7 @@ BepListesi::BepListesi(QWidget *parent)
         chipEkle(bepDurum::etiket(d), d);
     col->addLayout(filtre);
 
-    auto *bekle = new QWidget;
-    auto *bCol = new QVBoxLayout(bekle);
-    auto *donen = new QProgressBar;
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setMaximumWidth(160);
-    bCol->addWidget(donen, 0, Qt::AlignCenter);
-    m_yigin->addWidget(bekle);
+    m_yigin->addWidget(ui::yukleniyor());
     auto *bos = new QWidget;
     auto *bosCol = new QVBoxLayout(bos);
     bosCol->addStretch();

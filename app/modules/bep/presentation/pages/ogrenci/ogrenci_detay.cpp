@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -59,14 +58,7 @@ OgrenciDetay::OgrenciDetay(QWidget *parent)
             ui::git(Rotalar::ogrenciForm + u"?id=" + QString::number(m_ogrenci->id.value_or(0)));
     });
     m_duzenle = duzenle;
-    auto *bekle = new QWidget;
-    auto *bCol = new QVBoxLayout(bekle);
-    auto *donen = new QProgressBar;
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setMaximumWidth(160);
-    bCol->addWidget(donen, 0, Qt::AlignCenter);
-    m_yigin->addWidget(bekle);
+    m_yigin->addWidget(ui::yukleniyor());
     auto *yok = new QWidget;
     auto *yCol = new QVBoxLayout(yok);
     auto *yokMetni = ui::etiket(u"Öğrenci bulunamadı"_s, 16, 600, AppColors::ikincilMetin());

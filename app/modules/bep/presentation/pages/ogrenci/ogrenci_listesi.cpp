@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
@@ -71,11 +70,7 @@ public:
         const Ogrenci &o = m_model->ogrenci(index.row());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        const QRectF kart = QRectF(option.rect).adjusted(2, 0, -2, -10);
-        p->setPen(QPen(AppColors::kartKenari(), 1));
-        p->setBrush((option.state & QStyle::State_MouseOver) ? QColor(0xFB, 0xFC, 0xFE)
-                                                             : QColor(Qt::white));
-        p->drawRoundedRect(kart, 14, 14);
+        const QRectF kart = ui::kartZemini(p, option, 10);
         const QRectF bas(kart.left() + 14, kart.center().y() - 23, 46, 46);
         p->setPen(Qt::NoPen);
         p->setBrush(AppColors::cyanGradient());
@@ -101,19 +96,7 @@ public:
                 if (cy > kart.bottom() - 20)
                     break;
             }
-            const QRectF r(cx, cy, cw, 20);
-            p->setPen(Qt::NoPen);
-            p->setBrush(QColor(0xF1, 0xF5, 0xF9));
-            p->drawRoundedRect(r, 6, 6);
-            Icons::paint(*p,
-                         QRectF(r.left() + 5, r.top(), 14, r.height()),
-                         c.ikon,
-                         AppColors::ikincilMetin(),
-                         12);
-            p->setPen(AppColors::ikincilMetin());
-            p->drawText(r.adjusted(24, 0, -6, 0),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        p->fontMetrics().elidedText(c.metin, Qt::ElideRight, int(r.width()) - 30));
+            ui::miniChip(p, QRectF(cx, cy, cw, 20), c.metin, c.ikon);
             cx += cw + 6;
         }
         Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
@@ -184,16 +167,7 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
     arama->addWidget(rozet);
     col->addLayout(arama);
 
-    auto *yukleniyor = new QWidget;
-    auto *yCol = new QVBoxLayout(yukleniyor);
-    auto *donen = new QProgressBar;
-    donen->setRange(0, 0);
-    donen->setMaximumWidth(160);
-    donen->setTextVisible(false);
-    yCol->addStretch();
-    yCol->addWidget(donen, 0, Qt::AlignCenter);
-    yCol->addStretch();
-    m_yigin->addWidget(yukleniyor);
+    m_yigin->addWidget(ui::yukleniyor());
 
     auto *bos = new QWidget;
     auto *bCol = new QVBoxLayout(bos);

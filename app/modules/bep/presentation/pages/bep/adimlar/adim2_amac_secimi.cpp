@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <QProgressBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -104,14 +103,7 @@ Adim2AmacSecimi::Adim2AmacSecimi(BepOlusturState &taslak, QWidget *parent)
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(12);
 
-    auto *bekle = new QWidget;
-    auto *bCol = new QVBoxLayout(bekle);
-    auto *donen = new QProgressBar;
-    donen->setRange(0, 0);
-    donen->setTextVisible(false);
-    donen->setMaximumWidth(160);
-    bCol->addWidget(donen, 0, Qt::AlignCenter);
-    m_yigin->addWidget(bekle);
+    m_yigin->addWidget(ui::yukleniyor());
 
     auto *icerik = new QWidget;
     auto *iCol = new QVBoxLayout(icerik);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The signed-in user of the running program, whatever portal signed in.
+struct OturumKullanicisi
+{
+    QString rol;
+    qint64 id = 0;
+    QString ad;
+    QString email;
+};
+
+namespace Oturum {
+// The user every role sign-in records in the logger's user context; none
+// while nobody is signed in.
+std::optional<OturumKullanicisi> aktif();
+} // namespace Oturum
