@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/danisman_routes.h"
 #include "modules/danisman/views/pages/danisman_sayfa_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
@@ -50,6 +51,7 @@ const QStringList &awaitedRoutes()
 {
     static const QStringList routes{
         QStringLiteral("/danisman/login"),
+        QStringLiteral("/danisman/home"),
         QStringLiteral("/ogrenci/login"),
         QStringLiteral("/veli/login"),
         QStringLiteral("/ogretmen/login"),
@@ -226,6 +228,7 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::slide},
     };
+    pages.append(DanismanRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
