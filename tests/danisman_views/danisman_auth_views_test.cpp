@@ -3,13 +3,18 @@
 #include "support/test_main.h"
 
 #include "core/countdown.h"
+#include "core/oturum.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/auth/danisman_forgot_password_view.h"
 #include "modules/danisman/views/auth/danisman_login_view.h"
 #include "modules/danisman/views/auth/danisman_register_view.h"
 #include "modules/ortak/views/auth/kurum_giris_tab_widget.h"
 #include "modules/ortak/views/auth/sms_code_dialog.h"
+#include "modules/ortak/views/auth/step_stack.h"
+#include "routes/app_pages.h"
+#include "support/scenario_service.h"
 #include "widgets/auth_widgets.h"
+#include "widgets/navigation/navigator_host.h"
 #include "widgets/responsive_auth_layout.h"
 
 #include <QApplication>
@@ -190,7 +195,7 @@ private Q_SLOTS:
         page.resize(500, 900);
         page.show();
         auto c = DanismanAuthController::bul();
-        auto *steps = page.findChild<QStackedWidget *>(QStringLiteral("resetSteps"));
+        auto *steps = page.findChild<StepStack *>(QStringLiteral("resetSteps"));
         QCOMPARE(steps->currentWidget()->objectName(), QStringLiteral("resetStep1"));
         QTest::keyClicks(edit(&page, QStringLiteral("reset_phone")), QStringLiteral("5321234567"));
         click(&page, QStringLiteral("sendResetCode"));
@@ -218,6 +223,58 @@ private Q_SLOTS:
                          QStringLiteral("6"));
         click(&page, QStringLiteral("verifyResetCode"));
         QCOMPARE(steps->currentWidget()->objectName(), QStringLiteral("resetStep3"));
+    }
+
+    // The scenario's counsellor signs in through the route table's pages,
+    // by phone and through her institution.
+    void scenarioCounsellorSignsIn()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*f.service);
+        AppNavigator nav(AppPages::pages());
+        NavigatorHost host(&nav);
+        nav.setPresenter(&host);
+        host.resize(900, 900);
+        host.show();
+        QVERIFY(nav.replaceAll(QStringLiteral("/danisman/login")));
+        auto *login = qobject_cast<DanismanLoginView *>(host.topPage());
+        QVERIFY(login);
+        QTest::keyClicks(edit(login, QStringLiteral("login_phone")), QStringLiteral("5321234567"));
+        QTest::keyClicks(edit(login, QStringLiteral("login_password")),
+                         QStringLiteral("nuvela123"));
+        click(login, QStringLiteral("loginButton"));
+        QVERIFY(f.waitUntil(
+            [&] { return nav.stackNames() == QStringList{QStringLiteral("/danisman/home")}; }));
+        auto c = DanismanAuthController::bul();
+        QCOMPARE(c->currentUser()->adSoyad, QStringLiteral("Elif Yıldırım"));
+        QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+        QCOMPARE(Oturum::aktif()->email, QStringLiteral("elif.yildirim@bilgikoleji.k12.tr"));
+
+        QCoro::waitFor(c->logout());
+        QCOMPARE(nav.stackNames(), QStringList{QStringLiteral("/role-selection")});
+        QVERIFY(nav.replaceAll(QStringLiteral("/danisman/login")));
+        login = qobject_cast<DanismanLoginView *>(host.topPage());
+        QVERIFY(login);
+        // Remember-me was off: the phone stays, the password is gone.
+        QCOMPARE(edit(login, QStringLiteral("login_phone"))->text(), QStringLiteral("5321234567"));
+        QVERIFY(edit(login, QStringLiteral("login_password"))->text().isEmpty());
+        login->setCurrentTab(1);
+        auto *tab = login->findChild<KurumGirisTabWidget *>();
+        auto *chooser = tab->findChild<QComboBox *>();
+        QVERIFY(f.waitUntil([&] { return chooser->count() > 0; }));
+        chooser->setCurrentIndex(0);
+        edit(tab, QStringLiteral("kurum_giris_danisman_ad"))
+            ->insert(QStringLiteral("Elif Yıldırım"));
+        QTest::keyClicks(edit(tab, QStringLiteral("kurum_giris_danisman_sifre")),
+                         QStringLiteral("nuvela123"));
+        QTest::keyClick(edit(tab, QStringLiteral("kurum_giris_danisman_sifre")), Qt::Key_Return);
+        QVERIFY(f.waitUntil(
+            [&] { return nav.stackNames() == QStringList{QStringLiteral("/danisman/home")}; }));
+        QCOMPARE(c->currentUser()->id, 1);
+        QCOMPARE(f.lastSnackbarText(),
+                 QStringLiteral("Hoş Geldiniz! 🏫|Giriş başarılı — Bilgi Koleji Kadıköy Kampüsü"));
     }
 };
 

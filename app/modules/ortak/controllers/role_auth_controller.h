@@ -63,6 +63,7 @@ public:
         qint64 id = 0;
         QString name;
         std::optional<qint64> kurumId;
+        QString email; // in the user context when known
     };
 
     static constexpr int kCodeResendSeconds = 300;

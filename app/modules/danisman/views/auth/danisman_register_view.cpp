@@ -7,13 +7,13 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ortak/views/auth/auth_form_parts.h"
 #include "modules/ortak/views/auth/sms_code_dialog.h"
+#include "modules/ortak/views/auth/step_stack.h"
 #include "theme/app_theme.h"
 #include "widgets/responsive_auth_layout.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 DanismanRegisterView::DanismanRegisterView(QWidget *parent)
@@ -42,10 +42,10 @@ DanismanRegisterView::DanismanRegisterView(QWidget *parent)
 
 QWidget *DanismanRegisterView::buildSteps()
 {
-    m_steps = new QStackedWidget;
+    m_steps = new StepStack;
     m_steps->setObjectName(QStringLiteral("registerSteps"));
-    m_steps->addWidget(stepOne());
-    m_steps->addWidget(stepTwo());
+    m_steps->addPage(stepOne());
+    m_steps->addPage(stepTwo());
     return m_steps;
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 class DanismanAuthController;
-class QStackedWidget;
+class StepStack;
 class ResponsiveAuthLayout;
 
 // "/danisman/register": the counsellor's two registration steps.
@@ -25,5 +25,5 @@ private:
 
     std::shared_ptr<DanismanAuthController> m_controller;
     ResponsiveAuthLayout *m_frame = nullptr;
-    QStackedWidget *m_steps = nullptr;
+    StepStack *m_steps = nullptr;
 };

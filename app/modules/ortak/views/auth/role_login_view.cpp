@@ -2,6 +2,7 @@
 
 #include "auth_form_parts.h"
 #include "kurum_giris_tab_widget.h"
+#include "step_stack.h"
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,13 +85,13 @@ QWidget *RoleLoginView::buildContent()
     m_tabButtons.first()->setChecked(true);
     column->addWidget(track);
 
-    m_tabs = new QStackedWidget(content);
-    m_tabs->addWidget(buildPhoneForm());
-    m_tabs->addWidget(new KurumGirisTabWidget(m_config.institutionRole,
-                                              m_config.institutionAccent,
-                                              m_config.institutionGradient,
-                                              m_config.institutionKey,
-                                              m_tabs));
+    m_tabs = new StepStack(content);
+    m_tabs->addPage(buildPhoneForm());
+    m_tabs->addPage(new KurumGirisTabWidget(m_config.institutionRole,
+                                            m_config.institutionAccent,
+                                            m_config.institutionGradient,
+                                            m_config.institutionKey,
+                                            m_tabs));
     column->addWidget(m_tabs);
     connect(group, &QButtonGroup::idClicked, this, &RoleLoginView::setCurrentTab);
     return content;

@@ -10,7 +10,7 @@
 
 class RoleAuthController;
 class QPushButton;
-class QStackedWidget;
+class StepStack;
 class ResponsiveAuthLayout;
 
 // What one role's login page shows around the shared form.
@@ -58,6 +58,6 @@ private:
     RoleLoginConfig m_config;
     std::shared_ptr<RoleAuthController> m_controller;
     ResponsiveAuthLayout *m_frame = nullptr;
-    QStackedWidget *m_tabs = nullptr;
+    StepStack *m_tabs = nullptr;
     QList<QPushButton *> m_tabButtons;
 };

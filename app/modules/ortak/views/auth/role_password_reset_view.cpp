@@ -2,6 +2,7 @@
 
 #include "auth_form_parts.h"
 #include "sms_code_dialog.h"
+#include "step_stack.h"
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,10 +57,10 @@ RolePasswordResetView::RolePasswordResetView(Config config,
 
 QWidget *RolePasswordResetView::buildSteps()
 {
-    m_steps = new QStackedWidget;
+    m_steps = new StepStack;
     m_steps->setObjectName(QStringLiteral("resetSteps"));
     for (int step = 1; step <= 3; ++step)
-        m_steps->addWidget(stepPage(step));
+        m_steps->addPage(stepPage(step));
     return m_steps;
 }
 

@@ -8,7 +8,7 @@
 
 class RoleAuthController;
 class QLabel;
-class QStackedWidget;
+class StepStack;
 class ResponsiveAuthLayout;
 
 // The three-step password reset of a member role: phone, SMS code, new password.
@@ -39,7 +39,7 @@ private:
 
     std::shared_ptr<RoleAuthController> m_controller;
     ResponsiveAuthLayout *m_frame = nullptr;
-    QStackedWidget *m_steps = nullptr;
+    StepStack *m_steps = nullptr;
     QLabel *m_codeLine = nullptr;
     QWidget *m_resendButton = nullptr;
     QLabel *m_resendText = nullptr;
