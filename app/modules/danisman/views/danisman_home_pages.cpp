@@ -5,6 +5,8 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
+#include "pages/danisman_ders_programi_view.h"
+#include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/mesajlar_view.h"
@@ -29,10 +31,8 @@ constexpr Awaited kAwaited[] = {
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
     {11, "/danisman/harita"},
-    {15, "/danisman/ders-programi"},
     {16, "/danisman/akademi"},
     {17, "/danisman/nuvela-ai"},
-    {18, "/danisman/psikolojik-testler"},
     {19, "/danisman/soru-bankasi"},
 };
 
@@ -113,13 +113,18 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return new TabanPuanlarView(true);
          }},
-        {15, QStringLiteral("Ders Programı"), QStringLiteral("dersProgrami"), yakinda(15)},
+        {15,
+         QStringLiteral("Ders Programı"),
+         QStringLiteral("dersProgrami"),
+         embedded<DanismanDersProgramiView>()},
         {16, QStringLiteral("Akademi"), QStringLiteral("akademi"), yakinda(16)},
         {17, QStringLiteral("Nuvela AI"), QStringLiteral("nuvela_ai"), yakinda(17)},
         {18,
          QStringLiteral("Psikolojik Testler"),
          QStringLiteral("psikolojik_testler"),
-         yakinda(18)},
+         [](QWidget *) {
+             return new DanismanPsikolojikTestlerView;
+         }},
         {19, QStringLiteral("Soru Bankası"), QStringLiteral("soruBankasi"), yakinda(19)},
         {70,
          QStringLiteral("DUDI"),
