@@ -218,7 +218,7 @@ QWidget *DanismanDersProgramiView::secimSayfasi()
 
     const auto refresh = [this, badge] {
         const QList<DersProgrami> &list = m_durum->programlar();
-        m_model->setProgramlar(list);
+        m_model->setRecords(list);
         m_list->refreshHeight();
         m_listHeading->setVisible(!list.isEmpty());
         m_list->setVisible(!list.isEmpty());

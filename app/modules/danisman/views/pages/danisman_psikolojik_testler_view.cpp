@@ -181,7 +181,7 @@ void DanismanPsikolojikTestlerView::yukle()
 void DanismanPsikolojikTestlerView::refresh()
 {
     const QList<PsikolojikTest> shown = gosterilen();
-    m_model->setTestler(shown);
+    m_model->setRecords(shown);
     if (shown.isEmpty()) {
         delete m_empty;
         m_empty = new EmptyState(kEmpty.value(sekme()), DanismanGlyph::boxOpen, m_content);

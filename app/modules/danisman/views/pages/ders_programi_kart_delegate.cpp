@@ -23,27 +23,6 @@ QRect cardRect(const QRect &row)
 }
 } // namespace
 
-int DersProgramiListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_list.size());
-}
-
-QVariant DersProgramiListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_list.size())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_list.at(index.row()).ogrenciAd;
-    return {};
-}
-
-void DersProgramiListModel::setProgramlar(const QList<DersProgrami> &list)
-{
-    beginResetModel();
-    m_list = list;
-    endResetModel();
-}
-
 QStringList DersProgramiKartDelegate::rozetler(const DersProgrami &p)
 {
     QStringList out{p.ogrenciDuzey.isEmpty() ? QStringLiteral("Düzeysiz") : p.ogrenciDuzey,

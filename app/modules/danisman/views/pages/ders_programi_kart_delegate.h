@@ -2,23 +2,21 @@
 
 #include "services/ders_programi.h"
 
-#include <QAbstractListModel>
+#include "widgets/record_list_model.h"
+
 #include <QListView>
 #include <QStyledItemDelegate>
 
 // The counsellor's stored programmes as rows.
-class DersProgramiListModel : public QAbstractListModel
+class DersProgramiListModel : public RecordListModel<DersProgrami>
 {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    void setProgramlar(const QList<DersProgrami> &list);
-    const DersProgrami &program(int row) const { return m_list.at(row); }
+    using RecordListModel::RecordListModel;
+    const DersProgrami &program(int row) const { return at(row); }
 
-private:
-    QList<DersProgrami> m_list;
+protected:
+    QString title(const DersProgrami &p) const override { return p.ogrenciAd; }
 };
 
 // One programme card: avatar, name, school, badges (level, blocks, target,

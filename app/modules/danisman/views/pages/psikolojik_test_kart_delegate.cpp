@@ -21,27 +21,6 @@ QRect cardOf(const QRect &row)
 }
 } // namespace
 
-int PsikolojikTestListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_list.size());
-}
-
-QVariant PsikolojikTestListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_list.size())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return m_list.at(index.row()).ad;
-    return {};
-}
-
-void PsikolojikTestListModel::setTestler(const QList<PsikolojikTest> &list)
-{
-    beginResetModel();
-    m_list = list;
-    endResetModel();
-}
-
 QColor PsikolojikTestKartDelegate::tipRengi(const PsikolojikTest &test)
 {
     return test.isPdf() ? QColor(0xE5, 0x39, 0x35) : QColor(0x19, 0x76, 0xD2);

@@ -2,21 +2,19 @@
 
 #include "modules/danisman/services/psikolojik_test.h"
 
-#include <QAbstractListModel>
+#include "widgets/record_list_model.h"
+
 #include <QStyledItemDelegate>
 
-class PsikolojikTestListModel : public QAbstractListModel
+class PsikolojikTestListModel : public RecordListModel<PsikolojikTest>
 {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    void setTestler(const QList<PsikolojikTest> &list);
-    const PsikolojikTest &test(int row) const { return m_list.at(row); }
+    using RecordListModel::RecordListModel;
+    const PsikolojikTest &test(int row) const { return at(row); }
 
-private:
-    QList<PsikolojikTest> m_list;
+protected:
+    QString title(const PsikolojikTest &t) const override { return t.ad; }
 };
 
 // One test card: type tile, name, category and type badges, and the
