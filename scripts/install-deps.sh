@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build ccache lld pkg-config git
+  # the fuzz build: clang and its libFuzzer and sanitizer runtimes
+  clang libclang-rt-14-dev
   # Qt 6 and libraries
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   qt6-pdf-dev qt6-charts-dev qt6-multimedia-dev qt6-positioning-dev

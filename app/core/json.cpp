@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <optional>
 
 namespace json {
 
@@ -57,16 +58,24 @@ std::optional<double> numberFromText(const std::string &text)
         return std::nullopt;
     return d;
 }
+
+// The whole part of `d`; none when it does not fit in 64 bits (or is not finite).
+std::optional<qint64> wholePart(double d)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    const double t = std::trunc(d);
+    if (!(t >= -limit && t < limit))
+        return std::nullopt;
+    return qint64(t);
+}
 } // namespace
 
 qint64 toInt(const Json &value, qint64 fallback)
 {
     if (value.is_number_integer())
         return value.get<qint64>();
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        return std::isfinite(d) ? qint64(std::trunc(d)) : fallback;
-    }
+    if (value.is_number_float())
+        return wholePart(value.get<double>()).value_or(fallback);
     if (value.is_string()) {
         const QString s = QString::fromStdString(value.get_ref<const std::string &>()).trimmed();
         bool ok = false;
@@ -74,7 +83,7 @@ qint64 toInt(const Json &value, qint64 fallback)
         if (ok)
             return i;
         if (auto d = numberFromText(value.get_ref<const std::string &>()))
-            return qint64(std::trunc(*d));
+            return wholePart(*d).value_or(fallback);
     }
     return fallback;
 }

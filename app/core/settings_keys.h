@@ -35,22 +35,23 @@ inline constexpr TextSetting aiOpenRouterDeployKey{"ai_deploy_key_openrouter", "
 // The public directory of provinces and districts ("/sehirler/2", "/ilceler/<id>").
 inline constexpr TextSetting locationDirectoryBaseUrl{"konum_dizini_base_url", "https://ezanvakti.emushaf.net", "NUVELA_KONUM_DIZINI_BASE_URL"};
 
-// The operator's contact data on the information pages, shown as configured.
+// The operator's contact data, shown as configured by the information pages,
+// the web site and its legal texts.
 inline constexpr TextSetting supportEmail{"destek_eposta", "destek@nuvela.com.tr", "NUVELA_DESTEK_EPOSTA"};
 // Also the WhatsApp number.
 inline constexpr TextSetting contactPhone{"iletisim_telefon", "+90 850 123 45 67", "NUVELA_ILETISIM_TELEFON"};
 inline constexpr TextSetting officeAddressLine1{"ofis_adres_satir1", "İstanbul, Türkiye", "NUVELA_OFIS_ADRES_SATIR1"};
 inline constexpr TextSetting officeAddressLine2{"ofis_adres_satir2", "Kadıköy, İstanbul", "NUVELA_OFIS_ADRES_SATIR2"};
+// The data controller named by the personal-data notice.
+inline constexpr TextSetting dataControllerName{"veri_sorumlusu", "Nuvela Eğitim Teknolojileri A.Ş.", "NUVELA_VERI_SORUMLUSU"};
 // The city whose courts the terms of use name as competent.
 inline constexpr TextSetting courtsCity{"yetkili_mahkeme_sehri", "İstanbul", "NUVELA_YETKILI_MAHKEME_SEHRI"};
 // The footer line of the wide blog home; "{yil}" becomes the current year.
 inline constexpr TextSetting blogFooterText{"blog_footer_metni", "© {yil} Nuvela. Tüm hakları saklıdır.", "NUVELA_BLOG_FOOTER_METNI"};
-// Contact data of the public web site and the services its links open.
-inline constexpr TextSetting siteContactEmail{"site_iletisim_eposta", "info@nuvela.com.tr", "NUVELA_SITE_ILETISIM_EPOSTA"};
-inline constexpr TextSetting siteContactPhone{"site_iletisim_telefon", "0850 000 00 00", "NUVELA_SITE_ILETISIM_TELEFON"};
-inline constexpr TextSetting siteContactPhoneDial{"site_iletisim_telefon_arama", "+908500000000", "NUVELA_SITE_ILETISIM_TELEFON_ARAMA"};
-inline constexpr TextSetting siteContactAddress{"site_iletisim_adres", "Çankaya, Ankara", "NUVELA_SITE_ILETISIM_ADRES"};
-inline constexpr TextSetting siteWhatsappNumber{"site_whatsapp_numarasi", "908500000000", "NUVELA_SITE_WHATSAPP_NUMARASI"};
+// The developer page: the documented API base address and the code-hosting start page.
+inline constexpr TextSetting developerApiBaseUrl{"gelistirici_api_base_url", "https://api.nuvela.com.tr/v1", "NUVELA_GELISTIRICI_API_BASE_URL"};
+inline constexpr TextSetting codeHostingUrl{"kod_barindirma_url", "https://github.com", "NUVELA_KOD_BARINDIRMA_URL"};
+// Outside services the contact links open.
 inline constexpr TextSetting chatLinkBaseUrl{"sohbet_baglantisi_base_url", "https://wa.me", "NUVELA_SOHBET_BAGLANTISI_BASE_URL"};
 inline constexpr TextSetting mapSearchBaseUrl{"harita_arama_base_url", "https://www.google.com", "NUVELA_HARITA_ARAMA_BASE_URL"};
 // The video-meeting server (an HTTPS address without a trailing "/").

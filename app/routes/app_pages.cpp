@@ -3,8 +3,11 @@
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/danisman_routes.h"
+#include "modules/danisman/views/pages/danisman_sayfa_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
+#include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"
 #include "modules/ortak/views/randevu_detay_view.h"
 #include "modules/ortak/views/randevu_view.h"
@@ -23,6 +26,15 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/atlas_routes.h"
 #include "sayfalar/splash/splash_view.h"
+#include "sayfalar/web_site/sayfalar/website_blog_view.h"
+#include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_gelistirici_view.h"
+#include "sayfalar/web_site/sayfalar/website_kilavuz_view.h"
+#include "sayfalar/web_site/sayfalar/website_kurum_view.h"
+#include "sayfalar/web_site/sayfalar/website_legal_view.h"
+#include "sayfalar/web_site/sayfalar/website_ozellikler_view.h"
+#include "sayfalar/web_site/sayfalar/website_roller_view.h"
+#include "sayfalar/web_site/sayfalar/website_sss_view.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -39,6 +51,7 @@ const QStringList &awaitedRoutes()
 {
     static const QStringList routes{
         QStringLiteral("/danisman/login"),
+        QStringLiteral("/danisman/home"),
         QStringLiteral("/ogrenci/login"),
         QStringLiteral("/veli/login"),
         QStringLiteral("/ogretmen/login"),
@@ -66,6 +79,19 @@ const QStringList &awaitedRoutes()
         QStringLiteral("/bep/bepler"),
         QStringLiteral("/bep/raporlar"),
         QStringLiteral("/bep/ayarlar"),
+        QStringLiteral("/danisman/ilanlarim"),
+        QStringLiteral("/danisman/harita"),
+        QStringLiteral("/danisman/ders-programi"),
+        QStringLiteral("/danisman/soru-bankasi"),
+        QStringLiteral("/danisman/profil-duzenle"),
+        QStringLiteral("/kurum-modulu/hub"),
+        QStringLiteral("/kurum-modulu/iletisim"),
+        QStringLiteral("/kurum-modulu/sikayet"),
+        QStringLiteral("/kurum-modulu/yemekhane"),
+        QStringLiteral("/kurum-modulu/belge"),
+        QStringLiteral("/kurum-modulu/duyurular"),
+        QStringLiteral("/kurum-modulu/etkinlikler"),
+        QStringLiteral("/kurum-modulu/toplantilar"),
     };
     return routes;
 }
@@ -149,6 +175,39 @@ QList<RouteEntry> makePages()
          [] { return new WebsiteGirisRolView; },
          {},
          RouteTransition::fade},
+        {QStringLiteral("/web/ozellikler"),
+         page<WebsiteOzelliklerView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/roller"), page<WebsiteRollerView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/fiyat"), page<WebsiteFiyatView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/kurum"), page<WebsiteKurumView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/sss"), page<WebsiteSssView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/blog"), page<WebsiteBlogView>(), {}, RouteTransition::fade},
+        {QStringLiteral("/web/gelistirici-belgeleri"),
+         page<WebsiteGelistiriciView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-kilavuzu"),
+         page<WebsiteKilavuzView>(),
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kvkk"),
+         [] { return new WebsiteLegalView(LegalDocs::kvkk()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/gizlilik"),
+         [] { return new WebsiteLegalView(LegalDocs::gizlilik()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/kullanim-sartlari"),
+         [] { return new WebsiteLegalView(LegalDocs::sartlar()); },
+         {},
+         RouteTransition::fade},
+        {QStringLiteral("/web/cerez-politikasi"),
+         [] { return new WebsiteLegalView(LegalDocs::cerez()); },
+         {},
+         RouteTransition::fade},
         {QStringLiteral("/dev/logs"), [] { return new LogViewerPage; }, {}, RouteTransition::fade},
         {QStringLiteral("/bildirim-detay"),
          [] { return new BildirimDetayView(routeArguments().value<Bildirim>()); },
@@ -182,10 +241,13 @@ QList<RouteEntry> makePages()
          {},
          RouteTransition::slide},
     };
+    pages.append(DanismanRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
+    pages.append(DanismanSayfaRoutes::entries());
+    pages.append(KurumModuluRoutes::entries());
     return pages;
 }
 } // namespace

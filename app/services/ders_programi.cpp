@@ -85,7 +85,7 @@ DersBlok DersBlok::copyWith(std::optional<int> newGun, std::optional<QString> ne
     return copy;
 }
 
-std::optional<DersProgrami> DersProgrami::fromJson(const Json &json)
+std::optional<DersProgrami> DersProgrami::fromJson(const Json &json, bool skipBadBlocks)
 {
     if (!json.is_object())
         return std::nullopt;
@@ -99,13 +99,20 @@ std::optional<DersProgrami> DersProgrami::fromJson(const Json &json)
     p.danismanAd = textAt(json, "danisman_ad");
     const Json &bloklar = json::member(json, "bloklar");
     if (!bloklar.is_null()) {
-        if (!bloklar.is_array())
-            return std::nullopt;
-        for (const Json &item : bloklar) {
-            auto blok = DersBlok::fromJson(item);
-            if (!blok)
+        if (!bloklar.is_array()) {
+            if (!skipBadBlocks)
                 return std::nullopt;
-            p.bloklar.append(std::move(*blok));
+            p.atlananBlok = 1;
+        } else {
+            for (const Json &item : bloklar) {
+                auto blok = DersBlok::fromJson(item);
+                if (blok)
+                    p.bloklar.append(std::move(*blok));
+                else if (skipBadBlocks)
+                    ++p.atlananBlok;
+                else
+                    return std::nullopt;
+            }
         }
     }
     p.guncelleme = parseDateTime(textAt(json, "guncelleme"));

@@ -47,10 +47,13 @@ struct DersProgrami
     QString danismanAd;
     QList<DersBlok> bloklar;
     QDateTime guncelleme;
+    // Blocks that could not be read and were left out (never stored).
+    int atlananBlok = 0;
 
     // None when the value is not an object, "bloklar" is not an array or a
-    // block is not an object.
-    static std::optional<DersProgrami> fromJson(const Json &json);
+    // block is not an object. With `skipBadBlocks` such blocks (or a
+    // "bloklar" that is no array) are left out and counted in atlananBlok.
+    static std::optional<DersProgrami> fromJson(const Json &json, bool skipBadBlocks = false);
     Json toJson() const;
 };
 

@@ -47,20 +47,23 @@ bool hasBlockWithoutId(const Json &raw)
            });
 }
 
+enum class BadBlocks { dropProgramme, skip };
+
 // The readable programmes in store order. Blocks read without an id keep the
-// id they got here: it is written back once.
-QList<DersProgrami> readProgrammes()
+// id they got here: it is written back once (never for a programme whose
+// unreadable blocks were skipped, so they stay stored as they are).
+QList<DersProgrami> readProgrammes(BadBlocks bad = BadBlocks::dropProgramme)
 {
     Json store = readStore(DersProgramiService::kProgramKey);
     QList<DersProgrami> programmes;
     bool idsAssigned = false;
     for (auto it = store.begin(); it != store.end(); ++it) {
         const auto id = memberId(it.key());
-        auto programme = DersProgrami::fromJson(it.value());
+        auto programme = DersProgrami::fromJson(it.value(), bad == BadBlocks::skip);
         if (!id || !programme)
             continue;
         programme->ogrenciId = *id;
-        if (hasBlockWithoutId(it.value())) {
+        if (programme->atlananBlok == 0 && hasBlockWithoutId(it.value())) {
             it.value() = programme->toJson();
             idsAssigned = true;
         }
@@ -113,7 +116,7 @@ std::optional<DersProgrami> DersProgramiService::getirByOgrenci(qint64 ogrenciId
 QList<DersProgrami> DersProgramiService::getirByDanisman(qint64 danismanId)
 {
     QList<DersProgrami> result;
-    for (DersProgrami &p : readProgrammes()) {
+    for (DersProgrami &p : readProgrammes(BadBlocks::skip)) {
         if (p.danismanId == danismanId)
             result.append(std::move(p));
     }

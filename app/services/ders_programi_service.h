@@ -18,7 +18,8 @@ public:
     // Stores the programme (blocks without an id get one) and re-plans its alarms.
     static QCoro::Task<> kaydet(DersProgrami program);
     static std::optional<DersProgrami> getirByOgrenci(qint64 ogrenciId);
-    // Newest "guncelleme" first.
+    // Newest "guncelleme" first. A programme with unreadable blocks comes
+    // with the rest of its blocks and their count in atlananBlok.
     static QList<DersProgrami> getirByDanisman(qint64 danismanId);
     static QCoro::Task<> sil(qint64 ogrenciId);
     // Re-plans the alarms of every stored programme without telling the

@@ -35,12 +35,16 @@ QCoro::Task<bool> RememberedLogin::save(bool remember, QString phone, QString pa
 {
     const Keys keys = m_keys;
     Preferences &prefs = Preferences::instance();
-    prefs.setValue(keys.rememberMe, remember);
+    // Each preferences write reaches the disk: only what changed is written.
+    if (!prefs.contains(keys.rememberMe) || prefs.boolean(keys.rememberMe, !remember) != remember)
+        prefs.setValue(keys.rememberMe, remember);
     if (!remember) {
-        prefs.remove(keys.phone);
+        if (prefs.contains(keys.phone))
+            prefs.remove(keys.phone);
         co_await CredentialStore::instance().remove(keys.passwordEntry);
         co_return true;
     }
-    prefs.setValue(keys.phone, phone.trimmed());
+    if (!prefs.contains(keys.phone) || prefs.text(keys.phone) != phone.trimmed())
+        prefs.setValue(keys.phone, phone.trimmed());
     co_return co_await CredentialStore::instance().write(keys.passwordEntry, password.trimmed());
 }

@@ -43,3 +43,13 @@ void StatCard::applyColors()
     m_value->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textPrimary)));
     m_label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textMuted)));
 }
+
+void StatCard::setValue(const QString &value)
+{
+    m_value->setText(value);
+}
+
+QString StatCard::value() const
+{
+    return m_value->text();
+}

@@ -13,6 +13,9 @@ public:
     StatCard(const QString &value, const QString &label, const IconGlyph &icon, const QColor &color,
              QWidget *parent = nullptr);
 
+    void setValue(const QString &value);
+    QString value() const;
+
 private:
     void applyColors();
     QLabel *m_value;

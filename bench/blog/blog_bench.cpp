@@ -2,6 +2,7 @@
 // (100 posts from a local blog) against an empty page through the same
 // navigator, and the frame times of scrolling a list of 1,000 posts.
 // Run: QT_QPA_PLATFORM=offscreen NUVELA_ASSETS_DIR=<build>/data/assets ./blog_bench
+#include "../support/route_timing.h"
 #include "services/fake_web_server.h"
 
 #include "core/navigation/app_navigator.h"
@@ -49,38 +50,6 @@ Json posts(int count, const QString &base)
     return list;
 }
 
-// Milliseconds from `push` to the first paint of the page it opens.
-double pushToFirstPaint(NuvelaApp &app, const QString &route)
-{
-    struct Watch : QObject
-    {
-        bool painted = false;
-        bool eventFilter(QObject *o, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && qobject_cast<QWidget *>(o))
-                painted = true;
-            return false;
-        }
-    } watch;
-    QElapsedTimer clock;
-    clock.start();
-    app.navigator()->push(route);
-    QWidget *page = app.host()->topPage();
-    page->installEventFilter(&watch);
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = clock.nsecsElapsed() / 1e6;
-    page->removeEventFilter(&watch);
-    app.navigator()->back();
-    QTest::qWait(30);
-    return ms;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char **argv)

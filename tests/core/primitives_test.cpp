@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 class CountingController : public Controller
 {
@@ -43,6 +45,13 @@ private Q_SLOTS:
         QTest::newRow("text one") << "\"1\"" << qint64(1) << 1.0 << true;
         QTest::newRow("true") << "true" << qint64(0) << 0.0 << true;
         QTest::newRow("null") << "null" << qint64(0) << 0.0 << false;
+        // Reals whose whole part has no 64-bit integer give the fallback.
+        QTest::newRow("huge real") << "1e300" << qint64(0) << 1e300 << false;
+        QTest::newRow("huge real text") << "\"1e300\"" << qint64(0) << 1e300 << false;
+        QTest::newRow("below the range") << "-9.3e18" << qint64(0) << -9.3e18 << false;
+        QTest::newRow("largest whole real") << "-9223372036854775808.0"
+                                            << std::numeric_limits<qint64>::min()
+                                            << -9223372036854775808.0 << false;
     }
     void lenientReaders()
     {

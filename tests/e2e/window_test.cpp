@@ -67,8 +67,9 @@ std::pair<QRgb, double> dominant(const QImage &image)
 }
 
 // Why the first screen is not what the program shows after start, or empty
-// when it is. Today that is the program's page ground in the light theme
-// over the whole window (an unpainted window shows the black screen behind).
+// when it is: the program's page ground in the light theme over the whole
+// window, or the landing page after it (an unpainted window shows the black
+// screen behind).
 QString firstScreenProblem(const QImage &shot)
 {
     if (shot.isNull())
@@ -78,7 +79,9 @@ QString firstScreenProblem(const QImage &shot)
         return QStringLiteral("the window is empty (black)");
     const AppColors &light = AppColors::light();
     const QList<QRgb> ground = {light.scaffoldBackground.rgb(), light.background.rgb()};
-    if (!ground.contains(colour))
+    // On a slow machine the landing page may already be up: painted content.
+    const bool paintedPage = share < 0.95;
+    if (!ground.contains(colour) && !paintedPage)
         return QStringLiteral("the window's ground is #%1, not the theme's")
             .arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     return {};

@@ -3,17 +3,29 @@
 
 #include "core/navigation/app_navigator.h"
 #include "routes/app_pages.h"
+#include "sayfalar/web_site/legal_rich_text.h"
+#include "sayfalar/web_site/sayfalar/website_blog_view.h"
+#include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
+#include "sayfalar/web_site/sayfalar/website_gelistirici_view.h"
+#include "sayfalar/web_site/sayfalar/website_kilavuz_view.h"
+#include "sayfalar/web_site/sayfalar/website_legal_view.h"
+#include "sayfalar/web_site/sayfalar/website_sss_view.h"
+#include "sayfalar/web_site/web_cards.h"
 #include "sayfalar/web_site/web_chrome.h"
+#include "sayfalar/web_site/web_legal_data.h"
 #include "sayfalar/web_site/web_sections.h"
 #include "sayfalar/web_site/web_tokens.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
+#include "widgets/navigation/route_not_found_page.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -26,7 +38,16 @@ void saveScreenshot(QWidget *widget, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    const QPixmap picture = widget->grab();
+    // Long pages go in slices that stay readable.
+    const int slice = 1600;
+    if (picture.height() <= slice) {
+        picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
+        return;
+    }
+    for (int top = 0, part = 1; top < picture.height(); top += slice, ++part)
+        picture.copy(0, top, picture.width(), std::min(slice, picture.height() - top))
+            .save(QDir(folder).filePath(name + QStringLiteral("_%1.png").arg(part)));
 }
 
 bool routeRegistered(const QString &name)
@@ -36,6 +57,29 @@ bool routeRegistered(const QString &name)
         table.cbegin(), table.cend(), [&](const RouteEntry &entry) { return entry.name == name; });
 }
 
+// Word-wrapped labels shown shorter than their text needs at their width.
+QStringList cutLabels(QWidget *root)
+{
+    QStringList cut;
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->isVisibleTo(root) || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        if (label->height() + 1 < label->heightForWidth(label->width()))
+            cut.append(label->text().left(40));
+    }
+    return cut;
+}
+
+QWidget *routePage(const QString &name)
+{
+    for (const RouteEntry &entry : AppPages::pages()) {
+        if (entry.name == name)
+            return entry.page();
+    }
+    return nullptr;
+}
+
 // A page shown at `width` as the window the width classes read.
 template<typename Page>
 std::unique_ptr<Page> shown(int width, int height = 900)
@@ -43,7 +87,9 @@ std::unique_ptr<Page> shown(int width, int height = 900)
     auto page = std::make_unique<Page>();
     page->resize(width, height);
     page->show();
-    QCoreApplication::processEvents();
+    // Heights that follow the width settle over a few layout passes.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::processEvents();
     return page;
 }
 } // namespace
@@ -286,6 +332,297 @@ private Q_SLOTS:
             saveScreenshot(page->scrollArea()->widget(),
                            QStringLiteral("landing_full_%1").arg(width));
         }
+    }
+
+    void contentPagesLookRight_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route : {"/anasayfa",
+                                  "/web/ozellikler",
+                                  "/web/roller",
+                                  "/web/fiyat",
+                                  "/web/kurum",
+                                  "/web/sss",
+                                  "/web/kvkk",
+                                  "/web/cerez-politikasi",
+                                  "/web/blog",
+                                  "/web/kullanim-kilavuzu",
+                                  "/web/gelistirici-belgeleri"})
+            QTest::newRow(route) << QString::fromLatin1(route);
+    }
+    void contentPagesLookRight()
+    {
+        QFETCH(QString, route);
+        for (int width : {500, 900, 1400}) {
+            std::unique_ptr<QWidget> page(routePage(route));
+            QVERIFY(page);
+            page->resize(width, 1000);
+            page->show();
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::processEvents();
+            auto *scroll = page->findChild<WebScrollArea *>();
+            QVERIFY(scroll);
+            const QString name = route.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'));
+            saveScreenshot(scroll->widget(), QStringLiteral("%1_%2").arg(name).arg(width));
+            const QStringList cut = cutLabels(scroll->widget());
+            QVERIFY2(
+                cut.isEmpty(),
+                qPrintable(QStringLiteral("%1 px: ").arg(width) + cut.join(QStringLiteral(" | "))));
+        }
+    }
+
+    void pricingTextsPerPeriod_data()
+    {
+        QTest::addColumn<int>("plan");
+        QTest::addColumn<bool>("yearly");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("period");
+        QTest::newRow("free monthly")
+            << 0 << false << QStringLiteral("₺0") << QStringLiteral("/ay");
+        QTest::newRow("pro monthly")
+            << 1 << false << QStringLiteral("₺249") << QStringLiteral("/ay");
+        QTest::newRow("custom monthly") << 2 << false << QStringLiteral("Özel") << QString();
+        QTest::newRow("free yearly")
+            << 0 << true << QStringLiteral("₺0") << QStringLiteral("/ay (yıllık)");
+        QTest::newRow("pro yearly")
+            << 1 << true << QStringLiteral("₺199") << QStringLiteral("/ay (yıllık)");
+        QTest::newRow("custom yearly") << 2 << true << QStringLiteral("Özel") << QString();
+    }
+    void pricingTextsPerPeriod()
+    {
+        QFETCH(int, plan);
+        QFETCH(bool, yearly);
+        QFETCH(QString, price);
+        QFETCH(QString, period);
+        const WPlan &p = WebSiteData::plans()[plan];
+        QCOMPARE(WebsiteFiyatView::shownPrice(p, yearly), price);
+        QCOMPARE(WebsiteFiyatView::shownPeriod(p, yearly), period);
+    }
+
+    void pricingToggleSwitchesTheCards()
+    {
+        auto page = shown<WebsiteFiyatView>(1000);
+        auto prices = [&] {
+            QStringList shown;
+            for (QLabel *label : page->findChildren<QLabel *>(QStringLiteral("planPrice")))
+                shown.append(label->property("price").toString());
+            return shown;
+        };
+        QCOMPARE(
+            prices(),
+            (QStringList{QStringLiteral("₺0"), QStringLiteral("₺249"), QStringLiteral("Özel")}));
+        auto segment = [&](const QString &label) {
+            for (auto *button : page->findChildren<QAbstractButton *>())
+                if (button->text() == label)
+                    return button;
+            return static_cast<QAbstractButton *>(nullptr);
+        };
+        segment(QStringLiteral("Yıllık"))->click();
+        segment(QStringLiteral("Yıllık"))->click();
+        QVERIFY(page->isYearly());
+        QCOMPARE(prices().at(1), QStringLiteral("₺199"));
+        segment(QStringLiteral("Aylık"))->click();
+        QCOMPARE(prices().at(1), QStringLiteral("₺249"));
+    }
+
+    void faqCategoriesAndSearch_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("open");
+        QTest::newRow("first view") << "all"
+                                    << "" << 6 << 24 << 6;
+        QTest::newRow("bep") << "all"
+                             << "bep" << 2 << 3 << 3;
+        QTest::newRow("BEP") << "all"
+                             << "BEP" << 2 << 3 << 3;
+        QTest::newRow("kvkk") << "all"
+                              << "kvkk" << 1 << 2 << 2;
+        QTest::newRow("blanks") << "all"
+                                << "   " << 6 << 24 << 6;
+        QTest::newRow("pricing jitsi") << "fiyat"
+                                       << "jitsi" << 0 << 0 << 0;
+        QTest::newRow("all jitsi") << "all"
+                                   << "jitsi" << 1 << 1 << 1;
+    }
+    void faqCategoriesAndSearch()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, query);
+        QFETCH(int, groups);
+        QFETCH(int, questions);
+        QFETCH(int, open);
+        auto page = shown<WebsiteSssView>(1000);
+        page->setCategory(category);
+        QTest::keyClicks(page->searchField(), query);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->findChildren<QWidget *>(QStringLiteral("sssGroup")).size(), groups);
+        const QList<WebFaqTile *> tiles = page->findChildren<WebFaqTile *>();
+        QCOMPARE(tiles.size(), questions);
+        QCOMPARE(
+            std::count_if(tiles.cbegin(), tiles.cend(), [](WebFaqTile *t) { return t->isOpen(); }),
+            qsizetype(open));
+        QCOMPARE(bool(page->findChild<QLabel *>(QStringLiteral("sssEmpty"))), groups == 0);
+    }
+
+    void faqTileStatesResetWithTheQuery()
+    {
+        auto page = shown<WebsiteSssView>(1000);
+        auto second = [&] {
+            return page->findChildren<WebFaqTile *>().at(1);
+        };
+        second()->toggle();
+        QVERIFY(second()->isOpen());
+        QTest::keyClick(page->searchField(), Qt::Key_A);
+        QTest::keyClick(page->searchField(), Qt::Key_Backspace);
+        QVERIFY(!second()->isOpen());
+    }
+
+    void legalContentsFollowTheScroll()
+    {
+        auto page = std::make_unique<WebsiteLegalView>(LegalDocs::kvkk());
+        page->resize(1400, 900);
+        page->show();
+        for (int pass = 0; pass < 4; ++pass)
+            QCoreApplication::processEvents();
+        QCOMPARE(page->activeId(), QStringLiteral("veri-sorumlusu"));
+        QWidget *third = page->sectionWidget(QStringLiteral("amaclar"));
+        QScrollBar *bar = page->scrollArea()->verticalScrollBar();
+        const int thirdTop = third->mapTo(page->scrollArea()->widget(), QPoint()).y();
+        const int viewportTop = page->scrollArea()->viewport()->mapTo(page.get(), QPoint()).y();
+        // Its top just above the 200-pixel line of the window.
+        bar->setValue(thirdTop + viewportTop - 199);
+        QCOMPARE(page->activeId(), QStringLiteral("amaclar"));
+        bar->setValue(0);
+        QCOMPARE(page->activeId(), QStringLiteral("veri-sorumlusu"));
+        page->goTo(QStringLiteral("basvuru"), 0);
+        QCOMPARE(page->activeId(), QStringLiteral("basvuru"));
+        const int before = bar->value();
+        page->goTo(QStringLiteral("yok"), 0);
+        QCOMPARE(bar->value(), before);
+        QCOMPARE(WebsiteLegalView::today(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
+    }
+
+    void legalDocumentsAreWellFormed()
+    {
+        for (const WebLegal::LegalDoc *doc : {&LegalDocs::kvkk(),
+                                              &LegalDocs::gizlilik(),
+                                              &LegalDocs::sartlar(),
+                                              &LegalDocs::cerez()}) {
+            QVERIFY(!doc->sections.isEmpty());
+            QSet<QString> ids;
+            for (const WebLegal::LegalSection &section : doc->sections)
+                ids.insert(section.id);
+            QCOMPARE(ids.size(), doc->sections.size());
+        }
+        QCOMPARE(LegalDocs::kvkk().sections.size(), 11);
+        QCOMPARE(LegalDocs::gizlilik().sections.size(), 12);
+        QCOMPARE(LegalDocs::sartlar().sections.size(), 12);
+        QCOMPARE(LegalDocs::cerez().sections.size(), 9);
+    }
+
+    void legalRichText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("spans"); // kind:text
+        QTest::newRow("bold") << "a <strong>b</strong> c" << QStringList{"0:a ", "1:b", "0: c"};
+        QTest::newRow("code") << "<code>bcrypt/scrypt</code>" << QStringList{"2:bcrypt/scrypt"};
+        QTest::newRow("link") << "<a href=\"gizlilik.php\">Gizlilik</a>"
+                              << QStringList{"3:Gizlilik"};
+        QTest::newRow("mismatched") << "<strong>x</code>" << QStringList{"0:<strong>x</code>"};
+        QTest::newRow("entity") << "a &lt; b" << QStringList{"0:a &lt; b"};
+    }
+    void legalRichText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, spans);
+        QStringList got;
+        for (const LegalRich::Span &span : LegalRich::parse(text))
+            got.append(QString::number(span.kind) + QLatin1Char(':') + span.text);
+        QCOMPARE(got, spans);
+        QVERIFY(LegalRich::toHtml(QStringLiteral("<code>x</code>"), 15.5)
+                    .contains(QStringLiteral("font-size:14px")));
+    }
+
+    void legalLinksStayInsideOrOpenSafeSchemes()
+    {
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/web/kvkk"));
+        RecordingUrlLauncher launcher;
+        LegalRich::open(QStringLiteral("cerez-politikasi.php"));
+        QCOMPARE(navigator.stackNames().last(), QStringLiteral("/web/cerez-politikasi"));
+        LegalRich::open(QStringLiteral("index.php#fiyat"));
+        QCOMPARE(navigator.stackNames().last(), QStringLiteral("/anasayfa"));
+        LegalRich::open(QStringLiteral("sss.php"));
+        QCOMPARE(navigator.stackNames().last(), QStringLiteral("/web/sss"));
+        LegalRich::open(QStringLiteral("file:///etc/passwd"));
+        QVERIFY(launcher.opened().isEmpty());
+        LegalRich::open(QStringLiteral("mailto:destek@nuvela.com.tr"));
+        QCOMPARE(launcher.opened().size(), 1);
+    }
+
+    void unknownWebNamesShowNotFound()
+    {
+        for (const char *name : {"/web/bilinmeyen", "/web/kvkk-eski", "/web/sss/genel"})
+            QVERIFY(!routeRegistered(QString::fromLatin1(name)));
+        QVERIFY(!LegalDocs::forRoute(QStringLiteral("/web/bilinmeyen")));
+        std::unique_ptr<QWidget> page(AppPages::unknownRoute().page());
+        QVERIFY(dynamic_cast<RouteNotFoundPage *>(page.get()));
+    }
+
+    void compareTableNaturalWidth()
+    {
+        QCOMPARE(CompareTable::naturalWidth(4), 700);
+        QCOMPARE(CompareTable::naturalWidth(7), 940);
+        for (const auto &[width, scrolls] : {std::pair{699, true}, std::pair{700, false}}) {
+            CompareTable table(
+                {"Özellik", "A", "B", "C"}, {{"x", "✓", "—", "1", "extra"}, {"y"}}, 2);
+            table.resize(width, 300);
+            table.show();
+            QCoreApplication::processEvents();
+            QCOMPARE(table.scrollsSideways(), scrolls);
+        }
+    }
+
+    void blogFilterAndNewsletter()
+    {
+        RecordingUrlLauncher launcher;
+        auto page = shown<WebsiteBlogView>(1000);
+        QCOMPARE(page->shownTitles().size(), 9);
+        page->setCategory(QStringLiteral("Eğitim"));
+        QVERIFY(page->shownTitles().isEmpty());
+        QVERIFY(page->findChildren<QWidget *>(QStringLiteral("blogPost")).isEmpty());
+        page->setCategory(QStringLiteral("Teknoloji"));
+        QCOMPARE(page->shownTitles().size(), 1);
+        page->subscribe();
+        QCOMPARE(launcher.opened().size(), 1);
+        QCOMPARE(launcher.opened().first().scheme(), QStringLiteral("mailto"));
+        auto *note = page->findChild<QLabel *>(QStringLiteral("newsletterNote"));
+        QVERIFY(!note->text().contains(QStringLiteral("Aboneliğiniz Alındı")));
+    }
+
+    void developerSideNavAndTracking()
+    {
+        for (const auto &[width, nav] : {std::pair{1023, false}, std::pair{1024, true}}) {
+            auto page = shown<WebsiteGelistiriciView>(width);
+            QCOMPARE(page->hasSideNav(), nav);
+            QCOMPARE(page->activeId(), QStringLiteral("tanitim"));
+            page->goTo(QStringLiteral("endpoints"), 0);
+            QCOMPARE(page->activeId(), QStringLiteral("endpoints"));
+        }
+    }
+
+    void guideRoleSelectionAndVideos()
+    {
+        auto page = shown<WebsiteKilavuzView>(1400);
+        QCOMPARE(page->selectedRole(), 0);
+        page->selectRole(3);
+        QCOMPARE(page->selectedRole(), 3);
+        page->scrollToVideos(0);
+        const int top = page->videoHeading()->mapTo(page->scrollArea()->viewport(), QPoint()).y();
+        QVERIFY2(top >= 0 && top < 200, qPrintable(QString::number(top)));
     }
 
     void navBarSwitchesAt1024_data()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operator_contact.h"
+#include "core/operator_contact.h"
 
 #include <QWidget>
 

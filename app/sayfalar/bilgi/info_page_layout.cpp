@@ -1,6 +1,6 @@
 #include "info_page_layout.h"
 
-#include "operator_contact.h"
+#include "core/operator_contact.h"
 
 #include "core/navigation/app_navigator.h"
 #include "core/responsive/app_breakpoints.h"

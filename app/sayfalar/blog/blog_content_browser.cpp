@@ -1,5 +1,6 @@
 #include "blog_content_browser.h"
 
+#include "blog_text.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -8,7 +9,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -77,27 +77,6 @@ QString BlogContentBrowser::styleSheet(bool desktop)
              desktop ? QStringLiteral("21px") : QStringLiteral("19px"));
 }
 
-QString BlogContentBrowser::prepare(const QString &html, bool *cut)
-{
-    static const QRegularExpression active(
-        QStringLiteral("<(script|style|iframe|object|embed|noscript)\\b[^>]*>.*?</\\1\\s*>|"
-                       "<(script|style|iframe|object|embed)\\b[^>]*/?>"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    QString text = html.size() > 4 * kMaxHtml ? html.left(4 * kMaxHtml) : html;
-    text.remove(active);
-    const bool tooLong = text.size() > kMaxHtml;
-    if (tooLong) {
-        qsizetype end = text.lastIndexOf(QLatin1Char('<'), kMaxHtml);
-        if (end <= 0)
-            end = kMaxHtml;
-        text.truncate(end);
-        text += QStringLiteral("<p><i>… Yazının devamı burada gösterilemiyor.</i></p>");
-    }
-    if (cut)
-        *cut = tooLong;
-    return text;
-}
-
 void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontSize)
 {
     m_requested.clear();
@@ -109,7 +88,7 @@ void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontS
                                  " color: %1; }")
                       .arg(AppTheme::css(AppTheme::textBody())));
     // Line height 1.8 through the block format of every paragraph.
-    setHtml(prepare(html));
+    setHtml(BlogText::icerikHazirla(html));
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat block;

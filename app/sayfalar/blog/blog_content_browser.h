@@ -10,16 +10,12 @@ class BlogContentBrowser : public QTextBrowser
 {
     Q_OBJECT
 public:
-    // Longer content is cut at a tag boundary with a note.
-    static constexpr qsizetype kMaxHtml = 400'000;
     static constexpr int kMaxImages = 60;
 
     explicit BlogContentBrowser(QWidget *parent = nullptr);
 
     // The element styles of the post detail for a width class.
     static QString styleSheet(bool desktop);
-    // `html` with scripts, styles and frames removed and cut to the limit.
-    static QString prepare(const QString &html, bool *cut = nullptr);
     void setPost(const QString &html, bool desktop, double fontSize);
 
     bool hasHeightForWidth() const override { return true; }

@@ -39,6 +39,27 @@ QString BlogText::excerptTemizle(const QString &html)
     return text.trimmed();
 }
 
+QString BlogText::icerikHazirla(const QString &html, bool *cut)
+{
+    static const QRegularExpression active(
+        QStringLiteral("<(script|style|iframe|object|embed|noscript)\\b[^>]*>.*?</\\1\\s*>|"
+                       "<(script|style|iframe|object|embed)\\b[^>]*/?>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString text = html.size() > 4 * kIcerikSiniri ? html.left(4 * kIcerikSiniri) : html;
+    text.remove(active);
+    const bool tooLong = text.size() > kIcerikSiniri;
+    if (tooLong) {
+        qsizetype end = text.lastIndexOf(QLatin1Char('<'), kIcerikSiniri);
+        if (end <= 0)
+            end = kIcerikSiniri;
+        text.truncate(end);
+        text += QStringLiteral("<p><i>… Yazının devamı burada gösterilemiyor.</i></p>");
+    }
+    if (cut)
+        *cut = tooLong;
+    return text;
+}
+
 QString BlogText::neutralUpper(const QString &text)
 {
     return text.toUpper();

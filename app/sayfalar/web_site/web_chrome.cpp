@@ -4,6 +4,7 @@
 #include "web_tokens.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/operator_contact.h"
 #include "core/paths.h"
 #include "core/responsive/app_breakpoints.h"
 #include "core/settings_keys.h"
@@ -41,10 +42,8 @@ void WebChrome::footLaunch(const QString &text)
 
 QString WebChrome::whatsAppLink()
 {
-    const QString message = QStringLiteral("Nuvela hakkında bilgi almak istiyorum.");
-    return SettingsKeys::chatLinkBaseUrl.value() + QLatin1Char('/')
-           + SettingsKeys::siteWhatsappNumber.value() + QStringLiteral("?text=")
-           + QString::fromLatin1(QUrl::toPercentEncoding(message));
+    return OperatorContact::fromSettings().chatLink(
+        QStringLiteral("Nuvela hakkında bilgi almak istiyorum."));
 }
 
 QString WebChrome::mapSearchLink(const QString &address)
@@ -61,8 +60,8 @@ QString WebChrome::mapSearchLink(const QString &address)
 
 QList<WebChrome::FootColumn> WebChrome::footColumns()
 {
-    const QString email = SettingsKeys::siteContactEmail.value();
-    const QString address = SettingsKeys::siteContactAddress.value();
+    const OperatorContact contact = OperatorContact::fromSettings();
+    const QString address = contact.addressLine();
     return {
         {QStringLiteral("Ürün"),
          {{QStringLiteral("Özellikler"), QStringLiteral("/web/ozellikler"), {}},
@@ -82,10 +81,8 @@ QList<WebChrome::FootColumn> WebChrome::footColumns()
           {QStringLiteral("Kullanım Şartları"), QStringLiteral("/web/kullanim-sartlari"), {}},
           {QStringLiteral("Çerez Politikası"), QStringLiteral("/web/cerez-politikasi"), {}}}},
         {QStringLiteral("İletişim"),
-         {{email, {}, QStringLiteral("mailto:") + email},
-          {SettingsKeys::siteContactPhone.value(),
-           {},
-           QStringLiteral("tel:") + SettingsKeys::siteContactPhoneDial.value()},
+         {{contact.email, {}, OperatorContact::mailtoUrl(contact.email)},
+          {contact.phone, {}, contact.phoneLink()},
           {address, {}, mapSearchLink(address)}}},
     };
 }
@@ -869,11 +866,15 @@ WebFooter::WebFooter(QWidget *parent)
     auto *bottom = new QWidget(this);
     auto *bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(0, 18, 0, 18);
-    bottomRow->addWidget(
-        webText(QStringLiteral("© Nuvela. Tüm hakları saklıdır."), 13, W::footerBottom, bottom),
-        0,
-        Qt::AlignHCenter);
-    bottom->setStyleSheet(QStringLiteral("border-top: 1px solid rgba(255,255,255,0.08);"));
+    QLabel *copyright
+        = webText(QStringLiteral("© Nuvela. Tüm hakları saklıdır."), 13, W::footerBottom, bottom);
+    copyright->setObjectName(QStringLiteral("footerCopyright"));
+    copyright->setAlignment(Qt::AlignHCenter);
+    bottomRow->addWidget(copyright, 1);
+    bottom->setObjectName(QStringLiteral("footerBottom"));
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    bottom->setStyleSheet(
+        QStringLiteral("#footerBottom { border-top: 1px solid rgba(255,255,255,0.08); }"));
     outer->addWidget(bottom);
     applyWidth();
 }

@@ -5,7 +5,6 @@
 #include "core/responsive/app_breakpoints.h"
 
 #include <QEnterEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,15 +84,15 @@ bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-int WebScrollArea::targetOffsetFor(const QWidget *section) const
+int WebScrollArea::targetOffsetFor(const QWidget *section, double alignment) const
 {
     const int top = section->mapTo(widget(), QPoint(0, 0)).y();
     const double free = viewport()->height() - section->height();
-    const int target = int(std::lround(top - 0.02 * free));
+    const int target = int(std::lround(top - alignment * free));
     return std::clamp(target, verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
 }
 
-void WebScrollArea::scrollToSection(QWidget *section, int durationMs)
+void WebScrollArea::scrollToSection(QWidget *section, int durationMs, double alignment)
 {
     if (!section || !widget())
         return;
@@ -105,7 +104,7 @@ void WebScrollArea::scrollToSection(QWidget *section, int durationMs)
         });
     }
     m_scroll->stop();
-    const int target = targetOffsetFor(section);
+    const int target = targetOffsetFor(section, alignment);
     if (durationMs <= 0) {
         verticalScrollBar()->setValue(target);
         return;
@@ -219,13 +218,8 @@ WebCard::WebCard(Look look, QWidget *parent)
     , m_look(look)
     , m_column(new QVBoxLayout(this))
 {
-    m_column->setContentsMargins(26, 26, 26, 26);
+    m_column->setContentsMargins(look.padding, look.padding, look.padding, look.padding);
     m_column->setSpacing(10);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(QColor(14, 23, 48, 0));
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 10);
-    setGraphicsEffect(shadow);
 }
 
 WebCard::WebCard(QWidget *parent)
@@ -235,11 +229,9 @@ WebCard::WebCard(QWidget *parent)
 void WebCard::enterEvent(QEnterEvent *event)
 {
     m_hovered = true;
-    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
-        shadow->setColor(QColor(14, 23, 48, 36));
     const QMargins m = m_column->contentsMargins();
     const int lift = int(height() * m_look.lift);
-    m_column->setContentsMargins(m.left(), 26 - lift, m.right(), 26 + lift);
+    m_column->setContentsMargins(m.left(), m_look.padding - lift, m.right(), m_look.padding + lift);
     update();
     QWidget::enterEvent(event);
 }
@@ -247,10 +239,8 @@ void WebCard::enterEvent(QEnterEvent *event)
 void WebCard::leaveEvent(QEvent *event)
 {
     m_hovered = false;
-    if (auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(graphicsEffect()))
-        shadow->setColor(QColor(14, 23, 48, 0));
     const QMargins m = m_column->contentsMargins();
-    m_column->setContentsMargins(m.left(), 26, m.right(), 26);
+    m_column->setContentsMargins(m.left(), m_look.padding, m.right(), m_look.padding);
     update();
     QWidget::leaveEvent(event);
 }
@@ -259,11 +249,23 @@ void WebCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A soft shadow painted in layers (a graphics effect per card is far too slow).
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -4.5);
+    if (m_hovered || m_look.shadowAtRest) {
+        painter.setPen(Qt::NoPen);
+        const int alpha = m_hovered ? 9 : 6;
+        for (int i = 4; i > 0; --i) {
+            painter.setBrush(QColor(14, 23, 48, alpha));
+            painter.drawRoundedRect(card.translated(0, i).adjusted(-i * 0.5, 0, i * 0.5, 0),
+                                    m_look.radius + i,
+                                    m_look.radius + i);
+        }
+    }
     const bool border = !(m_look.borderOnlyAtRest && m_hovered);
-    painter.setPen(border ? QPen(QColor::fromRgba(m_look.border), 1) : QPen(Qt::NoPen));
+    const QRgb colour = m_hovered && m_look.hoverBorder ? m_look.hoverBorder : m_look.border;
+    painter.setPen(border ? QPen(QColor::fromRgba(colour), 1) : QPen(Qt::NoPen));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(
-        QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_look.radius, m_look.radius);
+    painter.drawRoundedRect(card, m_look.radius, m_look.radius);
 }
 
 // ---- EmojiTile

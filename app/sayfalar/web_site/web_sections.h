@@ -28,8 +28,8 @@ public:
     void setContent(QWidget *content);
     // Animated (600 ms, ease in-out) scroll bringing `section` into view with
     // its top at 2 % of the free room; clamped to the scroll range.
-    void scrollToSection(QWidget *section, int durationMs = 600);
-    int targetOffsetFor(const QWidget *section) const;
+    void scrollToSection(QWidget *section, int durationMs = 600, double alignment = 0.02);
+    int targetOffsetFor(const QWidget *section, double alignment = 0.02) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -115,6 +115,9 @@ public:
         QRgb border = 0xFFECE7E7;
         bool borderOnlyAtRest = false;
         double lift = 0.03;
+        bool shadowAtRest = false;
+        int padding = 26;
+        QRgb hoverBorder = 0; // border colour while hovered; 0 keeps the resting one
     };
     explicit WebCard(Look look, QWidget *parent = nullptr);
     WebCard(QWidget *parent = nullptr);

@@ -459,18 +459,25 @@ Blob::Blob(double diameter, QColor color, double blur, QWidget *parent)
 
 void Blob::paintEvent(QPaintEvent *)
 {
-    // A radial fade wide enough to stand in for the blur.
     QPainter painter(this);
+    paintBlob(painter, QRectF(rect()).center(), width() - 2 * m_blur, m_color, m_blur);
+}
+
+void paintBlob(QPainter &painter, QPointF centre, double diameter, QColor color, double blur)
+{
+    // A radial fade wide enough to stand in for the blur.
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre = QRectF(rect()).center();
-    QRadialGradient fill(centre, width() / 2.0);
-    QColor clear = m_color;
+    const double radius = diameter / 2.0 + blur;
+    QRadialGradient fill(centre, radius);
+    QColor clear = color;
     clear.setAlphaF(0);
-    fill.setColorAt(0, m_color);
+    fill.setColorAt(0, color);
     fill.setColorAt(0.7, clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawEllipse(rect());
+    painter.drawEllipse(centre, radius, radius);
+    painter.restore();
 }
 
 // ---- SectionHead
@@ -493,7 +500,10 @@ QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, i
     font.setWeight(QFont::Weight(weight));
     label->setFont(font);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(W::css(color)));
+    // A palette, not a style sheet: hundreds of labels polish much faster.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
+    label->setPalette(palette);
     return label;
 }
 

@@ -184,6 +184,9 @@ private:
     double m_blur;
 };
 
+// Paints a blob of `diameter` centred at `centre` (its fade reaches `blur` further).
+void paintBlob(class QPainter &painter, QPointF centre, double diameter, QColor color, double blur);
+
 // Eyebrow, a title whose highlighted part is gradient text, optional subtitle.
 class SectionHead : public QWidget
 {

@@ -9,8 +9,13 @@
 #include <QVBoxLayout>
 
 YakindaView::YakindaView(const QString &route, QWidget *parent)
+    : YakindaView(route, Frame::web, parent)
+{}
+
+YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
     : QWidget(parent)
 {
+    const bool web = frame == Frame::web;
     setObjectName(QStringLiteral("yakindaView"));
     setAccessibleName(route);
     setAutoFillBackground(true);
@@ -19,8 +24,9 @@ YakindaView::YakindaView(const QString &route, QWidget *parent)
     setPalette(palette);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *navBar = new WebNavBar({}, std::nullopt, this);
-    column->addWidget(navBar);
+    WebNavBar *navBar = web ? new WebNavBar({}, std::nullopt, this) : nullptr;
+    if (navBar)
+        column->addWidget(navBar);
     column->addStretch(1);
 
     auto *card = new QWidget(this);
@@ -38,13 +44,24 @@ YakindaView::YakindaView(const QString &route, QWidget *parent)
     title->setTitleFont(W::display(30, 800));
     inner->addWidget(title);
     QLabel *text
-        = webText(QStringLiteral("Bu bölüm hazırlanıyor ve yakında kullanıma açılacak. Şimdilik "
-                                 "önceki sayfaya dönebilir veya anasayfaya gidebilirsiniz."),
+        = webText(web ? QStringLiteral("Bu bölüm hazırlanıyor ve yakında kullanıma açılacak. "
+                                       "Şimdilik önceki sayfaya dönebilir veya anasayfaya "
+                                       "gidebilirsiniz.")
+                      : QStringLiteral("Bu bölüm hazırlanıyor ve yakında kullanıma açılacak. "
+                                       "Menüden diğer sayfalara geçebilirsiniz."),
                   15,
                   W::bodyGrey,
                   card);
     text->setAlignment(Qt::AlignHCenter);
     inner->addWidget(text);
+    if (!web) {
+        auto *centre = new QHBoxLayout;
+        centre->setContentsMargins(24, 0, 24, 0);
+        centre->addWidget(card);
+        column->addLayout(centre);
+        column->addStretch(2);
+        return;
+    }
     inner->addSpacing(8);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);

@@ -219,14 +219,17 @@ QCoro::Task<bool> AkademiApiService::icerikSil(qint64 id)
         ApiBase::del(url(kAkademi), ApiBody::of({{"action", "icerik_sil"}, {"id", id}})), id);
 }
 
-QCoro::Task<AkademiApiService::YuklemeSonucu>
-AkademiApiService::dosyaYukle(const QString &fileName, const QString &filePath, AkademiTip tip)
+QCoro::Task<AkademiApiService::YuklemeSonucu> AkademiApiService::dosyaYukle(
+    const QString &fileName, const QString &filePath, AkademiTip tip, ApiUploadProgress progress)
 {
-    return uploadResult(upload(
-        action(kAkademi, "icerik_dosya_yukle"),
-        {{"tip", AkademiKod::kod(tip)}, {"action", "icerik_dosya_yukle"}}, filePath, fileName,
-        QStringLiteral("file"),
-        tip == AkademiTip::video ? std::chrono::seconds(900) : std::chrono::seconds(300)));
+    return uploadResult(
+        upload(action(kAkademi, "icerik_dosya_yukle"),
+               {{"tip", AkademiKod::kod(tip)}, {"action", "icerik_dosya_yukle"}},
+               filePath,
+               fileName,
+               QStringLiteral("file"),
+               tip == AkademiTip::video ? std::chrono::seconds(900) : std::chrono::seconds(300),
+               std::move(progress)));
 }
 
 QCoro::Task<QList<AkademiIcerik>> AkademiApiService::yukleyenIcerikleri(qint64 yukleyenId,

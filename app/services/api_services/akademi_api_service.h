@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api_base.h"
 #include "api_response.h"
 #include "modules/ortak/models/akademi_models.h"
 
@@ -64,8 +65,10 @@ public:
         std::optional<QString> url;
     };
     // Waits up to 900 s for a video, 300 s for a PDF.
-    static QCoro::Task<YuklemeSonucu> dosyaYukle(const QString &fileName, const QString &filePath,
-                                                 AkademiTip tip);
+    static QCoro::Task<YuklemeSonucu> dosyaYukle(const QString &fileName,
+                                                 const QString &filePath,
+                                                 AkademiTip tip,
+                                                 ApiUploadProgress progress = {});
     static QCoro::Task<QList<AkademiIcerik>> yukleyenIcerikleri(qint64 yukleyenId,
                                                                 AkademiYukleyenRol rol);
     static QCoro::Task<ApiResponse> izlemeKaydet(qint64 icerikId, qint64 izlenenSaniye,

@@ -1,6 +1,7 @@
 #include "api_base.h"
 
 #include "api_body.h"
+#include "api_envelope.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
@@ -356,6 +357,16 @@ std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clie
     return r;
 }
 
+} // namespace
+
+std::optional<ApiResponse> ApiEnvelope::read(int status, const QByteArray &body,
+                                             const QByteArray &contentType, QString *decodeError)
+{
+    return parseResponse(Reply{status, body, contentType, {}}, QString(), decodeError);
+}
+
+namespace {
+
 // The envelope of a reply; an undecodable body turns the outcome into a
 // format failure and gives nothing.
 std::optional<ApiResponse> envelopeOf(Outcome &outcome, const QString &clientReqId)
@@ -567,10 +578,7 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
             = client->post(request(target, reqId, userContextHeaders(), false, false), multipart);
         multipart->setParent(reply);
         if (options.progress)
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                             [progress = options.progress](qint64 sent, qint64 total) {
-                                 progress(sent, qMax<qint64>(0, total));
-                             });
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, options.progress);
         outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
     }
 

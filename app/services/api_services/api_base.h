@@ -15,7 +15,7 @@
 // The text fields of a multipart upload, sent in the order given.
 using ApiFormFields = QList<std::pair<QString, QString>>;
 
-// Bytes of an upload sent so far and in all (total 0 while unknown).
+// Bytes sent and the total while an upload's body goes out.
 using ApiUploadProgress = std::function<void(qint64 sent, qint64 total)>;
 
 // Per-call settings of ApiBase::upload.

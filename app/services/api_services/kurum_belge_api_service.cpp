@@ -14,14 +14,20 @@ Task KurumBelgeApiService::belgeleriGetir(qint64 kurumId)
     return ApiBase::get(action(kBelge, "listele").add("kurum_id", kurumId));
 }
 
-Task KurumBelgeApiService::belgeUpload(qint64 kurumId, const QString &filePath,
-                                       const QString &fileName)
+Task KurumBelgeApiService::belgeUpload(qint64 kurumId,
+                                       const QString &filePath,
+                                       const QString &fileName,
+                                       ApiUploadProgress progress)
 {
     return upload(url(QStringLiteral("kurum/kurum/kurumlar.php")),
                   {{"kurum_id", QString::number(kurumId)},
                    {"upload_type", "belge"},
                    {"action", "belge_yukle"}},
-                  filePath, fileName);
+                  filePath,
+                  fileName,
+                  QStringLiteral("file"),
+                  std::chrono::seconds(120),
+                  std::move(progress));
 }
 
 Task KurumBelgeApiService::belgeKaydet(qint64 kurumId, const QString &ad, const QString &aciklama,

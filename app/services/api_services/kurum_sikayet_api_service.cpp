@@ -23,12 +23,13 @@ Task KurumSikayetApiService::sikayetGonder(qint64 kurumId, const QString &gonder
                                            const QString &kategori, const QString &konu,
                                            const QString &mesaj, bool anonim)
 {
-    return post(kSikayet, "gonder", {{"kurum_id", kurumId},
-                                     {"gonderen_rol", gonderenRol},
-                                     {"gonderen_id", gonderenId},
-                                     {"gonderen_ad", gonderenAd},
-                                     {"kategori", kategori},
-                                     {"konu", konu},
-                                     {"mesaj", mesaj},
-                                     {"anonim", anonim}});
+    Json body = ApiCall::body(
+        "gonder",
+        {{"kurum_id", kurumId}, {"gonderen_rol", gonderenRol}, {"gonderen_id", gonderenId}});
+    ApiBody::putIf(body, !anonim, "gonderen_ad", gonderenAd);
+    ApiBody::put(body, "kategori", kategori);
+    ApiBody::put(body, "konu", konu);
+    ApiBody::put(body, "mesaj", mesaj);
+    ApiBody::put(body, "anonim", anonim ? 1 : 0);
+    return ApiBase::post(url(kSikayet), body);
 }

@@ -24,6 +24,9 @@ FaceInfo info(PdfFonts::Face face)
     case PdfFonts::Face::robotoBold: return {"Roboto-Bold.ttf", QFont::Bold};
     case PdfFonts::Face::notoRegular: return {"NotoSans-Regular.ttf", QFont::Normal};
     case PdfFonts::Face::notoBold: return {"NotoSans-Bold.ttf", QFont::Bold};
+    case PdfFonts::Face::interRegular: return {"Inter-Regular.otf", QFont::Normal};
+    case PdfFonts::Face::interSemiBold: return {"Inter-SemiBold.otf", QFont::DemiBold};
+    case PdfFonts::Face::interBold: return {"Inter-Bold.otf", QFont::Bold};
     }
     return {"Roboto-Regular.ttf", QFont::Normal};
 }

@@ -10,7 +10,16 @@
 class PdfFonts
 {
 public:
-    enum class Face { robotoRegular, robotoMedium, robotoBold, notoRegular, notoBold };
+    enum class Face {
+        robotoRegular,
+        robotoMedium,
+        robotoBold,
+        notoRegular,
+        notoBold,
+        interRegular,
+        interSemiBold,
+        interBold
+    };
 
     // Loads the faces (throws PdfError); later calls for the same files read
     // nothing.

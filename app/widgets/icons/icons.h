@@ -91,6 +91,17 @@ inline constexpr IconGlyph camera{IconFont::faSolid, 0xF030};
 inline constexpr IconGlyph microphone{IconFont::faSolid, 0xF130};
 inline constexpr IconGlyph images{IconFont::faRegular, 0xF302};
 inline constexpr IconGlyph key{IconFont::faSolid, 0xF084};
+// The sign-in pages.
+inline constexpr IconGlyph eye{IconFont::faSolid, 0xF06E};
+inline constexpr IconGlyph eyeSlash{IconFont::faSolid, 0xF070};
+inline constexpr IconGlyph rightToBracket{IconFont::faSolid, 0xF2F6};
+inline constexpr IconGlyph building{IconFont::faSolid, 0xF1AD};
+inline constexpr IconGlyph mobileScreen{IconFont::faSolid, 0xF3CF};
+inline constexpr IconGlyph certificate{IconFont::faSolid, 0xF0A3};
+inline constexpr IconGlyph pen{IconFont::faSolid, 0xF304};
+inline constexpr IconGlyph userCheck{IconFont::faSolid, 0xF4FC};
+inline constexpr IconGlyph check{IconFont::faSolid, 0xF00C};
+inline constexpr IconGlyph commentSms{IconFont::faSolid, 0xF7CD};
 inline constexpr IconGlyph rocket{IconFont::faSolid, 0xF135};
 inline constexpr IconGlyph circleCheck{IconFont::faSolid, 0xF058};
 inline constexpr IconGlyph shield{IconFont::faSolid, 0xF132};

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 ShellNavigator::ShellNavigator(std::shared_ptr<ShellNavigatorController> controller,
-                               const QString &rootTitle, QWidget *rootChild, QWidget *parent)
+                               const QString &rootTitle,
+                               QWidget *rootChild,
+                               QWidget *parent)
     : QWidget(parent)
     , m_controller(std::move(controller))
 {
@@ -60,7 +62,8 @@ QWidget *ShellNavigator::topPage() const
     return m_stack->topPage();
 }
 
-void ShellNavigator::pushNamed(const QString &name, const QVariant &arguments,
+void ShellNavigator::pushNamed(const QString &name,
+                               const QVariant &arguments,
                                ResultCallback onResult)
 {
     const auto route = ShellRouteResolver::generate(name, arguments);

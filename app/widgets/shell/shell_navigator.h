@@ -20,8 +20,10 @@ class ShellNavigator : public QWidget, public ShellStackView
 public:
     static inline const QString kRootRoute = QStringLiteral("/shell-root");
 
-    ShellNavigator(std::shared_ptr<ShellNavigatorController> controller, const QString &rootTitle,
-                   QWidget *rootChild, QWidget *parent = nullptr);
+    ShellNavigator(std::shared_ptr<ShellNavigatorController> controller,
+                   const QString &rootTitle,
+                   QWidget *rootChild,
+                   QWidget *parent = nullptr);
     ~ShellNavigator() override;
 
     ShellNavigatorController *controller() const { return m_controller.get(); }
@@ -31,7 +33,8 @@ public:
     QWidget *topPage() const;
 
     // A named push on the nested navigator; a page may pass its own arguments.
-    void pushNamed(const QString &name, const QVariant &arguments, ResultCallback onResult) override;
+    void
+    pushNamed(const QString &name, const QVariant &arguments, ResultCallback onResult) override;
     int pageCount() const override { return int(m_pages.size()); }
     void popTop() override;
 

@@ -11,7 +11,7 @@
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
 #include "sayfalar/bilgi/info_page_layout.h"
-#include "sayfalar/bilgi/operator_contact.h"
+#include "core/operator_contact.h"
 #include "sayfalar/bilgi/privacy_view.h"
 #include "sayfalar/bilgi/terms_view.h"
 #include "theme/app_theme.h"

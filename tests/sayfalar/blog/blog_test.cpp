@@ -463,9 +463,9 @@ private Q_SLOTS:
         for (int i = 0; i < 30000; ++i)
             html += QStringLiteral("<p>Paragraf %1 &amp; metin</p>").arg(i);
         bool cut = false;
-        const QString prepared = BlogContentBrowser::prepare(html, &cut);
+        const QString prepared = BlogText::icerikHazirla(html, &cut);
         QVERIFY(cut);
-        QVERIFY(prepared.size() <= BlogContentBrowser::kMaxHtml + 100);
+        QVERIFY(prepared.size() <= BlogText::kIcerikSiniri + 100);
         QElapsedTimer timer;
         timer.start();
         BlogContentBrowser browser;

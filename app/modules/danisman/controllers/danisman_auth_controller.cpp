@@ -52,7 +52,7 @@ std::optional<RoleAuthController::SignedIn> DanismanAuthController::signedIn() c
     if (!currentUser())
         return std::nullopt;
     const DanismanModel &d = *currentUser();
-    return SignedIn{d.id, d.adSoyad, d.kurumId};
+    return SignedIn{d.id, d.adSoyad, d.kurumId, d.email};
 }
 
 bool DanismanAuthController::applySignedIn(const Json &record)
@@ -64,7 +64,7 @@ bool DanismanAuthController::applySignedIn(const Json &record)
 void DanismanAuthController::clearSignedIn()
 {
     currentUser = std::nullopt;
-    currentIndex = 0;
+    resetTabs();
 }
 
 void DanismanAuthController::clearRegisterForm()

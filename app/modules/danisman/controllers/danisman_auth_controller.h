@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modules/danisman/controllers/danisman_home_tabs.h"
 #include "modules/danisman/models/danisman_model.h"
 #include "modules/ortak/controllers/role_auth_controller.h"
 
@@ -7,7 +8,7 @@
 
 // The counsellor's session: the signed-in record, the login, registration
 // and reset state of the sign-in kit, and the home's tab state.
-class DanismanAuthController : public RoleAuthController
+class DanismanAuthController : public RoleAuthController, public DanismanHomeTabs
 {
     Q_OBJECT
 public:
@@ -22,20 +23,11 @@ public:
 
     Rx<std::optional<DanismanModel>> currentUser;
 
-    // The home's selected page and notification panel.
-    Rx<int> currentIndex{0};
-    Rx<bool> isNotificationsPanelOpen{false};
-
     // The counsellor's own registration fields (the e-mail field is on no page).
     Rx<QString> kayitEmailController;
     Rx<QString> kayitUzmanlikController;
     Rx<QString> kayitBioController;
     Rx<QString> kayitSehirController;
-
-    // How the home opens its academy page.
-    std::optional<QString> akademiTip;
-    bool akademiAutoOpen = false;
-    Rx<int> akademiSayaci{0};
 
     // Creates the account from the form and signs in.
     QCoro::Task<> registerAccount();

@@ -103,7 +103,10 @@ void RoleAuthController::setUserContext()
     std::optional<qint64> kurum;
     if (user->kurumId && *user->kurumId >= 1)
         kurum = user->kurumId;
-    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum);
+    Json ekstra = Json::object();
+    if (!user->email.isEmpty())
+        ekstra["email"] = user->email.toStdString();
+    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum, ekstra);
 }
 
 QCoro::Task<> RoleAuthController::login()

@@ -63,6 +63,7 @@ public:
         qint64 id = 0;
         QString name;
         std::optional<qint64> kurumId;
+        QString email; // in the user context when known
     };
 
     static constexpr int kCodeResendSeconds = 300;
@@ -126,6 +127,12 @@ public:
 
     virtual std::optional<SignedIn> signedIn() const = 0;
 
+    // The account flows' snackbars: dark red on light red, dark green on light green.
+    static void showError(const QString &title, const QString &message);
+    static void showSuccess(const QString &title,
+                            const QString &message,
+                            std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
+
 Q_SIGNALS:
     // The registration page opens the code dialog on this.
     void smsDialogRequested();
@@ -149,10 +156,6 @@ protected:
     QCoro::Task<> submitRegistration(Json body, QString signInName, QString password);
 
     const TaggedLogger &log() const { return m_log; }
-    static void showError(const QString &title, const QString &message);
-    static void showSuccess(const QString &title,
-                            const QString &message,
-                            std::chrono::milliseconds duration = std::chrono::milliseconds(3000));
 
 private:
     QCoro::Task<> saveCredentials();

@@ -17,7 +17,22 @@ OperatorContact OperatorContact::fromSettings()
     return {SettingsKeys::supportEmail.value().trimmed(),
             SettingsKeys::contactPhone.value().trimmed(),
             SettingsKeys::officeAddressLine1.value().trimmed(),
-            SettingsKeys::officeAddressLine2.value().trimmed()};
+            SettingsKeys::officeAddressLine2.value().trimmed(),
+            SettingsKeys::dataControllerName.value().trimmed(),
+            SettingsKeys::courtsCity.value().trimmed()};
+}
+
+QString OperatorContact::addressLine() const
+{
+    return addressLine2.isEmpty() ? addressLine1 : addressLine2;
+}
+
+QString OperatorContact::chatLink(const QString &message) const
+{
+    const QString url = whatsappUrl(phone);
+    if (url.isEmpty() || message.isEmpty())
+        return url;
+    return url + QStringLiteral("?text=") + encoded(message);
 }
 
 QString
@@ -63,7 +78,12 @@ QString OperatorContact::telUrl(const QString &phone)
 QString OperatorContact::whatsappUrl(const QString &phone)
 {
     const QString digits = internationalDigits(phone);
-    return digits.isEmpty() ? QString() : QStringLiteral("https://wa.me/") + digits;
+    if (digits.isEmpty())
+        return {};
+    QString base = SettingsKeys::chatLinkBaseUrl.value().trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QLatin1Char('/') + digits;
 }
 
 QString OperatorContact::mapUrl(const QString &line1, const QString &line2)

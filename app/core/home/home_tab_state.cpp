@@ -1,0 +1,48 @@
+#include "home_tab_state.h"
+
+#include "core/navigation/app_navigator.h"
+
+HomeTabState::HomeTabState(Rules rules)
+    : m_rules(std::move(rules))
+{}
+
+HomeTabState::~HomeTabState() = default;
+
+void HomeTabState::changeTab(int index, bool forceIndex)
+{
+    if (index < 0 || index > m_rules.maxTab)
+        return;
+    closeNotificationsPanel();
+    currentIndex = index;
+    if (forceIndex || index < m_rules.narrowTabs)
+        return;
+    const QString route = m_rules.routes.value(index);
+    if (route.isEmpty())
+        return;
+    if (AppNavigator *navigator = AppNavigator::active())
+        navigator->push(route);
+}
+
+void HomeTabState::changeTabDesktop(int index)
+{
+    if (index < 0 || index > m_rules.maxDesktopTab)
+        return;
+    currentIndex = index;
+    closeNotificationsPanel();
+}
+
+void HomeTabState::closeNotificationsPanel()
+{
+    isNotificationsPanelOpen = false;
+}
+
+void HomeTabState::toggleNotificationsPanel()
+{
+    isNotificationsPanelOpen = !isNotificationsPanelOpen();
+}
+
+void HomeTabState::resetTabs()
+{
+    isNotificationsPanelOpen = false;
+    currentIndex = 0;
+}

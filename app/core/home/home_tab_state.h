@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/rx.h"
+
+#include <QHash>
+#include <QString>
+
+// The selected page of a role home and its notification panel flag. Any
+// part of the home (bottom bar, sidebar, top bar, drawers, shortcuts) and
+// pages of other modules switch the page through these operations.
+class HomeTabState
+{
+public:
+    struct Rules
+    {
+        // Indices below this switch in place on narrow windows (the bottom bar).
+        int narrowTabs = 5;
+        // changeTab accepts 0..maxTab, changeTabDesktop 0..maxDesktopTab.
+        int maxTab = 0;
+        int maxDesktopTab = 99;
+        // Whole-window routes changeTab pushes for indices from narrowTabs up.
+        QHash<int, QString> routes;
+    };
+
+    explicit HomeTabState(Rules rules);
+    virtual ~HomeTabState();
+    HomeTabState(const HomeTabState &) = delete;
+    HomeTabState &operator=(const HomeTabState &) = delete;
+
+    Rx<int> currentIndex{0};
+    Rx<bool> isNotificationsPanelOpen{false};
+
+    const Rules &rules() const { return m_rules; }
+
+    // The narrow layout's switch: beyond the bottom bar's pages (unless
+    // forced) it also pushes the index's own route over the whole window.
+    void changeTab(int index, bool forceIndex = false);
+    // The wide layout's switch: only sets the index.
+    void changeTabDesktop(int index);
+    void closeNotificationsPanel();
+    void toggleNotificationsPanel();
+    // After signing out: the first page, panel closed.
+    void resetTabs();
+
+private:
+    Rules m_rules;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "psikolojik_test.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the psychological test library page: the catalogue of known
+// tests, filtering, and the files behind the entries (added copies in
+// <documents>/psikolojik_testler, downloads, deletion).
+namespace PsikolojikTestKutuphanesi {
+
+using Katalog = QList<QPair<QString, QStringList>>; // category -> known tests
+const Katalog &katalog();
+QStringList kategoriler();
+QStringList bilinenTestler(const QString &kategori);
+
+enum class Sekme { tum, favoriler, eklediklerim };
+// Category "Tümü" or exact; the query in name, category or description;
+// newest first.
+QList<PsikolojikTest> filtreli(const QList<PsikolojikTest> &tests,
+                               const QString &arama,
+                               const QString &kategori,
+                               Sekme sekme = Sekme::tum);
+// "docx" when the name ends ".docx" in any case, else "pdf".
+QString tipOf(const QString &dosyaAdi);
+
+QString klasor();
+
+// Copies the picked file into the library and records the entry; the error
+// text, none on success (a half-made copy is removed).
+struct Ekleme
+{
+    QString ad;
+    QString kategori;
+    QString aciklama;
+    QString kaynak; // the picked file
+};
+std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen = nullptr);
+
+// Copies the stored file to Downloads (else documents) as "<safe name>.<type>",
+// with "_(n)" when that name is taken. The path, or the error text thrown
+// as std::runtime_error.
+QString indir(const PsikolojikTest &test);
+// Deletes the entry and its copy in the library folder (a missing copy is
+// no error; a path outside the folder is never deleted).
+void sil(const PsikolojikTest &test);
+
+} // namespace PsikolojikTestKutuphanesi

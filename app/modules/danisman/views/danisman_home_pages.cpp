@@ -1,0 +1,137 @@
+#include "danisman_home_pages.h"
+
+#include "core/di.h"
+#include "dashboard/danisman_dashboard_view.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/ortak/views/randevu_view.h"
+#include "pages/ayarlar_view.h"
+#include "pages/danisman_ders_programi_view.h"
+#include "pages/danisman_psikolojik_testler_view.h"
+#include "pages/degerlendirmeler_view.h"
+#include "pages/istatistikler_view.h"
+#include "pages/mesajlar_view.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/puan_hesapla/puan_hesapla_view.h"
+#include "sayfalar/shared/views/taban_puanlar_view.h"
+#include "sayfalar/shared/views/universiteler_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
+
+namespace {
+struct Awaited
+{
+    int index;
+    const char *route;
+};
+// Entries whose pages other modules build; each leads to "yakında" until then.
+constexpr Awaited kAwaited[] = {
+    {1, "/danisman/danismanlar"},
+    {2, "/danisman/ilanlar"},
+    {3, "/danisman/kesfet"},
+    {4, "/danisman/profil"},
+    {5, "/danisman/ilanlarim"},
+    {6, "/danisman/randevularim"},
+    {11, "/danisman/harita"},
+    {16, "/danisman/akademi"},
+    {17, "/danisman/nuvela-ai"},
+    {19, "/danisman/soru-bankasi"},
+};
+
+HomePage::Factory yakinda(int index)
+{
+    return [index](QWidget *) {
+        return new YakindaView(DanismanHomePages::awaitedRoute(index),
+                               YakindaView::Frame::embedded);
+    };
+}
+
+template<typename Page>
+HomePage::Factory embedded()
+{
+    return [](QWidget *) {
+        return new Page(false);
+    };
+}
+} // namespace
+
+QString DanismanHomePages::awaitedRoute(int index)
+{
+    for (const Awaited &a : kAwaited) {
+        if (a.index == index)
+            return QString::fromLatin1(a.route);
+    }
+    return {};
+}
+
+HomePageTable DanismanHomePages::table()
+{
+    const HomePage::Factory dashboard = [](QWidget *home) {
+        return new DanismanDashboardView(home);
+    };
+    QList<HomePage> pages{
+        {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
+        {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
+        {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
+        {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
+        {4, QStringLiteral("Profil"), QStringLiteral("profil"), yakinda(4)},
+        {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
+        {6,
+         QStringLiteral("Randevularım"),
+         QStringLiteral("randevularim"),
+         [](QWidget *) {
+             const auto user = DanismanAuthController::bul()->currentUser();
+             return new RandevuView(QStringLiteral("danisman"),
+                                    user ? user->id : 0,
+                                    user ? user->adSoyad : QString(),
+                                    user ? user->email : QString());
+         }},
+        {7, QStringLiteral("Mesajlar"), QStringLiteral("mesajlar"), embedded<MesajlarView>()},
+        {8,
+         QStringLiteral("Değerlendirmeler"),
+         QStringLiteral("degerlendirmeler"),
+         embedded<DegerlendirmelerView>()},
+        {9,
+         QStringLiteral("İstatistikler"),
+         QStringLiteral("istatistikler"),
+         embedded<IstatistiklerView>()},
+        {10, QStringLiteral("Ayarlar"), QStringLiteral("ayarlar"), embedded<AyarlarView>()},
+        {11, QStringLiteral("Harita"), QStringLiteral("harita"), yakinda(11)},
+        {12,
+         QStringLiteral("Üniversiteler"),
+         QStringLiteral("universiteler"),
+         [](QWidget *) {
+             return new UniversitelerView(true);
+         }},
+        {13,
+         QStringLiteral("Puan Hesaplama"),
+         QStringLiteral("puanHesaplama"),
+         [](QWidget *) {
+             return new PuanHesaplaView(true);
+         }},
+        {14,
+         QStringLiteral("Taban Puanlar"),
+         QStringLiteral("tabanPuanlar"),
+         [](QWidget *) {
+             return new TabanPuanlarView(true);
+         }},
+        {15,
+         QStringLiteral("Ders Programı"),
+         QStringLiteral("dersProgrami"),
+         embedded<DanismanDersProgramiView>()},
+        {16, QStringLiteral("Akademi"), QStringLiteral("akademi"), yakinda(16)},
+        {17, QStringLiteral("Nuvela AI"), QStringLiteral("nuvela_ai"), yakinda(17)},
+        {18,
+         QStringLiteral("Psikolojik Testler"),
+         QStringLiteral("psikolojik_testler"),
+         [](QWidget *) {
+             return new DanismanPsikolojikTestlerView;
+         }},
+        {19, QStringLiteral("Soru Bankası"), QStringLiteral("soruBankasi"), yakinda(19)},
+        {70,
+         QStringLiteral("DUDI"),
+         QStringLiteral("dudiYksOzel"),
+         [](QWidget *) {
+             return new DudiYksOzelView(false, QStringLiteral("danisman"));
+         }},
+    };
+    return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("dashboard"), dashboard}};
+}

@@ -1,0 +1,523 @@
+#include "danisman_home_view.h"
+
+#include "core/di.h"
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "danisman_home_pages.h"
+#include "drawers/danisman_notifications_drawer.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/controllers/danisman_mesaj_controller.h"
+#include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_panel.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "theme/app_theme.h"
+#include "widgets/shell/role_drawer.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace {
+constexpr IconGlyph kRobot{IconFont::faSolid, 0xF544};
+constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
+constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
+constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
+constexpr IconGlyph kBrain{IconFont::faSolid, 0xF5DC};
+constexpr IconGlyph kStar{IconFont::faRegular, 0xF005};
+constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
+constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
+constexpr IconGlyph kLogout{IconFont::faSolid, 0xF2F5};
+constexpr IconGlyph kQuestion{IconFont::faSolid, 0xF128};
+
+void push(const QString &route, const QVariant &arguments = {})
+{
+    if (AppNavigator *navigator = AppNavigator::active())
+        navigator->push(route, arguments);
+}
+} // namespace
+
+DanismanHomeView::DanismanHomeView(QWidget *parent)
+    : QWidget(parent)
+    , m_auth(DanismanAuthController::bul())
+{
+    setObjectName(QStringLiteral("danismanHomeView"));
+    const TaggedLogger log = NvLogger::tag(QStringLiteral("DanismanHome"));
+    // The institution sign-in hands the member record over as the argument.
+    const AppNavigator *navigator = AppNavigator::active();
+    const QVariant argument = navigator ? navigator->currentArguments() : QVariant();
+    if (!m_auth->currentUser() && argument.canConvert<QVariantMap>()
+        && argument.typeId() == QMetaType::QVariantMap) {
+        m_auth->currentUser = DanismanModel::fromJson(json::fromVariant(argument));
+        log.info(QStringLiteral("currentUser argümandan dolduruldu"),
+                 Json{{"id", m_auth->currentUser()->id}});
+    }
+    log.debug(QStringLiteral("home init"),
+              Json{{"currentUser_null", !m_auth->currentUser().has_value()},
+                   {"args_tip", argument.typeName() ? argument.typeName() : "null"}});
+    Di::instance().findOrPut<DanismanMesajController>(
+        [] { return makeController<DanismanMesajController>(); });
+
+    RoleHomeShell::Config config;
+    config.role = UserRole::danisman;
+    config.tabs = m_auth.get();
+    config.pages = DanismanHomePages::table();
+    config.narrowPages = {{0, {}},
+                          {1, QStringLiteral("Danışmanlar")},
+                          {2, QStringLiteral("İlanlar")},
+                          {3, QStringLiteral("Keşfet")},
+                          {4, QStringLiteral("Profil")}};
+    config.sidebar = [this](bool expanded) {
+        return sidebar(expanded);
+    };
+    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) -> QWidget * {
+        const auto bildirim = BildirimController::bul();
+        DanismanAuthController *auth = m_auth.get();
+        RoleTopBar::Config top;
+        top.shell = std::move(shell);
+        top.icons = {{QStringLiteral("topBarBell"),
+                      Fa::bell,
+                      QStringLiteral("Bildirimler"),
+                      [bildirim] { return bildirim->okunmamis(); },
+                      {bildirim->okunmamis.notifier()},
+                      [auth] {
+                          auth->toggleNotificationsPanel();
+                      }},
+                     {QStringLiteral("topBarMessages"),
+                      Fa::envelope,
+                      QStringLiteral("Mesajlar"),
+                      [bildirim] { return bildirim->mesajOkunmamis(); },
+                      {bildirim->mesajOkunmamis.notifier()},
+                      [auth] {
+                          auth->changeTabDesktop(7);
+                      }}};
+        top.profile = [auth] {
+            const auto &user = auth->currentUser();
+            return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
+                        : RoleTopBar::Profile{};
+        };
+        top.profileSignals = {auth->currentUser.notifier()};
+        top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
+                    {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+                    {{}, {}},
+                    {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+        top.onMenu = [auth](const QString &value) {
+            if (value == QStringLiteral("profile"))
+                auth->changeTabDesktop(4);
+            else if (value == QStringLiteral("settings"))
+                auth->changeTabDesktop(10);
+            else if (value == QStringLiteral("logout"))
+                auth->logout();
+        };
+        return new RoleTopBar(top);
+    };
+    config.overlay = [this](QWidget *host) -> QWidget * {
+        DanismanAuthController *auth = m_auth.get();
+        BildirimPanel::Config panel;
+        panel.acik = &auth->isNotificationsPanelOpen;
+        panel.onKapat = [auth] {
+            auth->closeNotificationsPanel();
+        };
+        panel.vurguRenk = QColor::fromRgba(0xFF667EEA);
+        panel.onBildirimTap = [auth](const Bildirim &b) {
+            auth->closeNotificationsPanel();
+            if (b.kategori == QStringLiteral("mesaj"))
+                auth->changeTabDesktop(7);
+            else if (b.kategori == QStringLiteral("randevu"))
+                auth->changeTabDesktop(6);
+        };
+        return new BildirimPanel(panel, host);
+    };
+    config.onWideLayout = [this] {
+        if (const auto &user = m_auth->currentUser())
+            BildirimController::bul()->init(user->id, QStringLiteral("danisman"));
+    };
+    config.startDrawer = [this](RoleHomeShell::CloseAction close) {
+        return drawer(close);
+    };
+    config.endDrawer = [](RoleHomeShell::CloseAction) {
+        return new DanismanNotificationsDrawer;
+    };
+    config.onExit = [] {
+        if (QWidget *window = QApplication::activeWindow())
+            window->close();
+    };
+    m_shell = new RoleHomeShell(config, this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_shell);
+
+    // Pages that read the record or the academy counter are built anew.
+    const auto rebuildFor = [this](std::initializer_list<int> indices) {
+        return [this, indices = QList<int>(indices)] {
+            if (indices.contains(m_auth->currentIndex()))
+                m_shell->rebuildCurrentPage();
+        };
+    };
+    m_auth->akademiSayaci.subscribe(this, rebuildFor({DanismanHomeTabs::kAkademiTab}));
+    m_auth->currentUser.subscribe(this, rebuildFor({6, DanismanHomeTabs::kAkademiTab}));
+}
+
+QWidget *DanismanHomeView::sidebar(bool expanded)
+{
+    DanismanAuthController *auth = m_auth.get();
+    const auto tab = [auth](int index) {
+        return [auth, index] {
+            auth->changeTabDesktop(index);
+        };
+    };
+    using Row = RoleSidebar::Row;
+    QList<Row> rows{
+        {QStringLiteral("YAPAY ZEKA"),
+         0,
+         kRobot,
+         QStringLiteral("Nuvela AI"),
+         17,
+         tab(17),
+         QColor::fromRgba(0xFF7C3AED),
+         {},
+         false},
+        {QStringLiteral("MENÜ"),
+         8,
+         Fa::house,
+         QStringLiteral("Ana Sayfa"),
+         0,
+         tab(0),
+         {},
+         {},
+         false},
+        {{}, 0, Fa::userTie, QStringLiteral("Danışmanlar"), 1, tab(1), {}, {}, false},
+        {{}, 0, Fa::bullhorn, QStringLiteral("İlanlar"), 2, tab(2), {}, {}, false},
+        {{}, 0, Fa::compass, QStringLiteral("Keşfet"), 3, tab(3), {}, {}, false},
+        {{}, 0, kMap, QStringLiteral("Harita"), 11, tab(11), {}, {}, false},
+        {{}, 0, Fa::buildingColumns, QStringLiteral("Üniversiteler"), 12, tab(12), {}, {}, false},
+        {{}, 0, kCalc, QStringLiteral("Puan Hesaplama"), 13, tab(13), {}, {}, false},
+        {{}, 0, kList, QStringLiteral("Taban Puanlar"), 14, tab(14), {}, {}, false},
+        {QStringLiteral("YÖNETİM"),
+         12,
+         Fa::briefcase,
+         QStringLiteral("İlanlarım"),
+         5,
+         tab(5),
+         {},
+         {},
+         false},
+        {{}, 0, Fa::calendarDays, QStringLiteral("Randevularım"), 6, tab(6), {}, {}, false},
+        {{}, 0, Fa::chalkboard, QStringLiteral("Ders Programı"), 15, tab(15), {}, {}, false},
+        {{}, 0, kQuestion, QStringLiteral("Soru Bankası"), 19, tab(19), {}, {}, false},
+        {{}, 0, Fa::compass, QStringLiteral("Dudi"), 70, tab(70), {}, {}, false},
+    };
+    for (const DudiMenuItem &item :
+         DudiMenu::items([auth] { auth->changeTabDesktop(70); }, QStringLiteral("danisman")))
+        rows.append({{},
+                     0,
+                     item.icon,
+                     item.label,
+                     -1,
+                     item.action,
+                     QColor::fromRgba(0xFFE53935),
+                     {},
+                     true});
+    const auto inbox = Di::instance().find<DanismanMesajController>();
+    QList<const RxSignal *> badgeSignals;
+    std::function<QString()> badge;
+    if (inbox) {
+        badgeSignals.append(inbox->okunmamisSayisi.notifier());
+        badge = [inbox] {
+            return inbox->okunmamisSayisi() > 0 ? QString::number(inbox->okunmamisSayisi())
+                                                : QString();
+        };
+    }
+    rows.append({{}, 0, Fa::commentDots, QStringLiteral("Mesajlar"), 7, tab(7), {}, badge, false});
+    rows.append({{}, 0, kStar, QStringLiteral("Değerlendirmeler"), 8, tab(8), {}, {}, false});
+    rows.append({{},
+                 0,
+                 Fa::graduationCap,
+                 QStringLiteral("Akademi"),
+                 16,
+                 [auth] { auth->akademiAc(); },
+                 {},
+                 {},
+                 false});
+    rows.append({{},
+                 0,
+                 kPlay,
+                 QStringLiteral("Video Ekle"),
+                 -1,
+                 [auth] { auth->akademiAc(QStringLiteral("video"), true); },
+                 {},
+                 {},
+                 true});
+    rows.append({{},
+                 0,
+                 kPdf,
+                 QStringLiteral("PDF Ekle"),
+                 -1,
+                 [auth] { auth->akademiAc(QStringLiteral("pdf"), true); },
+                 {},
+                 {},
+                 true});
+    rows.append({{},
+                 0,
+                 Fa::child,
+                 QStringLiteral("BEP Hazırlama"),
+                 -1,
+                 [] { push(QStringLiteral("/bep")); },
+                 QColor::fromRgba(0xFF00897B),
+                 {},
+                 false});
+    rows.append({{},
+                 0,
+                 kBrain,
+                 QStringLiteral("Psikolojik Testler"),
+                 18,
+                 tab(18),
+                 QColor::fromRgba(0xFF6A1B9A),
+                 {},
+                 false});
+    rows.append({{}, 0, Fa::chartLine, QStringLiteral("İstatistikler"), 9, tab(9), {}, {}, false});
+    rows.append({QStringLiteral("HESAP"),
+                 12,
+                 Fa::userGear,
+                 QStringLiteral("Profil"),
+                 4,
+                 tab(4),
+                 {},
+                 {},
+                 false});
+    rows.append({{},
+                 0,
+                 {IconFont::faSolid, 0xF013},
+                 QStringLiteral("Ayarlar"),
+                 10,
+                 tab(10),
+                 {},
+                 {},
+                 false});
+
+    RoleSidebar::Config config;
+    config.brandTitle = QStringLiteral("Nuvela");
+    config.brandSubtitle = QStringLiteral("Danışman Paneli");
+    config.tabs = auth;
+    config.rows = rows;
+    config.bottom = {{},
+                     0,
+                     kLogout,
+                     QStringLiteral("Çıkış Yap"),
+                     -1,
+                     [auth] { auth->logout(); },
+                     AppTheme::colors().error,
+                     {},
+                     false};
+    config.badgeSignals = badgeSignals;
+    return new RoleSidebar(config, expanded);
+}
+
+QWidget *DanismanHomeView::drawer(std::function<void()> close)
+{
+    DanismanAuthController *auth = m_auth.get();
+    const std::optional<DanismanModel> user = auth->currentUser();
+    const qint64 kurumId = user && user->kurumId ? *user->kurumId : 0;
+    const auto tab = [auth, close](int index) {
+        return [auth, close, index] {
+            close();
+            auth->changeTab(index);
+        };
+    };
+    const auto route = [close](const QString &name) {
+        return [close, name] {
+            close();
+            push(name);
+        };
+    };
+    const auto academy = [auth, close](std::optional<QString> tip, bool autoOpen) {
+        return [auth, close, tip, autoOpen] {
+            close();
+            if (auth->currentUser())
+                auth->akademiAc(tip, autoOpen);
+        };
+    };
+    const auto member = [close, user, kurumId](const QString &name) {
+        return [close, user, kurumId, name] {
+            close();
+            push(name,
+                 QVariantMap{{QStringLiteral("kurumId"), kurumId},
+                             {QStringLiteral("role"), QStringLiteral("danisman")},
+                             {QStringLiteral("kullaniciId"), user ? user->id : 0},
+                             {QStringLiteral("kullaniciAd"), user ? user->adSoyad : QString()}});
+        };
+    };
+    const auto c = [](QRgb rgb) {
+        return QColor::fromRgba(rgb);
+    };
+    using Item = RoleDrawer::Item;
+    QList<RoleDrawer::Section> sections{
+        {{},
+         {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF005DA9), c(0xFF00AEEF), tab(0), {}}}},
+        {QStringLiteral("DANIŞMANLIK"),
+         {{Fa::briefcase,
+           QStringLiteral("İlanlarım"),
+           c(0xFF0288D1),
+           c(0xFF03A9F4),
+           route(QStringLiteral("/danisman/ilanlarim")),
+           {}},
+          {Fa::calendarDays,
+           QStringLiteral("Randevularım"),
+           c(0xFF00897B),
+           c(0xFF26A69A),
+           route(QStringLiteral("/danisman/randevularim")),
+           {}},
+          {Fa::chalkboard,
+           QStringLiteral("Ders Programı"),
+           c(0xFF6A1B9A),
+           c(0xFFAB47BC),
+           route(QStringLiteral("/danisman/ders-programi")),
+           {}},
+          {Fa::commentDots,
+           QStringLiteral("Mesajlar"),
+           c(0xFF5C6BC0),
+           c(0xFF7986CB),
+           route(QStringLiteral("/danisman/mesajlar-sayfa")),
+           {}},
+          {kStar,
+           QStringLiteral("Değerlendirmeler"),
+           c(0xFFFFA000),
+           c(0xFFFFCA28),
+           route(QStringLiteral("/danisman/degerlendirmeler")),
+           {}},
+          {Fa::chartLine,
+           QStringLiteral("İstatistikler"),
+           c(0xFF6A1B9A),
+           c(0xFFAB47BC),
+           route(QStringLiteral("/danisman/istatistikler")),
+           {}},
+          {kMap,
+           QStringLiteral("Harita"),
+           c(0xFF2E7D32),
+           c(0xFF66BB6A),
+           route(QStringLiteral("/danisman/harita")),
+           {}},
+          {Fa::graduationCap,
+           QStringLiteral("Akademi"),
+           c(0xFF1565C0),
+           c(0xFF42A5F5),
+           {},
+           {{kPlay,
+             QStringLiteral("Video Ekle"),
+             c(0xFFE53935),
+             academy(QStringLiteral("video"), true)},
+            {kPdf, QStringLiteral("PDF Ekle"), c(0xFF2E7D32), academy(QStringLiteral("pdf"), true)},
+            {Fa::folderOpen,
+             QStringLiteral("İçeriklerim"),
+             c(AppTheme::isDark() ? 0xFF78909C : 0xFF7B8794),
+             academy(std::nullopt, false)}}},
+          {Fa::child,
+           QStringLiteral("BEP Hazırlama"),
+           c(0xFF00796B),
+           c(0xFF26A69A),
+           route(QStringLiteral("/bep")),
+           {}},
+          {kQuestion,
+           QStringLiteral("Soru Bankası"),
+           c(0xFF1565C0),
+           c(0xFF42A5F5),
+           route(QStringLiteral("/danisman/soru-bankasi")),
+           {}}}},
+        {QStringLiteral("KEŞFET"),
+         {{Fa::buildingColumns,
+           QStringLiteral("Üniversiteler"),
+           c(0xFF005DA9),
+           c(0xFF00AEEF),
+           route(QStringLiteral("/universiteler")),
+           {}},
+          {kCalc,
+           QStringLiteral("Puan Hesaplama"),
+           c(0xFFE65100),
+           c(0xFFFF8F00),
+           route(QStringLiteral("/puan-hesaplama")),
+           {}},
+          {kList,
+           QStringLiteral("Taban Puanlar"),
+           c(0xFFE91E63),
+           c(0xFFFF5252),
+           route(QStringLiteral("/taban-puanlar")),
+           {}},
+          {Fa::compass,
+           QStringLiteral("DUDI Rehberlik"),
+           c(0xFF1565C0),
+           c(0xFF42A5F5),
+           route(QStringLiteral("/danisman/dudi")),
+           {}}}},
+    };
+    if (kurumId > 0) {
+        sections.append({QStringLiteral("KURUMUM"),
+                         {{Fa::school,
+                           QStringLiteral("Kurum Modülü (Hub)"),
+                           c(0xFF1A5276),
+                           c(0xFF2E86C1),
+                           member(QStringLiteral("/kurum-modulu/hub")),
+                           {}},
+                          {Fa::phone,
+                           QStringLiteral("Kurum İletişim"),
+                           c(0xFF1565C0),
+                           c(0xFF42A5F5),
+                           member(QStringLiteral("/kurum-modulu/iletisim")),
+                           {}},
+                          {Fa::circleExclamation,
+                           QStringLiteral("Şikayet & Öneri"),
+                           c(0xFFE53935),
+                           c(0xFFEF5350),
+                           member(QStringLiteral("/kurum-modulu/sikayet")),
+                           {}},
+                          {Fa::heart,
+                           QStringLiteral("Yemekhane"),
+                           c(0xFFE65100),
+                           c(0xFFFF8F00),
+                           member(QStringLiteral("/kurum-modulu/yemekhane")),
+                           {}},
+                          {Fa::paperPlane,
+                           QStringLiteral("Belge Gönder"),
+                           c(0xFF6A1B9A),
+                           c(0xFFAB47BC),
+                           member(QStringLiteral("/kurum-modulu/belge")),
+                           {}},
+                          {Fa::bullhorn,
+                           QStringLiteral("Duyurular"),
+                           c(0xFF00838F),
+                           c(0xFF26C6DA),
+                           member(QStringLiteral("/kurum-modulu/duyurular")),
+                           {}},
+                          {Fa::calendarCheck,
+                           QStringLiteral("Etkinlikler"),
+                           c(0xFF2E7D32),
+                           c(0xFF66BB6A),
+                           member(QStringLiteral("/kurum-modulu/etkinlikler")),
+                           {}},
+                          {Fa::usersGear,
+                           QStringLiteral("Toplantılar"),
+                           c(0xFF512DA8),
+                           c(0xFF7C4DFF),
+                           member(QStringLiteral("/kurum-modulu/toplantilar")),
+                           {}}}});
+    }
+    sections.append({QStringLiteral("DİĞER"),
+                     {{{IconFont::faSolid, 0xF013},
+                       QStringLiteral("Ayarlar"),
+                       c(0xFF78909C),
+                       c(0xFF90A4AE),
+                       route(QStringLiteral("/danisman/ayarlar")),
+                       {}}}});
+    RoleDrawer::Config config;
+    config.name = user ? user->adSoyad : QStringLiteral("Danışman");
+    config.photoUrl = user ? user->fotoUrl : QString();
+    config.roleLabel = QStringLiteral("Danışman");
+    config.sections = sections;
+    config.onLogout = [auth, close] {
+        close();
+        auth->logout();
+    };
+    config.footer = QStringLiteral("Danışman Paneli");
+    return new RoleDrawer(config);
+}

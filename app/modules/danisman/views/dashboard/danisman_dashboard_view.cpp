@@ -1,0 +1,487 @@
+#include "danisman_dashboard_view.h"
+
+#include "core/di.h"
+#include "core/navigation/app_navigator.h"
+#include "core/responsive/app_breakpoints.h"
+#include "dashboard_cards.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/controllers/danisman_dashboard_controller.h"
+#include "modules/danisman/views/pages/danisman_page.h"
+#include "randevu_ekle_dialog.h"
+#include "randevu_table.h"
+#include "theme/app_theme.h"
+#include "widgets/progress_spinner.h"
+#include "widgets/quick_action.h"
+#include "widgets/role_header.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr QRgb kBlue = 0xFF005DA9;
+const QColor kGreen(0x2E7D32);
+const QColor kAmber(0xFFA000);
+const QColor kViolet(0x6A1B9A);
+
+QString ratingText(double rating)
+{
+    return QString::number(rating, 'f', 1);
+}
+
+std::shared_ptr<DanismanAuthController> auth()
+{
+    return Di::instance().find<DanismanAuthController>();
+}
+} // namespace
+
+int DanismanDashboardView::profileScore(const DanismanModel &d)
+{
+    int score = 0;
+    score += d.adSoyad.isEmpty() ? 0 : 20;
+    score += d.hakkinda.isEmpty() ? 0 : 20;
+    score += d.fotoUrl.isEmpty() ? 0 : 20;
+    score += d.telefon.isEmpty() ? 0 : 15;
+    score += d.uzmanlikAlanlari.isEmpty() ? 0 : 15;
+    score += d.sehir.isEmpty() ? 0 : 10;
+    return score;
+}
+
+QString DanismanDashboardView::lira(double amount)
+{
+    return QStringLiteral("₺") + QString::number(qint64(std::llround(amount)));
+}
+
+DanismanDashboardView::DanismanDashboardView(QWidget *home, QWidget *parent)
+    : QWidget(parent)
+    , m_home(home)
+{
+    setObjectName(QStringLiteral("dashboard"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { rebuild(true); });
+    rebuild(true);
+}
+
+void DanismanDashboardView::navigateToTab(int index)
+{
+    auto a = auth();
+    if (!a)
+        return;
+    if (AppBreakpoints::isMobile(this))
+        a->changeTab(index);
+    else
+        a->changeTabDesktop(index);
+}
+
+void DanismanDashboardView::openAddAppointment()
+{
+    auto ctrl = Di::instance().findOrPut<DanismanDashboardController>(
+        [] { return makeController<DanismanDashboardController>(); });
+    RandevuEkleDialog::showFor(ctrl, this);
+}
+
+void DanismanDashboardView::refresh()
+{
+    if (auto ctrl = Di::instance().find<DanismanDashboardController>())
+        ctrl->fetchDashboardData();
+}
+
+bool DanismanDashboardView::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show
+        || event->type() == QEvent::ParentChange)
+        rebuild(false);
+    return QWidget::event(event);
+}
+
+void DanismanDashboardView::rebuild(bool force)
+{
+    const auto a = auth();
+    const std::optional<DanismanModel> user = a ? a->currentUser() : std::nullopt;
+    Layout wanted = Layout::loading;
+    if (user) {
+        const DeviceType type = AppBreakpoints::of(this);
+        wanted = type == DeviceType::mobile   ? Layout::mobile
+                 : type == DeviceType::tablet ? Layout::tablet
+                                              : Layout::desktop;
+    }
+    if (!force && m_built && wanted == m_layout)
+        return;
+    m_built = true;
+    m_layout = wanted;
+    delete m_content;
+    m_scroll = nullptr;
+    switch (wanted) {
+    case Layout::loading: {
+        m_content = new QWidget(this);
+        auto *box = new QVBoxLayout(m_content);
+        box->addStretch(1);
+        box->addWidget(
+            new ProgressSpinner(48, QColor::fromRgba(kBlue), m_content), 0, Qt::AlignCenter);
+        auto *text = DanismanPage::text(
+            QStringLiteral("Yükleniyor..."), 14, 500, AppTheme::colors().textMuted, m_content);
+        box->addWidget(text, 0, Qt::AlignCenter);
+        box->addStretch(1);
+        break;
+    }
+    case Layout::mobile:
+        m_content = buildMobile(*user);
+        break;
+    case Layout::tablet:
+        m_content = buildTablet(*user);
+        break;
+    case Layout::desktop:
+        m_content = buildDesktop(*user);
+        break;
+    }
+    layout()->addWidget(m_content);
+}
+
+namespace {
+QScrollArea *scrolling(QWidget *owner, QVBoxLayout **blocks, int margin)
+{
+    auto *scroll = new QScrollArea(owner);
+    scroll->setObjectName(QStringLiteral("dashboardScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    *blocks = new QVBoxLayout(content);
+    (*blocks)->setContentsMargins(margin, margin, margin, margin);
+    (*blocks)->setSpacing(20);
+    scroll->setWidget(content);
+    return scroll;
+}
+} // namespace
+
+QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
+{
+    QVBoxLayout *blocks = nullptr;
+    m_scroll = scrolling(this, &blocks, 16);
+    QWidget *content = m_scroll->widget();
+    blocks->setSpacing(16);
+    blocks->setContentsMargins(0, 0, 0, 0);
+    blocks->addWidget(new RoleHeader(d.adSoyad,
+                                     QStringLiteral("Merhaba Danışman 👨‍🏫"),
+                                     QStringLiteral("%1 aktif danışan · %2 seans")
+                                         .arg(d.aktifDanisanSayisi)
+                                         .arg(d.tamamlananSeans),
+                                     UserRole::danisman,
+                                     m_home,
+                                     content));
+    auto *inner = new QVBoxLayout;
+    inner->setContentsMargins(16, 0, 16, 100);
+    inner->setSpacing(16);
+    auto *stats = new QHBoxLayout;
+    stats->setSpacing(8);
+    const auto stat = [&](const QString &value,
+                          const QString &label,
+                          const IconGlyph &icon,
+                          const QColor &color,
+                          int tab) {
+        stats->addWidget(
+            DashboardCards::statCard(
+                label, value, icon, color, {}, {}, [this, tab] { navigateToTab(tab); }, content),
+            1);
+    };
+    stat(QString::number(d.aktifDanisanSayisi),
+         QStringLiteral("Danışan"),
+         Fa::userGraduate,
+         QColor::fromRgba(kBlue),
+         1);
+    stat(QString::number(d.tamamlananSeans), QStringLiteral("Seans"), Fa::calendarCheck, kGreen, 6);
+    stat(ratingText(d.rating), QStringLiteral("Puan"), {IconFont::faSolid, 0xF005}, kAmber, 8);
+    stat(QString::number(d.degerlendirmeSayisi), QStringLiteral("Yorum"), Fa::comments, kViolet, 8);
+    inner->addLayout(stats);
+    inner->addWidget(DashboardCards::earnings(d, false, content));
+    if (QWidget *profile = DashboardCards::profileCompletion(
+            d,
+            [] {
+                if (AppNavigator *n = AppNavigator::active())
+                    n->push(QStringLiteral("/danisman/profil-duzenle"));
+            },
+            content))
+        inner->addWidget(profile);
+    inner->addWidget(DashboardCards::weeklyChart([this] { navigateToTab(9); }, content));
+    inner->addWidget(DanismanPage::text(
+        QStringLiteral("Hızlı İşlemler"), 15, 700, AppTheme::colors().textPrimary, content));
+    auto *actions = new QHBoxLayout;
+    const auto quick = [&](const IconGlyph &icon, const QString &label, std::function<void()> tap) {
+        auto *button = new QuickAction(icon, label, std::move(tap), content);
+        actions->addWidget(button, 1, Qt::AlignHCenter);
+    };
+    quick({IconFont::faSolid, 0x2B}, QStringLiteral("İlan\nOluştur"), [this] { navigateToTab(5); });
+    quick(Fa::calendarDays, QStringLiteral("Randevu\nOluştur"), [this] { openAddAppointment(); });
+    quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), [this] { navigateToTab(7); });
+    quick(Fa::chartLine, QStringLiteral("İstatist\nik"), [this] { navigateToTab(9); });
+    inner->addLayout(actions);
+    inner->addWidget(DashboardCards::recentActivities(content));
+    blocks->addLayout(inner);
+    blocks->addStretch(1);
+    return m_scroll;
+}
+
+QWidget *DanismanDashboardView::buildTablet(const DanismanModel &d)
+{
+    QVBoxLayout *blocks = nullptr;
+    m_scroll = scrolling(this, &blocks, 24);
+    QWidget *content = m_scroll->widget();
+    const auto editProfile = [] {
+        if (AppNavigator *n = AppNavigator::active())
+            n->push(QStringLiteral("/danisman/profil-duzenle"));
+    };
+    blocks->addWidget(DashboardCards::welcome(
+        d, [this] { navigateToTab(5); }, [this] { openAddAppointment(); }, content));
+    auto *grid = new QGridLayout;
+    grid->setSpacing(14);
+    grid->addWidget(DashboardCards::statCard(
+                        QStringLiteral("Aktif Danışan"),
+                        QString::number(d.aktifDanisanSayisi),
+                        Fa::userGraduate,
+                        QColor::fromRgba(kBlue),
+                        {},
+                        {},
+                        [this] { navigateToTab(1); },
+                        content),
+                    0,
+                    0);
+    grid->addWidget(DashboardCards::statCard(
+                        QStringLiteral("Tamamlanan Seans"),
+                        QString::number(d.tamamlananSeans),
+                        Fa::calendarCheck,
+                        kGreen,
+                        {},
+                        {},
+                        [this] { navigateToTab(6); },
+                        content),
+                    0,
+                    1);
+    grid->addWidget(DashboardCards::statCard(
+                        QStringLiteral("Ortalama Puan"),
+                        ratingText(d.rating),
+                        {IconFont::faSolid, 0xF005},
+                        kAmber,
+                        {},
+                        {},
+                        [this] { navigateToTab(8); },
+                        content),
+                    1,
+                    0);
+    grid->addWidget(
+        DashboardCards::statCard(QStringLiteral("Deneyim"),
+                                 QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
+                                 Fa::briefcase,
+                                 kViolet,
+                                 {},
+                                 {},
+                                 editProfile,
+                                 content),
+        1,
+        1);
+    blocks->addLayout(grid);
+    blocks->addWidget(DashboardCards::earnings(d, true, content));
+    auto *halves = new QHBoxLayout;
+    halves->setSpacing(16);
+    QWidget *profile = DashboardCards::profileCompletion(d, editProfile, content);
+    halves->addWidget(profile ? profile : new QWidget(content), 1, Qt::AlignTop);
+    halves->addWidget(DashboardCards::recentActivities(content), 1);
+    blocks->addLayout(halves);
+    blocks->addWidget(DashboardCards::quickActions({{{IconFont::faSolid, 0x2B},
+                                                     QStringLiteral("İlan Oluştur"),
+                                                     QStringLiteral("Yeni ilan yayınla"),
+                                                     QColor(0x0288D1),
+                                                     QColor(0x03A9F4),
+                                                     [this] {
+                                                         navigateToTab(5);
+                                                     }},
+                                                    {Fa::calendarDays,
+                                                     QStringLiteral("Randevular"),
+                                                     QStringLiteral("Randevuları yönet"),
+                                                     QColor(0x00897B),
+                                                     QColor(0x26A69A),
+                                                     [this] {
+                                                         navigateToTab(6);
+                                                     }},
+                                                    {Fa::commentDots,
+                                                     QStringLiteral("Mesajlar"),
+                                                     QStringLiteral("Danışan mesajları"),
+                                                     QColor(0x5C6BC0),
+                                                     QColor(0x7986CB),
+                                                     [this] {
+                                                         navigateToTab(7);
+                                                     }},
+                                                    {Fa::chartLine,
+                                                     QStringLiteral("İstatistikler"),
+                                                     QStringLiteral("Detaylı raporlar"),
+                                                     QColor(0x6A1B9A),
+                                                     QColor(0xAB47BC),
+                                                     [this] {
+                                                         navigateToTab(9);
+                                                     }},
+                                                    {Fa::userTie,
+                                                     QStringLiteral("Danışanlar"),
+                                                     QStringLiteral("Danışan listesi"),
+                                                     QColor(0x2E7D32),
+                                                     QColor(0x66BB6A),
+                                                     [this] {
+                                                         navigateToTab(1);
+                                                     }},
+                                                    {Fa::userGear,
+                                                     QStringLiteral("Ayarlar"),
+                                                     QStringLiteral("Hesap ayarları"),
+                                                     QColor(0x78909C),
+                                                     QColor(0x90A4AE),
+                                                     [this] {
+                                                         navigateToTab(10);
+                                                     }}},
+                                                   content));
+    blocks->addStretch(1);
+    return m_scroll;
+}
+
+QWidget *DanismanDashboardView::buildDesktop(const DanismanModel &d)
+{
+    // The tablet's welcome, grid and shortcuts differ only in arrangement; the
+    // desktop adds the trend badges, the weekly chart, the table and the footer.
+    QVBoxLayout *blocks = nullptr;
+    m_scroll = scrolling(this, &blocks, 28);
+    QWidget *content = m_scroll->widget();
+    const auto editProfile = [] {
+        if (AppNavigator *n = AppNavigator::active())
+            n->push(QStringLiteral("/danisman/profil-duzenle"));
+    };
+    blocks->setSpacing(24);
+    blocks->addWidget(DashboardCards::welcome(
+        d, [this] { navigateToTab(5); }, [this] { openAddAppointment(); }, content));
+    auto *stats = new QHBoxLayout;
+    stats->setSpacing(16);
+    stats->addWidget(DashboardCards::statCard(
+                         QStringLiteral("Aktif Danışan"),
+                         QString::number(d.aktifDanisanSayisi),
+                         Fa::userGraduate,
+                         QColor::fromRgba(kBlue),
+                         QStringLiteral("+12%"),
+                         QStringLiteral("Bu ay"),
+                         [this] { navigateToTab(1); },
+                         content),
+                     1);
+    stats->addWidget(DashboardCards::statCard(
+                         QStringLiteral("Tamamlanan Seans"),
+                         QString::number(d.tamamlananSeans),
+                         Fa::calendarCheck,
+                         kGreen,
+                         QStringLiteral("+8%"),
+                         QStringLiteral("Bu ay"),
+                         [this] { navigateToTab(6); },
+                         content),
+                     1);
+    stats->addWidget(DashboardCards::statCard(
+                         QStringLiteral("Ortalama Puan"),
+                         ratingText(d.rating),
+                         {IconFont::faSolid, 0xF005},
+                         kAmber,
+                         {},
+                         QStringLiteral("5 üzerinden"),
+                         [this] { navigateToTab(8); },
+                         content),
+                     1);
+    stats->addWidget(DashboardCards::statCard(
+                         QStringLiteral("Deneyim"),
+                         QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
+                         Fa::briefcase,
+                         kViolet,
+                         {},
+                         QString::number(d.degerlendirmeSayisi) + QStringLiteral(" değerlendirme"),
+                         editProfile,
+                         content),
+                     1);
+    blocks->addLayout(stats);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(24);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(24);
+    left->addWidget(DashboardCards::earnings(d, true, content));
+    left->addWidget(DashboardCards::weeklyChart([this] { navigateToTab(9); }, content));
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(24);
+    if (QWidget *profile = DashboardCards::profileCompletion(d, editProfile, content))
+        right->addWidget(profile);
+    right->addWidget(DashboardCards::recentActivities(content));
+    right->addStretch(1);
+    row->addLayout(left, 3);
+    row->addLayout(right, 2);
+    blocks->addLayout(row);
+    blocks->addWidget(DashboardCards::quickActions({{{IconFont::faSolid, 0x2B},
+                                                     QStringLiteral("İlan Oluştur"),
+                                                     QStringLiteral("Yeni ilan yayınla"),
+                                                     QColor(0x0288D1),
+                                                     QColor(0x03A9F4),
+                                                     [this] {
+                                                         navigateToTab(5);
+                                                     }},
+                                                    {Fa::calendarDays,
+                                                     QStringLiteral("Randevular"),
+                                                     QStringLiteral("Randevuları yönet"),
+                                                     QColor(0x00897B),
+                                                     QColor(0x26A69A),
+                                                     [this] {
+                                                         navigateToTab(6);
+                                                     }},
+                                                    {Fa::commentDots,
+                                                     QStringLiteral("Mesajlar"),
+                                                     QStringLiteral("Danışan mesajları"),
+                                                     QColor(0x5C6BC0),
+                                                     QColor(0x7986CB),
+                                                     [this] {
+                                                         navigateToTab(7);
+                                                     }},
+                                                    {Fa::chartLine,
+                                                     QStringLiteral("İstatistikler"),
+                                                     QStringLiteral("Detaylı raporlar"),
+                                                     QColor(0x6A1B9A),
+                                                     QColor(0xAB47BC),
+                                                     [this] {
+                                                         navigateToTab(9);
+                                                     }},
+                                                    {Fa::userTie,
+                                                     QStringLiteral("Danışanlar"),
+                                                     QStringLiteral("Danışan listesi"),
+                                                     QColor(0x2E7D32),
+                                                     QColor(0x66BB6A),
+                                                     [this] {
+                                                         navigateToTab(1);
+                                                     }},
+                                                    {Fa::userGear,
+                                                     QStringLiteral("Ayarlar"),
+                                                     QStringLiteral("Hesap ayarları"),
+                                                     QColor(0x78909C),
+                                                     QColor(0x90A4AE),
+                                                     [this] {
+                                                         navigateToTab(10);
+                                                     }}},
+                                                   content));
+    m_table = new RandevuTable({[this] { openAddAppointment(); },
+                                [this] {
+                                    navigateToTab(6);
+                                }},
+                               content);
+    blocks->addWidget(m_table);
+    blocks->addWidget(DashboardCards::footer(content));
+    blocks->addStretch(1);
+    return m_scroll;
+}
+
+RandevuTable *DanismanDashboardView::table() const
+{
+    return m_table;
+}

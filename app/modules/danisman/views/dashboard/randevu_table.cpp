@@ -1,0 +1,493 @@
+#include "randevu_table.h"
+
+#include "core/di.h"
+#include "modules/danisman/controllers/danisman_dashboard_controller.h"
+#include "modules/danisman/views/pages/danisman_page.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
+#include "widgets/overlay/confirm_dialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QRgb kBlue = 0xFF005DA9;
+const QStringList kHeaders{QStringLiteral("Danışan"),
+                           QStringLiteral("Tarih"),
+                           QStringLiteral("Saat"),
+                           QStringLiteral("Tür"),
+                           QStringLiteral("Durum"),
+                           QString()};
+
+QString textOr(const Json &row, std::string_view key, std::string_view fallbackKey = {})
+{
+    const Json &value = json::member(row, key);
+    if (!value.is_null())
+        return json::toString(value);
+    return fallbackKey.empty() ? QString() : json::toString(json::member(row, fallbackKey));
+}
+
+QPushButton *gradientButton(const QString &label, const IconGlyph &icon, QWidget *parent)
+{
+    auto *button = new QPushButton(label, parent);
+    button->setIcon(Icons::icon(icon, Qt::white));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: "
+                                         "10px; padding: 8px 14px; font-weight: 600; background: "
+                                         "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, "
+                                         "stop:1 #00AEEF); }"));
+    return button;
+}
+} // namespace
+
+RandevuSatiri RandevuSatiri::fromJson(const Json &row)
+{
+    RandevuSatiri r;
+    r.danisanAdi = textOr(row, "danisan_adi");
+    r.tarih = textOr(row, "tarih_formatted", "tarih");
+    r.saat = textOr(row, "saat_formatted", "saat");
+    r.tur = json::stringAt(row, "tur_text", QStringLiteral("Online"));
+    r.durumText = json::stringAt(row, "durum_text", QStringLiteral("Bekliyor"));
+    r.durum = json::stringAt(row, "durum", QStringLiteral("bekliyor"));
+    const Json &id = json::member(row, "id");
+    bool ok = false;
+    r.id = id.is_number_integer() ? id.get<qint64>() : json::toString(id).toLongLong(&ok);
+    return r;
+}
+
+void RandevuTableModel::setRows(const QList<Json> &rows)
+{
+    beginResetModel();
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (const Json &row : rows)
+        m_rows.append(RandevuSatiri::fromJson(row));
+    endResetModel();
+}
+
+int RandevuTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant RandevuTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_rows.at(index.row()).danisanAdi;
+    return {};
+}
+
+QList<QPair<double, double>> RandevuRowDelegate::columns(double width)
+{
+    const double flexible = qMax(0.0, width - kMenuWidth - 32);
+    const double share = flexible / 11;
+    QList<QPair<double, double>> result;
+    double x = 16;
+    for (int shares : {3, 2, 2, 2, 2}) {
+        result.append({x, share * shares});
+        x += share * shares;
+    }
+    result.append({x, double(kMenuWidth)});
+    return result;
+}
+
+QSize RandevuRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return {600, kRowHeight};
+}
+
+void RandevuRowDelegate::paint(QPainter *painter,
+                               const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    const auto *model = static_cast<const RandevuTableModel *>(index.model());
+    const RandevuSatiri &row = model->rowAt(index.row());
+    const AppColors &colors = AppTheme::colors();
+    const bool dark = AppTheme::isDark();
+    const QRectF r = option.rect;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (option.state & QStyle::State_MouseOver) {
+        painter->fillRect(r, QColor::fromRgba(dark ? 0xFF161622 : 0xFFEEF2F6));
+        painter->fillRect(QRectF(r.left(), r.top(), 3, r.height()), QColor::fromRgba(kBlue));
+    }
+    painter->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1),
+                      QColor::fromRgba(dark ? 0xFF2E2E40 : 0xFFE8ECF0));
+    const auto cols = columns(r.width());
+    const auto cell = [&](int c) {
+        return QRectF(r.left() + cols.at(c).first, r.top(), cols.at(c).second - 8, r.height());
+    };
+    const QFont body = AppTypography::font(13, 500);
+    const QFont bold = AppTypography::font(13, 600);
+
+    // Client: a round initial and the name.
+    QRectF client = cell(0);
+    const QRectF avatar(client.left(), client.center().y() - 16, 32, 32);
+    QColor tint = QColor::fromRgba(kBlue);
+    tint.setAlphaF(0.12);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(tint);
+    painter->drawEllipse(avatar);
+    painter->setFont(AppTypography::font(13, 700));
+    painter->setPen(QColor::fromRgba(kBlue));
+    painter->drawText(avatar,
+                      Qt::AlignCenter,
+                      row.danisanAdi.isEmpty() ? QStringLiteral("?") : row.danisanAdi.left(1));
+    client.setLeft(avatar.right() + 10);
+    painter->setFont(bold);
+    painter->setPen(colors.textPrimary);
+    painter->drawText(
+        client,
+        Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(bold).elidedText(row.danisanAdi, Qt::ElideRight, client.width()));
+
+    painter->setFont(body);
+    painter->setPen(colors.textBody);
+    painter->drawText(cell(1),
+                      Qt::AlignVCenter | Qt::AlignLeft,
+                      QFontMetricsF(body).elidedText(row.tarih, Qt::ElideRight, cell(1).width()));
+    painter->drawText(cell(2), Qt::AlignVCenter | Qt::AlignLeft, row.saat);
+
+    QRectF kind = cell(3);
+    const IconGlyph kindIcon = row.tur == QStringLiteral("Online") ? Fa::video : Fa::locationDot;
+    Icons::paint(*painter,
+                 QRectF(kind.left(), kind.top(), 16, kind.height()),
+                 kindIcon,
+                 colors.textMuted,
+                 13);
+    kind.setLeft(kind.left() + 22);
+    painter->setPen(colors.textBody);
+    painter->drawText(kind,
+                      Qt::AlignVCenter | Qt::AlignLeft,
+                      QFontMetricsF(body).elidedText(row.tur, Qt::ElideRight, kind.width()));
+
+    const QColor status = DanismanDashboardController::getDurumColor(row.durum);
+    const QFont badgeFont = AppTypography::font(11, 700);
+    const QRectF statusCell = cell(4);
+    const double w
+        = qMin(statusCell.width(), QFontMetricsF(badgeFont).horizontalAdvance(row.durumText) + 20);
+    const QRectF badge(statusCell.left(), statusCell.center().y() - 12, w, 24);
+    QColor badgeTint = status;
+    badgeTint.setAlphaF(0.08);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(badgeTint);
+    painter->drawRoundedRect(badge, 8, 8);
+    painter->setFont(badgeFont);
+    painter->setPen(status);
+    painter->drawText(badge, Qt::AlignCenter, row.durumText);
+
+    Icons::paint(*painter, cell(5), {IconFont::faSolid, 0xF142}, colors.textMuted, 14);
+    painter->restore();
+}
+
+QList<RandevuEylemi> RandevuTable::actionsFor(const QString &durum)
+{
+    QList<RandevuEylemi> entries;
+    if (durum == QStringLiteral("bekliyor"))
+        entries.append({QStringLiteral("Onayla"), QStringLiteral("onayla")});
+    if (durum == QStringLiteral("bekliyor") || durum == QStringLiteral("onaylandi"))
+        entries.append({QStringLiteral("Tamamla"), QStringLiteral("tamamla")});
+    if (durum != QStringLiteral("iptal") && durum != QStringLiteral("tamamlandi"))
+        entries.append({QStringLiteral("İptal Et"), QStringLiteral("iptal")});
+    if (entries.isEmpty())
+        entries.append({QStringLiteral("İşlem yapılamaz"), {}, false});
+    return entries;
+}
+
+RandevuTable::RandevuTable(Actions actions, QWidget *parent)
+    : QWidget(parent)
+    , m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("randevuTable"));
+    const AppColors &colors = AppTheme::colors();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    QFrame *card = DanismanPage::card(this, QStringLiteral("randevuCard"));
+    outer->addWidget(card);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 18, 0, 0);
+    column->setSpacing(0);
+
+    auto *title = new QHBoxLayout;
+    title->setContentsMargins(20, 0, 20, 14);
+    title->setSpacing(10);
+    title->addWidget(
+        DanismanPage::badge(Fa::calendarDays, QColor(0x005DA9), QColor(0x00AEEF), 34, card));
+    title->addWidget(DanismanPage::text(
+                         QStringLiteral("Yaklaşan Randevular"), 16, 700, colors.textPrimary, card),
+                     1);
+    auto *add = gradientButton(QStringLiteral("Yeni Randevu"), {IconFont::faSolid, 0x2B}, card);
+    add->setObjectName(QStringLiteral("tableNewAppointment"));
+    connect(add, &QPushButton::clicked, this, [this] {
+        if (m_actions.newAppointment)
+            m_actions.newAppointment();
+    });
+    title->addWidget(add);
+    auto *refresh = new QPushButton(QStringLiteral("Yenile"), card);
+    refresh->setObjectName(QStringLiteral("tableRefresh"));
+    refresh->setIcon(Icons::icon(Fa::arrowsRotate, colors.textBody));
+    refresh->setCursor(Qt::PointingHandCursor);
+    refresh->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 10px; "
+                       "padding: 7px 12px; color: %2; background: transparent; }")
+            .arg(AppTheme::css(colors.divider), AppTheme::css(colors.textBody)));
+    connect(refresh, &QPushButton::clicked, this, [this] {
+        if (m_ctrl)
+            m_ctrl->fetchDashboardData();
+    });
+    title->addWidget(refresh);
+    column->addLayout(title);
+
+    auto *header = new QWidget(card);
+    header->setObjectName(QStringLiteral("tableHeader"));
+    header->setFixedHeight(38);
+    header->setStyleSheet(
+        QStringLiteral("#tableHeader { background: %1; }").arg(AppTheme::css(colors.surfaceLow)));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 0, 16, 0);
+    headerRow->setSpacing(0);
+    const QList<int> stretch{3, 2, 2, 2, 2};
+    for (int i = 0; i < kHeaders.size(); ++i) {
+        auto *label = DanismanPage::text(kHeaders.at(i), 11, 700, colors.textMuted, header);
+        if (i < stretch.size())
+            headerRow->addWidget(label, stretch.at(i));
+        else {
+            label->setFixedWidth(RandevuRowDelegate::kMenuWidth);
+            headerRow->addWidget(label);
+        }
+    }
+    column->addWidget(header);
+
+    m_body = new QStackedWidget(card);
+    m_waiting
+        = DanismanPage::text(QStringLiteral("Yükleniyor..."), 13, 500, colors.textMuted, m_body);
+    static_cast<QLabel *>(m_waiting)->setAlignment(Qt::AlignCenter);
+    m_waiting->setMinimumHeight(120);
+    m_loading = shimmer();
+    m_empty = emptyState();
+    m_rows = new QWidget(m_body);
+    auto *rows = new QVBoxLayout(m_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    m_model = new RandevuTableModel(this);
+    m_list = new QListView(m_rows);
+    m_list->setObjectName(QStringLiteral("randevuList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new RandevuRowDelegate(m_list));
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->viewport()->installEventFilter(this);
+    rows->addWidget(m_list);
+    auto *footer = new QWidget(m_rows);
+    auto *footerRow = new QHBoxLayout(footer);
+    footerRow->setContentsMargins(20, 12, 20, 14);
+    m_footer = DanismanPage::text({}, 12, 500, colors.textMuted, footer);
+    m_footer->setObjectName(QStringLiteral("tableFooter"));
+    footerRow->addWidget(m_footer, 1);
+    auto *all = new QPushButton(QStringLiteral("Tümünü Gör →"), footer);
+    all->setObjectName(QStringLiteral("tableAll"));
+    all->setCursor(Qt::PointingHandCursor);
+    all->setFlat(true);
+    all->setStyleSheet(
+        QStringLiteral("QPushButton { color: #005DA9; font-weight: 600; border: none; }"));
+    connect(all, &QPushButton::clicked, this, [this] {
+        if (m_actions.allAppointments)
+            m_actions.allAppointments();
+    });
+    footerRow->addWidget(all);
+    rows->addWidget(footer);
+    for (QWidget *page : {m_waiting, m_loading, m_empty, m_rows})
+        m_body->addWidget(page);
+    column->addWidget(m_body);
+    bind();
+}
+
+void RandevuTable::bind()
+{
+    m_ctrl = Di::instance().find<DanismanDashboardController>();
+    if (m_ctrl) {
+        m_ctrl->isLoading.subscribe(this, [this] { update(); });
+        m_ctrl->randevular.subscribe(this, [this] { update(); });
+    }
+    update();
+}
+
+void RandevuTable::update()
+{
+    QWidget *shown = m_waiting;
+    if (m_ctrl) {
+        if (m_ctrl->isLoading())
+            shown = m_loading;
+        else if (m_ctrl->randevular().isEmpty())
+            shown = m_empty;
+        else
+            shown = m_rows;
+        if (shown == m_rows) {
+            m_model->setRows(m_ctrl->randevular());
+            m_list->setFixedHeight(m_model->rowCount() * RandevuRowDelegate::kRowHeight);
+            m_footer->setText(QString::number(m_model->rowCount())
+                              + QStringLiteral(" randevu gösteriliyor"));
+        }
+    }
+    m_body->setCurrentWidget(shown);
+    m_body->setFixedHeight(shown->sizeHint().height());
+}
+
+QString RandevuTable::state() const
+{
+    QWidget *shown = m_body->currentWidget();
+    if (shown == m_loading)
+        return QStringLiteral("loading");
+    if (shown == m_empty)
+        return QStringLiteral("empty");
+    if (shown == m_rows)
+        return QStringLiteral("rows");
+    return QStringLiteral("waiting");
+}
+
+QString RandevuTable::footerText() const
+{
+    return m_footer->text();
+}
+
+bool RandevuTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex index = m_list->indexAt(mouse->position().toPoint());
+        const auto cols = RandevuRowDelegate::columns(m_list->viewport()->width());
+        if (index.isValid() && mouse->position().x() >= cols.last().first) {
+            openMenu(index.row(), mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void RandevuTable::openMenu(int row, const QPoint &globalPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("randevuMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const RandevuSatiri satir = m_model->rowAt(row);
+    for (const RandevuEylemi &entry : actionsFor(satir.durum)) {
+        QAction *action = menu->addAction(entry.label);
+        action->setEnabled(entry.enabled);
+        const QString value = entry.value;
+        connect(action, &QAction::triggered, this, [this, row, value] { choose(row, value); });
+    }
+    menu->popup(globalPos);
+}
+
+void RandevuTable::choose(int row, const QString &value)
+{
+    auto ctrl = Di::instance().find<DanismanDashboardController>();
+    if (!ctrl || row < 0 || row >= m_model->rowCount())
+        return;
+    const qint64 id = m_model->rowAt(row).id;
+    if (value == QStringLiteral("onayla")) {
+        ctrl->updateRandevuDurum(id, QStringLiteral("onaylandi"));
+    } else if (value == QStringLiteral("tamamla")) {
+        ctrl->updateRandevuDurum(id, QStringLiteral("tamamlandi"));
+    } else if (value == QStringLiteral("iptal")) {
+        auto *dialog = new ConfirmDialog(QStringLiteral("Randevu İptali"),
+                                         QStringLiteral("Bu randevuyu iptal etmek istediğinize "
+                                                        "emin misiniz?"),
+                                         QStringLiteral("İptal Et"),
+                                         this,
+                                         QStringLiteral("Vazgeç"),
+                                         QColor::fromRgba(0xFFE53935));
+        dialog->setObjectName(QStringLiteral("cancelAppointmentDialog"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &QDialog::accepted, this, [id] {
+            if (auto c = Di::instance().find<DanismanDashboardController>())
+                c->updateRandevuDurum(id, QStringLiteral("iptal"));
+        });
+        dialog->open();
+    }
+}
+
+QWidget *RandevuTable::emptyState()
+{
+    const AppColors &colors = AppTheme::colors();
+    auto *box = new QWidget(m_body);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(20, 28, 20, 28);
+    column->setSpacing(8);
+    auto *icon = new QLabel(box);
+    icon->setPixmap(
+        Icons::pixmap({IconFont::faRegular, 0xF273}, 28, colors.textHint, devicePixelRatioF()));
+    icon->setAlignment(Qt::AlignCenter);
+    column->addWidget(icon);
+    auto *title = DanismanPage::text(
+        QStringLiteral("Yaklaşan randevu bulunmuyor"), 14, 700, colors.textPrimary, box);
+    title->setAlignment(Qt::AlignCenter);
+    column->addWidget(title);
+    auto *hint = DanismanPage::text(QStringLiteral("Yeni bir randevu oluşturmak için tıklayın"),
+                                    12,
+                                    400,
+                                    colors.textMuted,
+                                    box);
+    hint->setAlignment(Qt::AlignCenter);
+    column->addWidget(hint);
+    auto *button
+        = gradientButton(QStringLiteral("Randevu Oluştur"), {IconFont::faSolid, 0x2B}, box);
+    button->setObjectName(QStringLiteral("emptyNewAppointment"));
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (m_actions.newAppointment)
+            m_actions.newAppointment();
+    });
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    return box;
+}
+
+QWidget *RandevuTable::shimmer()
+{
+    // Three placeholder rows in the table's columns.
+    class Placeholder : public QWidget
+    {
+    public:
+        using QWidget::QWidget;
+        QSize sizeHint() const override { return {600, 3 * RandevuRowDelegate::kRowHeight}; }
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(AppTheme::colors().divider);
+            const auto cols = RandevuRowDelegate::columns(width());
+            for (int row = 0; row < 3; ++row) {
+                const double y = row * RandevuRowDelegate::kRowHeight;
+                const double mid = y + RandevuRowDelegate::kRowHeight / 2.0;
+                p.drawEllipse(QRectF(cols[0].first, mid - 16, 32, 32));
+                p.drawRoundedRect(QRectF(cols[0].first + 42, mid - 6.5, 100, 13), 8, 8);
+                p.drawRoundedRect(QRectF(cols[1].first, mid - 6.5, 80, 13), 8, 8);
+                p.drawRoundedRect(QRectF(cols[2].first, mid - 6.5, 50, 13), 8, 8);
+                p.drawRoundedRect(QRectF(cols[3].first, mid - 6.5, 60, 13), 8, 8);
+                p.drawRoundedRect(QRectF(cols[4].first, mid - 12, 70, 24), 6, 6);
+                p.drawRoundedRect(QRectF(cols[5].first + 23, mid - 7, 14, 14), 3, 3);
+            }
+        }
+    };
+    auto *box = new Placeholder(m_body);
+    box->setObjectName(QStringLiteral("tableShimmer"));
+    return box;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class DanismanDashboardController;
+class QLabel;
+class QListView;
+class QStackedWidget;
+
+// One upcoming appointment as the table shows it.
+struct RandevuSatiri
+{
+    QString danisanAdi;
+    QString tarih;
+    QString saat;
+    QString tur;
+    QString durumText;
+    QString durum;
+    qint64 id = 0;
+
+    static RandevuSatiri fromJson(const Json &row);
+};
+
+// An entry of a row's action menu.
+struct RandevuEylemi
+{
+    QString label;
+    QString value; // "onayla", "tamamla", "iptal"; empty for the disabled entry
+    bool enabled = true;
+};
+
+// The appointments of the dashboard reply, one row each.
+class RandevuTableModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setRows(const QList<Json> &rows);
+    const RandevuSatiri &rowAt(int row) const { return m_rows.at(row); }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QList<RandevuSatiri> m_rows;
+};
+
+// Paints a row in the table's columns: avatar and name (3 shares), day,
+// time, kind, status badge (2 each) and a 60 px menu column.
+class RandevuRowDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    static constexpr int kRowHeight = 56;
+    static constexpr int kMenuWidth = 60;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The columns' left edges and widths across `width` (6 columns).
+    static QList<QPair<double, double>> columns(double width);
+};
+
+// The upcoming-appointments card of the desktop dashboard: title row with
+// "Yeni Randevu" and "Yenile", column header, the rows with their action
+// menus, a footer, the empty state and the loading placeholder.
+class RandevuTable : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Actions
+    {
+        std::function<void()> newAppointment;
+        std::function<void()> allAppointments;
+    };
+
+    explicit RandevuTable(Actions actions, QWidget *parent = nullptr);
+
+    // The menu entries for a status code.
+    static QList<RandevuEylemi> actionsFor(const QString &durum);
+
+    RandevuTableModel *model() const { return m_model; }
+    QListView *list() const { return m_list; }
+    // "loading", "empty", "rows" or "waiting" (no controller registered).
+    QString state() const;
+    QString footerText() const;
+    // Runs a menu entry for a row; "iptal" asks first.
+    void choose(int row, const QString &value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bind();
+    void update();
+    void openMenu(int row, const QPoint &globalPos);
+    QWidget *emptyState();
+    QWidget *shimmer();
+
+    Actions m_actions;
+    std::shared_ptr<DanismanDashboardController> m_ctrl;
+    QStackedWidget *m_body = nullptr;
+    QWidget *m_waiting = nullptr;
+    QWidget *m_loading = nullptr;
+    QWidget *m_empty = nullptr;
+    QWidget *m_rows = nullptr;
+    QListView *m_list = nullptr;
+    RandevuTableModel *m_model = nullptr;
+    QLabel *m_footer = nullptr;
+};

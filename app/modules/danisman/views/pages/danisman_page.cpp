@@ -1,0 +1,118 @@
+#include "danisman_page.h"
+
+#include "core/responsive/app_breakpoints.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/app_shell.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+DanismanPage::DanismanPage(bool standalone,
+                           const QStringList &breadcrumb,
+                           const Header &header,
+                           QWidget *parent)
+    : QWidget(parent)
+    , m_standalone(standalone)
+{
+    m_scroll = new QScrollArea;
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
+    m_blocks = new QVBoxLayout(m_content);
+    m_blocks->setSpacing(0);
+    m_scroll->setWidget(m_content);
+
+    auto *head = new QHBoxLayout;
+    head->setSpacing(14);
+    head->addWidget(badge(header.icon, header.from, header.to, 48, m_content));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = text(header.title, 24, 800, AppTheme::colors().textPrimary, m_content);
+    title->setObjectName(QStringLiteral("pageTitle"));
+    texts->addWidget(title);
+    auto *subtitle = text(header.subtitle, 13, 400, AppTheme::colors().textMuted, m_content);
+    subtitle->setWordWrap(true);
+    texts->addWidget(subtitle);
+    head->addLayout(texts, 1);
+    m_blocks->addLayout(head);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (standalone) {
+        AppShell::Config config;
+        config.title = header.title;
+        config.breadcrumb = breadcrumb;
+        config.role = UserRole::danisman;
+        config.body = m_scroll;
+        column->addWidget(new AppShell(config));
+    } else {
+        column->addWidget(m_scroll);
+    }
+    updateMargins();
+}
+
+int DanismanPage::margin() const
+{
+    return AppBreakpoints::isMobile(this) ? 16 : 28;
+}
+
+QFrame *DanismanPage::card(QWidget *parent, const QString &name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    const AppColors &colors = AppTheme::colors();
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: "
+                       "16px; }")
+            .arg(name, AppTheme::css(colors.card), AppTheme::css(colors.divider)));
+    return frame;
+}
+
+QLabel *
+DanismanPage::text(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(AppTypography::font(size, weight));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
+                             .arg(AppTheme::css(color)));
+    return label;
+}
+
+QLabel *DanismanPage::badge(
+    const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(side, side);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(
+        Icons::pixmap(icon, side * 2 / 5, Qt::white, parent ? parent->devicePixelRatioF() : 1));
+    label->setStyleSheet(
+        QStringLiteral("border: none; border-radius: %1px; background: "
+                       "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3);")
+            .arg(side / 4)
+            .arg(AppTheme::css(from), AppTheme::css(to)));
+    return label;
+}
+
+bool DanismanPage::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show
+        || event->type() == QEvent::ParentChange)
+        updateMargins();
+    return QWidget::event(event);
+}
+
+void DanismanPage::updateMargins()
+{
+    const int m = margin();
+    m_blocks->setContentsMargins(m, m, m, m);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+// The frame the counsellor's settings, statistics and reviews pages share:
+// a scrolling column (16 px margins on mobile widths, 28 otherwise) opened
+// by a header badge, title and subtitle. Standalone (a route of its own) it
+// stands in an AppShell with the page title and trail.
+class DanismanPage : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Header
+    {
+        IconGlyph icon;
+        QString title;
+        QString subtitle;
+        QColor from;
+        QColor to;
+    };
+
+    DanismanPage(bool standalone,
+                 const QStringList &breadcrumb,
+                 const Header &header,
+                 QWidget *parent = nullptr);
+
+    bool isStandalone() const { return m_standalone; }
+    QVBoxLayout *blocks() const { return m_blocks; }
+    QWidget *content() const { return m_content; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+    int margin() const;
+
+    // A rounded card in the palette's card colour.
+    static QFrame *card(QWidget *parent, const QString &name = QStringLiteral("pageCard"));
+    static QLabel *
+    text(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
+    // A rounded square in the colours' gradient, holding the glyph in white.
+    static QLabel *
+    badge(const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void updateMargins();
+
+    bool m_standalone;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_content = nullptr;
+    QVBoxLayout *m_blocks = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class RoleAuthController;
+class QPushButton;
+class StepStack;
+class ResponsiveAuthLayout;
+
+// What one role's login page shows around the shared form.
+struct RoleLoginConfig
+{
+    QString image = QStringLiteral("assets/images/1.png");
+    QString title;
+    QString subtitle;
+    QList<QColor> frameGradient;
+    IconGlyph headerIcon;
+    QString headerTitle;
+    QString headerLine;
+    QString formKey; // "normal_giris_danisman"
+    QList<QColor> buttonGradient;
+    // The institution tab.
+    QString institutionRole;
+    QColor institutionAccent;
+    QList<QColor> institutionGradient;
+    QString institutionKey;
+    // Routes opened from the page.
+    QString registerRoute;
+    QString forgotPasswordRoute;
+    QString roleSelectionRoute = QStringLiteral("/role-selection");
+};
+
+// The two-tab login page of a member role: "Normal Giriş" (phone and
+// password, remember-me, reset) and "Kurum Girişi" (the institution login).
+class RoleLoginView : public QWidget
+{
+    Q_OBJECT
+public:
+    RoleLoginView(RoleLoginConfig config,
+                  std::shared_ptr<RoleAuthController> controller,
+                  QWidget *parent = nullptr);
+
+    int currentTab() const;
+    void setCurrentTab(int index);
+    ResponsiveAuthLayout *frame() const { return m_frame; }
+
+private:
+    QWidget *buildContent();
+    QWidget *buildPhoneForm();
+    QWidget *buildFooter();
+
+    RoleLoginConfig m_config;
+    std::shared_ptr<RoleAuthController> m_controller;
+    ResponsiveAuthLayout *m_frame = nullptr;
+    StepStack *m_tabs = nullptr;
+    QList<QPushButton *> m_tabButtons;
+};

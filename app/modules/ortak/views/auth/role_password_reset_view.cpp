@@ -1,0 +1,226 @@
+#include "role_password_reset_view.h"
+
+#include "auth_form_parts.h"
+#include "sms_code_dialog.h"
+#include "step_stack.h"
+
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "modules/ortak/controllers/role_auth_controller.h"
+#include "theme/app_theme.h"
+#include "widgets/decorated_box.h"
+#include "widgets/responsive_auth_layout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+struct StepText
+{
+    IconGlyph icon;
+    QString title;
+};
+const StepText kSteps[] = {{Fa::mobileScreen, QStringLiteral("Telefon Numaranız")},
+                           {Fa::shieldHalved, QStringLiteral("SMS Doğrulama")},
+                           {Fa::lock, QStringLiteral("Yeni Şifre")}};
+} // namespace
+
+RolePasswordResetView::RolePasswordResetView(Config config,
+                                             std::shared_ptr<RoleAuthController> controller,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , m_controller(std::move(controller))
+{
+    // A page reached without the login link starts at step 1 with empty fields.
+    if (m_controller->resetStep() == 0)
+        m_controller->openForgotPassword();
+    auto *footer = AuthFormParts::backButton(QStringLiteral("Giriş Ekranına Dön"), [this] {
+        m_controller->closeForgotPassword();
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->back();
+    });
+    footer->setObjectName(QStringLiteral("resetBack"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_frame = new ResponsiveAuthLayout(
+        {buildSteps(), config.image, config.title, config.subtitle, config.frameGradient, footer},
+        this);
+    layout->addWidget(m_frame);
+    m_controller->resetStep.subscribe(this, [this] { syncStep(); });
+    m_controller->resetCountdown.subscribe(this, [this] { syncResend(); });
+    m_controller->isResetLoading.subscribe(this, [this] { syncResend(); });
+    syncStep();
+}
+
+QWidget *RolePasswordResetView::buildSteps()
+{
+    m_steps = new StepStack;
+    m_steps->setObjectName(QStringLiteral("resetSteps"));
+    for (int step = 1; step <= 3; ++step)
+        m_steps->addPage(stepPage(step));
+    return m_steps;
+}
+
+QWidget *RolePasswordResetView::stepMarks(int step, QWidget *parent)
+{
+    auto *marks = new QWidget(parent);
+    auto *row = new QHBoxLayout(marks);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addStretch();
+    for (int i = 1; i <= 3; ++i) {
+        const bool reached = i <= step;
+        auto *mark = new DecoratedBox(
+            BoxDecoration{
+                reached ? QColor::fromRgba(0xFF005DA9) : AppTheme::colors().divider, 5, {}, 0, {}},
+            marks);
+        mark->setFixedSize(i == step ? 32 : 10, 10);
+        row->addWidget(mark);
+    }
+    row->addStretch();
+    return marks;
+}
+
+QWidget *RolePasswordResetView::stepPage(int step)
+{
+    RoleAuthController &c = *m_controller;
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("resetStep%1").arg(step));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(stepMarks(step, page));
+    const StepText &text = kSteps[step - 1];
+    QString line;
+    if (step == 1)
+        line = QStringLiteral(
+            "Kayıtlı telefon numaranızı girin,\nSMS ile doğrulama kodu göndereceğiz.");
+    else if (step == 3)
+        line = QStringLiteral("Yeni şifrenizi belirleyin.\nEn az 6 karakter olmalıdır.");
+    QWidget *header = AuthFormParts::header(
+        text.icon, text.title, line, AuthFormParts::blueGradient(), true, page);
+    if (step == 2)
+        m_codeLine = header->findChildren<QLabel *>().last();
+    column->addWidget(header);
+
+    if (step == 1) {
+        AuthTextField *phone = AuthWidgets::phoneInputWithFlag(
+            &c.resetTelefonController, QStringLiteral("reset_phone"), page);
+        column->addWidget(phone);
+        const auto send = [this] {
+            Guarded::start(m_controller->sendResetCode());
+        };
+        auto *button = AuthWidgets::gradientButton(AuthFormParts::blueGradient(),
+                                                   Fa::paperPlane,
+                                                   false,
+                                                   QStringLiteral("Doğrulama Kodu Gönder"),
+                                                   send,
+                                                   page);
+        button->setObjectName(QStringLiteral("sendResetCode"));
+        button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
+        column->addWidget(button);
+        connect(phone->lineEdit(), &QLineEdit::returnPressed, page, [this, send] {
+            if (!m_controller->isResetLoading())
+                send();
+        });
+    } else if (step == 2) {
+        QLineEdit *code = SmsCodeDialog::codeField(QStringLiteral("• • • • • •"), page);
+        code->setObjectName(QStringLiteral("reset_code"));
+        connect(code, &QLineEdit::textChanged, page, [this](const QString &t) {
+            m_controller->resetCodeController = t;
+        });
+        c.resetCodeController.subscribe(code, [code, this] {
+            if (code->text() != m_controller->resetCodeController())
+                code->setText(m_controller->resetCodeController());
+        });
+        column->addWidget(code);
+        auto *resend = AuthFormParts::linkButton(
+            QStringLiteral("Kodu Tekrar Gönder"),
+            [this] { Guarded::start(m_controller->sendResetCode()); },
+            page);
+        resend->setObjectName(QStringLiteral("resetResend"));
+        m_resendButton = resend;
+        m_resendText = AuthFormParts::mutedText({}, 13, page);
+        m_resendText->setObjectName(QStringLiteral("resetCountdown"));
+        column->addWidget(resend, 0, Qt::AlignHCenter);
+        column->addWidget(m_resendText, 0, Qt::AlignHCenter);
+        const auto verify = [this] {
+            m_controller->verifyResetCode();
+        };
+        auto *button = AuthWidgets::gradientButton(AuthFormParts::blueGradient(),
+                                                   Fa::arrowRight,
+                                                   false,
+                                                   QStringLiteral("Doğrula ve Devam Et"),
+                                                   verify,
+                                                   page);
+        button->setObjectName(QStringLiteral("verifyResetCode"));
+        column->addWidget(button);
+        connect(code, &QLineEdit::returnPressed, page, verify);
+        auto *change = AuthFormParts::linkButton(
+            QStringLiteral("← Telefon numarasını değiştir"),
+            [this] { m_controller->resetStep = 1; },
+            page);
+        change->setObjectName(QStringLiteral("changePhone"));
+        column->addWidget(change, 0, Qt::AlignHCenter);
+    } else {
+        AuthTextField *first
+            = AuthFormParts::passwordField(&c.resetSifreController,
+                                           &c.isResetPasswordHidden,
+                                           QStringLiteral("Yeni şifre (min. 6 karakter)"),
+                                           QStringLiteral("reset_new_password"),
+                                           page);
+        AuthTextField *second
+            = AuthFormParts::passwordField(&c.resetSifreTekrarController,
+                                           &c.isResetConfirmHidden,
+                                           QStringLiteral("Yeni şifre tekrar"),
+                                           QStringLiteral("reset_confirm_password"),
+                                           page);
+        column->addWidget(first);
+        column->addWidget(second);
+        const auto save = [this] {
+            Guarded::start(m_controller->resetPassword());
+        };
+        auto *button = AuthWidgets::gradientButton(AuthFormParts::greenGradient(),
+                                                   Fa::check,
+                                                   false,
+                                                   QStringLiteral("Şifremi Güncelle"),
+                                                   save,
+                                                   page);
+        button->setObjectName(QStringLiteral("resetPassword"));
+        button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
+        column->addWidget(button);
+        connect(second->lineEdit(), &QLineEdit::returnPressed, page, [this, save] {
+            if (!m_controller->isResetLoading())
+                save();
+        });
+    }
+    column->addStretch();
+    return page;
+}
+
+void RolePasswordResetView::syncStep()
+{
+    const int step = m_controller->resetStep();
+    if (step == 0) // the flow ended: the page is on its way out
+        return;
+    m_steps->setCurrentIndex(step - 1);
+    if (m_codeLine)
+        m_codeLine->setText(QStringLiteral("+90 ")
+                            + m_controller->resetTelefonController().trimmed()
+                            + QStringLiteral("\nnumarasına gönderilen 6 haneli kodu girin."));
+    syncResend();
+}
+
+void RolePasswordResetView::syncResend()
+{
+    if (!m_resendButton)
+        return;
+    const int left = m_controller->resetCountdown();
+    m_resendButton->setVisible(left < 1);
+    m_resendButton->setEnabled(!m_controller->isResetLoading());
+    m_resendText->setVisible(left >= 1);
+    m_resendText->setText(QStringLiteral("Tekrar gönder (") + Countdown::text(left, false) + u')');
+}

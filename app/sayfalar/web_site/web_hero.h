@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+
+class FlowRow;
+class GradientTitle;
+class QBoxLayout;
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// The landing page's first section: chip, headline, pitch, store buttons and
+// the four numbers; from 980 wide the staged phones beside the text.
+class WebHero : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WebHero(QWidget *parent = nullptr);
+
+    bool showsPhones() const;
+    GradientTitle *headline() const { return m_headline; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyWidth(int windowWidth);
+    QVBoxLayout *m_outer;
+    QWidget *m_phones;
+    QWidget *m_chip;
+    GradientTitle *m_headline;
+    QLabel *m_pitch;
+    QHBoxLayout *m_pitchRow;
+    FlowRow *m_buttons;
+    QList<QWidget *> m_stats;
+    QList<QLabel *> m_statLabels;
+    QVBoxLayout *m_text;
+};
+
+// The staged picture of two phones with floating cards (470 x 600, scaled
+// down to fit).
+class HeroPhones : public QWidget
+{
+public:
+    explicit HeroPhones(QWidget *parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override { return {470, 600}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The platforms section's drawing: laptop, tablet and phone (300 high,
+// scaled to fit).
+class DevicesArt : public QWidget
+{
+public:
+    explicit DevicesArt(QWidget *parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override { return {460, 300}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A screen photograph at 16:11, cropped to fill; without the asset a drawn
+// stand-in in the card's colours.
+class ScreenPicture : public QWidget
+{
+public:
+    ScreenPicture(const QString &image, const QString &title, int index, QWidget *parent = nullptr);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width * 11 / 16; }
+    QSize sizeHint() const override { return {320, 220}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_path;
+    QString m_title;
+    int m_index;
+};

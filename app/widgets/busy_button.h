@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QIcon>
+#include <QPushButton>
+#include <QTimer>
+
+// A push button that, while busy, cannot be pressed and shows a spinning
+// ring in place of its icon, optionally with another label ("Kaydediliyor...").
+// Forms keep it busy from the press until the reply, so one press sends once.
+class BusyButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    BusyButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
+
+    bool isBusy() const { return m_busy; }
+    void setBusy(bool busy, const QString &busyText = {});
+    // White on `color`, rounded, `height` px high, the same when disabled.
+    void setSolidColor(const QColor &color, int height = 44);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QIcon m_icon;
+    QString m_text;
+    bool m_busy = false;
+    int m_angle = 0;
+    QTimer m_spin;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+
+// Records shown as rows by a painting delegate; the display and accessible
+// text of a row is the record's title.
+template<typename T>
+class RecordListModel : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_records.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_records.size())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return title(m_records.at(index.row()));
+        return {};
+    }
+    void setRecords(const QList<T> &records)
+    {
+        beginResetModel();
+        m_records = records;
+        endResetModel();
+    }
+    const T &at(int row) const { return m_records.at(row); }
+
+protected:
+    virtual QString title(const T &record) const = 0;
+
+private:
+    QList<T> m_records;
+};

@@ -1,0 +1,296 @@
+#include "role_home_shell.h"
+
+#include "core/controller.h"
+#include "core/home/home_tab_state.h"
+#include "core/responsive/app_breakpoints.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "drawer_layer.h"
+#include "shell_navigator.h"
+#include "theme/app_theme.h"
+#include "widgets/custom_bottom_nav.h"
+#include "widgets/mobile_page_header.h"
+#include "widgets/overlay/confirm_dialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+    , m_shell(makeController<ShellNavigatorController>())
+{
+    Q_ASSERT(m_config.tabs);
+    setObjectName(QStringLiteral("roleHomeShell"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_config.tabs->currentIndex.subscribe(this, [this] { indexChanged(); });
+    auto *back = new QShortcut(QKeySequence::Back, this);
+    back->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(back, &QShortcut::activated, this, &RoleHomeShell::requestBack);
+    applyLayout();
+}
+
+RoleHomeShell::~RoleHomeShell()
+{
+    // The shell navigator detaches from the controller before it goes.
+    clearLayout();
+}
+
+ShellNavigator *RoleHomeShell::shellNavigator() const
+{
+    return m_navigator;
+}
+
+CustomBottomNav *RoleHomeShell::bottomNav() const
+{
+    return m_bottomNav;
+}
+
+QStackedWidget *RoleHomeShell::narrowStack() const
+{
+    return m_stack;
+}
+
+QWidget *RoleHomeShell::currentPage() const
+{
+    if (m_layout == Layout::wide && m_navigator)
+        return m_navigator->rootChild();
+    if (m_layout == Layout::narrow && m_stack)
+        return m_stack->currentWidget();
+    return nullptr;
+}
+
+QWidget *RoleHomeShell::openDrawerPanel() const
+{
+    return m_drawer ? m_drawer->panel() : nullptr;
+}
+
+void RoleHomeShell::closeDrawer()
+{
+    if (m_drawer)
+        m_drawer->dismiss();
+    m_drawer = nullptr;
+}
+
+int RoleHomeShell::narrowPosition(int index) const
+{
+    const int last = int(m_config.narrowPages.size()) - 1;
+    return qBound(0, index, qMax(0, last));
+}
+
+bool RoleHomeShell::hasDrawer(Side side) const
+{
+    if (m_layout != Layout::narrow)
+        return false;
+    return side == Side::start ? bool(m_config.startDrawer) : bool(m_config.endDrawer);
+}
+
+void RoleHomeShell::openDrawer(Side side)
+{
+    if (!hasDrawer(side))
+        return;
+    closeDrawer();
+    const CloseAction close = [guard = QPointer<RoleHomeShell>(this)] {
+        if (guard)
+            guard->closeDrawer();
+    };
+    QWidget *panel = side == Side::start ? m_config.startDrawer(close) : m_config.endDrawer(close);
+    m_drawer = new DrawerLayer(this, panel, side == Side::end);
+}
+
+void RoleHomeShell::requestBack()
+{
+    if (m_drawer) {
+        closeDrawer();
+        return;
+    }
+    if (m_shell->canPop()) {
+        m_shell->pop();
+        return;
+    }
+    if (m_config.tabs->currentIndex() != 0) {
+        m_config.tabs->currentIndex = 0;
+        return;
+    }
+    askToLeave();
+}
+
+void RoleHomeShell::askToLeave()
+{
+    if (m_exitDialog)
+        return;
+    auto *dialog
+        = new ConfirmDialog(QStringLiteral("Çıkış"),
+                            QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"),
+                            QStringLiteral("Evet, Çık"),
+                            this,
+                            QStringLiteral("Hayır"),
+                            QColor::fromRgba(AppTheme::kOrange));
+    dialog->setObjectName(QStringLiteral("exitDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_exitDialog = dialog;
+    connect(dialog, &QDialog::accepted, this, [this] {
+        Q_EMIT exitRequested();
+        if (m_config.onExit)
+            m_config.onExit();
+        else
+            window()->close();
+    });
+    dialog->open();
+}
+
+void RoleHomeShell::rebuildCurrentPage()
+{
+    const int index = m_config.tabs->currentIndex();
+    if (m_layout == Layout::wide && m_navigator) {
+        m_navigator->setRootChild(m_config.pages.build(index, this));
+    }
+}
+
+bool RoleHomeShell::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        applyLayout();
+    return QWidget::event(event);
+}
+
+void RoleHomeShell::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyLayout();
+}
+
+void RoleHomeShell::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::BackButton) {
+        requestBack();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RoleHomeShell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), AppTheme::colors().background);
+}
+
+void RoleHomeShell::applyLayout()
+{
+    const int width = AppBreakpoints::windowWidth(this);
+    const Layout wanted = AppBreakpoints::useShellLayout(width) ? Layout::wide : Layout::narrow;
+    const bool expanded = AppBreakpoints::isDesktop(width);
+    if (wanted == m_layout && (wanted == Layout::narrow || expanded == m_expanded))
+        return;
+    if (wanted == m_layout) {
+        // Only the sidebar follows the desktop width.
+        m_expanded = expanded;
+        if (m_sidebar && m_config.sidebar) {
+            QWidget *next = m_config.sidebar(expanded);
+            m_sidebar->parentWidget()->layout()->replaceWidget(m_sidebar, next);
+            delete m_sidebar.data();
+            m_sidebar = next;
+        }
+        return;
+    }
+    clearLayout();
+    m_layout = wanted;
+    m_expanded = expanded;
+    if (wanted == Layout::wide)
+        buildWide();
+    else
+        buildNarrow();
+}
+
+void RoleHomeShell::clearLayout()
+{
+    closeDrawer();
+    delete m_content;
+    m_content = nullptr;
+}
+
+void RoleHomeShell::buildWide()
+{
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("homeWideLayout"));
+    static_cast<QVBoxLayout *>(QWidget::layout())->addWidget(m_content);
+    auto *row = new QHBoxLayout(m_content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    if (m_config.sidebar) {
+        m_sidebar = m_config.sidebar(m_expanded);
+        row->addWidget(m_sidebar);
+    }
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (m_config.topBar) {
+        m_topBar = m_config.topBar(m_shell);
+        column->addWidget(m_topBar);
+    }
+    const int index = m_config.tabs->currentIndex();
+    m_navigator = new ShellNavigator(
+        m_shell, m_config.pages.titleFor(index), m_config.pages.build(index, this));
+    column->addWidget(m_navigator, 1);
+    row->addLayout(column, 1);
+    if (m_config.overlay)
+        m_overlay = m_config.overlay(m_content);
+    if (m_config.onWideLayout)
+        m_config.onWideLayout();
+}
+
+void RoleHomeShell::buildNarrow()
+{
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("homeNarrowLayout"));
+    static_cast<QVBoxLayout *>(QWidget::layout())->addWidget(m_content);
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_stack = new QStackedWidget(m_content);
+    m_stack->setObjectName(QStringLiteral("homeNarrowStack"));
+    for (const NarrowPage &position : std::as_const(m_config.narrowPages)) {
+        QWidget *page = m_config.pages.build(position.index, this);
+        if (position.header.isEmpty()) {
+            m_stack->addWidget(page);
+            continue;
+        }
+        auto *framed = new QWidget;
+        framed->setObjectName(page->objectName() + QStringLiteral("Framed"));
+        auto *box = new QVBoxLayout(framed);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        box->addWidget(new MobilePageHeader(position.header, m_config.role, this));
+        box->addWidget(page, 1);
+        m_stack->addWidget(framed);
+    }
+    column->addWidget(m_stack, 1);
+    const int position = narrowPosition(m_config.tabs->currentIndex());
+    m_stack->setCurrentIndex(position);
+    m_bottomNav = new CustomBottomNav(m_config.role, position, m_content);
+    connect(m_bottomNav, &CustomBottomNav::tapped, this, [this](int slot) {
+        m_config.tabs->changeTab(slot);
+    });
+    column->addWidget(m_bottomNav);
+}
+
+void RoleHomeShell::indexChanged()
+{
+    const int index = m_config.tabs->currentIndex();
+    m_shell->resetToRoot(m_config.pages.titleFor(index));
+    if (m_layout == Layout::wide && m_navigator) {
+        m_navigator->setRootChild(m_config.pages.build(index, this));
+    } else if (m_layout == Layout::narrow && m_stack) {
+        const int position = narrowPosition(index);
+        m_stack->setCurrentIndex(position);
+        m_bottomNav->setCurrentIndex(position);
+    }
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/user_role.h"
+#include "home_page_table.h"
+#include "widgets/drawer_host.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CustomBottomNav;
+class DrawerLayer;
+class HomeTabState;
+class QStackedWidget;
+class ShellNavigator;
+class ShellNavigatorController;
+
+// The home of a role, laid out by window width. From 600 px the wide
+// layout: sidebar, top bar and a shell navigator showing the selected page,
+// with an overlay (the notification panel) over them. Below 600 the narrow
+// layout: the bottom bar's pages in a stack with page headers, the bottom
+// bar and two drawers. The selected page is the tab state's index; back
+// requests (Alt+Left, the mouse's back button) pop the shell, return to the
+// first page, and there ask before leaving the application.
+class RoleHomeShell : public QWidget, public DrawerHost
+{
+    Q_OBJECT
+public:
+    using CloseAction = std::function<void()>;
+
+    // One position of the narrow layout's stack: the page index and the
+    // title of the header put above it (none when the page has its own).
+    struct NarrowPage
+    {
+        int index = 0;
+        QString header;
+    };
+
+    struct Config
+    {
+        UserRole role = UserRole::danisman;
+        HomeTabState *tabs = nullptr; // outlives the home
+        HomePageTable pages;
+        QList<NarrowPage> narrowPages;
+        std::function<QWidget *(bool expanded)> sidebar;
+        std::function<QWidget *(std::shared_ptr<ShellNavigatorController>)> topBar;
+        // Laid over the wide layout; `host` is the layout it covers.
+        std::function<QWidget *(QWidget *host)> overlay;
+        // Run each time the wide layout is built.
+        std::function<void()> onWideLayout;
+        std::function<QWidget *(CloseAction close)> startDrawer;
+        std::function<QWidget *(CloseAction close)> endDrawer;
+        // After "Evet, Çık"; the default closes the window.
+        std::function<void()> onExit;
+    };
+
+    enum class Layout { none, wide, narrow };
+
+    explicit RoleHomeShell(Config config, QWidget *parent = nullptr);
+    ~RoleHomeShell() override;
+
+    Layout layout() const { return m_layout; }
+    const HomePageTable &pages() const { return m_config.pages; }
+    HomeTabState *tabs() const { return m_config.tabs; }
+    const std::shared_ptr<ShellNavigatorController> &shellController() const { return m_shell; }
+    ShellNavigator *shellNavigator() const;
+    QWidget *sidebar() const { return m_sidebar; }
+    QWidget *topBar() const { return m_topBar; }
+    QWidget *overlay() const { return m_overlay; }
+    CustomBottomNav *bottomNav() const;
+    QStackedWidget *narrowStack() const;
+    // The page shown: the shell's root page, or the stack's current page.
+    QWidget *currentPage() const;
+    // The open drawer's panel; nullptr while none is open.
+    QWidget *openDrawerPanel() const;
+    void closeDrawer();
+
+    // The back handling; the exit dialog opens when nothing else is left.
+    void requestBack();
+    // Builds the selected page again (its inputs changed).
+    void rebuildCurrentPage();
+    // The narrow stack position of an index: limited to the stack's pages.
+    int narrowPosition(int index) const;
+
+    bool hasDrawer(Side side) const override;
+    void openDrawer(Side side) override;
+
+Q_SIGNALS:
+    void exitRequested();
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void applyLayout();
+    void buildWide();
+    void buildNarrow();
+    void clearLayout();
+    void indexChanged();
+    void askToLeave();
+
+    Config m_config;
+    std::shared_ptr<ShellNavigatorController> m_shell;
+    Layout m_layout = Layout::none;
+    bool m_expanded = false;
+    QWidget *m_content = nullptr;
+    QPointer<QWidget> m_sidebar;
+    QPointer<QWidget> m_topBar;
+    QPointer<QWidget> m_overlay;
+    QPointer<ShellNavigator> m_navigator;
+    QPointer<QStackedWidget> m_stack;
+    QPointer<CustomBottomNav> m_bottomNav;
+    QPointer<DrawerLayer> m_drawer;
+    QPointer<QWidget> m_exitDialog;
+};

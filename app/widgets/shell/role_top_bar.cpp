@@ -1,0 +1,330 @@
+#include "role_top_bar.h"
+
+#include "avatar_circle.h"
+#include "core/clock.h"
+#include "core/home/home_texts.h"
+#include "core/responsive/app_breakpoints.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QString colorCss(const QColor &color)
+{
+    return QStringLiteral("color: %1;").arg(AppTheme::css(color));
+}
+} // namespace
+
+RoleTopBar::RoleTopBar(Config config, QWidget *parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+{
+    setObjectName(QStringLiteral("roleTopBar"));
+    setFixedHeight(kHeight);
+    const AppColors &colors = AppTheme::colors();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(28, 0, 28, 0);
+    row->setSpacing(10);
+
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("topBarBack"));
+    m_back->setToolTip(QStringLiteral("Geri"));
+    m_back->setAccessibleName(QStringLiteral("Geri"));
+    m_back->setFixedSize(38, 38);
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->setIcon(Icons::icon(Fa::arrowLeft, colors.textPrimary));
+    m_back->setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; border: 1px solid %2; "
+                       "border-radius: 10px; } QToolButton:hover { background: %3; }")
+            .arg(AppTheme::css(colors.surfaceLow),
+                 AppTheme::css(colors.divider),
+                 AppTheme::css(colors.sidebarHover)));
+    connect(m_back, &QToolButton::clicked, this, [this] { m_config.shell->pop(); });
+    row->addWidget(m_back);
+
+    auto *leading = new QVBoxLayout;
+    leading->setSpacing(2);
+    leading->setContentsMargins(0, 0, 0, 0);
+    auto *trailScroll = new QScrollArea(this);
+    trailScroll->setFrameShape(QFrame::NoFrame);
+    trailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    trailScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    trailScroll->setFixedHeight(18);
+    trailScroll->setWidgetResizable(true);
+    trailScroll->viewport()->setAutoFillBackground(false);
+    trailScroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_trail = new QWidget;
+    m_trail->setObjectName(QStringLiteral("topBarTrail"));
+    m_trail->setAutoFillBackground(false);
+    m_trailRow = new QHBoxLayout(m_trail);
+    m_trailRow->setContentsMargins(0, 0, 0, 0);
+    m_trailRow->setSpacing(6);
+    trailScroll->setWidget(m_trail);
+    leading->addWidget(trailScroll);
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("topBarTitle"));
+    m_title->setFont(AppTypography::font(19, 700));
+    m_title->setStyleSheet(colorCss(colors.textPrimary));
+    m_title->setMinimumWidth(60);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    leading->addWidget(m_title);
+    row->addLayout(leading, 1);
+
+    m_date = new QLabel(this);
+    m_date->setObjectName(QStringLiteral("topBarDate"));
+    m_date->setFont(AppTypography::font(12, 600));
+    m_date->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid %2; border-radius: 10px; "
+                       "padding: 7px 12px; color: %3;")
+            .arg(AppTheme::css(colors.surfaceLow),
+                 AppTheme::css(colors.divider),
+                 AppTheme::css(colors.textBody)));
+    row->addWidget(m_date, 0, Qt::AlignVCenter);
+
+    for (const Icon &icon : std::as_const(m_config.icons)) {
+        auto *button = new TopBarIcon(icon, this);
+        row->addWidget(button);
+        m_icons.append(button);
+    }
+    auto *rule = new QWidget(this);
+    rule->setFixedSize(1, 34);
+    rule->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(colors.divider)));
+    row->addWidget(rule);
+
+    m_profileButton = new QToolButton(this);
+    m_profileButton->setObjectName(QStringLiteral("topBarProfile"));
+    m_profileButton->setCursor(Qt::PointingHandCursor);
+    m_profileButton->setAccessibleName(QStringLiteral("Profil menüsü"));
+    m_profileButton->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; border-radius: 12px; "
+                       "padding: 4px 8px; } QToolButton:hover { "
+                       "background: %1; }")
+            .arg(AppTheme::css(colors.sidebarHover)));
+    auto *profileRow = new QHBoxLayout(m_profileButton);
+    profileRow->setContentsMargins(8, 4, 8, 4);
+    profileRow->setSpacing(8);
+    AvatarCircle::Style avatarStyle;
+    avatarStyle.diameter = 34;
+    avatarStyle.fill = QColor(0xDB, 0xEA, 0xFE);
+    avatarStyle.icon = QColor::fromRgba(AppTheme::kBrandBlue);
+    avatarStyle.glyph = Fa::user;
+    auto *avatar = new AvatarCircle({}, avatarStyle, m_profileButton);
+    profileRow->addWidget(avatar);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    m_name = new QLabel(m_profileButton);
+    m_name->setObjectName(QStringLiteral("topBarProfileName"));
+    m_name->setFont(AppTypography::font(12, 600));
+    m_name->setStyleSheet(colorCss(colors.textPrimary));
+    auto *online = new QLabel(QStringLiteral("● Çevrimiçi"), m_profileButton);
+    online->setFont(AppTypography::font(10, 500));
+    online->setStyleSheet(colorCss(colors.success));
+    texts->addWidget(m_name);
+    texts->addWidget(online);
+    profileRow->addLayout(texts);
+    auto *chevron = new QLabel(m_profileButton);
+    chevron->setPixmap(Icons::pixmap(Fa::arrowDown, 10, colors.textMuted, devicePixelRatioF()));
+    profileRow->addWidget(chevron);
+    m_avatar = avatar;
+    connect(m_profileButton, &QToolButton::clicked, this, &RoleTopBar::openMenu);
+    row->addWidget(m_profileButton);
+
+    connect(m_config.shell->crumbs.notifier(), &RxSignal::changed, this, &RoleTopBar::updateTrail);
+    for (const RxSignal *signal : std::as_const(m_config.profileSignals))
+        connect(signal, &RxSignal::changed, this, &RoleTopBar::updateProfile);
+    updateTrail();
+    updateProfile();
+    updateDate();
+}
+
+QString RoleTopBar::title() const
+{
+    return m_title->text();
+}
+
+QStringList RoleTopBar::crumbTitles() const
+{
+    QStringList titles;
+    for (const ShellCrumb &crumb : m_config.shell->crumbs())
+        titles.append(crumb.title);
+    return titles;
+}
+
+void RoleTopBar::tapCrumb(int position)
+{
+    m_config.shell->popUntilIndex(position);
+}
+
+TopBarIcon *RoleTopBar::icon(const QString &objectName) const
+{
+    for (TopBarIcon *icon : m_icons) {
+        if (icon->objectName() == objectName)
+            return icon;
+    }
+    return nullptr;
+}
+
+QStringList RoleTopBar::menuLabels() const
+{
+    QStringList labels;
+    for (const MenuEntry &entry : m_config.menu)
+        labels.append(entry.label);
+    return labels;
+}
+
+void RoleTopBar::choose(const QString &value)
+{
+    if (m_config.onMenu)
+        m_config.onMenu(value);
+}
+
+bool RoleTopBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        updateDate();
+    return QWidget::event(event);
+}
+
+void RoleTopBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const AppColors &colors = AppTheme::colors();
+    painter.fillRect(rect(), colors.topBar);
+    painter.fillRect(QRect(0, height() - 1, width(), 1), colors.topBarBorder);
+}
+
+void RoleTopBar::updateTrail()
+{
+    const QList<ShellCrumb> crumbs = m_config.shell->crumbs();
+    m_back->setVisible(m_config.shell->canPop());
+    while (QLayoutItem *item = m_trailRow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const AppColors &colors = AppTheme::colors();
+    auto *home = new QLabel(m_trail);
+    home->setPixmap(Icons::pixmap(Fa::house, 11, colors.textMuted, devicePixelRatioF()));
+    m_trailRow->addWidget(home);
+    for (int i = 0; i < crumbs.size(); ++i) {
+        if (i > 0) {
+            auto *chevron = new QLabel(m_trail);
+            chevron->setPixmap(
+                Icons::pixmap(Fa::chevronRight, 8, colors.textHint, devicePixelRatioF()));
+            m_trailRow->addWidget(chevron);
+        }
+        const bool last = i == crumbs.size() - 1;
+        auto *crumb = new QToolButton(m_trail);
+        crumb->setObjectName(QStringLiteral("topBarCrumb"));
+        crumb->setText(crumbs.at(i).title);
+        crumb->setAutoRaise(true);
+        crumb->setFont(AppTypography::font(11, last ? 600 : 400));
+        crumb->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; %1 }")
+                                 .arg(colorCss(last ? colors.textPrimary : colors.textMuted)));
+        if (!last) {
+            crumb->setCursor(Qt::PointingHandCursor);
+            connect(crumb, &QToolButton::clicked, this, [this, i] { tapCrumb(i); });
+        }
+        m_trailRow->addWidget(crumb);
+    }
+    m_trailRow->addStretch(1);
+    m_title->setText(crumbs.isEmpty() ? QStringLiteral("Panel") : crumbs.last().title);
+}
+
+void RoleTopBar::updateProfile()
+{
+    const Profile profile = m_config.profile ? m_config.profile() : Profile{};
+    m_name->setText(profile.name);
+    m_profileButton->setMinimumSize(m_profileButton->layout()->sizeHint());
+    m_avatar->setPhotoUrl(profile.photoUrl);
+}
+
+void RoleTopBar::updateDate()
+{
+    m_date->setVisible(AppBreakpoints::isDesktop(this));
+    m_date->setText(QStringLiteral("📅  ") + HomeTexts::longDate(Clock::now().date()));
+}
+
+void RoleTopBar::openMenu()
+{
+    const Profile profile = m_config.profile ? m_config.profile() : Profile{};
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("topBarProfileMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *header = menu->addAction(profile.name + QLatin1Char('\n') + profile.email);
+    header->setEnabled(false);
+    menu->addSeparator();
+    for (const MenuEntry &entry : std::as_const(m_config.menu)) {
+        if (entry.value.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *action = menu->addAction(entry.label);
+        const QString value = entry.value;
+        connect(action, &QAction::triggered, this, [this, value] { choose(value); });
+    }
+    menu->popup(m_profileButton->mapToGlobal(QPoint(0, 52)));
+}
+
+TopBarIcon::TopBarIcon(RoleTopBar::Icon icon, QWidget *parent)
+    : TapTarget(parent)
+    , m_icon(std::move(icon))
+{
+    setObjectName(m_icon.objectName);
+    setToolTip(m_icon.tooltip);
+    setAccessibleName(m_icon.tooltip);
+    setFixedSize(40, 40);
+    for (const RxSignal *signal : std::as_const(m_icon.countSignals))
+        connect(signal, &RxSignal::changed, this, &TopBarIcon::updateBadge);
+    updateBadge();
+}
+
+void TopBarIcon::updateBadge()
+{
+    m_badge = HomeTexts::counterBadge(m_icon.count ? m_icon.count() : 0);
+    update();
+}
+
+void TopBarIcon::onTap()
+{
+    if (m_icon.onTap)
+        m_icon.onTap();
+}
+
+void TopBarIcon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const AppColors &colors = AppTheme::colors();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (isHovered() || hasFocus()) {
+        painter.setPen(colors.divider);
+        painter.setBrush(colors.sidebarHover);
+        painter.drawRoundedRect(box, 10, 10);
+    }
+    Icons::paint(
+        painter, box, m_icon.icon, isHovered() ? colors.textPrimary : colors.textMuted, 17);
+    if (m_badge.isEmpty())
+        return;
+    const QFont font = AppTypography::font(9, 700);
+    const double w = qMax(16.0, QFontMetricsF(font).horizontalAdvance(m_badge) + 6);
+    const QRectF pill(width() - 5 - w, 6 - 4, w, 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colors.error);
+    painter.drawRoundedRect(pill, 8, 8);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pill, Qt::AlignCenter, m_badge);
+}

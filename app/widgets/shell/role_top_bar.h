@@ -1,0 +1,114 @@
+#pragma once
+
+#include "tap_target.h"
+#include "widgets/icons/icons.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QHBoxLayout;
+class QLabel;
+class AvatarCircle;
+class QToolButton;
+class RxSignal;
+class ShellNavigatorController;
+class TopBarIcon;
+
+// The top edge of a role home's wide layout: back button and breadcrumb
+// trail of the shell navigator, the page title, the date chip (desktop
+// widths), counter icons and the profile button with its menu.
+class RoleTopBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 68;
+
+    struct Icon
+    {
+        QString objectName;
+        IconGlyph icon;
+        QString tooltip;
+        std::function<qint64()> count;
+        QList<const RxSignal *> countSignals;
+        std::function<void()> onTap;
+    };
+    struct Profile
+    {
+        QString name;
+        QString email;
+        QString photoUrl;
+    };
+    struct MenuEntry
+    {
+        QString label;
+        QString value;
+        bool danger = false;
+    };
+    struct Config
+    {
+        std::shared_ptr<ShellNavigatorController> shell;
+        QList<Icon> icons;
+        std::function<Profile()> profile;
+        QList<const RxSignal *> profileSignals;
+        QList<MenuEntry> menu;
+        std::function<void(const QString &value)> onMenu;
+    };
+
+    explicit RoleTopBar(Config config, QWidget *parent = nullptr);
+
+    QString title() const;
+    QStringList crumbTitles() const;
+    // Returns to the crumb at `position`, as a tap on it does.
+    void tapCrumb(int position);
+    QToolButton *backButton() const { return m_back; }
+    QLabel *dateChip() const { return m_date; }
+    TopBarIcon *icon(const QString &objectName) const;
+    QToolButton *profileButton() const { return m_profileButton; }
+    // The menu as it opens: "" stands for a separator.
+    QStringList menuLabels() const;
+    void choose(const QString &value);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateTrail();
+    void updateProfile();
+    void updateDate();
+    void openMenu();
+
+    Config m_config;
+    QToolButton *m_back = nullptr;
+    QWidget *m_trail = nullptr;
+    QHBoxLayout *m_trailRow = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_date = nullptr;
+    QList<TopBarIcon *> m_icons;
+    QToolButton *m_profileButton = nullptr;
+    AvatarCircle *m_avatar = nullptr;
+    QLabel *m_name = nullptr;
+};
+
+// A 40 px square icon button with an optional counter badge.
+class TopBarIcon : public TapTarget
+{
+    Q_OBJECT
+public:
+    explicit TopBarIcon(RoleTopBar::Icon icon, QWidget *parent = nullptr);
+    QString badge() const { return m_badge; }
+    void updateBadge();
+    QSize sizeHint() const override { return {40, 40}; }
+
+protected:
+    void onTap() override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    RoleTopBar::Icon m_icon;
+    QString m_badge;
+};

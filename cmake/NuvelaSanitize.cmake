@@ -1,0 +1,24 @@
+# Sanitizer build: every target of the tree (app, host, tests, generators)
+# compiled and linked with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Qt and the system libraries are not instrumented; the few reports from
+# inside them are silenced in cmake/sanitizers/ (each entry says why).
+option(NUVELA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(NUVELA_SANITIZER_ENV "")
+if(NUVELA_SANITIZE)
+  set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${flags})
+  add_link_options(${flags})
+  # GCC's flow analysis gives false "may be used uninitialized" warnings
+  # under the sanitizers (its manual says so); the plain build keeps the check.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
+
+  set(supp "${CMAKE_CURRENT_LIST_DIR}/sanitizers")
+  # Errors stop the process with a non-zero code, so the test fails.
+  set(NUVELA_SANITIZER_ENV
+    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp"
+    "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0")
+endif()

@@ -1,0 +1,461 @@
+#include "ortak_controllers/ortak_fixture.h"
+#include "support/recording_notifier.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/di.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/settings/ayarlar_controller.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/controllers/danisman_dashboard_controller.h"
+#include "modules/danisman/controllers/danisman_mesaj_controller.h"
+#include "modules/danisman/views/danisman_home_view.h"
+#include "modules/danisman/views/dashboard/danisman_dashboard_view.h"
+#include "modules/danisman/views/dashboard/randevu_table.h"
+#include "modules/danisman/views/drawers/danisman_notifications_drawer.h"
+#include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/danisman/views/pages/degerlendirmeler_view.h"
+#include "modules/danisman/views/pages/istatistikler_view.h"
+#include "routes/app_pages.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/shell/role_drawer.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QListView>
+#include <QTest>
+
+namespace {
+const QString kDashboard = QStringLiteral("danisman/danisman_dashboard.php");
+
+Json elif (const Json &kurumId = 1)
+{
+    return Json{{"id", 1},
+                {"ad_soyad", "Elif Yıldırım"},
+                {"email", "elif.yildirim@bilgikoleji.k12.tr"},
+                {"telefon", "5321234567"},
+                {"sehir", "İstanbul"},
+                {"hakkinda", "Lise öğrencileriyle çalışıyorum."},
+                {"uzmanlik_alanlari", Json::array({"Sınav Kaygısı"})},
+                {"rating", 4.8},
+                {"degerlendirme_sayisi", 37},
+                {"aktif_danisan_sayisi", 24},
+                {"tamamlanan_seans", 412},
+                {"aylik_kazanc", 18750.6},
+                {"seans_ucreti", 750.0},
+                {"deneyim_yili", 12},
+                {"kurum_id", kurumId}};
+}
+
+Json appointments(int count)
+{
+    static const char *codes[] = {"bekliyor", "onaylandi", "tamamlandi", "iptal"};
+    Json rows = Json::array();
+    for (int i = 0; i < count; ++i)
+        rows.push_back(Json{{"id", i + 1},
+                            {"danisan_adi", "Danışan " + std::to_string(i + 1)},
+                            {"tarih_formatted", "15.12.2026"},
+                            {"saat", "10:00"},
+                            {"tur_text", i % 2 ? "Yüz yüze" : "Online"},
+                            {"durum_text", "Durum"},
+                            {"durum", codes[i % 4]}});
+    return rows;
+}
+} // namespace
+
+class DanismanViewsTest : public QObject, public OrtakFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<RecordingNotifier> notifier;
+
+    std::shared_ptr<DanismanAuthController> signIn(const Json &record = elif ())
+    {
+        auto auth = DanismanAuthController::bul();
+        auth->currentUser = DanismanModel::fromJson(record);
+        return auth;
+    }
+    void answerDashboard(int rows)
+    {
+        service->script(
+            kDashboard,
+            FakeService::json(Json{{"success", true},
+                                   {"randevular", appointments(rows)},
+                                   {"aktiviteler",
+                                    Json::array({Json{{"aktivite_tipi", "mesaj"},
+                                                      {"baslik", "Zeynep mesaj gönderdi"},
+                                                      {"zaman_once", "5 dk önce"}}})},
+                                   {"haftalik_stats",
+                                    Json::array({Json{{"gun", "Pzt"}, {"sayi", 0}},
+                                                 Json{{"gun", "Sal"}, {"sayi", 4}},
+                                                 Json{{"gun", "Çar"}, {"sayi", 2}}})}}));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        UiAnimations::setEnabled(false);
+        setUpAll();
+        notifier = std::make_unique<RecordingNotifier>();
+        nav = std::make_unique<AppNavigator>(AppPages::pages());
+        nav->replaceAll(QStringLiteral("/role-selection"));
+    }
+    void cleanup()
+    {
+        nav.reset();
+        notifier.reset();
+        tearDownAll();
+    }
+
+    void dashboardLayoutAtBreakpoints_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("599 mobile") << 599 << int(DanismanDashboardView::Layout::mobile);
+        QTest::newRow("600 tablet") << 600 << int(DanismanDashboardView::Layout::tablet);
+        QTest::newRow("1023 tablet") << 1023 << int(DanismanDashboardView::Layout::tablet);
+        QTest::newRow("1024 desktop") << 1024 << int(DanismanDashboardView::Layout::desktop);
+        QTest::newRow("1440 desktop") << 1440 << int(DanismanDashboardView::Layout::desktop);
+    }
+    void dashboardLayoutAtBreakpoints()
+    {
+        QFETCH(int, width);
+        QFETCH(int, layout);
+        signIn();
+        DanismanDashboardView view(nullptr);
+        view.resize(width, 900);
+        view.show();
+        QCOMPARE(int(view.layoutShown()), layout);
+        QCOMPARE(view.table() != nullptr, layout == int(DanismanDashboardView::Layout::desktop));
+    }
+
+    void dashboardWithoutCounsellorShowsLoading()
+    {
+        DanismanDashboardView view(nullptr);
+        view.resize(1400, 900);
+        QCOMPARE(view.layoutShown(), DanismanDashboardView::Layout::loading);
+        signIn();
+        QCOMPARE(view.layoutShown(), DanismanDashboardView::Layout::desktop);
+    }
+
+    void shortcutsFollowTheWindowWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("narrow pushes the route") << 599 << 2;
+        QTest::newRow("wide only switches") << 600 << 1;
+    }
+    void shortcutsFollowTheWindowWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, depth);
+        auto auth = signIn();
+        DanismanDashboardView view(nullptr);
+        view.resize(width, 900);
+        view.navigateToTab(9);
+        QCOMPARE(auth->currentIndex(), 9);
+        QCOMPARE(nav->depth(), depth);
+        if (depth == 2)
+            QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/istatistikler"));
+    }
+
+    void profileScore_data()
+    {
+        QTest::addColumn<bool>("withCity");
+        QTest::addColumn<bool>("withPhoto");
+        QTest::addColumn<int>("score");
+        QTest::newRow("complete") << true << true << 100;
+        QTest::newRow("no city") << false << true << 90;
+        QTest::newRow("no photo") << true << false << 80;
+    }
+    void profileScore()
+    {
+        QFETCH(bool, withCity);
+        QFETCH(bool, withPhoto);
+        QFETCH(int, score);
+        Json record = elif ();
+        record["foto_url"] = withPhoto ? "https://ornek.test/f.png" : "";
+        if (!withCity)
+            record["sehir"] = "";
+        QCOMPARE(DanismanDashboardView::profileScore(DanismanModel::fromJson(record)), score);
+    }
+
+    void amounts()
+    {
+        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12501"));
+        QCOMPARE(IstatistiklerView::lira(0), QStringLiteral("₺0"));
+    }
+
+    void tableRowsAndFooter()
+    {
+        answerDashboard(12);
+        signIn();
+        Di::instance().put(makeController<DanismanDashboardController>());
+        DanismanDashboardView view(nullptr);
+        view.resize(1400, 900);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.table()->state() == QStringLiteral("rows"); }));
+        QCOMPARE(view.table()->model()->rowCount(), 12);
+        QCOMPARE(view.table()->footerText(), QStringLiteral("12 randevu gösteriliyor"));
+        TestSupport::saveScreenshot(&view, QStringLiteral("danisman_dashboard"), 1400, 2000);
+    }
+
+    void rowValues_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("tarih");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("formatted day wins")
+            << QByteArray(R"({"tarih_formatted":"7 Mart","tarih":"2026-03-07","id":"17"})")
+            << "7 Mart"
+            << "Online"
+            << "bekliyor" << qint64(17);
+        QTest::newRow("plain day") << QByteArray(
+            R"({"tarih":"2026-03-07","tur_text":"Yüz yüze","durum":"onaylandi","id":3})")
+                                   << "2026-03-07"
+                                   << "Yüz yüze"
+                                   << "onaylandi" << qint64(3);
+        QTest::newRow("bad id") << QByteArray(R"({"id":"x"})") << ""
+                                << "Online"
+                                << "bekliyor" << qint64(0);
+    }
+    void rowValues()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, tarih);
+        QFETCH(QString, tur);
+        QFETCH(QString, durum);
+        QFETCH(qint64, id);
+        const RandevuSatiri r = RandevuSatiri::fromJson(json::parse(QByteArrayView(row)));
+        QCOMPARE(r.tarih, tarih);
+        QCOMPARE(r.tur, tur);
+        QCOMPARE(r.durum, durum);
+        QCOMPARE(r.id, id);
+    }
+
+    void menuEntries_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("bekliyor") << "bekliyor" << QStringList{"Onayla", "Tamamla", "İptal Et"};
+        QTest::newRow("onaylandi") << "onaylandi" << QStringList{"Tamamla", "İptal Et"};
+        QTest::newRow("tamamlandi") << "tamamlandi" << QStringList{"İşlem yapılamaz"};
+        QTest::newRow("iptal") << "iptal" << QStringList{"İşlem yapılamaz"};
+        QTest::newRow("reddedildi") << "reddedildi" << QStringList{"İptal Et"};
+    }
+    void menuEntries()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QStringList, labels);
+        QStringList shown;
+        for (const RandevuEylemi &e : RandevuTable::actionsFor(durum))
+            shown.append(e.label);
+        QCOMPARE(shown, labels);
+    }
+
+    void cancellingAsksFirst()
+    {
+        answerDashboard(1);
+        signIn();
+        Di::instance().put(makeController<DanismanDashboardController>());
+        RandevuTable table({});
+        QVERIFY(waitUntil([&] { return table.state() == QStringLiteral("rows"); }));
+        DialogDriver::instance().rejectNext();
+        table.choose(0, QStringLiteral("iptal"));
+        QTRY_COMPARE(DialogDriver::instance().pending(), 0);
+        QTest::qWait(50);
+        QVERIFY(actions(kDashboard, QStringLiteral("randevu_durum")).isEmpty());
+        DialogDriver::instance().acceptNext();
+        table.choose(0, QStringLiteral("iptal"));
+        QVERIFY(waitUntil(
+            [&] { return !actions(kDashboard, QStringLiteral("randevu_durum")).isEmpty(); }));
+        QCOMPARE(json::stringAt(actions(kDashboard, QStringLiteral("randevu_durum")).first().json,
+                                "durum"),
+                 QStringLiteral("iptal"));
+    }
+
+    void reviewsOverview_data()
+    {
+        QTest::addColumn<double>("rating");
+        QTest::addColumn<int>("stars");
+        QTest::newRow("4.5") << 4.5 << 5;
+        QTest::newRow("4.4") << 4.4 << 4;
+    }
+    void reviewsOverview()
+    {
+        QFETCH(double, rating);
+        QFETCH(int, stars);
+        DegerlendirmelerView view(false);
+        QCOMPARE(view.ratingText(), QStringLiteral("0.0"));
+        QCOMPARE(view.countText(), QStringLiteral("0 değerlendirme"));
+        QCOMPARE(view.filledStars(), 0);
+        Json record = elif ();
+        record["rating"] = rating;
+        signIn(record);
+        QCOMPARE(view.filledStars(), stars);
+        QCOMPARE(view.countText(), QStringLiteral("37 değerlendirme"));
+    }
+
+    void statisticsFigures()
+    {
+        IstatistiklerView view(false);
+        view.resize(500, 900);
+        view.show();
+        QCOMPARE(view.figureTexts(), (QStringList{"0", "0", "₺0", "0.0"}));
+        QCOMPARE(view.gridColumns(), 2);
+        signIn();
+        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18751", "4.8"}));
+        view.resize(1000, 900);
+        QCOMPARE(view.gridColumns(), 4);
+    }
+
+    void settingsRows()
+    {
+        {
+            AyarlarView view(false);
+            QCOMPARE(view.subtitleOf(QStringLiteral("Telefon Numarası")), QStringLiteral("-"));
+            QVERIFY(view.switchOf(QStringLiteral("Push Bildirimler"))->isChecked());
+            QVERIFY(!view.switchOf(QStringLiteral("SMS Bildirimleri"))->isChecked());
+            QVERIFY(!view.switchOf(QStringLiteral("Konum Paylaşımı"))->isChecked());
+            QVERIFY(view.switchOf(QStringLiteral("Çevrimiçi Durumu"))->isChecked());
+        }
+        auto auth = signIn();
+        AyarlarView view(false);
+        QCOMPARE(view.subtitleOf(QStringLiteral("E-posta Adresi")),
+                 QStringLiteral("elif.yildirim@bilgikoleji.k12.tr"));
+        view.switchOf(QStringLiteral("Push Bildirimler"))->setChecked(false);
+        QVERIFY(!AyarlarView::ayarlar()->pushBildirim());
+        // "İptal" keeps the counsellor signed in.
+        DialogDriver::instance().rejectNext();
+        view.askLogout();
+        QTRY_COMPARE(DialogDriver::instance().pending(), 0);
+        QVERIFY(auth->currentUser().has_value());
+    }
+
+    void sidebarAndTopBarByWidth()
+    {
+        auto auth = signIn();
+        auto inbox = Di::instance().put(makeController<DanismanMesajController>());
+        inbox->okunmamisSayisi = 3;
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        auto *sidebar = static_cast<RoleSidebar *>(home.shell()->sidebar());
+        QVERIFY(sidebar->isExpanded());
+        QCOMPARE(sidebar->sectionTitles(), (QStringList{"YAPAY ZEKA", "MENÜ", "YÖNETİM", "HESAP"}));
+        QCOMPARE(sidebar->item(QStringLiteral("Mesajlar"))->badge(), QStringLiteral("3"));
+        sidebar->item(QStringLiteral("Video Ekle"))->click();
+        QCOMPARE(auth->currentIndex(), 16);
+        QVERIFY(sidebar->item(QStringLiteral("Akademi"))->isSelected());
+        auto *top = static_cast<RoleTopBar *>(home.shell()->topBar());
+        QCOMPARE(top->title(), QStringLiteral("Akademi"));
+        top->choose(QStringLiteral("settings"));
+        QCOMPARE(top->title(), QStringLiteral("Ayarlar"));
+        QCOMPARE(home.shell()->currentPage()->objectName(), QStringLiteral("ayarlarView"));
+        home.resize(900, 900);
+        sidebar = static_cast<RoleSidebar *>(home.shell()->sidebar());
+        QVERIFY(!sidebar->isExpanded());
+        QVERIFY(sidebar->sectionTitles().isEmpty());
+        QVERIFY(!sidebar->item(QStringLiteral("Video Ekle")));
+        QVERIFY(sidebar->item(QStringLiteral("Mesajlar"))->badge().isEmpty());
+    }
+
+    void notificationPanelItemChoosesTheTab()
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        auth->toggleNotificationsPanel();
+        QVERIFY(auth->isNotificationsPanelOpen());
+        auth->changeTabDesktop(6);
+        QVERIFY(!auth->isNotificationsPanelOpen());
+        QCOMPARE(static_cast<RoleTopBar *>(home.shell()->topBar())->title(),
+                 QStringLiteral("Randevularım"));
+    }
+
+    void drawerInstitutionSection_data()
+    {
+        QTest::addColumn<int>("kurumId");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("12") << 12 << true;
+    }
+    void drawerInstitutionSection()
+    {
+        QFETCH(int, kurumId);
+        QFETCH(bool, shown);
+        auto auth = signIn(elif (kurumId ? Json(kurumId) : Json()));
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(500, 900);
+        home.show();
+        QVERIFY(DrawerHost::open(home.shell(), DrawerHost::Side::start));
+        auto *drawer = qobject_cast<RoleDrawer *>(home.shell()->openDrawerPanel());
+        QVERIFY(drawer);
+        QCOMPARE(drawer->sectionTitles().contains(QStringLiteral("KURUMUM")), shown);
+        if (!shown) {
+            QVERIFY(drawer->tap(QStringLiteral("Mesajlar")));
+            QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/mesajlar-sayfa"));
+            QCOMPARE(auth->currentIndex(), 0);
+            return;
+        }
+        QVERIFY(drawer->tap(QStringLiteral("Duyurular")));
+        QCOMPARE(nav->stackNames().last(), QStringLiteral("/kurum-modulu/duyurular"));
+        const QVariantMap args = nav->currentArguments().toMap();
+        QCOMPARE(args.value(QStringLiteral("kurumId")).toLongLong(), 12);
+        QCOMPARE(args.value(QStringLiteral("kullaniciAd")).toString(),
+                 QStringLiteral("Elif Yıldırım"));
+        QTRY_VERIFY(!home.shell()->openDrawerPanel());
+    }
+
+    void notificationsDrawerCounts()
+    {
+        DanismanNotificationsDrawer drawer;
+        QCOMPARE(drawer.badgeText(), QStringLiteral("2 Yeni"));
+        QCOMPARE(drawer.totalText(), QStringLiteral("Toplam 3"));
+    }
+
+    // Every page of the home at the three widths, for looking at.
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
+            QSKIP("NUVELA_SCREENSHOTS not set");
+        answerDashboard(6);
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        for (int width : {500, 900, 1400}) {
+            for (int index : {0, 7, 8, 9, 10, 5}) {
+                auth->changeTabDesktop(index);
+                DanismanHomeView home;
+                TestSupport::saveScreenshot(
+                    &home, QStringLiteral("danisman_home_tab%1").arg(index), width, 900);
+            }
+        }
+        auth->changeTabDesktop(0);
+        DanismanHomeView home;
+        home.resize(500, 900);
+        home.show();
+        DrawerHost::open(home.shell(), DrawerHost::Side::start);
+        TestSupport::saveScreenshot(&home, QStringLiteral("danisman_drawer"));
+        home.shell()->closeDrawer();
+        DrawerHost::open(home.shell(), DrawerHost::Side::end);
+        TestSupport::saveScreenshot(&home, QStringLiteral("danisman_notifications_drawer"));
+        home.shell()->closeDrawer();
+        home.resize(1400, 900);
+        auth->toggleNotificationsPanel();
+        TestSupport::saveScreenshot(&home, QStringLiteral("danisman_panel"));
+    }
+};
+
+NUVELA_REGISTER_TEST(DanismanViewsTest);
+#include "danisman_views_test.moc"

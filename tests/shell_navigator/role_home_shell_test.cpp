@@ -1,0 +1,365 @@
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "core/di.h"
+#include "core/home/home_tab_state.h"
+#include "core/home/home_texts.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "widgets/custom_bottom_nav.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+#include "widgets/shell/shell_navigator.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+HomeTabState::Rules rules()
+{
+    HomeTabState::Rules r;
+    r.narrowTabs = 5;
+    r.maxTab = 18;
+    r.maxDesktopTab = 99;
+    r.routes
+        = {{5, QStringLiteral("/r/5")}, {7, QStringLiteral("/r/7")}, {10, QStringLiteral("/r/10")}};
+    return r;
+}
+
+QList<RouteEntry> windowTable()
+{
+    const auto page = [] {
+        return new QLabel(AppNavigator::active()->currentName());
+    };
+    return {{QStringLiteral("/ana"), page, {}, RouteTransition::fade},
+            {QStringLiteral("/r/5"), page, {}, RouteTransition::slide},
+            {QStringLiteral("/r/7"), page, {}, RouteTransition::slide},
+            {QStringLiteral("/r/10"), page, {}, RouteTransition::slide}};
+}
+
+HomePageTable table()
+{
+    QList<HomePage> pages;
+    for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 12, 70}) {
+        pages.append({index,
+                      QStringLiteral("Sayfa %1").arg(index),
+                      QStringLiteral("p%1").arg(index),
+                      [](QWidget *) {
+                          return new QLabel;
+                      }});
+    }
+    return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("p0"), [](QWidget *) {
+                        return new QLabel;
+                    }}};
+}
+
+struct Home
+{
+    HomeTabState tabs{rules()};
+    AppNavigator navigator{windowTable()};
+    std::unique_ptr<RoleHomeShell> shell;
+
+    explicit Home(int width)
+    {
+        navigator.push(QStringLiteral("/ana"));
+        RoleHomeShell::Config config;
+        config.tabs = &tabs;
+        config.pages = table();
+        config.narrowPages = {{0, {}},
+                              {1, QStringLiteral("Bir")},
+                              {2, QStringLiteral("İki")},
+                              {3, QStringLiteral("Üç")},
+                              {4, QStringLiteral("Dört")}};
+        config.sidebar = [this](bool expanded) {
+            RoleSidebar::Config s;
+            s.tabs = &tabs;
+            s.rows = {{QStringLiteral("MENÜ"),
+                       8,
+                       Fa::house,
+                       QStringLiteral("Ana Sayfa"),
+                       0,
+                       [this] { tabs.changeTabDesktop(0); },
+                       {},
+                       {},
+                       false}};
+            s.bottom.label = QStringLiteral("Çıkış Yap");
+            return new RoleSidebar(s, expanded);
+        };
+        config.topBar = [](std::shared_ptr<ShellNavigatorController> shell) {
+            RoleTopBar::Config t;
+            t.shell = std::move(shell);
+            return new RoleTopBar(t);
+        };
+        config.startDrawer = [](RoleHomeShell::CloseAction) {
+            return new QLabel("menü");
+        };
+        config.endDrawer = [](RoleHomeShell::CloseAction) {
+            return new QLabel("bildirim");
+        };
+        config.onExit = [] {
+        };
+        shell = std::make_unique<RoleHomeShell>(config);
+        shell->resize(width, 800);
+        shell->show();
+    }
+    QString shownKey() const
+    {
+        QWidget *page = shell->currentPage();
+        if (!page)
+            return {};
+        // The narrow stack frames pages with a header.
+        return page->objectName().remove(QStringLiteral("Framed"));
+    }
+};
+} // namespace
+
+class RoleHomeShellTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        UiAnimations::setEnabled(false);
+        Di::instance().reset();
+    }
+
+    void counterBadge_data()
+    {
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << QString();
+        QTest::newRow("negative") << qint64(-3) << QString();
+        QTest::newRow("one") << qint64(1) << QStringLiteral("1");
+        QTest::newRow("99") << qint64(99) << QStringLiteral("99");
+        QTest::newRow("100") << qint64(100) << QStringLiteral("99+");
+        QTest::newRow("120") << qint64(120) << QStringLiteral("99+");
+    }
+    void counterBadge()
+    {
+        QFETCH(qint64, count);
+        QFETCH(QString, text);
+        QCOMPARE(HomeTexts::counterBadge(count), text);
+    }
+
+    void longDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("monday") << QDate(2026, 12, 14)
+                                << QStringLiteral("Pazartesi, 14 Aralık 2026");
+        QTest::newRow("no leading zero")
+            << QDate(2026, 2, 7) << QStringLiteral("Cumartesi, 7 Şubat 2026");
+        QTest::newRow("thursday") << QDate(2026, 1, 1) << QStringLiteral("Perşembe, 1 Ocak 2026");
+    }
+    void longDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(HomeTexts::longDate(date), text);
+    }
+
+    void tabRules_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("pushed");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::newRow("bottom bar page in place") << false << 3 << false << 3 << "" << false;
+        QTest::newRow("route of its own") << false << 7 << false << 7 << "/r/7" << false;
+        QTest::newRow("forced stays in place") << false << 10 << true << 10 << "" << false;
+        QTest::newRow("index without a route") << false << 12 << false << 12 << "" << false;
+        QTest::newRow("19 ignored") << false << 19 << false << 2 << "" << true;
+        QTest::newRow("-1 ignored") << false << -1 << false << 2 << "" << true;
+        QTest::newRow("desktop 70 stored") << true << 70 << false << 70 << "" << false;
+        QTest::newRow("desktop 7 no route") << true << 7 << false << 7 << "" << false;
+        QTest::newRow("desktop 100 ignored") << true << 100 << false << 2 << "" << true;
+    }
+    void tabRules()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(int, index);
+        QFETCH(bool, force);
+        QFETCH(int, stored);
+        QFETCH(QString, pushed);
+        QFETCH(bool, panelOpen);
+        HomeTabState tabs(rules());
+        AppNavigator navigator(windowTable());
+        navigator.push(QStringLiteral("/ana"));
+        tabs.changeTabDesktop(2);
+        tabs.toggleNotificationsPanel();
+        if (desktop)
+            tabs.changeTabDesktop(index);
+        else
+            tabs.changeTab(index, force);
+        QCOMPARE(tabs.currentIndex(), stored);
+        QCOMPARE(tabs.isNotificationsPanelOpen(), panelOpen);
+        const QStringList expected = pushed.isEmpty() ? QStringList{QStringLiteral("/ana")}
+                                                      : QStringList{QStringLiteral("/ana"), pushed};
+        QCOMPARE(navigator.stackNames(), expected);
+    }
+
+    // One table for both layouts: what a window width shows for an index.
+    void layoutShowsIndex_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("barPosition");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("narrow first") << 500 << 0 << false << "p0" << 0 << "";
+        QTest::newRow("narrow third") << 500 << 2 << false << "p2" << 2 << "";
+        QTest::newRow("narrow beyond the bar") << 500 << 12 << false << "p4" << 4 << "";
+        QTest::newRow("599 still narrow") << 599 << 1 << false << "p1" << 1 << "";
+        QTest::newRow("600 wide") << 600 << 1 << true << "p1" << -1 << "Sayfa 1";
+        QTest::newRow("wide page beyond the bar") << 900 << 12 << true << "p12" << -1 << "Sayfa 12";
+        QTest::newRow("wide table entry 70") << 1400 << 70 << true << "p70" << -1 << "Sayfa 70";
+        QTest::newRow("wide unknown index") << 1400 << 50 << true << "p0" << -1 << "Panel";
+    }
+    void layoutShowsIndex()
+    {
+        QFETCH(int, width);
+        QFETCH(int, index);
+        QFETCH(bool, wide);
+        QFETCH(QString, key);
+        QFETCH(int, barPosition);
+        QFETCH(QString, title);
+        Home home(width);
+        home.tabs.changeTabDesktop(index);
+        QCOMPARE(home.shell->layout(),
+                 wide ? RoleHomeShell::Layout::wide : RoleHomeShell::Layout::narrow);
+        QCOMPARE(home.shownKey(), key);
+        if (wide) {
+            auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
+            QCOMPARE(bar->title(), title);
+            QVERIFY(!home.shell->bottomNav());
+        } else {
+            QCOMPARE(home.shell->bottomNav()->currentIndex(), barPosition);
+            QVERIFY(!home.shell->sidebar());
+        }
+    }
+
+    void resizingKeepsTheIndex()
+    {
+        Home home(1200);
+        home.tabs.changeTabDesktop(12);
+        auto *sidebar = static_cast<RoleSidebar *>(home.shell->sidebar());
+        QVERIFY(sidebar->isExpanded());
+        home.shell->resize(800, 800);
+        sidebar = static_cast<RoleSidebar *>(home.shell->sidebar());
+        QVERIFY(!sidebar->isExpanded());
+        QCOMPARE(sidebar->width(), RoleSidebar::kCollapsedWidth);
+        QCOMPARE(home.shownKey(), QStringLiteral("p12"));
+        home.shell->resize(500, 800);
+        QCOMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
+        QCOMPARE(home.shell->bottomNav()->currentIndex(), 4);
+        QCOMPARE(home.tabs.currentIndex(), 12);
+    }
+
+    void bottomBarTapsChangeTab()
+    {
+        Home home(500);
+        Q_EMIT home.shell->bottomNav()->tapped(3);
+        QCOMPARE(home.tabs.currentIndex(), 3);
+        QCOMPARE(home.shell->narrowStack()->currentIndex(), 3);
+        QCOMPARE(home.navigator.depth(), 1);
+    }
+
+    void backPopsTheShellThenReturnsToTheFirstPage()
+    {
+        Home home(1400);
+        home.tabs.changeTabDesktop(5);
+        home.shell->shellController()->push(QStringLiteral("/dev/logs"));
+        auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
+        QCOMPARE(bar->crumbTitles().size(), 2);
+        QVERIFY(bar->backButton()->isVisibleTo(bar));
+        home.shell->requestBack();
+        QCOMPARE(bar->crumbTitles(), QStringList{QStringLiteral("Sayfa 5")});
+        QVERIFY(!bar->backButton()->isVisibleTo(bar));
+        QCOMPARE(home.tabs.currentIndex(), 5);
+        home.shell->requestBack();
+        QCOMPARE(home.tabs.currentIndex(), 0);
+        QCOMPARE(bar->title(), QStringLiteral("Sayfa 0"));
+    }
+
+    void tappingTheFirstCrumbReturnsToTheTabPage()
+    {
+        Home home(1400);
+        home.shell->shellController()->push(QStringLiteral("/dev/logs"));
+        auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
+        bar->tapCrumb(0);
+        QCOMPARE(bar->crumbTitles().size(), 1);
+        QCOMPARE(home.shell->shellNavigator()->pageCount(), 1);
+    }
+
+    void exitDialog_data()
+    {
+        QTest::addColumn<int>("answer"); // 0 dismiss, 1 "Hayır", 2 "Evet, Çık"
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("dismissed") << 0 << false;
+        QTest::newRow("Hayır") << 1 << false;
+        QTest::newRow("Evet, Çık") << 2 << true;
+    }
+    void exitDialog()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, leaves);
+        Home home(answer == 1 ? 500 : 1400);
+        QSignalSpy exits(home.shell.get(), &RoleHomeShell::exitRequested);
+        QString shownText;
+        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
+            shownText = dialog->objectName();
+            if (answer == 2)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        home.shell->requestBack();
+        QTRY_COMPARE(DialogDriver::instance().pending(), 0);
+        QTRY_VERIFY(!home.shell->findChild<QDialog *>(QStringLiteral("exitDialog")));
+        QCOMPARE(shownText, QStringLiteral("exitDialog"));
+        QCOMPARE(exits.count(), leaves ? 1 : 0);
+    }
+
+    void drawersOnlyOnNarrowWindows()
+    {
+        Home home(500);
+        QVERIFY(DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+        QCOMPARE(qobject_cast<QLabel *>(home.shell->openDrawerPanel())->text(),
+                 QStringLiteral("menü"));
+        // Back closes the open drawer first.
+        home.shell->requestBack();
+        QVERIFY(!home.shell->openDrawerPanel());
+        QVERIFY(DrawerHost::open(home.shell.get(), DrawerHost::Side::end));
+        QCOMPARE(qobject_cast<QLabel *>(home.shell->openDrawerPanel())->text(),
+                 QStringLiteral("bildirim"));
+        home.shell->resize(1000, 800);
+        QVERIFY(!home.shell->openDrawerPanel());
+        QVERIFY(!DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+    }
+
+    void dateChipOnDesktopWidths()
+    {
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 0)); });
+        Home wide(1400);
+        auto *bar = static_cast<RoleTopBar *>(wide.shell->topBar());
+        QVERIFY(bar->dateChip()->isVisibleTo(bar));
+        QVERIFY(bar->dateChip()->text().endsWith(QStringLiteral("Pazartesi, 14 Aralık 2026")));
+        Home tablet(900);
+        bar = static_cast<RoleTopBar *>(tablet.shell->topBar());
+        QVERIFY(!bar->dateChip()->isVisibleTo(bar));
+        Clock::setSource({});
+    }
+};
+
+NUVELA_REGISTER_TEST(RoleHomeShellTest);
+#include "role_home_shell_test.moc"
