@@ -1,14 +1,16 @@
 // The program's command line and the links it opens: the raw arguments
 // (NUL-separated) are read as the host reads them, and each one is opened
 // as a route on a navigator holding the module's route table and a few
-// parameterised routes. The navigator lives across inputs, as it does in
-// the program.
+// parameterised routes, and read as an appointment link (a code taken as
+// valid must pass the code check). The navigator lives across inputs, as it
+// does in the program.
 #include "support/fuzz_support.h"
 
 #include "command_line.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/route_matcher.h"
 #include "modules/bep/core/routing/app_pages.h"
+#include "modules/ortak/models/randevu_linki.h"
 
 namespace {
 AppNavigator *g_navigator = nullptr;
@@ -48,8 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)RouteMatcher::match(g_navigator->table(), link);
         g_navigator->push(link);
         (void)g_navigator->currentParameters();
-        // Hook: the appointment links' reader (RandevuLinki::coz, just landed
-        // on main) takes each argument here as well once merged.
+        const RandevuLinki appointment
+            = RandevuLinki::coz(QUrl(link), QStringLiteral("nvl.example"));
+        if (appointment.tur == RandevuLinki::Tur::gecerli
+            && !RandevuLinki::kodGecerli(appointment.kod))
+            __builtin_trap();
     }
     while (g_navigator->canBack())
         g_navigator->back();

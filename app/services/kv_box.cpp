@@ -4,6 +4,7 @@
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,14 @@ KvBox &KvBox::open(const QString &name, Kind kind)
     const QFileInfo dir(folder());
     if (!dir.isDir() || !dir.isWritable())
         throw std::runtime_error("Kutu açılamadı: " + name.toStdString() + " (klasör yazılamıyor)");
+    // The boxes close with the application, while Qt's SQL connections and
+    // driver still exist; static destruction would come after them.
+    static const bool closesAtExit = [] {
+        if (QCoreApplication::instance())
+            qAddPostRoutine(&KvBox::closeAll);
+        return true;
+    }();
+    (void)closesAtExit;
     std::unique_ptr<KvBox> box(new KvBox(name, kind));
     KvBox &ref = *box;
     boxes()[name] = std::move(box);
