@@ -4,7 +4,6 @@
 #include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
 #include "modules/danisman/danisman_routes.h"
-#include "modules/danisman/views/pages/danisman_sayfa_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
@@ -246,7 +245,6 @@ QList<RouteEntry> makePages()
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
-    pages.append(DanismanSayfaRoutes::entries());
     pages.append(KurumModuluRoutes::entries());
     return pages;
 }

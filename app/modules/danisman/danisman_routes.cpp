@@ -5,16 +5,32 @@
 #include "modules/danisman/views/auth/danisman_login_view.h"
 #include "modules/danisman/views/auth/danisman_register_view.h"
 #include "modules/danisman/views/danisman_home_view.h"
+#include "core/navigation/app_navigator.h"
 #include "modules/danisman/views/pages/ayarlar_view.h"
+#include "modules/danisman/views/pages/danisman_ders_programi_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
+#include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
+
+namespace {
+template<typename T>
+T argument()
+{
+    AppNavigator *nav = AppNavigator::active();
+    return nav ? nav->currentArguments().value<T>() : T{};
+}
+} // namespace
 
 namespace DanismanRoutes {
 
 QList<RouteEntry> entries()
 {
     const auto binding = &DanismanBinding::dependencies;
+    const auto testPage = [] {
+        return static_cast<QWidget *>(new PsikolojikTestSayfasi(argument<PsikolojikTest>()));
+    };
     return {
         {QStringLiteral("/danisman/login"),
          [] { return new DanismanLoginView; },
@@ -53,6 +69,17 @@ QList<RouteEntry> entries()
          [] { return new AyarlarView(true); },
          binding,
          RouteTransition::slide},
+        // The timetable builder, its preview and the test viewers.
+        {DanismanDersProgramiView::kRoute,
+         [] { return new DanismanDersProgramiView(true); },
+         {},
+         RouteTransition::slide},
+        {DanismanDersProgramiView::kOnizlemeRoute,
+         [] { return new DersProgramiPdfPreview(argument<DersProgrami>()); },
+         {},
+         RouteTransition::slide},
+        {PsikolojikTestIslem::kPdfRoute, testPage, {}, RouteTransition::slide},
+        {PsikolojikTestIslem::kDocxRoute, testPage, {}, RouteTransition::slide},
     };
 }
 
