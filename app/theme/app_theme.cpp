@@ -11,7 +11,6 @@
 
 namespace {
 bool g_applied = false;
-SystemOverlayStyle g_overlay = AppTheme::lightOverlayStyle();
 
 QColor rgba(QRgb value)
 {
@@ -204,30 +203,6 @@ bool AppTheme::isDark()
     return shown.color(QPalette::Window).lightness() < shown.color(QPalette::WindowText).lightness();
 }
 
-SystemOverlayStyle AppTheme::navBarStyle(const QColor &navigationBarColor)
-{
-    SystemOverlayStyle style;
-    style.navigationBarColor = navigationBarColor;
-    style.navigationBarIconBrightness =
-        SystemOverlayStyle::iconBrightnessFor(relativeLuminance(navigationBarColor));
-    return style;
-}
-
-void AppTheme::setSystemUI()
-{
-    g_overlay = lightOverlayStyle();
-}
-
-void AppTheme::updateNavBarColor(const QColor &navigationBarColor)
-{
-    g_overlay = navBarStyle(navigationBarColor);
-}
-
-const SystemOverlayStyle &AppTheme::overlayStyle()
-{
-    return g_overlay;
-}
-
 QString AppTheme::scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,
                                       const QColor &dragged)
 {
@@ -254,11 +229,3 @@ QString AppTheme::css(const QColor &color)
         .arg(color.alpha());
 }
 
-double relativeLuminance(const QColor &color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF())
-           + 0.0722 * linear(color.blueF());
-}

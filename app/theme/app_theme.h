@@ -68,14 +68,12 @@ public:
     static QColor cardShadow() { return colors().cardShadow; }
     static QColor navBarColor() { return colors().navBar; }
 
-    static SystemOverlayStyle lightOverlayStyle() { return navBarStyle(QColor::fromRgb(0xFFF2F2F2)); }
-    static SystemOverlayStyle darkOverlayStyle() { return navBarStyle(QColor::fromRgb(0xFF1A1A28)); }
-    static SystemOverlayStyle navBarStyle(const QColor &navigationBarColor);
-    // A desktop window has no system bars: these only record the style in
-    // effect, which overlayStyle() reports.
-    static void setSystemUI();
-    static void updateNavBarColor(const QColor &navigationBarColor);
-    static const SystemOverlayStyle &overlayStyle();
+    static SystemOverlayStyle lightOverlayStyle() { return SystemOverlay::light(); }
+    static SystemOverlayStyle darkOverlayStyle() { return SystemOverlay::dark(); }
+    static SystemOverlayStyle navBarStyle(const QColor &color) { return SystemOverlay::forNavBar(color); }
+    static void setSystemUI() { SystemOverlay::set(SystemOverlay::light()); }
+    static void updateNavBarColor(const QColor &color) { SystemOverlay::setNavBarColor(color); }
+    static const SystemOverlayStyle &overlayStyle() { return SystemOverlay::current(); }
 
     // Scroll bars 8 thick, thumb corners rounded, thumb colour by state.
     static QString scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,

@@ -27,3 +27,14 @@ struct SystemOverlayStyle
 
 // Relative luminance (sRGB, 0 black .. 1 white).
 double relativeLuminance(const QColor &color);
+
+// The style in effect. A desktop window has no system bars: this only
+// records it, for the pages and the sign-in flows that set it.
+namespace SystemOverlay {
+SystemOverlayStyle forNavBar(const QColor &navigationBarColor);
+SystemOverlayStyle light();
+SystemOverlayStyle dark();
+void set(const SystemOverlayStyle &style);
+void setNavBarColor(const QColor &navigationBarColor);
+const SystemOverlayStyle &current();
+} // namespace SystemOverlay

@@ -8,9 +8,18 @@
 #include "core/navigation/app_navigator.h"
 #include "core/user_notifier.h"
 #include "services/nv_cache.h"
-#include "theme/app_theme.h"
+#include "theme/app_colors.h"
+#include "theme/system_overlay_style.h"
+#include "theme/theme_controller.h"
 
 namespace {
+// The home's bar colour in the theme in force.
+QColor signedInNavColor()
+{
+    const auto theme = Di::instance().find<ThemeController>();
+    return AppColors::of(theme && theme->isDark()).navBar;
+}
+
 const QColor kErrorBg = QColor::fromRgba(0xFFFFCDD2);
 const QColor kErrorFg = QColor::fromRgba(0xFFC62828);
 const QColor kSuccessBg = QColor::fromRgba(0xFFC8E6C9);
@@ -131,7 +140,7 @@ QCoro::Task<> RoleAuthController::login()
     const SignedIn user = signedIn().value_or(SignedIn{});
     m_log.info(m_config.logs.loginSucceeded, Json{{m_config.idLogKey.toStdString(), user.id}});
     co_await saveCredentials();
-    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    SystemOverlay::setNavBarColor(signedInNavColor());
     replaceAll(m_config.homeRoute);
     showSuccess(QStringLiteral("Hoş Geldiniz! 👋"), QStringLiteral("Merhaba ") + user.name);
 }
@@ -174,7 +183,7 @@ QCoro::Task<> RoleAuthController::logout()
     clearSignedIn();
     if (!rememberMe())
         sifreController = QString();
-    AppTheme::updateNavBarColor(m_config.signedOutNavColor);
+    SystemOverlay::setNavBarColor(m_config.signedOutNavColor);
     replaceAll(m_config.signedOutRoute);
     Q_EMIT signedOut(id);
     co_return;
@@ -309,7 +318,7 @@ RoleAuthController::submitRegistration(Json body, QString signInName, QString pa
                       + failureMessage(response));
         co_return;
     }
-    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    SystemOverlay::setNavBarColor(signedInNavColor());
     replaceAll(m_config.homeRoute);
     showSuccess(QStringLiteral("Kayıt Başarılı! 🎉"), QStringLiteral("Hoş geldiniz"));
 }
@@ -391,7 +400,7 @@ QCoro::Task<> RoleAuthController::resetPassword()
     sifreController = sifre;
     // The remember-me box keeps the user's choice.
     co_await saveCredentials();
-    AppTheme::updateNavBarColor(AppTheme::navBarColor());
+    SystemOverlay::setNavBarColor(signedInNavColor());
     replaceAll(m_config.homeRoute);
     showSuccess(QStringLiteral("Başarılı ✅"),
                 QStringLiteral("Şifreniz güncellendi ve giriş yapıldı"),
