@@ -72,21 +72,29 @@ private Q_SLOTS:
         QVERIFY(app);
         app->setExceptionHandler(&nuvela_report_current_exception);
 
+        // Only the guard's records: a module started by an earlier test may still log its start-up.
+        const auto guarded = [this] {
+            QList<LogRecord> zone;
+            for (const LogRecord &r : std::as_const(written))
+                if (r.tag == QStringLiteral("Zone"))
+                    zone.append(r);
+            return zone;
+        };
         QTimer::singleShot(0, [] { throw std::runtime_error("zamanlayıcı bozuldu"); });
-        QTRY_COMPARE(written.size(), 1);
+        QTRY_COMPARE(guarded().size(), 1);
         QPushButton button;
         connect(&button, &QPushButton::clicked, [] { throw std::logic_error("tık bozuldu"); });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(written.size(), 2);
+        const QList<LogRecord> zone = guarded();
+        QCOMPARE(zone.size(), 2);
 
-        for (const LogRecord &r : std::as_const(written)) {
+        for (const LogRecord &r : zone) {
             QCOMPARE(r.level, LogLevel::fatal);
-            QCOMPARE(r.tag, QStringLiteral("Zone"));
             QCOMPARE(r.message, QStringLiteral("Asenkron yakalanmamış hata"));
         }
-        QVERIFY(written.at(0).error->text.contains(QStringLiteral("zamanlayıcı bozuldu")));
-        QVERIFY(written.at(1).error->text.contains(QStringLiteral("tık bozuldu")));
+        QVERIFY(zone.at(0).error->text.contains(QStringLiteral("zamanlayıcı bozuldu")));
+        QVERIFY(zone.at(1).error->text.contains(QStringLiteral("tık bozuldu")));
         bool ranLater = false;
         QTimer::singleShot(0, [&] { ranLater = true; });
         QTRY_VERIFY(ranLater);
