@@ -216,6 +216,15 @@ private Q_SLOTS:
         QCOMPARE(f.notifier->snackbars().size(), 1);
         QCOMPARE(f.notifier->last().message, QStringLiteral("Profil fotoğrafı yüklendi"));
         QCOMPARE(dialogs.openRequests().last().title, QStringLiteral("Profil Fotoğrafı Seçin"));
+
+        // A body of several megabytes reports its progress on the way.
+        QList<double> seen;
+        c->uploadProgress.subscribe(this, [&] { seen.append(c->uploadProgress()); });
+        dialogs.setNextOpen(
+            {file(QStringLiteral("buyuk.pdf"), QByteArray("%PDF") + QByteArray(6 << 20, 'x'))});
+        f.run(c->pickAndUploadDocument(QStringLiteral("adli_sicil")));
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](double v) { return v > 0 && v < 1; }));
+        QCOMPARE(seen.last(), 1.0);
     }
 
     void badFilesAreRefusedBeforeSending_data()
