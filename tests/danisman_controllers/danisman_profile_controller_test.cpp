@@ -234,7 +234,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("too large")
             << "buyuk.pdf" << QByteArray("%PDF") + QByteArray(10 * 1024 * 1024, 'x')
-            << "Dosya çok büyük: en fazla 10 MB yükleyebilirsiniz";
+            << "Dosya çok büyük. PDF veya resim formatında yükleyebilirsiniz (max 10MB)";
         QTest::newRow("not an image") << "foto.png" << QByteArray("bu bir resim değil")
                                       << "Seçilen dosya okunamadı: geçerli bir resim seçin";
         QTest::newRow("not a pdf")

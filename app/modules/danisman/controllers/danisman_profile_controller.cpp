@@ -391,7 +391,9 @@ QString DanismanProfileController::uploadRefusal(const QString &path, bool image
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("Seçilen dosya okunamadı");
     if (info.size() > kMaxUploadBytes)
-        return QStringLiteral("Dosya çok büyük: en fazla 10 MB yükleyebilirsiniz");
+        return imageOnly ? QStringLiteral("Dosya çok büyük (max 10MB)")
+                         : QStringLiteral("Dosya çok büyük. PDF veya resim formatında "
+                                          "yükleyebilirsiniz (max 10MB)");
     const QString suffix = info.suffix().toLower();
     if (suffix == u"pdf" && !imageOnly) {
         QFile file(path);
