@@ -1,6 +1,7 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
+#include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -17,6 +18,7 @@
 #include "modules/danisman/views/widgets/konum_secici_dialog.h"
 #include "routes/app_pages.h"
 #include "sayfalar/shared/views/universite_secici_widget.h"
+#include "widgets/navigation/navigator_host.h"
 #include "widgets/shell/tap_target.h"
 
 #include <QApplication>
@@ -941,6 +943,56 @@ private Q_SLOTS:
         QVERIFY(again.form());
     }
 
+    // Against the scenario: the home's Profil page opens the editor on its
+    // route, which uploads, adds and deletes through the scenario's routes.
+    void scenarioEditorRoundTrip()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*service);
+        RecordingFileDialogs dialogs;
+        AppNavigator app(AppPages::pages());
+        NavigatorHost host(&app);
+        app.setPresenter(&host);
+        host.resize(1400, 900);
+        host.show();
+        auto auth = DanismanAuthController::bul();
+        DanismanModel signedIn;
+        signedIn.id = 1;
+        auth->currentUser = signedIn;
+        QVERIFY(app.replaceAll(QStringLiteral("/danisman/home")));
+        auto c = DanismanProfileController::bul();
+        c->refreshUserData();
+        QVERIFY(waitUntil([&] { return auth->currentUser()->adSoyad == u"Elif Yıldırım"; }));
+        QVERIFY(
+            waitUntil([&] { return c->uzmanliklar->size() == 3 && !c->isLoadingUzmanliklar(); }));
+        QVERIFY(app.push(QStringLiteral("/danisman/profil-duzenle")));
+        auto *editor = qobject_cast<DanismanProfilDuzenleView *>(host.topPage());
+        QVERIFY(editor);
+        QCOMPARE(editor->findChildren<QWidget *>(QStringLiteral("uzmanlikItem")).size(), 3);
+
+        dialogs.setNextOpen({file(QStringLiteral("adli.pdf"), QByteArray("%PDF-1.4 belge"))});
+        tap(byProperty(editor, QStringLiteral("belgeItem"), "tur", QStringLiteral("adli_sicil"))
+                ->findChild<QPushButton *>(QStringLiteral("belgeButonu")));
+        QVERIFY(waitUntil([&] { return !auth->currentUser()->adliSicilKaydi.isEmpty(); }));
+        QCOMPARE(
+            byProperty(editor, QStringLiteral("belgeItem"), "tur", QStringLiteral("adli_sicil"))
+                ->findChild<QLabel *>(QStringLiteral("belgeDurumu"))
+                ->text(),
+            QStringLiteral("Yüklendi ✓"));
+
+        dialogs.setNextOpen({file(QStringLiteral("sertifika.png"), png())});
+        c->addUzmanlik(QStringLiteral("Grup Terapisi"));
+        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 4; }));
+        QVERIFY(byProperty(
+            editor, QStringLiteral("uzmanlikItem"), "ad", QStringLiteral("Grup Terapisi")));
+        c->deleteUzmanlik(c->uzmanliklar->last().id);
+        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 3; }));
+        TestSupport::saveScreenshot(
+            &host, QStringLiteral("danisman_profil_duzenle_route"), 1400, 900);
+    }
+
     void screenshots()
     {
         Json record = elif ();
@@ -951,6 +1003,13 @@ private Q_SLOTS:
             Json::array({area(1, "Sınav Kaygısı", "onaylandi", "", "https://cdn.ornek.test/s.pdf"),
                          area(2, "Kariyer Danışmanlığı", "beklemede"),
                          area(3, "Oyun Terapisi", "reddedildi", "Sertifika okunamıyor")}));
+        UzmanlikEkleDialog add(DanismanProfileController::bul(), nullptr);
+        add.ara(QStringLiteral("terapi"));
+        add.sec(QStringLiteral("Oyun Terapisi"));
+        TestSupport::saveScreenshot(&add, QStringLiteral("uzmanlik_ekle_dialog"), 480, 640);
+        DanismanProfileController::bul()->emailController = QStringLiteral("elif@ornek.com");
+        EmailDogrulamaDialog code(DanismanProfileController::bul(), nullptr);
+        TestSupport::saveScreenshot(&code, QStringLiteral("email_dogrulama_dialog"), 420, 360);
         for (int width : {500, 900, 1400}) {
             DanismanProfilView page;
             TestSupport::saveScreenshot(&page, QStringLiteral("danisman_profil"), width, 1900);

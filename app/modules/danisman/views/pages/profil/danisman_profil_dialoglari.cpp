@@ -171,7 +171,7 @@ UzmanlikEkleDialog::UzmanlikEkleDialog(std::shared_ptr<DanismanProfileController
     cancel->setObjectName(QStringLiteral("iptalButton"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    m_add = filled(QStringLiteral("Sertifika Seç & Ekle"), blue, this);
+    m_add = filled(QStringLiteral("Sertifika Seç && Ekle"), blue, this);
     m_add->setObjectName(QStringLiteral("sertifikaSecButton"));
     connect(m_add, &QPushButton::clicked, this, &UzmanlikEkleDialog::ekle);
     buttons->addWidget(m_add);
