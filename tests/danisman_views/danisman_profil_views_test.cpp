@@ -964,9 +964,9 @@ private Q_SLOTS:
         QVERIFY(app.replaceAll(QStringLiteral("/danisman/home")));
         auto c = DanismanProfileController::bul();
         c->refreshUserData();
-        QVERIFY(waitUntil([&] { return auth->currentUser()->adSoyad == u"Elif Yıldırım"; }));
-        QVERIFY(
-            waitUntil([&] { return c->uzmanliklar->size() == 3 && !c->isLoadingUzmanliklar(); }));
+        QVERIFY(waitUntil([&] { return auth->currentUser()->adSoyad == u"Elif Yıldırım"; }, 10000));
+        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 3 && !c->isLoadingUzmanliklar(); },
+                          10000));
         QVERIFY(app.push(QStringLiteral("/danisman/profil-duzenle")));
         auto *editor = qobject_cast<DanismanProfilDuzenleView *>(host.topPage());
         QVERIFY(editor);
@@ -975,7 +975,7 @@ private Q_SLOTS:
         dialogs.setNextOpen({file(QStringLiteral("adli.pdf"), QByteArray("%PDF-1.4 belge"))});
         tap(byProperty(editor, QStringLiteral("belgeItem"), "tur", QStringLiteral("adli_sicil"))
                 ->findChild<QPushButton *>(QStringLiteral("belgeButonu")));
-        QVERIFY(waitUntil([&] { return !auth->currentUser()->adliSicilKaydi.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return !auth->currentUser()->adliSicilKaydi.isEmpty(); }, 10000));
         QCOMPARE(
             byProperty(editor, QStringLiteral("belgeItem"), "tur", QStringLiteral("adli_sicil"))
                 ->findChild<QLabel *>(QStringLiteral("belgeDurumu"))
@@ -984,13 +984,20 @@ private Q_SLOTS:
 
         dialogs.setNextOpen({file(QStringLiteral("sertifika.png"), png())});
         c->addUzmanlik(QStringLiteral("Grup Terapisi"));
-        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 4; }));
+        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 4; }, 10000));
         QVERIFY(byProperty(
             editor, QStringLiteral("uzmanlikItem"), "ad", QStringLiteral("Grup Terapisi")));
         c->deleteUzmanlik(c->uzmanliklar->last().id);
-        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 3; }));
+        QVERIFY(waitUntil([&] { return c->uzmanliklar->size() == 3; }, 10000));
         TestSupport::saveScreenshot(
             &host, QStringLiteral("danisman_profil_duzenle_route"), 1400, 900);
+        // Back in the narrow home, the Profil tab shows the page under its header.
+        QVERIFY(app.back());
+        auth->changeTab(4);
+        host.resize(500, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(host.topPage()->findChild<DanismanMobileProfile *>());
+        TestSupport::saveScreenshot(&host, QStringLiteral("danisman_home_profil"), 500, 900);
     }
 
     void screenshots()

@@ -205,6 +205,23 @@ private:
     std::function<void()> m_action;
 };
 
+// A translucent white capsule behind the rating row.
+class Pill : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 40));
+        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    }
+};
+
 // A vertical line that fades out at both ends.
 class StatDivider : public QWidget
 {
@@ -489,10 +506,8 @@ QWidget *DanismanMobileProfile::header(QWidget *parent)
         place->setObjectName(QStringLiteral("konumSatiri"));
         column->addWidget(place, 0, Qt::AlignHCenter);
     }
-    auto *pill = new QFrame(head);
+    auto *pill = new Pill(head);
     pill->setObjectName(QStringLiteral("puanHapi"));
-    pill->setStyleSheet(
-        QStringLiteral("#puanHapi { background: rgba(255,255,255,40); border-radius: 16px; }"));
     auto *pillRow = new QHBoxLayout(pill);
     pillRow->setContentsMargins(12, 5, 12, 5);
     pillRow->addWidget(puanSatiri(m_user.rating, m_user.degerlendirmeSayisi, Qt::white, pill));
