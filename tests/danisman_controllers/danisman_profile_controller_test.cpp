@@ -216,6 +216,15 @@ private Q_SLOTS:
         QCOMPARE(f.notifier->snackbars().size(), 1);
         QCOMPARE(f.notifier->last().message, QStringLiteral("Profil fotoğrafı yüklendi"));
         QCOMPARE(dialogs.openRequests().last().title, QStringLiteral("Profil Fotoğrafı Seçin"));
+
+        // A body of several megabytes reports its progress on the way.
+        QList<double> seen;
+        c->uploadProgress.subscribe(this, [&] { seen.append(c->uploadProgress()); });
+        dialogs.setNextOpen(
+            {file(QStringLiteral("buyuk.pdf"), QByteArray("%PDF") + QByteArray(6 << 20, 'x'))});
+        f.run(c->pickAndUploadDocument(QStringLiteral("adli_sicil")));
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](double v) { return v > 0 && v < 1; }));
+        QCOMPARE(seen.last(), 1.0);
     }
 
     void badFilesAreRefusedBeforeSending_data()
@@ -225,7 +234,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("too large")
             << "buyuk.pdf" << QByteArray("%PDF") + QByteArray(10 * 1024 * 1024, 'x')
-            << "Dosya çok büyük: en fazla 10 MB yükleyebilirsiniz";
+            << "Dosya çok büyük. PDF veya resim formatında yükleyebilirsiniz (max 10MB)";
         QTest::newRow("not an image") << "foto.png" << QByteArray("bu bir resim değil")
                                       << "Seçilen dosya okunamadı: geçerli bir resim seçin";
         QTest::newRow("not a pdf")

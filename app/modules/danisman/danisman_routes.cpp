@@ -12,6 +12,7 @@
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/danisman/views/pages/profil/danisman_profil_duzenle_view.h"
 #include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
 
 namespace {
@@ -67,6 +68,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/danisman/ayarlar"),
          [] { return new AyarlarView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/danisman/profil-duzenle"),
+         [] { return new DanismanProfilDuzenleView; },
          binding,
          RouteTransition::slide},
         // The timetable builder, its preview and the test viewers.

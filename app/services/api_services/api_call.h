@@ -44,7 +44,6 @@ inline QCoro::Task<ApiResponse> upload(const QString &url,
                                        ApiUploadProgress progress = {})
 {
     ApiBase::UploadOptions options;
-    options.progress = std::move(progress);
     options.timeout = timeout;
     options.progress = std::move(progress);
     options.fieldName = fieldName;

@@ -4,6 +4,7 @@
 #include "core/settings/ayarlar_controller.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
+#include "modules/danisman/controllers/danisman_profile_controller.h"
 
 namespace DanismanBinding {
 
@@ -14,6 +15,13 @@ void dependencies()
     if (!di.isRegistered<DanismanDashboardController>()) {
         di.lazyPut<DanismanDashboardController>([] {
             auto c = makeController<DanismanDashboardController>();
+            c->init();
+            return c;
+        });
+    }
+    if (!di.isRegistered<DanismanProfileController>()) {
+        di.lazyPut<DanismanProfileController>([] {
+            auto c = makeController<DanismanProfileController>();
             c->init();
             return c;
         });

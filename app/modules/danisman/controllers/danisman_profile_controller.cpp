@@ -62,6 +62,19 @@ QString firstPresent(const Json &address, std::initializer_list<const char *> ke
     return {};
 }
 
+// The share of the body sent, while the controller lives. Kept in a named
+// variable by the callers: a lambda that is a temporary of a co_await
+// expression is destroyed twice by this compiler, which released the
+// controller's weak reference twice and freed its control block early.
+ApiUploadProgress progressOf(const std::shared_ptr<DanismanProfileController> &controller)
+{
+    return [guard = std::weak_ptr<DanismanProfileController>(controller)](qint64 sent,
+                                                                          qint64 total) {
+        if (const auto c = guard.lock(); c && total > 0)
+            c->uploadProgress = double(sent) / double(total);
+    };
+}
+
 Json saveBody(const DanismanProfileController &c, qint64 id)
 {
     Json body = Json::object();
@@ -378,7 +391,9 @@ QString DanismanProfileController::uploadRefusal(const QString &path, bool image
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("Seçilen dosya okunamadı");
     if (info.size() > kMaxUploadBytes)
-        return QStringLiteral("Dosya çok büyük: en fazla 10 MB yükleyebilirsiniz");
+        return imageOnly ? QStringLiteral("Dosya çok büyük (max 10MB)")
+                         : QStringLiteral("Dosya çok büyük. PDF veya resim formatında "
+                                          "yükleyebilirsiniz (max 10MB)");
     const QString suffix = info.suffix().toLower();
     if (suffix == u"pdf" && !imageOnly) {
         QFile file(path);
@@ -418,17 +433,13 @@ QCoro::Task<> DanismanProfileController::addUzmanlik(QString ad)
     auto self = sharedAs<DanismanProfileController>();
     isAddingUzmanlik = true;
     uploadProgress = 0.0;
-    const std::weak_ptr<DanismanProfileController> guard = self;
+    const ApiUploadProgress progress = progressOf(self);
+    const QString fileName = QFileInfo(files.first()).fileName();
     const ApiResponse r = co_await DanismanApiService::danismanUzmanlikEkle(
-        u->id,
-        name,
-        files.first(),
-        QFileInfo(files.first()).fileName(),
-        [guard](qint64 sent, qint64 total) {
-            if (const auto c = guard.lock(); c && total > 0)
-                c->uploadProgress = double(sent) / double(total);
-        });
+        u->id, name, files.first(), fileName, progress);
     isAddingUzmanlik = false;
+    if (r.success)
+        uploadProgress = 1.0;
     if (!r.success) {
         DanismanSnackbar::error(QStringLiteral("Hata"), r.message);
         co_return;
@@ -491,13 +502,12 @@ QCoro::Task<> DanismanProfileController::uploadFile(QString path, QString type, 
     isUploading = true;
     uploadingType = type;
     uploadProgress = 0.0;
-    const std::weak_ptr<DanismanProfileController> guard = self;
-    const ApiResponse r = co_await DanismanApiService::danismanBelgeYukle(
-        u->id, type, path, name, [guard](qint64 sent, qint64 total) {
-            if (const auto c = guard.lock(); c && total > 0)
-                c->uploadProgress = double(sent) / double(total);
-        });
+    const ApiUploadProgress progress = progressOf(self);
+    const ApiResponse r
+        = co_await DanismanApiService::danismanBelgeYukle(u->id, type, path, name, progress);
     isUploading = false;
+    if (r.success)
+        uploadProgress = 1.0;
     uploadingType = QString();
     if (!r.success) {
         DanismanSnackbar::error(QStringLiteral("Hata"), r.message);

@@ -10,6 +10,7 @@
 #include "pages/degerlendirmeler_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/mesajlar_view.h"
+#include "pages/profil/danisman_profil_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
@@ -27,7 +28,6 @@ constexpr Awaited kAwaited[] = {
     {1, "/danisman/danismanlar"},
     {2, "/danisman/ilanlar"},
     {3, "/danisman/kesfet"},
-    {4, "/danisman/profil"},
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
     {11, "/danisman/harita"},
@@ -72,7 +72,12 @@ HomePageTable DanismanHomePages::table()
         {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
         {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
         {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
-        {4, QStringLiteral("Profil"), QStringLiteral("profil"), yakinda(4)},
+        {4,
+         QStringLiteral("Profil"),
+         QStringLiteral("profil"),
+         [](QWidget *) {
+             return new DanismanProfilView;
+         }},
         {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
         {6,
          QStringLiteral("Randevularım"),

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct DanismanUzmanlikModel;
+class QDate;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// What the counsellor's profile page and profile editor show alike: the
+// approval states, value texts, the rating row and the expertise chips.
+namespace ProfilUi {
+
+inline constexpr IconGlyph verified{IconFont::material, 0xEF76};
+inline constexpr IconGlyph hourglass{IconFont::faSolid, 0xF254};
+inline constexpr IconGlyph crossedCircle{IconFont::faSolid, 0xF05E};
+inline constexpr IconGlyph person{IconFont::faSolid, 0xF007};
+inline constexpr IconGlyph camera{IconFont::faSolid, 0xF030};
+inline constexpr IconGlyph calendar{IconFont::faRegular, 0xF133};
+inline constexpr IconGlyph circleCheck{IconFont::faSolid, 0xF058};
+inline constexpr IconGlyph circleEmpty{IconFont::faRegular, 0xF111};
+inline constexpr IconGlyph venusMars{IconFont::faSolid, 0xF228};
+inline constexpr IconGlyph cake{IconFont::faSolid, 0xF1FD};
+inline constexpr IconGlyph globe{IconFont::faSolid, 0xF0AC};
+inline constexpr IconGlyph language{IconFont::faSolid, 0xF1AB};
+inline constexpr IconGlyph gear{IconFont::faSolid, 0xF013};
+inline constexpr IconGlyph signOut{IconFont::faSolid, 0xF2F5};
+inline constexpr IconGlyph users{IconFont::faSolid, 0xF0C0};
+inline constexpr IconGlyph award{IconFont::faSolid, 0xF559};
+inline constexpr IconGlyph mapLocation{IconFont::faSolid, 0xF5A0};
+inline constexpr IconGlyph foldedMap{IconFont::faRegular, 0xF279};
+inline constexpr IconGlyph crosshairs{IconFont::faSolid, 0xF05B};
+inline constexpr IconGlyph money{IconFont::faSolid, 0xF0D6};
+inline constexpr IconGlyph university{IconFont::faSolid, 0xF19C};
+inline constexpr IconGlyph fileLines{IconFont::faRegular, 0xF15C};
+inline constexpr IconGlyph certificate{IconFont::faSolid, 0xF0A3};
+
+// "onaylandi" approved, "reddedildi" rejected, anything else waiting.
+enum class Onay { onaylandi, reddedildi, bekliyor };
+Onay onayOf(const QString &code);
+QColor amber();
+QColor renk(Onay onay);
+IconGlyph ikon(Onay onay);
+// "Onaylandı", "Reddedildi", "Onay Bekliyor".
+QString etiket(Onay onay);
+
+// "Erkek", "Kadın", else "Belirtilmemiş" (exact codes).
+QString cinsiyetMetni(const QString &code);
+// "dd MMMM yyyy" with Turkish month names; a text that is no ISO date
+// or date-time comes back unchanged.
+QString tarihMetni(const QString &text);
+QString tarihMetni(const QDate &date);
+
+// Stars filled below the rating rounded down; "4.5 (12)".
+int doluYildiz(double rating);
+QString puanMetni(double rating, int count);
+QWidget *puanSatiri(double rating, int count, const QColor &text, QWidget *parent);
+
+// A rounded chip: an optional glyph and the text, in `color` on its tint.
+QFrame *cip(const IconGlyph &glyph,
+            const QString &text,
+            const QColor &color,
+            QWidget *parent,
+            const QString &suffix = {});
+
+// The expertise chips in their order: approved records, pending records,
+// then each listed area that no such record names exactly.
+struct UzmanlikCipi
+{
+    enum class Tur { onayli, bekleyen, duz };
+    Tur tur;
+    QString ad;
+};
+QList<UzmanlikCipi> uzmanlikCipleri(const QList<DanismanUzmanlikModel> &onayli,
+                                    const QList<DanismanUzmanlikModel> &bekleyen,
+                                    const QStringList &alanlar);
+// The chips in a wrapping box: approved green, pending amber (wide layouts
+// add "(Onay Bekliyor)"), plain ones as text alone, or on the narrow layout
+// with a check and the colour of their position.
+QWidget *uzmanlikCipKutusu(const QList<UzmanlikCipi> &chips, bool narrow, QWidget *parent);
+// The e-mail tile's small green "Doğrulanmış" badge and its "Doğrula" button.
+QFrame *dogrulanmisEtiketi(QWidget *parent);
+QPushButton *dogrulaButonu(QWidget *parent);
+
+// Pair n mod 6 of the position palette.
+std::pair<QColor, QColor> paletRengi(int n);
+
+} // namespace ProfilUi
