@@ -3,6 +3,7 @@
 #include "core/navigation/ui_animations.h"
 #include "map_tile_loader.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 
@@ -21,27 +22,12 @@ namespace {
 constexpr int kTileFadeMs = 100;
 constexpr double kTapSlop = 5;
 constexpr int kPhotoWidth = 104;
+constexpr int kSpriteSide = 52;
 const QColor kBackground(0xFFE5E3DF);
 const QColor kBrand = QColor::fromRgba(AppTheme::kBrandBlue);
 const QColor kLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
 const QColor kOnline(0xFF4CAF50);
 
-QVariantAnimation *loopingAnimation(QObject *parent, double from, double to, int ms)
-{
-    auto *animation = new QVariantAnimation(parent);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setDuration(ms);
-    animation->setEasingCurve(QEasingCurve::InOutSine);
-    QObject::connect(animation, &QVariantAnimation::finished, animation, [animation] {
-        // back and forth
-        animation->setDirection(animation->direction() == QAbstractAnimation::Forward
-                                    ? QAbstractAnimation::Backward
-                                    : QAbstractAnimation::Forward);
-        animation->start();
-    });
-    return animation;
-}
 } // namespace
 
 TileMapView::TileMapView(QWidget *parent)
@@ -76,9 +62,15 @@ TileMapView::TileMapView(QWidget *parent)
         zoomAround(m_zoomAnchor, value.toDouble());
     });
 
-    m_pulse = loopingAnimation(this, 0.88, 1.0, 2000);
-    m_glow = loopingAnimation(this, 0.3, 0.8, 1200);
+    m_pulse = UiAnimations::pingPong(this, 0.88, 1.0, 2000, QEasingCurve::InOutSine);
+    m_glow = UiAnimations::pingPong(this, 0.3, 0.8, 1200, QEasingCurve::InOutSine);
     connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+
+    m_sprites.setMaxCost(512);
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, [this] {
+        m_sprites.clear();
+        update();
+    });
 
     connect(&NetworkImageCache::instance(),
             &NetworkImageCache::finished,
@@ -120,6 +112,13 @@ void TileMapView::moveTo(const GeoPoint &center, double zoom)
     m_zoom = std::clamp(zoom, MapTiles::kMinZoom, MapTiles::kMaxZoom);
     update();
     Q_EMIT cameraChanged();
+}
+
+void TileMapView::setRoundedCorners(double radius, unsigned corners)
+{
+    m_cornerRadius = radius;
+    m_corners = corners;
+    update();
 }
 
 void TileMapView::setMarkerStyle(MarkerStyle style)
@@ -210,6 +209,12 @@ QStringList TileMapView::visibleTileUrls() const
 void TileMapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_cornerRadius > 0 && m_corners) {
+        painter.fillRect(rect(), AppTheme::backgroundColor());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(BoxPainter::roundedPath(QRectF(rect()), m_cornerRadius, m_corners));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
     painter.fillRect(rect(), kBackground);
     paintTiles(painter);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -276,14 +281,51 @@ void TileMapView::paintMarkers(QPainter &painter)
         if (!visible.contains(at))
             continue;
         const Marker &marker = m_markers.at(i);
-        paintAvatar(painter, marker, at, m_selected && marker.id == *m_selected);
+        if (m_selected && marker.id == *m_selected) {
+            QPixmap photo;
+            if (!marker.photoUrl.isEmpty())
+                NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo);
+            paintAvatar(painter, marker, at, true, photo);
+        } else {
+            const QPixmap &sprite = avatarSprite(marker);
+            painter.drawPixmap(QPointF(std::round(at.x()) - kSpriteSide / 2,
+                                       std::round(at.y()) - kSpriteSide / 2),
+                               sprite);
+        }
     }
+}
+
+const QPixmap &TileMapView::avatarSprite(const Marker &marker)
+{
+    QPixmap photo;
+    const bool hasPhoto
+        = !marker.photoUrl.isEmpty()
+          && NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo)
+                 == NetworkImageCache::Status::loaded;
+    const QString key = QString(QLatin1Char(marker.online ? '1' : '0'))
+                        + (hasPhoto ? marker.photoUrl : QString());
+    if (const QPixmap *found = m_sprites.object(key))
+        return *found;
+    const qreal dpr = devicePixelRatioF();
+    auto *sprite = new QPixmap(QSize(kSpriteSide, kSpriteSide) * dpr);
+    sprite->setDevicePixelRatio(dpr);
+    sprite->fill(Qt::transparent);
+    {
+        QPainter p(sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintAvatar(p, marker, QPointF(kSpriteSide / 2.0, kSpriteSide / 2.0), false, photo);
+    }
+    m_lastSprite = *sprite;
+    m_sprites.insert(key, sprite);
+    return m_lastSprite;
 }
 
 void TileMapView::paintAvatar(QPainter &painter,
                               const Marker &marker,
                               const QPointF &at,
-                              bool selected)
+                              bool selected,
+                              const QPixmap &photo)
 {
     const double radius = selected ? 26 : 22;
     QPointF centre = at;
@@ -324,12 +366,7 @@ void TileMapView::paintAvatar(QPainter &painter,
     }
     painter.drawEllipse(centre, radius, radius);
 
-    QPixmap photo;
-    const bool hasPhoto
-        = !marker.photoUrl.isEmpty()
-          && NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo)
-                 == NetworkImageCache::Status::loaded;
-    if (hasPhoto) {
+    if (!photo.isNull()) {
         const double inner = radius - (selected ? 3 : 2.5);
         QPainterPath clip;
         clip.addEllipse(centre, inner, inner);

@@ -2,6 +2,7 @@
 
 #include "map_tiles.h"
 
+#include <QCache>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -51,6 +52,10 @@ public:
     void setSelectedId(std::optional<qint64> id);
     std::optional<qint64> selectedId() const { return m_selected; }
 
+    // Rounds the given corners (BoxDecoration::Corner bits); what lies
+    // outside them takes the page's background colour.
+    void setRoundedCorners(double radius, unsigned corners);
+
     QPointF toScreen(const GeoPoint &point) const;
     GeoPoint toGeo(const QPointF &screen) const;
     // The top-most marker under a point of the widget.
@@ -86,7 +91,13 @@ private:
     void animateZoom(const QPointF &anchor, double target);
     void paintTiles(QPainter &painter);
     void paintMarkers(QPainter &painter);
-    void paintAvatar(QPainter &painter, const Marker &marker, const QPointF &at, bool selected);
+    void paintAvatar(QPainter &painter,
+                     const Marker &marker,
+                     const QPointF &at,
+                     bool selected,
+                     const QPixmap &photo);
+    // The look of a marker that is not selected, painted once and reused.
+    const QPixmap &avatarSprite(const Marker &marker);
     void updateMarkerAnimations();
 
     MapTileStyle m_style;
@@ -119,4 +130,9 @@ private:
     QVariantAnimation *m_glow = nullptr;
     QPixmap m_personIcon;
     QPixmap m_personIconSelected;
+    QCache<QString, QPixmap> m_sprites;
+    QPixmap m_lastSprite;
+
+    double m_cornerRadius = 0;
+    unsigned m_corners = 0;
 };

@@ -5,6 +5,8 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
+#include "pages/harita/danisman_harita_view.h"
+#include "pages/kesfet/kesfet_view.h"
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/degerlendirmeler_view.h"
@@ -26,11 +28,9 @@ struct Awaited
 constexpr Awaited kAwaited[] = {
     {1, "/danisman/danismanlar"},
     {2, "/danisman/ilanlar"},
-    {3, "/danisman/kesfet"},
     {4, "/danisman/profil"},
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
-    {11, "/danisman/harita"},
     {16, "/danisman/akademi"},
     {17, "/danisman/nuvela-ai"},
     {19, "/danisman/soru-bankasi"},
@@ -71,7 +71,12 @@ HomePageTable DanismanHomePages::table()
         {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
         {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
         {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
-        {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
+        {3,
+         QStringLiteral("Keşfet"),
+         QStringLiteral("kesfet"),
+         [](QWidget *) {
+             return new KesfetView;
+         }},
         {4, QStringLiteral("Profil"), QStringLiteral("profil"), yakinda(4)},
         {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
         {6,
@@ -94,7 +99,10 @@ HomePageTable DanismanHomePages::table()
          QStringLiteral("istatistikler"),
          embedded<IstatistiklerView>()},
         {10, QStringLiteral("Ayarlar"), QStringLiteral("ayarlar"), embedded<AyarlarView>()},
-        {11, QStringLiteral("Harita"), QStringLiteral("harita"), yakinda(11)},
+        {11,
+         QStringLiteral("Harita"),
+         QStringLiteral("harita"),
+         embedded<DanismanHaritaView>()},
         {12,
          QStringLiteral("Üniversiteler"),
          QStringLiteral("universiteler"),

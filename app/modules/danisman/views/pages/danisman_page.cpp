@@ -18,13 +18,7 @@ DanismanPage::DanismanPage(bool standalone,
     : QWidget(parent)
     , m_standalone(standalone)
 {
-    m_scroll = new QScrollArea;
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll = transparentScroll();
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
     m_blocks = new QVBoxLayout(m_content);
@@ -58,6 +52,18 @@ DanismanPage::DanismanPage(bool standalone,
         column->addWidget(m_scroll);
     }
     updateMargins();
+}
+
+QScrollArea *DanismanPage::transparentScroll(QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    return scroll;
 }
 
 int DanismanPage::margin() const

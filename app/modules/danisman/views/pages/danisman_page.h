@@ -38,6 +38,8 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     int margin() const;
 
+    // A frameless vertical scroll area that shows what lies under it.
+    static QScrollArea *transparentScroll(QWidget *parent = nullptr);
     // A rounded card in the palette's card colour.
     static QFrame *card(QWidget *parent, const QString &name = QStringLiteral("pageCard"));
     static QLabel *
