@@ -87,7 +87,8 @@ QSize ClampedLabel::sizeHint() const
 
 QSize ClampedLabel::minimumSizeHint() const
 {
-    return {40, heightForWidth(qMax(40, width()))};
+    // The height follows the width (heightForWidth); one line at the least.
+    return {40, m_text.isEmpty() ? 0 : int(std::ceil(lineStep()))};
 }
 
 void ClampedLabel::paintEvent(QPaintEvent *)

@@ -12,6 +12,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -23,6 +24,7 @@ constexpr int kTileFadeMs = 100;
 constexpr double kTapSlop = 5;
 constexpr int kPhotoWidth = 104;
 constexpr int kSpriteSide = 52;
+constexpr int kSettleMs = 150;
 const QColor kBackground(0xFFE5E3DF);
 const QColor kBrand = QColor::fromRgba(AppTheme::kBrandBlue);
 const QColor kLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
@@ -64,11 +66,26 @@ TileMapView::TileMapView(QWidget *parent)
 
     m_pulse = UiAnimations::pingPong(this, 0.88, 1.0, 2000, QEasingCurve::InOutSine);
     m_glow = UiAnimations::pingPong(this, 0.3, 0.8, 1200, QEasingCurve::InOutSine);
-    connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    // The pulse repaints only the selected marker's square, not the whole map.
+    connect(m_pulse, &QVariantAnimation::valueChanged, this, [this] {
+        for (qsizetype i = 0; i < m_markers.size(); ++i) {
+            if (m_selected && m_markers.at(i).id == *m_selected) {
+                const QPointF at = toScreen(m_markers.at(i).position);
+                update(QRectF(at.x() - 50, at.y() - 60, 100, 120).toAlignedRect());
+                return;
+            }
+        }
+    });
+
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_settle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 
     m_sprites.setMaxCost(512);
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, [this] {
         m_sprites.clear();
+        m_markerSprites.fill(QPixmap());
         update();
     });
 
@@ -76,10 +93,16 @@ TileMapView::TileMapView(QWidget *parent)
             &NetworkImageCache::finished,
             this,
             [this](const QString &url, int width, bool) {
-                if (width == kPhotoWidth
-                    && std::any_of(m_markers.cbegin(), m_markers.cend(), [&](const Marker &m) {
-                           return m.photoUrl == url;
-                       }))
+                if (width != kPhotoWidth)
+                    return;
+                bool mine = false;
+                for (qsizetype i = 0; i < m_markers.size(); ++i) {
+                    if (m_markers.at(i).photoUrl == url) {
+                        m_markerSprites[i] = QPixmap();
+                        mine = true;
+                    }
+                }
+                if (mine)
                     update();
             });
 }
@@ -134,6 +157,7 @@ void TileMapView::setMarkers(QList<Marker> markers)
     m_projected.reserve(m_markers.size());
     for (const Marker &marker : std::as_const(m_markers))
         m_projected.append(MapTiles::project(marker.position));
+    m_markerSprites = QList<QPixmap>(m_markers.size());
     update();
 }
 
@@ -209,16 +233,21 @@ QStringList TileMapView::visibleTileUrls() const
 void TileMapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_cornerRadius > 0 && m_corners) {
-        painter.fillRect(rect(), AppTheme::backgroundColor());
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipPath(BoxPainter::roundedPath(QRectF(rect()), m_cornerRadius, m_corners));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-    }
     painter.fillRect(rect(), kBackground);
     paintTiles(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarkers(painter);
+    if (m_cornerRadius > 0 && m_corners) {
+        // Painted over rather than clipped: a clip path would slow every tile down.
+        if (m_cornerMaskSize != size()) {
+            QPainterPath whole;
+            whole.addRect(QRectF(rect()));
+            m_cornerMask = whole.subtracted(
+                BoxPainter::roundedPath(QRectF(rect()), m_cornerRadius, m_corners));
+            m_cornerMaskSize = size();
+        }
+        painter.fillPath(m_cornerMask, AppTheme::backgroundColor());
+    }
 }
 
 void TileMapView::paintTiles(QPainter &painter)
@@ -230,8 +259,16 @@ void TileMapView::paintTiles(QPainter &painter)
     bool fading = false;
     const qint64 now = m_clock.elapsed();
     const int fadeMs = UiAnimations::enabled() ? kTileFadeMs : 0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          std::abs(m_zoom - std::round(m_zoom)) > 1e-6);
+    if (m_paintedZoom != m_zoom || !(m_paintedCenter == m_center)) {
+        m_paintedZoom = m_zoom;
+        m_paintedCenter = m_center;
+        m_cameraMovedAt = now;
+    }
+    const bool scaled = std::abs(m_zoom - std::round(m_zoom)) > 1e-6;
+    const bool resting = now - m_cameraMovedAt >= kSettleMs;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && resting);
+    if (scaled && !resting)
+        m_settle->start();
     for (const VisibleTile &tile : tiles) {
         wanted.insert(tile.url);
         QPixmap pixmap;
@@ -287,9 +324,11 @@ void TileMapView::paintMarkers(QPainter &painter)
                 NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo);
             paintAvatar(painter, marker, at, true, photo);
         } else {
-            const QPixmap &sprite = avatarSprite(marker);
-            painter.drawPixmap(QPointF(std::round(at.x()) - kSpriteSide / 2,
-                                       std::round(at.y()) - kSpriteSide / 2),
+            QPixmap &sprite = m_markerSprites[i];
+            if (sprite.isNull())
+                sprite = avatarSprite(marker);
+            painter.drawPixmap(QPoint(int(std::lround(at.x())) - kSpriteSide / 2,
+                                      int(std::lround(at.y())) - kSpriteSide / 2),
                                sprite);
         }
     }

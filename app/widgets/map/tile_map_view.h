@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <optional>
 
 class MapTileLoader;
+class QTimer;
 class QVariantAnimation;
 
 // The program's raster-tile map: Web Mercator tiles of one style, drag to
@@ -112,6 +114,11 @@ private:
 
     QHash<QString, qint64> m_tileShownAt;
     QElapsedTimer m_clock;
+    // Scaled tiles are drawn fast while the camera moves, smooth once it rests.
+    GeoPoint m_paintedCenter;
+    double m_paintedZoom = -1;
+    qint64 m_cameraMovedAt = -1'000'000;
+    QTimer *m_settle = nullptr;
 
     // Gestures
     bool m_pressed = false;
@@ -132,7 +139,10 @@ private:
     QPixmap m_personIconSelected;
     QCache<QString, QPixmap> m_sprites;
     QPixmap m_lastSprite;
+    QList<QPixmap> m_markerSprites; // by marker, built when first painted
 
     double m_cornerRadius = 0;
     unsigned m_corners = 0;
+    QPainterPath m_cornerMask; // what lies outside the rounded corners
+    QSize m_cornerMaskSize;
 };

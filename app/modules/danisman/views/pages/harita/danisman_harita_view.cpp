@@ -524,7 +524,11 @@ int DanismanHaritaView::controlsBottom() const
 void DanismanHaritaView::setCardProgress(double t)
 {
     m_cardProgress = t;
-    m_cardOpacity->setOpacity(QEasingCurve(QEasingCurve::OutCubic).valueForProgress(std::min(1.0, t / 0.7)));
+    const double opacity
+        = QEasingCurve(QEasingCurve::OutCubic).valueForProgress(std::min(1.0, t / 0.7));
+    m_cardOpacity->setOpacity(opacity);
+    // Fully shown, the card paints directly (an effect renders it off-screen first).
+    m_cardOpacity->setEnabled(opacity < 1);
     placeOverlays();
 }
 

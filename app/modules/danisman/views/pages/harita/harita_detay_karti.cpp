@@ -35,32 +35,17 @@ const QColor kAmberLight(0xFFFFE082);
 const QColor kDarkOrange(0xFFE65100);
 constexpr int kPadding = 16;
 constexpr int kShadow = 10; // room around the card for its shadow
+constexpr int kInset = 8;   // the scroll area within the card, above and below
 constexpr int kAvatarPhotoWidth = 112;
 
-QFrame *pill(QWidget *parent, const QColor &background, double radius, const QColor &border = {})
+QFrame *pill(QWidget *parent, const QColor &background, double radius)
 {
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(QStringLiteral("pill"));
-    frame->setStyleSheet(QStringLiteral("#pill { background: %1; border-radius: %2px; %3 }")
-                             .arg(AppTheme::css(background))
-                             .arg(radius)
-                             .arg(border.isValid()
-                                      ? QStringLiteral("border: 1px solid %1;").arg(AppTheme::css(border))
-                                      : QStringLiteral("border: none;")));
-    auto *row = new QHBoxLayout(frame);
-    row->setContentsMargins(8, 3, 8, 3);
-    row->setSpacing(4);
-    return frame;
+    return DanismanPage::pill(parent, background, radius);
 }
 
 QLabel *glyph(const IconGlyph &icon, int size, const QColor &color, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setPixmap(Icons::pixmap(icon, size, color, parent ? parent->devicePixelRatioF() : 1));
-    label->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    label->setFixedSize(size + 2, size + 2);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
+    return DanismanPage::glyph(icon, size, color, parent);
 }
 
 // A round avatar in a brand-gradient ring, with the online dot and the approval tick.
@@ -261,8 +246,14 @@ HaritaDetayKarti::HaritaDetayKarti(QWidget *parent)
     setObjectName(QStringLiteral("haritaDetayKarti"));
     m_scroll = DanismanPage::transparentScroll(this);
     m_scroll->setObjectName(QStringLiteral("kartKaydirma"));
+    m_scroll->setStyleSheet(m_scroll->styleSheet()
+                            + AppTheme::scrollBarStyleSheet(Qt::transparent,
+                                                            AppTheme::dividerColor(),
+                                                            AppTheme::textLight(),
+                                                            AppTheme::textGray()));
+    // The scroll bar stays clear of the rounded corners.
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(kShadow, kShadow, kShadow, kShadow);
+    outer->setContentsMargins(kShadow, kShadow + kInset, kShadow + 4, kShadow + kInset);
     outer->addWidget(m_scroll);
 }
 
@@ -285,9 +276,10 @@ int HaritaDetayKarti::heightFor(int width) const
 {
     if (!m_content)
         return 0;
-    const int inner = width - 2 * kShadow;
-    const int content = m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
-                                                       : m_content->sizeHint().height();
+    const int inner = width - 2 * kShadow - 4;
+    const int content = (m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
+                                                        : m_content->sizeHint().height())
+                        + 2 * kInset;
     const int max = m_expanded ? kMaxHeightExpanded : kMaxHeight;
     return std::min(content, max) + 2 * kShadow;
 }
@@ -298,7 +290,7 @@ void HaritaDetayKarti::rebuild()
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("kartIcerik"));
     m_column = new QVBoxLayout(m_content);
-    m_column->setContentsMargins(kPadding, kPadding, kPadding, 12);
+    m_column->setContentsMargins(kPadding, kPadding - kInset, kPadding - 4, 12 - kInset);
     m_column->setSpacing(12);
     m_column->addWidget(header());
     if (!m_danisman.uzmanlikAlanlari.isEmpty())
@@ -321,6 +313,7 @@ void HaritaDetayKarti::rebuild()
     }
     m_column->addWidget(expandToggle());
     m_column->addWidget(actionButton());
+    m_column->addStretch(1);
     m_scroll->setWidget(m_content); // deletes the old content
     m_scroll->verticalScrollBar()->setValue(m_expanded ? scrollTop : 0);
     updateGeometry();
@@ -342,17 +335,20 @@ QWidget *HaritaDetayKarti::header()
     name->setObjectName(QStringLiteral("kartAdi"));
     name->setFont(AppTypography::font(17, 800));
     name->setColor(AppTheme::textDark());
-    nameRow->addWidget(name, 1);
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    nameRow->addWidget(name);
     if (m_danisman.hesapDogrulama) {
         auto *tick = new GradientCircle(22, {kBrand, kLightBlue}, DanismanGlyph::check, 11, box);
         tick->setObjectName(QStringLiteral("dogrulandiIsareti"));
         nameRow->addWidget(tick);
     }
+    nameRow->addStretch(1);
     texts->addLayout(nameRow);
     auto *placeRow = new QHBoxLayout;
     placeRow->setSpacing(6);
     auto *pin = pill(box, QColor(0xFFFFEBEE), 6);
     pin->layout()->setContentsMargins(4, 3, 4, 3);
+    pin->setFixedSize(20, 20);
     pin->layout()->addWidget(glyph(Fa::locationDot, 10, QColor(0xFFE53935), pin));
     placeRow->addWidget(pin);
     const QString location = m_danisman.location();
@@ -396,7 +392,6 @@ QWidget *HaritaDetayKarti::expertiseTags()
     for (qsizetype i = 0; i < n; ++i) {
         const RenkTakimi colors = etiketRengi(int(i));
         auto *tag = pill(strip, colors.soluk, 14);
-        tag->setObjectName(QStringLiteral("pill"));
         tag->setProperty("etiket", m_danisman.uzmanlikAlanlari.at(i));
         tag->setProperty("renk", colors.koyu);
         tag->layout()->setContentsMargins(10, 0, 10, 0);
@@ -420,7 +415,6 @@ QWidget *HaritaDetayKarti::ratingAndStats()
     row->setSpacing(6);
 
     auto *rating = pill(box, QColor(0xFFFFF8E1), 10);
-    rating->setObjectName(QStringLiteral("pill"));
     rating->layout()->addWidget(new YildizSirasi(m_danisman.rating, rating));
     auto *value = DanismanPage::text(puanMetni(m_danisman.rating), 12, 800, kDarkOrange, rating);
     value->setObjectName(QStringLiteral("puanMetni"));
@@ -434,7 +428,6 @@ QWidget *HaritaDetayKarti::ratingAndStats()
     const auto stat = [&](const IconGlyph &icon, qint64 number, const QString &unit,
                           const QString &name) {
         auto *chip = pill(box, AppTheme::colors().background, 10);
-        chip->setObjectName(QStringLiteral("pill"));
         chip->layout()->addWidget(glyph(icon, 10, AppTheme::primary(), chip));
         auto *n = DanismanPage::text(QString::number(number), 12, 800, AppTheme::textDark(), chip);
         n->setObjectName(name);
@@ -449,7 +442,6 @@ QWidget *HaritaDetayKarti::ratingAndStats()
 
     const bool online = m_danisman.isOnline;
     auto *presence = pill(box, online ? QColor(0xFFE8F5E9) : AppTheme::colors().background, 10);
-    presence->setObjectName(QStringLiteral("pill"));
     auto *dot = new PulsingDot(7, presence);
     dot->setActive(online);
     presence->layout()->addWidget(dot);
@@ -484,17 +476,17 @@ QWidget *HaritaDetayKarti::sessionInfo()
     row->addStretch(1);
     const QString fee = ucretMetni(m_danisman.seansUcreti);
     if (!fee.isEmpty()) {
-        auto *pillBox = new QLabel(box);
+        auto *pillBox = DanismanPage::pill(
+            box,
+            QStringLiteral("qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #FB8C00, stop:1 #FFB74D)"),
+            12);
         pillBox->setObjectName(QStringLiteral("ucretPill"));
-        pillBox->setText(fee);
-        pillBox->setFont(AppTypography::font(12, 800));
-        pillBox->setStyleSheet(
-            QStringLiteral("QLabel { color: white; padding: 4px 10px 4px 24px; border-radius: 11px; "
-                           "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #FB8C00, "
-                           "stop:1 #FFB74D); }"));
-        auto *lira = glyph(DanismanGlyph::lira, 11, Qt::white, pillBox);
-        lira->move(8, 5);
-        row->addWidget(pillBox);
+        pillBox->layout()->setContentsMargins(10, 4, 10, 4);
+        pillBox->layout()->addWidget(glyph(DanismanGlyph::lira, 11, Qt::white, pillBox));
+        auto *amount = DanismanPage::text(fee, 12, 800, Qt::white, pillBox);
+        amount->setObjectName(QStringLiteral("ucretMetni"));
+        pillBox->layout()->addWidget(amount);
+        row->addWidget(pillBox, 0, Qt::AlignVCenter);
     }
     return box;
 }
@@ -505,7 +497,6 @@ QWidget *HaritaDetayKarti::infoSection(const QString &title, const QString &text
     QColor tint = color;
     tint.setAlphaF(0.06);
     auto *frame = pill(m_content, tint, 12);
-    frame->setObjectName(QStringLiteral("pill"));
     frame->setProperty("bolum", title);
     delete frame->layout();
     auto *column = new QVBoxLayout(frame);
@@ -528,7 +519,6 @@ QWidget *HaritaDetayKarti::infoSection(const QString &title, const QString &text
 QWidget *HaritaDetayKarti::languages()
 {
     auto *frame = pill(m_content, AppTheme::colors().background, 12);
-    frame->setObjectName(QStringLiteral("pill"));
     frame->setProperty("bolum", QStringLiteral("Diller"));
     delete frame->layout();
     auto *row = new QHBoxLayout(frame);

@@ -352,9 +352,10 @@ void ShimmerPill::paintEvent(QPaintEvent *)
     const QColor light = QColor::fromRgba(AppTheme::kBrightBlue);
     const auto s = stops(value(m_sweep, 0.5));
     QLinearGradient sweep(0, 0, width(), 0);
-    sweep.setColorAt(s[0], brand);
-    sweep.setColorAt(s[1], light);
-    sweep.setColorAt(s[2], brand);
+    // Stops outside the pill are left to the pad at either end.
+    sweep.setColorAt(std::clamp(s[0], 0.0, 1.0), brand);
+    sweep.setColorAt(std::clamp(s[1], 0.0, 1.0), light);
+    sweep.setColorAt(std::clamp(s[2], 0.0, 1.0), brand);
     BoxDecoration box;
     box.fill = sweep;
     box.radius = height() / 2.0;

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class QGraphicsOpacityEffect;
+class QPainter;
+class QRectF;
 class QVariantAnimation;
 
 // The fixed sample content of the discovery page and its cards.
@@ -108,40 +110,9 @@ private:
     KesfetIcerik::Kategori m_kategori;
 };
 
-// A popular counsellor card that a tap expands to show its figures, tags
-// and the "Profili İncele" button, and collapses again (300 ms).
-class PopulerKart : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit PopulerKart(const KesfetIcerik::PopulerDanisman &danisman, QWidget *parent = nullptr);
-    void setExpanded(bool expanded);
-    bool isExpanded() const { return m_expanded; }
-    // 0 collapsed .. 1 expanded, as drawn.
-    double openness() const { return m_open; }
-
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-Q_SIGNALS:
-    void tapped();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    QWidget *buildDetails();
-    void apply(double open);
-    int collapsedHeight() const { return 72; }
-    int detailsHeight() const;
-
-    KesfetIcerik::PopulerDanisman m_danisman;
-    bool m_expanded = false;
-    double m_open = 0;
-    QWidget *m_row = nullptr;
-    QWidget *m_details = nullptr;
-    QGraphicsOpacityEffect *m_detailsOpacity = nullptr;
-    QVariantAnimation *m_anim = nullptr;
-};
+// The card frame of the page: card colour, rounded corners, outline, a
+// shadow and the gradient bar along the left edge.
+void kesfetKartCercevesi(QPainter &p, const QRectF &r, const KesfetIcerik::Gradyan &gradient,
+                         double borderWidth, const QColor &border, double shadowBlur);
+// Room around a card for its shadow.
+inline constexpr int kKesfetGolge = 4;

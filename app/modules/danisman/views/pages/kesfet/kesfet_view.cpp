@@ -2,7 +2,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "core/responsive/app_breakpoints.h"
-#include "kesfet_kartlari.h"
+#include "kesfet_populer_kart.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "modules/danisman/views/danisman_glyphs.h"
 #include "theme/app_theme.h"
@@ -65,6 +65,12 @@ private:
     QColor m_to;
 };
 
+QString scrollBars()
+{
+    return AppTheme::scrollBarStyleSheet(Qt::transparent, AppTheme::dividerColor(),
+                                         AppTheme::textLight(), AppTheme::textGray());
+}
+
 const IconGlyph kTitleIcons[] = {DanismanGlyph::fire, DanismanGlyph::layerGroup,
                                  DanismanGlyph::star};
 } // namespace
@@ -76,6 +82,7 @@ KesfetView::KesfetView(QWidget *parent)
     setObjectName(QStringLiteral("kesfetView"));
     m_scroll = DanismanPage::transparentScroll(this);
     m_scroll->setObjectName(QStringLiteral("kesfetKaydirma"));
+    m_scroll->setStyleSheet(m_scroll->styleSheet() + scrollBars());
     auto *content = new QWidget;
     m_column = new QVBoxLayout(content);
     m_column->setSpacing(6);
@@ -152,10 +159,7 @@ QWidget *KesfetView::horizontalList(int height, const QList<QWidget *> &items)
     scroll->setObjectName(QStringLiteral("yatayListe"));
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setStyleSheet(scroll->styleSheet()
-                          + AppTheme::scrollBarStyleSheet(Qt::transparent, AppTheme::dividerColor(),
-                                                          AppTheme::textLight(),
-                                                          AppTheme::textGray()));
+    scroll->setStyleSheet(scroll->styleSheet() + scrollBars());
     auto *strip = new QWidget;
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
