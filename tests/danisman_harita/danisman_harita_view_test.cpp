@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 
@@ -377,6 +378,22 @@ private Q_SLOTS:
         view->setStyleIndex(0);
         QVERIFY(view->map()->visibleTileUrls().first().startsWith(
             QStringLiteral("https://tile.openstreetmap.org/6/")));
+
+        // Through the menu: four items in order; a choice switches the tiles.
+        QTest::mouseClick(view->findChild<QWidget *>(QStringLiteral("haritaStiliButton")),
+                          Qt::LeftButton);
+        auto *menu = view->findChild<QMenu *>(QStringLiteral("haritaStiliMenu"));
+        QVERIFY(menu);
+        QStringList names;
+        for (QAction *action : menu->actions())
+            names.append(action->text());
+        QCOMPARE(names, (QStringList{QStringLiteral("Standart"), QStringLiteral("Koyu"),
+                                     QStringLiteral("Açık"), QStringLiteral("Topografik")}));
+        TestSupport::saveScreenshot(menu, QStringLiteral("danisman_harita_stil_menusu"));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(view->styleIndex(), 1);
+        QVERIFY(view->map()->visibleTileUrls().first().contains(QStringLiteral("basemaps.cartocdn.com/dark_all/6/")));
+        menu->close();
     }
 
     void detailCard()
