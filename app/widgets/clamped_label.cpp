@@ -63,7 +63,8 @@ QStringList ClampedLabel::lines(int width) const
         line.setLineWidth(width);
         if (out.size() == m_maxLines - 1) {
             // The last allowed line takes all that is left, elided.
-            QString tail = rest.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
+            QString tail
+                = rest.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));
             out.append(fm.elidedText(tail.simplified(), Qt::ElideRight, width));
             break;
         }

@@ -2,8 +2,8 @@
 // zooming once the tiles are cached, and the tile requests those frames
 // cause (none). Tiles and photos come from a fake service on 127.0.0.1.
 // Run by hand: QT_QPA_PLATFORM=offscreen ./danisman_harita_bench
-#include "support/fake_service.h"
 #include "../support/measure.h"
+#include "support/fake_service.h"
 
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
@@ -22,8 +22,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -47,10 +47,10 @@ QByteArray png(const QColor &colour, int side)
 
 int tileRequests(const FakeService &service)
 {
-    return int(std::count_if(service.requests().cbegin(), service.requests().cend(),
-                             [](const FakeService::Request &r) {
-                                 return r.path.startsWith(QLatin1String("/tiles/"));
-                             }));
+    return int(std::count_if(
+        service.requests().cbegin(), service.requests().cend(), [](const FakeService::Request &r) {
+            return r.path.startsWith(QLatin1String("/tiles/"));
+        }));
 }
 
 double threadCpuMs()
@@ -100,12 +100,13 @@ int main(int argc, char **argv)
                  {"boylam", 26.5 + random.bounded(18.0)},
                  {"is_online", i % 3 == 0}};
         if (i % 7 == 0) // one in seven with a photo, 300 different ones
-            row["foto_url"] = QString(service.baseUrl() + QStringLiteral("/foto/%1.png").arg(i % 300))
-                                  .toStdString();
+            row["foto_url"]
+                = QString(service.baseUrl() + QStringLiteral("/foto/%1.png").arg(i % 300))
+                      .toStdString();
         rows.push_back(row);
     }
-    const QByteArray list = QByteArray::fromStdString(
-        Json{{"success", true}, {"data", rows}}.dump());
+    const QByteArray list
+        = QByteArray::fromStdString(Json{{"success", true}, {"data", rows}}.dump());
     service.setResponder([&](const FakeService::Request &r) {
         FakeService::Reply reply;
         if (r.path.endsWith(QLatin1String("danismanlar.php"))) {

@@ -151,18 +151,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("enlem"); // JSON text
         QTest::addColumn<QString>("boylam");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("approved, placed") << "onaylandi" << "41.0" << "29.0"
+        QTest::newRow("approved, placed") << "onaylandi"
+                                          << "41.0"
+                                          << "29.0"
                                           << "1/1 danışman haritada";
-        QTest::newRow("latitude 0") << "onaylandi" << "0" << "29.0" << "0/1 danışman haritada";
-        QTest::newRow("longitude 0") << "onaylandi" << "41.0" << "0.0" << "0/1 danışman haritada";
-        QTest::newRow("longitude missing") << "onaylandi" << "41.0" << "null"
+        QTest::newRow("latitude 0") << "onaylandi"
+                                    << "0"
+                                    << "29.0"
+                                    << "0/1 danışman haritada";
+        QTest::newRow("longitude 0") << "onaylandi"
+                                     << "41.0"
+                                     << "0.0"
+                                     << "0/1 danışman haritada";
+        QTest::newRow("longitude missing") << "onaylandi"
+                                           << "41.0"
+                                           << "null"
                                            << "0/1 danışman haritada";
-        QTest::newRow("text that reads as a number") << "onaylandi" << "\"41.5\"" << "\"29\""
+        QTest::newRow("text that reads as a number") << "onaylandi"
+                                                     << "\"41.5\""
+                                                     << "\"29\""
                                                      << "1/1 danışman haritada";
-        QTest::newRow("text that does not") << "onaylandi" << "\"41,5 K\"" << "29.0"
+        QTest::newRow("text that does not") << "onaylandi"
+                                            << "\"41,5 K\""
+                                            << "29.0"
                                             << "0/1 danışman haritada";
-        QTest::newRow("waiting") << "beklemede" << "41.0" << "29.0" << "Danışman yükleniyor...";
-        QTest::newRow("approval in other case") << "Onaylandi" << "41.0" << "29.0"
+        QTest::newRow("waiting") << "beklemede"
+                                 << "41.0"
+                                 << "29.0"
+                                 << "Danışman yükleniyor...";
+        QTest::newRow("approval in other case") << "Onaylandi"
+                                                << "41.0"
+                                                << "29.0"
                                                 << "Danışman yükleniyor...";
     }
     void countsOfOneCounsellor()
@@ -208,7 +227,8 @@ private Q_SLOTS:
         answer(tenCounsellors());
         auto view = openPage();
         QCOMPARE(view->map()->markers().size(), 5);
-        service->script(kHesap, FakeService::json(Json{{"success", false}, {"message", "Hata"}}, 500));
+        service->script(kHesap,
+                        FakeService::json(Json{{"success", false}, {"message", "Hata"}}, 500));
         view->refreshData();
         QVERIFY(view->isLoading());
         QVERIFY(waitUntil([&] { return !view->isLoading(); }));
@@ -317,7 +337,9 @@ private Q_SLOTS:
         auto *area = view->findChild<QWidget *>(QStringLiteral("haritaAlani"));
         auto *fabs = view->findChild<QWidget *>(QStringLiteral("haritaDugmeleri"));
         auto *badge = view->findChild<QWidget *>(QStringLiteral("haritaSayiRozeti"));
-        const auto lift = [&](QWidget *w) { return area->height() - w->geometry().bottom() - 1; };
+        const auto lift = [&](QWidget *w) {
+            return area->height() - w->geometry().bottom() - 1;
+        };
         QCOMPARE(lift(fabs), none);
         view->selectDanisman(1);
         QCOMPARE(lift(fabs), collapsed);
@@ -371,8 +393,8 @@ private Q_SLOTS:
         const QStringList urls = view->map()->visibleTileUrls();
         QVERIFY(!urls.isEmpty());
         for (const QString &url : urls) {
-            QVERIFY2(url.contains(QRegularExpression(
-                         QStringLiteral("^https://[abc]\\.tile\\.opentopomap\\.org/6/\\d+/\\d+\\.png$"))),
+            QVERIFY2(url.contains(QRegularExpression(QStringLiteral(
+                         "^https://[abc]\\.tile\\.opentopomap\\.org/6/\\d+/\\d+\\.png$"))),
                      qPrintable(url));
         }
         view->setStyleIndex(0);
@@ -387,21 +409,29 @@ private Q_SLOTS:
         QStringList names;
         for (QAction *action : menu->actions())
             names.append(action->text());
-        QCOMPARE(names, (QStringList{QStringLiteral("Standart"), QStringLiteral("Koyu"),
-                                     QStringLiteral("Açık"), QStringLiteral("Topografik")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("Standart"),
+                              QStringLiteral("Koyu"),
+                              QStringLiteral("Açık"),
+                              QStringLiteral("Topografik")}));
         TestSupport::saveScreenshot(menu, QStringLiteral("danisman_harita_stil_menusu"));
         menu->actions().at(1)->trigger();
         QCOMPARE(view->styleIndex(), 1);
-        QVERIFY(view->map()->visibleTileUrls().first().contains(QStringLiteral("basemaps.cartocdn.com/dark_all/6/")));
+        QVERIFY(view->map()->visibleTileUrls().first().contains(
+            QStringLiteral("basemaps.cartocdn.com/dark_all/6/")));
         menu->close();
     }
 
     void detailCard()
     {
         Json row = danisman(7, "onaylandi", 41.0, 29.0);
-        row["uzmanlik_alanlari"] = Json::array(
-            {"Aile Danışmanlığı", "Oyun Terapisi", "EMDR", "Stres Yönetimi", "Sınav Kaygısı",
-             "Kariyer Danışmanlığı", "Psikoeğitim"});
+        row["uzmanlik_alanlari"] = Json::array({"Aile Danışmanlığı",
+                                                "Oyun Terapisi",
+                                                "EMDR",
+                                                "Stres Yönetimi",
+                                                "Sınav Kaygısı",
+                                                "Kariyer Danışmanlığı",
+                                                "Psikoeğitim"});
         row["rating"] = 4.5;
         row["degerlendirme_sayisi"] = 12;
         row["seans_ucreti"] = 749.6;
@@ -446,15 +476,18 @@ private Q_SLOTS:
     void profileButtonOpensTheDetailRoute()
     {
         answer(tenCounsellors());
-        AppNavigator nav({{QStringLiteral("/kok"), [] { return new QWidget; }, {},
-                           RouteTransition::fade},
-                          {QStringLiteral("/danisman/detay/:id"), [] { return new QWidget; }, {},
-                           RouteTransition::slide}});
+        AppNavigator nav(
+            {{QStringLiteral("/kok"), [] { return new QWidget; }, {}, RouteTransition::fade},
+             {QStringLiteral("/danisman/detay/:id"),
+              [] { return new QWidget; },
+              {},
+              RouteTransition::slide}});
         nav.replaceAll(QStringLiteral("/kok"));
         auto view = openPage();
         view->selectDanisman(4);
-        QTest::mouseClick(view->card()->findChild<QWidget *>(QStringLiteral("profiliGoruntuleButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            view->card()->findChild<QWidget *>(QStringLiteral("profiliGoruntuleButton")),
+            Qt::LeftButton);
         QCOMPARE(nav.depth(), 2);
         QCOMPARE(nav.parameter(QStringLiteral("id")), QStringLiteral("4"));
         QVERIFY(view->selected()); // the map keeps its state for the way back
@@ -480,7 +513,8 @@ private Q_SLOTS:
     void screenshots()
     {
         // Tiles from the fake service, so the pictures show a map.
-        qputenv("NUVELA_HARITA_OSM_BASE_URL", (service->baseUrl() + QStringLiteral("/tiles")).toUtf8());
+        qputenv("NUVELA_HARITA_OSM_BASE_URL",
+                (service->baseUrl() + QStringLiteral("/tiles")).toUtf8());
         const QByteArray png = tilePng();
         service->setResponder([png](const FakeService::Request &) {
             FakeService::Reply reply;
@@ -490,7 +524,8 @@ private Q_SLOTS:
         });
         Json list = tenCounsellors();
         list[0]["is_online"] = true;
-        list[0]["uzmanlik_alanlari"] = Json::array({"Sınav Kaygısı", "Kariyer Danışmanlığı", "EMDR"});
+        list[0]["uzmanlik_alanlari"]
+            = Json::array({"Sınav Kaygısı", "Kariyer Danışmanlığı", "EMDR"});
         list[0]["rating"] = 4.5;
         list[0]["degerlendirme_sayisi"] = 12;
         list[0]["deneyim_yili"] = 9;
@@ -509,7 +544,8 @@ private Q_SLOTS:
             QTest::qWait(300);
             TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_harita"), width);
             view->selectDanisman(1);
-            TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_harita_secili"), width);
+            TestSupport::saveScreenshot(
+                view.get(), QStringLiteral("danisman_harita_secili"), width);
             view->toggleCard();
             TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_harita_acik"), width);
         }

@@ -54,7 +54,6 @@ private Q_SLOTS:
         auth->changeTabDesktop(3);
         QVERIFY(qobject_cast<KesfetView *>(home.shell()->currentPage()));
         TestSupport::saveScreenshot(&home, QStringLiteral("home_kesfet"), 900);
-
     }
 
     // Narrow: the discovery tab stands in the bottom-bar stack under its header.
@@ -68,8 +67,8 @@ private Q_SLOTS:
         auth->changeTab(3);
         QCoreApplication::processEvents();
         const auto pages = home.findChildren<KesfetView *>();
-        QVERIFY(std::any_of(pages.cbegin(), pages.cend(),
-                            [](KesfetView *v) { return v->isVisible(); }));
+        QVERIFY(std::any_of(
+            pages.cbegin(), pages.cend(), [](KesfetView *v) { return v->isVisible(); }));
         TestSupport::saveScreenshot(&home, QStringLiteral("home_kesfet"), 500);
     }
 

@@ -99,7 +99,8 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("from");
         QTest::newRow("Eğitim") << "Eğitim" << uint(Fa::graduationCap.code) << QColor(0x11998E);
         QTest::newRow("Yüz Yüze") << "Yüz Yüze" << uint(Fa::handshake.code) << QColor(0x5C6BC0);
-        QTest::newRow("Çift Terapisi") << "Çift Terapisi" << uint(Fa::heart.code) << QColor(0xAD1457);
+        QTest::newRow("Çift Terapisi")
+            << "Çift Terapisi" << uint(Fa::heart.code) << QColor(0xAD1457);
         QTest::newRow("İlişki is no tag") << "İlişki" << uint(Fa::tag.code) << QColor(0x607D8B);
         QTest::newRow("case matters") << "online" << uint(Fa::tag.code) << QColor(0x607D8B);
     }
@@ -119,14 +120,19 @@ private Q_SLOTS:
         view->toggleCard(1);
         QStringList figures;
         for (QWidget *w : card->findChildren<QWidget *>(QStringLiteral("kartRakami")))
-            figures.append(w->property("etiket").toString() + u'=' + w->property("deger").toString());
-        QCOMPARE(figures, (QStringList{QStringLiteral("Puan=4.8"), QStringLiteral("Yıl=18"),
-                                       QStringLiteral("Seans=120")}));
+            figures.append(w->property("etiket").toString() + u'='
+                           + w->property("deger").toString());
+        QCOMPARE(figures,
+                 (QStringList{QStringLiteral("Puan=4.8"),
+                              QStringLiteral("Yıl=18"),
+                              QStringLiteral("Seans=120")}));
         QStringList chips;
         for (QWidget *w : card->findChildren<QWidget *>(QStringLiteral("etiketCipi")))
             chips.append(w->property("etiket").toString());
-        QCOMPARE(chips, (QStringList{QStringLiteral("Eğitim"), QStringLiteral("Kariyer"),
-                                     QStringLiteral("Yüz Yüze")}));
+        QCOMPARE(chips,
+                 (QStringList{QStringLiteral("Eğitim"),
+                              QStringLiteral("Kariyer"),
+                              QStringLiteral("Yüz Yüze")}));
     }
 
     void screenshots()

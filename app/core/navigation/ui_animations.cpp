@@ -22,8 +22,8 @@ int UiAnimations::duration(int ms)
     return g_enabled ? ms : 0;
 }
 
-QVariantAnimation *UiAnimations::pingPong(QObject *parent, double from, double to, int ms,
-                                          const QEasingCurve &curve)
+QVariantAnimation *
+UiAnimations::pingPong(QObject *parent, double from, double to, int ms, const QEasingCurve &curve)
 {
     auto *animation = new QVariantAnimation(parent);
     animation->setStartValue(from);

@@ -14,6 +14,6 @@ void setEnabled(bool on);
 int duration(int ms = kPageTransitionMs);
 // An animation from `from` to `to` over `ms` and back again, without end
 // once started (pulses, glows, breathing icons).
-QVariantAnimation *pingPong(QObject *parent, double from, double to, int ms,
-                            const QEasingCurve &curve);
+QVariantAnimation *
+pingPong(QObject *parent, double from, double to, int ms, const QEasingCurve &curve);
 } // namespace UiAnimations

@@ -360,11 +360,8 @@ const QPixmap &TileMapView::avatarSprite(const Marker &marker)
     return m_lastSprite;
 }
 
-void TileMapView::paintAvatar(QPainter &painter,
-                              const Marker &marker,
-                              const QPointF &at,
-                              bool selected,
-                              const QPixmap &photo)
+void TileMapView::paintAvatar(
+    QPainter &painter, const Marker &marker, const QPointF &at, bool selected, const QPixmap &photo)
 {
     const double radius = selected ? 26 : 22;
     QPointF centre = at;

@@ -5,12 +5,12 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
-#include "pages/harita/danisman_harita_view.h"
-#include "pages/kesfet/kesfet_view.h"
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/degerlendirmeler_view.h"
+#include "pages/harita/danisman_harita_view.h"
 #include "pages/istatistikler_view.h"
+#include "pages/kesfet/kesfet_view.h"
 #include "pages/mesajlar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
@@ -99,10 +99,7 @@ HomePageTable DanismanHomePages::table()
          QStringLiteral("istatistikler"),
          embedded<IstatistiklerView>()},
         {10, QStringLiteral("Ayarlar"), QStringLiteral("ayarlar"), embedded<AyarlarView>()},
-        {11,
-         QStringLiteral("Harita"),
-         QStringLiteral("harita"),
-         embedded<DanismanHaritaView>()},
+        {11, QStringLiteral("Harita"), QStringLiteral("harita"), embedded<DanismanHaritaView>()},
         {12,
          QStringLiteral("Üniversiteler"),
          QStringLiteral("universiteler"),

@@ -71,29 +71,26 @@ int DanismanPage::margin() const
     return AppBreakpoints::isMobile(this) ? 16 : 28;
 }
 
-QFrame *DanismanPage::pill(QWidget *parent,
-                           const QString &background,
-                           double radius,
-                           const QColor &border)
+QFrame *
+DanismanPage::pill(QWidget *parent, const QString &background, double radius, const QColor &border)
 {
     auto *frame = new QFrame(parent);
     frame->setProperty("pill", true);
-    frame->setStyleSheet(QStringLiteral("QFrame[pill=\"true\"] { background: %1; border-radius: %2px; %3 }")
-                             .arg(background)
-                             .arg(radius)
-                             .arg(border.isValid() ? QStringLiteral("border: 1px solid %1;")
-                                                         .arg(AppTheme::css(border))
-                                                   : QStringLiteral("border: none;")));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame[pill=\"true\"] { background: %1; border-radius: %2px; %3 }")
+            .arg(background)
+            .arg(radius)
+            .arg(border.isValid()
+                     ? QStringLiteral("border: 1px solid %1;").arg(AppTheme::css(border))
+                     : QStringLiteral("border: none;")));
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(8, 3, 8, 3);
     row->setSpacing(4);
     return frame;
 }
 
-QFrame *DanismanPage::pill(QWidget *parent,
-                           const QColor &background,
-                           double radius,
-                           const QColor &border)
+QFrame *
+DanismanPage::pill(QWidget *parent, const QColor &background, double radius, const QColor &border)
 {
     return pill(parent, AppTheme::css(background), radius, border);
 }

@@ -46,16 +46,21 @@ public:
     text(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
     // A rounded frame (any CSS background, a solid colour or a gradient)
     // with a tight row layout for a glyph and a text.
-    static QFrame *pill(QWidget *parent, const QString &background, double radius,
-                        const QColor &border = {});
-    static QFrame *pill(QWidget *parent, const QColor &background, double radius,
-                        const QColor &border = {});
+    static QFrame *
+    pill(QWidget *parent, const QString &background, double radius, const QColor &border = {});
+    static QFrame *
+    pill(QWidget *parent, const QColor &background, double radius, const QColor &border = {});
     // A glyph as a small fixed label.
     static QLabel *glyph(const IconGlyph &icon, int size, const QColor &color, QWidget *parent);
     // A pill holding a glyph and a text in one colour (the glyph in its own
     // when `iconColor` is given).
-    static QFrame *chip(const IconGlyph &icon, const QString &text, int size, int weight,
-                        const QColor &color, const QColor &background, QWidget *parent,
+    static QFrame *chip(const IconGlyph &icon,
+                        const QString &text,
+                        int size,
+                        int weight,
+                        const QColor &color,
+                        const QColor &background,
+                        QWidget *parent,
                         const QColor &iconColor = {});
     // A rounded square in the colours' gradient, holding the glyph in white.
     static QLabel *

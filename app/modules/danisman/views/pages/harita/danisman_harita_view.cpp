@@ -78,7 +78,8 @@ protected:
         p.setFont(AppTypography::font(14, m_current ? 700 : 500));
         p.setPen(m_current ? accent : AppTheme::textDark());
         p.drawText(QRectF(tile.right() + 12, row.top(), row.width() - 90, row.height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, m_stil.tiles.name);
+                   Qt::AlignVCenter | Qt::AlignLeft,
+                   m_stil.tiles.name);
         if (m_current) {
             const QRectF check(row.right() - 30, row.center().y() - 10, 20, 20);
             p.setPen(Qt::NoPen);
@@ -145,8 +146,9 @@ DanismanHaritaView::DanismanHaritaView(bool showShell, QWidget *parent)
     m_cardSlide->setStartValue(0.0);
     m_cardSlide->setEndValue(1.0);
     m_cardSlide->setDuration(500);
-    connect(m_cardSlide, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { setCardProgress(v.toDouble()); });
+    connect(m_cardSlide, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        setCardProgress(v.toDouble());
+    });
     connect(m_cardSlide, &QVariantAnimation::finished, this, [this] {
         if (m_cardSlide->direction() != QAbstractAnimation::Backward)
             return;
@@ -166,8 +168,9 @@ DanismanHaritaView::DanismanHaritaView(bool showShell, QWidget *parent)
             b->setOuterScale(s);
         m_countBadge->setOuterScale(s);
     };
-    connect(m_fabScale, &QVariantAnimation::valueChanged, this,
-            [applyFabScale](const QVariant &v) { applyFabScale(v.toDouble()); });
+    connect(m_fabScale, &QVariantAnimation::valueChanged, this, [applyFabScale](const QVariant &v) {
+        applyFabScale(v.toDouble());
+    });
     if (UiAnimations::enabled()) {
         applyFabScale(0);
         QTimer::singleShot(500, this, [this] { m_fabScale->start(); });
@@ -193,9 +196,10 @@ QWidget *DanismanHaritaView::buildTopBar()
     m_topBar->setObjectName(QStringLiteral("haritaUstBar"));
     QColor glass = AppTheme::surfaceColor();
     glass.setAlphaF(0.85);
-    m_topBar->setStyleSheet(QStringLiteral("#haritaUstBar { background: %1; border: 1px solid %2; "
-                                           "border-radius: 18px; }")
-                                .arg(AppTheme::css(glass), AppTheme::css(AppTheme::dividerColor())));
+    m_topBar->setStyleSheet(
+        QStringLiteral("#haritaUstBar { background: %1; border: 1px solid %2; "
+                       "border-radius: 18px; }")
+            .arg(AppTheme::css(glass), AppTheme::css(AppTheme::dividerColor())));
     margins->addWidget(m_topBar);
 
     auto *row = new QHBoxLayout(m_topBar);
@@ -208,8 +212,8 @@ QWidget *DanismanHaritaView::buildTopBar()
     texts->setSpacing(2);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    titleRow->addWidget(label(QStringLiteral("Danışman Haritası"), 15, 800, AppTheme::textDark(),
-                              m_topBar));
+    titleRow->addWidget(
+        label(QStringLiteral("Danışman Haritası"), 15, 800, AppTheme::textDark(), m_topBar));
     m_countPill = new QLabel(m_topBar);
     m_countPill->setObjectName(QStringLiteral("haritaSayiPill"));
     m_countPill->setFont(AppTypography::font(10, 700));
@@ -260,10 +264,10 @@ void DanismanHaritaView::showStyleMenu()
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("haritaStiliMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; "
-                                       "border-radius: 12px; padding: 4px; }")
-                            .arg(AppTheme::css(AppTheme::surfaceColor()),
-                                 AppTheme::css(AppTheme::dividerColor())));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: %1; border: 1px solid %2; "
+                       "border-radius: 12px; padding: 4px; }")
+            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
     for (int i = 0; i < m_styles.size(); ++i) {
         auto *action = new QWidgetAction(menu);
         action->setText(m_styles.at(i).tiles.name);
@@ -324,7 +328,9 @@ QWidget *DanismanHaritaView::buildMap()
     m_card->hide();
     connect(m_card, &HaritaDetayKarti::closeRequested, this, &DanismanHaritaView::deselectDanisman);
     connect(m_card, &HaritaDetayKarti::expandToggled, this, &DanismanHaritaView::toggleCard);
-    connect(m_card, &HaritaDetayKarti::profileRequested, this,
+    connect(m_card,
+            &HaritaDetayKarti::profileRequested,
+            this,
             &DanismanHaritaView::openSelectedProfile);
 
     m_fabs = new QWidget(m_mapArea);
@@ -332,21 +338,28 @@ QWidget *DanismanHaritaView::buildMap()
     auto *fabColumn = new QVBoxLayout(m_fabs);
     fabColumn->setContentsMargins(0, 0, 0, 0);
     fabColumn->setSpacing(8);
-    auto *zoomIn = buildMapFab(DanismanGlyph::plus, QStringLiteral("Yakınlaştır"),
-                               {kBrand, kLightBlue}, m_fabs);
-    auto *zoomOut = buildMapFab(DanismanGlyph::minus, QStringLiteral("Uzaklaştır"),
-                                {QColor(0xFF3949AB), QColor(0xFF7986CB)}, m_fabs);
-    auto *home = buildMapFab(DanismanGlyph::crosshairs, QStringLiteral("Türkiye'ye Odaklan"),
-                             {QColor(0xFFFB8C00), QColor(0xFFFFC107)}, m_fabs);
+    auto *zoomIn = buildMapFab(
+        DanismanGlyph::plus, QStringLiteral("Yakınlaştır"), {kBrand, kLightBlue}, m_fabs);
+    auto *zoomOut = buildMapFab(DanismanGlyph::minus,
+                                QStringLiteral("Uzaklaştır"),
+                                {QColor(0xFF3949AB), QColor(0xFF7986CB)},
+                                m_fabs);
+    auto *home = buildMapFab(DanismanGlyph::crosshairs,
+                             QStringLiteral("Türkiye'ye Odaklan"),
+                             {QColor(0xFFFB8C00), QColor(0xFFFFC107)},
+                             m_fabs);
     zoomIn->setObjectName(QStringLiteral("yakinlastirButton"));
     zoomOut->setObjectName(QStringLiteral("uzaklastirButton"));
     home->setObjectName(QStringLiteral("turkiyeButton"));
-    connect(zoomIn, &PressScaleButton::clicked, this,
-            [this] { m_map->moveTo(m_map->center(), m_map->zoom() + 1); });
-    connect(zoomOut, &PressScaleButton::clicked, this,
-            [this] { m_map->moveTo(m_map->center(), m_map->zoom() - 1); });
-    connect(home, &PressScaleButton::clicked, this,
-            [this] { m_map->moveTo({kStartLat, kStartLon}, kStartZoom); });
+    connect(zoomIn, &PressScaleButton::clicked, this, [this] {
+        m_map->moveTo(m_map->center(), m_map->zoom() + 1);
+    });
+    connect(zoomOut, &PressScaleButton::clicked, this, [this] {
+        m_map->moveTo(m_map->center(), m_map->zoom() - 1);
+    });
+    connect(home, &PressScaleButton::clicked, this, [this] {
+        m_map->moveTo({kStartLat, kStartLon}, kStartZoom);
+    });
     for (PressScaleButton *b : {zoomIn, zoomOut, home})
         fabColumn->addWidget(b);
     m_fabs->adjustSize();
@@ -369,22 +382,25 @@ QWidget *DanismanHaritaView::buildEmptyState(QWidget *parent)
 {
     auto *card = new QFrame(parent);
     card->setObjectName(QStringLiteral("haritaBosDurum"));
-    card->setStyleSheet(QStringLiteral("#haritaBosDurum { background: %1; border: 1px solid %2; "
-                                       "border-radius: 24px; }")
-                            .arg(AppTheme::css(AppTheme::surfaceColor()),
-                                 AppTheme::css(AppTheme::dividerColor())));
+    card->setStyleSheet(
+        QStringLiteral("#haritaBosDurum { background: %1; border: 1px solid %2; "
+                       "border-radius: 24px; }")
+            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(10);
     column->addWidget(new PopInIcon(card), 0, Qt::AlignHCenter);
-    auto *title = label(QStringLiteral("Haritada danışman bulunamadı"), 17, 800,
-                        AppTheme::textDark(), card);
+    auto *title = label(
+        QStringLiteral("Haritada danışman bulunamadı"), 17, 800, AppTheme::textDark(), card);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     column->addWidget(title);
     auto *text = label(QStringLiteral("Henüz konumunu paylaşan danışman yok.\nDanışmanlar profil "
                                       "düzenleme sayfasından konum ekleyebilir."),
-                       13, 400, AppTheme::textGray(), card);
+                       13,
+                       400,
+                       AppTheme::textGray(),
+                       card);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     column->addWidget(text);
@@ -459,8 +475,8 @@ void DanismanHaritaView::onListChanged()
 
 void DanismanHaritaView::selectDanisman(qint64 id)
 {
-    const auto found = std::find_if(m_onMap.cbegin(), m_onMap.cend(),
-                                    [id](const DanismanModel &d) { return d.id == id; });
+    const auto found = std::find_if(
+        m_onMap.cbegin(), m_onMap.cend(), [id](const DanismanModel &d) { return d.id == id; });
     if (found == m_onMap.cend())
         return;
     m_selected = *found;
@@ -558,8 +574,10 @@ void DanismanHaritaView::placeOverlays()
     const int emptyHeight = m_emptyState->heightForWidth(m_emptyState->width()) > 0
                                 ? m_emptyState->heightForWidth(m_emptyState->width())
                                 : m_emptyState->sizeHint().height();
-    m_emptyState->setGeometry((w - m_emptyState->width()) / 2, std::max(32, (h - emptyHeight) / 2),
-                              m_emptyState->width(), emptyHeight);
+    m_emptyState->setGeometry((w - m_emptyState->width()) / 2,
+                              std::max(32, (h - emptyHeight) / 2),
+                              m_emptyState->width(),
+                              emptyHeight);
 
     if (m_selected) {
         // The card's own rect carries a margin for its shadow.

@@ -72,8 +72,10 @@ private:
     QToolButton *buildMapStyleButton();
     QWidget *buildMap();
     QWidget *buildEmptyState(QWidget *parent);
-    PressScaleButton *buildMapFab(const IconGlyph &icon, const QString &tooltip,
-                                  const QList<QColor> &gradient, QWidget *parent);
+    PressScaleButton *buildMapFab(const IconGlyph &icon,
+                                  const QString &tooltip,
+                                  const QList<QColor> &gradient,
+                                  QWidget *parent);
     void showStyleMenu();
     void loadData();
     void onListChanged();

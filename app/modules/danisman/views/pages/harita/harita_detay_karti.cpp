@@ -60,7 +60,9 @@ public:
     {
         setObjectName(QStringLiteral("profilAvatari"));
         setFixedSize(64, 64);
-        connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, this,
+        connect(&NetworkImageCache::instance(),
+                &NetworkImageCache::finished,
+                this,
                 [this](const QString &url, int width, bool) {
                     if (url == m_url && width == kAvatarPhotoWidth)
                         update();
@@ -278,7 +280,7 @@ int HaritaDetayKarti::heightFor(int width) const
         return 0;
     const int inner = width - 2 * kShadow - 4;
     const int content = (m_column->hasHeightForWidth() ? m_column->heightForWidth(inner)
-                                                        : m_content->sizeHint().height())
+                                                       : m_content->sizeHint().height())
                         + 2 * kInset;
     const int max = m_expanded ? kMaxHeightExpanded : kMaxHeight;
     return std::min(content, max) + 2 * kShadow;
@@ -300,14 +302,20 @@ void HaritaDetayKarti::rebuild()
     if (m_expanded) {
         const QColor blue(0xFF1E88E5), purple(0xFF8E24AA), teal(0xFF00897B);
         if (!m_danisman.hakkinda.isEmpty())
-            m_column->addWidget(
-                infoSection(QStringLiteral("Hakkında"), m_danisman.hakkinda, 4, Fa::circleInfo, blue));
+            m_column->addWidget(infoSection(
+                QStringLiteral("Hakkında"), m_danisman.hakkinda, 4, Fa::circleInfo, blue));
         if (!m_danisman.egitimBilgileri.isEmpty())
-            m_column->addWidget(infoSection(QStringLiteral("Eğitim"), m_danisman.egitimBilgileri, 3,
-                                            Fa::graduationCap, purple));
+            m_column->addWidget(infoSection(QStringLiteral("Eğitim"),
+                                            m_danisman.egitimBilgileri,
+                                            3,
+                                            Fa::graduationCap,
+                                            purple));
         if (!m_danisman.calismaSaatleri.isEmpty())
             m_column->addWidget(infoSection(QStringLiteral("Çalışma Saatleri"),
-                                            m_danisman.calismaSaatleri, 3, Fa::clock, teal));
+                                            m_danisman.calismaSaatleri,
+                                            3,
+                                            Fa::clock,
+                                            teal));
         if (!m_danisman.diller.isEmpty())
             m_column->addWidget(languages());
     }
@@ -352,9 +360,8 @@ QWidget *HaritaDetayKarti::header()
     pin->layout()->addWidget(glyph(Fa::locationDot, 10, QColor(0xFFE53935), pin));
     placeRow->addWidget(pin);
     const QString location = m_danisman.location();
-    auto *place = new ElidedLabel(location.isEmpty() ? QStringLiteral("Konum belirtilmemiş")
-                                                     : location,
-                                  box);
+    auto *place = new ElidedLabel(
+        location.isEmpty() ? QStringLiteral("Konum belirtilmemiş") : location, box);
     place->setObjectName(QStringLiteral("kartKonum"));
     place->setFont(AppTypography::font(12));
     place->setColor(AppTheme::textGray());
@@ -420,12 +427,17 @@ QWidget *HaritaDetayKarti::ratingAndStats()
     value->setObjectName(QStringLiteral("puanMetni"));
     rating->layout()->addWidget(value);
     auto *count = DanismanPage::text(QStringLiteral(" (%1)").arg(m_danisman.degerlendirmeSayisi),
-                                     11, 400, AppTheme::textGray(), rating);
+                                     11,
+                                     400,
+                                     AppTheme::textGray(),
+                                     rating);
     count->setObjectName(QStringLiteral("degerlendirmeSayisi"));
     rating->layout()->addWidget(count);
     row->addWidget(rating);
 
-    const auto stat = [&](const IconGlyph &icon, qint64 number, const QString &unit,
+    const auto stat = [&](const IconGlyph &icon,
+                          qint64 number,
+                          const QString &unit,
                           const QString &name) {
         auto *chip = pill(box, AppTheme::colors().background, 10);
         chip->layout()->addWidget(glyph(icon, 10, AppTheme::primary(), chip));
@@ -435,8 +447,13 @@ QWidget *HaritaDetayKarti::ratingAndStats()
         chip->layout()->addWidget(DanismanPage::text(unit, 11, 400, AppTheme::textGray(), chip));
         row->addWidget(chip);
     };
-    stat(Fa::briefcase, m_danisman.deneyimYili, QStringLiteral("yıl"), QStringLiteral("deneyimYili"));
-    stat(Fa::calendarCheck, m_danisman.tamamlananSeans, QStringLiteral("seans"),
+    stat(Fa::briefcase,
+         m_danisman.deneyimYili,
+         QStringLiteral("yıl"),
+         QStringLiteral("deneyimYili"));
+    stat(Fa::calendarCheck,
+         m_danisman.tamamlananSeans,
+         QStringLiteral("seans"),
          QStringLiteral("tamamlananSeans"));
     row->addStretch(1);
 
@@ -445,9 +462,12 @@ QWidget *HaritaDetayKarti::ratingAndStats()
     auto *dot = new PulsingDot(7, presence);
     dot->setActive(online);
     presence->layout()->addWidget(dot);
-    auto *label = DanismanPage::text(online ? QStringLiteral("Çevrimiçi") : QStringLiteral("Çevrimdışı"),
-                                     11, 700, online ? QColor(0xFF2E7D32) : AppTheme::textGray(),
-                                     presence);
+    auto *label
+        = DanismanPage::text(online ? QStringLiteral("Çevrimiçi") : QStringLiteral("Çevrimdışı"),
+                             11,
+                             700,
+                             online ? QColor(0xFF2E7D32) : AppTheme::textGray(),
+                             presence);
     label->setObjectName(QStringLiteral("durumRozeti"));
     presence->layout()->addWidget(label);
     row->addWidget(presence);
@@ -460,15 +480,15 @@ QWidget *HaritaDetayKarti::sessionInfo()
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    const auto badge = [&](const IconGlyph &icon, const QString &text, const QColor &color,
-                           const QColor &tint) {
-        auto *b = pill(box, tint, 10);
-        b->setObjectName(QStringLiteral("gorusmeTuru"));
-        b->setProperty("metin", text);
-        b->layout()->addWidget(glyph(icon, 11, color, b));
-        b->layout()->addWidget(DanismanPage::text(text, 11, 700, color, b));
-        row->addWidget(b);
-    };
+    const auto badge
+        = [&](const IconGlyph &icon, const QString &text, const QColor &color, const QColor &tint) {
+              auto *b = pill(box, tint, 10);
+              b->setObjectName(QStringLiteral("gorusmeTuru"));
+              b->setProperty("metin", text);
+              b->layout()->addWidget(glyph(icon, 11, color, b));
+              b->layout()->addWidget(DanismanPage::text(text, 11, 700, color, b));
+              row->addWidget(b);
+          };
     if (m_danisman.onlineGorusme)
         badge(Fa::video, QStringLiteral("Online"), QColor(0xFF1E88E5), QColor(0xFFE3F2FD));
     if (m_danisman.yuzyuzeGorusme)
@@ -491,8 +511,11 @@ QWidget *HaritaDetayKarti::sessionInfo()
     return box;
 }
 
-QWidget *HaritaDetayKarti::infoSection(const QString &title, const QString &text, int maxLines,
-                                       const IconGlyph &icon, const QColor &color)
+QWidget *HaritaDetayKarti::infoSection(const QString &title,
+                                       const QString &text,
+                                       int maxLines,
+                                       const IconGlyph &icon,
+                                       const QColor &color)
 {
     QColor tint = color;
     tint.setAlphaF(0.06);
@@ -544,7 +567,8 @@ QWidget *HaritaDetayKarti::languages()
 
 QWidget *HaritaDetayKarti::expandToggle()
 {
-    return new GenisletmeSeridi(m_expanded, [this] { Q_EMIT expandToggled(); }, m_content);
+    return new GenisletmeSeridi(
+        m_expanded, [this] { Q_EMIT expandToggled(); }, m_content);
 }
 
 QWidget *HaritaDetayKarti::actionButton()

@@ -44,8 +44,11 @@ private:
     QWidget *expertiseTags();
     QWidget *ratingAndStats();
     QWidget *sessionInfo();
-    QWidget *infoSection(const QString &title, const QString &text, int maxLines,
-                         const IconGlyph &icon, const QColor &color);
+    QWidget *infoSection(const QString &title,
+                         const QString &text,
+                         int maxLines,
+                         const IconGlyph &icon,
+                         const QColor &color);
     QWidget *languages();
     QWidget *expandToggle();
     QWidget *actionButton();

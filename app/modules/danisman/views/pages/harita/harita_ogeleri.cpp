@@ -227,19 +227,26 @@ void PressScaleButton::paintEvent(QPaintEvent *)
     double x = box.center().x() - total / 2;
     const double cy = box.center().y();
     if (iconW > 0) {
-        Icons::paint(p, QRectF(x, cy - iconW / 2, iconW, iconW), m_look.icon, m_look.foreground,
+        Icons::paint(p,
+                     QRectF(x, cy - iconW / 2, iconW, iconW),
+                     m_look.icon,
+                     m_look.foreground,
                      m_look.iconSize);
         x += iconW + gap;
     }
     if (textW > 0) {
         p.setPen(m_look.foreground);
-        p.drawText(QRectF(x, box.top(), textW + 1, box.height()), Qt::AlignVCenter | Qt::AlignLeft,
+        p.drawText(QRectF(x, box.top(), textW + 1, box.height()),
+                   Qt::AlignVCenter | Qt::AlignLeft,
                    m_look.text);
         x += textW + gap;
     }
     if (trailW > 0)
-        Icons::paint(p, QRectF(x, cy - trailW / 2, trailW, trailW), m_look.trailing,
-                     m_look.foreground, trailW);
+        Icons::paint(p,
+                     QRectF(x, cy - trailW / 2, trailW, trailW),
+                     m_look.trailing,
+                     m_look.foreground,
+                     trailW);
 }
 
 AnimatedIconButton::AnimatedIconButton(QWidget *parent)
@@ -293,9 +300,8 @@ void AnimatedIconButton::paintEvent(QPaintEvent *)
     deco.borderColor = AppTheme::dividerColor();
     deco.borderWidth = 1;
     BoxPainter::paint(p, box, deco);
-    const double angle = m_turn->state() == QAbstractAnimation::Running
-                             ? m_turn->currentValue().toDouble()
-                             : 0.0;
+    const double angle
+        = m_turn->state() == QAbstractAnimation::Running ? m_turn->currentValue().toDouble() : 0.0;
     p.translate(box.center());
     p.rotate(angle);
     p.translate(-box.center());
@@ -366,7 +372,8 @@ void ShimmerPill::paintEvent(QPaintEvent *)
     const QRectF spinner(16, (height() - 18) / 2.0, 18, 18);
     p.drawArc(spinner.adjusted(1.25, 1.25, -1.25, -1.25), -m_angle * 16, 270 * 16);
     p.setFont(AppTypography::font(13, 700));
-    p.drawText(QRectF(44, 0, width() - 44, height()), Qt::AlignVCenter | Qt::AlignLeft,
+    p.drawText(QRectF(44, 0, width() - 44, height()),
+               Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Danışmanlar yükleniyor..."));
 }
 

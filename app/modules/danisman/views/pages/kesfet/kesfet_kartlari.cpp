@@ -33,13 +33,21 @@ Gradyan g(QRgb from, QRgb to)
 const QList<TrendKonu> &trendKonular()
 {
     static const QList<TrendKonu> list{
-        {QStringLiteral("Sınav Stresi ile Başa Çıkma"), QStringLiteral("Eğitim"), Fa::graduationCap,
+        {QStringLiteral("Sınav Stresi ile Başa Çıkma"),
+         QStringLiteral("Eğitim"),
+         Fa::graduationCap,
          g(0x667EEA, 0x764BA2)},
-        {QStringLiteral("Çocuklarda Özgüven"), QStringLiteral("Çocuk Gelişimi"), Fa::child,
+        {QStringLiteral("Çocuklarda Özgüven"),
+         QStringLiteral("Çocuk Gelişimi"),
+         Fa::child,
          g(0x11998E, 0x38EF7D)},
-        {QStringLiteral("İş Hayatında Motivasyon"), QStringLiteral("Kariyer"), Fa::briefcase,
+        {QStringLiteral("İş Hayatında Motivasyon"),
+         QStringLiteral("Kariyer"),
+         Fa::briefcase,
          g(0xF093FB, 0xF5576C)},
-        {QStringLiteral("Aile İçi İletişim"), QStringLiteral("Aile"), DanismanGlyph::family,
+        {QStringLiteral("Aile İçi İletişim"),
+         QStringLiteral("Aile"),
+         DanismanGlyph::family,
          g(0x4FACFE, 0x00F2FE)},
     };
     return list;
@@ -61,13 +69,25 @@ const QList<Kategori> &kategoriler()
 const QList<PopulerDanisman> &populerDanismanlar()
 {
     static const QList<PopulerDanisman> list{
-        {QStringLiteral("Dr. Selin Akyürek"), QStringLiteral("Klinik Psikolog"), 4.7, 12, 85,
+        {QStringLiteral("Dr. Selin Akyürek"),
+         QStringLiteral("Klinik Psikolog"),
+         4.7,
+         12,
+         85,
          g(0x667EEA, 0x764BA2),
          {QStringLiteral("Psikoloji"), QStringLiteral("Yetişkin"), QStringLiteral("Online")}},
-        {QStringLiteral("Prof. Dr. Kemal Tunalı"), QStringLiteral("Eğitim Danışmanı"), 4.8, 18, 120,
+        {QStringLiteral("Prof. Dr. Kemal Tunalı"),
+         QStringLiteral("Eğitim Danışmanı"),
+         4.8,
+         18,
+         120,
          g(0x11998E, 0x38EF7D),
          {QStringLiteral("Eğitim"), QStringLiteral("Kariyer"), QStringLiteral("Yüz Yüze")}},
-        {QStringLiteral("Uzm. Psk. Derya Karaman"), QStringLiteral("Aile Terapisti"), 4.9, 8, 65,
+        {QStringLiteral("Uzm. Psk. Derya Karaman"),
+         QStringLiteral("Aile Terapisti"),
+         4.9,
+         8,
+         65,
          g(0xF093FB, 0xF5576C),
          {QStringLiteral("Aile"), QStringLiteral("Çift Terapisi"), QStringLiteral("Online")}},
     };
@@ -118,8 +138,12 @@ Gradyan etiketGradyani(const QString &tag)
 using namespace KesfetIcerik;
 
 namespace {
-void gradientTile(QPainter &p, const QRectF &r, const Gradyan &gradient, double radius,
-                  const IconGlyph &icon, double iconSize)
+void gradientTile(QPainter &p,
+                  const QRectF &r,
+                  const Gradyan &gradient,
+                  double radius,
+                  const IconGlyph &icon,
+                  double iconSize)
 {
     BoxDecoration box;
     box.fill = diagonalGradient({gradient.from, gradient.to});
@@ -130,8 +154,12 @@ void gradientTile(QPainter &p, const QRectF &r, const Gradyan &gradient, double 
 
 } // namespace
 
-void kesfetKartCercevesi(QPainter &p, const QRectF &r, const Gradyan &gradient,
-                         double borderWidth, const QColor &border, double shadowBlur)
+void kesfetKartCercevesi(QPainter &p,
+                         const QRectF &r,
+                         const Gradyan &gradient,
+                         double borderWidth,
+                         const QColor &border,
+                         double shadowBlur)
 {
     BoxDecoration box;
     box.fill = AppTheme::cardColor();
@@ -166,8 +194,9 @@ AnimatedCardItem::AnimatedCardItem(int position, QWidget *child, QWidget *parent
     m_controller->setStartValue(0.0);
     m_controller->setEndValue(1.0);
     m_controller->setDuration(400);
-    connect(m_controller, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { apply(v.toDouble()); });
+    connect(m_controller, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        apply(v.toDouble());
+    });
     if (!UiAnimations::enabled()) {
         m_progress = 1;
         m_started = true;
@@ -292,10 +321,12 @@ void TrendKarti::paintEvent(QPaintEvent *)
         }
         second = fm.elidedText(words.mid(i).join(QLatin1Char(' ')), Qt::ElideRight, text.width());
     }
-    p.drawText(QRectF(text.left(), text.top(), text.width(), line), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(text.left(), text.top(), text.width(), line),
+               Qt::AlignLeft | Qt::AlignVCenter,
                second.isEmpty() ? QString() : first);
     p.drawText(QRectF(text.left(), text.top() + line, text.width(), line),
-               Qt::AlignLeft | Qt::AlignVCenter, second.isEmpty() ? first : second);
+               Qt::AlignLeft | Qt::AlignVCenter,
+               second.isEmpty() ? first : second);
 }
 
 KategoriKutusu::KategoriKutusu(const Kategori &kategori, QWidget *parent)
@@ -322,4 +353,3 @@ void KategoriKutusu::paintEvent(QPaintEvent *)
     p.setPen(AppTheme::textDark());
     p.drawText(QRectF(2, 52, 76, 20), Qt::AlignCenter, m_kategori.label);
 }
-

@@ -112,7 +112,11 @@ private:
 
 // The card frame of the page: card colour, rounded corners, outline, a
 // shadow and the gradient bar along the left edge.
-void kesfetKartCercevesi(QPainter &p, const QRectF &r, const KesfetIcerik::Gradyan &gradient,
-                         double borderWidth, const QColor &border, double shadowBlur);
+void kesfetKartCercevesi(QPainter &p,
+                         const QRectF &r,
+                         const KesfetIcerik::Gradyan &gradient,
+                         double borderWidth,
+                         const QColor &border,
+                         double shadowBlur);
 // Room around a card for its shadow.
 inline constexpr int kKesfetGolge = 4;

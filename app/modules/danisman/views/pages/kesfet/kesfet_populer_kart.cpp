@@ -81,8 +81,11 @@ protected:
         p.translate(14, 14);
         p.rotate(180 * open);
         p.translate(-14, -14);
-        Icons::paint(p, QRectF(rect()), DanismanGlyph::chevronDown,
-                     open > 0.5 ? m_gradient.from : AppTheme::textGray(), 11);
+        Icons::paint(p,
+                     QRectF(rect()),
+                     DanismanGlyph::chevronDown,
+                     open > 0.5 ? m_gradient.from : AppTheme::textGray(),
+                     11);
     }
 
 private:
@@ -95,8 +98,11 @@ QString birOndalik(double value)
     return QString::number(value, 'f', 1);
 }
 
-QWidget *figure(const IconGlyph &icon, const Gradyan &gradient, const QString &value,
-                const QString &label, QWidget *parent)
+QWidget *figure(const IconGlyph &icon,
+                const Gradyan &gradient,
+                const QString &value,
+                const QString &label,
+                QWidget *parent)
 {
     auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("kartRakami"));
@@ -147,8 +153,13 @@ PopulerKart::PopulerKart(const PopulerDanisman &danisman, QWidget *parent)
     spec->setColor(danisman.gradient.from);
     texts->addWidget(spec);
     row->addLayout(texts, 1);
-    auto *rating = DanismanPage::chip(DanismanGlyph::star, birOndalik(danisman.rating), 11, 800,
-                                      AppTheme::textDark(), QColor(255, 160, 0, 34), m_row,
+    auto *rating = DanismanPage::chip(DanismanGlyph::star,
+                                      birOndalik(danisman.rating),
+                                      11,
+                                      800,
+                                      AppTheme::textDark(),
+                                      QColor(255, 160, 0, 34),
+                                      m_row,
                                       QColor(0xFFFFA000));
     rating->setObjectName(QStringLiteral("kartPuan"));
     row->addWidget(rating, 0, Qt::AlignVCenter);
@@ -160,8 +171,9 @@ PopulerKart::PopulerKart(const PopulerDanisman &danisman, QWidget *parent)
     m_details->hide();
 
     m_anim->setDuration(300);
-    connect(m_anim, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &v) { apply(v.toDouble()); });
+    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        apply(v.toDouble());
+    });
     apply(0);
 }
 
@@ -174,8 +186,8 @@ QWidget *PopulerKart::buildDetails()
     column->setSpacing(10);
     auto *divider = new QFrame(box);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(
-        QStringLiteral("background: %1; border: none;").arg(AppTheme::css(AppTheme::dividerColor())));
+    divider->setStyleSheet(QStringLiteral("background: %1; border: none;")
+                               .arg(AppTheme::css(AppTheme::dividerColor())));
     column->addWidget(divider);
 
     auto *figures = new QFrame(box);
@@ -191,16 +203,25 @@ QWidget *PopulerKart::buildDetails()
                                 .arg(AppTheme::css(AppTheme::dividerColor())));
         figureRow->addWidget(line);
     };
-    figureRow->addWidget(figure(DanismanGlyph::star, {QColor(0xFFFFA000), QColor(0xFFFFD54F)},
-                                birOndalik(m_danisman.rating), QStringLiteral("Puan"), figures),
+    figureRow->addWidget(figure(DanismanGlyph::star,
+                                {QColor(0xFFFFA000), QColor(0xFFFFD54F)},
+                                birOndalik(m_danisman.rating),
+                                QStringLiteral("Puan"),
+                                figures),
                          1);
     separator();
-    figureRow->addWidget(figure(Fa::briefcase, m_danisman.gradient, QString::number(m_danisman.exp),
-                                QStringLiteral("Yıl"), figures),
+    figureRow->addWidget(figure(Fa::briefcase,
+                                m_danisman.gradient,
+                                QString::number(m_danisman.exp),
+                                QStringLiteral("Yıl"),
+                                figures),
                          1);
     separator();
-    figureRow->addWidget(figure(DanismanGlyph::checkDouble, {QColor(0xFF2E7D32), QColor(0xFF66BB6A)},
-                                QString::number(m_danisman.seans), QStringLiteral("Seans"), figures),
+    figureRow->addWidget(figure(DanismanGlyph::checkDouble,
+                                {QColor(0xFF2E7D32), QColor(0xFF66BB6A)},
+                                QString::number(m_danisman.seans),
+                                QStringLiteral("Seans"),
+                                figures),
                          1);
     column->addWidget(figures);
 
@@ -218,8 +239,8 @@ QWidget *PopulerKart::buildDetails()
     }
     column->addWidget(tags);
 
-    auto *button = new QPushButton(Icons::icon(Fa::circleInfo, Qt::white),
-                                   QStringLiteral("Profili İncele"), box);
+    auto *button = new QPushButton(
+        Icons::icon(Fa::circleInfo, Qt::white), QStringLiteral("Profili İncele"), box);
     button->setObjectName(QStringLiteral("profiliInceleButton"));
     button->setFixedHeight(40);
     button->setCursor(Qt::PointingHandCursor);
@@ -300,7 +321,8 @@ void PopulerKart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(kKesfetGolge, kKesfetGolge, -kKesfetGolge, -kKesfetGolge);
+    const QRectF r
+        = QRectF(rect()).adjusted(kKesfetGolge, kKesfetGolge, -kKesfetGolge, -kKesfetGolge);
     const double open = m_open;
     QColor border = open > 0.5 ? m_danisman.gradient.from : AppTheme::dividerColor();
     kesfetKartCercevesi(p, r, m_danisman.gradient, 0.8 + 0.4 * open, border, 4 + 6 * open);

@@ -3,8 +3,8 @@
 #include "core/navigation/ui_animations.h"
 #include "core/responsive/app_breakpoints.h"
 #include "kesfet_populer_kart.h"
-#include "modules/danisman/views/pages/danisman_page.h"
 #include "modules/danisman/views/danisman_glyphs.h"
+#include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
@@ -24,8 +24,12 @@ namespace {
 class BolumBasligi : public QWidget
 {
 public:
-    BolumBasligi(const KesfetView *page, const QString &title, const IconGlyph &icon,
-                 const QColor &from, const QColor &to, QWidget *parent)
+    BolumBasligi(const KesfetView *page,
+                 const QString &title,
+                 const IconGlyph &icon,
+                 const QColor &from,
+                 const QColor &to,
+                 QWidget *parent)
         : QWidget(parent)
         , m_page(page)
         , m_title(title)
@@ -67,12 +71,12 @@ private:
 
 QString scrollBars()
 {
-    return AppTheme::scrollBarStyleSheet(Qt::transparent, AppTheme::dividerColor(),
-                                         AppTheme::textLight(), AppTheme::textGray());
+    return AppTheme::scrollBarStyleSheet(
+        Qt::transparent, AppTheme::dividerColor(), AppTheme::textLight(), AppTheme::textGray());
 }
 
-const IconGlyph kTitleIcons[] = {DanismanGlyph::fire, DanismanGlyph::layerGroup,
-                                 DanismanGlyph::star};
+const IconGlyph kTitleIcons[]
+    = {DanismanGlyph::fire, DanismanGlyph::layerGroup, DanismanGlyph::star};
 } // namespace
 
 KesfetView::KesfetView(QWidget *parent)
@@ -93,22 +97,22 @@ KesfetView::KesfetView(QWidget *parent)
 
     using namespace KesfetIcerik;
     // Trend topics
-    m_column->addWidget(sectionTitle(QStringLiteral("Trend Konular"), 0, QColor(0xFFFF6B35),
-                                     QColor(0xFFFF9800)));
+    m_column->addWidget(
+        sectionTitle(QStringLiteral("Trend Konular"), 0, QColor(0xFFFF6B35), QColor(0xFFFF9800)));
     QList<QWidget *> trends;
     for (int i = 0; i < trendKonular().size(); ++i)
         trends.append(new AnimatedCardItem(i, new TrendKarti(trendKonular().at(i))));
     m_column->addWidget(horizontalList(120, trends));
     // Categories
-    m_column->addWidget(sectionTitle(QStringLiteral("Kategoriler"), 1, QColor(0xFF005DA9),
-                                     QColor(0xFF00AEEF)));
+    m_column->addWidget(
+        sectionTitle(QStringLiteral("Kategoriler"), 1, QColor(0xFF005DA9), QColor(0xFF00AEEF)));
     QList<QWidget *> tiles;
     for (int i = 0; i < kategoriler().size(); ++i)
         tiles.append(new AnimatedCardItem(i, new KategoriKutusu(kategoriler().at(i))));
     m_column->addWidget(horizontalList(80, tiles));
     // Popular counsellors
-    m_column->addWidget(sectionTitle(QStringLiteral("Popüler Danışmanlar"), 2, QColor(0xFFFFA000),
-                                     QColor(0xFFFFD54F)));
+    m_column->addWidget(sectionTitle(
+        QStringLiteral("Popüler Danışmanlar"), 2, QColor(0xFFFFA000), QColor(0xFFFFD54F)));
     for (int i = 0; i < populerDanismanlar().size(); ++i) {
         auto *card = new PopulerKart(populerDanismanlar().at(i));
         connect(card, &PopulerKart::tapped, this, [this, i] { toggleCard(i); });
@@ -145,8 +149,8 @@ double KesfetView::headerFade() const
     return QEasingCurve(QEasingCurve::OutQuad).valueForProgress(t);
 }
 
-QWidget *KesfetView::sectionTitle(const QString &title, int icon, const QColor &from,
-                                  const QColor &to)
+QWidget *
+KesfetView::sectionTitle(const QString &title, int icon, const QColor &from, const QColor &to)
 {
     auto *widget = new BolumBasligi(this, title, kTitleIcons[icon], from, to, nullptr);
     m_titles.append(widget);
