@@ -466,7 +466,10 @@ private Q_SLOTS:
             kinds.append(w->property("metin").toString());
         QCOMPARE(kinds, QStringList{QStringLiteral("Online")});
         // Nothing to expand: only the toggle and the button follow.
-        view->toggleCard();
+        QTest::mouseClick(card->findChild<QWidget *>(QStringLiteral("genisletmeSeridi")),
+                          Qt::LeftButton);
+        QVERIFY(view->isCardExpanded());
+        QVERIFY(card->isExpanded());
         bool anySection = false;
         for (QWidget *w : card->findChildren<QWidget *>())
             anySection |= w->property("bolum").isValid();

@@ -322,7 +322,14 @@ void HaritaDetayKarti::rebuild()
     m_column->addWidget(expandToggle());
     m_column->addWidget(actionButton());
     m_column->addStretch(1);
-    m_scroll->setWidget(m_content); // deletes the old content
+    // The old content goes later: the tap that asked for this rebuild may
+    // still be running inside it.
+    if (QWidget *old = m_scroll->takeWidget()) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    m_scroll->setWidget(m_content);
     m_scroll->verticalScrollBar()->setValue(m_expanded ? scrollTop : 0);
     updateGeometry();
 }
