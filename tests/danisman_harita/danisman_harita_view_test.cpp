@@ -13,6 +13,7 @@
 #include "widgets/map/tile_map_view.h"
 
 #include <QBuffer>
+#include <QGraphicsEffect>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -315,6 +316,25 @@ private Q_SLOTS:
         QCOMPARE(view->styleIndex(), 2);
         QCOMPARE(view->map()->center(), centre);
         QCOMPARE(view->selected()->id, 5);
+    }
+
+    // With animations: the card slides in, and out before the selection goes.
+    void cardSlidesInAndOut()
+    {
+        answer(tenCounsellors());
+        auto view = openPage(900);
+        UiAnimations::setEnabled(true);
+        view->selectDanisman(2);
+        QVERIFY(shown(view->card()));
+        QTRY_VERIFY(view->card()->graphicsEffect() && !view->card()->graphicsEffect()->isEnabled());
+        view->deselectDanisman();
+        QVERIFY(view->selected()); // until the card is out
+        QTRY_VERIFY(!view->selected());
+        QVERIFY(!shown(view->card()));
+        view->selectDanisman(3);
+        view.reset(); // closed while the card comes in
+        QTest::qWait(100);
+        UiAnimations::setEnabled(false);
     }
 
     void controlsStandAboveTheCard_data()

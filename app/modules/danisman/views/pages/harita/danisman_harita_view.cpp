@@ -503,10 +503,11 @@ void DanismanHaritaView::deselectDanisman()
         if (m_cardSlide->state() == QAbstractAnimation::Running
             && m_cardSlide->direction() == QAbstractAnimation::Backward)
             return;
+        const int from = int(m_cardProgress * m_cardSlide->duration());
         m_cardSlide->stop();
         m_cardSlide->setDirection(QAbstractAnimation::Backward);
-        m_cardSlide->setCurrentTime(int(m_cardProgress * m_cardSlide->duration()));
         m_cardSlide->start();
+        m_cardSlide->setCurrentTime(from); // back from where the card stands
         return;
     }
     m_selected.reset();
