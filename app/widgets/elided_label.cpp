@@ -38,7 +38,8 @@ QString ElidedLabel::shownText() const
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    return {fm.horizontalAdvance(m_text), fm.height()};
+    // One pixel of slack: at exactly its advance a bold text may still be elided.
+    return {fm.horizontalAdvance(m_text) + 1, fm.height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const

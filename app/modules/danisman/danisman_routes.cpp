@@ -9,6 +9,7 @@
 #include "modules/danisman/views/pages/ayarlar_view.h"
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
+#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
@@ -72,6 +73,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/danisman/profil-duzenle"),
          [] { return new DanismanProfilDuzenleView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/danisman/harita"),
+         [] { return new DanismanHaritaView(true); },
          binding,
          RouteTransition::slide},
         // The timetable builder, its preview and the test viewers.

@@ -3,6 +3,7 @@
 #include "core/navigation/ui_animations.h"
 #include "map_tile_loader.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 
@@ -11,6 +12,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWheelEvent>
 
@@ -21,27 +23,13 @@ namespace {
 constexpr int kTileFadeMs = 100;
 constexpr double kTapSlop = 5;
 constexpr int kPhotoWidth = 104;
+constexpr int kSpriteSide = 52;
+constexpr int kSettleMs = 150;
 const QColor kBackground(0xFFE5E3DF);
 const QColor kBrand = QColor::fromRgba(AppTheme::kBrandBlue);
 const QColor kLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
 const QColor kOnline(0xFF4CAF50);
 
-QVariantAnimation *loopingAnimation(QObject *parent, double from, double to, int ms)
-{
-    auto *animation = new QVariantAnimation(parent);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
-    animation->setDuration(ms);
-    animation->setEasingCurve(QEasingCurve::InOutSine);
-    QObject::connect(animation, &QVariantAnimation::finished, animation, [animation] {
-        // back and forth
-        animation->setDirection(animation->direction() == QAbstractAnimation::Forward
-                                    ? QAbstractAnimation::Backward
-                                    : QAbstractAnimation::Forward);
-        animation->start();
-    });
-    return animation;
-}
 } // namespace
 
 TileMapView::TileMapView(QWidget *parent)
@@ -76,18 +64,45 @@ TileMapView::TileMapView(QWidget *parent)
         zoomAround(m_zoomAnchor, value.toDouble());
     });
 
-    m_pulse = loopingAnimation(this, 0.88, 1.0, 2000);
-    m_glow = loopingAnimation(this, 0.3, 0.8, 1200);
-    connect(m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    m_pulse = UiAnimations::pingPong(this, 0.88, 1.0, 2000, QEasingCurve::InOutSine);
+    m_glow = UiAnimations::pingPong(this, 0.3, 0.8, 1200, QEasingCurve::InOutSine);
+    // The pulse repaints only the selected marker's square, not the whole map.
+    connect(m_pulse, &QVariantAnimation::valueChanged, this, [this] {
+        for (qsizetype i = 0; i < m_markers.size(); ++i) {
+            if (m_selected && m_markers.at(i).id == *m_selected) {
+                const QPointF at = toScreen(m_markers.at(i).position);
+                update(QRectF(at.x() - 50, at.y() - 60, 100, 120).toAlignedRect());
+                return;
+            }
+        }
+    });
+
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kSettleMs);
+    connect(m_settle, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+
+    m_sprites.setMaxCost(512);
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, [this] {
+        m_sprites.clear();
+        m_markerSprites.fill(QPixmap());
+        update();
+    });
 
     connect(&NetworkImageCache::instance(),
             &NetworkImageCache::finished,
             this,
             [this](const QString &url, int width, bool) {
-                if (width == kPhotoWidth
-                    && std::any_of(m_markers.cbegin(), m_markers.cend(), [&](const Marker &m) {
-                           return m.photoUrl == url;
-                       }))
+                if (width != kPhotoWidth)
+                    return;
+                bool mine = false;
+                for (qsizetype i = 0; i < m_markers.size(); ++i) {
+                    if (m_markers.at(i).photoUrl == url) {
+                        m_markerSprites[i] = QPixmap();
+                        mine = true;
+                    }
+                }
+                if (mine)
                     update();
             });
 }
@@ -122,6 +137,13 @@ void TileMapView::moveTo(const GeoPoint &center, double zoom)
     Q_EMIT cameraChanged();
 }
 
+void TileMapView::setRoundedCorners(double radius, unsigned corners)
+{
+    m_cornerRadius = radius;
+    m_corners = corners;
+    update();
+}
+
 void TileMapView::setMarkerStyle(MarkerStyle style)
 {
     m_markerStyle = style;
@@ -135,6 +157,7 @@ void TileMapView::setMarkers(QList<Marker> markers)
     m_projected.reserve(m_markers.size());
     for (const Marker &marker : std::as_const(m_markers))
         m_projected.append(MapTiles::project(marker.position));
+    m_markerSprites = QList<QPixmap>(m_markers.size());
     update();
 }
 
@@ -214,6 +237,17 @@ void TileMapView::paintEvent(QPaintEvent *)
     paintTiles(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarkers(painter);
+    if (m_cornerRadius > 0 && m_corners) {
+        // Painted over rather than clipped: a clip path would slow every tile down.
+        if (m_cornerMaskSize != size()) {
+            QPainterPath whole;
+            whole.addRect(QRectF(rect()));
+            m_cornerMask = whole.subtracted(
+                BoxPainter::roundedPath(QRectF(rect()), m_cornerRadius, m_corners));
+            m_cornerMaskSize = size();
+        }
+        painter.fillPath(m_cornerMask, AppTheme::backgroundColor());
+    }
 }
 
 void TileMapView::paintTiles(QPainter &painter)
@@ -225,8 +259,16 @@ void TileMapView::paintTiles(QPainter &painter)
     bool fading = false;
     const qint64 now = m_clock.elapsed();
     const int fadeMs = UiAnimations::enabled() ? kTileFadeMs : 0;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform,
-                          std::abs(m_zoom - std::round(m_zoom)) > 1e-6);
+    if (m_paintedZoom != m_zoom || !(m_paintedCenter == m_center)) {
+        m_paintedZoom = m_zoom;
+        m_paintedCenter = m_center;
+        m_cameraMovedAt = now;
+    }
+    const bool scaled = std::abs(m_zoom - std::round(m_zoom)) > 1e-6;
+    const bool resting = now - m_cameraMovedAt >= kSettleMs;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && resting);
+    if (scaled && !resting)
+        m_settle->start();
     for (const VisibleTile &tile : tiles) {
         wanted.insert(tile.url);
         QPixmap pixmap;
@@ -276,14 +318,50 @@ void TileMapView::paintMarkers(QPainter &painter)
         if (!visible.contains(at))
             continue;
         const Marker &marker = m_markers.at(i);
-        paintAvatar(painter, marker, at, m_selected && marker.id == *m_selected);
+        if (m_selected && marker.id == *m_selected) {
+            QPixmap photo;
+            if (!marker.photoUrl.isEmpty())
+                NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo);
+            paintAvatar(painter, marker, at, true, photo);
+        } else {
+            QPixmap &sprite = m_markerSprites[i];
+            if (sprite.isNull())
+                sprite = avatarSprite(marker);
+            painter.drawPixmap(QPoint(int(std::lround(at.x())) - kSpriteSide / 2,
+                                      int(std::lround(at.y())) - kSpriteSide / 2),
+                               sprite);
+        }
     }
 }
 
-void TileMapView::paintAvatar(QPainter &painter,
-                              const Marker &marker,
-                              const QPointF &at,
-                              bool selected)
+const QPixmap &TileMapView::avatarSprite(const Marker &marker)
+{
+    QPixmap photo;
+    const bool hasPhoto
+        = !marker.photoUrl.isEmpty()
+          && NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo)
+                 == NetworkImageCache::Status::loaded;
+    const QString key = QString(QLatin1Char(marker.online ? '1' : '0'))
+                        + (hasPhoto ? marker.photoUrl : QString());
+    if (const QPixmap *found = m_sprites.object(key))
+        return *found;
+    const qreal dpr = devicePixelRatioF();
+    auto *sprite = new QPixmap(QSize(kSpriteSide, kSpriteSide) * dpr);
+    sprite->setDevicePixelRatio(dpr);
+    sprite->fill(Qt::transparent);
+    {
+        QPainter p(sprite);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        paintAvatar(p, marker, QPointF(kSpriteSide / 2.0, kSpriteSide / 2.0), false, photo);
+    }
+    m_lastSprite = *sprite;
+    m_sprites.insert(key, sprite);
+    return m_lastSprite;
+}
+
+void TileMapView::paintAvatar(
+    QPainter &painter, const Marker &marker, const QPointF &at, bool selected, const QPixmap &photo)
 {
     const double radius = selected ? 26 : 22;
     QPointF centre = at;
@@ -324,12 +402,7 @@ void TileMapView::paintAvatar(QPainter &painter,
     }
     painter.drawEllipse(centre, radius, radius);
 
-    QPixmap photo;
-    const bool hasPhoto
-        = !marker.photoUrl.isEmpty()
-          && NetworkImageCache::instance().request(marker.photoUrl, kPhotoWidth, &photo)
-                 == NetworkImageCache::Status::loaded;
-    if (hasPhoto) {
+    if (!photo.isNull()) {
         const double inner = radius - (selected ? 3 : 2.5);
         QPainterPath clip;
         clip.addEllipse(centre, inner, inner);

@@ -2,9 +2,11 @@
 
 #include "map_tiles.h"
 
+#include <QCache>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +14,7 @@
 #include <optional>
 
 class MapTileLoader;
+class QTimer;
 class QVariantAnimation;
 
 // The program's raster-tile map: Web Mercator tiles of one style, drag to
@@ -51,6 +54,10 @@ public:
     void setSelectedId(std::optional<qint64> id);
     std::optional<qint64> selectedId() const { return m_selected; }
 
+    // Rounds the given corners (BoxDecoration::Corner bits); what lies
+    // outside them takes the page's background colour.
+    void setRoundedCorners(double radius, unsigned corners);
+
     QPointF toScreen(const GeoPoint &point) const;
     GeoPoint toGeo(const QPointF &screen) const;
     // The top-most marker under a point of the widget.
@@ -86,7 +93,13 @@ private:
     void animateZoom(const QPointF &anchor, double target);
     void paintTiles(QPainter &painter);
     void paintMarkers(QPainter &painter);
-    void paintAvatar(QPainter &painter, const Marker &marker, const QPointF &at, bool selected);
+    void paintAvatar(QPainter &painter,
+                     const Marker &marker,
+                     const QPointF &at,
+                     bool selected,
+                     const QPixmap &photo);
+    // The look of a marker that is not selected, painted once and reused.
+    const QPixmap &avatarSprite(const Marker &marker);
     void updateMarkerAnimations();
 
     MapTileStyle m_style;
@@ -101,6 +114,11 @@ private:
 
     QHash<QString, qint64> m_tileShownAt;
     QElapsedTimer m_clock;
+    // Scaled tiles are drawn fast while the camera moves, smooth once it rests.
+    GeoPoint m_paintedCenter;
+    double m_paintedZoom = -1;
+    qint64 m_cameraMovedAt = -1'000'000;
+    QTimer *m_settle = nullptr;
 
     // Gestures
     bool m_pressed = false;
@@ -119,4 +137,12 @@ private:
     QVariantAnimation *m_glow = nullptr;
     QPixmap m_personIcon;
     QPixmap m_personIconSelected;
+    QCache<QString, QPixmap> m_sprites;
+    QPixmap m_lastSprite;
+    QList<QPixmap> m_markerSprites; // by marker, built when first painted
+
+    double m_cornerRadius = 0;
+    unsigned m_corners = 0;
+    QPainterPath m_cornerMask; // what lies outside the rounded corners
+    QSize m_cornerMaskSize;
 };

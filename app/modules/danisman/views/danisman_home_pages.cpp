@@ -8,7 +8,9 @@
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/degerlendirmeler_view.h"
+#include "pages/harita/danisman_harita_view.h"
 #include "pages/istatistikler_view.h"
+#include "pages/kesfet/kesfet_view.h"
 #include "pages/mesajlar_view.h"
 #include "pages/profil/danisman_profil_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
@@ -27,10 +29,8 @@ struct Awaited
 constexpr Awaited kAwaited[] = {
     {1, "/danisman/danismanlar"},
     {2, "/danisman/ilanlar"},
-    {3, "/danisman/kesfet"},
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
-    {11, "/danisman/harita"},
     {16, "/danisman/akademi"},
     {17, "/danisman/nuvela-ai"},
     {19, "/danisman/soru-bankasi"},
@@ -71,7 +71,12 @@ HomePageTable DanismanHomePages::table()
         {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
         {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
         {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
-        {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
+        {3,
+         QStringLiteral("Keşfet"),
+         QStringLiteral("kesfet"),
+         [](QWidget *) {
+             return new KesfetView;
+         }},
         {4,
          QStringLiteral("Profil"),
          QStringLiteral("profil"),
@@ -99,7 +104,7 @@ HomePageTable DanismanHomePages::table()
          QStringLiteral("istatistikler"),
          embedded<IstatistiklerView>()},
         {10, QStringLiteral("Ayarlar"), QStringLiteral("ayarlar"), embedded<AyarlarView>()},
-        {11, QStringLiteral("Harita"), QStringLiteral("harita"), yakinda(11)},
+        {11, QStringLiteral("Harita"), QStringLiteral("harita"), embedded<DanismanHaritaView>()},
         {12,
          QStringLiteral("Üniversiteler"),
          QStringLiteral("universiteler"),

@@ -18,13 +18,7 @@ DanismanPage::DanismanPage(bool standalone,
     : QWidget(parent)
     , m_standalone(standalone)
 {
-    m_scroll = new QScrollArea;
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll = transparentScroll();
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
     m_blocks = new QVBoxLayout(m_content);
@@ -60,9 +54,73 @@ DanismanPage::DanismanPage(bool standalone,
     updateMargins();
 }
 
+QScrollArea *DanismanPage::transparentScroll(QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    return scroll;
+}
+
 int DanismanPage::margin() const
 {
     return AppBreakpoints::isMobile(this) ? 16 : 28;
+}
+
+QFrame *
+DanismanPage::pill(QWidget *parent, const QString &background, double radius, const QColor &border)
+{
+    auto *frame = new QFrame(parent);
+    frame->setProperty("pill", true);
+    frame->setStyleSheet(
+        QStringLiteral("QFrame[pill=\"true\"] { background: %1; border-radius: %2px; %3 }")
+            .arg(background)
+            .arg(radius)
+            .arg(border.isValid()
+                     ? QStringLiteral("border: 1px solid %1;").arg(AppTheme::css(border))
+                     : QStringLiteral("border: none;")));
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(8, 3, 8, 3);
+    row->setSpacing(4);
+    return frame;
+}
+
+QFrame *
+DanismanPage::pill(QWidget *parent, const QColor &background, double radius, const QColor &border)
+{
+    return pill(parent, AppTheme::css(background), radius, border);
+}
+
+QLabel *DanismanPage::glyph(const IconGlyph &icon, int size, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(Icons::pixmap(icon, size, color, parent ? parent->devicePixelRatioF() : 1));
+    label->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    label->setFixedSize(size + 2, size + 2);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QFrame *DanismanPage::chip(const IconGlyph &icon,
+                           const QString &text,
+                           int size,
+                           int weight,
+                           const QColor &color,
+                           const QColor &background,
+                           QWidget *parent,
+                           const QColor &iconColor)
+{
+    auto *frame = pill(parent, background, (size + 12) / 2);
+    frame->layout()->setContentsMargins(10, 4, 10, 4);
+    frame->layout()->setSpacing(6);
+    frame->layout()->addWidget(glyph(icon, size, iconColor.isValid() ? iconColor : color, frame));
+    frame->layout()->addWidget(DanismanPage::text(text, size + 1, weight, color, frame));
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return frame;
 }
 
 QFrame *DanismanPage::card(QWidget *parent, const QString &name)

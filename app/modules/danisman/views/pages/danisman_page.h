@@ -38,10 +38,30 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     int margin() const;
 
+    // A frameless vertical scroll area that shows what lies under it.
+    static QScrollArea *transparentScroll(QWidget *parent = nullptr);
     // A rounded card in the palette's card colour.
     static QFrame *card(QWidget *parent, const QString &name = QStringLiteral("pageCard"));
     static QLabel *
     text(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
+    // A rounded frame (any CSS background, a solid colour or a gradient)
+    // with a tight row layout for a glyph and a text.
+    static QFrame *
+    pill(QWidget *parent, const QString &background, double radius, const QColor &border = {});
+    static QFrame *
+    pill(QWidget *parent, const QColor &background, double radius, const QColor &border = {});
+    // A glyph as a small fixed label.
+    static QLabel *glyph(const IconGlyph &icon, int size, const QColor &color, QWidget *parent);
+    // A pill holding a glyph and a text in one colour (the glyph in its own
+    // when `iconColor` is given).
+    static QFrame *chip(const IconGlyph &icon,
+                        const QString &text,
+                        int size,
+                        int weight,
+                        const QColor &color,
+                        const QColor &background,
+                        QWidget *parent,
+                        const QColor &iconColor = {});
     // A rounded square in the colours' gradient, holding the glyph in white.
     static QLabel *
     badge(const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent);
