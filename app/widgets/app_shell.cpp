@@ -10,6 +10,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+AppShell *AppShell::fill(QWidget *page, Config config)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *shell = new AppShell(std::move(config), page);
+    layout->addWidget(shell);
+    return shell;
+}
+
 AppShell::AppShell(Config config, QWidget *parent)
     : QWidget(parent)
     , m_title(config.title)

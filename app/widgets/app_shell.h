@@ -32,6 +32,8 @@ public:
     };
 
     explicit AppShell(Config config, QWidget *parent = nullptr);
+    // Makes the frame the whole of `page`, edge to edge.
+    static AppShell *fill(QWidget *page, Config config);
 
     const QString &title() const { return m_title; }
     UserRole role() const { return m_role; }

@@ -141,9 +141,7 @@ InfoPageLayout::InfoPageLayout(const Config &config, QWidget *parent)
     frame.breadcrumb = {QStringLiteral("Bilgi")};
     frame.role = UserRole::ogrenci;
     frame.body = body;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell(frame));
+    AppShell::fill(this, frame);
     updateLayout();
 }
 

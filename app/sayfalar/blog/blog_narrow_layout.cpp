@@ -130,26 +130,18 @@ BlogNarrowLayout::BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent)
     m_headlineSlot = new QVBoxLayout;
     m_headlineSlot->setContentsMargins(0, 0, 0, 0);
     listColumn->addLayout(m_headlineSlot);
-    m_grid = new BlogPostGrid(
-        &state->posts, {std::nullopt, BlogCardDelegate::Kind::narrowGrid, 2, 12, 0.68}, m_list);
-    connect(m_grid, &BlogPostGrid::activated, this, [state](int row) {
-        BlogWidgets::openPost(state->posts.post(row).id);
-    });
-    listColumn->addWidget(m_grid);
-    m_more = BlogWidgets::busy(24);
-    m_more->setFixedHeight(48);
-    listColumn->addWidget(m_more);
+    std::tie(m_grid, m_more)
+        = BlogWidgets::addPagedGrid(listColumn,
+                                    &state->posts,
+                                    {std::nullopt, BlogCardDelegate::Kind::narrowGrid, 2, 12, 0.68},
+                                    m_list);
     listColumn->addStretch(1);
     m_scroll->setWidget(m_list);
     m_body->addWidget(m_scroll);
     column->addWidget(m_body, 1);
 
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    const auto page = [state, bar] {
-        state->scrollDinle(bar->value(), bar->maximum());
-    };
-    connect(bar, &QScrollBar::valueChanged, this, page);
-    connect(bar, &QScrollBar::rangeChanged, this, page);
+    BlogWidgets::watchScroll(
+        m_scroll, this, [state](int value, int maximum) { state->scrollDinle(value, maximum); });
 
     IconPlateButton::Style style;
     auto *refresh = new IconPlateButton(Fa::arrowsRotate, style, QStringLiteral("Yenile"));
@@ -162,9 +154,7 @@ BlogNarrowLayout::BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent)
     frame.role = UserRole::ogrenci;
     frame.body = body;
     frame.actions = {refresh};
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell(frame));
+    AppShell::fill(this, frame);
 
     state->categories.subscribe(this, [this] { rebuildChips(); });
     state->selectedCategoryId.subscribe(this, [this] { rebuildChips(); });

@@ -151,17 +151,11 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
         state->loading.notifier(),
         [state] { state->yukle(); });
     content->addWidget(m_empty);
-    m_grid = new BlogPostGrid(
+    std::tie(m_grid, m_more) = BlogWidgets::addPagedGrid(
+        content,
         &state->posts,
         {BlogCardDelegate::Kind::wideFeatured, BlogCardDelegate::Kind::wideGrid, 3, 14, 0},
         m_content);
-    connect(m_grid, &BlogPostGrid::activated, this, [state](int row) {
-        BlogWidgets::openPost(state->posts.post(row).id);
-    });
-    content->addWidget(m_grid);
-    m_more = BlogWidgets::busy(24);
-    m_more->setFixedHeight(48);
-    content->addWidget(m_more);
     outer->addWidget(m_content, 0, Qt::AlignHCenter);
     outer->addStretch(1);
 
@@ -178,12 +172,8 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
     m_body->addWidget(m_scroll);
     column->addWidget(m_body, 1);
 
-    QScrollBar *vbar = m_scroll->verticalScrollBar();
-    const auto page = [state, vbar] {
-        state->scrollDinle(vbar->value(), vbar->maximum());
-    };
-    connect(vbar, &QScrollBar::valueChanged, this, page);
-    connect(vbar, &QScrollBar::rangeChanged, this, page);
+    BlogWidgets::watchScroll(
+        m_scroll, this, [state](int value, int maximum) { state->scrollDinle(value, maximum); });
 
     state->categories.subscribe(this, [this] { rebuildMenu(); });
     state->selectedCategoryId.subscribe(this, [this] { rebuildMenu(); });

@@ -1,4 +1,5 @@
 #include "blog_widgets.h"
+#include "blog_post_list_model.h"
 
 #include "core/navigation/app_navigator.h"
 #include "services/blog_post.h"
@@ -13,6 +14,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QVariantMap>
@@ -129,4 +132,31 @@ BlogWidgets::imageCard(const BlogPost &post, int cacheWidth, double radius, QWid
     card->setToolTip(post.title);
     card->setAccessibleName(post.title);
     return card;
+}
+
+std::pair<BlogPostGrid *, QWidget *> BlogWidgets::addPagedGrid(QBoxLayout *column,
+                                                               BlogPostListModel *posts,
+                                                               const BlogPostGrid::Spec &spec,
+                                                               QWidget *parent)
+{
+    auto *grid = new BlogPostGrid(posts, spec, parent);
+    QObject::connect(
+        grid, &BlogPostGrid::activated, grid, [posts](int row) { openPost(posts->post(row).id); });
+    column->addWidget(grid);
+    QWidget *more = busy(24);
+    more->setFixedHeight(48);
+    column->addWidget(more);
+    return {grid, more};
+}
+
+void BlogWidgets::watchScroll(QScrollArea *scroll,
+                              QObject *context,
+                              std::function<void(int, int)> listener)
+{
+    QScrollBar *bar = scroll->verticalScrollBar();
+    const auto notify = [bar, listener = std::move(listener)] {
+        listener(bar->value(), bar->maximum());
+    };
+    QObject::connect(bar, &QScrollBar::valueChanged, context, notify);
+    QObject::connect(bar, &QScrollBar::rangeChanged, context, notify);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "blog_post_grid.h"
 #include "core/rx.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 
 struct BlogPost;
+class QBoxLayout;
+class QScrollArea;
 
 // Pieces the blog pages share.
 namespace BlogWidgets {
@@ -32,4 +36,13 @@ QWidget *failureBanner(const Rx<QString> &failure, std::function<void()> retry);
 QWidget *retryButton(std::function<void()> retry);
 // A post's picture as a clickable rounded card.
 QWidget *imageCard(const BlogPost &post, int cacheWidth, double radius, QWidget *overlay = nullptr);
+// The post grid that opens the post activated, and the spinner shown under it
+// while a further page loads; both added to `column`.
+std::pair<BlogPostGrid *, QWidget *> addPagedGrid(QBoxLayout *column,
+                                                  BlogPostListModel *posts,
+                                                  const BlogPostGrid::Spec &spec,
+                                                  QWidget *parent);
+// Calls `listener(value, maximum)` whenever the vertical bar of `scroll`
+// moves or its range changes, for as long as `context` lives.
+void watchScroll(QScrollArea *scroll, QObject *context, std::function<void(int, int)> listener);
 } // namespace BlogWidgets

@@ -83,9 +83,7 @@ BlogYaziDetayView::BlogYaziDetayView(QWidget *parent)
     frame.breadcrumb = {QStringLiteral("Blog")};
     frame.role = UserRole::ogrenci;
     frame.body = body;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell(frame));
+    AppShell::fill(this, frame);
 
     m_state->loading.subscribe(this, [this] { rebuild(); });
     m_state->post.subscribe(this, [this] { rebuild(); });

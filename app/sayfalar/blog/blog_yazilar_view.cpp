@@ -134,29 +134,19 @@ BlogYazilarView::BlogYazilarView(QWidget *parent)
         else
             state->dahaFazlaYukle();
     }));
-    m_grid = new BlogPostGrid(
+    std::tie(m_grid, m_more) = BlogWidgets::addPagedGrid(
+        content,
         &state->posts,
         {BlogCardDelegate::Kind::listHeadline, BlogCardDelegate::Kind::listGrid, 2, 10, 0.68},
         m_content);
-    connect(m_grid, &BlogPostGrid::activated, this, [state](int row) {
-        BlogWidgets::openPost(state->posts.post(row).id);
-    });
-    content->addWidget(m_grid);
-    m_more = BlogWidgets::busy(24);
-    m_more->setFixedHeight(48);
-    content->addWidget(m_more);
     outer->addWidget(m_content, 0, Qt::AlignHCenter);
     outer->addStretch(1);
     m_scroll->setWidget(scrolled);
     m_body->addWidget(m_scroll);
     column->addWidget(m_body, 1);
 
-    QScrollBar *vbar = m_scroll->verticalScrollBar();
-    const auto page = [state, vbar] {
-        state->scrollDinle(vbar->value(), vbar->maximum());
-    };
-    connect(vbar, &QScrollBar::valueChanged, this, page);
-    connect(vbar, &QScrollBar::rangeChanged, this, page);
+    BlogWidgets::watchScroll(
+        m_scroll, this, [state](int value, int maximum) { state->scrollDinle(value, maximum); });
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [state] { state->yazilariYukle(); });
 
@@ -165,9 +155,7 @@ BlogYazilarView::BlogYazilarView(QWidget *parent)
     frame.breadcrumb = {QStringLiteral("Blog")};
     frame.role = UserRole::ogrenci;
     frame.body = body;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell(frame));
+    AppShell::fill(this, frame);
 
     state->loading.subscribe(this, [this] { updateBody(); });
     state->loadingMore.subscribe(this, [this] { updateBody(); });

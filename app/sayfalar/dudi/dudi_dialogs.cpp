@@ -44,20 +44,37 @@ QLabel *caption(const QString &text, QWidget *parent)
     return AtlasUi::label(text, 13, 700, AppTheme::textDark(), parent);
 }
 
-QPlainTextEdit *twoLines(QWidget *parent)
+// A captioned one-line field added to the form's column.
+QLineEdit *addLine(QVBoxLayout *column,
+                   const QString &title,
+                   const char *name,
+                   const QString &text,
+                   const QString &hint = {})
 {
-    auto *edit = new QPlainTextEdit(parent);
+    QWidget *form = column->parentWidget();
+    column->addWidget(caption(title, form));
+    auto *edit = new QLineEdit(form);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setPlaceholderText(hint);
     edit->setStyleSheet(AtlasUi::inputStyle());
-    edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * 2 + 30);
-    edit->setTabChangesFocus(true);
+    edit->setText(text);
+    column->addWidget(edit);
     return edit;
 }
 
-QLineEdit *line(const QString &hint, QWidget *parent)
+// A captioned two-line text field added to the form's column.
+QPlainTextEdit *
+addTwoLines(QVBoxLayout *column, const QString &title, const char *name, const QString &text)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setPlaceholderText(hint);
+    QWidget *form = column->parentWidget();
+    column->addWidget(caption(title, form));
+    auto *edit = new QPlainTextEdit(form);
+    edit->setObjectName(QString::fromLatin1(name));
     edit->setStyleSheet(AtlasUi::inputStyle());
+    edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * 2 + 30);
+    edit->setTabChangesFocus(true);
+    edit->setPlainText(text);
+    column->addWidget(edit);
     return edit;
 }
 
@@ -108,21 +125,14 @@ DudiKartDialog::DudiKartDialog(std::optional<DudiKart> mevcut, QWidget *parent)
                 &m_save);
     QWidget *form = column->parentWidget();
     const DudiKart card = m_mevcut.value_or(DudiKart{});
-    column->addWidget(caption(QStringLiteral("Başlık *"), form));
-    m_baslik = line({}, form);
-    m_baslik->setObjectName(QStringLiteral("baslik"));
-    m_baslik->setText(card.baslik);
-    column->addWidget(m_baslik);
-    column->addWidget(caption(QStringLiteral("Açıklama"), form));
-    m_aciklama = twoLines(form);
-    m_aciklama->setObjectName(QStringLiteral("aciklama"));
-    m_aciklama->setPlainText(card.aciklama.value_or(QString()));
-    column->addWidget(m_aciklama);
-    column->addWidget(caption(QStringLiteral("Link (URL)"), form));
-    m_link = line(QStringLiteral("https://..."), form);
-    m_link->setObjectName(QStringLiteral("link"));
-    m_link->setText(card.link.value_or(QString()));
-    column->addWidget(m_link);
+    m_baslik = addLine(column, QStringLiteral("Başlık *"), "baslik", card.baslik);
+    m_aciklama = addTwoLines(
+        column, QStringLiteral("Açıklama"), "aciklama", card.aciklama.value_or(QString()));
+    m_link = addLine(column,
+                     QStringLiteral("Link (URL)"),
+                     "link",
+                     card.link.value_or(QString()),
+                     QStringLiteral("https://..."));
     column->addWidget(caption(QStringLiteral("İkon"), form));
     m_ikon = new QComboBox(form);
     m_ikon->setObjectName(QStringLiteral("ikon"));
@@ -139,11 +149,11 @@ DudiKartDialog::DudiKartDialog(std::optional<DudiKart> mevcut, QWidget *parent)
         m_ikonAdi = m_ikon->itemData(i).toString();
     });
     column->addWidget(m_ikon);
-    column->addWidget(caption(QStringLiteral("İkon Rengi (HEX)"), form));
-    m_ikonRenk = line(QStringLiteral("#1B4F72"), form);
-    m_ikonRenk->setObjectName(QStringLiteral("ikonRenk"));
-    m_ikonRenk->setText(card.ikonRenk);
-    column->addWidget(m_ikonRenk);
+    m_ikonRenk = addLine(column,
+                         QStringLiteral("İkon Rengi (HEX)"),
+                         "ikonRenk",
+                         card.ikonRenk,
+                         QStringLiteral("#1B4F72"));
     column->addWidget(caption(QStringLiteral("Rozet"), form));
     m_rozet = new QComboBox(form);
     m_rozet->setObjectName(QStringLiteral("rozet"));
@@ -153,12 +163,8 @@ DudiKartDialog::DudiKartDialog(std::optional<DudiKart> mevcut, QWidget *parent)
     m_rozet->addItem(QStringLiteral("Güncellendi"), int(DudiRozet::guncellendi));
     m_rozet->setCurrentIndex(m_rozet->findData(int(card.rozet)));
     column->addWidget(m_rozet);
-    column->addWidget(caption(QStringLiteral("Sıra"), form));
-    m_sira = line({}, form);
-    m_sira->setObjectName(QStringLiteral("sira"));
+    m_sira = addLine(column, QStringLiteral("Sıra"), "sira", QString::number(card.sira));
     m_sira->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_sira->setText(QString::number(card.sira));
-    column->addWidget(m_sira);
     column->addStretch();
     connect(m_save, &QPushButton::clicked, this, &DudiKartDialog::kaydet);
 }
@@ -229,18 +235,10 @@ DudiPdfDialog::DudiPdfDialog(qint64 kartId, std::optional<DudiPdf> mevcut, QWidg
                 540,
                 &m_cancel,
                 &m_save);
-    QWidget *form = column->parentWidget();
     const DudiPdf doc = m_mevcut.value_or(DudiPdf{});
-    column->addWidget(caption(QStringLiteral("Başlık *"), form));
-    m_baslik = line({}, form);
-    m_baslik->setObjectName(QStringLiteral("baslik"));
-    m_baslik->setText(doc.baslik);
-    column->addWidget(m_baslik);
-    column->addWidget(caption(QStringLiteral("Açıklama"), form));
-    m_aciklama = twoLines(form);
-    m_aciklama->setObjectName(QStringLiteral("aciklama"));
-    m_aciklama->setPlainText(doc.aciklama.value_or(QString()));
-    column->addWidget(m_aciklama);
+    m_baslik = addLine(column, QStringLiteral("Başlık *"), "baslik", doc.baslik);
+    m_aciklama = addTwoLines(
+        column, QStringLiteral("Açıklama"), "aciklama", doc.aciklama.value_or(QString()));
     m_urls[int(Dosya::kapak)] = doc.kapakUrl;
     m_urls[int(Dosya::pdf)] = doc.pdfUrl;
     m_urls[int(Dosya::zip)] = doc.zipUrl;
@@ -249,16 +247,12 @@ DudiPdfDialog::DudiPdfDialog(qint64 kartId, std::optional<DudiPdf> mevcut, QWidg
     column->addWidget(dosyaBlogu(Dosya::pdf, QStringLiteral("PDF Dosyası"), DudiGlyph::filePdf));
     column->addWidget(
         dosyaBlogu(Dosya::zip, QStringLiteral("ZIP Dosyası (opsiyonel)"), DudiGlyph::fileZip));
-    column->addWidget(caption(QStringLiteral("Harici Görüntüleme Linki (opsiyonel)"), form));
-    m_harici = line(QStringLiteral("https://..."), form);
-    m_harici->setObjectName(QStringLiteral("harici"));
-    m_harici->setText(doc.hariciUrl.value_or(QString()));
-    column->addWidget(m_harici);
-    column->addWidget(caption(QStringLiteral("Sıra"), form));
-    m_sira = line({}, form);
-    m_sira->setObjectName(QStringLiteral("sira"));
-    m_sira->setText(QString::number(doc.sira));
-    column->addWidget(m_sira);
+    m_harici = addLine(column,
+                       QStringLiteral("Harici Görüntüleme Linki (opsiyonel)"),
+                       "harici",
+                       doc.hariciUrl.value_or(QString()),
+                       QStringLiteral("https://..."));
+    m_sira = addLine(column, QStringLiteral("Sıra"), "sira", QString::number(doc.sira));
     column->addStretch();
     connect(m_save, &QPushButton::clicked, this, &DudiPdfDialog::kaydet);
 }

@@ -75,13 +75,11 @@ void DudiGridPage::installShell(AppShell::Config config, std::function<void()> r
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, reload);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     config.breadcrumb = {QStringLiteral("DUDI")};
     config.isRoute = m_standalone;
     config.body = m_body;
     config.actions = {refresh};
-    layout->addWidget(new AppShell(config, this));
+    AppShell::fill(this, config);
 }
 
 void DudiGridPage::showTiles(const QList<QWidget *> &tiles)

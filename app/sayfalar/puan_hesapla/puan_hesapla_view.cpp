@@ -3,7 +3,7 @@
 #include "core/responsive/app_breakpoints.h"
 #include "sayfalar/puan_hesapla/helpers/puan_formulleri.h"
 #include "sayfalar/puan_hesapla/helpers/sinav_tanimlari.h"
-#include "widgets/app_shell.h"
+#include "sayfalar/shared/views/atlas_ui.h"
 #include "widgets/bilgi_karti.h"
 #include "widgets/ders_giris_karti.h"
 #include "widgets/hesapla_buton_karti.h"
@@ -46,23 +46,11 @@ PuanHesaplaView::PuanHesaplaView(bool gomulu, QWidget *parent)
     , m_sinavlar(SinavTanimlari::tumSinavlar())
 {
     setObjectName(QStringLiteral("puanHesaplaView"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("puanHesaplaGovde"));
     m_govde = new QVBoxLayout(body);
     m_govde->setContentsMargins(0, 0, 0, 0);
-    if (gomulu) {
-        body->setParent(this);
-        outer->addWidget(body);
-    } else {
-        AppShell::Config frame;
-        frame.title = QStringLiteral("Puan Hesapla");
-        frame.breadcrumb = {QStringLiteral("Keşfet")};
-        frame.role = UserRole::ogrenci;
-        frame.body = body;
-        outer->addWidget(new AppShell(frame, this));
-    }
+    AtlasUi::framePage(this, body, QStringLiteral("Puan Hesapla"), gomulu);
     m_yerlesim = genislikSinifi();
     secimiKur();
 }

@@ -886,7 +886,7 @@ void WebFooter::applyWidth()
         return;
     m_stacked = stacked;
     while (m_grid->count() > 0)
-        m_grid->takeAt(0);
+        delete m_grid->takeAt(0);
     for (int c = 0; c < 6; ++c) {
         m_grid->setColumnStretch(c, 0);
         m_grid->setColumnMinimumWidth(c, 0);

@@ -389,7 +389,7 @@ QWidget *WebsiteAnaSayfaView::contactSection()
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         row->setSpacing(wide ? 48 : 32);
         while (grid->count() > 0)
-            grid->takeAt(0);
+            delete grid->takeAt(0); // the boxes are placed again below
         const int columns = wide ? 2 : 1;
         for (int i = 0; i < boxes.size(); ++i)
             grid->addWidget(boxes[i], i / columns, i % columns);

@@ -72,9 +72,7 @@ LogViewerPage::LogViewerPage(QWidget *parent)
     frame.body = buildBody();
     frame.actions = {copy, share, clearButton, m_autoScrollOn, m_autoScrollOff};
     frame.isRoute = true;
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell(frame));
+    AppShell::fill(this, frame);
     updateAutoScrollButton();
 
     if (m_sink) {

@@ -195,7 +195,7 @@ void RoleHomeShell::applyLayout()
         m_expanded = expanded;
         if (m_sidebar && m_config.sidebar) {
             QWidget *next = m_config.sidebar(expanded);
-            m_sidebar->parentWidget()->layout()->replaceWidget(m_sidebar, next);
+            delete m_sidebar->parentWidget()->layout()->replaceWidget(m_sidebar, next);
             delete m_sidebar.data();
             m_sidebar = next;
         }

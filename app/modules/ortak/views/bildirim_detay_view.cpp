@@ -57,16 +57,15 @@ BildirimDetayView::BildirimDetayView(Bildirim bildirim, QWidget *parent)
     , m_renk(m_bildirim.renk())
 {
     setObjectName(QStringLiteral("bildirimDetay"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell({QStringLiteral("Bildirim"),
-                                    {QStringLiteral("Bildirimler")},
-                                    UserRole::ogrenci,
-                                    govde(),
-                                    {},
-                                    nullptr,
-                                    true,
-                                    nullptr}));
+    AppShell::fill(this,
+                   {QStringLiteral("Bildirim"),
+                    {QStringLiteral("Bildirimler")},
+                    UserRole::ogrenci,
+                    govde(),
+                    {},
+                    nullptr,
+                    true,
+                    nullptr});
     if (!m_bildirim.okundu) {
         if (auto ctrl = Di::instance().find<BildirimController>())
             Guarded::start(ctrl->okundu(m_bildirim.id));

@@ -56,16 +56,15 @@ RandevuDetayView::RandevuDetayView(Randevu randevu, std::function<void()> onKati
     , m_onKatil(std::move(onKatil))
 {
     setObjectName(QStringLiteral("randevuDetay"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell({QStringLiteral("Randevu Detayı"),
-                                    {QStringLiteral("İletişim"), QStringLiteral("Randevular")},
-                                    UserRole::ogrenci,
-                                    govde(),
-                                    {},
-                                    nullptr,
-                                    true,
-                                    nullptr}));
+    AppShell::fill(this,
+                   {QStringLiteral("Randevu Detayı"),
+                    {QStringLiteral("İletişim"), QStringLiteral("Randevular")},
+                    UserRole::ogrenci,
+                    govde(),
+                    {},
+                    nullptr,
+                    true,
+                    nullptr});
 }
 
 QString RandevuDetayView::durumMesaji(const Randevu &r)

@@ -190,16 +190,15 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
     m_durum->addWidget(bos);
     kolon->addWidget(m_durum, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new AppShell({QStringLiteral("Yeni Sohbet"),
-                                    {QStringLiteral("İletişim"), QStringLiteral("Mesajlar")},
-                                    rolOf(m_ctrl->rol()),
-                                    govde,
-                                    {},
-                                    nullptr,
-                                    true,
-                                    nullptr}));
+    AppShell::fill(this,
+                   {QStringLiteral("Yeni Sohbet"),
+                    {QStringLiteral("İletişim"), QStringLiteral("Mesajlar")},
+                    rolOf(m_ctrl->rol()),
+                    govde,
+                    {},
+                    nullptr,
+                    true,
+                    nullptr});
 
     m_gecikme.setSingleShot(true);
     connect(&m_gecikme, &QTimer::timeout, this, [this] {

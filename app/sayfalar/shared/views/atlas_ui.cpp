@@ -3,6 +3,7 @@
 #include "core/responsive/app_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
 
 #include <QEvent>
@@ -299,6 +300,22 @@ QWidget *emptyView(const IconGlyph &glyph,
         column->addWidget(s);
     }
     return box;
+}
+
+void framePage(QWidget *page, QWidget *body, const QString &title, bool embedded)
+{
+    if (embedded) {
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(body);
+        return;
+    }
+    AppShell::Config config;
+    config.title = title;
+    config.breadcrumb = {QStringLiteral("Keşfet")};
+    config.role = UserRole::ogrenci;
+    config.body = body;
+    AppShell::fill(page, config);
 }
 
 } // namespace AtlasUi

@@ -130,6 +130,9 @@ QWidget *emptyView(const IconGlyph &glyph,
                    const QString &subtitle,
                    const QColor &iconColor = {},
                    QWidget *parent = nullptr);
+// Fills `page` with `body`: bare when embedded in a home, else in the
+// student's app frame titled `title` under "Keşfet".
+void framePage(QWidget *page, QWidget *body, const QString &title, bool embedded = false);
 
 } // namespace AtlasUi
 

@@ -9,7 +9,6 @@
 #include "services/favori_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
-#include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
 
 #include <QAction>
@@ -119,19 +118,8 @@ TabanPuanlarView::TabanPuanlarView(bool embedded, QWidget *parent)
     , m_state(new TabanPuanlarState(this))
 {
     setObjectName(QStringLiteral("tabanPuanlarView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QScrollArea *scroll = AtlasUi::scrollPage(buildContent());
-    if (embedded) {
-        layout->addWidget(scroll);
-    } else {
-        AppShell::Config config;
-        config.title = QStringLiteral("Taban Puanlar");
-        config.breadcrumb = {QStringLiteral("Keşfet")};
-        config.role = UserRole::ogrenci;
-        config.body = scroll;
-        layout->addWidget(new AppShell(config, this));
-    }
+    AtlasUi::framePage(
+        this, AtlasUi::scrollPage(buildContent()), QStringLiteral("Taban Puanlar"), embedded);
 
     connect(m_state, &TabanPuanlarState::changed, this, &TabanPuanlarView::refresh);
     connect(m_state,

@@ -50,14 +50,12 @@ UniversiteDetayView::UniversiteDetayView(Universite universite, QWidget *parent)
     , m_universite(std::move(universite))
 {
     setObjectName(QStringLiteral("universiteDetayView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     AppShell::Config config;
     config.title = QStringLiteral("Üniversite Detay");
     config.breadcrumb = {QStringLiteral("Keşfet"), QStringLiteral("Üniversiteler")};
     config.role = UserRole::ogrenci;
     config.body = AtlasUi::scrollPage(buildContent());
-    layout->addWidget(new AppShell(config, this));
+    AppShell::fill(this, config);
 }
 
 void UniversiteDetayView::resizeEvent(QResizeEvent *event)

@@ -7,7 +7,6 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "universite_karti_delegate.h"
-#include "widgets/app_shell.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -56,19 +55,8 @@ UniversitelerView::UniversitelerView(bool embedded, QWidget *parent)
     , m_embedded(embedded)
 {
     setObjectName(QStringLiteral("universitelerView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    QScrollArea *scroll = AtlasUi::scrollPage(buildContent());
-    if (embedded) {
-        layout->addWidget(scroll);
-    } else {
-        AppShell::Config config;
-        config.title = QStringLiteral("Üniversiteler");
-        config.breadcrumb = {QStringLiteral("Keşfet")};
-        config.role = UserRole::ogrenci;
-        config.body = scroll;
-        layout->addWidget(new AppShell(config, this));
-    }
+    AtlasUi::framePage(
+        this, AtlasUi::scrollPage(buildContent()), QStringLiteral("Üniversiteler"), embedded);
     refreshChrome();
     yukle();
 }

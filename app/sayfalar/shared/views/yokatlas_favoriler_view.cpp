@@ -5,7 +5,6 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
-#include "widgets/app_shell.h"
 #include "widgets/overlay/confirm_dialog.h"
 
 #include <QHBoxLayout>
@@ -266,14 +265,7 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     m_stack->addWidget(m_list);
     column->addWidget(stackHost, 1);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppShell::Config config;
-    config.title = QStringLiteral("Favori Programlarım");
-    config.breadcrumb = {QStringLiteral("Keşfet")};
-    config.role = UserRole::ogrenci;
-    config.body = body;
-    layout->addWidget(new AppShell(config, this));
+    AtlasUi::framePage(this, body, QStringLiteral("Favori Programlarım"));
     updateView();
     loadFavoriler();
 }

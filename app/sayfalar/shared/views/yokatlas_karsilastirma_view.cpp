@@ -4,7 +4,6 @@
 #include "core/responsive/app_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
-#include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
 
 #include <QChart>
@@ -97,14 +96,7 @@ YokatlasKarsilastirmaView::YokatlasKarsilastirmaView(QList<YokatlasProgram> prog
     , m_programlar(std::move(programlar))
 {
     setObjectName(QStringLiteral("karsilastirmaView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppShell::Config config;
-    config.title = QStringLiteral("Program Karşılaştırma");
-    config.breadcrumb = {QStringLiteral("Keşfet")};
-    config.role = UserRole::ogrenci;
-    config.body = buildBody();
-    layout->addWidget(new AppShell(config, this));
+    AtlasUi::framePage(this, buildBody(), QStringLiteral("Program Karşılaştırma"));
 }
 
 QColor YokatlasKarsilastirmaView::renk(int index)

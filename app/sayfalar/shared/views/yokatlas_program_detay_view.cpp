@@ -129,14 +129,12 @@ YokatlasProgramDetayView::YokatlasProgramDetayView(YokatlasProgram program, QWid
     , m_program(std::move(program))
 {
     setObjectName(QStringLiteral("programDetayView"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     AppShell::Config config;
     config.title = QStringLiteral("Program Detay");
     config.breadcrumb = {QStringLiteral("Keşfet"), QStringLiteral("YÖK Atlas")};
     config.role = UserRole::ogrenci;
     config.body = AtlasUi::scrollPage(buildContent());
-    layout->addWidget(new AppShell(config, this));
+    AppShell::fill(this, config);
     refreshYear();
     loadData();
     m_favori = FavoriService::isFavori(m_program.yopKodu);

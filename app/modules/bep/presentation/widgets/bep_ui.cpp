@@ -99,6 +99,34 @@ QRectF kartZemini(QPainter *p, const QStyleOptionViewItem &option, double satirA
     return kart;
 }
 
+QRectF kartRozeti(QPainter *p, const QRectF &kart, double boyut, const QBrush &zemin)
+{
+    const QRectF rozet(kart.left() + 14, kart.center().y() - boyut / 2, boyut, boyut);
+    p->setPen(Qt::NoPen);
+    p->setBrush(zemin);
+    p->drawRoundedRect(rozet, 12, 12);
+    return rozet;
+}
+
+void kartBasligi(QPainter *p, const QRectF &r, const QString &metin)
+{
+    p->setPen(AppColors::koyuMetin());
+    p->setFont(yazi(15, 700));
+    p->drawText(r,
+                Qt::AlignLeft | Qt::AlignVCenter,
+                p->fontMetrics().elidedText(metin, Qt::ElideRight, int(r.width())));
+}
+
+void KartDelegesi::paint(QPainter *p,
+                         const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    kartCiz(p, option, index.row());
+    p->restore();
+}
+
 void miniChip(QPainter *p, const QRectF &r, const QString &metin, const IconGlyph &ikon)
 {
     p->setFont(yazi(11, 500));

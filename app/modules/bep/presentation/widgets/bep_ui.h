@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLinearGradient>
 #include <QRectF>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <functional>
@@ -261,5 +262,31 @@ QColor durumRengi(BepDurum durum);
 QRectF kartZemini(QPainter *p, const QStyleOptionViewItem &option, double satirAraligi);
 // A small grey pill with an icon at `r`, the text cut to fit.
 void miniChip(QPainter *p, const QRectF &r, const QString &metin, const IconGlyph &ikon);
+// The square badge at the card's left, vertically centred; returns its rect.
+QRectF kartRozeti(QPainter *p, const QRectF &kart, double boyut, const QBrush &zemin);
+// The card's bold title line, cut to fit.
+void kartBasligi(QPainter *p, const QRectF &r, const QString &metin);
+
+// A painted card a row, `kartYuksekligi` high with the 10 px row gap under it.
+class KartDelegesi : public QStyledItemDelegate
+{
+public:
+    KartDelegesi(int kartYuksekligi, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_yukseklik(kartYuksekligi)
+    {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {option.rect.width(), m_yukseklik + 10};
+    }
+    void
+    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const final;
+
+protected:
+    virtual void kartCiz(QPainter *p, const QStyleOptionViewItem &option, int satir) const = 0;
+
+private:
+    int m_yukseklik;
+};
 
 } // namespace bep::ui

@@ -42,28 +42,20 @@ double miniChip(QPainter *p, double x, double y, const QString &metin, const Ico
     return w;
 }
 
-class KartDelegesi : public QStyledItemDelegate
+class BepKartDelegesi : public ui::KartDelegesi
 {
 public:
-    KartDelegesi(BepListeModeli *model, QObject *parent)
-        : QStyledItemDelegate(parent)
+    BepKartDelegesi(BepListeModeli *model, QObject *parent)
+        : ui::KartDelegesi(kartYuksekligi, parent)
         , m_model(model)
     {}
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+
+protected:
+    void kartCiz(QPainter *p, const QStyleOptionViewItem &option, int satir) const override
     {
-        return {option.rect.width(), kartYuksekligi + 10};
-    }
-    void
-    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const Bep &b = m_model->bep(index.row());
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
+        const Bep &b = m_model->bep(satir);
         const QRectF kart = ui::kartZemini(p, option, 10);
-        const QRectF rozet(kart.left() + 14, kart.center().y() - 22, 44, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(AppColors::cyanGradient());
-        p->drawRoundedRect(rozet, 12, 12);
+        const QRectF rozet = ui::kartRozeti(p, kart, 44, AppColors::cyanGradient());
         Icons::paint(*p, rozet, ikon::assignment, Qt::white, 24);
         // Status chip at the right, before the menu.
         const QString durum = bepDurum::etiket(b.durum);
@@ -81,12 +73,7 @@ public:
         p->drawText(chip, Qt::AlignCenter, durum);
         const double x = rozet.right() + 14;
         const double w = chip.left() - 10 - x;
-        p->setPen(AppColors::koyuMetin());
-        p->setFont(ui::yazi(15, 700));
-        p->drawText(
-            QRectF(x, kart.top() + 14, w, 22),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            p->fontMetrics().elidedText(ui::ogrenciAdi(b.ogrenciId), Qt::ElideRight, int(w)));
+        ui::kartBasligi(p, QRectF(x, kart.top() + 14, w, 22), ui::ogrenciAdi(b.ogrenciId));
         p->setClipRect(QRectF(x, kart.top(), w, kart.height()));
         double cx = x;
         const double cy = kart.top() + 44;
@@ -95,7 +82,6 @@ public:
         miniChip(p, cx, cy, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s), ikon::event);
         p->setClipping(false);
         Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
-        p->restore();
     }
 
 private:
@@ -185,7 +171,7 @@ BepListesi::BepListesi(QWidget *parent)
 
     m_liste->setObjectName(u"bepListesi"_s);
     m_liste->setModel(m_model);
-    m_liste->setItemDelegate(new KartDelegesi(m_model, m_liste));
+    m_liste->setItemDelegate(new BepKartDelegesi(m_model, m_liste));
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setUniformItemSizes(true);
     m_liste->setMouseTracking(true);

@@ -53,38 +53,30 @@ QList<MiniChip> chipler(const Ogrenci &o)
 }
 
 // One student card per row, painted.
-class KartDelegesi : public QStyledItemDelegate
+class OgrenciKartDelegesi : public ui::KartDelegesi
 {
 public:
-    KartDelegesi(OgrenciListeModeli *model, QObject *parent)
-        : QStyledItemDelegate(parent)
+    OgrenciKartDelegesi(OgrenciListeModeli *model, QObject *parent)
+        : ui::KartDelegesi(kartYuksekligi, parent)
         , m_model(model)
     {}
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    static QRectF menuAlani(const QRectF &kart)
     {
-        return {option.rect.width(), kartYuksekligi + 10};
+        return {kart.right() - menuGenisligi, kart.top(), double(menuGenisligi), kart.height()};
     }
-    void
-    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+
+protected:
+    void kartCiz(QPainter *p, const QStyleOptionViewItem &option, int satir) const override
     {
-        const Ogrenci &o = m_model->ogrenci(index.row());
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
+        const Ogrenci &o = m_model->ogrenci(satir);
         const QRectF kart = ui::kartZemini(p, option, 10);
-        const QRectF bas(kart.left() + 14, kart.center().y() - 23, 46, 46);
-        p->setPen(Qt::NoPen);
-        p->setBrush(AppColors::cyanGradient());
-        p->drawRoundedRect(bas, 12, 12);
+        const QRectF bas = ui::kartRozeti(p, kart, 46, AppColors::cyanGradient());
         p->setPen(Qt::white);
         p->setFont(ui::yazi(16, 700));
         p->drawText(bas, Qt::AlignCenter, ui::basHarfler(o.adSoyad));
         const double x = bas.right() + 14;
         const double w = kart.right() - menuGenisligi - x;
-        p->setPen(AppColors::koyuMetin());
-        p->setFont(ui::yazi(15, 700));
-        p->drawText(QRectF(x, kart.top() + 14, w, 22),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    p->fontMetrics().elidedText(o.adSoyad, Qt::ElideRight, int(w)));
+        ui::kartBasligi(p, QRectF(x, kart.top() + 14, w, 22), o.adSoyad);
         p->setFont(ui::yazi(11, 500));
         double cx = x;
         double cy = kart.top() + 44;
@@ -100,11 +92,6 @@ public:
             cx += cw + 6;
         }
         Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
-        p->restore();
-    }
-    static QRectF menuAlani(const QRectF &kart)
-    {
-        return {kart.right() - menuGenisligi, kart.top(), double(menuGenisligi), kart.height()};
     }
 
 private:
@@ -184,7 +171,7 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
 
     m_kartlar->setObjectName(u"ogrenciKartlari"_s);
     m_kartlar->setModel(m_model);
-    m_kartlar->setItemDelegate(new KartDelegesi(m_model, m_kartlar));
+    m_kartlar->setItemDelegate(new OgrenciKartDelegesi(m_model, m_kartlar));
     m_kartlar->setFrameShape(QFrame::NoFrame);
     m_kartlar->setUniformItemSizes(true);
     m_kartlar->setMouseTracking(true);
@@ -196,7 +183,7 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
         const QRect r = m_kartlar->visualRect(i);
         const QPoint p = m_kartlar->viewport()->mapFromGlobal(QCursor::pos());
         const QRectF kart = QRectF(r).adjusted(2, 0, -2, -10);
-        if (KartDelegesi::menuAlani(kart).contains(p)) {
+        if (OgrenciKartDelegesi::menuAlani(kart).contains(p)) {
             eylemMenusu(i.row(), m_kartlar->viewport()->mapToGlobal(p));
             return;
         }

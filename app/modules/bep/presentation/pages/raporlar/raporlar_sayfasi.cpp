@@ -49,43 +49,30 @@ QRectF kaydetAlani(const QRectF &kart, bool dar)
     return {y.left() - 8 - w, y.top(), w, 38};
 }
 
-class KartDelegesi : public QStyledItemDelegate
+class RaporKartDelegesi : public ui::KartDelegesi
 {
 public:
-    KartDelegesi(BepListeModeli *model, QObject *parent)
-        : QStyledItemDelegate(parent)
+    RaporKartDelegesi(BepListeModeli *model, QObject *parent)
+        : ui::KartDelegesi(kartYuksekligi, parent)
         , m_model(model)
     {}
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
-    {
-        return {option.rect.width(), kartYuksekligi + 10};
-    }
     static bool dar(const QRectF &kart) { return kart.width() < 560; }
-    void
-    paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+
+protected:
+    void kartCiz(QPainter *p, const QStyleOptionViewItem &option, int satir) const override
     {
-        const Bep &b = m_model->bep(index.row());
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
+        const Bep &b = m_model->bep(satir);
         const QRectF kart = QRectF(option.rect).adjusted(2, 0, -2, -10);
         const bool d = dar(kart);
         p->setPen(QPen(AppColors::kartKenari(), 1));
         p->setBrush(Qt::white);
         p->drawRoundedRect(kart, 14, 14);
-        const QRectF rozet(kart.left() + 14, kart.center().y() - 22, 44, 44);
-        p->setPen(Qt::NoPen);
-        p->setBrush(AppColors::accentGradient());
-        p->drawRoundedRect(rozet, 12, 12);
+        const QRectF rozet = ui::kartRozeti(p, kart, 44, AppColors::accentGradient());
         Icons::paint(*p, rozet, ikon::pdf, Qt::white, 24);
         const QRectF kaydet = kaydetAlani(kart, d);
         const double x = rozet.right() + 14;
         const double w = kaydet.left() - 10 - x;
-        p->setPen(AppColors::koyuMetin());
-        p->setFont(ui::yazi(15, 700));
-        p->drawText(
-            QRectF(x, kart.top() + 14, w, 24),
-            Qt::AlignLeft | Qt::AlignVCenter,
-            p->fontMetrics().elidedText(ui::ogrenciAdi(b.ogrenciId), Qt::ElideRight, int(w)));
+        ui::kartBasligi(p, QRectF(x, kart.top() + 14, w, 24), ui::ogrenciAdi(b.ogrenciId));
         p->setPen(AppColors::sonukMetin());
         p->setFont(ui::yazi(12));
         const QString alt = kademe::etiket(b.kademe) + u" • " + b.egitimYili + u" • "
@@ -123,7 +110,6 @@ public:
             p->drawText(
                 kaydet.adjusted(34, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, u"PDF Kaydet"_s);
         }
-        p->restore();
     }
 
 private:
@@ -151,7 +137,7 @@ RaporlarSayfasi::RaporlarSayfasi(QWidget *parent)
     m_yigin->addWidget(bos);
     m_liste->setObjectName(u"raporListesi"_s);
     m_liste->setModel(m_model);
-    m_liste->setItemDelegate(new KartDelegesi(m_model, m_liste));
+    m_liste->setItemDelegate(new RaporKartDelegesi(m_model, m_liste));
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setUniformItemSizes(true);
     m_liste->setSelectionMode(QAbstractItemView::NoSelection);
@@ -161,7 +147,7 @@ RaporlarSayfasi::RaporlarSayfasi(QWidget *parent)
         const QRectF kart = QRectF(m_liste->visualRect(i)).adjusted(2, 0, -2, -10);
         const QPoint p = m_liste->viewport()->mapFromGlobal(QCursor::pos());
         const Bep b = m_model->bep(i.row());
-        const bool dar = KartDelegesi::dar(kart);
+        const bool dar = RaporKartDelegesi::dar(kart);
         if (yazdirAlani(kart, dar).contains(p))
             Guarded::start(yazdir(b));
         else if (kaydetAlani(kart, dar).contains(p))
