@@ -8,16 +8,17 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-// Draws the card scaled about its centre.
+// Draws the card scaled about its centre and raised by a lift.
 class ScaleEffect : public QGraphicsEffect
 {
 public:
     using QGraphicsEffect::QGraphicsEffect;
-    void setScale(double scale)
+    void set(double scale, double lift)
     {
-        if (scale == m_scale)
+        if (scale == m_scale && lift == m_lift)
             return;
         m_scale = scale;
+        m_lift = lift;
         updateBoundingRect();
         update();
     }
@@ -25,13 +26,13 @@ public:
     {
         const double dx = rect.width() * (m_scale - 1) / 2;
         const double dy = rect.height() * (m_scale - 1) / 2;
-        return rect.adjusted(-dx, -dy, dx, dy);
+        return rect.adjusted(-dx, -dy - m_lift, dx, dy);
     }
 
 protected:
     void draw(QPainter *painter) override
     {
-        if (m_scale == 1) {
+        if (m_scale == 1 && m_lift == 0) {
             drawSource(painter);
             return;
         }
@@ -40,7 +41,7 @@ protected:
         const QRectF area(offset, pixmap.deviceIndependentSize());
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->translate(area.center());
+        painter->translate(area.center() - QPointF(0, m_lift));
         painter->scale(m_scale, m_scale);
         painter->translate(-area.center());
         painter->drawPixmap(offset, pixmap);
@@ -49,6 +50,7 @@ protected:
 
 private:
     double m_scale = 1;
+    double m_lift = 0;
 };
 
 HoverCard::HoverCard(QWidget *child, Config config, QWidget *parent)
@@ -68,7 +70,7 @@ HoverCard::HoverCard(QWidget *child, Config config, QWidget *parent)
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         m_progress = v.toDouble();
-        m_effect->setScale(currentScale());
+        m_effect->set(currentScale(), currentLift());
         update();
     });
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));

@@ -5,6 +5,7 @@
 #include "core/responsive/app_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
+#include "role_sidebar.h"
 #include "shell_navigator.h"
 #include "theme/app_theme.h"
 #include "widgets/custom_bottom_nav.h"
@@ -135,9 +136,11 @@ void RoleHomeShell::askToLeave()
                             QStringLiteral("Hayır"),
                             QColor::fromRgba(AppTheme::kOrange));
     dialog->setObjectName(QStringLiteral("exitDialog"));
+    dialog->setTitleIcon(Fa::rightFromBracket, QColor::fromRgba(AppTheme::kOrange));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_exitDialog = dialog;
     connect(dialog, &QDialog::accepted, this, [this] {
+        m_leaving = true;
         Q_EMIT exitRequested();
         if (m_config.onExit)
             m_config.onExit();
@@ -157,9 +160,34 @@ void RoleHomeShell::rebuildCurrentPage()
 
 bool RoleHomeShell::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
         applyLayout();
+        watchWindow();
+    }
     return QWidget::event(event);
+}
+
+void RoleHomeShell::watchWindow()
+{
+    QWidget *top = window();
+    if (top == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = top;
+    m_window->installEventFilter(this);
+}
+
+bool RoleHomeShell::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the window leaves the application: ask first, as back does on
+    // the first page. "Evet, Çık" closes it for real.
+    if (watched == m_window && event->type() == QEvent::Close && !m_leaving) {
+        event->ignore();
+        askToLeave();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoleHomeShell::resizeEvent(QResizeEvent *event)
@@ -195,9 +223,12 @@ void RoleHomeShell::applyLayout()
         m_expanded = expanded;
         if (m_sidebar && m_config.sidebar) {
             QWidget *next = m_config.sidebar(expanded);
+            const int before = m_sidebar->width();
             m_sidebar->parentWidget()->layout()->replaceWidget(m_sidebar, next);
             delete m_sidebar.data();
             m_sidebar = next;
+            if (auto *sidebar = qobject_cast<RoleSidebar *>(next))
+                sidebar->animateFrom(before);
         }
         return;
     }

@@ -24,7 +24,8 @@ class ShellNavigatorController;
 // layout: the bottom bar's pages in a stack with page headers, the bottom
 // bar and two drawers. The selected page is the tab state's index; back
 // requests (Alt+Left, the mouse's back button) pop the shell, return to the
-// first page, and there ask before leaving the application.
+// first page, and there ask before leaving the application; closing the
+// window the home stands in asks the same question.
 class RoleHomeShell : public QWidget, public DrawerHost
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
         std::function<void()> onWideLayout;
         std::function<QWidget *(CloseAction close)> startDrawer;
         std::function<QWidget *(CloseAction close)> endDrawer;
-        // After "Evet, Çık"; the default closes the window.
+        // After "Evet, Çık"; the default closes the window without asking again.
         std::function<void()> onExit;
     };
 
@@ -93,6 +94,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -104,6 +106,7 @@ private:
     void clearLayout();
     void indexChanged();
     void askToLeave();
+    void watchWindow();
 
     Config m_config;
     std::shared_ptr<ShellNavigatorController> m_shell;
@@ -118,4 +121,6 @@ private:
     QPointer<CustomBottomNav> m_bottomNav;
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;
+    QPointer<QWidget> m_window; // the window whose closing asks first
+    bool m_leaving = false;
 };

@@ -1,6 +1,7 @@
 #include "role_sidebar.h"
 
 #include "core/home/home_tab_state.h"
+#include "core/navigation/ui_animations.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 constexpr int kRowHeight = 42;
@@ -101,6 +103,23 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
         connect(signal, &RxSignal::changed, this, &RoleSidebar::updateBadges);
     updateSelection();
     updateBadges();
+}
+
+void RoleSidebar::animateFrom(int width)
+{
+    const int target = m_expanded ? kExpandedWidth : kCollapsedWidth;
+    if (!UiAnimations::enabled() || width == target)
+        return;
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(250);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(width);
+    animation->setEndValue(target);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        setFixedWidth(v.toInt());
+    });
+    setFixedWidth(width);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QWidget *RoleSidebar::brandHeader()
