@@ -64,13 +64,26 @@ HoverCard::HoverCard(QWidget *child, Config config, QWidget *parent)
         layout->addWidget(child);
     setCursor(m_config.onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover);
-    m_effect = new ScaleEffect(this);
-    setGraphicsEffect(m_effect);
     m_animation.setDuration(200);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         m_progress = v.toDouble();
-        m_effect->set(currentScale(), currentLift());
+        // The effect stands only while the card is raised or scaled: at rest
+        // it is painted directly (pages hold many cards).
+        const double scale = currentScale();
+        const double lift = currentLift();
+        if (scale == 1 && lift == 0) {
+            if (m_effect) {
+                setGraphicsEffect(nullptr);
+                m_effect = nullptr;
+            }
+        } else {
+            if (!m_effect) {
+                m_effect = new ScaleEffect(this);
+                setGraphicsEffect(m_effect);
+            }
+            m_effect->set(scale, lift);
+        }
         update();
     });
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
@@ -36,7 +37,8 @@ RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     auto *back = new QShortcut(QKeySequence::Back, this);
     back->setContext(Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, &RoleHomeShell::requestBack);
-    applyLayout();
+    // The layout is built once the home is shown in its window, whose width
+    // decides it; built earlier it would be built twice.
 }
 
 RoleHomeShell::~RoleHomeShell()
@@ -47,21 +49,39 @@ RoleHomeShell::~RoleHomeShell()
 
 ShellNavigator *RoleHomeShell::shellNavigator() const
 {
+    ensureBuilt();
     return m_navigator;
 }
 
 CustomBottomNav *RoleHomeShell::bottomNav() const
 {
+    ensureBuilt();
     return m_bottomNav;
 }
 
 QStackedWidget *RoleHomeShell::narrowStack() const
 {
+    ensureBuilt();
     return m_stack;
+}
+
+void RoleHomeShell::ensureBuilt() const
+{
+    if (m_buildPending)
+        const_cast<RoleHomeShell *>(this)->buildPending();
+}
+
+void RoleHomeShell::buildPending()
+{
+    if (!m_buildPending)
+        return;
+    m_buildPending = false;
+    applyLayout();
 }
 
 QWidget *RoleHomeShell::currentPage() const
 {
+    ensureBuilt();
     if (m_layout == Layout::wide && m_navigator)
         return m_navigator->rootChild();
     if (m_layout == Layout::narrow && m_stack)
@@ -89,6 +109,7 @@ int RoleHomeShell::narrowPosition(int index) const
 
 bool RoleHomeShell::hasDrawer(Side side) const
 {
+    ensureBuilt();
     if (m_layout != Layout::narrow)
         return false;
     return side == Side::start ? bool(m_config.startDrawer) : bool(m_config.endDrawer);
@@ -109,6 +130,7 @@ void RoleHomeShell::openDrawer(Side side)
 
 void RoleHomeShell::requestBack()
 {
+    ensureBuilt();
     if (m_drawer) {
         closeDrawer();
         return;
@@ -152,6 +174,7 @@ void RoleHomeShell::askToLeave()
 
 void RoleHomeShell::rebuildCurrentPage()
 {
+    ensureBuilt();
     const int index = m_config.tabs->currentIndex();
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
@@ -160,7 +183,15 @@ void RoleHomeShell::rebuildCurrentPage()
 
 bool RoleHomeShell::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && m_layout == Layout::none && !m_buildPending) {
+        // Shown for the first time: this frame paints the outline, the
+        // layout follows once it is on screen (or soon, if it never paints).
+        m_buildPending = true;
+        QTimer::singleShot(50, this, &RoleHomeShell::buildPending);
+        watchWindow();
+    } else if ((event->type() == QEvent::ParentChange && isVisible())
+               || event->type() == QEvent::Show) {
+        ensureBuilt();
         applyLayout();
         watchWindow();
     }
@@ -193,7 +224,8 @@ bool RoleHomeShell::eventFilter(QObject *watched, QEvent *event)
 void RoleHomeShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    applyLayout();
+    if (isVisible() && !m_buildPending)
+        applyLayout();
 }
 
 void RoleHomeShell::mouseReleaseEvent(QMouseEvent *event)
@@ -208,7 +240,26 @@ void RoleHomeShell::mouseReleaseEvent(QMouseEvent *event)
 void RoleHomeShell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), AppTheme::colors().background);
+    const AppColors &colors = AppTheme::colors();
+    painter.fillRect(rect(), colors.background);
+    if (!m_buildPending)
+        return;
+    // The outline of the layout to come: sidebar and top bar, or bottom bar.
+    const int width = AppBreakpoints::windowWidth(this);
+    if (AppBreakpoints::useShellLayout(width)) {
+        const int side = AppBreakpoints::isDesktop(width) ? RoleSidebar::kExpandedWidth
+                                                          : RoleSidebar::kCollapsedWidth;
+        painter.fillRect(QRect(0, 0, side, height()), colors.sidebar);
+        painter.fillRect(QRect(side, 0, 1, height()), colors.divider);
+        painter.fillRect(QRect(side + 1, 0, this->width() - side - 1, 68), colors.topBar);
+        painter.fillRect(QRect(side + 1, 68, this->width() - side - 1, 1), colors.topBarBorder);
+    } else {
+        painter.fillRect(QRect(0, height() - 64, this->width(), 64), colors.navBar);
+    }
+    if (!m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &RoleHomeShell::buildPending);
+    }
 }
 
 void RoleHomeShell::applyLayout()

@@ -63,14 +63,34 @@ public:
     explicit RoleHomeShell(Config config, QWidget *parent = nullptr);
     ~RoleHomeShell() override;
 
-    Layout layout() const { return m_layout; }
+    Layout layout() const
+    {
+        ensureBuilt();
+        return m_layout;
+    }
     const HomePageTable &pages() const { return m_config.pages; }
     HomeTabState *tabs() const { return m_config.tabs; }
-    const std::shared_ptr<ShellNavigatorController> &shellController() const { return m_shell; }
+    const std::shared_ptr<ShellNavigatorController> &shellController() const
+    {
+        ensureBuilt();
+        return m_shell;
+    }
     ShellNavigator *shellNavigator() const;
-    QWidget *sidebar() const { return m_sidebar; }
-    QWidget *topBar() const { return m_topBar; }
-    QWidget *overlay() const { return m_overlay; }
+    QWidget *sidebar() const
+    {
+        ensureBuilt();
+        return m_sidebar;
+    }
+    QWidget *topBar() const
+    {
+        ensureBuilt();
+        return m_topBar;
+    }
+    QWidget *overlay() const
+    {
+        ensureBuilt();
+        return m_overlay;
+    }
     CustomBottomNav *bottomNav() const;
     QStackedWidget *narrowStack() const;
     // The page shown: the shell's root page, or the stack's current page.
@@ -100,6 +120,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The first show paints the frame (sidebar and top bar areas) at once and
+    // builds the layout right after that frame; asking for a part builds it.
+    void ensureBuilt() const;
+    void buildPending();
     void applyLayout();
     void buildWide();
     void buildNarrow();
@@ -123,4 +147,6 @@ private:
     QPointer<QWidget> m_exitDialog;
     QPointer<QWidget> m_window; // the window whose closing asks first
     bool m_leaving = false;
+    bool m_buildPending = false;
+    bool m_buildQueued = false;
 };

@@ -106,7 +106,10 @@ void DanismanDashboardView::rebuild(bool force)
     const std::optional<DanismanModel> user = a ? a->currentUser() : std::nullopt;
     Layout wanted = Layout::loading;
     if (user) {
-        const DeviceType type = AppBreakpoints::of(this);
+        // The home's window decides, also while the page is still being
+        // placed in it (built for any other width it would be built again).
+        const QWidget *measured = m_home ? m_home.data() : this;
+        const DeviceType type = AppBreakpoints::of(measured);
         wanted = type == DeviceType::mobile   ? Layout::mobile
                  : type == DeviceType::tablet ? Layout::tablet
                                               : Layout::desktop;

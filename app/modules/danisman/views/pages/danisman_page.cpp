@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -80,26 +81,39 @@ QFrame *DanismanPage::card(QWidget *parent, const QString &name)
 QLabel *
 DanismanPage::text(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
 {
+    // Font and palette, no style sheet of its own: pages hold many of these.
     auto *label = new QLabel(text, parent);
     label->setFont(AppTypography::font(size, weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
-                             .arg(AppTheme::css(color)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    label->setPalette(palette);
     return label;
 }
 
 QLabel *DanismanPage::badge(
     const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent)
 {
+    // The tile is drawn once into the label's pixmap.
+    const qreal ratio = parent ? parent->devicePixelRatioF() : 1;
+    QPixmap tile(QSize(side, side) * ratio);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    {
+        QPainter p(&tile);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient gradient(0, 0, side, side);
+        gradient.setColorAt(0, from);
+        gradient.setColorAt(1, to);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gradient);
+        p.drawRoundedRect(QRectF(0, 0, side, side), side / 4, side / 4);
+        Icons::paint(p, QRectF(0, 0, side, side), icon, Qt::white, side * 2 / 5);
+    }
     auto *label = new QLabel(parent);
     label->setFixedSize(side, side);
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(
-        Icons::pixmap(icon, side * 2 / 5, Qt::white, parent ? parent->devicePixelRatioF() : 1));
-    label->setStyleSheet(
-        QStringLiteral("border: none; border-radius: %1px; background: "
-                       "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3);")
-            .arg(side / 4)
-            .arg(AppTheme::css(from), AppTheme::css(to)));
+    label->setPixmap(tile);
     return label;
 }
 
