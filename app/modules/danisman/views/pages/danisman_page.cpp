@@ -94,27 +94,36 @@ DanismanPage::text(const QString &text, int size, int weight, const QColor &colo
 QLabel *DanismanPage::badge(
     const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent)
 {
+    auto *label = new QLabel(parent);
+    label->setFixedSize(side, side);
+    label->setAlignment(Qt::AlignCenter);
+    setBadgeIcon(label, icon, from, to);
+    return label;
+}
+
+void DanismanPage::setBadgeIcon(QLabel *badge,
+                                const IconGlyph &icon,
+                                const QColor &from,
+                                const QColor &to)
+{
     // The tile is drawn once into the label's pixmap.
+    const int side = badge->width();
+    const QWidget *parent = badge->parentWidget();
     const qreal ratio = parent ? parent->devicePixelRatioF() : 1;
     QPixmap tile(QSize(side, side) * ratio);
     tile.setDevicePixelRatio(ratio);
     tile.fill(Qt::transparent);
-    {
-        QPainter p(&tile);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient gradient(0, 0, side, side);
-        gradient.setColorAt(0, from);
-        gradient.setColorAt(1, to);
-        p.setPen(Qt::NoPen);
-        p.setBrush(gradient);
-        p.drawRoundedRect(QRectF(0, 0, side, side), side / 4, side / 4);
-        Icons::paint(p, QRectF(0, 0, side, side), icon, Qt::white, side * 2 / 5);
-    }
-    auto *label = new QLabel(parent);
-    label->setFixedSize(side, side);
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(tile);
-    return label;
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, side, side);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRoundedRect(QRectF(0, 0, side, side), side / 4, side / 4);
+    Icons::paint(p, QRectF(0, 0, side, side), icon, Qt::white, side * 2 / 5);
+    p.end();
+    badge->setPixmap(tile);
 }
 
 bool DanismanPage::event(QEvent *event)

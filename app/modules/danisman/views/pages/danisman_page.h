@@ -45,6 +45,9 @@ public:
     // A rounded square in the colours' gradient, holding the glyph in white.
     static QLabel *
     badge(const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent);
+    // Draws another glyph on a badge.
+    static void
+    setBadgeIcon(QLabel *badge, const IconGlyph &icon, const QColor &from, const QColor &to);
 
 protected:
     bool event(QEvent *event) override;
