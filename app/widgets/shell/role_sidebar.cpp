@@ -4,6 +4,7 @@
 #include "core/navigation/ui_animations.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -41,14 +42,8 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     column->addWidget(brandHeader());
     column->addWidget(divider(this));
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("sidebarList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     if (!expanded)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget;

@@ -11,6 +11,7 @@
 #include "randevu_table.h"
 #include "theme/app_theme.h"
 #include "widgets/fade_rise.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/quick_action.h"
 #include "widgets/role_header.h"
@@ -149,14 +150,8 @@ void DanismanDashboardView::rebuild(bool force)
 namespace {
 QScrollArea *scrolling(QWidget *owner, QVBoxLayout **blocks, int margin)
 {
-    auto *scroll = new QScrollArea(owner);
+    auto *scroll = plainScrollArea(owner);
     scroll->setObjectName(QStringLiteral("dashboardScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     *blocks = new QVBoxLayout(content);

@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -19,13 +20,7 @@ DanismanPage::DanismanPage(bool standalone,
     : QWidget(parent)
     , m_standalone(standalone)
 {
-    m_scroll = new QScrollArea;
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    m_scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll = plainScrollArea();
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
     m_blocks = new QVBoxLayout(m_content);
