@@ -547,6 +547,13 @@ private Q_SLOTS:
         home.resize(1400, 900);
         auth->toggleNotificationsPanel();
         TestSupport::saveScreenshot(&home, QStringLiteral("danisman_panel"));
+        auth->closeNotificationsPanel();
+        DialogDriver::instance().onNextDialog([](QDialog *dialog) {
+            TestSupport::saveScreenshot(dialog, QStringLiteral("danisman_exit_dialog"));
+            dialog->reject();
+        });
+        home.shell()->requestBack();
+        QTRY_VERIFY(!home.findChild<QDialog *>(QStringLiteral("exitDialog")));
     }
 };
 

@@ -159,6 +159,7 @@ void RoleHomeShell::askToLeave()
                             QColor::fromRgba(AppTheme::kOrange));
     dialog->setObjectName(QStringLiteral("exitDialog"));
     dialog->setTitleIcon(Fa::rightFromBracket, QColor::fromRgba(AppTheme::kOrange));
+    dialog->setMinimumWidth(340);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_exitDialog = dialog;
     connect(dialog, &QDialog::accepted, this, [this] {
