@@ -8,16 +8,17 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-// Draws the card scaled about its centre.
+// Draws the card scaled about its centre and raised by a lift.
 class ScaleEffect : public QGraphicsEffect
 {
 public:
     using QGraphicsEffect::QGraphicsEffect;
-    void setScale(double scale)
+    void set(double scale, double lift)
     {
-        if (scale == m_scale)
+        if (scale == m_scale && lift == m_lift)
             return;
         m_scale = scale;
+        m_lift = lift;
         updateBoundingRect();
         update();
     }
@@ -25,13 +26,13 @@ public:
     {
         const double dx = rect.width() * (m_scale - 1) / 2;
         const double dy = rect.height() * (m_scale - 1) / 2;
-        return rect.adjusted(-dx, -dy, dx, dy);
+        return rect.adjusted(-dx, -dy - m_lift, dx, dy);
     }
 
 protected:
     void draw(QPainter *painter) override
     {
-        if (m_scale == 1) {
+        if (m_scale == 1 && m_lift == 0) {
             drawSource(painter);
             return;
         }
@@ -40,7 +41,7 @@ protected:
         const QRectF area(offset, pixmap.deviceIndependentSize());
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->translate(area.center());
+        painter->translate(area.center() - QPointF(0, m_lift));
         painter->scale(m_scale, m_scale);
         painter->translate(-area.center());
         painter->drawPixmap(offset, pixmap);
@@ -49,6 +50,7 @@ protected:
 
 private:
     double m_scale = 1;
+    double m_lift = 0;
 };
 
 HoverCard::HoverCard(QWidget *child, Config config, QWidget *parent)
@@ -62,13 +64,26 @@ HoverCard::HoverCard(QWidget *child, Config config, QWidget *parent)
         layout->addWidget(child);
     setCursor(m_config.onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAttribute(Qt::WA_Hover);
-    m_effect = new ScaleEffect(this);
-    setGraphicsEffect(m_effect);
     m_animation.setDuration(200);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         m_progress = v.toDouble();
-        m_effect->setScale(currentScale());
+        // The effect stands only while the card is raised or scaled: at rest
+        // it is painted directly (pages hold many cards).
+        const double scale = currentScale();
+        const double lift = currentLift();
+        if (scale == 1 && lift == 0) {
+            if (m_effect) {
+                setGraphicsEffect(nullptr);
+                m_effect = nullptr;
+            }
+        } else {
+            if (!m_effect) {
+                m_effect = new ScaleEffect(this);
+                setGraphicsEffect(m_effect);
+            }
+            m_effect->set(scale, lift);
+        }
         update();
     });
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));

@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-// A card that lifts, grows slightly and deepens its shadow while the mouse
-// is over it (200 ms, ease-out cubic).
+// A card that grows slightly (or rises by `hoverLift` px) and deepens its
+// shadow while the mouse is over it (200 ms, ease-out cubic).
 class HoverCard : public QWidget
 {
     Q_OBJECT
@@ -29,6 +29,7 @@ public:
         double elevation = 2;
         double hoverElevation = 8;
         double hoverScale = 1.02;
+        double hoverLift = 0;
         QMargins margin;
         QMargins padding;
         std::optional<Border> border;
@@ -42,6 +43,7 @@ public:
     double hoverProgress() const { return m_progress; }
     std::optional<Border> currentBorder() const;
     double currentScale() const;
+    double currentLift() const { return m_config.hoverLift * m_progress; }
     void setAnimationDuration(int ms) { m_animation.setDuration(ms); }
 
     // The card's box at a hover progress (0 resting .. 1 hovered): delegates

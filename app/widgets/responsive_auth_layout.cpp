@@ -2,6 +2,7 @@
 
 #include "core/responsive/app_breakpoints.h"
 #include "decorated_box.h"
+#include "plain_scroll_area.h"
 #include "rounded_image.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -45,17 +46,6 @@ QLabel *heroText(const QString &text, int size, int weight, double spacing, doub
         label->setText(text);
     }
     return label;
-}
-
-QScrollArea *transparentScroll(QWidget *parent)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    return scroll;
 }
 
 // The scroll area fills its content by default; here the background shows through.
@@ -175,7 +165,7 @@ void ResponsiveAuthLayout::addHero(QVBoxLayout *column, QWidget *parent, const H
 
 QWidget *ResponsiveAuthLayout::buildStacked(bool medium)
 {
-    auto *scroll = transparentScroll(this);
+    auto *scroll = plainScrollArea(this);
     QWidget *content = transparentWidget();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(medium ? 48 : 24, medium ? 24 : 0, medium ? 48 : 24, medium ? 24 : 0);
@@ -242,7 +232,7 @@ QWidget *ResponsiveAuthLayout::buildWide()
     panel->setFixedWidth(520);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = transparentScroll(panel);
+    auto *scroll = plainScrollArea(panel);
     QWidget *content = transparentWidget();
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(40, 32, 40, 32);

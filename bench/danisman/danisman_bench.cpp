@@ -13,6 +13,7 @@
 #include "services/api_services/danisman_api_service.h"
 #include "services/credential_store.h"
 #include "widgets/navigation/navigator_host.h"
+#include "widgets/shell/shell_navigator.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -137,6 +138,22 @@ int main(int argc, char **argv)
         auth->sifreController = QStringLiteral("nuvela123");
         signIn.push_back(timeOne(host, [&] { Guarded::start(auth->login()); }));
     }
+    // The whole home: its layout built after the first frame and painted.
+    std::vector<double> whole;
+    for (int i = 0; i < kRuns; ++i) {
+        navigator.replaceAll(QStringLiteral("/danisman/login"));
+        QTest::qWait(30);
+        QElapsedTimer t;
+        t.start();
+        navigator.replaceAll(QStringLiteral("/danisman/home"));
+        QElapsedTimer limit;
+        limit.start();
+        while (!host.topPage()->findChild<ShellNavigator *>() && limit.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                            50);
+        host.topPage()->repaint();
+        whole.push_back(t.nsecsElapsed() / 1e6);
+    }
     std::vector<double> request;
     std::vector<double> home;
     for (int i = 0; i < kRuns; ++i) {
@@ -157,6 +174,7 @@ int main(int argc, char **argv)
     std::printf("empty page, replace to first paint      median %7.2f ms\n", e);
     std::printf("sign-in to the home's first paint        median %7.2f ms\n", s);
     std::printf("ratio %.2f (limit 3.00) %s\n", s / e, s <= 3 * e ? "ok" : "SLOW");
+    std::printf("the whole home built and painted after   median %7.2f ms\n", median(whole));
     Di::instance().reset();
     return 0;
 }

@@ -80,16 +80,29 @@ int main(int argc, char **argv)
     home.resize(1400, 900);
     home.show();
     QApplication::processEvents();
+    home.shell()->layout(); // built, as after its first frame
+    QApplication::processEvents();
 
-    // Page switches: the index change, the new page built and painted.
+    // Page switches: the index change, the new page built and painted, and
+    // every later turn of the event loop while the page settles (work it
+    // deferred to a zero timer counts as a frame too).
     std::vector<double> switches;
     for (int round = 0; round < 3; ++round) {
-        for (int index : {0, 7, 8, 9, 10, 12, 13, 14, 1, 5, 70, 0}) {
+        for (int index : {0, 7, 8, 9, 10, 12, 13, 14, 1, 5, 70, 16, 0}) {
             QElapsedTimer t;
             t.start();
             auth->changeTabDesktop(index);
             home.repaint();
-            switches.push_back(double(t.nsecsElapsed()) / 1e6);
+            double worst = double(t.nsecsElapsed()) / 1e6;
+            QElapsedTimer settle;
+            settle.start();
+            while (settle.elapsed() < 150) {
+                QElapsedTimer turn;
+                turn.start();
+                QApplication::processEvents(QEventLoop::AllEvents);
+                worst = std::max(worst, double(turn.nsecsElapsed()) / 1e6);
+            }
+            switches.push_back(worst);
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
                 std::printf("  page %2d: %7.2f ms\n", index, switches.back());
         }
@@ -117,6 +130,9 @@ int main(int argc, char **argv)
         t.start();
         area->viewport()->repaint();
         frames.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE") && frames.back() > 10)
+            std::printf(
+                "  scroll step %3d at %5d px: %6.2f ms\n", step, bar->value(), frames.back());
     }
     report("dashboard with 500 appointments: scroll frame", frames, 16);
     home.hide();

@@ -65,10 +65,12 @@ private Q_SLOTS:
         home.resize(500, 900);
         home.show();
         auth->changeTab(3);
-        QCoreApplication::processEvents();
-        const auto pages = home.findChildren<KesfetView *>();
-        QVERIFY(std::any_of(
-            pages.cbegin(), pages.cend(), [](KesfetView *v) { return v->isVisible(); }));
+        // The home builds its pages in the frame after it is first shown.
+        const auto shown = [&home] {
+            const auto pages = home.findChildren<KesfetView *>();
+            return std::any_of(pages.cbegin(), pages.cend(), [](KesfetView *v) { return v->isVisible(); });
+        };
+        QTRY_VERIFY(shown());
         TestSupport::saveScreenshot(&home, QStringLiteral("home_kesfet"), 500);
     }
 

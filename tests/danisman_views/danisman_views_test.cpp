@@ -17,6 +17,7 @@
 #include "modules/danisman/views/pages/ayarlar_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "routes/app_pages.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_drawer.h"
@@ -26,8 +27,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QListView>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 const QString kDashboard = QStringLiteral("danisman/danisman_dashboard.php");
@@ -383,6 +386,96 @@ private Q_SLOTS:
                  QStringLiteral("Randevularım"));
     }
 
+    // Each opening of the academy builds a page of its own for the signed-in
+    // counsellor, on the tab and with the form the opening asked for.
+    void academyTab_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<bool>("autoOpen");
+        QTest::addColumn<int>("sekme");
+        QTest::addColumn<bool>("formOpen");
+        QTest::newRow("PDF Ekle") << "pdf" << true << 1 << true;
+        QTest::newRow("Video Ekle") << "video" << true << 0 << true;
+        QTest::newRow("İçeriklerim") << "" << false << 0 << false;
+    }
+    void academyTab()
+    {
+        QFETCH(QString, tip);
+        QFETCH(bool, autoOpen);
+        QFETCH(int, sekme);
+        QFETCH(bool, formOpen);
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        const std::optional<QString> type = tip.isEmpty() ? std::nullopt : std::optional(tip);
+        for (int opening = 1; opening <= 2; ++opening) {
+            auth->akademiAc(type, autoOpen);
+            QCOMPARE(auth->currentIndex(), 16);
+            auto *page = qobject_cast<AkademiYonetimView *>(home.shell()->currentPage());
+            QVERIFY(page);
+            QCOMPARE(page->objectName(), QStringLiteral("akademi-%1").arg(opening));
+            const auto &p = page->state().parametreler();
+            QCOMPARE(p.yukleyenRol, AkademiYukleyenRol::danisman);
+            QCOMPARE(p.yukleyenId, 1);
+            QCOMPARE(p.yukleyenAd, QStringLiteral("Elif Yıldırım"));
+            QCOMPARE(page->state().sekme(), sekme);
+            QCOMPARE(page->state().acikTip().has_value(), formOpen);
+            QCOMPARE(static_cast<RoleTopBar *>(home.shell()->topBar())->title(),
+                     QStringLiteral("Akademi"));
+        }
+        // Signed out, the tab is an empty page.
+        auth->currentUser = std::nullopt;
+        QVERIFY(!qobject_cast<AkademiYonetimView *>(home.shell()->currentPage()));
+        QCOMPARE(home.shell()->currentPage()->objectName(), QStringLiteral("akademi-2"));
+    }
+
+    // Closing the window the signed-in home stands in asks first; only
+    // "Evet, Çık" lets it close. Tab and layout do not matter.
+    void closingTheWindowAsks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("wide, Hayır") << 1400 << 7 << false;
+        QTest::newRow("narrow, Hayır") << 500 << 0 << false;
+        QTest::newRow("wide, Evet, Çık") << 1400 << 7 << true;
+        QTest::newRow("narrow, Evet, Çık") << 500 << 0 << true;
+    }
+    void closingTheWindowAsks()
+    {
+        QFETCH(int, width);
+        QFETCH(int, tab);
+        QFETCH(bool, confirm);
+        auto auth = signIn();
+        auth->changeTabDesktop(tab);
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *home = new DanismanHomeView;
+        column->addWidget(home);
+        window.resize(width, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QString asked;
+        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
+            asked = dialog->objectName();
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->text()
+                    == QStringLiteral("Uygulamadan çıkmak istediğinize emin misiniz?"))
+                    asked += QStringLiteral(": sorulan");
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(asked, QStringLiteral("exitDialog: sorulan"));
+        QTRY_COMPARE(window.isVisible(), !confirm);
+        // The tab and the sign-in are as they were.
+        QCOMPARE(auth->currentIndex(), tab);
+        QVERIFY(auth->currentUser().has_value());
+    }
+
     void drawerInstitutionSection_data()
     {
         QTest::addColumn<int>("kurumId");
@@ -434,7 +527,7 @@ private Q_SLOTS:
         auto auth = signIn();
         nav->replaceAll(QStringLiteral("/danisman/home"));
         for (int width : {500, 900, 1400}) {
-            for (int index : {0, 7, 8, 9, 10, 5}) {
+            for (int index : {0, 7, 8, 9, 10, 5, 16}) {
                 auth->changeTabDesktop(index);
                 DanismanHomeView home;
                 TestSupport::saveScreenshot(
@@ -454,6 +547,13 @@ private Q_SLOTS:
         home.resize(1400, 900);
         auth->toggleNotificationsPanel();
         TestSupport::saveScreenshot(&home, QStringLiteral("danisman_panel"));
+        auth->closeNotificationsPanel();
+        DialogDriver::instance().onNextDialog([](QDialog *dialog) {
+            TestSupport::saveScreenshot(dialog, QStringLiteral("danisman_exit_dialog"));
+            dialog->reject();
+        });
+        home.shell()->requestBack();
+        QTRY_VERIFY(!home.findChild<QDialog *>(QStringLiteral("exitDialog")));
     }
 };
 

@@ -91,10 +91,18 @@ inline constexpr IconGlyph camera{IconFont::faSolid, 0xF030};
 inline constexpr IconGlyph microphone{IconFont::faSolid, 0xF130};
 inline constexpr IconGlyph images{IconFont::faRegular, 0xF302};
 inline constexpr IconGlyph key{IconFont::faSolid, 0xF084};
+inline constexpr IconGlyph trash{IconFont::faSolid, 0xF2ED};
+inline constexpr IconGlyph xmark{IconFont::faSolid, 0xF00D};
+inline constexpr IconGlyph list{IconFont::faSolid, 0xF03A};
+inline constexpr IconGlyph sliders{IconFont::faSolid, 0xF1DE};
+inline constexpr IconGlyph globe{IconFont::faSolid, 0xF0AC};
+inline constexpr IconGlyph users{IconFont::faSolid, 0xF0C0};
+inline constexpr IconGlyph clipboardList{IconFont::faSolid, 0xF46D};
 // The sign-in pages.
 inline constexpr IconGlyph eye{IconFont::faSolid, 0xF06E};
 inline constexpr IconGlyph eyeSlash{IconFont::faSolid, 0xF070};
 inline constexpr IconGlyph rightToBracket{IconFont::faSolid, 0xF2F6};
+inline constexpr IconGlyph rightFromBracket{IconFont::faSolid, 0xF2F5};
 inline constexpr IconGlyph building{IconFont::faSolid, 0xF1AD};
 inline constexpr IconGlyph mobileScreen{IconFont::faSolid, 0xF3CF};
 inline constexpr IconGlyph certificate{IconFont::faSolid, 0xF0A3};

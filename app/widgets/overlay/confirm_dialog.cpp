@@ -1,13 +1,20 @@
 #include "confirm_dialog.h"
 
+#include "theme/app_colors.h"
+#include "widgets/decorated_box.h"
+#include "widgets/icons/icon_label.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
-                             const QString &confirmLabel, QWidget *parent,
-                             const QString &cancelLabel, const QColor &confirmColor)
+ConfirmDialog::ConfirmDialog(const QString &title,
+                             const QString &message,
+                             const QString &confirmLabel,
+                             QWidget *parent,
+                             const QString &cancelLabel,
+                             const QColor &confirmColor)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("confirmDialog"));
@@ -23,12 +30,31 @@ ConfirmDialog::ConfirmDialog(const QString &title, const QString &message,
     auto *ok = buttons->addButton(confirmLabel, QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("confirmButton"));
     if (confirmColor.isValid())
-        ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                                         "border-radius: 8px; padding: 6px 14px; }")
-                              .arg(confirmColor.name()));
+        ok->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                           "border-radius: 8px; padding: 6px 14px; }")
+                .arg(confirmColor.name()));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    column->addWidget(heading);
+    m_titleRow = new QHBoxLayout;
+    m_titleRow->setSpacing(10);
+    m_titleRow->addWidget(heading, 1);
+    column->addLayout(m_titleRow);
     column->addWidget(text);
     column->addWidget(buttons);
+}
+
+void ConfirmDialog::setTitleIcon(const IconGlyph &glyph, const QColor &color)
+{
+    auto *box = new DecoratedBox(BoxDecoration{withOpacity(color, 0.1), 10}, this);
+    box->setObjectName(QStringLiteral("confirmIcon"));
+    box->setFixedSize(36, 36);
+    auto *layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new IconLabel(glyph, 16, color, box), 0, Qt::AlignCenter);
+    m_titleRow->insertWidget(0, box);
+    if (auto *cancel = findChild<QPushButton *>(QStringLiteral("cancelButton"))) {
+        cancel->setFlat(true);
+        cancel->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 6px 14px; }"));
+    }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "widgets/icons/icons.h"
+
 #include <QColor>
 #include <QDialog>
+
+class QHBoxLayout;
 
 // A yes/no question: the cancel button ("İptal" unless named) rejects, the
 // confirm button (white on `confirmColor` when one is given) accepts.
@@ -9,7 +13,17 @@ class ConfirmDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ConfirmDialog(const QString &title, const QString &message, const QString &confirmLabel,
-                  QWidget *parent = nullptr, const QString &cancelLabel = QStringLiteral("İptal"),
+    ConfirmDialog(const QString &title,
+                  const QString &message,
+                  const QString &confirmLabel,
+                  QWidget *parent = nullptr,
+                  const QString &cancelLabel = QStringLiteral("İptal"),
                   const QColor &confirmColor = {});
+
+    // Puts the glyph in a small square tinted with 10 % of `color` before
+    // the title, and shows the cancel button as a plain text button.
+    void setTitleIcon(const IconGlyph &glyph, const QColor &color);
+
+private:
+    QHBoxLayout *m_titleRow = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "avatar_circle.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -90,13 +91,7 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     column->setSpacing(0);
     column->addWidget(header());
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto *scroll = plainScrollArea(this);
     auto *list = new QWidget;
     list->setObjectName(QStringLiteral("drawerList"));
     list->setAutoFillBackground(false);

@@ -5,6 +5,7 @@
 #include "core/responsive/app_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
+#include "role_sidebar.h"
 #include "shell_navigator.h"
 #include "theme/app_theme.h"
 #include "widgets/custom_bottom_nav.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
@@ -35,7 +37,8 @@ RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     auto *back = new QShortcut(QKeySequence::Back, this);
     back->setContext(Qt::WidgetWithChildrenShortcut);
     connect(back, &QShortcut::activated, this, &RoleHomeShell::requestBack);
-    applyLayout();
+    // The layout is built once the home is shown in its window, whose width
+    // decides it; built earlier it would be built twice.
 }
 
 RoleHomeShell::~RoleHomeShell()
@@ -46,21 +49,39 @@ RoleHomeShell::~RoleHomeShell()
 
 ShellNavigator *RoleHomeShell::shellNavigator() const
 {
+    ensureBuilt();
     return m_navigator;
 }
 
 CustomBottomNav *RoleHomeShell::bottomNav() const
 {
+    ensureBuilt();
     return m_bottomNav;
 }
 
 QStackedWidget *RoleHomeShell::narrowStack() const
 {
+    ensureBuilt();
     return m_stack;
+}
+
+void RoleHomeShell::ensureBuilt() const
+{
+    if (m_buildPending)
+        const_cast<RoleHomeShell *>(this)->buildPending();
+}
+
+void RoleHomeShell::buildPending()
+{
+    if (!m_buildPending)
+        return;
+    m_buildPending = false;
+    applyLayout();
 }
 
 QWidget *RoleHomeShell::currentPage() const
 {
+    ensureBuilt();
     if (m_layout == Layout::wide && m_navigator)
         return m_navigator->rootChild();
     if (m_layout == Layout::narrow && m_stack)
@@ -88,6 +109,7 @@ int RoleHomeShell::narrowPosition(int index) const
 
 bool RoleHomeShell::hasDrawer(Side side) const
 {
+    ensureBuilt();
     if (m_layout != Layout::narrow)
         return false;
     return side == Side::start ? bool(m_config.startDrawer) : bool(m_config.endDrawer);
@@ -108,6 +130,7 @@ void RoleHomeShell::openDrawer(Side side)
 
 void RoleHomeShell::requestBack()
 {
+    ensureBuilt();
     if (m_drawer) {
         closeDrawer();
         return;
@@ -135,9 +158,12 @@ void RoleHomeShell::askToLeave()
                             QStringLiteral("Hayır"),
                             QColor::fromRgba(AppTheme::kOrange));
     dialog->setObjectName(QStringLiteral("exitDialog"));
+    dialog->setTitleIcon(Fa::rightFromBracket, QColor::fromRgba(AppTheme::kOrange));
+    dialog->setMinimumWidth(340);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_exitDialog = dialog;
     connect(dialog, &QDialog::accepted, this, [this] {
+        m_leaving = true;
         Q_EMIT exitRequested();
         if (m_config.onExit)
             m_config.onExit();
@@ -149,6 +175,7 @@ void RoleHomeShell::askToLeave()
 
 void RoleHomeShell::rebuildCurrentPage()
 {
+    ensureBuilt();
     const int index = m_config.tabs->currentIndex();
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
@@ -157,15 +184,49 @@ void RoleHomeShell::rebuildCurrentPage()
 
 bool RoleHomeShell::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show && m_layout == Layout::none && !m_buildPending) {
+        // Shown for the first time: this frame paints the outline, the
+        // layout follows once it is on screen (or soon, if it never paints).
+        m_buildPending = true;
+        QTimer::singleShot(50, this, &RoleHomeShell::buildPending);
+        watchWindow();
+    } else if ((event->type() == QEvent::ParentChange && isVisible())
+               || event->type() == QEvent::Show) {
+        ensureBuilt();
         applyLayout();
+        watchWindow();
+    }
     return QWidget::event(event);
+}
+
+void RoleHomeShell::watchWindow()
+{
+    QWidget *top = window();
+    if (top == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = top;
+    m_window->installEventFilter(this);
+}
+
+bool RoleHomeShell::eventFilter(QObject *watched, QEvent *event)
+{
+    // Closing the window leaves the application: ask first, as back does on
+    // the first page. "Evet, Çık" closes it for real.
+    if (watched == m_window && event->type() == QEvent::Close && !m_leaving) {
+        event->ignore();
+        askToLeave();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoleHomeShell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    applyLayout();
+    if (isVisible() && !m_buildPending)
+        applyLayout();
 }
 
 void RoleHomeShell::mouseReleaseEvent(QMouseEvent *event)
@@ -180,7 +241,26 @@ void RoleHomeShell::mouseReleaseEvent(QMouseEvent *event)
 void RoleHomeShell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), AppTheme::colors().background);
+    const AppColors &colors = AppTheme::colors();
+    painter.fillRect(rect(), colors.background);
+    if (!m_buildPending)
+        return;
+    // The outline of the layout to come: sidebar and top bar, or bottom bar.
+    const int width = AppBreakpoints::windowWidth(this);
+    if (AppBreakpoints::useShellLayout(width)) {
+        const int side = AppBreakpoints::isDesktop(width) ? RoleSidebar::kExpandedWidth
+                                                          : RoleSidebar::kCollapsedWidth;
+        painter.fillRect(QRect(0, 0, side, height()), colors.sidebar);
+        painter.fillRect(QRect(side, 0, 1, height()), colors.divider);
+        painter.fillRect(QRect(side + 1, 0, this->width() - side - 1, 68), colors.topBar);
+        painter.fillRect(QRect(side + 1, 68, this->width() - side - 1, 1), colors.topBarBorder);
+    } else {
+        painter.fillRect(QRect(0, height() - 64, this->width(), 64), colors.navBar);
+    }
+    if (!m_buildQueued) {
+        m_buildQueued = true;
+        QTimer::singleShot(0, this, &RoleHomeShell::buildPending);
+    }
 }
 
 void RoleHomeShell::applyLayout()
@@ -195,9 +275,12 @@ void RoleHomeShell::applyLayout()
         m_expanded = expanded;
         if (m_sidebar && m_config.sidebar) {
             QWidget *next = m_config.sidebar(expanded);
+            const int before = m_sidebar->width();
             delete m_sidebar->parentWidget()->layout()->replaceWidget(m_sidebar, next);
             delete m_sidebar.data();
             m_sidebar = next;
+            if (auto *sidebar = qobject_cast<RoleSidebar *>(next))
+                sidebar->animateFrom(before);
         }
         return;
     }

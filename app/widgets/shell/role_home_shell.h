@@ -24,7 +24,8 @@ class ShellNavigatorController;
 // layout: the bottom bar's pages in a stack with page headers, the bottom
 // bar and two drawers. The selected page is the tab state's index; back
 // requests (Alt+Left, the mouse's back button) pop the shell, return to the
-// first page, and there ask before leaving the application.
+// first page, and there ask before leaving the application; closing the
+// window the home stands in asks the same question.
 class RoleHomeShell : public QWidget, public DrawerHost
 {
     Q_OBJECT
@@ -53,7 +54,7 @@ public:
         std::function<void()> onWideLayout;
         std::function<QWidget *(CloseAction close)> startDrawer;
         std::function<QWidget *(CloseAction close)> endDrawer;
-        // After "Evet, Çık"; the default closes the window.
+        // After "Evet, Çık"; the default closes the window without asking again.
         std::function<void()> onExit;
     };
 
@@ -62,14 +63,34 @@ public:
     explicit RoleHomeShell(Config config, QWidget *parent = nullptr);
     ~RoleHomeShell() override;
 
-    Layout layout() const { return m_layout; }
+    Layout layout() const
+    {
+        ensureBuilt();
+        return m_layout;
+    }
     const HomePageTable &pages() const { return m_config.pages; }
     HomeTabState *tabs() const { return m_config.tabs; }
-    const std::shared_ptr<ShellNavigatorController> &shellController() const { return m_shell; }
+    const std::shared_ptr<ShellNavigatorController> &shellController() const
+    {
+        ensureBuilt();
+        return m_shell;
+    }
     ShellNavigator *shellNavigator() const;
-    QWidget *sidebar() const { return m_sidebar; }
-    QWidget *topBar() const { return m_topBar; }
-    QWidget *overlay() const { return m_overlay; }
+    QWidget *sidebar() const
+    {
+        ensureBuilt();
+        return m_sidebar;
+    }
+    QWidget *topBar() const
+    {
+        ensureBuilt();
+        return m_topBar;
+    }
+    QWidget *overlay() const
+    {
+        ensureBuilt();
+        return m_overlay;
+    }
     CustomBottomNav *bottomNav() const;
     QStackedWidget *narrowStack() const;
     // The page shown: the shell's root page, or the stack's current page.
@@ -93,17 +114,23 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The first show paints the frame (sidebar and top bar areas) at once and
+    // builds the layout right after that frame; asking for a part builds it.
+    void ensureBuilt() const;
+    void buildPending();
     void applyLayout();
     void buildWide();
     void buildNarrow();
     void clearLayout();
     void indexChanged();
     void askToLeave();
+    void watchWindow();
 
     Config m_config;
     std::shared_ptr<ShellNavigatorController> m_shell;
@@ -118,4 +145,8 @@ private:
     QPointer<CustomBottomNav> m_bottomNav;
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;
+    QPointer<QWidget> m_window; // the window whose closing asks first
+    bool m_leaving = false;
+    bool m_buildPending = false;
+    bool m_buildQueued = false;
 };

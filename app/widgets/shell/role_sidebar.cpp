@@ -1,8 +1,10 @@
 #include "role_sidebar.h"
 
 #include "core/home/home_tab_state.h"
+#include "core/navigation/ui_animations.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 constexpr int kRowHeight = 42;
@@ -39,14 +42,8 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     column->addWidget(brandHeader());
     column->addWidget(divider(this));
 
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = plainScrollArea(this);
     scroll->setObjectName(QStringLiteral("sidebarList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     if (!expanded)
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *list = new QWidget;
@@ -101,6 +98,23 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
         connect(signal, &RxSignal::changed, this, &RoleSidebar::updateBadges);
     updateSelection();
     updateBadges();
+}
+
+void RoleSidebar::animateFrom(int width)
+{
+    const int target = m_expanded ? kExpandedWidth : kCollapsedWidth;
+    if (!UiAnimations::enabled() || width == target)
+        return;
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(250);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(width);
+    animation->setEndValue(target);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        setFixedWidth(v.toInt());
+    });
+    setFixedWidth(width);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 QWidget *RoleSidebar::brandHeader()

@@ -53,6 +53,8 @@ public:
     RoleSidebar(Config config, bool expanded, QWidget *parent = nullptr);
 
     bool isExpanded() const { return m_expanded; }
+    // Grows or shrinks from `width` to its own over 250 ms.
+    void animateFrom(int width);
     // The rows shown, in order (the bottom row last).
     QList<SidebarItem *> items() const { return m_items; }
     SidebarItem *item(const QString &label) const;

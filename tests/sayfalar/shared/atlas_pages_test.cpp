@@ -1,6 +1,6 @@
 #include "../../atlas/atlas_fixture.h"
-#include "support/screenshots.h"
 #include "support/recording_notifier.h"
+#include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
@@ -15,6 +15,7 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -275,6 +276,26 @@ private Q_SLOTS:
                  QStringLiteral("2 program seçildi"));
     }
 
+    // The filter panel is built on its first opening and shows the filters
+    // chosen before; closing and opening again keeps the same panel.
+    void filterPanelBuiltWhenFirstOpened()
+    {
+        TabanPuanlarView view(false);
+        settle();
+        QVERIFY(!view.findChild<QComboBox *>(QStringLiteral("cityBox")));
+        view.state()->sehir = QStringLiteral("ANKARA");
+        auto *button = view.findChild<QPushButton *>(QStringLiteral("filterButton"));
+        button->click();
+        auto *city = view.findChild<QComboBox *>(QStringLiteral("cityBox"));
+        QVERIFY(city);
+        QCOMPARE(city->currentText(), QStringLiteral("ANKARA"));
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("filterPanel"))->isVisibleTo(&view));
+        button->click();
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("filterPanel"))->isVisibleTo(&view));
+        button->click();
+        QCOMPARE(view.findChild<QComboBox *>(QStringLiteral("cityBox")), city);
+    }
+
     void screenshots()
     {
         for (int width : {500, 900, 1400}) {
@@ -282,6 +303,8 @@ private Q_SLOTS:
             settle();
             view.state()->secimDegistir(view.state()->sonuclar().at(0));
             TestSupport::saveScreenshot(&view, QStringLiteral("taban_puanlar"), width);
+            view.findChild<QPushButton *>(QStringLiteral("filterButton"))->click();
+            TestSupport::saveScreenshot(&view, QStringLiteral("taban_puanlar_filtre"), width);
         }
     }
 };

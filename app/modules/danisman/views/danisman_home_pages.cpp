@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
@@ -31,7 +32,6 @@ constexpr Awaited kAwaited[] = {
     {2, "/danisman/ilanlar"},
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
-    {16, "/danisman/akademi"},
     {17, "/danisman/nuvela-ai"},
     {19, "/danisman/soru-bankasi"},
 };
@@ -42,6 +42,29 @@ HomePage::Factory yakinda(int index)
         return new YakindaView(DanismanHomePages::awaitedRoute(index),
                                YakindaView::Frame::embedded);
     };
+}
+
+// The signed-in counsellor's academy page, opened as the last akademiAc asked;
+// named by the opening counter so that each opening is a page of its own.
+QWidget *akademi()
+{
+    const auto auth = DanismanAuthController::bul();
+    const QString key = QStringLiteral("akademi-") + QString::number(auth->akademiSayaci());
+    const std::optional<DanismanModel> &user = auth->currentUser();
+    if (!user) {
+        auto *empty = new QWidget;
+        empty->setObjectName(key);
+        return empty;
+    }
+    std::optional<AkademiTip> tip;
+    if (auth->akademiTip == QStringLiteral("video"))
+        tip = AkademiTip::video;
+    else if (auth->akademiTip == QStringLiteral("pdf"))
+        tip = AkademiTip::pdf;
+    auto *page = new AkademiYonetimView(
+        {AkademiYukleyenRol::danisman, user->id, user->adSoyad, tip, auth->akademiAutoOpen}, true);
+    page->setObjectName(key);
+    return page;
 }
 
 template<typename Page>
@@ -127,7 +150,12 @@ HomePageTable DanismanHomePages::table()
          QStringLiteral("Ders Programı"),
          QStringLiteral("dersProgrami"),
          embedded<DanismanDersProgramiView>()},
-        {16, QStringLiteral("Akademi"), QStringLiteral("akademi"), yakinda(16)},
+        {16,
+         QStringLiteral("Akademi"),
+         QStringLiteral("akademi"),
+         [](QWidget *) {
+             return akademi();
+         }},
         {17, QStringLiteral("Nuvela AI"), QStringLiteral("nuvela_ai"), yakinda(17)},
         {18,
          QStringLiteral("Psikolojik Testler"),

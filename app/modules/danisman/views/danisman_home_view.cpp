@@ -17,7 +17,6 @@
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/role_top_bar.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 namespace {
@@ -139,10 +138,6 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     };
     config.endDrawer = [](RoleHomeShell::CloseAction) {
         return new DanismanNotificationsDrawer;
-    };
-    config.onExit = [] {
-        if (QWidget *window = QApplication::activeWindow())
-            window->close();
     };
     m_shell = new RoleHomeShell(config, this);
     auto *column = new QVBoxLayout(this);

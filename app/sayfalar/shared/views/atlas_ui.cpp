@@ -82,10 +82,14 @@ QColor purple()
 
 QLabel *label(const QString &text, int pixelSize, int weight, const QColor &color, QWidget *parent)
 {
+    // Font and palette, no style sheet of its own: pages hold many of these.
     auto *l = new QLabel(text, parent);
     l->setFont(AppTypography::font(pixelSize, weight));
     const QColor c = color.isValid() ? color : AppTheme::textBody();
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c)));
+    QPalette palette = l->palette();
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    l->setPalette(palette);
     l->setTextFormat(Qt::PlainText);
     return l;
 }

@@ -174,9 +174,13 @@ QWidget *TabanPuanlarView::buildContent()
     column->addWidget(kinds);
 
     column->addWidget(buildSearchArea());
-    m_filterPanel = buildFilterPanel();
-    m_filterPanel->hide();
-    column->addWidget(m_filterPanel);
+    // The filter panel is built when it is first opened: most searches never
+    // open it, and its chips and lists would slow every opening of the page.
+    m_filterHolder = new QWidget(content);
+    m_filterHolder->setObjectName(QStringLiteral("filterHolder"));
+    (new QVBoxLayout(m_filterHolder))->setContentsMargins(0, 0, 0, 0);
+    m_filterHolder->hide();
+    column->addWidget(m_filterHolder);
 
     // Result bar.
     m_resultBar = AtlasUi::card(content, 12);
@@ -517,6 +521,12 @@ QWidget *TabanPuanlarView::buildFilterPanel()
 void TabanPuanlarView::toggleFilters()
 {
     m_filtersOpen = !m_filtersOpen;
+    if (!m_filterPanel) {
+        m_filterPanel = buildFilterPanel();
+        m_filterHolder->layout()->addWidget(m_filterPanel);
+        m_filterHolder->show();
+        refreshFilterChips();
+    }
     if (!m_filtersOpen) {
         m_filterPanel->hide();
     } else {
@@ -541,6 +551,8 @@ void TabanPuanlarView::refreshFilterChips()
 {
     for (const auto &[chip, target] : m_chips)
         chip->setSelected(chip->property("chipValue").toString() == *target);
+    if (!m_cityBox)
+        return;
     const int city = m_cityBox->findData(m_state->sehir);
     m_cityBox->setCurrentIndex(city < 0 ? 0 : city);
 }
@@ -578,7 +590,8 @@ void TabanPuanlarView::refresh()
     m_desktopSubtitle->setVisible(AppBreakpoints::isDesktop(this));
     styleSegment(m_lisansButton, !s.onlisans);
     styleSegment(m_onlisansButton, s.onlisans);
-    m_puanTuruSection->setVisible(!s.onlisans);
+    if (m_puanTuruSection)
+        m_puanTuruSection->setVisible(!s.onlisans);
     m_filterButton->setFilled(m_filtersOpen || s.filtreAktif());
     m_filterButton->setDot(s.filtreAktif());
 

@@ -63,7 +63,8 @@ private:
     QListWidget *m_uniSuggestions = nullptr;
     AtlasSquareButton *m_filterButton = nullptr;
     QPushButton *m_searchButton = nullptr;
-    QWidget *m_filterPanel = nullptr;
+    QWidget *m_filterHolder = nullptr;
+    QWidget *m_filterPanel = nullptr; // built when first opened
     QWidget *m_puanTuruSection = nullptr;
     QComboBox *m_cityBox = nullptr;
     QLineEdit *m_minField = nullptr;

@@ -10,6 +10,8 @@
 #include "randevu_ekle_dialog.h"
 #include "randevu_table.h"
 #include "theme/app_theme.h"
+#include "widgets/fade_rise.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/quick_action.h"
 #include "widgets/role_header.h"
@@ -105,7 +107,10 @@ void DanismanDashboardView::rebuild(bool force)
     const std::optional<DanismanModel> user = a ? a->currentUser() : std::nullopt;
     Layout wanted = Layout::loading;
     if (user) {
-        const DeviceType type = AppBreakpoints::of(this);
+        // The home's window decides, also while the page is still being
+        // placed in it (built for any other width it would be built again).
+        const QWidget *measured = m_home ? m_home.data() : this;
+        const DeviceType type = AppBreakpoints::of(measured);
         wanted = type == DeviceType::mobile   ? Layout::mobile
                  : type == DeviceType::tablet ? Layout::tablet
                                               : Layout::desktop;
@@ -145,14 +150,8 @@ void DanismanDashboardView::rebuild(bool force)
 namespace {
 QScrollArea *scrolling(QWidget *owner, QVBoxLayout **blocks, int margin)
 {
-    auto *scroll = new QScrollArea(owner);
+    auto *scroll = plainScrollArea(owner);
     scroll->setObjectName(QStringLiteral("dashboardScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *content = new QWidget;
     content->setAutoFillBackground(false);
     *blocks = new QVBoxLayout(content);
@@ -162,6 +161,127 @@ QScrollArea *scrolling(QWidget *owner, QVBoxLayout **blocks, int margin)
     return scroll;
 }
 } // namespace
+
+namespace {
+// The entrance of the three groups: header at once, figures 150 ms and the
+// content 300 ms later, each rising 30 px while it fades in over 600 ms.
+QWidget *entering(QWidget *group, int delayMs)
+{
+    return new FadeRise(group, {delayMs, 600, 30});
+}
+
+// A section below the content: after 400 + 80 × index ms it fades in rising
+// by 6 % of its height over 500 ms.
+QWidget *section(QWidget *part, int index)
+{
+    return new FadeRise(part, {400 + 80 * index, 500, 0.06, true});
+}
+
+QWidget *holder(QLayout *layout)
+{
+    auto *box = new QWidget;
+    layout->setContentsMargins(0, 0, 0, 0);
+    box->setLayout(layout);
+    return box;
+}
+
+void editProfile()
+{
+    if (AppNavigator *n = AppNavigator::active())
+        n->push(QStringLiteral("/danisman/profil-duzenle"));
+}
+} // namespace
+
+QList<DashboardCards::Figure> DanismanDashboardView::figures(const DanismanModel &d, bool desktop)
+{
+    const auto tab = [this](int index) {
+        return [this, index] {
+            navigateToTab(index);
+        };
+    };
+    // The badges and captions are fixed texts of the desktop cards.
+    return {{QStringLiteral("Aktif Danışan"),
+             QString::number(d.aktifDanisanSayisi),
+             Fa::userGraduate,
+             QColor::fromRgba(kBlue),
+             desktop ? QStringLiteral("+12%") : QString(),
+             desktop ? QStringLiteral("Bu ay") : QString(),
+             tab(1)},
+            {QStringLiteral("Tamamlanan Seans"),
+             QString::number(d.tamamlananSeans),
+             Fa::calendarCheck,
+             kGreen,
+             desktop ? QStringLiteral("+8%") : QString(),
+             desktop ? QStringLiteral("Bu ay") : QString(),
+             tab(6)},
+            {QStringLiteral("Ortalama Puan"),
+             ratingText(d.rating),
+             {IconFont::faSolid, 0xF005},
+             kAmber,
+             {},
+             desktop ? QStringLiteral("5 üzerinden") : QString(),
+             tab(8)},
+            {QStringLiteral("Deneyim"),
+             QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
+             Fa::briefcase,
+             kViolet,
+             {},
+             desktop ? QString::number(d.degerlendirmeSayisi) + QStringLiteral(" değerlendirme")
+                     : QString(),
+             editProfile}};
+}
+
+QList<DashboardCards::Shortcut> DanismanDashboardView::shortcuts()
+{
+    const auto tab = [this](int index) {
+        return [this, index] {
+            navigateToTab(index);
+        };
+    };
+    return {{{IconFont::faSolid, 0x2B},
+             QStringLiteral("İlan Oluştur"),
+             QStringLiteral("Yeni ilan yayınla"),
+             QColor(0x0288D1),
+             QColor(0x03A9F4),
+             tab(5)},
+            {Fa::calendarDays,
+             QStringLiteral("Randevular"),
+             QStringLiteral("Randevuları yönet"),
+             QColor(0x00897B),
+             QColor(0x26A69A),
+             tab(6)},
+            {Fa::commentDots,
+             QStringLiteral("Mesajlar"),
+             QStringLiteral("Danışan mesajları"),
+             QColor(0x5C6BC0),
+             QColor(0x7986CB),
+             tab(7)},
+            {Fa::chartLine,
+             QStringLiteral("İstatistikler"),
+             QStringLiteral("Detaylı raporlar"),
+             QColor(0x6A1B9A),
+             QColor(0xAB47BC),
+             tab(9)},
+            {Fa::userTie,
+             QStringLiteral("Danışanlar"),
+             QStringLiteral("Danışan listesi"),
+             QColor(0x2E7D32),
+             QColor(0x66BB6A),
+             tab(1)},
+            {Fa::userGear,
+             QStringLiteral("Ayarlar"),
+             QStringLiteral("Hesap ayarları"),
+             QColor(0x78909C),
+             QColor(0x90A4AE),
+             tab(10)}};
+}
+
+QWidget *DanismanDashboardView::welcome(const DanismanModel &d, QWidget *content)
+{
+    return entering(DashboardCards::welcome(
+                        d, [this] { navigateToTab(5); }, [this] { openAddAppointment(); }, content),
+                    0);
+}
 
 QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
 {
@@ -181,35 +301,25 @@ QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(16, 0, 16, 100);
     inner->setSpacing(16);
+    // The mobile row's short labels over the same figures.
     auto *stats = new QHBoxLayout;
     stats->setSpacing(8);
-    const auto stat = [&](const QString &value,
-                          const QString &label,
-                          const IconGlyph &icon,
-                          const QColor &color,
-                          int tab) {
-        stats->addWidget(
-            DashboardCards::statCard(
-                label, value, icon, color, {}, {}, [this, tab] { navigateToTab(tab); }, content),
-            1);
-    };
-    stat(QString::number(d.aktifDanisanSayisi),
-         QStringLiteral("Danışan"),
-         Fa::userGraduate,
-         QColor::fromRgba(kBlue),
-         1);
-    stat(QString::number(d.tamamlananSeans), QStringLiteral("Seans"), Fa::calendarCheck, kGreen, 6);
-    stat(ratingText(d.rating), QStringLiteral("Puan"), {IconFont::faSolid, 0xF005}, kAmber, 8);
-    stat(QString::number(d.degerlendirmeSayisi), QStringLiteral("Yorum"), Fa::comments, kViolet, 8);
-    inner->addLayout(stats);
-    inner->addWidget(DashboardCards::earnings(d, false, content));
-    if (QWidget *profile = DashboardCards::profileCompletion(
-            d,
-            [] {
-                if (AppNavigator *n = AppNavigator::active())
-                    n->push(QStringLiteral("/danisman/profil-duzenle"));
-            },
-            content))
+    QList<DashboardCards::Figure> row = figures(d, false);
+    row[0].label = QStringLiteral("Danışan");
+    row[1].label = QStringLiteral("Seans");
+    row[2].label = QStringLiteral("Puan");
+    row[3] = {QStringLiteral("Yorum"),
+              QString::number(d.degerlendirmeSayisi),
+              Fa::comments,
+              kViolet,
+              {},
+              {},
+              row[2].onTap};
+    for (const DashboardCards::Figure &figure : std::as_const(row))
+        stats->addWidget(DashboardCards::statCard(figure, 18, content), 1);
+    inner->addWidget(entering(holder(stats), 150));
+    inner->addWidget(entering(DashboardCards::earnings(d, false, content), 300));
+    if (QWidget *profile = DashboardCards::profileCompletion(d, editProfile, content))
         inner->addWidget(profile);
     inner->addWidget(DashboardCards::weeklyChart([this] { navigateToTab(9); }, content));
     inner->addWidget(DanismanPage::text(
@@ -217,7 +327,7 @@ QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
     auto *actions = new QHBoxLayout;
     const auto quick = [&](const IconGlyph &icon, const QString &label, std::function<void()> tap) {
         auto *button = new QuickAction(icon, label, std::move(tap), content);
-        actions->addWidget(button, 1, Qt::AlignHCenter);
+        actions->addWidget(new FadeRise(button, {0, 500, 15}), 1, Qt::AlignHCenter);
     };
     quick({IconFont::faSolid, 0x2B}, QStringLiteral("İlan\nOluştur"), [this] { navigateToTab(5); });
     quick(Fa::calendarDays, QStringLiteral("Randevu\nOluştur"), [this] { openAddAppointment(); });
@@ -235,176 +345,40 @@ QWidget *DanismanDashboardView::buildTablet(const DanismanModel &d)
     QVBoxLayout *blocks = nullptr;
     m_scroll = scrolling(this, &blocks, 24);
     QWidget *content = m_scroll->widget();
-    const auto editProfile = [] {
-        if (AppNavigator *n = AppNavigator::active())
-            n->push(QStringLiteral("/danisman/profil-duzenle"));
-    };
-    blocks->addWidget(DashboardCards::welcome(
-        d, [this] { navigateToTab(5); }, [this] { openAddAppointment(); }, content));
+    blocks->addWidget(welcome(d, content));
     auto *grid = new QGridLayout;
     grid->setSpacing(14);
-    grid->addWidget(DashboardCards::statCard(
-                        QStringLiteral("Aktif Danışan"),
-                        QString::number(d.aktifDanisanSayisi),
-                        Fa::userGraduate,
-                        QColor::fromRgba(kBlue),
-                        {},
-                        {},
-                        [this] { navigateToTab(1); },
-                        content),
-                    0,
-                    0);
-    grid->addWidget(DashboardCards::statCard(
-                        QStringLiteral("Tamamlanan Seans"),
-                        QString::number(d.tamamlananSeans),
-                        Fa::calendarCheck,
-                        kGreen,
-                        {},
-                        {},
-                        [this] { navigateToTab(6); },
-                        content),
-                    0,
-                    1);
-    grid->addWidget(DashboardCards::statCard(
-                        QStringLiteral("Ortalama Puan"),
-                        ratingText(d.rating),
-                        {IconFont::faSolid, 0xF005},
-                        kAmber,
-                        {},
-                        {},
-                        [this] { navigateToTab(8); },
-                        content),
-                    1,
-                    0);
-    grid->addWidget(
-        DashboardCards::statCard(QStringLiteral("Deneyim"),
-                                 QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
-                                 Fa::briefcase,
-                                 kViolet,
-                                 {},
-                                 {},
-                                 editProfile,
-                                 content),
-        1,
-        1);
-    blocks->addLayout(grid);
-    blocks->addWidget(DashboardCards::earnings(d, true, content));
+    const QList<DashboardCards::Figure> four = figures(d, false);
+    for (int i = 0; i < four.size(); ++i)
+        grid->addWidget(DashboardCards::statCard(four.at(i), 24, content), i / 2, i % 2);
+    blocks->addWidget(entering(holder(grid), 150));
+    auto *group = new QVBoxLayout;
+    group->setSpacing(20);
+    group->addWidget(DashboardCards::earnings(d, true, content));
     auto *halves = new QHBoxLayout;
     halves->setSpacing(16);
     QWidget *profile = DashboardCards::profileCompletion(d, editProfile, content);
     halves->addWidget(profile ? profile : new QWidget(content), 1, Qt::AlignTop);
     halves->addWidget(DashboardCards::recentActivities(content), 1);
-    blocks->addLayout(halves);
-    blocks->addWidget(DashboardCards::quickActions({{{IconFont::faSolid, 0x2B},
-                                                     QStringLiteral("İlan Oluştur"),
-                                                     QStringLiteral("Yeni ilan yayınla"),
-                                                     QColor(0x0288D1),
-                                                     QColor(0x03A9F4),
-                                                     [this] {
-                                                         navigateToTab(5);
-                                                     }},
-                                                    {Fa::calendarDays,
-                                                     QStringLiteral("Randevular"),
-                                                     QStringLiteral("Randevuları yönet"),
-                                                     QColor(0x00897B),
-                                                     QColor(0x26A69A),
-                                                     [this] {
-                                                         navigateToTab(6);
-                                                     }},
-                                                    {Fa::commentDots,
-                                                     QStringLiteral("Mesajlar"),
-                                                     QStringLiteral("Danışan mesajları"),
-                                                     QColor(0x5C6BC0),
-                                                     QColor(0x7986CB),
-                                                     [this] {
-                                                         navigateToTab(7);
-                                                     }},
-                                                    {Fa::chartLine,
-                                                     QStringLiteral("İstatistikler"),
-                                                     QStringLiteral("Detaylı raporlar"),
-                                                     QColor(0x6A1B9A),
-                                                     QColor(0xAB47BC),
-                                                     [this] {
-                                                         navigateToTab(9);
-                                                     }},
-                                                    {Fa::userTie,
-                                                     QStringLiteral("Danışanlar"),
-                                                     QStringLiteral("Danışan listesi"),
-                                                     QColor(0x2E7D32),
-                                                     QColor(0x66BB6A),
-                                                     [this] {
-                                                         navigateToTab(1);
-                                                     }},
-                                                    {Fa::userGear,
-                                                     QStringLiteral("Ayarlar"),
-                                                     QStringLiteral("Hesap ayarları"),
-                                                     QColor(0x78909C),
-                                                     QColor(0x90A4AE),
-                                                     [this] {
-                                                         navigateToTab(10);
-                                                     }}},
-                                                   content));
+    group->addLayout(halves);
+    group->addWidget(DashboardCards::quickActions(shortcuts(), content));
+    blocks->addWidget(entering(holder(group), 300));
     blocks->addStretch(1);
     return m_scroll;
 }
 
 QWidget *DanismanDashboardView::buildDesktop(const DanismanModel &d)
 {
-    // The tablet's welcome, grid and shortcuts differ only in arrangement; the
-    // desktop adds the trend badges, the weekly chart, the table and the footer.
     QVBoxLayout *blocks = nullptr;
     m_scroll = scrolling(this, &blocks, 28);
     QWidget *content = m_scroll->widget();
-    const auto editProfile = [] {
-        if (AppNavigator *n = AppNavigator::active())
-            n->push(QStringLiteral("/danisman/profil-duzenle"));
-    };
     blocks->setSpacing(24);
-    blocks->addWidget(DashboardCards::welcome(
-        d, [this] { navigateToTab(5); }, [this] { openAddAppointment(); }, content));
+    blocks->addWidget(welcome(d, content));
     auto *stats = new QHBoxLayout;
     stats->setSpacing(16);
-    stats->addWidget(DashboardCards::statCard(
-                         QStringLiteral("Aktif Danışan"),
-                         QString::number(d.aktifDanisanSayisi),
-                         Fa::userGraduate,
-                         QColor::fromRgba(kBlue),
-                         QStringLiteral("+12%"),
-                         QStringLiteral("Bu ay"),
-                         [this] { navigateToTab(1); },
-                         content),
-                     1);
-    stats->addWidget(DashboardCards::statCard(
-                         QStringLiteral("Tamamlanan Seans"),
-                         QString::number(d.tamamlananSeans),
-                         Fa::calendarCheck,
-                         kGreen,
-                         QStringLiteral("+8%"),
-                         QStringLiteral("Bu ay"),
-                         [this] { navigateToTab(6); },
-                         content),
-                     1);
-    stats->addWidget(DashboardCards::statCard(
-                         QStringLiteral("Ortalama Puan"),
-                         ratingText(d.rating),
-                         {IconFont::faSolid, 0xF005},
-                         kAmber,
-                         {},
-                         QStringLiteral("5 üzerinden"),
-                         [this] { navigateToTab(8); },
-                         content),
-                     1);
-    stats->addWidget(DashboardCards::statCard(
-                         QStringLiteral("Deneyim"),
-                         QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
-                         Fa::briefcase,
-                         kViolet,
-                         {},
-                         QString::number(d.degerlendirmeSayisi) + QStringLiteral(" değerlendirme"),
-                         editProfile,
-                         content),
-                     1);
-    blocks->addLayout(stats);
+    for (const DashboardCards::Figure &figure : figures(d, true))
+        stats->addWidget(DashboardCards::statCard(figure, 28, content), 1);
+    blocks->addWidget(entering(holder(stats), 150));
     auto *row = new QHBoxLayout;
     row->setSpacing(24);
     auto *left = new QVBoxLayout;
@@ -420,63 +394,15 @@ QWidget *DanismanDashboardView::buildDesktop(const DanismanModel &d)
     right->addStretch(1);
     row->addLayout(left, 3);
     row->addLayout(right, 2);
-    blocks->addLayout(row);
-    blocks->addWidget(DashboardCards::quickActions({{{IconFont::faSolid, 0x2B},
-                                                     QStringLiteral("İlan Oluştur"),
-                                                     QStringLiteral("Yeni ilan yayınla"),
-                                                     QColor(0x0288D1),
-                                                     QColor(0x03A9F4),
-                                                     [this] {
-                                                         navigateToTab(5);
-                                                     }},
-                                                    {Fa::calendarDays,
-                                                     QStringLiteral("Randevular"),
-                                                     QStringLiteral("Randevuları yönet"),
-                                                     QColor(0x00897B),
-                                                     QColor(0x26A69A),
-                                                     [this] {
-                                                         navigateToTab(6);
-                                                     }},
-                                                    {Fa::commentDots,
-                                                     QStringLiteral("Mesajlar"),
-                                                     QStringLiteral("Danışan mesajları"),
-                                                     QColor(0x5C6BC0),
-                                                     QColor(0x7986CB),
-                                                     [this] {
-                                                         navigateToTab(7);
-                                                     }},
-                                                    {Fa::chartLine,
-                                                     QStringLiteral("İstatistikler"),
-                                                     QStringLiteral("Detaylı raporlar"),
-                                                     QColor(0x6A1B9A),
-                                                     QColor(0xAB47BC),
-                                                     [this] {
-                                                         navigateToTab(9);
-                                                     }},
-                                                    {Fa::userTie,
-                                                     QStringLiteral("Danışanlar"),
-                                                     QStringLiteral("Danışan listesi"),
-                                                     QColor(0x2E7D32),
-                                                     QColor(0x66BB6A),
-                                                     [this] {
-                                                         navigateToTab(1);
-                                                     }},
-                                                    {Fa::userGear,
-                                                     QStringLiteral("Ayarlar"),
-                                                     QStringLiteral("Hesap ayarları"),
-                                                     QColor(0x78909C),
-                                                     QColor(0x90A4AE),
-                                                     [this] {
-                                                         navigateToTab(10);
-                                                     }}},
-                                                   content));
+    blocks->addWidget(entering(holder(row), 300));
+    blocks->addWidget(section(DashboardCards::quickActions(shortcuts(), content), 4));
     m_table = new RandevuTable({[this] { openAddAppointment(); },
                                 [this] {
                                     navigateToTab(6);
                                 }},
                                content);
-    blocks->addWidget(m_table);
-    blocks->addWidget(DashboardCards::footer(content));
+    blocks->addWidget(section(m_table, 5));
+    blocks->addWidget(section(DashboardCards::footer(content), 6));
     blocks->addStretch(1);
     return m_scroll;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/responsive/device_type.h"
+#include "dashboard_cards.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,11 @@ protected:
 
 private:
     void rebuild(bool force);
+    // The four figures of the tablet and desktop cards (with the desktop's
+    // badges and captions), and the six shortcuts of both.
+    QList<DashboardCards::Figure> figures(const DanismanModel &d, bool desktop);
+    QList<DashboardCards::Shortcut> shortcuts();
+    QWidget *welcome(const DanismanModel &d, QWidget *content);
     QWidget *buildMobile(const DanismanModel &d);
     QWidget *buildTablet(const DanismanModel &d);
     QWidget *buildDesktop(const DanismanModel &d);

@@ -1,6 +1,7 @@
 #include "dashboard_cards.h"
 
 #include "core/di.h"
+#include "core/navigation/ui_animations.h"
 #include "core/shell_navigator/nv_nav.h"
 #include "danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
@@ -8,17 +9,22 @@
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/fade_rise.h"
 #include "widgets/hover_card.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/shell/avatar_circle.h"
 
+#include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,6 +71,21 @@ public:
     {
         setObjectName(QStringLiteral("weeklyBars"));
         setFixedHeight(160);
+        m_tick.setInterval(16);
+        connect(&m_tick, &QTimer::timeout, this, [this] {
+            update();
+            if (grown())
+                m_tick.stop();
+        });
+        restart();
+    }
+    // The bars grow again: bar i over 600 + 100 × i ms.
+    void restart()
+    {
+        m_since.start();
+        if (UiAnimations::enabled())
+            m_tick.start();
+        update();
     }
 
 protected:
@@ -88,7 +109,7 @@ protected:
         const double slot = area.width() / days.size();
         for (int i = 0; i < days.size(); ++i) {
             const qint64 count = json::intAt(days.at(i), "sayi");
-            const double h = count / most * 120;
+            const double h = count / most * 120 * growth(i);
             const double w = qMin(32.0, slot * 0.55);
             const double x = i * slot + (slot - w) / 2;
             const QRectF bar(x, 138 - h, w, h);
@@ -116,6 +137,24 @@ protected:
                        json::stringAt(days.at(i), "gun"));
         }
     }
+
+private:
+    double growth(int i) const
+    {
+        if (!UiAnimations::enabled())
+            return 1;
+        const double t = qMin(1.0, m_since.elapsed() / (600.0 + 100 * i));
+        return QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t);
+    }
+    bool grown() const
+    {
+        auto ctrl = Di::instance().find<DanismanDashboardController>();
+        const qsizetype n = ctrl ? ctrl->haftalikStats().size() : 0;
+        return m_since.elapsed() >= 600 + 100 * qMax<qsizetype>(0, n - 1);
+    }
+
+    QElapsedTimer m_since;
+    QTimer m_tick;
 };
 } // namespace
 
@@ -251,6 +290,15 @@ QWidget *profileCompletion(const DanismanModel &d, Action edit, QWidget *parent)
     auto *bar = new QProgressBar(inner);
     bar->setRange(0, 100);
     bar->setValue(score);
+    if (UiAnimations::enabled()) {
+        // Fills to the score over a second.
+        auto *fill = new QPropertyAnimation(bar, "value", bar);
+        fill->setDuration(1000);
+        fill->setEasingCurve(QEasingCurve::OutCubic);
+        fill->setStartValue(0);
+        fill->setEndValue(score);
+        fill->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     bar->setTextVisible(false);
     bar->setFixedHeight(8);
     bar->setStyleSheet(
@@ -286,7 +334,7 @@ QWidget *weeklyChart(Action details, QWidget *parent)
     auto *bars = new WeeklyBars(card);
     column->addWidget(bars);
     if (auto ctrl = Di::instance().find<DanismanDashboardController>())
-        ctrl->haftalikStats.subscribe(bars, [bars] { bars->update(); });
+        ctrl->haftalikStats.subscribe(bars, [bars] { bars->restart(); });
     return card;
 }
 
@@ -356,7 +404,7 @@ QWidget *recentActivities(QWidget *parent)
             line->addWidget(title, 1);
             line->addWidget(DanismanPage::text(
                 json::stringAt(a, "zaman_once"), 11, 400, colors.textMuted, row));
-            rows->addWidget(row);
+            rows->addWidget(new FadeRise(row, {0, 300 + 80 * i, 0, false, 20}, list));
         }
     };
     fill();
@@ -367,14 +415,7 @@ QWidget *recentActivities(QWidget *parent)
     return card;
 }
 
-QWidget *statCard(const QString &label,
-                  const QString &value,
-                  const IconGlyph &icon,
-                  const QColor &color,
-                  const QString &trend,
-                  const QString &caption,
-                  Action onTap,
-                  QWidget *parent)
+QWidget *statCard(const Figure &figure, int valueSize, QWidget *parent)
 {
     const AppColors &colors = AppTheme::colors();
     auto *inner = new QWidget;
@@ -382,28 +423,33 @@ QWidget *statCard(const QString &label,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     auto *top = new QHBoxLayout;
-    top->addWidget(DanismanPage::badge(icon, color, color.lighter(130), 38, inner));
+    top->addWidget(
+        DanismanPage::badge(figure.icon, figure.color, figure.color.lighter(130), 38, inner));
     top->addStretch(1);
-    if (!trend.isEmpty()) {
-        auto *chip
-            = DanismanPage::text(QStringLiteral("↑ ") + trend, 10, 700, colors.success, inner);
+    if (!figure.trend.isEmpty()) {
+        auto *chip = DanismanPage::text(
+            QStringLiteral("↑ ") + figure.trend, 10, 700, colors.success, inner);
         chip->setObjectName(QStringLiteral("trendBadge"));
         top->addWidget(chip, 0, Qt::AlignTop);
     }
     column->addLayout(top);
-    auto *number = DanismanPage::text(value, 24, 800, colors.textPrimary, inner);
+    auto *number = DanismanPage::text(figure.value, valueSize, 800, colors.textPrimary, inner);
     number->setObjectName(QStringLiteral("statValue"));
-    column->addWidget(number);
-    column->addWidget(DanismanPage::text(label, 12, 600, colors.textBody, inner));
-    if (!caption.isEmpty())
-        column->addWidget(DanismanPage::text(caption, 11, 400, colors.textMuted, inner));
+    if (valueSize >= 28)
+        column->addWidget(new FadeRise(number, {0, 800, 10}, inner));
+    else
+        column->addWidget(number);
+    column->addWidget(DanismanPage::text(figure.label, 12, 600, colors.textBody, inner));
+    if (!figure.caption.isEmpty())
+        column->addWidget(DanismanPage::text(figure.caption, 11, 400, colors.textMuted, inner));
     HoverCard::Config config;
-    config.onTap = onTap;
+    config.onTap = figure.onTap;
     config.padding = QMargins(16, 14, 16, 14);
     config.hoverScale = 1.0;
+    config.hoverLift = 2;
     auto *card = new HoverCard(inner, config, parent);
     card->setObjectName(QStringLiteral("statCard"));
-    card->setAccessibleName(label);
+    card->setAccessibleName(figure.label);
     return card;
 }
 
@@ -439,6 +485,7 @@ QWidget *quickActions(const QList<Shortcut> &shortcuts, QWidget *parent)
         config.padding = QMargins(6, 10, 6, 10);
         config.elevation = 0;
         config.hoverScale = 1.0;
+        config.hoverLift = 2;
         auto *tile = new HoverCard(inner, config, card);
         tile->setObjectName(QStringLiteral("quickAction"));
         tile->setAccessibleName(s.title);

@@ -19,14 +19,19 @@ QWidget *earnings(const DanismanModel &d, bool tiles, QWidget *parent);
 QWidget *profileCompletion(const DanismanModel &d, Action edit, QWidget *parent);
 QWidget *weeklyChart(Action details, QWidget *parent);
 QWidget *recentActivities(QWidget *parent);
-QWidget *statCard(const QString &label,
-                  const QString &value,
-                  const IconGlyph &icon,
-                  const QColor &color,
-                  const QString &trend,
-                  const QString &caption,
-                  Action onTap,
-                  QWidget *parent);
+// A figure card: icon tile, optional trend badge, value, label, caption.
+struct Figure
+{
+    QString label;
+    QString value;
+    IconGlyph icon;
+    QColor color;
+    QString trend;
+    QString caption;
+    Action onTap;
+};
+// `valueSize` px for the value; the desktop's (28) fades in rising 10 px.
+QWidget *statCard(const Figure &figure, int valueSize, QWidget *parent);
 struct Shortcut
 {
     IconGlyph icon;

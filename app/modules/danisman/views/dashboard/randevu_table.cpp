@@ -1,6 +1,7 @@
 #include "randevu_table.h"
 
 #include "core/di.h"
+#include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
@@ -17,7 +18,9 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 constexpr QRgb kBlue = 0xFF005DA9;
@@ -118,12 +121,21 @@ void RandevuRowDelegate::paint(QPainter *painter,
     const QRectF r = option.rect;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    if (option.state & QStyle::State_MouseOver) {
-        painter->fillRect(r, QColor::fromRgba(dark ? 0xFF161622 : 0xFFEEF2F6));
-        painter->fillRect(QRectF(r.left(), r.top(), 3, r.height()), QColor::fromRgba(kBlue));
+    const double hover = hoverOf ? hoverOf(index.row()) : 0;
+    if (hover > 0) {
+        painter->fillRect(r, withOpacity(QColor::fromRgba(dark ? 0xFF161622 : 0xFFEEF2F6), hover));
+        painter->fillRect(QRectF(r.left(), r.top(), 3, r.height()),
+                          withOpacity(QColor::fromRgba(kBlue), hover));
     }
     painter->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1),
                       QColor::fromRgba(dark ? 0xFF2E2E40 : 0xFFE8ECF0));
+    const double entered = entranceOf ? entranceOf(index.row()) : 1;
+    if (entered <= 0) {
+        painter->restore();
+        return;
+    }
+    painter->setOpacity(entered);
+    painter->translate(0, (1 - entered) * 0.06 * r.height());
     const auto cols = columns(r.width());
     const auto cell = [&](int c) {
         return QRectF(r.left() + cols.at(c).first, r.top(), cols.at(c).second - 8, r.height());
@@ -284,7 +296,28 @@ RandevuTable::RandevuTable(Actions actions, QWidget *parent)
     m_list = new QListView(m_rows);
     m_list->setObjectName(QStringLiteral("randevuList"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new RandevuRowDelegate(m_list));
+    auto *delegate = new RandevuRowDelegate(m_list);
+    delegate->hoverOf = [this](int row) {
+        return hoverOf(row);
+    };
+    delegate->entranceOf = [this](int row) {
+        return entranceOf(row);
+    };
+    m_list->setItemDelegate(delegate);
+    m_entering = new QTimer(this);
+    m_entering->setInterval(16);
+    connect(m_entering, &QTimer::timeout, this, [this] {
+        m_list->viewport()->update();
+        if (m_model->rowCount() == 0 || entranceOf(m_model->rowCount() - 1) >= 1)
+            m_entering->stop();
+    });
+    m_hover = new QVariantAnimation(this);
+    m_hover->setDuration(150);
+    m_hover->setStartValue(0.0);
+    m_hover->setEndValue(1.0);
+    connect(m_hover, &QVariantAnimation::valueChanged, m_list->viewport(), [this] {
+        m_list->viewport()->update();
+    });
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -292,6 +325,7 @@ RandevuTable::RandevuTable(Actions actions, QWidget *parent)
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->viewport()->setMouseTracking(true);
     m_list->viewport()->installEventFilter(this);
     rows->addWidget(m_list);
     auto *footer = new QWidget(m_rows);
@@ -340,6 +374,10 @@ void RandevuTable::update()
             shown = m_rows;
         if (shown == m_rows) {
             m_model->setRows(m_ctrl->randevular());
+            m_hoverRow = m_leftRow = -1;
+            m_arrived.start();
+            if (UiAnimations::enabled())
+                m_entering->start();
             m_list->setFixedHeight(m_model->rowCount() * RandevuRowDelegate::kRowHeight);
             m_footer->setText(QString::number(m_model->rowCount())
                               + QStringLiteral(" randevu gösteriliyor"));
@@ -366,8 +404,50 @@ QString RandevuTable::footerText() const
     return m_footer->text();
 }
 
+double RandevuTable::entranceOf(int row) const
+{
+    if (!UiAnimations::enabled() || !m_arrived.isValid())
+        return 1;
+    constexpr int kLastStaggered = 11;
+    const double start = 400 + 80 * qMin(row, kLastStaggered);
+    return qBound(0.0, (m_arrived.elapsed() - start) / 500.0, 1.0);
+}
+
+double RandevuTable::hoverOf(int row) const
+{
+    if (row < 0)
+        return 0;
+    const double t = m_hover->state() == QAbstractAnimation::Running
+                         ? m_hover->currentValue().toDouble()
+                         : 1.0;
+    if (row == m_hoverRow)
+        return t;
+    if (row == m_leftRow)
+        return 1 - t;
+    return 0;
+}
+
+void RandevuTable::hoverRow(int row)
+{
+    if (row == m_hoverRow)
+        return;
+    m_leftRow = m_hoverRow;
+    m_hoverRow = row;
+    m_hover->stop();
+    if (UiAnimations::enabled())
+        m_hover->start();
+    m_list->viewport()->update();
+}
+
 bool RandevuTable::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QModelIndex index = m_list->indexAt(at);
+        hoverRow(index.isValid() ? index.row() : -1);
+    } else if (watched == m_list->viewport() && event->type() == QEvent::Leave) {
+        hoverRow(-1);
+    }
     if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex index = m_list->indexAt(mouse->position().toPoint());
@@ -459,33 +539,69 @@ QWidget *RandevuTable::emptyState()
 
 QWidget *RandevuTable::shimmer()
 {
-    // Three placeholder rows in the table's columns.
+    // Three placeholder rows in the table's columns; a lighter band sweeps
+    // across every box once in 1.5 s while they are shown.
     class Placeholder : public QWidget
     {
     public:
-        using QWidget::QWidget;
+        explicit Placeholder(QWidget *parent)
+            : QWidget(parent)
+        {
+            m_sweep.setDuration(1500);
+            m_sweep.setStartValue(0.0);
+            m_sweep.setEndValue(1.0);
+            m_sweep.setLoopCount(-1);
+            connect(&m_sweep, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        }
         QSize sizeHint() const override { return {600, 3 * RandevuRowDelegate::kRowHeight}; }
+        double sweep() const { return m_sweep.currentValue().toDouble(); }
 
     protected:
+        void showEvent(QShowEvent *) override
+        {
+            if (UiAnimations::enabled())
+                m_sweep.start();
+        }
+        void hideEvent(QHideEvent *) override { m_sweep.stop(); }
         void paintEvent(QPaintEvent *) override
         {
             QPainter p(this);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
-            p.setBrush(AppTheme::colors().divider);
+            const QColor base = AppTheme::colors().divider;
+            const double t = sweep();
+            // Stops at t - 0.3, t and t + 0.3, clamped and kept in order.
+            const double a = qBound(0.0, t - 0.3, 1.0);
+            const double b = qBound(a, t, 1.0);
+            const double c = qBound(b, t + 0.3, 1.0);
+            const auto box = [&](const QRectF &r, double radius) {
+                QLinearGradient g(r.topLeft(), r.topRight());
+                g.setColorAt(a, base);
+                g.setColorAt(b, withOpacity(base, 0.4));
+                g.setColorAt(c, base);
+                if (a > 0)
+                    g.setColorAt(0, base);
+                if (c < 1)
+                    g.setColorAt(1, base);
+                p.setBrush(g);
+                p.drawRoundedRect(r, radius, radius);
+            };
             const auto cols = RandevuRowDelegate::columns(width());
             for (int row = 0; row < 3; ++row) {
                 const double y = row * RandevuRowDelegate::kRowHeight;
                 const double mid = y + RandevuRowDelegate::kRowHeight / 2.0;
-                p.drawEllipse(QRectF(cols[0].first, mid - 16, 32, 32));
-                p.drawRoundedRect(QRectF(cols[0].first + 42, mid - 6.5, 100, 13), 8, 8);
-                p.drawRoundedRect(QRectF(cols[1].first, mid - 6.5, 80, 13), 8, 8);
-                p.drawRoundedRect(QRectF(cols[2].first, mid - 6.5, 50, 13), 8, 8);
-                p.drawRoundedRect(QRectF(cols[3].first, mid - 6.5, 60, 13), 8, 8);
-                p.drawRoundedRect(QRectF(cols[4].first, mid - 12, 70, 24), 6, 6);
-                p.drawRoundedRect(QRectF(cols[5].first + 23, mid - 7, 14, 14), 3, 3);
+                box(QRectF(cols[0].first, mid - 16, 32, 32), 16);
+                box(QRectF(cols[0].first + 42, mid - 6.5, 100, 13), 8);
+                box(QRectF(cols[1].first, mid - 6.5, 80, 13), 8);
+                box(QRectF(cols[2].first, mid - 6.5, 50, 13), 8);
+                box(QRectF(cols[3].first, mid - 6.5, 60, 13), 8);
+                box(QRectF(cols[4].first, mid - 12, 70, 24), 6);
+                box(QRectF(cols[5].first + 23, mid - 7, 14, 14), 3);
             }
         }
+
+    private:
+        QVariantAnimation m_sweep;
     };
     auto *box = new Placeholder(m_body);
     box->setObjectName(QStringLiteral("tableShimmer"));

@@ -3,6 +3,7 @@
 #include "core/json.h"
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -14,6 +15,8 @@ class DanismanDashboardController;
 class QLabel;
 class QListView;
 class QStackedWidget;
+class QTimer;
+class QVariantAnimation;
 
 // One upcoming appointment as the table shows it.
 struct RandevuSatiri
@@ -61,6 +64,10 @@ public:
     static constexpr int kRowHeight = 56;
     static constexpr int kMenuWidth = 60;
     using QStyledItemDelegate::QStyledItemDelegate;
+    // How far a row stands hovered and entered (0..1 each), as the table's
+    // transitions go; absent: at rest and in place.
+    std::function<double(int row)> hoverOf;
+    std::function<double(int row)> entranceOf;
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -95,11 +102,19 @@ public:
     // Runs a menu entry for a row; "iptal" asks first.
     void choose(int row, const QString &value);
 
+    // Rows enter one after another: row i after 400 + 80 × i ms (from the
+    // twelfth row on with the twelfth), fading in while rising by 6 % of
+    // its height over 500 ms.
+    double entranceOf(int row) const;
+    // The hovered row's transition (150 ms); the row left fades back.
+    double hoverOf(int row) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void bind();
+    void hoverRow(int row);
     void update();
     void openMenu(int row, const QPoint &globalPos);
     QWidget *emptyState();
@@ -115,4 +130,9 @@ private:
     QListView *m_list = nullptr;
     RandevuTableModel *m_model = nullptr;
     QLabel *m_footer = nullptr;
+    QElapsedTimer m_arrived;
+    QTimer *m_entering = nullptr;
+    QVariantAnimation *m_hover = nullptr;
+    int m_hoverRow = -1;
+    int m_leftRow = -1;
 };

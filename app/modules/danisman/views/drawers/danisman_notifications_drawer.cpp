@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -164,13 +165,7 @@ DanismanNotificationsDrawer::DanismanNotificationsDrawer(QWidget *parent)
     barBox->addWidget(bar);
     column->addLayout(barBox);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto *scroll = plainScrollArea(this);
     auto *list = new QWidget;
     list->setAutoFillBackground(false);
     auto *cards = new QVBoxLayout(list);

@@ -294,8 +294,8 @@ void AyarlarView::updateTheme()
         sub->setVisible(true);
     }
     if (m_themeIcon)
-        m_themeIcon->setPixmap(
-            Icons::pixmap(dark ? kMoon : kSun, 14, Qt::white, devicePixelRatioF()));
+        DanismanPage::setBadgeIcon(
+            m_themeIcon, dark ? kMoon : kSun, QColor(0x005DA9), QColor(0x00AEEF));
 }
 
 QString AyarlarView::subtitleOf(const QString &title) const

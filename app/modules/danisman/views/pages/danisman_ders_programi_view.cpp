@@ -83,10 +83,11 @@ DanismanDersProgramiView::DanismanDersProgramiView(bool cerceveli,
         config.breadcrumb = {QStringLiteral("Danışman"), QStringLiteral("Akademik")};
         config.role = UserRole::danisman;
         config.body = m_stack;
-        config.actions = {
-            action(
-                DanismanGlyph::filePdf, QStringLiteral("PDF olarak indir"), [this] { pdfIndir(); }),
-            action(DanismanGlyph::save, QStringLiteral("Kaydet"), [this] { kaydet(); })};
+        config.actions
+            = {action(DanismanGlyph::filePdfOutline,
+                      QStringLiteral("PDF olarak indir"),
+                      [this] { pdfIndir(); }),
+               action(DanismanGlyph::save, QStringLiteral("Kaydet"), [this] { kaydet(); })};
         outer->addWidget(new AppShell(config, this));
     } else {
         outer->addWidget(m_stack);
@@ -277,8 +278,9 @@ QWidget *DanismanDersProgramiView::altButonlar(QWidget *parent)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto *pdf = new QPushButton(
-        Icons::icon(DanismanGlyph::filePdf, DanismanUi::blue()), QStringLiteral("PDF İndir"), box);
+    auto *pdf = new QPushButton(Icons::icon(DanismanGlyph::filePdfOutline, DanismanUi::blue()),
+                                QStringLiteral("PDF İndir"),
+                                box);
     pdf->setObjectName(QStringLiteral("pdfIndir"));
     pdf->setCursor(Qt::PointingHandCursor);
     pdf->setMinimumHeight(44);

@@ -4,10 +4,12 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -18,7 +20,7 @@ DanismanPage::DanismanPage(bool standalone,
     : QWidget(parent)
     , m_standalone(standalone)
 {
-    m_scroll = transparentScroll();
+    m_scroll = plainScrollArea();
     m_content = new QWidget;
     m_content->setAutoFillBackground(false);
     m_blocks = new QVBoxLayout(m_content);
@@ -52,18 +54,6 @@ DanismanPage::DanismanPage(bool standalone,
         column->addWidget(m_scroll);
     }
     updateMargins();
-}
-
-QScrollArea *DanismanPage::transparentScroll(QWidget *parent)
-{
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    return scroll;
 }
 
 int DanismanPage::margin() const
@@ -138,10 +128,13 @@ QFrame *DanismanPage::card(QWidget *parent, const QString &name)
 QLabel *
 DanismanPage::text(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
 {
+    // Font and palette, no style sheet of its own: pages hold many of these.
     auto *label = new QLabel(text, parent);
     label->setFont(AppTypography::font(size, weight));
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;")
-                             .arg(AppTheme::css(color)));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    label->setPalette(palette);
     return label;
 }
 
@@ -151,14 +144,33 @@ QLabel *DanismanPage::badge(
     auto *label = new QLabel(parent);
     label->setFixedSize(side, side);
     label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(
-        Icons::pixmap(icon, side * 2 / 5, Qt::white, parent ? parent->devicePixelRatioF() : 1));
-    label->setStyleSheet(
-        QStringLiteral("border: none; border-radius: %1px; background: "
-                       "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3);")
-            .arg(side / 4)
-            .arg(AppTheme::css(from), AppTheme::css(to)));
+    setBadgeIcon(label, icon, from, to);
     return label;
+}
+
+void DanismanPage::setBadgeIcon(QLabel *badge,
+                                const IconGlyph &icon,
+                                const QColor &from,
+                                const QColor &to)
+{
+    // The tile is drawn once into the label's pixmap.
+    const int side = badge->width();
+    const QWidget *parent = badge->parentWidget();
+    const qreal ratio = parent ? parent->devicePixelRatioF() : 1;
+    QPixmap tile(QSize(side, side) * ratio);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, side, side);
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawRoundedRect(QRectF(0, 0, side, side), side / 4, side / 4);
+    Icons::paint(p, QRectF(0, 0, side, side), icon, Qt::white, side * 2 / 5);
+    p.end();
+    badge->setPixmap(tile);
 }
 
 bool DanismanPage::event(QEvent *event)

@@ -38,8 +38,6 @@ public:
     QScrollArea *scrollArea() const { return m_scroll; }
     int margin() const;
 
-    // A frameless vertical scroll area that shows what lies under it.
-    static QScrollArea *transparentScroll(QWidget *parent = nullptr);
     // A rounded card in the palette's card colour.
     static QFrame *card(QWidget *parent, const QString &name = QStringLiteral("pageCard"));
     static QLabel *
@@ -65,6 +63,9 @@ public:
     // A rounded square in the colours' gradient, holding the glyph in white.
     static QLabel *
     badge(const IconGlyph &icon, const QColor &from, const QColor &to, int side, QWidget *parent);
+    // Draws another glyph on a badge.
+    static void
+    setBadgeIcon(QLabel *badge, const IconGlyph &icon, const QColor &from, const QColor &to);
 
 protected:
     bool event(QEvent *event) override;

@@ -83,7 +83,7 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("testAra"));
     m_search->setPlaceholderText(QStringLiteral("Test, kategori veya açıklama ara…"));
-    m_search->addAction(Icons::icon(DanismanGlyph::search, AppTheme::textGray()),
+    m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                         QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { arama = text; });
@@ -105,9 +105,9 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("testSekmeleri"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->addTab(Icons::icon(DanismanGlyph::list, kPurple), QStringLiteral("Tüm Testler"));
+    m_tabs->addTab(Icons::icon(Fa::list, kPurple), QStringLiteral("Tüm Testler"));
     m_tabs->addTab(Icons::icon(DanismanGlyph::star, kPurple), QStringLiteral("Favoriler"));
-    m_tabs->addTab(Icons::icon(DanismanGlyph::document, kPurple), QStringLiteral("Eklediklerim"));
+    m_tabs->addTab(Icons::icon(DanismanGlyph::fileLines, kPurple), QStringLiteral("Eklediklerim"));
     m_tabs->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 8px 12px; color: %1; border: none; "
                        "border-bottom: 2px solid transparent; } QTabBar::tab:selected { "

@@ -7,16 +7,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-QColor DanismanUi::green()
-{
-    return AppTheme::isDark() ? QColor(0x66, 0xBB, 0x6A) : QColor(0x4C, 0xAF, 0x50);
-}
-
-QColor DanismanUi::red()
-{
-    return AppTheme::isDark() ? QColor(0xEF, 0x53, 0x50) : QColor(0xE5, 0x39, 0x35);
-}
-
 QString DanismanUi::initial(const QString &name)
 {
     const QString t = name.trimmed();

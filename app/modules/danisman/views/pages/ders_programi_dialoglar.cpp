@@ -84,8 +84,9 @@ SaatChip::SaatChip(const QString &saat, bool dolu, bool secili, QWidget *parent)
     const bool disabled = dolu && !secili;
     setEnabled(!disabled);
     setCursor(disabled ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
-    setIcon(Icons::icon(secili ? DanismanGlyph::check
-                               : (disabled ? DanismanGlyph::lock : DanismanGlyph::circleCheck),
+    setIcon(Icons::icon(secili
+                            ? DanismanGlyph::check
+                            : (disabled ? DanismanGlyph::lock : DanismanGlyph::circleCheckOutline),
                         secili ? QColor(Qt::white) : c));
     setFont(AppTypography::font(13, 600));
     setMinimumHeight(38);
@@ -152,8 +153,7 @@ HedefSoruDialog::HedefSoruDialog(const QString &ders, QWidget *parent)
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(
-        Icons::pixmap(DanismanGlyph::bullseye, 18, DanismanUi::blue(), devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::bullseye, 18, DanismanUi::blue(), devicePixelRatioF()));
     head->addWidget(icon);
     head->addWidget(text(windowTitle(), 17, 700, AppTheme::textDark(), this), 1);
     column->addLayout(head);
@@ -242,8 +242,7 @@ BlokDuzenleDialog::BlokDuzenleDialog(const DersBlok &blok,
     column->addWidget(m_chips);
     auto *target = new QHBoxLayout;
     auto *icon = new QLabel(content);
-    icon->setPixmap(
-        Icons::pixmap(DanismanGlyph::bullseye, 16, DanismanUi::blue(), devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::bullseye, 16, DanismanUi::blue(), devicePixelRatioF()));
     target->addWidget(icon);
     target->addWidget(text(QStringLiteral("Hedef Soru:"), 14, 600, AppTheme::textDark(), content));
     m_hedef = new QLineEdit(QString::number(blok.hedefSoru), content);
@@ -332,7 +331,7 @@ OgrenciSecDialog::OgrenciSecDialog(DersProgramiDurumu &durum, QWidget *parent)
     m_search = new QLineEdit(m_listPage);
     m_search->setObjectName(QStringLiteral("ogrenciAra"));
     m_search->setPlaceholderText(QStringLiteral("Öğrenci ara…"));
-    m_search->addAction(Icons::icon(DanismanGlyph::search, AppTheme::textGray()),
+    m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                         QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });

@@ -139,7 +139,7 @@ void DersProgramiKartDelegate::paint(QPainter *painter,
         g.drawText(QRect(x, y, w, 20), Qt::AlignCenter, badges[i]);
         x += w + 6;
     }
-    Icons::paint(g, pdfRect(card), DanismanGlyph::filePdf, DanismanUi::red(), 17);
+    Icons::paint(g, pdfRect(card), DanismanGlyph::filePdfOutline, DanismanUi::red(), 17);
     Icons::paint(g, silRect(card), DanismanGlyph::trash, AppTheme::textGray(), 16);
     g.restore();
 }

@@ -74,7 +74,8 @@ void PsikolojikTestKartDelegate::paint(QPainter *painter,
     QPainterPath tilePath;
     tilePath.addRoundedRect(QRectF(tile), 11, 11);
     g.fillPath(tilePath, withOpacity(type, 0.12));
-    Icons::paint(g, tile, t.isPdf() ? DanismanGlyph::filePdf : DanismanGlyph::fileWord, type, 20);
+    Icons::paint(
+        g, tile, t.isPdf() ? DanismanGlyph::filePdfOutline : DanismanGlyph::fileWord, type, 20);
 
     const int left = tile.right() + 14;
     const int right = butonRect(card, Alan::favori).left() - 8;
@@ -103,7 +104,7 @@ void PsikolojikTestKartDelegate::paint(QPainter *painter,
     }
     Icons::paint(g,
                  butonRect(card, Alan::favori),
-                 t.favori ? DanismanGlyph::star : DanismanGlyph::starOutline,
+                 t.favori ? DanismanGlyph::star : DanismanGlyph::starEmpty,
                  t.favori ? QColor(0xFF, 0xC1, 0x07) : AppTheme::textGray(),
                  16);
     Icons::paint(

@@ -145,7 +145,7 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
         QStringLiteral("PDF veya DOCX seçin"), 13, 500, AppTheme::textGray(), this);
     m_dosya->setObjectName(QStringLiteral("dosyaAdi"));
     fileRow->addWidget(m_dosya, 1);
-    auto *pick = AtlasUi::textButton(QStringLiteral("Seç"), kPurple, DanismanGlyph::folder, this);
+    auto *pick = AtlasUi::textButton(QStringLiteral("Seç"), kPurple, Fa::folderOpen, this);
     pick->setObjectName(QStringLiteral("dosyaSec"));
     connect(pick, &QPushButton::clicked, this, &PsikolojikTestEkleDialog::dosyaSec);
     fileRow->addWidget(pick);

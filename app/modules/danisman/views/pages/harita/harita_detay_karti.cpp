@@ -12,6 +12,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
@@ -246,7 +247,7 @@ HaritaDetayKarti::HaritaDetayKarti(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("haritaDetayKarti"));
-    m_scroll = DanismanPage::transparentScroll(this);
+    m_scroll = plainScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("kartKaydirma"));
     m_scroll->setStyleSheet(m_scroll->styleSheet()
                             + AppTheme::scrollBarStyleSheet(Qt::transparent,
@@ -394,7 +395,7 @@ QWidget *HaritaDetayKarti::header()
 
 QWidget *HaritaDetayKarti::expertiseTags()
 {
-    auto *scroll = DanismanPage::transparentScroll(m_content);
+    auto *scroll = plainScrollArea(m_content);
     scroll->setObjectName(QStringLiteral("uzmanlikEtiketleri"));
     scroll->setFixedHeight(30);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

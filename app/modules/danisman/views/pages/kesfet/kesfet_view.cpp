@@ -8,6 +8,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -84,7 +85,7 @@ KesfetView::KesfetView(QWidget *parent)
     , m_headerAnimController(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("kesfetView"));
-    m_scroll = DanismanPage::transparentScroll(this);
+    m_scroll = plainScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("kesfetKaydirma"));
     m_scroll->setStyleSheet(m_scroll->styleSheet() + scrollBars());
     auto *content = new QWidget;
@@ -159,7 +160,7 @@ KesfetView::sectionTitle(const QString &title, int icon, const QColor &from, con
 
 QWidget *KesfetView::horizontalList(int height, const QList<QWidget *> &items)
 {
-    auto *scroll = DanismanPage::transparentScroll();
+    auto *scroll = plainScrollArea();
     scroll->setObjectName(QStringLiteral("yatayListe"));
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

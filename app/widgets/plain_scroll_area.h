@@ -1,0 +1,8 @@
+#pragma once
+
+class QScrollArea;
+class QWidget;
+
+// A vertical scroll area without a frame or a background of its own: the
+// widget it scrolls shows what lies under it.
+QScrollArea *plainScrollArea(QWidget *parent = nullptr);
