@@ -8,6 +8,7 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/danisman/views/pages/ayarlar_view.h"
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
+#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
@@ -69,6 +70,11 @@ QList<RouteEntry> entries()
          [] { return new AyarlarView(true); },
          binding,
          RouteTransition::slide},
+        // One counsellor's public profile, by the id in the path.
+        {QStringLiteral("/danisman/detay/:id"),
+         [] { return new DanismanDetayView(DanismanDetayView::routeId()); },
+         binding,
+         RouteTransition::slideFade},
         // The timetable builder, its preview and the test viewers.
         {DanismanDersProgramiView::kRoute,
          [] { return new DanismanDersProgramiView(true); },
