@@ -30,7 +30,8 @@ constexpr int kPad = 14;
 constexpr int kEntranceMs = 400;
 constexpr int kStaggerMs = 50;
 
-const QFont &font(int size, int weight)
+// By value: an insert may move the cached fonts.
+QFont font(int size, int weight)
 {
     static QHash<int, QFont> cache;
     const int key = size * 1000 + weight;
@@ -296,7 +297,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
 
     // Name (and tick), expertise, location
     const QRect m = geo.metin;
-    const QFont &nameFont = font(15, 700);
+    const QFont nameFont = font(15, 700);
     const QFontMetrics nfm(nameFont);
     const bool onayli = d.onayDurumu == u"onaylandi";
     const int tickW = onayli ? 20 : 0;
@@ -310,7 +311,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
         g.drawEllipse(tick);
         Icons::paint(g, tick, Fa::check, Qt::white, 8);
     }
-    const QFont &lineFont = font(12, 600);
+    const QFont lineFont = font(12, 600);
     g.setFont(lineFont);
     g.setPen(p.from);
     g.drawText(QRect(m.left(), m.top() + 20, m.width(), 17), Qt::AlignLeft | Qt::AlignVCenter,
@@ -319,7 +320,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
     if (!location.isEmpty()) {
         const QRect pin(m.left(), m.top() + 37, 12, 15);
         Icons::paint(g, pin, Fa::locationDot, AppTheme::textGray(), 10);
-        const QFont &locFont = font(11, 400);
+        const QFont locFont = font(11, 400);
         g.setFont(locFont);
         g.setPen(AppTheme::textGray());
         g.drawText(QRect(pin.right() + 4, pin.top(), m.width() - 16, 15),
