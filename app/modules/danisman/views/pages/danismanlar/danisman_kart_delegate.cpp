@@ -57,6 +57,7 @@ void pill(QPainter &g, const QRect &r, const QColor &color, const QString &text,
                         r.height() / 2.0);
     g.fillPath(path, withOpacity(color, fill));
     g.setPen(QPen(withOpacity(color, border), 1));
+    g.setBrush(Qt::NoBrush);
     g.drawPath(path);
     int x = r.left() + 8;
     if (!icon.isNull()) {

@@ -28,7 +28,7 @@
 
 namespace {
 constexpr IconGlyph kUserSolid{IconFont::faSolid, 0xF007};
-constexpr IconGlyph kVerified{IconFont::faSolid, 0xF336}; // certificate seal with tick
+constexpr IconGlyph kVerified{IconFont::faSolid, 0xF058};
 constexpr IconGlyph kUsers{IconFont::faSolid, 0xF0C0};
 constexpr IconGlyph kMedal{IconFont::faSolid, 0xF5A2};
 constexpr IconGlyph kLira{IconFont::faSolid, 0xE2BB};
@@ -248,8 +248,8 @@ QWidget *infoTile(const IconGlyph &icon, const QColor &color, const QString &cap
 {
     auto *tile = new QFrame(parent);
     tile->setObjectName(QStringLiteral("bilgi_") + caption);
-    tile->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 14px; border: none; }")
-                            .arg(tile->objectName(), AppTheme::css(withOpacity(color, 0.06))));
+    tile->setStyleSheet(QStringLiteral(".QFrame { background: %1; border-radius: 14px; border: none; }")
+                            .arg(AppTheme::css(withOpacity(color, 0.06))));
     auto *h = new QHBoxLayout(tile);
     h->setContentsMargins(12, 10, 12, 10);
     h->setSpacing(10);
@@ -280,9 +280,9 @@ QWidget *serviceBadge(const IconGlyph &icon, const QString &caption, bool active
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("hizmet_") + caption);
     const QColor tone = active ? colours.from : AppTheme::textGray();
-    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; "
+    box->setStyleSheet(QStringLiteral(".QFrame { background: %1; border: 1px solid %2; "
                                       "border-radius: 14px; }")
-                           .arg(box->objectName(), AppTheme::css(withOpacity(tone, 0.06)),
+                           .arg(AppTheme::css(withOpacity(tone, 0.06)),
                                 AppTheme::css(withOpacity(tone, 0.18))));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(12, 14, 12, 14);
