@@ -14,6 +14,7 @@
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
+#include "support/measure.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/shell/role_home_shell.h"
 
@@ -26,19 +27,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-void report(const char *what, std::vector<double> frames, double limit)
-{
-    std::sort(frames.begin(), frames.end());
-    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n",
-                what,
-                frames[frames.size() / 2],
-                frames.back(),
-                limit,
-                frames.back() < limit ? "ok" : "SLOW");
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -94,7 +82,7 @@ int main(int argc, char **argv)
                 std::printf("  page %2d: %7.2f ms\n", index, switches.back());
         }
     }
-    report("home page switch (1400 px)", switches, 33);
+    reportFrames("home page switch (1400 px)", switches, 33);
 
     auth->changeTabDesktop(0);
     home.repaint();
@@ -118,7 +106,7 @@ int main(int argc, char **argv)
         area->viewport()->repaint();
         frames.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    report("dashboard with 500 appointments: scroll frame", frames, 16);
+    reportFrames("dashboard with 500 appointments: scroll frame", frames, 16);
     home.hide();
     Di::instance().reset();
     KvBox::closeAll(); // before the SQL driver goes at exit

@@ -26,3 +26,13 @@ inline void measure(const char *what, int runs, const std::function<void()> &bod
     std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what, median,
                 ms.back(), limitMs, median < limitMs ? "ok" : "SLOW");
 }
+
+// Prints the median and worst of measured frames against `limitMs`; the
+// worst decides "ok" or "SLOW".
+inline void reportFrames(const char *what, std::vector<double> frames, double limitMs)
+{
+    std::sort(frames.begin(), frames.end());
+    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what,
+                frames[frames.size() / 2], frames.back(), limitMs,
+                frames.back() < limitMs ? "ok" : "SLOW");
+}
