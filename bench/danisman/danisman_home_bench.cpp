@@ -14,7 +14,7 @@
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
-#include "support/measure.h"
+#include "../support/measure.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/shell/role_home_shell.h"
 

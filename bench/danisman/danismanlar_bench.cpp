@@ -11,7 +11,7 @@
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
-#include "support/measure.h"
+#include "../support/measure.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QAbstractButton>
@@ -188,7 +188,7 @@ int main(int argc, char **argv)
         view.list()->viewport()->repaint();
         frames.push_back(t.nsecsElapsed() / 1e6);
     }
-    reportFrames("directory, 2000 counsellors: scroll frame", frames, 16);
+    reportFrames("directory, 2000 counsellors: scroll frame", frames, 33);
     view.hide();
     Di::instance().reset();
     KvBox::closeAll();

@@ -309,7 +309,7 @@ private Q_SLOTS:
         f.service->script(kPath, DanismanAuthFixture::data(full()));
         for (int width : {500, 900, 1400}) {
             auto view = loaded(QStringLiteral("4"), width);
-            TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_detay"), width, 1600);
+            TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_detay"), width, 2200);
         }
         f.service->script(kPath, FakeService::json(Json{{"success", false}}));
         auto error = loaded(QStringLiteral("9"), 500);
