@@ -2,12 +2,9 @@
 
 #include "modules/danisman/models/danisman_model.h"
 
-#include <QColor>
-#include <QPixmap>
 #include <QString>
-#include <QWidget>
 
-class QFrame;
+class QWidget;
 
 // The parts of the counsellor detail page.
 namespace DanismanDetayBolum {
@@ -28,26 +25,3 @@ QWidget *detayliBilgiler(const DanismanModel &d, QWidget *parent);
 QWidget *hizmetTurleri(const DanismanModel &d, QWidget *parent);
 QWidget *eylemler(const DanismanModel &d, QWidget *parent);
 } // namespace DanismanDetayBolum
-
-// The header: gradient, breathing circle, photo, name and seal, location
-// and the rating pill, drawn scaled and faded by the entrance.
-class DanismanDetayHeader : public QWidget
-{
-    Q_OBJECT
-public:
-    static constexpr int kHeight = 320;
-    DanismanDetayHeader(const DanismanModel &d, QWidget *parent);
-
-    void setEntrance(double scale, double opacity);
-    void setPulse(double value);
-    QSize sizeHint() const override { return QSize(400, kHeight); }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    DanismanModel m_d;
-    double m_scale = 1.0;
-    double m_opacity = 1.0;
-    double m_pulse = 0.0;
-};

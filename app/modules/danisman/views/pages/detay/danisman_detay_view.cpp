@@ -1,6 +1,7 @@
 #include "danisman_detay_view.h"
 
 #include "danisman_detay_bolumleri.h"
+#include "danisman_detay_header.h"
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
