@@ -312,6 +312,31 @@ private Q_SLOTS:
         QVERIFY(view->model()->isAcik(2));
     }
 
+    void openingAndClosingTakeAMoment()
+    {
+        auto view = page();
+        struct Animations
+        {
+            Animations() { UiAnimations::setEnabled(true); }
+            ~Animations() { UiAnimations::setEnabled(false); }
+        } on;
+        const auto height = [&] {
+            return view->list()->visualRect(view->list()->model()->index(0, 0)).height();
+        };
+        const int closed = height();
+        click(*view, 0, DanismanKartDelegate::Alan::kart);
+        QVERIFY(view->model()->isAcik(1));
+        QVERIFY(view->model()->acilma(1) < 1.0);
+        QVERIFY(f.waitUntil([&] { return view->model()->acilma(1) >= 1.0; }, 1000));
+        QTest::qWait(60);
+        const int open = height();
+        QVERIFY(open > closed + 100);
+        click(*view, 0, DanismanKartDelegate::Alan::kart);
+        QVERIFY(f.waitUntil([&] { return view->model()->acilma(1) <= 0.0; }, 1000));
+        QTest::qWait(60);
+        QCOMPARE(height(), closed);
+    }
+
     void contactButtonsOpenTheirLinks()
     {
         RecordingUrlLauncher launcher;

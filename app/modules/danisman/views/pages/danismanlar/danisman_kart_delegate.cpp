@@ -29,6 +29,7 @@ constexpr IconGlyph kComments{IconFont::faRegular, 0xF086};
 constexpr int kPad = 14;
 constexpr int kEntranceMs = 400;
 constexpr int kStaggerMs = 50;
+constexpr int kToggleMs = 300;
 
 // By value: an insert may move the cached fonts.
 QFont font(int size, int weight)
@@ -93,9 +94,38 @@ double easeOutCubic(double t)
 
 void DanismanListModel::toggle(qint64 id)
 {
+    const double from = acilma(id);
     if (!m_acik.remove(id))
         m_acik.insert(id);
+    if (UiAnimations::enabled()) {
+        Gecis &g = m_gecis[id];
+        g.from = from;
+        g.clock.start();
+    }
     Q_EMIT acikDegisti(id);
+}
+
+double DanismanListModel::acilma(qint64 id) const
+{
+    const double to = m_acik.contains(id) ? 1.0 : 0.0;
+    const auto it = m_gecis.constFind(id);
+    if (it == m_gecis.constEnd())
+        return to;
+    const double t = std::clamp(double(it->clock.elapsed()) / kToggleMs, 0.0, 1.0);
+    return it->from + (to - it->from) * easeOutCubic(t);
+}
+
+QList<qint64> DanismanListModel::gecenler()
+{
+    QList<qint64> out;
+    for (auto it = m_gecis.begin(); it != m_gecis.end();) {
+        out.append(it.key());
+        if (it->clock.elapsed() >= kToggleMs)
+            it = m_gecis.erase(it);
+        else
+            ++it;
+    }
+    return out;
 }
 
 double DanismanListModel::giris(int row) const
@@ -213,10 +243,12 @@ QSize DanismanKartDelegate::sizeHint(const QStyleOptionViewItem &option,
         return {};
     const DanismanModel &d = model->danisman(index.row());
     const int end = index.row() == model->rowCount() - 1 ? kEndSpace : 0;
-    if (!model->isAcik(d.id))
+    const double a = model->acilma(d.id);
+    if (a <= 0.0)
         return QSize(option.rect.width(), kKapaliYukseklik + kGap + end);
     const Geometri g = geometri(QRect(0, 0, option.rect.width(), 10000), d, true);
-    return QSize(option.rect.width(), g.kart.height() + kGap + end);
+    const int h = kKapaliYukseklik + int(std::lround((g.kart.height() - kKapaliYukseklik) * a));
+    return QSize(option.rect.width(), h + kGap + end);
 }
 
 void DanismanKartDelegate::paint(QPainter *painter,
@@ -228,12 +260,15 @@ void DanismanKartDelegate::paint(QPainter *painter,
         return;
     const int row = index.row();
     const DanismanModel &d = model->danisman(row);
-    const bool acik = model->isAcik(d.id);
+    const double a = model->acilma(d.id);
+    const bool acik = a > 0.5; // the open look
     const double t = model->giris(row);
     if (t <= 0.0)
         return;
     const DanismanUi::Gradient p = DanismanUi::konumPaleti(row);
-    const Geometri geo = geometri(cardRow(option.rect, index), d, acik);
+    const QRect rowRect = cardRow(option.rect, index);
+    Geometri geo = geometri(rowRect, d, a > 0.0);
+    geo.kart.setBottom(rowRect.bottom() - kGap); // follows the row while it grows or shrinks
     QPainter &g = *painter;
     g.save();
     g.setRenderHint(QPainter::Antialiasing);
@@ -352,14 +387,19 @@ void DanismanKartDelegate::paint(QPainter *painter,
     g.fillPath(chev, acik ? withOpacity(p.from, 0.10) : AppTheme::backgroundColor());
     g.save();
     g.translate(QRectF(geo.chevron).center());
-    if (acik)
-        g.rotate(180);
+    g.rotate(180 * a);
     Icons::paint(g, QRectF(-14, -14, 28, 28), kChevronDown,
                  acik ? p.from : AppTheme::textLight(), 12);
     g.restore();
 
-    if (acik)
+    if (a > 0.0) {
+        // The open part fades in as the card grows, clipped to the card.
+        g.save();
+        g.setClipPath(path);
+        g.setOpacity(g.opacity() * a);
         paintAcikKisim(g, geo, d, row);
+        g.restore();
+    }
     g.restore();
 }
 
@@ -451,8 +491,9 @@ bool DanismanKartDelegate::editorEvent(QEvent *event,
     if (!list || mouse->button() != Qt::LeftButton)
         return false;
     const DanismanModel &d = list->danisman(index.row());
-    const bool acik = list->isAcik(d.id);
-    const Geometri geo = geometri(cardRow(option.rect, index), d, acik);
+    const bool acik = list->acilma(d.id) >= 1.0;
+    Geometri geo = geometri(cardRow(option.rect, index), d, acik);
+    geo.kart.setBottom(cardRow(option.rect, index).bottom() - kGap);
     const QPoint at = mouse->position().toPoint();
     if (!geo.kart.contains(at))
         return false;
@@ -469,7 +510,7 @@ bool DanismanKartDelegate::helpEvent(QHelpEvent *event,
     if (!list)
         return false;
     const DanismanModel &d = list->danisman(index.row());
-    const bool acik = list->isAcik(d.id);
+    const bool acik = list->acilma(d.id) >= 1.0;
     QString tip;
     switch (alan(geometri(cardRow(option.rect, index), d, acik), event->pos(), acik)) {
     case Alan::detay:

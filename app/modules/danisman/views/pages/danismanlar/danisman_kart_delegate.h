@@ -6,6 +6,7 @@
 #include "widgets/record_list_model.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -22,6 +23,10 @@ public:
     bool isAcik(qint64 id) const { return m_acik.contains(id); }
     void toggle(qint64 id);
     const QSet<qint64> &acikIdler() const { return m_acik; }
+    // How far the card is open, 0..1: it moves over 300 ms after a toggle.
+    double acilma(qint64 id) const;
+    // The cards still moving; finished moves are dropped.
+    QList<qint64> gecenler();
 
     void restartEntrance() { m_giris.start(); }
     // Entrance progress 0..1 of the card at `row` (1 when animations are off).
@@ -35,7 +40,13 @@ protected:
     QString title(const DanismanModel &d) const override { return d.adSoyad; }
 
 private:
+    struct Gecis
+    {
+        double from;
+        QElapsedTimer clock;
+    };
     QSet<qint64> m_acik;
+    QHash<qint64, Gecis> m_gecis;
     QElapsedTimer m_giris;
 };
 

@@ -254,11 +254,16 @@ DanismanlarView::DanismanlarView(QWidget *parent)
         onCardClicked(row, int(alan));
     });
     connect(m_model, &DanismanListModel::acikDegisti, this, [this](qint64 id) {
-        for (int row = 0; row < m_model->rowCount(); ++row)
-            if (m_model->danisman(row).id == id) {
-                Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
-                break;
-            }
+        resizeCards({id});
+        if (UiAnimations::enabled())
+            m_toggleTick.start();
+    });
+    m_toggleTick.setInterval(16);
+    connect(&m_toggleTick, &QTimer::timeout, this, [this] {
+        const QList<qint64> moving = m_model->gecenler();
+        if (moving.isEmpty())
+            m_toggleTick.stop();
+        resizeCards(moving);
     });
     connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
         m_list->viewport()->update();
@@ -568,6 +573,15 @@ void DanismanlarView::openMessage(int row)
     } else {
         auth->changeTab(7);
     }
+}
+
+void DanismanlarView::resizeCards(const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (ids.contains(m_model->danisman(row).id))
+            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
 }
 
 void DanismanlarView::tickEntrance()

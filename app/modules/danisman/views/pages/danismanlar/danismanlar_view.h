@@ -64,6 +64,7 @@ private:
     void onCardClicked(int row, int alan);
     void openMessage(int row);
     void tickEntrance();
+    void resizeCards(const QList<qint64> &ids);
     void updateMargins();
 
     std::shared_ptr<DanismanProfileController> m_controller;
@@ -72,6 +73,7 @@ private:
     int m_filterCount = 0;
     QTimer m_debounce;
     QTimer m_entranceTick;
+    QTimer m_toggleTick;
     bool m_wasLoading = true;
 
     QWidget *m_searchRow = nullptr;
