@@ -1,6 +1,7 @@
 // Switching between the counsellor home's pages, and scrolling the desktop
 // dashboard with 500 upcoming appointments. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./danisman_home_bench
+#include "../support/measure.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
@@ -14,7 +15,6 @@
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
-#include "../support/measure.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/shell/role_home_shell.h"
 

@@ -2,6 +2,7 @@
 // the debounced request, the reply of 2,000 records read and shown), applying
 // a filter and scrolling, each step measured with its paint. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./danismanlar_bench
+#include "../support/measure.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
@@ -11,7 +12,6 @@
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
-#include "../support/measure.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QAbstractButton>
@@ -33,12 +33,17 @@ constexpr int kCounsellors = 2000;
 
 Json counsellors(const QString &term)
 {
-    static const char *areas[] = {"Klinik Psikoloji", "Aile Danışmanlığı", "Kariyer Danışmanlığı",
-                                  "Çocuk Psikolojisi", "Eğitim Psikolojisi", "Sınav Kaygısı"};
+    static const char *areas[] = {"Klinik Psikoloji",
+                                  "Aile Danışmanlığı",
+                                  "Kariyer Danışmanlığı",
+                                  "Çocuk Psikolojisi",
+                                  "Eğitim Psikolojisi",
+                                  "Sınav Kaygısı"};
     static const char *cities[] = {"İstanbul", "Ankara", "İzmir", "Bursa", "Antalya", "Konya"};
     Json list = Json::array();
     for (int i = 0; i < kCounsellors; ++i) {
-        const std::string name = "Danışman " + std::to_string(i + 1) + (i % 3 ? " Ayşe" : " Mehmet");
+        const std::string name
+            = "Danışman " + std::to_string(i + 1) + (i % 3 ? " Ayşe" : " Mehmet");
         if (!term.isEmpty() && !QString::fromStdString(name).contains(term, Qt::CaseInsensitive)
             && i % 2)
             continue; // the service narrows the list a little with every term
@@ -126,7 +131,8 @@ int main(int argc, char **argv)
     view.show();
     QElapsedTimer wait;
     wait.start();
-    while ((controller->isLoading() || controller->danismanlar->isEmpty()) && wait.elapsed() < 10000)
+    while ((controller->isLoading() || controller->danismanlar->isEmpty())
+           && wait.elapsed() < 10000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     std::printf("directory: %d counsellors shown\n", view.shownCount());
 
@@ -134,8 +140,8 @@ int main(int argc, char **argv)
     FrameProbe probe;
     std::vector<double> keys;
     std::vector<double> loops;
-    const QString words[] = {QStringLiteral("ayse"), QStringLiteral("mehmet"),
-                             QStringLiteral("man 1")};
+    const QString words[]
+        = {QStringLiteral("ayse"), QStringLiteral("mehmet"), QStringLiteral("man 1")};
     for (const QString &word : words) {
         box->clear();
         probe.start();
@@ -165,7 +171,8 @@ int main(int argc, char **argv)
     for (int round = 0; round < 5; ++round) {
         view.openFilterSheet();
         using B = DanismanFiltreSheet::Bolum;
-        view.filtreSheet()->chip(B::gorusme, round % 2 ? QString() : QStringLiteral("online"))
+        view.filtreSheet()
+            ->chip(B::gorusme, round % 2 ? QString() : QStringLiteral("online"))
             ->click();
         view.filtreSheet()->chip(B::siralama, QStringLiteral("puan"))->click();
         QElapsedTimer t;

@@ -104,14 +104,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("error");
         QTest::newRow("data member") << R"({"success":true,"data":{"id":3,"ad_soyad":"Ayşe"}})"
-                                     << "Ayşe" << "";
-        QTest::newRow("record at the top")
-            << R"({"success":true,"id":3,"ad_soyad":"Ayşe"})" << "Ayşe" << "";
-        QTest::newRow("data is a list") << R"({"success":true,"data":[1,2]})" << "" << "";
-        QTest::newRow("refused with message")
-            << R"({"success":false,"message":"Danışman pasif"})" << "" << "Danışman pasif";
+                                     << "Ayşe"
+                                     << "";
+        QTest::newRow("record at the top") << R"({"success":true,"id":3,"ad_soyad":"Ayşe"})"
+                                           << "Ayşe"
+                                           << "";
+        QTest::newRow("data is a list") << R"({"success":true,"data":[1,2]})"
+                                        << ""
+                                        << "";
+        QTest::newRow("refused with message") << R"({"success":false,"message":"Danışman pasif"})"
+                                              << ""
+                                              << "Danışman pasif";
         // The client gives a refusal without text its own message.
-        QTest::newRow("refused without message") << R"({"success":false})" << ""
+        QTest::newRow("refused without message") << R"({"success":false})"
+                                                 << ""
                                                  << "Bir hata oluştu";
     }
     void replyShapes()
@@ -173,8 +179,12 @@ private Q_SLOTS:
         QCOMPARE(labelText(view.get(), QStringLiteral("istatistik_Ücret")), QStringLiteral("—"));
         QCOMPARE(labelText(view.get(), QStringLiteral("istatistik_Deneyim")),
                  QStringLiteral("5 Yıl"));
-        for (const char *absent : {"bolumHakkinda", "bolumUzmanlik", "diller", "ucretKutusu",
-                                   "iletisim_Web Sitesi", "iletisim_Çalışma Saatleri"})
+        for (const char *absent : {"bolumHakkinda",
+                                   "bolumUzmanlik",
+                                   "diller",
+                                   "ucretKutusu",
+                                   "iletisim_Web Sitesi",
+                                   "iletisim_Çalışma Saatleri"})
             QVERIFY2(!view->findChild<QWidget *>(QString::fromLatin1(absent)), absent);
         auto *phone = view->findChild<QAbstractButton *>(QStringLiteral("iletisim_Telefon"));
         QVERIFY(phone && !phone->isEnabled());
@@ -198,19 +208,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<QString>("snackbar");
         QTest::newRow("national with blanks")
-            << "532 111 22 33" << "ornek.com"
-            << QStringList{"tel:+905321112233", "https://ornek.com"} << "";
+            << "532 111 22 33"
+            << "ornek.com" << QStringList{"tel:+905321112233", "https://ornek.com"} << "";
         QTest::newRow("leading zero, http site")
-            << "(0532) 111-22-33" << "http://ornek.com/a"
-            << QStringList{"tel:+905321112233", "http://ornek.com/a"} << "";
+            << "(0532) 111-22-33"
+            << "http://ornek.com/a" << QStringList{"tel:+905321112233", "http://ornek.com/a"} << "";
         QTest::newRow("international form")
-            << "+90 532 111 22 33" << "https://ornek.com"
-            << QStringList{"tel:+905321112233", "https://ornek.com"} << "";
+            << "+90 532 111 22 33"
+            << "https://ornek.com" << QStringList{"tel:+905321112233", "https://ornek.com"} << "";
         QTest::newRow("script instead of a site")
-            << "5321112233" << "javascript:alert(1)" << QStringList{"tel:+905321112233"}
+            << "5321112233"
+            << "javascript:alert(1)" << QStringList{"tel:+905321112233"}
             << "Hata|Web sitesi açılamadı";
-        QTest::newRow("short number") << "12345" << "ornek.com"
-                                      << QStringList{"https://ornek.com"} << "";
+        QTest::newRow("short number") << "12345"
+                                      << "ornek.com" << QStringList{"https://ornek.com"} << "";
     }
     void contactLinks()
     {
@@ -246,15 +257,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("birth");
         QTest::addColumn<QString>("gender");
-        QTest::newRow("date") << "1990-05-17" << "17 Mayıs 1990" << "Belirtilmemiş";
-        QTest::newRow("date-time") << "1990-05-17T10:30:00" << "17 Mayıs 1990" << "Belirtilmemiş";
-        QTest::newRow("date and time with a blank") << "2001-12-01 00:00:00" << "01 Aralık 2001"
-                                                     << "Belirtilmemiş";
-        QTest::newRow("not a date") << "geçen yıl" << "geçen yıl" << "Belirtilmemiş";
-        QTest::newRow("empty") << "" << "Belirtilmemiş" << "Belirtilmemiş";
-        QTest::newRow("erkek") << "" << "Belirtilmemiş" << "Erkek";
-        QTest::newRow("kadin") << "" << "Belirtilmemiş" << "Kadın";
-        QTest::newRow("KADIN") << "" << "Belirtilmemiş" << "Belirtilmemiş";
+        QTest::newRow("date") << "1990-05-17"
+                              << "17 Mayıs 1990"
+                              << "Belirtilmemiş";
+        QTest::newRow("date-time") << "1990-05-17T10:30:00"
+                                   << "17 Mayıs 1990"
+                                   << "Belirtilmemiş";
+        QTest::newRow("date and time with a blank") << "2001-12-01 00:00:00"
+                                                    << "01 Aralık 2001"
+                                                    << "Belirtilmemiş";
+        QTest::newRow("not a date") << "geçen yıl"
+                                    << "geçen yıl"
+                                    << "Belirtilmemiş";
+        QTest::newRow("empty") << ""
+                               << "Belirtilmemiş"
+                               << "Belirtilmemiş";
+        QTest::newRow("erkek") << ""
+                               << "Belirtilmemiş"
+                               << "Erkek";
+        QTest::newRow("kadin") << ""
+                               << "Belirtilmemiş"
+                               << "Kadın";
+        QTest::newRow("KADIN") << ""
+                               << "Belirtilmemiş"
+                               << "Belirtilmemiş";
     }
     void texts()
     {
@@ -283,7 +309,9 @@ private Q_SLOTS:
         QString got;
         for (int i = 0; i < 5; ++i) {
             const auto y = DanismanUi::yildiz(i, rating);
-            got += y == DanismanUi::Yildiz::dolu ? u'+' : y == DanismanUi::Yildiz::yarim ? u'h' : u'-';
+            got += y == DanismanUi::Yildiz::dolu    ? u'+'
+                   : y == DanismanUi::Yildiz::yarim ? u'h'
+                                                    : u'-';
         }
         QCOMPARE(got, stars);
         QCOMPARE(DanismanUi::konumPaleti(6).from, DanismanUi::konumPaleti(0).from);

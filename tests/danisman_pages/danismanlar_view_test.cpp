@@ -31,17 +31,30 @@ Json counsellor(qint64 id, const char *name, const Json &extra = Json::object())
 Json directory()
 {
     return Json::array({
-        counsellor(1, "Ayşe Demir",
-                   {{"online_gorusme", 1}, {"onay_durumu", "onaylandi"}, {"rating", 4.1},
-                    {"deneyim_yili", 3}, {"seans_ucreti", 900},
+        counsellor(1,
+                   "Ayşe Demir",
+                   {{"online_gorusme", 1},
+                    {"onay_durumu", "onaylandi"},
+                    {"rating", 4.1},
+                    {"deneyim_yili", 3},
+                    {"seans_ucreti", 900},
                     {"uzmanlik_alanlari", {"Klinik Psikoloji", "Aile Danışmanlığı"}},
-                    {"telefon", "(0532) 111-22-33"}, {"email", "ayse@ornek.com"}}),
-        counsellor(2, "Can Öztürk",
-                   {{"yuzyuze_gorusme", 1}, {"rating", 4.9}, {"deneyim_yili", 12},
-                    {"seans_ucreti", 450}, {"uzmanlik_alanlari", {"Kariyer Danışmanlığı"}}}),
-        counsellor(3, "Zehra Aydın",
-                   {{"online_gorusme", 1}, {"yuzyuze_gorusme", 1}, {"onay_durumu", "reddedildi"},
-                    {"rating", 4.5}, {"deneyim_yili", 7},
+                    {"telefon", "(0532) 111-22-33"},
+                    {"email", "ayse@ornek.com"}}),
+        counsellor(2,
+                   "Can Öztürk",
+                   {{"yuzyuze_gorusme", 1},
+                    {"rating", 4.9},
+                    {"deneyim_yili", 12},
+                    {"seans_ucreti", 450},
+                    {"uzmanlik_alanlari", {"Kariyer Danışmanlığı"}}}),
+        counsellor(3,
+                   "Zehra Aydın",
+                   {{"online_gorusme", 1},
+                    {"yuzyuze_gorusme", 1},
+                    {"onay_durumu", "reddedildi"},
+                    {"rating", 4.5},
+                    {"deneyim_yili", 7},
                     {"uzmanlik_alanlari", {"Çocuk Psikolojisi", "Oyun Terapisi", "Okul Fobisi"}},
                     {"telefon", "123"}}),
     });
@@ -116,8 +129,11 @@ private Q_SLOTS:
     {
         f.setUpAuth();
         QList<RouteEntry> table;
-        for (const char *name : {"/danisman/detay/:id", "/danisman/harita", "/danisman/mesajlar",
-                                 "/danisman/mesajlar-sayfa", "/danisman/home"})
+        for (const char *name : {"/danisman/detay/:id",
+                                 "/danisman/harita",
+                                 "/danisman/mesajlar",
+                                 "/danisman/mesajlar-sayfa",
+                                 "/danisman/home"})
             table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
         f.nav = std::make_unique<AppNavigator>(table);
         f.nav->replaceAll(QStringLiteral("/danisman/home"));
@@ -186,18 +202,51 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::addColumn<int>("badge");
         using L = QList<qint64>;
-        QTest::newRow("none") << "" << "" << "varsayilan" << "Tümü" << L{1, 2, 3} << 0;
-        QTest::newRow("online") << "online" << "" << "varsayilan" << "Tümü" << L{1, 3} << 1;
-        QTest::newRow("face to face") << "yuzyuze" << "" << "varsayilan" << "Tümü" << L{2, 3} << 1;
-        QTest::newRow("approved") << "" << "onaylandi" << "varsayilan" << "Tümü" << L{1} << 1;
+        QTest::newRow("none") << ""
+                              << ""
+                              << "varsayilan"
+                              << "Tümü" << L{1, 2, 3} << 0;
+        QTest::newRow("online") << "online"
+                                << ""
+                                << "varsayilan"
+                                << "Tümü" << L{1, 3} << 1;
+        QTest::newRow("face to face") << "yuzyuze"
+                                      << ""
+                                      << "varsayilan"
+                                      << "Tümü" << L{2, 3} << 1;
+        QTest::newRow("approved") << ""
+                                  << "onaylandi"
+                                  << "varsayilan"
+                                  << "Tümü" << L{1} << 1;
         // Waiting is every state but approved and rejected (a missing one too).
-        QTest::newRow("waiting") << "" << "beklemede" << "varsayilan" << "Tümü" << L{2} << 1;
-        QTest::newRow("by rating") << "" << "" << "puan" << "Tümü" << L{2, 3, 1} << 1;
-        QTest::newRow("by experience") << "" << "" << "deneyim" << "Tümü" << L{2, 3, 1} << 1;
-        QTest::newRow("by fee, none last") << "" << "" << "ucret" << "Tümü" << L{2, 1, 3} << 1;
-        QTest::newRow("category") << "" << "" << "varsayilan" << "Psikoloji" << L{1, 3} << 1;
-        QTest::newRow("category in any case") << "" << "" << "varsayilan" << "Çocuk" << L{3} << 1;
-        QTest::newRow("all four") << "online" << "" << "puan" << "Aile" << L{1} << 3;
+        QTest::newRow("waiting") << ""
+                                 << "beklemede"
+                                 << "varsayilan"
+                                 << "Tümü" << L{2} << 1;
+        QTest::newRow("by rating") << ""
+                                   << ""
+                                   << "puan"
+                                   << "Tümü" << L{2, 3, 1} << 1;
+        QTest::newRow("by experience") << ""
+                                       << ""
+                                       << "deneyim"
+                                       << "Tümü" << L{2, 3, 1} << 1;
+        QTest::newRow("by fee, none last") << ""
+                                           << ""
+                                           << "ucret"
+                                           << "Tümü" << L{2, 1, 3} << 1;
+        QTest::newRow("category") << ""
+                                  << ""
+                                  << "varsayilan"
+                                  << "Psikoloji" << L{1, 3} << 1;
+        QTest::newRow("category in any case") << ""
+                                              << ""
+                                              << "varsayilan"
+                                              << "Çocuk" << L{3} << 1;
+        QTest::newRow("all four") << "online"
+                                  << ""
+                                  << "puan"
+                                  << "Aile" << L{1} << 3;
     }
     void countedFiltersAreAppliedToTheList()
     {
@@ -213,7 +262,8 @@ private Q_SLOTS:
         DanismanFiltreSheet *sheet = view->filtreSheet();
         QVERIFY(sheet);
         using B = DanismanFiltreSheet::Bolum;
-        for (const auto &[bolum, value] : {std::pair{B::gorusme, gorusme}, std::pair{B::onay, onay},
+        for (const auto &[bolum, value] : {std::pair{B::gorusme, gorusme},
+                                           std::pair{B::onay, onay},
                                            std::pair{B::siralama, siralama},
                                            std::pair{B::kategori, kategori}}) {
             QAbstractButton *chip = sheet->chip(bolum, value);
@@ -254,18 +304,18 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QTest::mouseClick(view->filtreSheet()->chip(B::siralama, QStringLiteral("puan")),
                           Qt::LeftButton);
-        QTest::mouseClick(view->filtreSheet()->findChild<QAbstractButton *>(
-                              QStringLiteral("filtreKapat")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            view->filtreSheet()->findChild<QAbstractButton *>(QStringLiteral("filtreKapat")),
+            Qt::LeftButton);
         QVERIFY(f.waitUntil([&] { return !view->filtreSheet(); }));
         QCOMPARE(view->filterCount(), 0);
         QCOMPARE(view->shownCount(), 3); // the list is untouched
         view->openFilterSheet();
         QVERIFY(view->filtreSheet()->chip(B::gorusme, QStringLiteral("online"))->isChecked());
         QVERIFY(view->filtreSheet()->chip(B::siralama, QStringLiteral("puan"))->isChecked());
-        QTest::mouseClick(view->filtreSheet()->findChild<QAbstractButton *>(
-                              QStringLiteral("filtreUygula")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            view->filtreSheet()->findChild<QAbstractButton *>(QStringLiteral("filtreUygula")),
+            Qt::LeftButton);
         QCOMPARE(view->filterCount(), 2);
         QCOMPARE(view->shownCount(), 2);
     }
@@ -400,7 +450,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("tags");
-        QTest::newRow("bare") << R"({"id":1})" << "Danışman" << QStringList{"Onay Bekliyor"};
+        QTest::newRow("bare") << R"({"id":1})"
+                              << "Danışman" << QStringList{"Onay Bekliyor"};
         QTest::newRow("full")
             << R"({"id":1,"uzmanlik_alanlari":["A","B","C"],"online_gorusme":1,"yuzyuze_gorusme":true,
                   "degerlendirme_sayisi":12,"tamamlanan_seans":"40","onay_durumu":"onaylandi"})"
@@ -432,8 +483,8 @@ private Q_SLOTS:
                     <= view->width());
             TestSupport::saveScreenshot(view.get(), QStringLiteral("danismanlar"), width, 800);
             view->openFilterSheet();
-            TestSupport::saveScreenshot(view.get(), QStringLiteral("danismanlar_filtre"), width,
-                                        800);
+            TestSupport::saveScreenshot(
+                view.get(), QStringLiteral("danismanlar_filtre"), width, 800);
             view->filtreSheet()->close();
         }
     }

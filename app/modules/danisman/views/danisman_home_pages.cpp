@@ -6,8 +6,8 @@
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
-#include "pages/danismanlar/danismanlar_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
+#include "pages/danismanlar/danismanlar_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/mesajlar_view.h"
@@ -69,7 +69,9 @@ HomePageTable DanismanHomePages::table()
     };
     QList<HomePage> pages{
         {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
-        {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"),
+        {1,
+         QStringLiteral("Danışmanlar"),
+         QStringLiteral("danismanlar"),
          [](QWidget *) {
              return new DanismanlarView;
          }},

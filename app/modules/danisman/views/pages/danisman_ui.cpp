@@ -69,8 +69,13 @@ void DanismanUi::paintStars(QPainter &painter, const QPointF &leftCentre, double
         const QRectF box(leftCentre.x() + i * (size + 1), leftCentre.y() - size / 2.0, size, size);
         if (y == Yildiz::yarim) // the half glyph holds only the left half
             Icons::paint(painter, box, kEmpty, colour, size);
-        Icons::paint(painter, box, y == Yildiz::dolu ? kFull : y == Yildiz::yarim ? kHalf : kEmpty,
-                     colour, size);
+        Icons::paint(painter,
+                     box,
+                     y == Yildiz::dolu    ? kFull
+                     : y == Yildiz::yarim ? kHalf
+                                          : kEmpty,
+                     colour,
+                     size);
     }
 }
 

@@ -6,8 +6,8 @@
 
 int DanismanDizinFiltresi::aktifSayisi() const
 {
-    return int(kategori != u"Tümü") + int(!gorusme.isEmpty())
-           + int(siralama != u"varsayilan") + int(!onay.isEmpty());
+    return int(kategori != u"Tümü") + int(!gorusme.isEmpty()) + int(siralama != u"varsayilan")
+           + int(!onay.isEmpty());
 }
 
 bool DanismanDizinFiltresi::gecer(const DanismanModel &d) const
@@ -23,11 +23,10 @@ bool DanismanDizinFiltresi::gecer(const DanismanModel &d) const
         return false;
     if (kategori != u"Tümü") {
         const QString word = TurkishText::lower(kategori);
-        return std::any_of(d.uzmanlikAlanlari.cbegin(),
-                           d.uzmanlikAlanlari.cend(),
-                           [&](const QString &alan) {
-                               return TurkishText::lower(alan).contains(word);
-                           });
+        return std::any_of(
+            d.uzmanlikAlanlari.cbegin(), d.uzmanlikAlanlari.cend(), [&](const QString &alan) {
+                return TurkishText::lower(alan).contains(word);
+            });
     }
     return true;
 }

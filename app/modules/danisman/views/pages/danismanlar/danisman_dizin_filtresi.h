@@ -11,8 +11,8 @@
 struct DanismanDizinFiltresi
 {
     QString kategori = QStringLiteral("Tümü");
-    QString gorusme;                              // "", "online", "yuzyuze"
-    QString onay;                                 // "", "onaylandi", "beklemede"
+    QString gorusme;                                 // "", "online", "yuzyuze"
+    QString onay;                                    // "", "onaylandi", "beklemede"
     QString siralama = QStringLiteral("varsayilan"); // "varsayilan", "puan", "deneyim", "ucret"
 
     bool operator==(const DanismanDizinFiltresi &) const = default;

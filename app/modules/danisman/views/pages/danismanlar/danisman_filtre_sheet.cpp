@@ -60,8 +60,7 @@ public:
     QSize sizeHint() const override
     {
         const QFontMetrics fm(AppTypography::font(13, 700));
-        return QSize(fm.horizontalAdvance(m_data.label) + 28 + (m_data.icon.isNull() ? 0 : 20),
-                     36);
+        return QSize(fm.horizontalAdvance(m_data.label) + 28 + (m_data.icon.isNull() ? 0 : 20), 36);
     }
 
 protected:
@@ -94,7 +93,8 @@ protected:
         }
         g.setFont(AppTypography::font(13, on ? 700 : 500));
         g.setPen(on ? QColor(Qt::white) : AppTheme::textBody());
-        g.drawText(QRect(x, 0, width() - x - 10, height() - 1), Qt::AlignLeft | Qt::AlignVCenter,
+        g.drawText(QRect(x, 0, width() - x - 10, height() - 1),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    m_data.label);
     }
 
@@ -257,23 +257,23 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(20, 10, 20, 18);
     footer->setSpacing(12);
-    auto *clear = new QPushButton(Icons::icon(kUndo, AppTheme::textBody()),
-                                  QStringLiteral("Temizle"), m_panel);
+    auto *clear = new QPushButton(
+        Icons::icon(kUndo, AppTheme::textBody()), QStringLiteral("Temizle"), m_panel);
     clear->setObjectName(QStringLiteral("filtreTemizle"));
     clear->setMinimumHeight(48);
     clear->setCursor(Qt::PointingHandCursor);
     clear->setFont(AppTypography::font(14, 600));
-    clear->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: "
-                                        "1.5px solid %2; border-radius: 14px; }")
-                             .arg(AppTheme::css(AppTheme::textBody()),
-                                  AppTheme::css(AppTheme::dividerColor())));
+    clear->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: "
+                       "1.5px solid %2; border-radius: 14px; }")
+            .arg(AppTheme::css(AppTheme::textBody()), AppTheme::css(AppTheme::dividerColor())));
     connect(clear, &QPushButton::clicked, this, [this] {
         m_hooks.clear();
         refresh();
     });
     footer->addWidget(clear, 2);
-    auto *apply = new QPushButton(Icons::icon(Fa::check, Qt::white),
-                                  QStringLiteral("Filtreleri Uygula"), m_panel);
+    auto *apply = new QPushButton(
+        Icons::icon(Fa::check, Qt::white), QStringLiteral("Filtreleri Uygula"), m_panel);
     apply->setObjectName(QStringLiteral("filtreUygula"));
     apply->setMinimumHeight(48);
     apply->setCursor(Qt::PointingHandCursor);

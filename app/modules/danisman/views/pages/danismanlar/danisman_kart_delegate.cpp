@@ -50,12 +50,18 @@ QLinearGradient gradient(const QRectF &r, const DanismanUi::Gradient &p, bool ve
     return lg;
 }
 
-void pill(QPainter &g, const QRect &r, const QColor &color, const QString &text,
-          const IconGlyph &icon, int fontSize, double fill = 0.07, double border = 0.12)
+void pill(QPainter &g,
+          const QRect &r,
+          const QColor &color,
+          const QString &text,
+          const IconGlyph &icon,
+          int fontSize,
+          double fill = 0.07,
+          double border = 0.12)
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0,
-                        r.height() / 2.0);
+    path.addRoundedRect(
+        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
     g.fillPath(path, withOpacity(color, fill));
     g.setPen(QPen(withOpacity(color, border), 1));
     g.setBrush(Qt::NoBrush);
@@ -67,8 +73,8 @@ void pill(QPainter &g, const QRect &r, const QColor &color, const QString &text,
     }
     g.setFont(font(fontSize, 700));
     g.setPen(color);
-    g.drawText(QRect(x, r.top(), r.right() - x - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               text);
+    g.drawText(
+        QRect(x, r.top(), r.right() - x - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 int pillWidth(const QString &text, bool icon, int fontSize)
@@ -160,10 +166,12 @@ QList<DanismanKartDelegate::Etiket> DanismanKartDelegate::etiketler(const Danism
         out.append({QStringLiteral("Yüz Yüze"), QColor(0xFF5C6BC0), Fa::handshake});
     if (d.degerlendirmeSayisi > 0)
         out.append({QString::number(d.degerlendirmeSayisi) + QStringLiteral(" Değerlendirme"),
-                    QColor(0xFFFF8F00), kComments});
+                    QColor(0xFFFF8F00),
+                    kComments});
     if (d.tamamlananSeans > 0)
         out.append({QString::number(d.tamamlananSeans) + QStringLiteral(" Seans"),
-                    QColor(0xFF2E7D32), Fa::calendarCheck});
+                    QColor(0xFF2E7D32),
+                    Fa::calendarCheck});
     const QColor onay = DanismanUi::onayRengi(d.onayDurumu);
     if (d.onayDurumu == u"onaylandi")
         out.append({QStringLiteral("Onaylandı"), onay, Fa::circleCheck});
@@ -350,7 +358,8 @@ void DanismanKartDelegate::paint(QPainter *painter,
     const QFont lineFont = font(12, 600);
     g.setFont(lineFont);
     g.setPen(p.from);
-    g.drawText(QRect(m.left(), m.top() + 20, m.width(), 17), Qt::AlignLeft | Qt::AlignVCenter,
+    g.drawText(QRect(m.left(), m.top() + 20, m.width(), 17),
+               Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(lineFont).elidedText(uzmanlikSatiri(d), Qt::ElideRight, m.width()));
     const QString location = d.location();
     if (!location.isEmpty()) {
@@ -368,13 +377,25 @@ void DanismanKartDelegate::paint(QPainter *painter,
     const QString rating = QString::number(d.rating, 'f', 1);
     const QColor amber(0xFFFFA000);
     const int rw = pillWidth(rating, true, 11);
-    pill(g, QRect(geo.sag.right() - rw + 1, geo.sag.top() + 2, rw, 22), amber, rating, kStar, 11,
-         0.10, 0.18);
+    pill(g,
+         QRect(geo.sag.right() - rw + 1, geo.sag.top() + 2, rw, 22),
+         amber,
+         rating,
+         kStar,
+         11,
+         0.10,
+         0.18);
     if (d.seansUcreti > 0) {
         const QString fee = DanismanUi::ucret(d.seansUcreti);
         const int fw = pillWidth(fee, false, 11);
-        pill(g, QRect(geo.sag.right() - fw + 1, geo.sag.top() + 27, fw, 20), p.from, fee, {}, 11,
-             0.10, 0.18);
+        pill(g,
+             QRect(geo.sag.right() - fw + 1, geo.sag.top() + 27, fw, 20),
+             p.from,
+             fee,
+             {},
+             11,
+             0.10,
+             0.18);
     }
 
     // Detail button and chevron
@@ -388,8 +409,8 @@ void DanismanKartDelegate::paint(QPainter *painter,
     g.save();
     g.translate(QRectF(geo.chevron).center());
     g.rotate(180 * a);
-    Icons::paint(g, QRectF(-14, -14, 28, 28), kChevronDown,
-                 acik ? p.from : AppTheme::textLight(), 12);
+    Icons::paint(
+        g, QRectF(-14, -14, 28, 28), kChevronDown, acik ? p.from : AppTheme::textLight(), 12);
     g.restore();
 
     if (a > 0.0) {
@@ -427,8 +448,12 @@ void DanismanKartDelegate::paintAcikKisim(QPainter &g,
         {QString::number(d.rating, 'f', 1), QStringLiteral("Puan"), kStar, QColor(0xFFFFA000)},
         {QString::number(d.deneyimYili), QStringLiteral("Yıl"), kMedal, p.from},
         {d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti, false) : QStringLiteral("—"),
-         QStringLiteral("Seans"), kLira, QColor(0xFF2E7D32)},
-        {QString::number(d.aktifDanisanSayisi), QStringLiteral("Danışan"), kUsers,
+         QStringLiteral("Seans"),
+         kLira,
+         QColor(0xFF2E7D32)},
+        {QString::number(d.aktifDanisanSayisi),
+         QStringLiteral("Danışan"),
+         kUsers,
          QColor(0xFFD81B60)},
     };
     const double cell = s.width() / 4.0;
@@ -465,7 +490,8 @@ void DanismanKartDelegate::paintAcikKisim(QPainter &g,
     Icons::paint(g, QRectF(x, geo.mesaj.top(), 14, geo.mesaj.height()), kMessage, Qt::white, 13);
     g.setPen(Qt::white);
     g.drawText(QRect(x + 18, geo.mesaj.top(), w, geo.mesaj.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, text);
+               Qt::AlignLeft | Qt::AlignVCenter,
+               text);
     const std::pair<QRect, std::pair<DanismanUi::Gradient, IconGlyph>> circles[] = {
         {geo.ara, {{QColor(0xFF2E7D32), QColor(0xFF66BB6A)}, Fa::phone}},
         {geo.eposta, {{QColor(0xFFE65100), QColor(0xFFFFA726)}, Fa::envelope}},

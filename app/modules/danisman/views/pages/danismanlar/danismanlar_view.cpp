@@ -197,7 +197,8 @@ QLabel *label(const QString &text, int size, int weight, const QColor &color, QW
 {
     auto *l = new QLabel(text, parent);
     l->setFont(AppTypography::font(size, weight));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
     return l;
 }
 } // namespace
@@ -356,11 +357,12 @@ QWidget *DanismanlarView::buildSearchRow()
         }
     });
     bh->addWidget(m_search, 1);
-    m_clearSearch = DanismanUi::iconButton(kXmark, AppTheme::textGray(), QStringLiteral("Temizle"),
-                                           box);
+    m_clearSearch
+        = DanismanUi::iconButton(kXmark, AppTheme::textGray(), QStringLiteral("Temizle"), box);
     m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
     m_clearSearch->setIconSize(QSize(12, 12));
-    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty() || !m_search->text().isEmpty());
+    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                              || !m_search->text().isEmpty());
     connect(m_clearSearch, &QToolButton::clicked, this, [this] {
         m_debounce.stop();
         m_search->clear();
@@ -417,11 +419,16 @@ QWidget *DanismanlarView::buildEmptyState()
                              .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12))));
     v->addWidget(badge, 0, Qt::AlignHCenter);
     v->addSpacing(12);
-    v->addWidget(label(QStringLiteral("Danışman bulunamadı"), 16, 700, AppTheme::textDark(), w), 0,
+    v->addWidget(label(QStringLiteral("Danışman bulunamadı"), 16, 700, AppTheme::textDark(), w),
+                 0,
                  Qt::AlignHCenter);
-    v->addWidget(label(QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"), 12, 400,
-                       AppTheme::textGray(), w),
-                 0, Qt::AlignHCenter);
+    v->addWidget(label(QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"),
+                       12,
+                       400,
+                       AppTheme::textGray(),
+                       w),
+                 0,
+                 Qt::AlignHCenter);
     v->addStretch(2);
     return w;
 }
@@ -505,8 +512,12 @@ void DanismanlarView::openFilterSheet()
             break;
         }
     };
-    hooks.clear = [this] { clearFilters(); };
-    hooks.apply = [this] { applyFilters(); };
+    hooks.clear = [this] {
+        clearFilters();
+    };
+    hooks.apply = [this] {
+        applyFilters();
+    };
     m_sheet = new DanismanFiltreSheet(window(), std::move(hooks));
 }
 

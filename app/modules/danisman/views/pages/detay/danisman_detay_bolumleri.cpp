@@ -21,7 +21,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace {
 constexpr IconGlyph kUsers{IconFont::faSolid, 0xF0C0};
 constexpr IconGlyph kMedal{IconFont::faSolid, 0xF5A2};
@@ -80,7 +79,8 @@ QFrame *sectionCard(const QString &name, QWidget *parent)
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; "
                                         "border-radius: 18px; }")
-                             .arg(name, AppTheme::css(AppTheme::cardColor()),
+                             .arg(name,
+                                  AppTheme::css(AppTheme::cardColor()),
                                   AppTheme::css(AppTheme::dividerColor())));
     auto *v = new QVBoxLayout(frame);
     v->setContentsMargins(18, 16, 18, 18);
@@ -88,8 +88,8 @@ QFrame *sectionCard(const QString &name, QWidget *parent)
     return frame;
 }
 
-QWidget *sectionHeader(const IconGlyph &glyph, const QString &title, const QColor &color,
-                       QWidget *parent)
+QWidget *
+sectionHeader(const IconGlyph &glyph, const QString &title, const QColor &color, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -105,7 +105,10 @@ QWidget *sectionHeader(const IconGlyph &glyph, const QString &title, const QColo
 class Chip : public QWidget
 {
 public:
-    Chip(const QString &label, const IconGlyph &icon, DanismanUi::Gradient fill, bool solid,
+    Chip(const QString &label,
+         const IconGlyph &icon,
+         DanismanUi::Gradient fill,
+         bool solid,
          QWidget *parent)
         : QWidget(parent)
         , m_label(label)
@@ -146,7 +149,8 @@ protected:
         Icons::paint(g, QRectF(10, 0, 14, height()), m_icon, ink, 12);
         g.setPen(ink);
         g.setFont(AppTypography::font(12, 600));
-        g.drawText(QRect(30, 0, width() - 36, height()), Qt::AlignLeft | Qt::AlignVCenter,
+        g.drawText(QRect(30, 0, width() - 36, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(g.font()).elidedText(m_label, Qt::ElideRight, width() - 36));
     }
 
@@ -162,8 +166,13 @@ private:
 class ContactTile : public QAbstractButton
 {
 public:
-    ContactTile(const IconGlyph &icon, const QColor &accent, const QString &caption,
-                const QString &value, bool tappable, bool verified, QWidget *parent)
+    ContactTile(const IconGlyph &icon,
+                const QColor &accent,
+                const QString &caption,
+                const QString &value,
+                bool tappable,
+                bool verified,
+                QWidget *parent)
         : QAbstractButton(parent)
         , m_icon(icon)
         , m_accent(accent)
@@ -205,8 +214,8 @@ protected:
             pp.addRoundedRect(box, 11, 11);
             const QColor green = DanismanUi::green();
             g.fillPath(pp, withOpacity(green, 0.14));
-            Icons::paint(g, QRectF(box.left() + 6, box.top(), 14, box.height()), Fa::circleCheck,
-                         green, 10);
+            Icons::paint(
+                g, QRectF(box.left() + 6, box.top(), 14, box.height()), Fa::circleCheck, green, 10);
             g.setPen(green);
             g.setFont(f);
             g.drawText(box.adjusted(22, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, pill);
@@ -219,7 +228,8 @@ protected:
         g.setFont(AppTypography::font(11, 500));
         g.setPen(AppTheme::textGray());
         g.drawText(QRect(left, height() / 2 - 18, right - left, 16),
-                   Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   m_caption);
         const QFont vf = AppTypography::font(14, 600);
         g.setFont(vf);
         g.setPen(isEnabled() ? m_accent : AppTheme::textDark());
@@ -237,13 +247,17 @@ private:
     bool m_verified;
 };
 
-QWidget *infoTile(const IconGlyph &icon, const QColor &color, const QString &caption,
-                  const QString &value, QWidget *parent)
+QWidget *infoTile(const IconGlyph &icon,
+                  const QColor &color,
+                  const QString &caption,
+                  const QString &value,
+                  QWidget *parent)
 {
     auto *tile = new QFrame(parent);
     tile->setObjectName(QStringLiteral("bilgi_") + caption);
-    tile->setStyleSheet(QStringLiteral(".QFrame { background: %1; border-radius: 14px; border: none; }")
-                            .arg(AppTheme::css(withOpacity(color, 0.06))));
+    tile->setStyleSheet(
+        QStringLiteral(".QFrame { background: %1; border-radius: 14px; border: none; }")
+            .arg(AppTheme::css(withOpacity(color, 0.06))));
     auto *h = new QHBoxLayout(tile);
     h->setContentsMargins(12, 10, 12, 10);
     h->setSpacing(10);
@@ -268,24 +282,27 @@ QWidget *chipFlow(QWidget *parent, int spacing)
     return w;
 }
 
-QWidget *serviceBadge(const IconGlyph &icon, const QString &caption, bool active,
-                      DanismanUi::Gradient colours, QWidget *parent)
+QWidget *serviceBadge(const IconGlyph &icon,
+                      const QString &caption,
+                      bool active,
+                      DanismanUi::Gradient colours,
+                      QWidget *parent)
 {
     auto *box = new QFrame(parent);
     box->setObjectName(QStringLiteral("hizmet_") + caption);
     const QColor tone = active ? colours.from : AppTheme::textGray();
-    box->setStyleSheet(QStringLiteral(".QFrame { background: %1; border: 1px solid %2; "
-                                      "border-radius: 14px; }")
-                           .arg(AppTheme::css(withOpacity(tone, 0.06)),
-                                AppTheme::css(withOpacity(tone, 0.18))));
+    box->setStyleSheet(
+        QStringLiteral(".QFrame { background: %1; border: 1px solid %2; "
+                       "border-radius: 14px; }")
+            .arg(AppTheme::css(withOpacity(tone, 0.06)), AppTheme::css(withOpacity(tone, 0.18))));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(12, 14, 12, 14);
     v->setSpacing(8);
     auto *tile = new QLabel(box);
     tile->setFixedSize(44, 44);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(Icons::pixmap(icon, 18, active ? QColor(Qt::white) : AppTheme::textGray(),
-                                  box->devicePixelRatioF()));
+    tile->setPixmap(Icons::pixmap(
+        icon, 18, active ? QColor(Qt::white) : AppTheme::textGray(), box->devicePixelRatioF()));
     tile->setStyleSheet(
         active ? QStringLiteral("border: none; border-radius: 13px; background: "
                                 "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);")
@@ -298,8 +315,8 @@ QWidget *serviceBadge(const IconGlyph &icon, const QString &caption, bool active
     label->setWordWrap(true);
     v->addWidget(label);
     const QColor pillColour = active ? DanismanUi::green() : DanismanUi::red();
-    auto *pill = text(active ? QStringLiteral("Aktif") : QStringLiteral("Pasif"), 11, 700,
-                      pillColour, box);
+    auto *pill = text(
+        active ? QStringLiteral("Aktif") : QStringLiteral("Pasif"), 11, 700, pillColour, box);
     pill->setObjectName(QStringLiteral("durum"));
     pill->setAlignment(Qt::AlignCenter);
     pill->setStyleSheet(pill->styleSheet()
@@ -334,7 +351,8 @@ QString DanismanDetayBolum::dogumTarihiMetni(const std::optional<QString> &dogum
     }
     if (!date.isValid())
         return *dogumTarihi;
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(date, QStringLiteral("dd MMMM yyyy"));
+    return QLocale(QLocale::Turkish, QLocale::Turkey)
+        .toString(date, QStringLiteral("dd MMMM yyyy"));
 }
 
 QString DanismanDetayBolum::puanMetni(const DanismanModel &d)
@@ -347,21 +365,28 @@ QWidget *DanismanDetayBolum::istatistikler(const DanismanModel &d, QWidget *pare
 {
     auto *strip = new QFrame(parent);
     strip->setObjectName(QStringLiteral("istatistikler"));
-    strip->setStyleSheet(QStringLiteral("#istatistikler { background: %1; border: 1px solid %2; "
-                                        "border-radius: 18px; }")
-                             .arg(AppTheme::css(AppTheme::cardColor()),
-                                  AppTheme::css(AppTheme::dividerColor())));
+    strip->setStyleSheet(
+        QStringLiteral("#istatistikler { background: %1; border: 1px solid %2; "
+                       "border-radius: 18px; }")
+            .arg(AppTheme::css(AppTheme::cardColor()), AppTheme::css(AppTheme::dividerColor())));
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(8, 14, 8, 14);
     h->setSpacing(0);
     const std::tuple<IconGlyph, QColor, QString, QString> cells[] = {
-        {kUsers, QColor(0xFF1E88E5), QString::number(d.aktifDanisanSayisi),
+        {kUsers,
+         QColor(0xFF1E88E5),
+         QString::number(d.aktifDanisanSayisi),
          QStringLiteral("Danışan")},
-        {Fa::calendarCheck, QColor(0xFF43A047), QString::number(d.tamamlananSeans),
+        {Fa::calendarCheck,
+         QColor(0xFF43A047),
+         QString::number(d.tamamlananSeans),
          QStringLiteral("Seans")},
-        {kMedal, QColor(0xFF8E24AA), QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
+        {kMedal,
+         QColor(0xFF8E24AA),
+         QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
          QStringLiteral("Deneyim")},
-        {kLira, QColor(0xFFFB8C00),
+        {kLira,
+         QColor(0xFFFB8C00),
          d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti, false) : QStringLiteral("—"),
          QStringLiteral("Ücret")},
     };
@@ -405,8 +430,8 @@ QWidget *DanismanDetayBolum::hakkinda(const DanismanModel &d, QWidget *parent)
     if (!d.hakkinda.isEmpty())
         v->addWidget(paragraph(d.hakkinda, card));
     if (!d.egitimBilgileri.isEmpty()) {
-        v->addWidget(sectionHeader(Fa::graduationCap, QStringLiteral("Eğitim Bilgileri"),
-                                   QColor(0xFF7B1FA2), card));
+        v->addWidget(sectionHeader(
+            Fa::graduationCap, QStringLiteral("Eğitim Bilgileri"), QColor(0xFF7B1FA2), card));
         v->addWidget(paragraph(d.egitimBilgileri, card));
     }
     return card;
@@ -417,35 +442,60 @@ QWidget *DanismanDetayBolum::iletisim(const DanismanModel &d, QWidget *parent)
     QFrame *card = sectionCard(QStringLiteral("bolumIletisim"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
     v->setSpacing(6);
-    v->addWidget(sectionHeader(kAddressCard, QStringLiteral("İletişim Bilgileri"),
-                               QColor(0xFF00897B), card));
+    v->addWidget(sectionHeader(
+        kAddressCard, QStringLiteral("İletişim Bilgileri"), QColor(0xFF00897B), card));
     const QString none = QStringLiteral("Belirtilmemiş");
-    auto *phone = new ContactTile(Fa::phone, QColor(0xFF43A047), QStringLiteral("Telefon"),
-                                  d.telefon.isEmpty() ? none : d.telefon, !d.telefon.isEmpty(),
-                                  false, card);
-    QObject::connect(phone, &QAbstractButton::clicked, phone,
-                     [t = d.telefon] { DanismanIletisimEylemi::ara(t); });
+    auto *phone = new ContactTile(Fa::phone,
+                                  QColor(0xFF43A047),
+                                  QStringLiteral("Telefon"),
+                                  d.telefon.isEmpty() ? none : d.telefon,
+                                  !d.telefon.isEmpty(),
+                                  false,
+                                  card);
+    QObject::connect(phone, &QAbstractButton::clicked, phone, [t = d.telefon] {
+        DanismanIletisimEylemi::ara(t);
+    });
     v->addWidget(phone);
-    auto *mail = new ContactTile(Fa::envelope, QColor(0xFFFB8C00), QStringLiteral("E-posta"),
-                                 d.email.isEmpty() ? none : d.email, !d.email.isEmpty(),
-                                 d.hesapDogrulama, card);
-    QObject::connect(mail, &QAbstractButton::clicked, mail,
-                     [e = d.email] { DanismanIletisimEylemi::eposta(e); });
+    auto *mail = new ContactTile(Fa::envelope,
+                                 QColor(0xFFFB8C00),
+                                 QStringLiteral("E-posta"),
+                                 d.email.isEmpty() ? none : d.email,
+                                 !d.email.isEmpty(),
+                                 d.hesapDogrulama,
+                                 card);
+    QObject::connect(mail, &QAbstractButton::clicked, mail, [e = d.email] {
+        DanismanIletisimEylemi::eposta(e);
+    });
     v->addWidget(mail);
     const QString location = d.location();
-    v->addWidget(new ContactTile(Fa::locationDot, QColor(0xFFE53935), QStringLiteral("Konum"),
-                                 location.isEmpty() ? none : location, false, false, card));
+    v->addWidget(new ContactTile(Fa::locationDot,
+                                 QColor(0xFFE53935),
+                                 QStringLiteral("Konum"),
+                                 location.isEmpty() ? none : location,
+                                 false,
+                                 false,
+                                 card));
     if (!d.webSitesi.isEmpty()) {
-        auto *web = new ContactTile(kGlobe, QColor(0xFF1E88E5), QStringLiteral("Web Sitesi"),
-                                    d.webSitesi, true, false, card);
-        QObject::connect(web, &QAbstractButton::clicked, web,
-                         [w = d.webSitesi] { DanismanIletisimEylemi::web(w); });
+        auto *web = new ContactTile(kGlobe,
+                                    QColor(0xFF1E88E5),
+                                    QStringLiteral("Web Sitesi"),
+                                    d.webSitesi,
+                                    true,
+                                    false,
+                                    card);
+        QObject::connect(web, &QAbstractButton::clicked, web, [w = d.webSitesi] {
+            DanismanIletisimEylemi::web(w);
+        });
         v->addWidget(web);
     }
     if (!d.calismaSaatleri.isEmpty())
-        v->addWidget(new ContactTile(Fa::clock, QColor(0xFF5E35B1),
-                                     QStringLiteral("Çalışma Saatleri"), d.calismaSaatleri, false,
-                                     false, card));
+        v->addWidget(new ContactTile(Fa::clock,
+                                     QColor(0xFF5E35B1),
+                                     QStringLiteral("Çalışma Saatleri"),
+                                     d.calismaSaatleri,
+                                     false,
+                                     false,
+                                     card));
     return card;
 }
 
@@ -455,12 +505,15 @@ QWidget *DanismanDetayBolum::uzmanliklar(const DanismanModel &d, QWidget *parent
         return nullptr;
     QFrame *card = sectionCard(QStringLiteral("bolumUzmanlik"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
-    v->addWidget(sectionHeader(kListCheck, QStringLiteral("Uzmanlık Alanları"), QColor(0xFFAD1457),
-                               card));
+    v->addWidget(
+        sectionHeader(kListCheck, QStringLiteral("Uzmanlık Alanları"), QColor(0xFFAD1457), card));
     QWidget *flow = chipFlow(card, 8);
     for (qsizetype i = 0; i < d.uzmanlikAlanlari.size(); ++i)
-        flow->layout()->addWidget(new Chip(d.uzmanlikAlanlari.at(i), Fa::circleCheck,
-                                           DanismanUi::konumPaleti(int(i)), true, flow));
+        flow->layout()->addWidget(new Chip(d.uzmanlikAlanlari.at(i),
+                                           Fa::circleCheck,
+                                           DanismanUi::konumPaleti(int(i)),
+                                           true,
+                                           flow));
     v->addWidget(flow);
     return card;
 }
@@ -469,28 +522,34 @@ QWidget *DanismanDetayBolum::detayliBilgiler(const DanismanModel &d, QWidget *pa
 {
     QFrame *card = sectionCard(QStringLiteral("bolumDetay"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
-    v->addWidget(sectionHeader(Fa::circleInfo, QStringLiteral("Detaylı Bilgiler"),
-                               QColor(0xFF3949AB), card));
+    v->addWidget(sectionHeader(
+        Fa::circleInfo, QStringLiteral("Detaylı Bilgiler"), QColor(0xFF3949AB), card));
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(infoTile(kVenusMars, QColor(0xFF8E24AA), QStringLiteral("Cinsiyet"),
-                            cinsiyetEtiketi(d.cinsiyet), card),
+    row->addWidget(infoTile(kVenusMars,
+                            QColor(0xFF8E24AA),
+                            QStringLiteral("Cinsiyet"),
+                            cinsiyetEtiketi(d.cinsiyet),
+                            card),
                    1);
-    row->addWidget(infoTile(kCake, QColor(0xFFF4511E), QStringLiteral("Doğum Tarihi"),
-                            dogumTarihiMetni(d.dogumTarihi), card),
+    row->addWidget(infoTile(kCake,
+                            QColor(0xFFF4511E),
+                            QStringLiteral("Doğum Tarihi"),
+                            dogumTarihiMetni(d.dogumTarihi),
+                            card),
                    1);
     v->addLayout(row);
     if (!d.diller.isEmpty()) {
-        v->addWidget(sectionHeader(kLanguage, QStringLiteral("Konuşulan Diller"),
-                                   QColor(0xFF00897B), card));
+        v->addWidget(
+            sectionHeader(kLanguage, QStringLiteral("Konuşulan Diller"), QColor(0xFF00897B), card));
         auto *w = new QWidget(card);
         w->setObjectName(QStringLiteral("diller"));
         w->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         auto *flow = new FlowLayout(w, 8);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const QString &dil : d.diller)
-            flow->addWidget(new Chip(dil, kLanguage, {QColor(0xFF00897B), QColor(0xFF4DB6AC)},
-                                     false, w));
+            flow->addWidget(
+                new Chip(dil, kLanguage, {QColor(0xFF00897B), QColor(0xFF4DB6AC)}, false, w));
         v->addWidget(w);
     }
     return card;
@@ -500,15 +559,21 @@ QWidget *DanismanDetayBolum::hizmetTurleri(const DanismanModel &d, QWidget *pare
 {
     QFrame *card = sectionCard(QStringLiteral("bolumHizmet"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
-    v->addWidget(sectionHeader(kBriefcase, QStringLiteral("Hizmet Türleri"), QColor(0xFF1E88E5),
-                               card));
+    v->addWidget(
+        sectionHeader(kBriefcase, QStringLiteral("Hizmet Türleri"), QColor(0xFF1E88E5), card));
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(serviceBadge(Fa::video, QStringLiteral("Online Görüşme"), d.onlineGorusme,
-                                {QColor(0xFF1E88E5), QColor(0xFF42A5F5)}, card),
+    row->addWidget(serviceBadge(Fa::video,
+                                QStringLiteral("Online Görüşme"),
+                                d.onlineGorusme,
+                                {QColor(0xFF1E88E5), QColor(0xFF42A5F5)},
+                                card),
                    1);
-    row->addWidget(serviceBadge(Fa::handshake, QStringLiteral("Yüz Yüze Görüşme"),
-                                d.yuzyuzeGorusme, {QColor(0xFF8E24AA), QColor(0xFFBA68C8)}, card),
+    row->addWidget(serviceBadge(Fa::handshake,
+                                QStringLiteral("Yüz Yüze Görüşme"),
+                                d.yuzyuzeGorusme,
+                                {QColor(0xFF8E24AA), QColor(0xFFBA68C8)},
+                                card),
                    1);
     v->addLayout(row);
     if (d.seansUcreti > 0) {
@@ -548,8 +613,8 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(12);
-    auto *message = new QPushButton(Icons::icon(kMessage, Qt::white),
-                                    QStringLiteral("Mesaj Gönder"), row);
+    auto *message
+        = new QPushButton(Icons::icon(kMessage, Qt::white), QStringLiteral("Mesaj Gönder"), row);
     message->setObjectName(QStringLiteral("mesajGonder"));
     message->setFixedHeight(52);
     message->setCursor(Qt::PointingHandCursor);
@@ -567,8 +632,11 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
         UserNotifier::show(s);
     });
     h->addWidget(message, 1);
-    const auto round = [row](const QString &name, const IconGlyph &icon, const QString &tip,
-                             const char *from, const char *to) {
+    const auto round = [row](const QString &name,
+                             const IconGlyph &icon,
+                             const QString &tip,
+                             const char *from,
+                             const char *to) {
         auto *b = new QToolButton(row);
         b->setObjectName(name);
         b->setFixedSize(52, 52);
@@ -583,15 +651,15 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
                              .arg(QLatin1String(from), QLatin1String(to)));
         return b;
     };
-    auto *phone = round(QStringLiteral("ara"), Fa::phone, QStringLiteral("Ara"), "#2E7D32",
-                        "#66BB6A");
-    QObject::connect(phone, &QToolButton::clicked, phone,
-                     [t = d.telefon] { DanismanIletisimEylemi::ara(t); });
+    auto *phone
+        = round(QStringLiteral("ara"), Fa::phone, QStringLiteral("Ara"), "#2E7D32", "#66BB6A");
+    QObject::connect(
+        phone, &QToolButton::clicked, phone, [t = d.telefon] { DanismanIletisimEylemi::ara(t); });
     h->addWidget(phone);
-    auto *wa = round(QStringLiteral("whatsapp"), Fa::whatsapp, QStringLiteral("WhatsApp"),
-                     "#128C7E", "#25D366");
-    QObject::connect(wa, &QToolButton::clicked, wa,
-                     [t = d.telefon] { DanismanIletisimEylemi::whatsapp(t); });
+    auto *wa = round(
+        QStringLiteral("whatsapp"), Fa::whatsapp, QStringLiteral("WhatsApp"), "#128C7E", "#25D366");
+    QObject::connect(
+        wa, &QToolButton::clicked, wa, [t = d.telefon] { DanismanIletisimEylemi::whatsapp(t); });
     h->addWidget(wa);
     return row;
 }

@@ -26,7 +26,9 @@ DanismanDetayHeader::DanismanDetayHeader(const DanismanModel &d, QWidget *parent
 {
     setObjectName(QStringLiteral("detayBaslik"));
     setFixedHeight(kHeight);
-    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, this,
+    connect(&NetworkImageCache::instance(),
+            &NetworkImageCache::finished,
+            this,
             [this](const QString &url) {
                 if (url == m_d.fotoUrl)
                     update();
@@ -138,5 +140,6 @@ void DanismanDetayHeader::paintEvent(QPaintEvent *)
     g.setFont(rf);
     g.setPen(Qt::white);
     g.drawText(QRectF(pill.left() + 12 + 5 * 15 + 8, pill.top(), pillW, 30),
-               Qt::AlignLeft | Qt::AlignVCenter, rating);
+               Qt::AlignLeft | Qt::AlignVCenter,
+               rating);
 }

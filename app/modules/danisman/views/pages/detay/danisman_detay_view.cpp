@@ -109,8 +109,8 @@ QCoro::Task<> DanismanDetayView::loadDanisman(std::optional<QString> id)
                 if (!self || self->m_closed)
                     co_return; // the page closed while waiting
                 if (!r.success || !r.data || !r.data->is_object()) {
-                    m_error = r.message.isEmpty() ? QStringLiteral("Danışman bulunamadı")
-                                                  : r.message;
+                    m_error
+                        = r.message.isEmpty() ? QStringLiteral("Danışman bulunamadı") : r.message;
                 } else {
                     const Json &member = r.payload();
                     m_danisman = DanismanModel::fromJson(member.is_object() ? member : *r.data);
@@ -128,8 +128,8 @@ QCoro::Task<> DanismanDetayView::loadDanisman(std::optional<QString> id)
 
 void DanismanDetayView::showOutcome()
 {
-    QWidget *shown = m_danisman ? buildContent(*m_danisman)
-                                : buildErrorView(m_error.value_or(QString()));
+    QWidget *shown
+        = m_danisman ? buildContent(*m_danisman) : buildErrorView(m_error.value_or(QString()));
     m_stack->addWidget(shown);
     m_stack->setCurrentWidget(shown);
     if (m_danisman)
@@ -179,8 +179,8 @@ QWidget *DanismanDetayView::buildErrorView(const QString &text)
     label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     v->addWidget(label);
     v->addSpacing(20);
-    auto *back = new QPushButton(Icons::icon(Fa::arrowLeft, Qt::white), QStringLiteral("Geri Dön"),
-                                 w);
+    auto *back
+        = new QPushButton(Icons::icon(Fa::arrowLeft, Qt::white), QStringLiteral("Geri Dön"), w);
     back->setObjectName(QStringLiteral("geriDon"));
     back->setMinimumHeight(44);
     back->setCursor(Qt::PointingHandCursor);
@@ -261,11 +261,11 @@ QWidget *DanismanDetayView::buildContent(const DanismanModel &d)
     m_back->setStyleSheet(QStringLiteral("QToolButton { background: rgba(255,255,255,0.22); "
                                          "border: none; border-radius: 12px; }"));
     connect(m_back, &QToolButton::clicked, this, &DanismanDetayView::close);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    connect(m_scroll->verticalScrollBar(),
+            &QScrollBar::valueChanged,
+            this,
             &DanismanDetayView::updatePinnedBar);
-    QTimer::singleShot(0, this, [this] {
-        updatePinnedBar();
-    });
+    QTimer::singleShot(0, this, [this] { updatePinnedBar(); });
     return page;
 }
 
