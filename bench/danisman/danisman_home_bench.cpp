@@ -1,6 +1,7 @@
 // Switching between the counsellor home's pages, and scrolling the desktop
 // dashboard with 500 upcoming appointments. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./danisman_home_bench
+#include "../support/measure.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
@@ -26,19 +27,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-void report(const char *what, std::vector<double> frames, double limit)
-{
-    std::sort(frames.begin(), frames.end());
-    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n",
-                what,
-                frames[frames.size() / 2],
-                frames.back(),
-                limit,
-                frames.back() < limit ? "ok" : "SLOW");
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -107,7 +95,7 @@ int main(int argc, char **argv)
                 std::printf("  page %2d: %7.2f ms\n", index, switches.back());
         }
     }
-    report("home page switch (1400 px)", switches, 33);
+    reportFrames("home page switch (1400 px)", switches, 33);
 
     auth->changeTabDesktop(0);
     home.repaint();
@@ -134,7 +122,7 @@ int main(int argc, char **argv)
             std::printf(
                 "  scroll step %3d at %5d px: %6.2f ms\n", step, bar->value(), frames.back());
     }
-    report("dashboard with 500 appointments: scroll frame", frames, 16);
+    reportFrames("dashboard with 500 appointments: scroll frame", frames, 16);
     home.hide();
     Di::instance().reset();
     KvBox::closeAll(); // before the SQL driver goes at exit

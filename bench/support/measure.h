@@ -9,7 +9,10 @@
 
 // Prints the median and worst of `runs` timings of `body` in milliseconds
 // against `limitMs`; `setup` runs untimed before each run.
-inline void measure(const char *what, int runs, const std::function<void()> &body, double limitMs,
+inline void measure(const char *what,
+                    int runs,
+                    const std::function<void()> &body,
+                    double limitMs,
                     const std::function<void()> &setup = {})
 {
     std::vector<double> ms;
@@ -23,16 +26,24 @@ inline void measure(const char *what, int runs, const std::function<void()> &bod
     }
     std::sort(ms.begin(), ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what, median,
-                ms.back(), limitMs, median < limitMs ? "ok" : "SLOW");
+    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n",
+                what,
+                median,
+                ms.back(),
+                limitMs,
+                median < limitMs ? "ok" : "SLOW");
 }
 
-// Prints the median and worst of frame times against `limitMs`: a frame
-// budget holds only when the worst frame stays under it.
+// Prints the median and worst of measured frames against `limitMs`; the
+// worst decides "ok" or "SLOW".
 inline void reportFrames(const char *what, std::vector<double> frames, double limitMs)
 {
     std::sort(frames.begin(), frames.end());
-    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n", what,
-                frames[frames.size() / 2], frames.back(), limitMs,
+    std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n",
+                what,
+                frames[frames.size() / 2],
+                frames.back(),
+                limitMs,
                 frames.back() < limitMs ? "ok" : "SLOW");
 }
+

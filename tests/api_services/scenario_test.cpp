@@ -194,7 +194,8 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(json::member(*again.data, "data"), "ad_soyad"),
                  QStringLiteral("Elif Yıldırım"));
 
-        QCOMPARE(ids(run(DanismanApiService::getDanismanlar())), (QSet<qint64>{1, 2}));
+        QCOMPARE(ids(run(DanismanApiService::getDanismanlar())),
+                 (QSet<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
         QCOMPARE(ids(run(DanismanApiService::getDanismanlar(20, std::nullopt, 1))),
                  (QSet<qint64>{1}));
 

@@ -1,16 +1,17 @@
 #include "danisman_routes.h"
 
+#include "core/navigation/app_navigator.h"
 #include "modules/danisman/bindings/danisman_binding.h"
 #include "modules/danisman/views/auth/danisman_forgot_password_view.h"
 #include "modules/danisman/views/auth/danisman_login_view.h"
 #include "modules/danisman/views/auth/danisman_register_view.h"
 #include "modules/danisman/views/danisman_home_view.h"
-#include "core/navigation/app_navigator.h"
 #include "modules/danisman/views/pages/ayarlar_view.h"
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
+#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/danisman/views/pages/profil/danisman_profil_duzenle_view.h"
@@ -79,6 +80,11 @@ QList<RouteEntry> entries()
          [] { return new DanismanHaritaView(true); },
          binding,
          RouteTransition::slide},
+        // One counsellor's public profile, by the id in the path.
+        {QStringLiteral("/danisman/detay/:id"),
+         [] { return new DanismanDetayView(DanismanDetayView::routeId()); },
+         binding,
+         RouteTransition::slideFade},
         // The timetable builder, its preview and the test viewers.
         {DanismanDersProgramiView::kRoute,
          [] { return new DanismanDersProgramiView(true); },

@@ -187,15 +187,22 @@ QCoro::Task<> DanismanProfileController::searchDanismanlar(QString text)
 {
     auto self = sharedAs<DanismanProfileController>();
     searchQuery = text;
-    co_await fetchDanismanlar(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    // Built before the co_await: GCC 12 destroys a conditional's temporary
+    // in a co_await operand twice.
+    std::optional<QString> arama;
+    if (!text.isEmpty())
+        arama = text;
+    co_await fetchDanismanlar(std::move(arama));
 }
 
 QCoro::Task<> DanismanProfileController::selectFilter(QString label)
 {
     auto self = sharedAs<DanismanProfileController>();
     selectedFilter = label;
-    const QString q = searchQuery();
-    co_await fetchDanismanlar(q.isEmpty() ? std::nullopt : std::optional<QString>(q));
+    std::optional<QString> arama;
+    if (!searchQuery().isEmpty())
+        arama = searchQuery();
+    co_await fetchDanismanlar(std::move(arama));
 }
 
 void DanismanProfileController::loadUserData()

@@ -8,6 +8,7 @@
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
+#include "pages/danismanlar/danismanlar_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/harita/danisman_harita_view.h"
 #include "pages/istatistikler_view.h"
@@ -28,7 +29,6 @@ struct Awaited
 };
 // Entries whose pages other modules build; each leads to "yakında" until then.
 constexpr Awaited kAwaited[] = {
-    {1, "/danisman/danismanlar"},
     {2, "/danisman/ilanlar"},
     {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
@@ -92,7 +92,12 @@ HomePageTable DanismanHomePages::table()
     };
     QList<HomePage> pages{
         {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
-        {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
+        {1,
+         QStringLiteral("Danışmanlar"),
+         QStringLiteral("danismanlar"),
+         [](QWidget *) {
+             return new DanismanlarView;
+         }},
         {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
         {3,
          QStringLiteral("Keşfet"),

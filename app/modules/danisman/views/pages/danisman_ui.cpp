@@ -5,7 +5,70 @@
 #include "theme/app_typography.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
+
+#include <array>
+#include <cmath>
+
+QColor DanismanUi::onayRengi(const QString &onayDurumu)
+{
+    if (onayDurumu == u"onaylandi")
+        return green();
+    if (onayDurumu == u"reddedildi")
+        return red();
+    return amber();
+}
+
+DanismanUi::Gradient DanismanUi::konumPaleti(int position)
+{
+    static const std::array<std::pair<QRgb, QRgb>, 6> kPalette{{
+        {0xFF005DA9, 0xFF00AEEF},
+        {0xFF7B1FA2, 0xFFCE93D8},
+        {0xFFE65100, 0xFFFFB74D},
+        {0xFF00695C, 0xFF4DB6AC},
+        {0xFFAD1457, 0xFFF48FB1},
+        {0xFF283593, 0xFF7986CB},
+    }};
+    const auto &pair = kPalette[std::size_t(((position % 6) + 6) % 6)];
+    return {QColor::fromRgba(pair.first), QColor::fromRgba(pair.second)};
+}
+
+DanismanUi::Yildiz DanismanUi::yildiz(int position, double rating)
+{
+    if (position < std::floor(rating))
+        return Yildiz::dolu;
+    if (position < std::ceil(rating))
+        return rating - std::floor(rating) >= 0.5 ? Yildiz::yarim : Yildiz::bos;
+    return Yildiz::bos;
+}
+
+void DanismanUi::paintStars(QPainter &painter, const QPointF &leftCentre, double rating, int size)
+{
+    static constexpr IconGlyph kFull{IconFont::faSolid, 0xF005};
+    static constexpr IconGlyph kHalf{IconFont::faSolid, 0xF5C0};
+    static constexpr IconGlyph kEmpty{IconFont::faRegular, 0xF005};
+    const QColor colour(0xFF, 0xC1, 0x07);
+    for (int i = 0; i < 5; ++i) {
+        const Yildiz y = yildiz(i, rating);
+        const QRectF box(leftCentre.x() + i * (size + 1), leftCentre.y() - size / 2.0, size, size);
+        if (y == Yildiz::yarim) // the half glyph holds only the left half
+            Icons::paint(painter, box, kEmpty, colour, size);
+        Icons::paint(painter,
+                     box,
+                     y == Yildiz::dolu    ? kFull
+                     : y == Yildiz::yarim ? kHalf
+                                          : kEmpty,
+                     colour,
+                     size);
+    }
+}
+
+QString DanismanUi::ucret(double amount, bool withSign)
+{
+    const QString number = QString::number(std::llround(amount));
+    return withSign ? QStringLiteral("₺") + number : number;
+}
 
 QString DanismanUi::initial(const QString &name)
 {

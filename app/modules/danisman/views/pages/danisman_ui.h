@@ -7,6 +7,8 @@
 #include <QString>
 
 class QLabel;
+class QPainter;
+class QPointF;
 class QToolButton;
 class QWidget;
 
@@ -15,6 +17,25 @@ namespace DanismanUi {
 using AtlasUi::blue;
 using AtlasUi::green;
 using AtlasUi::red;
+using AtlasUi::amber;
+// Green for "onaylandi", red for "reddedildi", amber for any other state.
+QColor onayRengi(const QString &onayDurumu);
+
+struct Gradient
+{
+    QColor from;
+    QColor to;
+};
+// The six cards' and chips' gradients, by position modulo 6.
+Gradient konumPaleti(int position);
+
+// Five amber stars from `left` (vertical centre `y`): full up to floor(r),
+// then a half star when the fraction is at least 0.5, else outlined ones.
+enum class Yildiz { dolu, yarim, bos };
+Yildiz yildiz(int position, double rating);
+void paintStars(QPainter &painter, const QPointF &leftCentre, double rating, int size);
+// "₺" and the amount rounded to a whole number, or the bare number.
+QString ucret(double amount, bool withSign = true);
 // A round avatar with the first letter of `name` in upper case ("?" when empty).
 QWidget *
 initialAvatar(const QString &name, int side, const QColor &color, QWidget *parent = nullptr);

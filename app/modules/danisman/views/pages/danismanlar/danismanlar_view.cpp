@@ -1,0 +1,636 @@
+#include "danismanlar_view.h"
+
+#include "danisman_filtre_sheet.h"
+#include "danisman_kart_delegate.h"
+
+#include "core/di.h"
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/responsive/app_breakpoints.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/controllers/danisman_mesaj_controller.h"
+#include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/danisman/views/pages/danisman_iletisim_eylemi.h"
+#include "modules/danisman/views/pages/danisman_ui.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+
+#include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace {
+std::chrono::milliseconds s_debounce{300};
+
+constexpr IconGlyph kSliders{IconFont::faSolid, 0xF1DE};
+constexpr IconGlyph kXmark{IconFont::faSolid, 0xF00D};
+constexpr IconGlyph kMap{IconFont::faSolid, 0xF279};
+constexpr IconGlyph kUserSlash{IconFont::faSolid, 0xF506};
+constexpr IconGlyph kFilterOff{IconFont::faSolid, 0xE17B};
+const QColor kBrandFrom(0xFF005DA9);
+const QColor kBrandTo(0xFF00AEEF);
+
+QLinearGradient brand(const QRectF &r)
+{
+    QLinearGradient lg(r.topLeft(), r.bottomRight());
+    lg.setColorAt(0, kBrandFrom);
+    lg.setColorAt(1, kBrandTo);
+    return lg;
+}
+
+// The 48 px filter button: plain without active filters, else filled with
+// the brand gradient and a red count badge.
+class FilterButton : public QAbstractButton
+{
+public:
+    explicit FilterButton(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setFixedSize(52, 52);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Detaylı Filtre"));
+        setAccessibleName(QStringLiteral("Detaylı Filtre"));
+    }
+    void setCount(int count)
+    {
+        m_count = count;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(0.5, 4.5, 47, 47);
+        QPainterPath path;
+        path.addRoundedRect(box, 14, 14);
+        if (m_count > 0) {
+            g.fillPath(path, brand(box));
+        } else {
+            g.fillPath(path, AppTheme::surfaceColor());
+            g.setPen(QPen(AppTheme::dividerColor(), 1));
+            g.drawPath(path);
+        }
+        Icons::paint(g, box, kSliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
+        if (m_count > 0) {
+            const QRectF badge(width() - 18, 0, 16, 16);
+            g.setPen(Qt::NoPen);
+            g.setBrush(QColor(0xFFFF5252));
+            g.drawEllipse(badge);
+            g.setPen(Qt::white);
+            g.setFont(AppTypography::font(9, 700));
+            g.drawText(badge, Qt::AlignCenter, QString::number(m_count));
+        }
+    }
+
+private:
+    int m_count = 0;
+};
+
+// The floating map button.
+class MapButton : public QAbstractButton
+{
+public:
+    explicit MapButton(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("haritaButonu"));
+        setFixedSize(64, 64);
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Harita"));
+        setAccessibleName(QStringLiteral("Harita"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const QRectF circle(6, 4, 52, 52);
+        g.setPen(Qt::NoPen);
+        for (int i = 3; i > 0; --i) {
+            g.setBrush(withOpacity(kBrandFrom, 0.06 * (4 - i)));
+            g.drawEllipse(circle.adjusted(-i, -i + 3, i, i + 3));
+        }
+        g.setBrush(brand(circle));
+        g.drawEllipse(circle);
+        Icons::paint(g, circle, kMap, Qt::white, 20);
+    }
+};
+
+// Six placeholder cards with a light band sweeping across every 1.5 s.
+class Shimmer : public QWidget
+{
+public:
+    explicit Shimmer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("yukleniyor"));
+        m_anim.setStartValue(0.0);
+        m_anim.setEndValue(1.0);
+        m_anim.setDuration(1500);
+        m_anim.setLoopCount(-1);
+        QObject::connect(&m_anim, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    }
+
+protected:
+    void showEvent(QShowEvent *) override
+    {
+        if (UiAnimations::enabled())
+            m_anim.start();
+    }
+    void hideEvent(QHideEvent *) override { m_anim.stop(); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        const double v = m_anim.state() == QAbstractAnimation::Running
+                             ? m_anim.currentValue().toDouble()
+                             : 0.5;
+        const QColor d = AppTheme::dividerColor();
+        QLinearGradient sweep(0, 0, width(), 0);
+        sweep.setColorAt(std::clamp(v - 0.3, 0.0, 1.0), d);
+        sweep.setColorAt(std::clamp(v, 0.0, 1.0), withOpacity(d, 0.4));
+        sweep.setColorAt(std::clamp(v + 0.3, 0.0, 1.0), d);
+        const auto shape = [&](const QRectF &r, double radius) {
+            QPainterPath p;
+            p.addRoundedRect(r, radius, radius);
+            g.fillPath(p, sweep);
+        };
+        for (int i = 0; i < 6; ++i) {
+            const QRectF card(0.5, i * 80.0 + 0.5, width() - 1, 74);
+            QPainterPath p;
+            p.addRoundedRect(card, 16, 16);
+            g.fillPath(p, AppTheme::surfaceColor());
+            g.setPen(QPen(d, 1));
+            g.drawPath(p);
+            g.setPen(Qt::NoPen);
+            const double top = card.top() + 14;
+            g.setBrush(sweep);
+            g.drawEllipse(QRectF(card.left() + 14, top, 46, 46));
+            shape(QRectF(card.left() + 74, top + 8, 130, 13), 8);
+            shape(QRectF(card.left() + 74, top + 27, 90, 10), 8);
+            shape(QRectF(card.right() - 80, top + 13, 40, 20), 10);
+            shape(QRectF(card.right() - 34, top + 13, 20, 20), 10);
+        }
+    }
+
+private:
+    QVariantAnimation m_anim;
+};
+
+QLabel *label(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(AppTypography::font(size, weight));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
+    return l;
+}
+} // namespace
+
+void DanismanlarView::setSearchDebounceForTests(std::chrono::milliseconds delay)
+{
+    s_debounce = delay;
+}
+
+DanismanlarView::DanismanlarView(QWidget *parent)
+    : QWidget(parent)
+    , m_controller(DanismanProfileController::bul())
+{
+    setObjectName(QStringLiteral("danismanlarView"));
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(10);
+    m_searchRow = buildSearchRow();
+    column->addWidget(m_searchRow);
+    m_resultRow = buildResultRow();
+    column->addWidget(m_resultRow);
+
+    m_stack = new QStackedWidget(this);
+    m_shimmer = new Shimmer(m_stack);
+    m_empty = buildEmptyState();
+    m_list = new QListView(m_stack);
+    m_list->setObjectName(QStringLiteral("danismanListesi"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->verticalScrollBar()->setSingleStep(24);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setMouseTracking(true);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->viewport()->setCursor(Qt::PointingHandCursor);
+    m_model = new DanismanListModel(m_list);
+    m_delegate = new DanismanKartDelegate(m_list);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_stack->addWidget(m_shimmer);
+    m_stack->addWidget(m_empty);
+    m_stack->addWidget(m_list);
+    column->addWidget(m_stack, 1);
+
+    m_mapButton = new MapButton(this);
+    connect(m_mapButton, &QAbstractButton::clicked, this, [] {
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->push(QStringLiteral("/danisman/harita"));
+    });
+
+    connect(m_delegate, &DanismanKartDelegate::tiklandi, this, [this](int row, auto alan) {
+        onCardClicked(row, int(alan));
+    });
+    connect(m_model, &DanismanListModel::acikDegisti, this, [this](qint64 id) {
+        resizeCards({id});
+        if (UiAnimations::enabled())
+            m_toggleTick.start();
+    });
+    m_toggleTick.setInterval(16);
+    connect(&m_toggleTick, &QTimer::timeout, this, [this] {
+        const QList<qint64> moving = m_model->gecenler();
+        if (moving.isEmpty())
+            m_toggleTick.stop();
+        resizeCards(moving);
+    });
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
+        m_list->viewport()->update();
+    });
+
+    m_debounce.setSingleShot(true);
+    connect(&m_debounce, &QTimer::timeout, this, &DanismanlarView::sendSearch);
+    m_entranceTick.setInterval(16);
+    connect(&m_entranceTick, &QTimer::timeout, this, &DanismanlarView::tickEntrance);
+
+    m_controller->isLoading.subscribe(this, [this] { refreshList(); });
+    m_controller->danismanlar.subscribe(this, [this] { refreshList(); });
+    m_controller->searchQuery.subscribe(this, [this] {
+        m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                                  || !m_search->text().isEmpty());
+    });
+    m_controller->selectedFilter.subscribe(this, [this] {
+        m_secim.kategori = m_controller->selectedFilter();
+        if (m_sheet)
+            m_sheet->refresh();
+    });
+    m_secim.kategori = m_controller->selectedFilter();
+
+    // The search row rises 20 px into place while fading in.
+    m_searchEntrance = new QVariantAnimation(this);
+    m_searchEntrance->setStartValue(0.0);
+    m_searchEntrance->setEndValue(1.0);
+    m_searchEntrance->setDuration(UiAnimations::duration(500));
+    auto *fade = new QGraphicsOpacityEffect(m_searchRow);
+    fade->setOpacity(UiAnimations::enabled() ? 0.0 : 1.0);
+    m_searchRow->setGraphicsEffect(fade);
+    connect(m_searchEntrance, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        const double t = v.toDouble();
+        const double u = 1 - t;
+        if (auto *effect = qobject_cast<QGraphicsOpacityEffect *>(m_searchRow->graphicsEffect()))
+            effect->setOpacity(1 - u * u);
+        m_searchRow->setContentsMargins(0, int(20 * u * u * u), 0, 0);
+    });
+    connect(m_searchEntrance, &QVariantAnimation::finished, this, [this] {
+        m_searchRow->setGraphicsEffect(nullptr);
+        m_searchRow->setContentsMargins(0, 0, 0, 0);
+    });
+
+    updateMargins();
+    refreshFilterLook();
+    refreshList();
+}
+
+DanismanlarView::~DanismanlarView()
+{
+    if (m_sheet)
+        m_sheet->close();
+}
+
+QWidget *DanismanlarView::buildSearchRow()
+{
+    auto *row = new QWidget(this);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    auto *box = new QFrame(row);
+    box->setObjectName(QStringLiteral("aramaKutusuCerceve"));
+    box->setFixedHeight(48);
+    box->setStyleSheet(
+        QStringLiteral("#aramaKutusuCerceve { background: %1; border: 1px solid %2; border-radius: "
+                       "14px; }")
+            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
+    auto *bh = new QHBoxLayout(box);
+    bh->setContentsMargins(14, 0, 8, 0);
+    bh->setSpacing(10);
+    auto *icon = new QLabel(box);
+    icon->setFixedSize(18, 18);
+    icon->setPixmap(Icons::pixmap(Fa::magnifyingGlass, 16, kBrandFrom, devicePixelRatioF()));
+    icon->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    bh->addWidget(icon);
+    m_search = new QLineEdit(box);
+    m_search->setObjectName(QStringLiteral("aramaKutusu"));
+    m_search->setPlaceholderText(QStringLiteral("Danışman ara..."));
+    m_search->setFrame(false);
+    m_search->setFont(AppTypography::font(14, 400));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
+                                           "color: %1; }")
+                                .arg(AppTheme::css(AppTheme::textDark())));
+    m_search->setText(m_controller->searchController());
+    connect(m_search, &QLineEdit::textEdited, this, &DanismanlarView::onTextEdited);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (m_debounce.isActive()) {
+            m_debounce.stop();
+            sendSearch();
+        }
+    });
+    bh->addWidget(m_search, 1);
+    m_clearSearch
+        = DanismanUi::iconButton(kXmark, AppTheme::textGray(), QStringLiteral("Temizle"), box);
+    m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
+    m_clearSearch->setIconSize(QSize(12, 12));
+    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                              || !m_search->text().isEmpty());
+    connect(m_clearSearch, &QToolButton::clicked, this, [this] {
+        m_debounce.stop();
+        m_search->clear();
+        m_controller->searchController = QString();
+        m_clearSearch->hide();
+        Guarded::start(m_controller->searchDanismanlar(QString()));
+    });
+    bh->addWidget(m_clearSearch);
+    h->addWidget(box, 1);
+
+    auto *filter = new FilterButton(row);
+    filter->setObjectName(QStringLiteral("filtreButonu"));
+    connect(filter, &QAbstractButton::clicked, this, &DanismanlarView::openFilterSheet);
+    m_filterButton = filter;
+    h->addWidget(filter);
+    return row;
+}
+
+QWidget *DanismanlarView::buildResultRow()
+{
+    auto *row = new QWidget(this);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(4, 0, 0, 0);
+    m_resultCount = label(QString(), 13, 600, AppTheme::textGray(), row);
+    m_resultCount->setObjectName(QStringLiteral("sonucSayisi"));
+    h->addWidget(m_resultCount);
+    h->addStretch(1);
+    m_clearFilters = new QToolButton(row);
+    m_clearFilters->setObjectName(QStringLiteral("filtreleriTemizle"));
+    m_clearFilters->setText(QStringLiteral("Filtreleri temizle"));
+    m_clearFilters->setIcon(Icons::icon(kFilterOff, QColor(0xFFE53935)));
+    m_clearFilters->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_clearFilters->setAutoRaise(true);
+    m_clearFilters->setCursor(Qt::PointingHandCursor);
+    m_clearFilters->setFont(AppTypography::font(12, 600));
+    m_clearFilters->setStyleSheet(
+        QStringLiteral("QToolButton { color: #E53935; border: none; background: transparent; }"));
+    connect(m_clearFilters, &QToolButton::clicked, this, &DanismanlarView::clearFilters);
+    h->addWidget(m_clearFilters);
+    return row;
+}
+
+QWidget *DanismanlarView::buildEmptyState()
+{
+    auto *w = new QWidget(m_stack);
+    w->setObjectName(QStringLiteral("bosDurum"));
+    auto *v = new QVBoxLayout(w);
+    v->addStretch(1);
+    auto *badge = new QLabel(w);
+    badge->setFixedSize(72, 72);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(Icons::pixmap(kUserSlash, 28, AppTheme::textGray(), devicePixelRatioF()));
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;")
+                             .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12))));
+    v->addWidget(badge, 0, Qt::AlignHCenter);
+    v->addSpacing(12);
+    v->addWidget(label(QStringLiteral("Danışman bulunamadı"), 16, 700, AppTheme::textDark(), w),
+                 0,
+                 Qt::AlignHCenter);
+    v->addWidget(label(QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"),
+                       12,
+                       400,
+                       AppTheme::textGray(),
+                       w),
+                 0,
+                 Qt::AlignHCenter);
+    v->addStretch(2);
+    return w;
+}
+
+int DanismanlarView::shownCount() const
+{
+    return m_model->rowCount();
+}
+
+void DanismanlarView::onTextEdited(const QString &text)
+{
+    m_controller->searchController = text;
+    m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
+    m_debounce.start(s_debounce);
+}
+
+void DanismanlarView::sendSearch()
+{
+    Guarded::start(m_controller->searchDanismanlar(m_search->text()));
+}
+
+void DanismanlarView::refreshList()
+{
+    if (m_controller->isLoading()) {
+        m_stack->setCurrentWidget(m_shimmer);
+        m_resultRow->hide();
+        m_wasLoading = true;
+        return;
+    }
+    const QList<DanismanModel> shown = m_uygulanan.uygula(m_controller->danismanlar());
+    m_model->setRecords(shown);
+    if (m_wasLoading) {
+        m_wasLoading = false;
+        m_model->restartEntrance();
+        if (UiAnimations::enabled())
+            m_entranceTick.start();
+    }
+    m_resultCount->setText(QString::number(shown.size()) + QStringLiteral(" danışman"));
+    m_resultRow->show();
+    m_stack->setCurrentWidget(shown.isEmpty() ? m_empty : static_cast<QWidget *>(m_list));
+}
+
+void DanismanlarView::refreshFilterLook()
+{
+    static_cast<FilterButton *>(m_filterButton)->setCount(m_filterCount);
+    m_clearFilters->setVisible(m_filterCount > 0);
+}
+
+void DanismanlarView::openFilterSheet()
+{
+    if (m_sheet)
+        return;
+    using B = DanismanFiltreSheet::Bolum;
+    DanismanFiltreSheet::Hooks hooks;
+    hooks.value = [this](B b) {
+        switch (b) {
+        case B::kategori:
+            return m_controller->selectedFilter();
+        case B::gorusme:
+            return m_secim.gorusme;
+        case B::onay:
+            return m_secim.onay;
+        case B::siralama:
+            return m_secim.siralama;
+        }
+        return QString();
+    };
+    hooks.set = [this](B b, const QString &value) {
+        switch (b) {
+        case B::kategori:
+            Guarded::start(m_controller->selectFilter(value));
+            break;
+        case B::gorusme:
+            m_secim.gorusme = value;
+            break;
+        case B::onay:
+            m_secim.onay = value;
+            break;
+        case B::siralama:
+            m_secim.siralama = value;
+            break;
+        }
+    };
+    hooks.clear = [this] {
+        clearFilters();
+    };
+    hooks.apply = [this] {
+        applyFilters();
+    };
+    m_sheet = new DanismanFiltreSheet(window(), std::move(hooks));
+}
+
+void DanismanlarView::clearFilters()
+{
+    m_secim.gorusme.clear();
+    m_secim.siralama = QStringLiteral("varsayilan");
+    m_secim.onay.clear();
+    Guarded::start(m_controller->selectFilter(QStringLiteral("Tümü")));
+    applyFilters();
+}
+
+void DanismanlarView::applyFilters()
+{
+    m_secim.kategori = m_controller->selectedFilter();
+    m_uygulanan = m_secim;
+    m_filterCount = m_uygulanan.aktifSayisi();
+    refreshFilterLook();
+    refreshList();
+}
+
+void DanismanlarView::onCardClicked(int row, int alan)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const DanismanModel d = m_model->danisman(row);
+    using A = DanismanKartDelegate::Alan;
+    switch (A(alan)) {
+    case A::kart:
+        m_model->toggle(d.id);
+        break;
+    case A::detay:
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->push(QStringLiteral("/danisman/detay/") + QString::number(d.id));
+        break;
+    case A::mesaj:
+        openMessage(row);
+        break;
+    case A::ara:
+        DanismanIletisimEylemi::ara(d.telefon);
+        break;
+    case A::eposta:
+        DanismanIletisimEylemi::eposta(d.email);
+        break;
+    case A::whatsapp:
+        DanismanIletisimEylemi::whatsapp(d.telefon);
+        break;
+    }
+}
+
+void DanismanlarView::openMessage(int row)
+{
+    const DanismanModel d = m_model->danisman(row);
+    auto mesaj = Di::instance().findOrPut<DanismanMesajController>(
+        [] { return makeController<DanismanMesajController>(); });
+    auto auth = DanismanAuthController::bul();
+    const qint64 me = auth->currentUser() ? auth->currentUser()->id : 0;
+    if (me == d.id)
+        return;
+    mesaj->openSohbet(d.adSoyad, d.fotoUrl, d.id, d.isOnline);
+    if (AppBreakpoints::isMobile(this)) {
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->push(QStringLiteral("/danisman/mesajlar"));
+    } else {
+        auth->changeTab(7);
+    }
+}
+
+void DanismanlarView::resizeCards(const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (ids.contains(m_model->danisman(row).id))
+            Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
+}
+
+void DanismanlarView::tickEntrance()
+{
+    const int last = m_model->rowCount() - 1;
+    if (last < 0 || m_model->giris(last) >= 1.0) {
+        m_entranceTick.stop();
+        m_list->viewport()->update();
+        return;
+    }
+    const QModelIndex first = m_list->indexAt(QPoint(8, 1));
+    QModelIndex bottom = m_list->indexAt(QPoint(8, m_list->viewport()->height() - 2));
+    const int lastShown = bottom.isValid() ? bottom.row() : last;
+    if (first.isValid() && m_model->girisSuruyor(first.row(), lastShown))
+        m_list->viewport()->update();
+}
+
+void DanismanlarView::updateMargins()
+{
+    const bool narrow = AppBreakpoints::isMobile(this);
+    layout()->setContentsMargins(narrow ? 10 : 24, narrow ? 8 : 20, narrow ? 10 : 24, 0);
+}
+
+void DanismanlarView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateMargins();
+    m_mapButton->move(width() - 16 - 58, height() - 90 - 56);
+    m_mapButton->raise();
+}
+
+void DanismanlarView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_searchEntrance->state() == QAbstractAnimation::Stopped && m_searchRow->graphicsEffect()) {
+        if (UiAnimations::enabled())
+            m_searchEntrance->start();
+        else
+            m_searchRow->setGraphicsEffect(nullptr);
+    }
+}
