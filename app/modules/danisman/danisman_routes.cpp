@@ -10,6 +10,7 @@
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
 #include "modules/danisman/views/pages/degerlendirmeler_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
+#include "modules/danisman/views/pages/ilanlar/ilanlarim_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
@@ -63,6 +64,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/danisman/istatistikler"),
          [] { return new IstatistiklerView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/danisman/ilanlarim"),
+         [] { return new IlanlarimView(true); },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/danisman/ayarlar"),

@@ -8,6 +8,8 @@
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
 #include "pages/degerlendirmeler_view.h"
+#include "pages/ilanlar/ilanlar_view.h"
+#include "pages/ilanlar/ilanlarim_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/mesajlar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
@@ -25,10 +27,8 @@ struct Awaited
 // Entries whose pages other modules build; each leads to "yakında" until then.
 constexpr Awaited kAwaited[] = {
     {1, "/danisman/danismanlar"},
-    {2, "/danisman/ilanlar"},
     {3, "/danisman/kesfet"},
     {4, "/danisman/profil"},
-    {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
     {11, "/danisman/harita"},
     {16, "/danisman/akademi"},
@@ -70,10 +70,15 @@ HomePageTable DanismanHomePages::table()
     QList<HomePage> pages{
         {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
         {1, QStringLiteral("Danışmanlar"), QStringLiteral("danismanlar"), yakinda(1)},
-        {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
+        {2,
+         QStringLiteral("İlanlar"),
+         QStringLiteral("ilanlar"),
+         [](QWidget *) {
+             return new IlanlarView;
+         }},
         {3, QStringLiteral("Keşfet"), QStringLiteral("kesfet"), yakinda(3)},
         {4, QStringLiteral("Profil"), QStringLiteral("profil"), yakinda(4)},
-        {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
+        {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), embedded<IlanlarimView>()},
         {6,
          QStringLiteral("Randevularım"),
          QStringLiteral("randevularim"),
