@@ -142,7 +142,8 @@ class IlanlarViewsTest : public QObject
     static QPoint at(IlanListeGovdesi *g, int r, IlanKartDelegate::Alan alan)
     {
         g->list()->doItemsLayout();
-        const QRect rect = g->list()->visualRect(g->model()->index(r));
+        const QModelIndex index = g->model()->index(r);
+        const QRect rect = IlanKartDelegate::kartSatiri(g->list()->visualRect(index), index);
         const auto geo = IlanKartDelegate::geometri(rect, g->model()->ilan(r), r, g->model()->kip());
         switch (alan) {
         case IlanKartDelegate::Alan::kart:

@@ -296,6 +296,12 @@ IlanKartDelegate::alan(const Geometri &g, const QPoint &point, bool acik, Kip ki
     return Alan::kart;
 }
 
+QRect IlanKartDelegate::kartSatiri(const QRect &row, const QModelIndex &index)
+{
+    const bool last = index.row() == index.model()->rowCount() - 1;
+    return last ? row.adjusted(0, 0, 0, -kSonBosluk) : row;
+}
+
 QSize IlanKartDelegate::sizeHint(const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
@@ -309,7 +315,8 @@ QSize IlanKartDelegate::sizeHint(const QStyleOptionViewItem &option,
         const QRect row(0, 0, option.rect.width() > 0 ? option.rect.width() : 600, 1000);
         h += int(std::round(geometri(row, i, index.row(), model->kip()).acikYukseklik * oran));
     }
-    return {option.rect.width(), h + kGap};
+    const bool last = index.row() == model->rowCount() - 1;
+    return {option.rect.width(), h + kGap + (last ? kSonBosluk : 0)};
 }
 
 void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -320,7 +327,7 @@ void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         return;
     const int row = index.row();
     const DanismanIlanModel &i = model->ilan(row);
-    const Geometri geo = geometri(option.rect, i, row, model->kip());
+    const Geometri geo = geometri(kartSatiri(option.rect, index), i, row, model->kip());
     const IlanGorunum::Tip tip = IlanGorunum::tip(i.ilanTipi, row, model->kip());
     const double oran = model->acikOran(i.id);
     const bool acik = model->isAcik(i.id);
@@ -578,7 +585,7 @@ bool IlanKartDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     if (!m || mouse->button() != Qt::LeftButton)
         return false;
     const DanismanIlanModel &i = m->ilan(index.row());
-    const Geometri geo = geometri(option.rect, i, index.row(), m->kip());
+    const Geometri geo = geometri(kartSatiri(option.rect, index), i, index.row(), m->kip());
     if (!geo.kart.contains(mouse->position().toPoint()))
         return true;
     Q_EMIT tiklandi(index.row(),
@@ -593,7 +600,7 @@ bool IlanKartDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (!m || !event || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     const DanismanIlanModel &i = m->ilan(index.row());
-    const Geometri geo = geometri(option.rect, i, index.row(), m->kip());
+    const Geometri geo = geometri(kartSatiri(option.rect, index), i, index.row(), m->kip());
     if (alan(geo, event->pos(), m->isAcik(i.id), m->kip()) == Alan::sil) {
         QToolTip::showText(event->globalPos(), QStringLiteral("Sil"), view);
         return true;

@@ -98,6 +98,8 @@ public:
     };
     static constexpr int kGap = 6;
     static constexpr int kKapali = 72;
+    // Free space below the last card.
+    static constexpr int kSonBosluk = 80;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -106,6 +108,8 @@ public:
     static Geometri geometri(const QRect &row, const DanismanIlanModel &i, int position,
                              IlanGorunum::Kip kip);
     static Alan alan(const Geometri &g, const QPoint &point, bool acik, IlanGorunum::Kip kip);
+    // The part of a row the card takes (the last row also holds the free space).
+    static QRect kartSatiri(const QRect &row, const QModelIndex &index);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

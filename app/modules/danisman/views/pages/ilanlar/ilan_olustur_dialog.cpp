@@ -80,8 +80,11 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto *body = new QWidget(scroll);
-    body->setStyleSheet(inputStyle());
+    body->setObjectName(QStringLiteral("ilanFormu"));
+    body->setStyleSheet(inputStyle() + QStringLiteral(" #ilanFormu { background: transparent; }"));
     auto *form = new QVBoxLayout(body);
     form->setContentsMargins(0, 0, 6, 0);
     form->setSpacing(10);
@@ -114,6 +117,8 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
         chip->setCursor(Qt::PointingHandCursor);
         const IlanGorunum::Tip look = IlanGorunum::tip(t.kod, 0, IlanGorunum::Kip::kendi);
         chip->setIcon(Icons::icon(look.icon, look.from));
+        chip->setMinimumWidth(QFontMetrics(AppTypography::font(13, 700)).horizontalAdvance(t.etiket)
+                              + 56);
         chip->setStyleSheet(
             QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; "
                            "border-radius: 14px; padding: 6px 12px; } QPushButton:checked { "
@@ -226,6 +231,10 @@ QAbstractButton *IlanOlusturDialog::kindChip(const QString &kod) const
 
 void IlanOlusturDialog::refreshChips()
 {
-    for (const auto &[kod, chip] : m_chips)
-        chip->setChecked(kod == m_controller->selectedIlanTipi());
+    for (const auto &[kod, chip] : m_chips) {
+        const bool on = kod == m_controller->selectedIlanTipi();
+        const IlanGorunum::Tip look = IlanGorunum::tip(kod, 0, IlanGorunum::Kip::kendi);
+        chip->setChecked(on);
+        chip->setIcon(Icons::icon(look.icon, on ? QColor(Qt::white) : look.from));
+    }
 }

@@ -6,6 +6,7 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/adaptive_scrollbar.h"
 #include "widgets/flow_layout.h"
 
 #include <QGraphicsOpacityEffect>
@@ -248,7 +249,7 @@ KartListesi::KartListesi(QWidget *parent)
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     viewport()->setAutoFillBackground(false);
     viewport()->setCursor(Qt::PointingHandCursor);
-    setViewportMargins(0, 0, 0, 80);
+    AdaptiveScrollbar::attach(this);
 }
 
 // --- small pieces ----------------------------------------------------------------
@@ -354,6 +355,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     col->setSpacing(0);
 
     auto *header = new QWidget(m_panel);
+    m_header = header;
     header->setObjectName(QStringLiteral("filtreBaslik"));
     header->setAttribute(Qt::WA_StyledBackground);
     QStringList stops;
@@ -407,6 +409,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *body = new QWidget(scroll);
+    m_body = body;
     body->setObjectName(QStringLiteral("filtreGovde"));
     body->setStyleSheet(QStringLiteral("#filtreGovde { background: transparent; }"));
     auto *bv = new QVBoxLayout(body);
@@ -451,6 +454,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     col->addWidget(scroll, 1);
 
     auto *footer = new QWidget(m_panel);
+    m_footer = footer;
     auto *fh = new QHBoxLayout(footer);
     fh->setContentsMargins(20, 10, 20, 20);
     fh->setSpacing(10);
@@ -536,7 +540,8 @@ void FiltreSheet::place()
         return;
     setGeometry(w->rect());
     const int width = std::min(w->width(), 640);
-    const int wanted = m_panel->sizeHint().height() + 40;
+    const int wanted = m_header->sizeHint().height() + m_body->heightForWidth(width)
+                       + m_footer->sizeHint().height() + 8;
     const int height = std::min(wanted, int(w->height() * 0.9));
     m_panel->setGeometry((w->width() - width) / 2, w->height() - height, width, height);
 }

@@ -48,7 +48,7 @@ private:
     QVariantAnimation m_clock;
 };
 
-// The cards' list: scrolls per pixel, no selection, 80 px free at its end.
+// The cards' list: scrolls per pixel, no selection, themed scroll bar.
 class KartListesi : public QListView
 {
 public:
@@ -117,6 +117,9 @@ private:
 
     Config m_config;
     QWidget *m_panel = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_body = nullptr;
+    QWidget *m_footer = nullptr;
     QAbstractButton *m_apply = nullptr;
     QAbstractButton *m_clear = nullptr;
     QAbstractButton *m_close = nullptr;
