@@ -6,12 +6,18 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_ilan_controller.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_filtresi.h"
+#include "modules/danisman/views/pages/ilanlar/ilan_gorunum.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_liste_govdesi.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_olustur_dialog.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_sayfa_parcalari.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlarim_view.h"
+#include "modules/danisman/views/auth/danisman_login_view.h"
+#include "routes/app_pages.h"
+#include "support/scenario_service.h"
+#include "widgets/auth_widgets.h"
 #include "widgets/busy_button.h"
+#include "widgets/navigation/navigator_host.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/overlay/confirm_dialog.h"
 
@@ -224,6 +230,59 @@ private Q_SLOTS:
         const IlanFiltresi filtre{kategori, tip, siralama};
         QCOMPARE(filtre.aktifSayisi(), count);
         QCOMPARE(ids(filtre.uygula(list)), shown);
+    }
+
+    void kindLook_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shortLabel");
+        QTest::addColumn<QColor>("from");
+        QTest::newRow("known kind") << "grup_seansi" << 3 << false << "Grup Seansı" << "Grup"
+                                    << QColor(0xA1, 0x8C, 0xD1);
+        QTest::newRow("unknown, position 7") << "canli yayin" << 7 << false << "canli yayin"
+                                             << "canli" << QColor(0x11, 0x99, 0x8E);
+        QTest::newRow("unknown, position 5") << "x" << 5 << false << "x" << "x"
+                                             << QColor(0x28, 0x35, 0x93);
+        QTest::newRow("unknown on own listings") << "canli yayin" << 7 << true << "canli yayin"
+                                                 << "canli" << QColor(0x00, 0x5D, 0xA9);
+    }
+    void kindLook()
+    {
+        QFETCH(QString, kod);
+        QFETCH(int, position);
+        QFETCH(bool, own);
+        QFETCH(QString, label);
+        QFETCH(QString, shortLabel);
+        QFETCH(QColor, from);
+        const auto t = IlanGorunum::tip(kod, position,
+                                        own ? IlanGorunum::Kip::kendi : IlanGorunum::Kip::genel);
+        QCOMPARE(t.etiket, label);
+        QCOMPARE(t.kisaEtiket, shortLabel);
+        QCOMPARE(t.from, from);
+    }
+
+    // "Max Kişi" only for group sessions and workshops; empty fields drop their tags.
+    void figuresAndTags()
+    {
+        DanismanIlanModel i = ilan(1, "online_gorusme", 100.5, 45);
+        QCOMPARE(IlanKartDelegate::figurler(i, 0, IlanGorunum::Kip::genel).size(), 3);
+        QCOMPARE(IlanKartDelegate::figurler(i, 0, IlanGorunum::Kip::genel).first().value,
+                 QStringLiteral("₺101"));
+        QCOMPARE(IlanKartDelegate::etiketler(i, 0, IlanGorunum::Kip::genel).size(), 2);
+        i.ilanTipi = QStringLiteral("atolye");
+        i.kategori = QStringLiteral("Kariyer");
+        i.sehir = QStringLiteral("Ankara");
+        i.danismanAdSoyad = QStringLiteral("Murat Kaya");
+        i.ilanDurumu = QStringLiteral("taslak");
+        QCOMPARE(IlanKartDelegate::figurler(i, 0, IlanGorunum::Kip::kendi).last().caption,
+                 QStringLiteral("Max Kişi"));
+        const auto own = IlanKartDelegate::etiketler(i, 0, IlanGorunum::Kip::kendi);
+        QCOMPARE(own.size(), 4); // status, kind, category, city; never the owner
+        QCOMPARE(own.first().text, QStringLiteral("taslak"));
+        QCOMPARE(IlanKartDelegate::etiketler(i, 0, IlanGorunum::Kip::genel).size(), 5);
     }
 
     void statusFilter_data()
@@ -506,6 +565,73 @@ private Q_SLOTS:
         QCOMPARE(c->ilanlarim->size(), 3);
         IlanlarimView again(false);
         QCOMPARE(again.govde()->model()->rowCount(), 3);
+    }
+
+    // Signed in against the scenario through the real routes: the home's
+    // "İlanlar" tab and the own listings' route show the scenario's rows,
+    // and a pause reaches the scenario's table.
+    void scenarioClickThrough()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*f.service);
+        // The listings, too, from the scenario rather than this test's rows.
+        f.service->respond(kIlan,
+                           [&scenario](const FakeService::Request &r) { return scenario.answer(r); });
+        AppNavigator nav(AppPages::pages());
+        NavigatorHost host(&nav);
+        nav.setPresenter(&host);
+        host.resize(1400, 900);
+        host.show();
+        QVERIFY(nav.replaceAll(QStringLiteral("/danisman/login")));
+        auto *login = qobject_cast<DanismanLoginView *>(host.topPage());
+        QVERIFY(login);
+        QTest::keyClicks(login->findChild<AuthTextField *>(QStringLiteral("login_phone"))->lineEdit(),
+                         QStringLiteral("5321234567"));
+        QTest::keyClicks(
+            login->findChild<AuthTextField *>(QStringLiteral("login_password"))->lineEdit(),
+            QStringLiteral("nuvela123"));
+        QWidget *box = login->findChild<QWidget *>(QStringLiteral("loginButton"));
+        auto *button = box->findChild<GradientButton *>();
+        QTest::mouseClick(button ? static_cast<QWidget *>(button) : box, Qt::LeftButton);
+        QVERIFY(f.waitUntil(
+            [&] { return nav.stackNames() == QStringList{QStringLiteral("/danisman/home")}; }));
+        auto auth = DanismanAuthController::bul();
+
+        auth->changeTab(2);
+        IlanlarView *ilanlar = nullptr;
+        QVERIFY(f.waitUntil([&] {
+            ilanlar = host.topPage()->findChild<IlanlarView *>();
+            return ilanlar && ilanlar->isVisible()
+                   && ilanlar->govde()->model()->rowCount() == 4;
+        }));
+        TestSupport::saveScreenshot(&host, QStringLiteral("senaryo_ilanlar_1400"));
+
+        auth->changeTab(5);
+        QVERIFY(f.waitUntil(
+            [&] { return nav.stackNames().last() == QStringLiteral("/danisman/ilanlarim"); }));
+        auto *own = qobject_cast<IlanlarimView *>(host.topPage());
+        QVERIFY(own);
+        IlanListeGovdesi *g = own->govde();
+        QVERIFY(f.waitUntil([&] { return g->model()->rowCount() == 3; }));
+        QCOMPARE(own->findChild<QLabel *>(QStringLiteral("aktifSayisi"))->text(),
+                 QStringLiteral("2"));
+        click(g, 0, IlanKartDelegate::Alan::kart);
+        TestSupport::saveScreenshot(&host, QStringLiteral("senaryo_ilanlarim_1400"));
+        const qint64 id = g->model()->ilan(0).id;
+        QVERIFY(g->model()->ilan(0).isAktif());
+        click(g, 0, IlanKartDelegate::Alan::durum);
+        QVERIFY(f.waitUntil([&] {
+            return own->findChild<QLabel *>(QStringLiteral("pasifSayisi"))->text() == u"2";
+        }));
+        QString stored;
+        for (const Json &r : scenario.table(QStringLiteral("danisman_ilanlari")))
+            if (json::intAt(r, "id") == id)
+                stored = json::stringAt(r, "ilan_durumu");
+        QCOMPARE(stored, QStringLiteral("pasif"));
+        host.resize(500, 900);
+        TestSupport::saveScreenshot(&host, QStringLiteral("senaryo_ilanlarim_500"));
     }
 
     void screenshots()
