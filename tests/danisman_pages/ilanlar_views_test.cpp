@@ -5,6 +5,7 @@
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/danisman/views/auth/danisman_login_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_filtresi.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_gorunum.h"
 #include "modules/danisman/views/pages/ilanlar/ilan_liste_govdesi.h"
@@ -12,13 +13,12 @@
 #include "modules/danisman/views/pages/ilanlar/ilan_sayfa_parcalari.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlarim_view.h"
-#include "modules/danisman/views/auth/danisman_login_view.h"
 #include "routes/app_pages.h"
 #include "support/scenario_service.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/busy_button.h"
-#include "widgets/navigation/navigator_host.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/confirm_dialog.h"
 
 #include <QAbstractButton>
@@ -31,8 +31,12 @@
 namespace {
 const QString kIlan = QStringLiteral("danisman/danisman_ilanlari.php");
 
-DanismanIlanModel ilan(qint64 id, const char *tip, double fiyat, qint64 sure,
-                       const char *kategori = "", const char *durum = "aktif")
+DanismanIlanModel ilan(qint64 id,
+                       const char *tip,
+                       double fiyat,
+                       qint64 sure,
+                       const char *kategori = "",
+                       const char *durum = "aktif")
 {
     DanismanIlanModel i;
     i.id = id;
@@ -60,29 +64,35 @@ QList<qint64> shownIds(IlanListeGovdesi *g)
     return out;
 }
 
-Json row(qint64 id, const char *tip, double fiyat, qint64 sure, const char *durum = "aktif",
+Json row(qint64 id,
+         const char *tip,
+         double fiyat,
+         qint64 sure,
+         const char *durum = "aktif",
          qint64 danismanId = 2)
 {
-    return Json{{"id", id},
-                {"danisman_id", danismanId},
-                {"danisman_ad_soyad", "Murat Kaya"},
-                {"baslik", "İlan " + std::to_string(id)},
-                {"aciklama", id % 2 ? "Haftalık program ve deneme analizi ile düzenli ilerleme."
-                                    : ""},
-                {"ilan_tipi", tip},
-                {"fiyat", fiyat},
-                {"sure_dakika", sure},
-                {"kategori", id % 2 ? "Kariyer" : "Psikoloji"},
-                {"sehir", id % 3 ? "Ankara" : ""},
-                {"ilan_durumu", durum},
-                {"max_katilimci", 6}};
+    return Json{
+        {"id", id},
+        {"danisman_id", danismanId},
+        {"danisman_ad_soyad", "Murat Kaya"},
+        {"baslik", "İlan " + std::to_string(id)},
+        {"aciklama", id % 2 ? "Haftalık program ve deneme analizi ile düzenli ilerleme." : ""},
+        {"ilan_tipi", tip},
+        {"fiyat", fiyat},
+        {"sure_dakika", sure},
+        {"kategori", id % 2 ? "Kariyer" : "Psikoloji"},
+        {"sehir", id % 3 ? "Ankara" : ""},
+        {"ilan_durumu", durum},
+        {"max_katilimci", 6}};
 }
 
 // The all-listings rows: two online, one face to face, one workshop.
 Json allRows()
 {
-    return Json::array({row(1, "online_gorusme", 900, 50), row(2, "yuz_yuze", 300, 90),
-                        row(3, "online_gorusme", 250, 60), row(4, "atolye", 400, 120)});
+    return Json::array({row(1, "online_gorusme", 900, 50),
+                        row(2, "yuz_yuze", 300, 90),
+                        row(3, "online_gorusme", 250, 60),
+                        row(4, "atolye", 400, 120)});
 }
 
 Json ownRows()
@@ -145,12 +155,22 @@ class IlanlarViewsTest : public QObject
         return c;
     }
 
+    // Signed in and loaded; changes are answered after 250 ms.
+    std::shared_ptr<DanismanIlanController> slowChanges()
+    {
+        signIn();
+        auto c = loaded();
+        m_changeDelay = std::chrono::milliseconds(250);
+        return c;
+    }
+
     static QPoint at(IlanListeGovdesi *g, int r, IlanKartDelegate::Alan alan)
     {
         g->list()->doItemsLayout();
         const QModelIndex index = g->model()->index(r);
         const QRect rect = IlanKartDelegate::kartSatiri(g->list()->visualRect(index), index);
-        const auto geo = IlanKartDelegate::geometri(rect, g->model()->ilan(r), r, g->model()->kip());
+        const auto geo
+            = IlanKartDelegate::geometri(rect, g->model()->ilan(r), r, g->model()->kip());
         switch (alan) {
         case IlanKartDelegate::Alan::kart:
             return geo.avatar.center();
@@ -186,7 +206,8 @@ private Q_SLOTS:
                     reply.delay = m_ownDelay;
                 return reply;
             }
-            FakeService::Reply ok = FakeService::json(Json{{"success", true}, {"message", "Tamam"}});
+            FakeService::Reply ok
+                = FakeService::json(Json{{"success", true}, {"message", "Tamam"}});
             ok.delay = m_changeDelay;
             return ok;
         });
@@ -201,19 +222,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("siralama");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<qint64>>("shown");
-        QTest::newRow("none") << "Tümü" << "" << "varsayilan" << 0 << QList<qint64>{1, 2, 3, 4, 5};
-        QTest::newRow("kind") << "Tümü" << "online_gorusme" << "varsayilan" << 1
-                              << QList<qint64>{1, 3};
-        QTest::newRow("price order keeps ties") << "Tümü" << "" << "fiyat" << 1
-                                                << QList<qint64>{3, 5, 2, 4, 1};
-        QTest::newRow("duration order") << "Tümü" << "" << "sure" << 1
-                                        << QList<qint64>{1, 3, 5, 2, 4};
-        QTest::newRow("category, case aside") << "Kariyer" << "" << "varsayilan" << 1
-                                              << QList<qint64>{1, 5};
-        QTest::newRow("Turkish capitals") << "Kişisel Gelişim" << "" << "varsayilan" << 1
-                                          << QList<qint64>{4};
-        QTest::newRow("all three") << "Kariyer" << "online_gorusme" << "fiyat" << 3
-                                   << QList<qint64>{1};
+        QTest::newRow("none") << "Tümü"
+                              << ""
+                              << "varsayilan" << 0 << QList<qint64>{1, 2, 3, 4, 5};
+        QTest::newRow("kind") << "Tümü"
+                              << "online_gorusme"
+                              << "varsayilan" << 1 << QList<qint64>{1, 3};
+        QTest::newRow("price order keeps ties") << "Tümü"
+                                                << ""
+                                                << "fiyat" << 1 << QList<qint64>{3, 5, 2, 4, 1};
+        QTest::newRow("duration order") << "Tümü"
+                                        << ""
+                                        << "sure" << 1 << QList<qint64>{1, 3, 5, 2, 4};
+        QTest::newRow("category, case aside") << "Kariyer"
+                                              << ""
+                                              << "varsayilan" << 1 << QList<qint64>{1, 5};
+        QTest::newRow("Turkish capitals") << "Kişisel Gelişim"
+                                          << ""
+                                          << "varsayilan" << 1 << QList<qint64>{4};
+        QTest::newRow("all three") << "Kariyer"
+                                   << "online_gorusme"
+                                   << "fiyat" << 3 << QList<qint64>{1};
     }
     void filterCountMatchesWhatIsShown()
     {
@@ -240,12 +269,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("shortLabel");
         QTest::addColumn<QColor>("from");
-        QTest::newRow("known kind") << "grup_seansi" << 3 << false << "Grup Seansı" << "Grup"
-                                    << QColor(0xA1, 0x8C, 0xD1);
+        QTest::newRow("known kind") << "grup_seansi" << 3 << false << "Grup Seansı"
+                                    << "Grup" << QColor(0xA1, 0x8C, 0xD1);
         QTest::newRow("unknown, position 7") << "canli yayin" << 7 << false << "canli yayin"
                                              << "canli" << QColor(0x11, 0x99, 0x8E);
-        QTest::newRow("unknown, position 5") << "x" << 5 << false << "x" << "x"
-                                             << QColor(0x28, 0x35, 0x93);
+        QTest::newRow("unknown, position 5") << "x" << 5 << false << "x"
+                                             << "x" << QColor(0x28, 0x35, 0x93);
         QTest::newRow("unknown on own listings") << "canli yayin" << 7 << true << "canli yayin"
                                                  << "canli" << QColor(0x00, 0x5D, 0xA9);
     }
@@ -257,8 +286,8 @@ private Q_SLOTS:
         QFETCH(QString, label);
         QFETCH(QString, shortLabel);
         QFETCH(QColor, from);
-        const auto t = IlanGorunum::tip(kod, position,
-                                        own ? IlanGorunum::Kip::kendi : IlanGorunum::Kip::genel);
+        const auto t = IlanGorunum::tip(
+            kod, position, own ? IlanGorunum::Kip::kendi : IlanGorunum::Kip::genel);
         QCOMPARE(t.etiket, label);
         QCOMPARE(t.kisaEtiket, shortLabel);
         QCOMPARE(t.from, from);
@@ -379,9 +408,9 @@ private Q_SLOTS:
     void cardOpensAndLeadsToTheCounsellor()
     {
         auto c = loaded();
-        c->ilanlar = QList<DanismanIlanModel>{DanismanIlanModel::fromJson(row(1, "atolye", 400, 90)),
-                                              DanismanIlanModel::fromJson(
-                                                  row(2, "atolye", 400, 90, "aktif", 0))};
+        c->ilanlar = QList<DanismanIlanModel>{
+            DanismanIlanModel::fromJson(row(1, "atolye", 400, 90)),
+            DanismanIlanModel::fromJson(row(2, "atolye", 400, 90, "aktif", 0))};
         AppNavigator nav({{QStringLiteral("/danisman/home"), {}, {}, RouteTransition::fade},
                           {QStringLiteral("/danisman/detay/:id"), {}, {}, RouteTransition::fade}});
         nav.replaceAll(QStringLiteral("/danisman/home"));
@@ -416,9 +445,7 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         QFETCH(QString, sent);
-        signIn();
-        auto c = loaded();
-        m_changeDelay = std::chrono::milliseconds(250);
+        auto c = slowChanges();
         IlanlarimView view(false);
         view.resize(900, 900);
         view.show();
@@ -437,15 +464,12 @@ private Q_SLOTS:
                      .arg(11 + row)
                      .arg(sent));
         QCOMPARE(requests("GET").size(), 1); // the own list reloads
-        QCOMPARE(f.notifier->last().message,
-                 QStringLiteral("İlan durumu %1 yapıldı").arg(sent));
+        QCOMPARE(f.notifier->last().message, QStringLiteral("İlan durumu %1 yapıldı").arg(sent));
     }
 
     void deleteAsksFirstAndSendsOnce()
     {
-        signIn();
-        auto c = loaded();
-        m_changeDelay = std::chrono::milliseconds(250);
+        auto c = slowChanges();
         IlanlarimView view(false);
         view.resize(900, 900);
         view.show();
@@ -577,8 +601,8 @@ private Q_SLOTS:
         QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
         scenario.attach(*f.service);
         // The listings, too, from the scenario rather than this test's rows.
-        f.service->respond(kIlan,
-                           [&scenario](const FakeService::Request &r) { return scenario.answer(r); });
+        f.service->respond(
+            kIlan, [&scenario](const FakeService::Request &r) { return scenario.answer(r); });
         AppNavigator nav(AppPages::pages());
         NavigatorHost host(&nav);
         nav.setPresenter(&host);
@@ -587,8 +611,9 @@ private Q_SLOTS:
         QVERIFY(nav.replaceAll(QStringLiteral("/danisman/login")));
         auto *login = qobject_cast<DanismanLoginView *>(host.topPage());
         QVERIFY(login);
-        QTest::keyClicks(login->findChild<AuthTextField *>(QStringLiteral("login_phone"))->lineEdit(),
-                         QStringLiteral("5321234567"));
+        QTest::keyClicks(
+            login->findChild<AuthTextField *>(QStringLiteral("login_phone"))->lineEdit(),
+            QStringLiteral("5321234567"));
         QTest::keyClicks(
             login->findChild<AuthTextField *>(QStringLiteral("login_password"))->lineEdit(),
             QStringLiteral("nuvela123"));
@@ -603,8 +628,7 @@ private Q_SLOTS:
         IlanlarView *ilanlar = nullptr;
         QVERIFY(f.waitUntil([&] {
             ilanlar = host.topPage()->findChild<IlanlarView *>();
-            return ilanlar && ilanlar->isVisible()
-                   && ilanlar->govde()->model()->rowCount() == 4;
+            return ilanlar && ilanlar->isVisible() && ilanlar->govde()->model()->rowCount() == 4;
         }));
         TestSupport::saveScreenshot(&host, QStringLiteral("senaryo_ilanlar_1400"));
 

@@ -86,7 +86,8 @@ QCoro::Task<> DanismanIlanController::fetchIlanlar(std::optional<QString> arama,
     const QString tip = ilanTipi.value_or(QString());
     const QString kategori;
     const QString metin = arama.value_or(QString());
-    const ApiResponse r = co_await DanismanApiService::getDanismanIlanlari(100, tip, kategori, metin);
+    const ApiResponse r
+        = co_await DanismanApiService::getDanismanIlanlari(100, tip, kategori, metin);
     if (seq != m_ilanlarSeq)
         co_return; // a newer load has been asked for
     if (r.success && !r.payload().is_null())

@@ -21,11 +21,12 @@ QList<DanismanIlanModel> IlanFiltresi::uygula(const QList<DanismanIlanModel> &il
         out.append(i);
     }
     if (siralama == u"fiyat")
-        std::stable_sort(out.begin(), out.end(),
-                         [](const auto &a, const auto &b) { return a.fiyat < b.fiyat; });
+        std::stable_sort(
+            out.begin(), out.end(), [](const auto &a, const auto &b) { return a.fiyat < b.fiyat; });
     else if (siralama == u"sure")
-        std::stable_sort(out.begin(), out.end(),
-                         [](const auto &a, const auto &b) { return a.sureDakika < b.sureDakika; });
+        std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
+            return a.sureDakika < b.sureDakika;
+        });
     return out;
 }
 

@@ -9,8 +9,8 @@
 // active filter also narrows or orders what the list shows.
 struct IlanFiltresi
 {
-    QString kategori = QStringLiteral("Tümü"); // a category chip's label
-    QString tip;                               // empty or a kind code
+    QString kategori = QStringLiteral("Tümü");       // a category chip's label
+    QString tip;                                     // empty or a kind code
     QString siralama = QStringLiteral("varsayilan"); // "varsayilan", "fiyat" or "sure"
 
     int aktifSayisi() const;

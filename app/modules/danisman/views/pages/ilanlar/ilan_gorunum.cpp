@@ -41,15 +41,24 @@ Tip tip(const QString &kod, int position, Kip kip)
     for (const Bilinen &b : kTipler) {
         if (kod == b.kod) {
             const QString etiket = QString::fromUtf16(b.etiket);
-            return {etiket, ilkKelime(etiket), b.icon, QColor::fromRgba(b.from),
+            return {etiket,
+                    ilkKelime(etiket),
+                    b.icon,
+                    QColor::fromRgba(b.from),
                     QColor::fromRgba(b.to)};
         }
     }
     if (kip == Kip::kendi)
-        return {kod, ilkKelime(kod), DanismanGlyph::clipboardList, QColor(0x00, 0x5D, 0xA9),
+        return {kod,
+                ilkKelime(kod),
+                DanismanGlyph::clipboardList,
+                QColor(0x00, 0x5D, 0xA9),
                 QColor(0x00, 0xAE, 0xEF)};
     const auto &pair = kKonumPaleti[std::max(0, position) % 6];
-    return {kod, ilkKelime(kod), DanismanGlyph::clipboardList, QColor::fromRgba(pair[0]),
+    return {kod,
+            ilkKelime(kod),
+            DanismanGlyph::clipboardList,
+            QColor::fromRgba(pair[0]),
             QColor::fromRgba(pair[1])};
 }
 
@@ -60,13 +69,14 @@ Durum durum(const QString &kod, Kip kip)
                                              : kod;
     if (kod == u"aktif") {
         if (kip == Kip::kendi)
-            return {etiket, Fa::circleCheck, QColor(0x11, 0x99, 0x8E),
-                    QColor(0x38, 0xEF, 0x7D)};
-        const QColor green = AppTheme::isDark() ? QColor(0x66, 0xBB, 0x6A) : QColor(0x2E, 0x7D, 0x32);
+            return {etiket, Fa::circleCheck, QColor(0x11, 0x99, 0x8E), QColor(0x38, 0xEF, 0x7D)};
+        const QColor green
+            = AppTheme::isDark() ? QColor(0x66, 0xBB, 0x6A) : QColor(0x2E, 0x7D, 0x32);
         return {etiket, Fa::circleCheck, green, green};
     }
     if (kip == Kip::kendi)
-        return {etiket, DanismanGlyph::circlePause, QColor(0xFF, 0xC1, 0x07), QColor(0xFF, 0x98, 0x00)};
+        return {
+            etiket, DanismanGlyph::circlePause, QColor(0xFF, 0xC1, 0x07), QColor(0xFF, 0x98, 0x00)};
     const QColor amber = AppTheme::isDark() ? QColor(0xFF, 0xCA, 0x28) : QColor(0xFF, 0xC1, 0x07);
     return {etiket, DanismanGlyph::circlePause, amber, amber};
 }

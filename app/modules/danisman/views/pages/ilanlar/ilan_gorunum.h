@@ -37,8 +37,8 @@ Durum durum(const QString &kod, Kip kip);
 
 // `sure` and " dk".
 QString sureMetni(qint64 sure);
-QLinearGradient gradient(const QRectF &rect, const QColor &from, const QColor &to,
-                         bool diagonal = true);
+QLinearGradient
+gradient(const QRectF &rect, const QColor &from, const QColor &to, bool diagonal = true);
 } // namespace IlanGorunum
 
 // Glyphs of the listing pages beyond the shared sets.

@@ -45,10 +45,11 @@ QFont aciklamaFont()
 int aciklamaYuksekligi(const QString &text, int width)
 {
     const QFontMetrics fm(aciklamaFont());
-    const int lines = std::min(4, std::max(1, fm.boundingRect(QRect(0, 0, width, 10000),
-                                                              Qt::TextWordWrap, text)
-                                                      .height()
-                                                  / fm.lineSpacing()));
+    const int lines = std::min(
+        4,
+        std::max(1,
+                 fm.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height()
+                     / fm.lineSpacing()));
     return lines * fm.lineSpacing();
 }
 
@@ -70,13 +71,18 @@ void drawClamped(QPainter &g, const QRect &rect, const QString &text)
         if (line == 3 && !rest.isEmpty())
             part = fm.elidedText(part + u' ' + rest, Qt::ElideRight, rect.width());
         g.drawText(QRect(rect.left(), y, rect.width(), fm.lineSpacing()),
-                   Qt::AlignLeft | Qt::AlignVCenter, part);
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   part);
         y += fm.lineSpacing();
     }
 }
 
-void gradientIcon(QPainter &g, const QRectF &rect, const IconGlyph &glyph, const QColor &from,
-                  const QColor &to, double size)
+void gradientIcon(QPainter &g,
+                  const QRectF &rect,
+                  const IconGlyph &glyph,
+                  const QColor &from,
+                  const QColor &to,
+                  double size)
 {
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
     QPixmap pm((rect.size() * dpr).toSize());
@@ -227,15 +233,24 @@ IlanKartDelegate::figurler(const DanismanIlanModel &i, int row, Kip kip)
 {
     const IlanGorunum::Tip t = IlanGorunum::tip(i.ilanTipi, row, kip);
     QList<Figur> out{
-        {QStringLiteral("Ücret"), IlanTipleri::fiyatMetni(i.fiyat), DanismanGlyph::lira,
-         QColor(0x2E, 0x7D, 0x32), QColor(0x66, 0xBB, 0x6A)},
-        {QStringLiteral("Dakika"), QString::number(i.sureDakika), Fa::clock,
-         QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0x8F, 0x00)},
+        {QStringLiteral("Ücret"),
+         IlanTipleri::fiyatMetni(i.fiyat),
+         DanismanGlyph::lira,
+         QColor(0x2E, 0x7D, 0x32),
+         QColor(0x66, 0xBB, 0x6A)},
+        {QStringLiteral("Dakika"),
+         QString::number(i.sureDakika),
+         Fa::clock,
+         QColor(0xE6, 0x51, 0x00),
+         QColor(0xFF, 0x8F, 0x00)},
         {QStringLiteral("Tip"), t.kisaEtiket, t.icon, t.from, t.to},
     };
     if (i.ilanTipi == u"grup_seansi" || i.ilanTipi == u"atolye")
-        out.append({QStringLiteral("Max Kişi"), QString::number(i.maxKatilimci), DanismanGlyph::users,
-                    QColor(0xAD, 0x14, 0x57), QColor(0xF4, 0x8F, 0xB1)});
+        out.append({QStringLiteral("Max Kişi"),
+                    QString::number(i.maxKatilimci),
+                    DanismanGlyph::users,
+                    QColor(0xAD, 0x14, 0x57),
+                    QColor(0xF4, 0x8F, 0xB1)});
     return out;
 }
 
@@ -302,8 +317,7 @@ QRect IlanKartDelegate::kartSatiri(const QRect &row, const QModelIndex &index)
     return last ? row.adjusted(0, 0, 0, -kSonBosluk) : row;
 }
 
-QSize IlanKartDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize IlanKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const IlanListModel *>(index.model());
     if (!model)
@@ -319,7 +333,8 @@ QSize IlanKartDelegate::sizeHint(const QStyleOptionViewItem &option,
     return {option.rect.width(), h + kGap + (last ? kSonBosluk : 0)};
 }
 
-void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+void IlanKartDelegate::paint(QPainter *painter,
+                             const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const IlanListModel *>(index.model());
@@ -355,8 +370,8 @@ void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     g.save();
     g.setClipPath(path);
     g.fillRect(QRectF(card.left(), card.top(), 4, card.height()),
-               IlanGorunum::gradient(QRectF(card.left(), card.top(), 4, card.height()), tip.from,
-                                     tip.to, false));
+               IlanGorunum::gradient(
+                   QRectF(card.left(), card.top(), 4, card.height()), tip.from, tip.to, false));
     g.restore();
     g.setPen(acik ? QPen(withOpacity(tip.from, 0.3), 1.2) : QPen(AppTheme::dividerColor(), 0.8));
     g.drawPath(path);
@@ -365,9 +380,9 @@ void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     if (oran > 0) {
         g.save();
         g.setClipPath(path);
-        g.setClipRect(QRect(geo.kart.left(), geo.acikUst, geo.kart.width(),
-                            geo.kart.bottom() - geo.acikUst),
-                      Qt::IntersectClip);
+        g.setClipRect(
+            QRect(geo.kart.left(), geo.acikUst, geo.kart.width(), geo.kart.bottom() - geo.acikUst),
+            Qt::IntersectClip);
         g.setOpacity(g.opacity() * oran);
         paintAcik(g, geo, i, row, *model);
         g.restore();
@@ -375,8 +390,11 @@ void IlanKartDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     g.restore();
 }
 
-void IlanKartDelegate::paintBas(QPainter &g, const Geometri &geo, const DanismanIlanModel &i,
-                                int row, const IlanListModel &model) const
+void IlanKartDelegate::paintBas(QPainter &g,
+                                const Geometri &geo,
+                                const DanismanIlanModel &i,
+                                int row,
+                                const IlanListModel &model) const
 {
     const Kip kip = model.kip();
     const IlanGorunum::Tip tip = IlanGorunum::tip(i.ilanTipi, row, kip);
@@ -410,30 +428,37 @@ void IlanKartDelegate::paintBas(QPainter &g, const Geometri &geo, const Danisman
     g.setFont(AppTypography::font(14, 700));
     g.setPen(AppTheme::textDark());
     const QFontMetrics title(g.font());
-    g.drawText(QRect(m.left(), m.top(), m.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+    g.drawText(QRect(m.left(), m.top(), m.width(), 20),
+               Qt::AlignLeft | Qt::AlignVCenter,
                title.elidedText(i.baslik, Qt::ElideRight, m.width()));
     g.setFont(AppTypography::font(12, 600));
     g.setPen(tip.from);
-    const QString sub = kip == Kip::genel && !i.danismanAdSoyad.isEmpty() ? i.danismanAdSoyad
-                                                                          : tip.etiket;
-    g.drawText(QRect(m.left(), m.top() + 20, m.width(), 17), Qt::AlignLeft | Qt::AlignVCenter,
+    const QString sub
+        = kip == Kip::genel && !i.danismanAdSoyad.isEmpty() ? i.danismanAdSoyad : tip.etiket;
+    g.drawText(QRect(m.left(), m.top() + 20, m.width(), 17),
+               Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(g.font()).elidedText(sub, Qt::ElideRight, m.width()));
     const QRect third(m.left(), m.top() + 37, m.width(), 16);
     g.setFont(AppTypography::font(11, 500));
     if (kip == Kip::kendi) {
         const IlanGorunum::Durum d = IlanGorunum::durum(i.ilanDurumu, kip);
         g.setPen(Qt::NoPen);
-        g.setBrush(IlanGorunum::gradient(QRectF(third.left(), third.center().y() - 3, 7, 7), d.from,
-                                         d.to));
+        g.setBrush(IlanGorunum::gradient(
+            QRectF(third.left(), third.center().y() - 3, 7, 7), d.from, d.to));
         g.drawEllipse(QRectF(third.left(), third.center().y() - 3, 7, 7));
         g.setPen(d.from);
-        g.drawText(third.adjusted(12, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        g.drawText(third.adjusted(12, 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(g.font()).elidedText(d.etiket, Qt::ElideRight, third.width() - 12));
     } else if (!i.sehir.isEmpty()) {
-        Icons::paint(g, QRectF(third.left(), third.top(), 12, 16), Fa::locationDot,
-                     AppTheme::textGray(), 11);
+        Icons::paint(g,
+                     QRectF(third.left(), third.top(), 12, 16),
+                     Fa::locationDot,
+                     AppTheme::textGray(),
+                     11);
         g.setPen(AppTheme::textGray());
-        g.drawText(third.adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        g.drawText(third.adjusted(16, 0, 0, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(g.font()).elidedText(i.sehir, Qt::ElideRight, third.width() - 16));
     }
 
@@ -443,8 +468,8 @@ void IlanKartDelegate::paintBas(QPainter &g, const Geometri &geo, const Danisman
     const QString fiyat = IlanTipleri::fiyatMetni(i.fiyat);
     const int pw = QFontMetrics(g.font()).horizontalAdvance(fiyat) + 16;
     const QRectF price(s.right() + 1 - pw, s.top() + 2, pw, 24);
-    QLinearGradient tint = IlanGorunum::gradient(price, withOpacity(tip.from, 0.12),
-                                                 withOpacity(tip.to, 0.12));
+    QLinearGradient tint
+        = IlanGorunum::gradient(price, withOpacity(tip.from, 0.12), withOpacity(tip.to, 0.12));
     fillRounded(g, price, 10, tint);
     g.setPen(tip.from);
     g.drawText(price, Qt::AlignCenter, fiyat);
@@ -453,27 +478,38 @@ void IlanKartDelegate::paintBas(QPainter &g, const Geometri &geo, const Danisman
     const int dw = QFontMetrics(g.font()).horizontalAdvance(sure) + 30;
     const QRectF dur(s.right() + 1 - dw, s.top() + 30, dw, 20);
     fillRounded(g, dur, 8, withOpacity(AppTheme::textGray(), 0.10));
-    Icons::paint(g, QRectF(dur.left() + 6, dur.top(), 12, dur.height()), Fa::clock,
-                 AppTheme::textGray(), 10);
+    Icons::paint(g,
+                 QRectF(dur.left() + 6, dur.top(), 12, dur.height()),
+                 Fa::clock,
+                 AppTheme::textGray(),
+                 10);
     g.setPen(AppTheme::textGray());
     g.drawText(dur.adjusted(20, 0, -6, 0), Qt::AlignCenter, sure);
 
     // Chevron, turned half a turn while open.
     const double oran = model.acikOran(i.id);
     const QRectF ch(geo.chevron);
-    fillRounded(g, ch, 9,
+    fillRounded(g,
+                ch,
+                9,
                 oran > 0 ? withOpacity(tip.from, 0.12 * oran)
                          : withOpacity(AppTheme::textGray(), 0.08));
     g.save();
     g.translate(ch.center());
     g.rotate(180.0 * oran);
-    Icons::paint(g, QRectF(-8, -8, 16, 16), DanismanGlyph::chevronDown,
-                 oran > 0.5 ? tip.from : AppTheme::textGray(), 11);
+    Icons::paint(g,
+                 QRectF(-8, -8, 16, 16),
+                 DanismanGlyph::chevronDown,
+                 oran > 0.5 ? tip.from : AppTheme::textGray(),
+                 11);
     g.restore();
 }
 
-void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const DanismanIlanModel &i,
-                                 int row, const IlanListModel &model) const
+void IlanKartDelegate::paintAcik(QPainter &g,
+                                 const Geometri &geo,
+                                 const DanismanIlanModel &i,
+                                 int row,
+                                 const IlanListModel &model) const
 {
     const Kip kip = model.kip();
     const IlanGorunum::Tip tip = IlanGorunum::tip(i.ilanTipi, row, kip);
@@ -494,9 +530,11 @@ void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const Danisma
     }
 
     const QList<Figur> figs = figurler(i, row, kip);
-    fillRounded(g, geo.figurler, 14, IlanGorunum::gradient(geo.figurler,
-                                                          withOpacity(tip.from, 0.07),
-                                                          withOpacity(tip.to, 0.07)));
+    fillRounded(g,
+                geo.figurler,
+                14,
+                IlanGorunum::gradient(
+                    geo.figurler, withOpacity(tip.from, 0.07), withOpacity(tip.to, 0.07)));
     const double cw = double(width) / figs.size();
     for (int k = 0; k < figs.size(); ++k) {
         const Figur &f = figs.at(k);
@@ -504,16 +542,18 @@ void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const Danisma
         if (k > 0)
             g.fillRect(QRectF(cell.left(), cell.top() + 14, 1, cell.height() - 28),
                        AppTheme::dividerColor());
-        gradientIcon(g, QRectF(cell.center().x() - 10, cell.top() + 6, 20, 20), f.icon, f.from,
-                     f.to, 15);
+        gradientIcon(
+            g, QRectF(cell.center().x() - 10, cell.top() + 6, 20, 20), f.icon, f.from, f.to, 15);
         g.setFont(AppTypography::font(13, 800));
         g.setPen(AppTheme::textDark());
-        g.drawText(QRectF(cell.left() + 2, cell.top() + 27, cell.width() - 4, 18), Qt::AlignCenter,
-                   QFontMetrics(g.font()).elidedText(f.value, Qt::ElideRight, int(cell.width()) - 4));
+        g.drawText(
+            QRectF(cell.left() + 2, cell.top() + 27, cell.width() - 4, 18),
+            Qt::AlignCenter,
+            QFontMetrics(g.font()).elidedText(f.value, Qt::ElideRight, int(cell.width()) - 4));
         g.setFont(AppTypography::font(10, 500));
         g.setPen(AppTheme::textGray());
-        g.drawText(QRectF(cell.left(), cell.top() + 45, cell.width(), 14), Qt::AlignCenter,
-                   f.caption);
+        g.drawText(
+            QRectF(cell.left(), cell.top() + 45, cell.width(), 14), Qt::AlignCenter, f.caption);
     }
 
     const QList<Etiket> tags = etiketler(i, row, kip);
@@ -524,9 +564,9 @@ void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const Danisma
         fillRounded(g, r, 9, withOpacity(e.color, 0.10));
         Icons::paint(g, QRectF(r.left() + 8, r.top(), 11, r.height()), e.icon, e.color, 10);
         g.setPen(e.color);
-        g.drawText(r.adjusted(24, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(g.font()).elidedText(e.text, Qt::ElideRight,
-                                                     int(r.width()) - 32));
+        g.drawText(r.adjusted(24, 0, -8, 0),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(g.font()).elidedText(e.text, Qt::ElideRight, int(r.width()) - 32));
     }
 
     const QRectF eylem(geo.eylem);
@@ -559,7 +599,8 @@ void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const Danisma
     Icons::paint(g, QRectF(x0, eylem.top(), 14, eylem.height()), icon, Qt::white, 13);
     g.setPen(Qt::white);
     g.drawText(QRectF(x0 + 22, eylem.top(), tw + 2, eylem.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, text);
+               Qt::AlignLeft | Qt::AlignVCenter,
+               text);
     if (kip == Kip::kendi) {
         const QColor red(0xE5, 0x39, 0x35);
         const QRectF sil(geo.sil);
@@ -574,8 +615,10 @@ void IlanKartDelegate::paintAcik(QPainter &g, const Geometri &geo, const Danisma
     g.restore();
 }
 
-bool IlanKartDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                   const QStyleOptionViewItem &option, const QModelIndex &index)
+bool IlanKartDelegate::editorEvent(QEvent *event,
+                                   QAbstractItemModel *model,
+                                   const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return event->type() == QEvent::MouseButtonPress
@@ -593,8 +636,10 @@ bool IlanKartDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     return true;
 }
 
-bool IlanKartDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                 const QStyleOptionViewItem &option, const QModelIndex &index)
+bool IlanKartDelegate::helpEvent(QHelpEvent *event,
+                                 QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
 {
     const auto *m = qobject_cast<const IlanListModel *>(index.model());
     if (!m || !event || event->type() != QEvent::ToolTip)

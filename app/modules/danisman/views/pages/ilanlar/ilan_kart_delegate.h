@@ -105,26 +105,37 @@ public:
 
     static QList<Etiket> etiketler(const DanismanIlanModel &i, int row, IlanGorunum::Kip kip);
     static QList<Figur> figurler(const DanismanIlanModel &i, int row, IlanGorunum::Kip kip);
-    static Geometri geometri(const QRect &row, const DanismanIlanModel &i, int position,
-                             IlanGorunum::Kip kip);
+    static Geometri
+    geometri(const QRect &row, const DanismanIlanModel &i, int position, IlanGorunum::Kip kip);
     static Alan alan(const Geometri &g, const QPoint &point, bool acik, IlanGorunum::Kip kip);
     // The part of a row the card takes (the last row also holds the free space).
     static QRect kartSatiri(const QRect &row, const QModelIndex &index);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+    bool editorEvent(QEvent *event,
+                     QAbstractItemModel *model,
+                     const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+    bool helpEvent(QHelpEvent *event,
+                   QAbstractItemView *view,
+                   const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
 Q_SIGNALS:
     void tiklandi(int row, IlanKartDelegate::Alan alan);
 
 private:
-    void paintBas(QPainter &g, const Geometri &geo, const DanismanIlanModel &i, int row,
+    void paintBas(QPainter &g,
+                  const Geometri &geo,
+                  const DanismanIlanModel &i,
+                  int row,
                   const IlanListModel &model) const;
-    void paintAcik(QPainter &g, const Geometri &geo, const DanismanIlanModel &i, int row,
+    void paintAcik(QPainter &g,
+                   const Geometri &geo,
+                   const DanismanIlanModel &i,
+                   int row,
                    const IlanListModel &model) const;
 };

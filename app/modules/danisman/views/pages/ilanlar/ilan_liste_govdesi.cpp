@@ -27,8 +27,8 @@ IlanListeGovdesi::IlanListeGovdesi(IlanGorunum::Kip kip, int placeholders, QWidg
     h->addWidget(m_sonuc);
     h->addStretch(1);
     m_temizle = IlanSayfa::filtreleriTemizle(m_sonucSatiri);
-    connect(m_temizle, &QAbstractButton::clicked, this,
-            &IlanListeGovdesi::filtreleriTemizleTiklandi);
+    connect(
+        m_temizle, &QAbstractButton::clicked, this, &IlanListeGovdesi::filtreleriTemizleTiklandi);
     h->addWidget(m_temizle);
     m_sonucSatiri->setFixedHeight(28);
     m_column->addWidget(m_sonucSatiri);
@@ -52,8 +52,9 @@ IlanListeGovdesi::IlanListeGovdesi(IlanGorunum::Kip kip, int placeholders, QWidg
             if (m_model->ilan(row).id == id)
                 Q_EMIT m_delegate->sizeHintChanged(m_model->index(row));
     });
-    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list,
-            [this] { m_list->viewport()->update(); });
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
+        m_list->viewport()->update();
+    });
     m_entranceTick.setInterval(16);
     connect(&m_entranceTick, &QTimer::timeout, this, &IlanListeGovdesi::tickEntrance);
     updateMargins();
@@ -77,7 +78,8 @@ void IlanListeGovdesi::yukleniyor()
     m_sonucSatiri->setVisible(false);
 }
 
-void IlanListeGovdesi::goster(const QList<DanismanIlanModel> &ilanlar, bool yenidenGiris,
+void IlanListeGovdesi::goster(const QList<DanismanIlanModel> &ilanlar,
+                              bool yenidenGiris,
                               QWidget *bos)
 {
     m_model->setIlanlar(ilanlar, yenidenGiris);

@@ -20,10 +20,12 @@
 namespace {
 QString inputStyle()
 {
-    return QStringLiteral("QLineEdit, QPlainTextEdit { background: %1; color: %2; border: 1px solid "
-                          "%3; border-radius: 10px; padding: 8px 10px; } QLineEdit:focus, "
-                          "QPlainTextEdit:focus { border: 1.5px solid #005DA9; }")
-        .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::textDark()),
+    return QStringLiteral(
+               "QLineEdit, QPlainTextEdit { background: %1; color: %2; border: 1px solid "
+               "%3; border-radius: 10px; padding: 8px 10px; } QLineEdit:focus, "
+               "QPlainTextEdit:focus { border: 1.5px solid #005DA9; }")
+        .arg(AppTheme::css(AppTheme::surfaceColor()),
+             AppTheme::css(AppTheme::textDark()),
              AppTheme::css(AppTheme::dividerColor()));
 }
 
@@ -39,8 +41,8 @@ QLabel *caption(const QString &text, QWidget *parent)
 void bind(QLineEdit *edit, Rx<QString> &value, QObject *context)
 {
     edit->setText(value());
-    QObject::connect(edit, &QLineEdit::textEdited, context,
-                     [&value](const QString &text) { value = text; });
+    QObject::connect(
+        edit, &QLineEdit::textEdited, context, [&value](const QString &text) { value = text; });
     value.subscribe(context, [edit, &value] {
         if (edit->text() != value())
             edit->setText(value());
@@ -89,8 +91,11 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     form->setContentsMargins(0, 0, 6, 0);
     form->setSpacing(10);
 
-    auto *baslik = lineField(QStringLiteral("baslik"), QStringLiteral("Başlık *"),
-                             QStringLiteral("Örn: Online Kariyer Danışmanlığı"), false, body);
+    auto *baslik = lineField(QStringLiteral("baslik"),
+                             QStringLiteral("Başlık *"),
+                             QStringLiteral("Örn: Online Kariyer Danışmanlığı"),
+                             false,
+                             body);
     bind(baslik, m_controller->baslikController, this);
     form->addWidget(caption(QStringLiteral("Başlık *"), body));
     form->addWidget(baslik);
@@ -102,8 +107,9 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     m_aciklama->setFixedHeight(QFontMetrics(m_aciklama->font()).lineSpacing() * 3 + 24);
     m_aciklama->setTabChangesFocus(true);
     m_aciklama->setPlainText(m_controller->aciklamaController());
-    connect(m_aciklama, &QPlainTextEdit::textChanged, this,
-            [this] { m_controller->aciklamaController = m_aciklama->toPlainText(); });
+    connect(m_aciklama, &QPlainTextEdit::textChanged, this, [this] {
+        m_controller->aciklamaController = m_aciklama->toPlainText();
+    });
     form->addWidget(m_aciklama);
 
     form->addWidget(caption(QStringLiteral("İlan Tipi"), body));
@@ -120,13 +126,16 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
         chip->setMinimumWidth(QFontMetrics(AppTypography::font(13, 700)).horizontalAdvance(t.etiket)
                               + 56);
         chip->setStyleSheet(
-            QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; "
-                           "border-radius: 14px; padding: 6px 12px; } QPushButton:checked { "
-                           "background: %3; color: white; border-color: %3; font-weight: 700; }")
-                .arg(AppTheme::css(AppTheme::textBody()), AppTheme::css(AppTheme::dividerColor()),
+            QStringLiteral(
+                "QPushButton { background: transparent; color: %1; border: 1px solid %2; "
+                "border-radius: 14px; padding: 6px 12px; } QPushButton:checked { "
+                "background: %3; color: white; border-color: %3; font-weight: 700; }")
+                .arg(AppTheme::css(AppTheme::textBody()),
+                     AppTheme::css(AppTheme::dividerColor()),
                      look.from.name()));
-        connect(chip, &QPushButton::clicked, this,
-                [this, kod = t.kod] { m_controller->selectedIlanTipi = kod; });
+        connect(chip, &QPushButton::clicked, this, [this, kod = t.kod] {
+            m_controller->selectedIlanTipi = kod;
+        });
         flow->addWidget(chip);
         m_chips.append({t.kod, chip});
     }
@@ -149,25 +158,34 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
         grid->addLayout(right, 1);
         form->addLayout(grid);
     };
-    auto *fiyat = lineField(QStringLiteral("fiyat"), QStringLiteral("Fiyat (₺) *"),
-                            QStringLiteral("250"), true, body);
+    auto *fiyat = lineField(
+        QStringLiteral("fiyat"), QStringLiteral("Fiyat (₺) *"), QStringLiteral("250"), true, body);
     bind(fiyat, m_controller->fiyatController, this);
-    auto *sure = lineField(QStringLiteral("sure"), QStringLiteral("Süre (dk)"),
-                           QStringLiteral("60"), true, body);
+    auto *sure = lineField(
+        QStringLiteral("sure"), QStringLiteral("Süre (dk)"), QStringLiteral("60"), true, body);
     bind(sure, m_controller->sureController, this);
     pair(fiyat, QStringLiteral("Fiyat (₺) *"), sure, QStringLiteral("Süre (dk)"));
 
-    auto *kategori = lineField(QStringLiteral("kategori"), QStringLiteral("Kategori"),
-                               QStringLiteral("Örn: Psikoloji"), false, body);
+    auto *kategori = lineField(QStringLiteral("kategori"),
+                               QStringLiteral("Kategori"),
+                               QStringLiteral("Örn: Psikoloji"),
+                               false,
+                               body);
     bind(kategori, m_controller->kategoriController, this);
     form->addWidget(caption(QStringLiteral("Kategori"), body));
     form->addWidget(kategori);
 
-    auto *sehir = lineField(QStringLiteral("sehir"), QStringLiteral("Şehir"),
-                            QStringLiteral("Örn: İstanbul"), false, body);
+    auto *sehir = lineField(QStringLiteral("sehir"),
+                            QStringLiteral("Şehir"),
+                            QStringLiteral("Örn: İstanbul"),
+                            false,
+                            body);
     bind(sehir, m_controller->sehirController, this);
-    auto *katilimci = lineField(QStringLiteral("maxKatilimci"), QStringLiteral("Max Katılımcı"),
-                                QStringLiteral("1"), true, body);
+    auto *katilimci = lineField(QStringLiteral("maxKatilimci"),
+                                QStringLiteral("Max Katılımcı"),
+                                QStringLiteral("1"),
+                                true,
+                                body);
     bind(katilimci, m_controller->maxKatilimciController, this);
     pair(sehir, QStringLiteral("Şehir"), katilimci, QStringLiteral("Max Katılımcı"));
     form->addStretch(1);
@@ -179,13 +197,14 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     auto *cancel = new QPushButton(QStringLiteral("İptal"), this);
     cancel->setObjectName(QStringLiteral("iptal"));
     cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: "
-                                         "none; padding: 8px 14px; font-weight: 600; }")
-                              .arg(AppTheme::css(AppTheme::textGray())));
+    cancel->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: "
+                       "none; padding: 8px 14px; font-weight: 600; }")
+            .arg(AppTheme::css(AppTheme::textGray())));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel);
-    m_publish = new BusyButton(Icons::icon(DanismanGlyph::check, Qt::white), QStringLiteral("Yayınla"),
-                               this);
+    m_publish = new BusyButton(
+        Icons::icon(DanismanGlyph::check, Qt::white), QStringLiteral("Yayınla"), this);
     m_publish->setObjectName(QStringLiteral("yayinla"));
     m_publish->setSolidColor(QColor(0x00, 0x5D, 0xA9), 42);
     m_publish->setDefault(true);
@@ -204,8 +223,8 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     baslik->setFocus();
 }
 
-QLineEdit *IlanOlusturDialog::lineField(const QString &name, const QString &label,
-                                        const QString &hint, bool numeric, QWidget *parent)
+QLineEdit *IlanOlusturDialog::lineField(
+    const QString &name, const QString &label, const QString &hint, bool numeric, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);

@@ -24,8 +24,11 @@ public:
     BusyButton *publishButton() const { return m_publish; }
 
 private:
-    QLineEdit *lineField(const QString &name, const QString &label, const QString &hint,
-                         bool numeric, QWidget *parent);
+    QLineEdit *lineField(const QString &name,
+                         const QString &label,
+                         const QString &hint,
+                         bool numeric,
+                         QWidget *parent);
     void refreshChips();
 
     std::shared_ptr<DanismanIlanController> m_controller;

@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace IlanSayfa {
 
 namespace {
@@ -30,6 +32,22 @@ QLinearGradient cokRenkli(const QRectF &r, const QList<QColor> &colors)
     for (int k = 0; k < colors.size(); ++k)
         g.setColorAt(colors.size() == 1 ? 0 : double(k) / (colors.size() - 1), colors.at(k));
     return g;
+}
+
+// A rounded box filled with `fill`, or plain: the page background with a
+// divider-coloured border.
+void kutu(QPainter &g, const QRectF &r, double radius, const std::optional<QBrush> &fill)
+{
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    if (fill) {
+        g.fillPath(p, *fill);
+        return;
+    }
+    g.fillPath(p, AppTheme::backgroundColor());
+    g.setPen(QPen(AppTheme::dividerColor(), 1));
+    g.drawPath(p);
 }
 
 // One chip of the sheet: filled with its gradient while selected.
@@ -55,28 +73,27 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainterPath p;
-        p.addRoundedRect(r, 12, 12);
         const bool on = isChecked();
-        if (on) {
-            g.fillPath(p, IlanGorunum::gradient(r, m_chip.from, m_chip.to));
-        } else {
-            g.fillPath(p, AppTheme::backgroundColor());
-            g.setPen(QPen(AppTheme::dividerColor(), 1));
-            g.drawPath(p);
-        }
+        kutu(g,
+             r,
+             12,
+             on ? std::optional<QBrush>(IlanGorunum::gradient(r, m_chip.from, m_chip.to))
+                : std::nullopt);
         double x = r.left() + 14;
         if (!m_chip.icon.isNull()) {
-            Icons::paint(g, QRectF(x, r.top(), 14, r.height()), m_chip.icon,
-                         on ? QColor(Qt::white) : AppTheme::textGray(), 13);
+            Icons::paint(g,
+                         QRectF(x, r.top(), 14, r.height()),
+                         m_chip.icon,
+                         on ? QColor(Qt::white) : AppTheme::textGray(),
+                         13);
             x += 20;
         }
         g.setFont(AppTypography::font(13, on ? 700 : 500));
         g.setPen(on ? QColor(Qt::white) : AppTheme::textBody());
         g.drawText(QRectF(x, r.top(), r.right() - x - 10, r.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, m_chip.label);
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   m_chip.label);
     }
 
 private:
@@ -87,7 +104,9 @@ private:
 class FooterButton : public QAbstractButton
 {
 public:
-    FooterButton(const QString &text, const IconGlyph &icon, QList<QColor> gradient,
+    FooterButton(const QString &text,
+                 const IconGlyph &icon,
+                 QList<QColor> gradient,
                  QWidget *parent)
         : QAbstractButton(parent)
         , m_icon(icon)
@@ -103,26 +122,17 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainterPath p;
-        p.addRoundedRect(r, 14, 14);
         const bool filled = !m_gradient.isEmpty();
-        if (filled) {
-            g.fillPath(p, cokRenkli(r, m_gradient));
-        } else {
-            g.fillPath(p, AppTheme::backgroundColor());
-            g.setPen(QPen(AppTheme::dividerColor(), 1));
-            g.drawPath(p);
-        }
+        kutu(g, r, 14, filled ? std::optional<QBrush>(cokRenkli(r, m_gradient)) : std::nullopt);
         const QColor fg = filled ? QColor(Qt::white) : AppTheme::textBody();
         g.setFont(AppTypography::font(14, 700));
         const int tw = QFontMetrics(g.font()).horizontalAdvance(text());
         const double x = r.center().x() - (tw + 22) / 2.0;
         Icons::paint(g, QRectF(x, r.top(), 16, r.height()), m_icon, fg, 14);
         g.setPen(fg);
-        g.drawText(QRectF(x + 22, r.top(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   text());
+        g.drawText(
+            QRectF(x + 22, r.top(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
 
 private:
@@ -170,8 +180,8 @@ void FiltreButonu::paintEvent(QPaintEvent *)
         g.setPen(QPen(AppTheme::dividerColor(), 1));
         g.drawPath(path);
     }
-    Icons::paint(g, box, DanismanGlyph::sliders,
-                 m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
+    Icons::paint(
+        g, box, DanismanGlyph::sliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
     if (m_count > 0) {
         const QRectF badge(width() - 18, 0, 16, 16);
         g.setPen(Qt::NoPen);
@@ -203,9 +213,8 @@ void Shimmer::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
-    const double v = m_clock.state() == QAbstractAnimation::Running
-                         ? m_clock.currentValue().toDouble()
-                         : 0.5;
+    const double v
+        = m_clock.state() == QAbstractAnimation::Running ? m_clock.currentValue().toDouble() : 0.5;
     const QColor d = AppTheme::dividerColor();
     QLinearGradient sweep(0, 0, width(), 0);
     sweep.setColorAt(std::clamp(v - 0.3, 0.0, 1.0), d);
@@ -258,12 +267,16 @@ QLabel *label(const QString &text, int size, int weight, const QColor &color, QW
 {
     auto *l = new QLabel(text, parent);
     l->setFont(AppTypography::font(size, weight));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
     return l;
 }
 
-QWidget *bosDurum(const IconGlyph &icon, const QString &title, const QString &subtitle,
-                  QLabel **subtitleLabel, QWidget *parent)
+QWidget *bosDurum(const IconGlyph &icon,
+                  const QString &title,
+                  const QString &subtitle,
+                  QLabel **subtitleLabel,
+                  QWidget *parent)
 {
     auto *w = new QWidget(parent);
     auto *v = new QVBoxLayout(w);
@@ -321,12 +334,13 @@ void girisAnimasyonu(QWidget *widget)
     anim->setDuration(500);
     const QMargins base = widget->contentsMargins();
     QPointer<QWidget> guard(widget);
-    QObject::connect(anim, &QVariantAnimation::valueChanged, widget, [guard, fade, base](const QVariant &v) {
-        const double u = 1 - v.toDouble();
-        fade->setOpacity(1 - u * u);
-        guard->setContentsMargins(base.left(), base.top() + int(20 * u * u * u), base.right(),
-                                  base.bottom());
-    });
+    QObject::connect(
+        anim, &QVariantAnimation::valueChanged, widget, [guard, fade, base](const QVariant &v) {
+            const double u = 1 - v.toDouble();
+            fade->setOpacity(1 - u * u);
+            guard->setContentsMargins(
+                base.left(), base.top() + int(20 * u * u * u), base.right(), base.bottom());
+        });
     QObject::connect(anim, &QVariantAnimation::finished, widget, [guard, base] {
         guard->setGraphicsEffect(nullptr);
         guard->setContentsMargins(base);
@@ -361,8 +375,9 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     QStringList stops;
     for (int k = 0; k < m_config.gradient.size(); ++k)
         stops << QStringLiteral("stop:%1 %2")
-                     .arg(m_config.gradient.size() == 1 ? 0.0
-                                                        : double(k) / (m_config.gradient.size() - 1))
+                     .arg(m_config.gradient.size() == 1
+                              ? 0.0
+                              : double(k) / (m_config.gradient.size() - 1))
                      .arg(m_config.gradient.at(k).name());
     header->setStyleSheet(QStringLiteral("#filtreBaslik { border-top-left-radius: 28px; "
                                          "border-top-right-radius: 28px; background: "
@@ -465,8 +480,8 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
         refresh();
     });
     fh->addWidget(m_clear, 2);
-    m_apply = new FooterButton(QStringLiteral("Filtreleri Uygula"), DanismanGlyph::check,
-                               m_config.gradient, footer);
+    m_apply = new FooterButton(
+        QStringLiteral("Filtreleri Uygula"), DanismanGlyph::check, m_config.gradient, footer);
     m_apply->setObjectName(QStringLiteral("sheetUygula"));
     connect(m_apply, &QAbstractButton::clicked, this, [this] {
         m_config.apply();

@@ -56,8 +56,11 @@ public:
 };
 
 // A round tinted disc with an icon, a title and a smaller line below.
-QWidget *bosDurum(const IconGlyph &icon, const QString &title, const QString &subtitle,
-                  QLabel **subtitleLabel, QWidget *parent);
+QWidget *bosDurum(const IconGlyph &icon,
+                  const QString &title,
+                  const QString &subtitle,
+                  QLabel **subtitleLabel,
+                  QWidget *parent);
 QLabel *label(const QString &text, int size, int weight, const QColor &color, QWidget *parent);
 // The red "Filtreleri temizle" link.
 QAbstractButton *filtreleriTemizle(QWidget *parent);

@@ -37,16 +37,31 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
     const QColor greyTo(0x90, 0xA4, 0xAE);
     const QList<Chip> kategoriler{
         {QStringLiteral("Tümü"), QStringLiteral("Tümü"), {}, grey, greyTo},
-        {QStringLiteral("Psikoloji"), QStringLiteral("Psikoloji"), DanismanGlyph::brain,
-         QColor(0x7B, 0x1F, 0xA2), QColor(0xCE, 0x93, 0xD8)},
-        {QStringLiteral("Eğitim"), QStringLiteral("Eğitim"), Fa::graduationCap,
-         QColor(0x00, 0x5D, 0xA9), QColor(0x00, 0xAE, 0xEF)},
-        {QStringLiteral("Kariyer"), QStringLiteral("Kariyer"), Fa::briefcase,
-         QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0xB7, 0x4D)},
-        {QStringLiteral("Aile"), QStringLiteral("Aile"), DanismanGlyph::family,
-         QColor(0xAD, 0x14, 0x57), QColor(0xF4, 0x8F, 0xB1)},
-        {QStringLiteral("Kişisel Gelişim"), QStringLiteral("Kişisel Gelişim"), DanismanGlyph::seedling,
-         QColor(0x00, 0x69, 0x5C), QColor(0x4D, 0xB6, 0xAC)},
+        {QStringLiteral("Psikoloji"),
+         QStringLiteral("Psikoloji"),
+         DanismanGlyph::brain,
+         QColor(0x7B, 0x1F, 0xA2),
+         QColor(0xCE, 0x93, 0xD8)},
+        {QStringLiteral("Eğitim"),
+         QStringLiteral("Eğitim"),
+         Fa::graduationCap,
+         QColor(0x00, 0x5D, 0xA9),
+         QColor(0x00, 0xAE, 0xEF)},
+        {QStringLiteral("Kariyer"),
+         QStringLiteral("Kariyer"),
+         Fa::briefcase,
+         QColor(0xE6, 0x51, 0x00),
+         QColor(0xFF, 0xB7, 0x4D)},
+        {QStringLiteral("Aile"),
+         QStringLiteral("Aile"),
+         DanismanGlyph::family,
+         QColor(0xAD, 0x14, 0x57),
+         QColor(0xF4, 0x8F, 0xB1)},
+        {QStringLiteral("Kişisel Gelişim"),
+         QStringLiteral("Kişisel Gelişim"),
+         DanismanGlyph::seedling,
+         QColor(0x00, 0x69, 0x5C),
+         QColor(0x4D, 0xB6, 0xAC)},
     };
     const QList<Chip> tipler{
         {QStringLiteral("Tümü"), QString(), {}, grey, greyTo},
@@ -57,10 +72,16 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
     };
     const QList<Chip> siralar{
         {QStringLiteral("Varsayılan"), QStringLiteral("varsayilan"), {}, grey, greyTo},
-        {QStringLiteral("Fiyata Göre"), QStringLiteral("fiyat"), DanismanGlyph::lira,
-         QColor(0x2E, 0x7D, 0x32), QColor(0x66, 0xBB, 0x6A)},
-        {QStringLiteral("Süreye Göre"), QStringLiteral("sure"), Fa::clock,
-         QColor(0xE6, 0x51, 0x00), QColor(0xFF, 0x8F, 0x00)},
+        {QStringLiteral("Fiyata Göre"),
+         QStringLiteral("fiyat"),
+         DanismanGlyph::lira,
+         QColor(0x2E, 0x7D, 0x32),
+         QColor(0x66, 0xBB, 0x6A)},
+        {QStringLiteral("Süreye Göre"),
+         QStringLiteral("sure"),
+         Fa::clock,
+         QColor(0xE6, 0x51, 0x00),
+         QColor(0xFF, 0x8F, 0x00)},
     };
     return {{QStringLiteral("Kategori"), DanismanGlyph::layerGroup, kategoriler},
             {QStringLiteral("İlan Tipi"), DanismanGlyph::clipboardList, tipler},
@@ -83,21 +104,24 @@ IlanlarView::IlanlarView(QWidget *parent)
     m_govde = new IlanListeGovdesi(IlanGorunum::Kip::genel, 6, this);
     QWidget *searchRow = buildSearchRow();
     m_govde->addUstSatir(searchRow, 4);
-    m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList, QStringLiteral("İlan bulunamadı"),
+    m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList,
+                                  QStringLiteral("İlan bulunamadı"),
                                   QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"),
-                                  nullptr, m_govde);
+                                  nullptr,
+                                  m_govde);
     m_empty->setObjectName(QStringLiteral("bosDurum"));
     m_govde->addDurum(m_empty);
     column->addWidget(m_govde);
 
-    connect(m_govde, &IlanListeGovdesi::kartTiklandi, this,
+    connect(m_govde,
+            &IlanListeGovdesi::kartTiklandi,
+            this,
             [this](int row, IlanKartDelegate::Alan alan) { onCardClicked(row, int(alan)); });
-    connect(m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this,
-            &IlanlarView::clearFilters);
+    connect(
+        m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this, &IlanlarView::clearFilters);
 
     m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this,
-            [this] { sendSearch(m_search->text()); });
+    connect(&m_debounce, &QTimer::timeout, this, [this] { sendSearch(m_search->text()); });
 
     m_controller->isLoading.subscribe(this, [this] { refreshList(); });
     m_controller->ilanlar.subscribe(this, [this] { refreshList(); });
@@ -178,7 +202,8 @@ QWidget *IlanlarView::buildSearchRow()
     m_clearSearch->setCursor(Qt::PointingHandCursor);
     m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
     m_clearSearch->setIconSize(QSize(12, 12));
-    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty() || !m_search->text().isEmpty());
+    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                              || !m_search->text().isEmpty());
     connect(m_clearSearch, &QToolButton::clicked, this, [this] {
         m_debounce.stop();
         m_search->clear();
@@ -262,8 +287,12 @@ void IlanlarView::openFilterSheet()
         else
             m_secim.siralama = value;
     };
-    config.clear = [this] { clearFilters(); };
-    config.apply = [this] { applyFilters(); };
+    config.clear = [this] {
+        clearFilters();
+    };
+    config.apply = [this] {
+        applyFilters();
+    };
     m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
 }
 

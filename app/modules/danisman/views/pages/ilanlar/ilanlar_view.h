@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ilan_sayfa_parcalari.h"
 #include "ilan_filtresi.h"
+#include "ilan_sayfa_parcalari.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -28,8 +28,8 @@ const QColor kGreenTo(0x38, 0xEF, 0x7D);
 const QColor kAmber(0xFF, 0xC1, 0x07);
 const QColor kAmberTo(0xFF, 0x98, 0x00);
 
-QLabel *gradientIconLabel(const IconGlyph &glyph, const QColor &from, const QColor &to,
-                          QWidget *parent)
+QLabel *
+gradientIconLabel(const IconGlyph &glyph, const QColor &from, const QColor &to, QWidget *parent)
 {
     auto *l = new QLabel(parent);
     l->setFixedSize(22, 22);
@@ -58,13 +58,16 @@ IlanlarimView::IlanlarimView(bool showShell, QWidget *parent)
     m_govde->addUstSatir(m_stats, 4);
 
     m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList,
-                                  QStringLiteral("Henüz ilan oluşturmadınız"), QString(),
-                                  &m_emptyHint, m_govde);
+                                  QStringLiteral("Henüz ilan oluşturmadınız"),
+                                  QString(),
+                                  &m_emptyHint,
+                                  m_govde);
     m_empty->setObjectName(QStringLiteral("bosDurum"));
     m_govde->addDurum(m_empty);
     m_filterEmpty = IlanSayfa::bosDurum(DanismanGlyph::filterOff,
                                         QStringLiteral("Filtre sonucu ilan yok"),
-                                        QStringLiteral("Filtre kriterlerinizi değiştirin"), nullptr,
+                                        QStringLiteral("Filtre kriterlerinizi değiştirin"),
+                                        nullptr,
                                         m_govde);
     m_filterEmpty->setObjectName(QStringLiteral("filtreBos"));
     m_govde->addDurum(m_filterEmpty);
@@ -83,16 +86,20 @@ IlanlarimView::IlanlarimView(bool showShell, QWidget *parent)
         column->addWidget(m_govde);
     }
 
-    connect(m_govde, &IlanListeGovdesi::kartTiklandi, this,
+    connect(m_govde,
+            &IlanListeGovdesi::kartTiklandi,
+            this,
             [this](int row, IlanKartDelegate::Alan alan) { onCardClicked(row, int(alan)); });
-    connect(m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this,
-            [this] { setSelectedDurum(QString()); });
+    connect(m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this, [this] {
+        setSelectedDurum(QString());
+    });
 
     m_controller->ilanlarim.subscribe(this, [this] { refreshList(); });
     m_controller->isLoadingIlanlarim.subscribe(this, [this] { refreshList(); });
-    m_controller->busyIds.subscribe(this,
-                                    [this] { m_govde->model()->setMesgul(m_controller->busyIds()); });
-    m_controller->isCreating.subscribe(this, [this] { m_yeni->setBusy(m_controller->isCreating()); });
+    m_controller->busyIds.subscribe(
+        this, [this] { m_govde->model()->setMesgul(m_controller->busyIds()); });
+    m_controller->isCreating.subscribe(this,
+                                       [this] { m_yeni->setBusy(m_controller->isCreating()); });
     m_yeni->setBusy(m_controller->isCreating());
 
     IlanSayfa::girisAnimasyonu(header);
@@ -111,8 +118,8 @@ QWidget *IlanlarimView::buildHeaderRow()
     auto *row = new QWidget(m_govde);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    m_yeni = new BusyButton(Icons::icon(DanismanGlyph::plus, Qt::white), QStringLiteral("Yeni İlan"),
-                            row);
+    m_yeni = new BusyButton(
+        Icons::icon(DanismanGlyph::plus, Qt::white), QStringLiteral("Yeni İlan"), row);
     m_yeni->setObjectName(QStringLiteral("yeniIlan"));
     m_yeni->setSolidColor(kBlue, 46);
     m_yeni->setMinimumWidth(140);
@@ -137,8 +144,11 @@ QWidget *IlanlarimView::buildStatsRow()
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(8, 10, 8, 10);
     h->setSpacing(0);
-    const auto cell = [&](const IconGlyph &icon, const QColor &from, const QColor &to,
-                          const QString &caption, const QString &name) {
+    const auto cell = [&](const IconGlyph &icon,
+                          const QColor &from,
+                          const QColor &to,
+                          const QString &caption,
+                          const QString &name) {
         auto *w = new QWidget(strip);
         auto *v = new QVBoxLayout(w);
         v->setContentsMargins(0, 0, 0, 0);
@@ -161,13 +171,19 @@ QWidget *IlanlarimView::buildStatsRow()
             QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::dividerColor())));
         h->addWidget(d, 0, Qt::AlignVCenter);
     };
-    m_aktif = cell(Fa::circleCheck, kGreen, kGreenTo, QStringLiteral("Aktif"),
-                   QStringLiteral("aktifSayisi"));
+    m_aktif = cell(
+        Fa::circleCheck, kGreen, kGreenTo, QStringLiteral("Aktif"), QStringLiteral("aktifSayisi"));
     divider();
-    m_pasif = cell(DanismanGlyph::circlePause, kAmber, kAmberTo, QStringLiteral("Pasif"),
+    m_pasif = cell(DanismanGlyph::circlePause,
+                   kAmber,
+                   kAmberTo,
+                   QStringLiteral("Pasif"),
                    QStringLiteral("pasifSayisi"));
     divider();
-    m_toplam = cell(DanismanGlyph::fileLines, kBlue, kBlueTo, QStringLiteral("Toplam"),
+    m_toplam = cell(DanismanGlyph::fileLines,
+                    kBlue,
+                    kBlueTo,
+                    QStringLiteral("Toplam"),
                     QStringLiteral("toplamSayisi"));
     return strip;
 }
@@ -226,16 +242,32 @@ void IlanlarimView::openFilterSheet()
     config.gradient = {kBlue, kBlueTo};
     config.bolumler = {{QStringLiteral("İlan Durumu"),
                         IlanGlyph::filter,
-                        {Chip{QStringLiteral("Tümü"), QString(), {}, QColor(0x60, 0x7D, 0x8B),
+                        {Chip{QStringLiteral("Tümü"),
+                              QString(),
+                              {},
+                              QColor(0x60, 0x7D, 0x8B),
                               QColor(0x90, 0xA4, 0xAE)},
-                         Chip{QStringLiteral("Aktif"), QStringLiteral("aktif"), DanismanGlyph::check,
-                              kGreen, kGreenTo},
-                         Chip{QStringLiteral("Pasif"), QStringLiteral("pasif"), DanismanGlyph::pause,
-                              kAmber, kAmberTo}}}};
-    config.value = [this](int) { return m_selectedDurum; };
-    config.set = [this](int, const QString &value) { setSelectedDurum(value); };
-    config.clear = [this] { setSelectedDurum(QString()); };
-    config.apply = [] {};
+                         Chip{QStringLiteral("Aktif"),
+                              QStringLiteral("aktif"),
+                              DanismanGlyph::check,
+                              kGreen,
+                              kGreenTo},
+                         Chip{QStringLiteral("Pasif"),
+                              QStringLiteral("pasif"),
+                              DanismanGlyph::pause,
+                              kAmber,
+                              kAmberTo}}}};
+    config.value = [this](int) {
+        return m_selectedDurum;
+    };
+    config.set = [this](int, const QString &value) {
+        setSelectedDurum(value);
+    };
+    config.clear = [this] {
+        setSelectedDurum(QString());
+    };
+    config.apply = [] {
+    };
     m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
 }
 
@@ -247,7 +279,8 @@ void IlanlarimView::openCreateDialog()
     // the dialog only when it may open.
     bool requested = false;
     const auto connection = connect(m_controller.get(),
-                                    &DanismanIlanController::createDialogRequested, this,
+                                    &DanismanIlanController::createDialogRequested,
+                                    this,
                                     [&requested] { requested = true; });
     m_controller->showCreateIlanDialog();
     disconnect(connection);
@@ -285,14 +318,19 @@ void IlanlarimView::showDeleteDialog(qint64 id, const QString &baslik)
 {
     if (m_controller->busyIds->contains(id))
         return;
-    auto *dialog = new ConfirmDialog(
-        QStringLiteral("İlanı Sil"),
-        QStringLiteral("\"") + baslik + QStringLiteral("\" ilanını silmek istediğinize emin misiniz?"),
-        QStringLiteral("Sil"), window(), QStringLiteral("İptal"), QColor(0xE5, 0x39, 0x35));
+    auto *dialog
+        = new ConfirmDialog(QStringLiteral("İlanı Sil"),
+                            QStringLiteral("\"") + baslik
+                                + QStringLiteral("\" ilanını silmek istediğinize emin misiniz?"),
+                            QStringLiteral("Sil"),
+                            window(),
+                            QStringLiteral("İptal"),
+                            QColor(0xE5, 0x39, 0x35));
     dialog->setObjectName(QStringLiteral("ilanSilDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto controller = m_controller;
-    connect(dialog, &QDialog::accepted, this,
-            [controller, id] { Guarded::start(controller->deleteIlan(id)); });
+    connect(dialog, &QDialog::accepted, this, [controller, id] {
+        Guarded::start(controller->deleteIlan(id));
+    });
     dialog->open();
 }
