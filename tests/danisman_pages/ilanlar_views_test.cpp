@@ -479,7 +479,8 @@ private Q_SLOTS:
         click(g, 1, IlanKartDelegate::Alan::sil);
         auto *dialog = visibleChild<ConfirmDialog>(&view);
         QVERIFY(dialog);
-        QVERIFY(dialog->findChild<QLabel *>(QString(), Qt::FindChildrenRecursively));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("İlanı Sil"));
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("confirmIcon")));
         dialog->reject();
         QCoreApplication::processEvents();
         QTest::qWait(50);
@@ -678,6 +679,13 @@ private Q_SLOTS:
             view.govde()->model()->toggle(13);
             for (int w : {500, 900, 1400})
                 TestSupport::saveScreenshot(&view, QStringLiteral("ilanlarim"), w, 900);
+            view.resize(900, 900);
+            view.show();
+            click(view.govde(), 0, IlanKartDelegate::Alan::sil);
+            if (auto *ask = visibleChild<ConfirmDialog>(&view)) {
+                TestSupport::saveScreenshot(ask, QStringLiteral("ilan_sil"));
+                ask->reject();
+            }
             view.newButton()->click();
             if (view.createDialog())
                 TestSupport::saveScreenshot(view.createDialog(), QStringLiteral("ilan_olustur"));

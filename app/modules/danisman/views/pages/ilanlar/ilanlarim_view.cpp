@@ -325,7 +325,8 @@ void IlanlarimView::showDeleteDialog(qint64 id, const QString &baslik)
                             QStringLiteral("Sil"),
                             window(),
                             QStringLiteral("İptal"),
-                            QColor(0xE5, 0x39, 0x35));
+                            QColor(0xE5, 0x39, 0x35),
+                            DanismanGlyph::trash);
     dialog->setObjectName(QStringLiteral("ilanSilDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto controller = m_controller;
