@@ -12,6 +12,7 @@
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/danisman/views/pages/ilanlar/ilanlarim_view.h"
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/danisman/views/pages/profil/danisman_profil_duzenle_view.h"
@@ -66,6 +67,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/danisman/istatistikler"),
          [] { return new IstatistiklerView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/danisman/ilanlarim"),
+         [] { return new IlanlarimView(true); },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/danisman/ayarlar"),

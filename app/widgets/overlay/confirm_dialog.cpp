@@ -5,6 +5,7 @@
 #include "widgets/icons/icon_label.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -81,8 +81,13 @@ QCoro::Task<> DanismanIlanController::fetchIlanlar(std::optional<QString> arama,
     auto self = sharedAs<DanismanIlanController>();
     const quint64 seq = ++m_ilanlarSeq;
     isLoading = true;
-    const ApiResponse r = co_await DanismanApiService::getDanismanIlanlari(
-        100, ilanTipi.value_or(QString()), {}, arama.value_or(QString()));
+    // Arguments are named, never temporaries of the co_await expression:
+    // GCC 12 destroys those twice.
+    const QString tip = ilanTipi.value_or(QString());
+    const QString kategori;
+    const QString metin = arama.value_or(QString());
+    const ApiResponse r
+        = co_await DanismanApiService::getDanismanIlanlari(100, tip, kategori, metin);
     if (seq != m_ilanlarSeq)
         co_return; // a newer load has been asked for
     if (r.success && !r.payload().is_null())
@@ -110,7 +115,10 @@ QCoro::Task<> DanismanIlanController::searchIlanlar(QString text)
 {
     auto self = sharedAs<DanismanIlanController>();
     searchQuery = text;
-    co_await fetchIlanlar(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    const std::optional<QString> arama
+        = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+    QCoro::Task<> load = fetchIlanlar(arama);
+    co_await std::move(load);
 }
 
 QCoro::Task<> DanismanIlanController::selectKategori(QString label)
@@ -120,11 +128,14 @@ QCoro::Task<> DanismanIlanController::selectKategori(QString label)
     const std::optional<QString> arama
         = searchQuery().isEmpty() ? std::nullopt : std::optional<QString>(searchQuery());
     if (label == u"Tümü") {
-        co_await fetchIlanlar(arama);
+        QCoro::Task<> load = fetchIlanlar(arama);
+        co_await std::move(load);
         co_return;
     }
     const QString kod = IlanTipleri::kod(label);
-    co_await fetchIlanlar(arama, kod.isEmpty() ? std::nullopt : std::optional<QString>(kod));
+    const std::optional<QString> tip = kod.isEmpty() ? std::nullopt : std::optional<QString>(kod);
+    QCoro::Task<> load = fetchIlanlar(arama, tip);
+    co_await std::move(load);
 }
 
 void DanismanIlanController::showCreateIlanDialog()
@@ -225,8 +236,8 @@ QCoro::Task<> DanismanIlanController::updateIlanDurumu(qint64 id, QString durum)
     if (!user || !markBusy(id))
         co_return;
     auto self = sharedAs<DanismanIlanController>();
-    const ApiResponse r
-        = co_await DanismanApiService::danismanIlanGuncelle(durumGovdesi(id, user->id, durum));
+    const Json body = durumGovdesi(id, user->id, durum);
+    const ApiResponse r = co_await DanismanApiService::danismanIlanGuncelle(body);
     clearBusy(id);
     if (!r.success) {
         DanismanSnackbar::error(QStringLiteral("Hata"), r.message);

@@ -11,6 +11,8 @@
 #include "pages/danismanlar/danismanlar_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/harita/danisman_harita_view.h"
+#include "pages/ilanlar/ilanlar_view.h"
+#include "pages/ilanlar/ilanlarim_view.h"
 #include "pages/istatistikler_view.h"
 #include "pages/kesfet/kesfet_view.h"
 #include "pages/mesajlar_view.h"
@@ -29,8 +31,6 @@ struct Awaited
 };
 // Entries whose pages other modules build; each leads to "yakında" until then.
 constexpr Awaited kAwaited[] = {
-    {2, "/danisman/ilanlar"},
-    {5, "/danisman/ilanlarim"},
     {6, "/danisman/randevularim"},
     {17, "/danisman/nuvela-ai"},
     {19, "/danisman/soru-bankasi"},
@@ -98,7 +98,12 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return new DanismanlarView;
          }},
-        {2, QStringLiteral("İlanlar"), QStringLiteral("ilanlar"), yakinda(2)},
+        {2,
+         QStringLiteral("İlanlar"),
+         QStringLiteral("ilanlar"),
+         [](QWidget *) {
+             return new IlanlarView;
+         }},
         {3,
          QStringLiteral("Keşfet"),
          QStringLiteral("kesfet"),
@@ -111,7 +116,7 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return new DanismanProfilView;
          }},
-        {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), yakinda(5)},
+        {5, QStringLiteral("İlanlarım"), QStringLiteral("ilanlarim"), embedded<IlanlarimView>()},
         {6,
          QStringLiteral("Randevularım"),
          QStringLiteral("randevularim"),

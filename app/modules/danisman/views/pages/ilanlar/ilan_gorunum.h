@@ -1,0 +1,48 @@
+#pragma once
+
+#include "modules/danisman/views/danisman_glyphs.h"
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QString>
+
+class QLinearGradient;
+class QPainter;
+class QRectF;
+
+// How a listing's kind and status look on the listing cards.
+namespace IlanGorunum {
+// The all-listings page colours unknown kinds by card position; the own
+// listings page in the brand blue.
+enum class Kip { genel, kendi };
+
+struct Tip
+{
+    QString etiket;
+    QString kisaEtiket; // the label's first blank-separated word
+    IconGlyph icon;
+    QColor from;
+    QColor to;
+};
+Tip tip(const QString &kod, int position, Kip kip);
+
+struct Durum
+{
+    QString etiket;
+    IconGlyph icon;
+    QColor from;
+    QColor to;
+};
+Durum durum(const QString &kod, Kip kip);
+
+// `sure` and " dk".
+QString sureMetni(qint64 sure);
+QLinearGradient
+gradient(const QRectF &rect, const QColor &from, const QColor &to, bool diagonal = true);
+} // namespace IlanGorunum
+
+// Glyphs of the listing pages beyond the shared sets.
+namespace IlanGlyph {
+inline constexpr IconGlyph sortDown{IconFont::faSolid, 0xF884};
+inline constexpr IconGlyph filter{IconFont::faSolid, 0xF0B0};
+} // namespace IlanGlyph

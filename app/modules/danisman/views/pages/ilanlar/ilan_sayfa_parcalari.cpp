@@ -1,0 +1,564 @@
+#include "ilan_sayfa_parcalari.h"
+
+#include "ilan_gorunum.h"
+
+#include "core/navigation/ui_animations.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/adaptive_scrollbar.h"
+#include "widgets/flow_layout.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace IlanSayfa {
+
+namespace {
+QLinearGradient cokRenkli(const QRectF &r, const QList<QColor> &colors)
+{
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    for (int k = 0; k < colors.size(); ++k)
+        g.setColorAt(colors.size() == 1 ? 0 : double(k) / (colors.size() - 1), colors.at(k));
+    return g;
+}
+
+// A rounded box filled with `fill`, or plain: the page background with a
+// divider-coloured border.
+void kutu(QPainter &g, const QRectF &r, double radius, const std::optional<QBrush> &fill)
+{
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath p;
+    p.addRoundedRect(r, radius, radius);
+    if (fill) {
+        g.fillPath(p, *fill);
+        return;
+    }
+    g.fillPath(p, AppTheme::backgroundColor());
+    g.setPen(QPen(AppTheme::dividerColor(), 1));
+    g.drawPath(p);
+}
+
+// One chip of the sheet: filled with its gradient while selected.
+class GradientChip : public QAbstractButton
+{
+public:
+    GradientChip(const FiltreSheet::Chip &chip, QWidget *parent)
+        : QAbstractButton(parent)
+        , m_chip(chip)
+    {
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setText(chip.label);
+        setAccessibleName(chip.label);
+        setFont(AppTypography::font(13, 500));
+        const int iconW = chip.icon.isNull() ? 0 : 20;
+        setFixedSize(QFontMetrics(AppTypography::font(13, 700)).horizontalAdvance(chip.label) + 28
+                         + iconW,
+                     36);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const bool on = isChecked();
+        kutu(g,
+             r,
+             12,
+             on ? std::optional<QBrush>(IlanGorunum::gradient(r, m_chip.from, m_chip.to))
+                : std::nullopt);
+        double x = r.left() + 14;
+        if (!m_chip.icon.isNull()) {
+            Icons::paint(g,
+                         QRectF(x, r.top(), 14, r.height()),
+                         m_chip.icon,
+                         on ? QColor(Qt::white) : AppTheme::textGray(),
+                         13);
+            x += 20;
+        }
+        g.setFont(AppTypography::font(13, on ? 700 : 500));
+        g.setPen(on ? QColor(Qt::white) : AppTheme::textBody());
+        g.drawText(QRectF(x, r.top(), r.right() - x - 10, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   m_chip.label);
+    }
+
+private:
+    FiltreSheet::Chip m_chip;
+};
+
+// A footer button: plain, or filled with a gradient.
+class FooterButton : public QAbstractButton
+{
+public:
+    FooterButton(const QString &text,
+                 const IconGlyph &icon,
+                 QList<QColor> gradient,
+                 QWidget *parent)
+        : QAbstractButton(parent)
+        , m_icon(icon)
+        , m_gradient(std::move(gradient))
+    {
+        setText(text);
+        setAccessibleName(text);
+        setCursor(Qt::PointingHandCursor);
+        setFixedHeight(48);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter g(this);
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const bool filled = !m_gradient.isEmpty();
+        kutu(g, r, 14, filled ? std::optional<QBrush>(cokRenkli(r, m_gradient)) : std::nullopt);
+        const QColor fg = filled ? QColor(Qt::white) : AppTheme::textBody();
+        g.setFont(AppTypography::font(14, 700));
+        const int tw = QFontMetrics(g.font()).horizontalAdvance(text());
+        const double x = r.center().x() - (tw + 22) / 2.0;
+        Icons::paint(g, QRectF(x, r.top(), 16, r.height()), m_icon, fg, 14);
+        g.setPen(fg);
+        g.drawText(
+            QRectF(x + 22, r.top(), tw + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+
+private:
+    IconGlyph m_icon;
+    QList<QColor> m_gradient;
+};
+} // namespace
+
+// --- filter button -----------------------------------------------------------
+
+FiltreButonu::FiltreButonu(const QColor &from, const QColor &to, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_from(from)
+    , m_to(to)
+{
+    setObjectName(QStringLiteral("filtreButonu"));
+    setFixedSize(52, 52);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Filtrele"));
+    setAccessibleName(QStringLiteral("Filtrele"));
+}
+
+void FiltreButonu::setCount(int count)
+{
+    m_count = count;
+    update();
+}
+
+void FiltreButonu::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 4.5, 47, 47);
+    QPainterPath path;
+    path.addRoundedRect(box, 14, 14);
+    if (m_count > 0) {
+        for (int k = 3; k > 0; --k) {
+            QPainterPath glow;
+            glow.addRoundedRect(box.adjusted(-k, -k + 2, k, k + 2), 14 + k, 14 + k);
+            g.fillPath(glow, withOpacity(m_from, 0.08));
+        }
+        g.fillPath(path, IlanGorunum::gradient(box, m_from, m_to));
+    } else {
+        g.fillPath(path, AppTheme::surfaceColor());
+        g.setPen(QPen(AppTheme::dividerColor(), 1));
+        g.drawPath(path);
+    }
+    Icons::paint(
+        g, box, DanismanGlyph::sliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
+    if (m_count > 0) {
+        const QRectF badge(width() - 18, 0, 16, 16);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(0xE5, 0x39, 0x35));
+        g.drawEllipse(badge);
+        g.setPen(Qt::white);
+        g.setFont(AppTypography::font(9, 700));
+        g.drawText(badge, Qt::AlignCenter, QString::number(m_count));
+    }
+}
+
+// --- skeleton ----------------------------------------------------------------
+
+Shimmer::Shimmer(int cards, QWidget *parent)
+    : QWidget(parent)
+    , m_cards(cards)
+{
+    setObjectName(QStringLiteral("yukleniyor"));
+    m_clock.setStartValue(0.0);
+    m_clock.setEndValue(1.0);
+    m_clock.setDuration(1500);
+    m_clock.setLoopCount(-1);
+    QObject::connect(&m_clock, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    if (UiAnimations::enabled())
+        m_clock.start();
+}
+
+void Shimmer::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    const double v
+        = m_clock.state() == QAbstractAnimation::Running ? m_clock.currentValue().toDouble() : 0.5;
+    const QColor d = AppTheme::dividerColor();
+    QLinearGradient sweep(0, 0, width(), 0);
+    sweep.setColorAt(std::clamp(v - 0.3, 0.0, 1.0), d);
+    sweep.setColorAt(std::clamp(v, 0.0, 1.0), withOpacity(d, 0.4));
+    sweep.setColorAt(std::clamp(v + 0.3, 0.0, 1.0), d);
+    const auto shape = [&](const QRectF &r, double radius) {
+        QPainterPath p;
+        p.addRoundedRect(r, radius, radius);
+        g.fillPath(p, sweep);
+    };
+    for (int i = 0; i < m_cards; ++i) {
+        const QRectF card(0.5, i * 80.0 + 0.5, width() - 1, 74);
+        QPainterPath p;
+        p.addRoundedRect(card, 16, 16);
+        g.fillPath(p, AppTheme::surfaceColor());
+        g.setPen(QPen(d, 1));
+        g.drawPath(p);
+        g.setPen(Qt::NoPen);
+        const double top = card.top() + 14;
+        shape(QRectF(card.left() + 14, top, 46, 46), 14);
+        shape(QRectF(card.left() + 74, top + 8, 130, 13), 8);
+        shape(QRectF(card.left() + 74, top + 27, 90, 10), 8);
+        shape(QRectF(card.right() - 82, top + 13, 40, 20), 10);
+        shape(QRectF(card.right() - 34, top + 13, 20, 20), 10);
+    }
+}
+
+// --- list ----------------------------------------------------------------------
+
+KartListesi::KartListesi(QWidget *parent)
+    : QListView(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(24);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    viewport()->setAutoFillBackground(false);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    AdaptiveScrollbar::attach(this);
+}
+
+// --- small pieces ----------------------------------------------------------------
+
+QLabel *label(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(AppTypography::font(size, weight));
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
+    return l;
+}
+
+QWidget *bosDurum(const IconGlyph &icon,
+                  const QString &title,
+                  const QString &subtitle,
+                  QLabel **subtitleLabel,
+                  QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(40, 40, 40, 40);
+    v->addStretch(1);
+    auto *disc = new QLabel(w);
+    disc->setFixedSize(80, 80);
+    disc->setAlignment(Qt::AlignCenter);
+    disc->setPixmap(Icons::pixmap(icon, 30, AppTheme::textGray(), w->devicePixelRatioF()));
+    disc->setStyleSheet(QStringLiteral("background: %1; border-radius: 40px;")
+                            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12))));
+    v->addWidget(disc, 0, Qt::AlignHCenter);
+    v->addSpacing(14);
+    auto *t = label(title, 16, 700, AppTheme::textDark(), w);
+    t->setObjectName(QStringLiteral("bosBaslik"));
+    t->setAlignment(Qt::AlignCenter);
+    v->addWidget(t, 0, Qt::AlignHCenter);
+    v->addSpacing(4);
+    auto *s = label(subtitle, 13, 400, AppTheme::textGray(), w);
+    s->setObjectName(QStringLiteral("bosAlt"));
+    s->setAlignment(Qt::AlignCenter);
+    s->setWordWrap(true);
+    v->addWidget(s);
+    v->addStretch(2);
+    if (subtitleLabel)
+        *subtitleLabel = s;
+    return w;
+}
+
+QAbstractButton *filtreleriTemizle(QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("filtreleriTemizle"));
+    b->setText(QStringLiteral("Filtreleri temizle"));
+    b->setIcon(Icons::icon(DanismanGlyph::filterOff, QColor(0xE5, 0x39, 0x35)));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(AppTypography::font(12, 600));
+    b->setStyleSheet(
+        QStringLiteral("QToolButton { color: #E53935; border: none; background: transparent; }"));
+    return b;
+}
+
+void girisAnimasyonu(QWidget *widget)
+{
+    if (!UiAnimations::enabled())
+        return;
+    auto *fade = new QGraphicsOpacityEffect(widget);
+    fade->setOpacity(0.0);
+    widget->setGraphicsEffect(fade);
+    auto *anim = new QVariantAnimation(widget);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    anim->setDuration(500);
+    const QMargins base = widget->contentsMargins();
+    QPointer<QWidget> guard(widget);
+    QObject::connect(
+        anim, &QVariantAnimation::valueChanged, widget, [guard, fade, base](const QVariant &v) {
+            const double u = 1 - v.toDouble();
+            fade->setOpacity(1 - u * u);
+            guard->setContentsMargins(
+                base.left(), base.top() + int(20 * u * u * u), base.right(), base.bottom());
+        });
+    QObject::connect(anim, &QVariantAnimation::finished, widget, [guard, base] {
+        guard->setGraphicsEffect(nullptr);
+        guard->setContentsMargins(base);
+    });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// --- filter sheet ------------------------------------------------------------------
+
+FiltreSheet::FiltreSheet(QWidget *window, Config config)
+    : QWidget(window)
+    , m_config(std::move(config))
+{
+    setObjectName(QStringLiteral("filtreSheet"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("filtrePanel"));
+    m_panel->setAttribute(Qt::WA_StyledBackground);
+    m_panel->setStyleSheet(
+        QStringLiteral("#filtrePanel { background: %1; border-top-left-radius: 28px; "
+                       "border-top-right-radius: 28px; }")
+            .arg(AppTheme::css(AppTheme::surfaceColor())));
+    auto *col = new QVBoxLayout(m_panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto *header = new QWidget(m_panel);
+    m_header = header;
+    header->setObjectName(QStringLiteral("filtreBaslik"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    QStringList stops;
+    for (int k = 0; k < m_config.gradient.size(); ++k)
+        stops << QStringLiteral("stop:%1 %2")
+                     .arg(m_config.gradient.size() == 1
+                              ? 0.0
+                              : double(k) / (m_config.gradient.size() - 1))
+                     .arg(m_config.gradient.at(k).name());
+    header->setStyleSheet(QStringLiteral("#filtreBaslik { border-top-left-radius: 28px; "
+                                         "border-top-right-radius: 28px; background: "
+                                         "qlineargradient(x1:0, y1:0, x2:1, y2:1, %1); }")
+                              .arg(stops.join(u", ")));
+    auto *hv = new QVBoxLayout(header);
+    hv->setContentsMargins(20, 10, 16, 16);
+    hv->setSpacing(10);
+    auto *handle = new QWidget(header);
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.5); border-radius: 2px;"));
+    hv->addWidget(handle, 0, Qt::AlignHCenter);
+    auto *hh = new QHBoxLayout;
+    hh->setSpacing(12);
+    auto *tile = new QLabel(header);
+    tile->setFixedSize(44, 44);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(Icons::pixmap(DanismanGlyph::sliders, 20, Qt::white, devicePixelRatioF()));
+    tile->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.2); border-radius: 12px;"));
+    hh->addWidget(tile);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(label(m_config.title, 18, 700, Qt::white, header));
+    titles->addWidget(label(m_config.subtitle, 12, 400, QColor(255, 255, 255, 220), header));
+    hh->addLayout(titles, 1);
+    auto *kapat = new QToolButton(header);
+    kapat->setObjectName(QStringLiteral("sheetKapat"));
+    kapat->setIcon(Icons::icon(DanismanGlyph::xmark, Qt::white));
+    kapat->setToolTip(QStringLiteral("Kapat"));
+    kapat->setAccessibleName(QStringLiteral("Kapat"));
+    kapat->setFixedSize(36, 36);
+    kapat->setCursor(Qt::PointingHandCursor);
+    kapat->setStyleSheet(QStringLiteral("QToolButton { background: rgba(255,255,255,0.2); "
+                                        "border: none; border-radius: 18px; }"));
+    connect(kapat, &QToolButton::clicked, this, &FiltreSheet::close);
+    m_close = kapat;
+    hh->addWidget(kapat);
+    hv->addLayout(hh);
+    col->addWidget(header);
+
+    auto *scroll = new QScrollArea(m_panel);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    auto *body = new QWidget(scroll);
+    m_body = body;
+    body->setObjectName(QStringLiteral("filtreGovde"));
+    body->setStyleSheet(QStringLiteral("#filtreGovde { background: transparent; }"));
+    auto *bv = new QVBoxLayout(body);
+    bv->setContentsMargins(20, 18, 20, 10);
+    bv->setSpacing(18);
+    for (int b = 0; b < m_config.bolumler.size(); ++b) {
+        const Bolum &bolum = m_config.bolumler.at(b);
+        auto *section = new QWidget(body);
+        auto *sv = new QVBoxLayout(section);
+        sv->setContentsMargins(0, 0, 0, 0);
+        sv->setSpacing(10);
+        auto *th = new QHBoxLayout;
+        th->setSpacing(8);
+        auto *ic = new QLabel(section);
+        ic->setFixedSize(28, 28);
+        ic->setAlignment(Qt::AlignCenter);
+        const QColor accent = m_config.gradient.value(0, AppTheme::primary());
+        ic->setPixmap(Icons::pixmap(bolum.icon, 13, accent, devicePixelRatioF()));
+        ic->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;")
+                              .arg(AppTheme::css(withOpacity(accent, 0.12))));
+        th->addWidget(ic);
+        th->addWidget(label(bolum.title, 14, 700, AppTheme::textDark(), section), 1);
+        sv->addLayout(th);
+        auto *chips = new QWidget(section);
+        auto *flow = new FlowLayout(chips, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const Chip &c : bolum.chips) {
+            auto *chip = new GradientChip(c, chips);
+            chip->setObjectName(QStringLiteral("chip_") + c.label);
+            flow->addWidget(chip);
+            connect(chip, &QAbstractButton::clicked, this, [this, b, value = c.value] {
+                m_config.set(b, value);
+                refresh();
+            });
+            m_chips.append({b, c.value, chip});
+        }
+        sv->addWidget(chips);
+        bv->addWidget(section);
+    }
+    bv->addStretch(1);
+    scroll->setWidget(body);
+    col->addWidget(scroll, 1);
+
+    auto *footer = new QWidget(m_panel);
+    m_footer = footer;
+    auto *fh = new QHBoxLayout(footer);
+    fh->setContentsMargins(20, 10, 20, 20);
+    fh->setSpacing(10);
+    m_clear = new FooterButton(QStringLiteral("Temizle"), DanismanGlyph::undo, {}, footer);
+    m_clear->setObjectName(QStringLiteral("sheetTemizle"));
+    connect(m_clear, &QAbstractButton::clicked, this, [this] {
+        m_config.clear();
+        refresh();
+    });
+    fh->addWidget(m_clear, 2);
+    m_apply = new FooterButton(
+        QStringLiteral("Filtreleri Uygula"), DanismanGlyph::check, m_config.gradient, footer);
+    m_apply->setObjectName(QStringLiteral("sheetUygula"));
+    connect(m_apply, &QAbstractButton::clicked, this, [this] {
+        m_config.apply();
+        close();
+    });
+    fh->addWidget(m_apply, 3);
+    col->addWidget(footer);
+
+    window->installEventFilter(this);
+    refresh();
+    place();
+    show();
+    raise();
+    setFocus();
+}
+
+void FiltreSheet::refresh()
+{
+    for (const auto &[b, value, chip] : m_chips)
+        chip->setChecked(m_config.value(b) == value);
+}
+
+QAbstractButton *FiltreSheet::chip(int bolum, const QString &value) const
+{
+    for (const auto &[b, v, chip] : m_chips)
+        if (b == bolum && v == value)
+            return chip;
+    return nullptr;
+}
+
+void FiltreSheet::close()
+{
+    if (parentWidget())
+        parentWidget()->removeEventFilter(this);
+    QWidget::close();
+}
+
+bool FiltreSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FiltreSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FiltreSheet::mousePressEvent(QMouseEvent *event)
+{
+    // A tap on the dimmed backdrop closes the sheet.
+    if (!m_panel->geometry().contains(event->position().toPoint()))
+        close();
+}
+
+void FiltreSheet::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0, 0, 0, 110));
+}
+
+void FiltreSheet::place()
+{
+    QWidget *w = parentWidget();
+    if (!w)
+        return;
+    setGeometry(w->rect());
+    const int width = std::min(w->width(), 640);
+    const int wanted = m_header->sizeHint().height() + m_body->heightForWidth(width)
+                       + m_footer->sizeHint().height() + 8;
+    const int height = std::min(wanted, int(w->height() * 0.9));
+    m_panel->setGeometry((w->width() - width) / 2, w->height() - height, width, height);
+}
+
+} // namespace IlanSayfa

@@ -1,0 +1,328 @@
+#include "ilanlar_view.h"
+
+#include "ilan_liste_govdesi.h"
+#include "ilan_sayfa_parcalari.h"
+
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+std::chrono::milliseconds s_debounce{300};
+
+const QColor kOrange(0xF5, 0x82, 0x20);
+const QColor kOrangeTo(0xFF, 0x98, 0x00);
+const QColor kOrangeLight(0xFF, 0xB7, 0x4D);
+
+IlanSayfa::FiltreSheet::Chip kindChip(const QString &label, const QString &kod)
+{
+    const IlanGorunum::Tip t = IlanGorunum::tip(kod, 0, IlanGorunum::Kip::genel);
+    return {label, kod, t.icon, t.from, t.to};
+}
+
+QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
+{
+    using Chip = IlanSayfa::FiltreSheet::Chip;
+    const QColor grey(0x60, 0x7D, 0x8B);
+    const QColor greyTo(0x90, 0xA4, 0xAE);
+    const QList<Chip> kategoriler{
+        {QStringLiteral("Tümü"), QStringLiteral("Tümü"), {}, grey, greyTo},
+        {QStringLiteral("Psikoloji"),
+         QStringLiteral("Psikoloji"),
+         DanismanGlyph::brain,
+         QColor(0x7B, 0x1F, 0xA2),
+         QColor(0xCE, 0x93, 0xD8)},
+        {QStringLiteral("Eğitim"),
+         QStringLiteral("Eğitim"),
+         Fa::graduationCap,
+         QColor(0x00, 0x5D, 0xA9),
+         QColor(0x00, 0xAE, 0xEF)},
+        {QStringLiteral("Kariyer"),
+         QStringLiteral("Kariyer"),
+         Fa::briefcase,
+         QColor(0xE6, 0x51, 0x00),
+         QColor(0xFF, 0xB7, 0x4D)},
+        {QStringLiteral("Aile"),
+         QStringLiteral("Aile"),
+         DanismanGlyph::family,
+         QColor(0xAD, 0x14, 0x57),
+         QColor(0xF4, 0x8F, 0xB1)},
+        {QStringLiteral("Kişisel Gelişim"),
+         QStringLiteral("Kişisel Gelişim"),
+         DanismanGlyph::seedling,
+         QColor(0x00, 0x69, 0x5C),
+         QColor(0x4D, 0xB6, 0xAC)},
+    };
+    const QList<Chip> tipler{
+        {QStringLiteral("Tümü"), QString(), {}, grey, greyTo},
+        kindChip(QStringLiteral("Online"), QStringLiteral("online_gorusme")),
+        kindChip(QStringLiteral("Yüz Yüze"), QStringLiteral("yuz_yuze")),
+        kindChip(QStringLiteral("Grup Seansı"), QStringLiteral("grup_seansi")),
+        kindChip(QStringLiteral("Atölye"), QStringLiteral("atolye")),
+    };
+    const QList<Chip> siralar{
+        {QStringLiteral("Varsayılan"), QStringLiteral("varsayilan"), {}, grey, greyTo},
+        {QStringLiteral("Fiyata Göre"),
+         QStringLiteral("fiyat"),
+         DanismanGlyph::lira,
+         QColor(0x2E, 0x7D, 0x32),
+         QColor(0x66, 0xBB, 0x6A)},
+        {QStringLiteral("Süreye Göre"),
+         QStringLiteral("sure"),
+         Fa::clock,
+         QColor(0xE6, 0x51, 0x00),
+         QColor(0xFF, 0x8F, 0x00)},
+    };
+    return {{QStringLiteral("Kategori"), DanismanGlyph::layerGroup, kategoriler},
+            {QStringLiteral("İlan Tipi"), DanismanGlyph::clipboardList, tipler},
+            {QStringLiteral("Sıralama"), IlanGlyph::sortDown, siralar}};
+}
+} // namespace
+
+void IlanlarView::setSearchDebounceForTests(std::chrono::milliseconds delay)
+{
+    s_debounce = delay;
+}
+
+IlanlarView::IlanlarView(QWidget *parent)
+    : QWidget(parent)
+    , m_controller(DanismanIlanController::bul())
+{
+    setObjectName(QStringLiteral("ilanlarView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_govde = new IlanListeGovdesi(IlanGorunum::Kip::genel, 6, this);
+    QWidget *searchRow = buildSearchRow();
+    m_govde->addUstSatir(searchRow, 4);
+    m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList,
+                                  QStringLiteral("İlan bulunamadı"),
+                                  QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"),
+                                  nullptr,
+                                  m_govde);
+    m_empty->setObjectName(QStringLiteral("bosDurum"));
+    m_govde->addDurum(m_empty);
+    column->addWidget(m_govde);
+
+    connect(m_govde,
+            &IlanListeGovdesi::kartTiklandi,
+            this,
+            [this](int row, IlanKartDelegate::Alan alan) { onCardClicked(row, int(alan)); });
+    connect(
+        m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this, &IlanlarView::clearFilters);
+
+    m_debounce.setSingleShot(true);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { sendSearch(m_search->text()); });
+
+    m_controller->isLoading.subscribe(this, [this] { refreshList(); });
+    m_controller->ilanlar.subscribe(this, [this] { refreshList(); });
+    m_controller->searchQuery.subscribe(this, [this] {
+        m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                                  || !m_search->text().isEmpty());
+    });
+    m_controller->selectedKategori.subscribe(this, [this] {
+        m_secim.kategori = m_controller->selectedKategori();
+        if (m_sheet)
+            m_sheet->refresh();
+    });
+    m_secim.kategori = m_controller->selectedKategori();
+
+    IlanSayfa::girisAnimasyonu(searchRow);
+    refreshFilterLook();
+    refreshList();
+}
+
+IlanlarView::~IlanlarView()
+{
+    if (m_sheet)
+        m_sheet->close();
+}
+
+QWidget *IlanlarView::buildSearchRow()
+{
+    auto *row = new QWidget(m_govde);
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    auto *box = new QFrame(row);
+    box->setObjectName(QStringLiteral("aramaKutusuCerceve"));
+    box->setFixedHeight(48);
+    box->setStyleSheet(
+        QStringLiteral("#aramaKutusuCerceve { background: %1; border: 1px solid %2; border-radius: "
+                       "14px; }")
+            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
+    auto *bh = new QHBoxLayout(box);
+    bh->setContentsMargins(14, 0, 8, 0);
+    bh->setSpacing(10);
+    auto *icon = new QLabel(box);
+    icon->setFixedSize(18, 18);
+    {
+        // The magnifier painted with the orange gradient.
+        QPixmap pm = Icons::pixmap(Fa::magnifyingGlass, 16, Qt::white, devicePixelRatioF());
+        QPainter p(&pm);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
+        p.fillRect(r, IlanGorunum::gradient(r, kOrange, kOrangeTo));
+        p.end();
+        icon->setPixmap(pm);
+    }
+    icon->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    bh->addWidget(icon);
+    m_search = new QLineEdit(box);
+    m_search->setObjectName(QStringLiteral("aramaKutusu"));
+    m_search->setPlaceholderText(QStringLiteral("İlan ara..."));
+    m_search->setFrame(false);
+    m_search->setFont(AppTypography::font(14, 400));
+    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
+                                           "color: %1; }")
+                                .arg(AppTheme::css(AppTheme::textDark())));
+    m_search->setText(m_controller->searchController());
+    connect(m_search, &QLineEdit::textEdited, this, &IlanlarView::onTextEdited);
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (m_debounce.isActive()) {
+            m_debounce.stop();
+            sendSearch(m_search->text());
+        }
+    });
+    bh->addWidget(m_search, 1);
+    m_clearSearch = new QToolButton(box);
+    m_clearSearch->setIcon(Icons::icon(DanismanGlyph::xmark, AppTheme::textGray()));
+    m_clearSearch->setToolTip(QStringLiteral("Temizle"));
+    m_clearSearch->setAccessibleName(QStringLiteral("Temizle"));
+    m_clearSearch->setAutoRaise(true);
+    m_clearSearch->setCursor(Qt::PointingHandCursor);
+    m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
+    m_clearSearch->setIconSize(QSize(12, 12));
+    m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
+                              || !m_search->text().isEmpty());
+    connect(m_clearSearch, &QToolButton::clicked, this, [this] {
+        m_debounce.stop();
+        m_search->clear();
+        m_controller->searchController = QString();
+        m_clearSearch->hide();
+        sendSearch(QString());
+    });
+    bh->addWidget(m_clearSearch);
+    h->addWidget(box, 1);
+
+    m_filterButton = new IlanSayfa::FiltreButonu(kOrange, kOrangeTo, row);
+    connect(m_filterButton, &QAbstractButton::clicked, this, &IlanlarView::openFilterSheet);
+    h->addWidget(m_filterButton);
+    return row;
+}
+
+// Texts reach the coroutines as named copies: a temporary handed to one is
+// destroyed twice by this compiler.
+void IlanlarView::sendSearch(const QString &text)
+{
+    const QString arama = text;
+    Guarded::start(m_controller->searchIlanlar(arama));
+}
+
+void IlanlarView::sendKategori(const QString &label)
+{
+    const QString kategori = label;
+    Guarded::start(m_controller->selectKategori(kategori));
+}
+
+void IlanlarView::onTextEdited(const QString &text)
+{
+    m_controller->searchController = text;
+    m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
+    m_debounce.start(s_debounce);
+}
+
+void IlanlarView::refreshList()
+{
+    if (m_controller->isLoading()) {
+        m_govde->yukleniyor();
+        m_wasLoading = true;
+        return;
+    }
+    const QList<DanismanIlanModel> shown = m_uygulanan.uygula(m_controller->ilanlar());
+    m_govde->goster(shown, m_wasLoading, m_empty);
+    m_wasLoading = false;
+    m_govde->setSonuc(QString::number(shown.size()) + QStringLiteral(" ilan"), filterCount() > 0);
+}
+
+void IlanlarView::refreshFilterLook()
+{
+    m_filterButton->setCount(filterCount());
+    m_govde->temizleLinki()->setVisible(filterCount() > 0);
+}
+
+void IlanlarView::openFilterSheet()
+{
+    if (filtreSheet())
+        return;
+    IlanSayfa::FiltreSheet::Config config;
+    config.title = QStringLiteral("Detaylı Filtre");
+    config.subtitle = QStringLiteral("Aradığınız ilanı hızla bulun");
+    config.gradient = {kOrange, kOrangeTo, kOrangeLight};
+    config.bolumler = bolumler();
+    config.value = [this](int b) {
+        switch (b) {
+        case kategori:
+            return m_controller->selectedKategori();
+        case tip:
+            return m_secim.tip;
+        default:
+            return m_secim.siralama;
+        }
+    };
+    config.set = [this](int b, const QString &value) {
+        if (b == kategori)
+            sendKategori(value);
+        else if (b == tip)
+            m_secim.tip = value;
+        else
+            m_secim.siralama = value;
+    };
+    config.clear = [this] {
+        clearFilters();
+    };
+    config.apply = [this] {
+        applyFilters();
+    };
+    m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
+}
+
+void IlanlarView::clearFilters()
+{
+    m_secim.tip.clear();
+    m_secim.siralama = QStringLiteral("varsayilan");
+    sendKategori(QStringLiteral("Tümü"));
+    applyFilters();
+}
+
+void IlanlarView::applyFilters()
+{
+    m_secim.kategori = m_controller->selectedKategori();
+    m_uygulanan = m_secim;
+    refreshFilterLook();
+    refreshList();
+}
+
+void IlanlarView::onCardClicked(int row, int alan)
+{
+    IlanListModel *model = m_govde->model();
+    if (row < 0 || row >= model->rowCount())
+        return;
+    const DanismanIlanModel i = model->ilan(row);
+    if (IlanKartDelegate::Alan(alan) == IlanKartDelegate::Alan::profil) {
+        if (i.danismanId > 0)
+            if (AppNavigator *nav = AppNavigator::active())
+                nav->push(QStringLiteral("/danisman/detay/") + QString::number(i.danismanId));
+        return;
+    }
+    model->toggle(i.id);
+}
