@@ -16,9 +16,11 @@ if(NUVELA_SANITIZE)
   endif()
 
   set(supp "${CMAKE_CURRENT_LIST_DIR}/sanitizers")
-  # Errors stop the process with a non-zero code, so the test fails.
+  # Errors stop the process with a non-zero code, so the test fails. Leaks
+  # are not checked in the tests: what a test process still holds at exit is
+  # mostly Qt's own process-wide state, allocated in uninstrumented code whose
+  # reports carry no stack to tell it from ours. The fuzz targets check leaks.
   set(NUVELA_SANITIZER_ENV
-    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp"
-    "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0")
+    "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
 endif()
