@@ -13,6 +13,7 @@
 #include "modules/danisman/controllers/danisman_profile_controller.h"
 #include "modules/danisman/views/pages/danisman_iletisim_eylemi.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/danisman/views/widgets/arama_kutusu.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
@@ -325,29 +326,12 @@ QWidget *DanismanlarView::buildSearchRow()
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    auto *box = new QFrame(row);
-    box->setObjectName(QStringLiteral("aramaKutusuCerceve"));
-    box->setFixedHeight(48);
-    box->setStyleSheet(
-        QStringLiteral("#aramaKutusuCerceve { background: %1; border: 1px solid %2; border-radius: "
-                       "14px; }")
-            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
-    auto *bh = new QHBoxLayout(box);
-    bh->setContentsMargins(14, 0, 8, 0);
-    bh->setSpacing(10);
-    auto *icon = new QLabel(box);
-    icon->setFixedSize(18, 18);
-    icon->setPixmap(Icons::pixmap(Fa::magnifyingGlass, 16, kBrandFrom, devicePixelRatioF()));
-    icon->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    bh->addWidget(icon);
-    m_search = new QLineEdit(box);
-    m_search->setObjectName(QStringLiteral("aramaKutusu"));
-    m_search->setPlaceholderText(QStringLiteral("Danışman ara..."));
-    m_search->setFrame(false);
-    m_search->setFont(AppTypography::font(14, 400));
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
-                                           "color: %1; }")
-                                .arg(AppTheme::css(AppTheme::textDark())));
+    auto *box
+        = new AramaKutusu(QStringLiteral("Danışman ara..."),
+                          Icons::pixmap(Fa::magnifyingGlass, 16, kBrandFrom, devicePixelRatioF()),
+                          row);
+    m_search = box->edit();
+    m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &DanismanlarView::onTextEdited);
     connect(m_search, &QLineEdit::returnPressed, this, [this] {
@@ -356,21 +340,13 @@ QWidget *DanismanlarView::buildSearchRow()
             sendSearch();
         }
     });
-    bh->addWidget(m_search, 1);
-    m_clearSearch
-        = DanismanUi::iconButton(kXmark, AppTheme::textGray(), QStringLiteral("Temizle"), box);
-    m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
-    m_clearSearch->setIconSize(QSize(12, 12));
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
-    connect(m_clearSearch, &QToolButton::clicked, this, [this] {
+    connect(box, &AramaKutusu::cleared, this, [this] {
         m_debounce.stop();
-        m_search->clear();
         m_controller->searchController = QString();
-        m_clearSearch->hide();
         Guarded::start(m_controller->searchDanismanlar(QString()));
     });
-    bh->addWidget(m_clearSearch);
     h->addWidget(box, 1);
 
     auto *filter = new FilterButton(row);

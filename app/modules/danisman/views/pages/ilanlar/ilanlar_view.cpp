@@ -6,6 +6,7 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/danisman/views/widgets/arama_kutusu.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 
@@ -153,38 +154,17 @@ QWidget *IlanlarView::buildSearchRow()
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    auto *box = new QFrame(row);
-    box->setObjectName(QStringLiteral("aramaKutusuCerceve"));
-    box->setFixedHeight(48);
-    box->setStyleSheet(
-        QStringLiteral("#aramaKutusuCerceve { background: %1; border: 1px solid %2; border-radius: "
-                       "14px; }")
-            .arg(AppTheme::css(AppTheme::surfaceColor()), AppTheme::css(AppTheme::dividerColor())));
-    auto *bh = new QHBoxLayout(box);
-    bh->setContentsMargins(14, 0, 8, 0);
-    bh->setSpacing(10);
-    auto *icon = new QLabel(box);
-    icon->setFixedSize(18, 18);
+    // The magnifier painted with the orange gradient.
+    QPixmap magnifier = Icons::pixmap(Fa::magnifyingGlass, 16, Qt::white, devicePixelRatioF());
     {
-        // The magnifier painted with the orange gradient.
-        QPixmap pm = Icons::pixmap(Fa::magnifyingGlass, 16, Qt::white, devicePixelRatioF());
-        QPainter p(&pm);
+        QPainter p(&magnifier);
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        const QRectF r(QPointF(0, 0), pm.deviceIndependentSize());
+        const QRectF r(QPointF(0, 0), magnifier.deviceIndependentSize());
         p.fillRect(r, IlanGorunum::gradient(r, kOrange, kOrangeTo));
-        p.end();
-        icon->setPixmap(pm);
     }
-    icon->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    bh->addWidget(icon);
-    m_search = new QLineEdit(box);
-    m_search->setObjectName(QStringLiteral("aramaKutusu"));
-    m_search->setPlaceholderText(QStringLiteral("İlan ara..."));
-    m_search->setFrame(false);
-    m_search->setFont(AppTypography::font(14, 400));
-    m_search->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; "
-                                           "color: %1; }")
-                                .arg(AppTheme::css(AppTheme::textDark())));
+    auto *box = new AramaKutusu(QStringLiteral("İlan ara..."), magnifier, row);
+    m_search = box->edit();
+    m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &IlanlarView::onTextEdited);
     connect(m_search, &QLineEdit::returnPressed, this, [this] {
@@ -193,25 +173,13 @@ QWidget *IlanlarView::buildSearchRow()
             sendSearch(m_search->text());
         }
     });
-    bh->addWidget(m_search, 1);
-    m_clearSearch = new QToolButton(box);
-    m_clearSearch->setIcon(Icons::icon(DanismanGlyph::xmark, AppTheme::textGray()));
-    m_clearSearch->setToolTip(QStringLiteral("Temizle"));
-    m_clearSearch->setAccessibleName(QStringLiteral("Temizle"));
-    m_clearSearch->setAutoRaise(true);
-    m_clearSearch->setCursor(Qt::PointingHandCursor);
-    m_clearSearch->setObjectName(QStringLiteral("aramaTemizle"));
-    m_clearSearch->setIconSize(QSize(12, 12));
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
-    connect(m_clearSearch, &QToolButton::clicked, this, [this] {
+    connect(box, &AramaKutusu::cleared, this, [this] {
         m_debounce.stop();
-        m_search->clear();
         m_controller->searchController = QString();
-        m_clearSearch->hide();
         sendSearch(QString());
     });
-    bh->addWidget(m_clearSearch);
     h->addWidget(box, 1);
 
     m_filterButton = new IlanSayfa::FiltreButonu(kOrange, kOrangeTo, row);
