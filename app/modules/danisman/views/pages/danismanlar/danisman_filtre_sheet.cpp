@@ -7,9 +7,7 @@
 #include "widgets/icons/icons.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,24 +150,21 @@ QWidget *sectionTitle(const IconGlyph &icon, const QString &title, QWidget *pare
 } // namespace
 
 DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
-    : QWidget(window)
+    : BottomSheet(window, 720, 90)
     , m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("filtreSheet"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("filtrePanel"));
-    m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setStyleSheet(QStringLiteral("#filtrePanel { background: %1; border-top-left-radius: "
-                                          "24px; border-top-right-radius: 24px; }")
-                               .arg(AppTheme::css(AppTheme::surfaceColor())));
-    auto *column = new QVBoxLayout(m_panel);
+    QWidget *sheet = panel();
+    sheet->setObjectName(QStringLiteral("filtrePanel"));
+    sheet->setStyleSheet(QStringLiteral("#filtrePanel { background: %1; border-top-left-radius: "
+                                        "24px; border-top-right-radius: 24px; }")
+                             .arg(AppTheme::css(AppTheme::surfaceColor())));
+    auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     // Header band
-    auto *band = new QWidget(m_panel);
+    auto *band = new QWidget(sheet);
     band->setObjectName(QStringLiteral("filtreBaslik"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral(
@@ -215,7 +210,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     column->addWidget(band);
 
     // Sections
-    auto *scroll = new QScrollArea(m_panel);
+    auto *scroll = new QScrollArea(sheet);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -258,7 +253,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     footer->setContentsMargins(20, 10, 20, 18);
     footer->setSpacing(12);
     auto *clear = new QPushButton(
-        Icons::icon(kUndo, AppTheme::textBody()), QStringLiteral("Temizle"), m_panel);
+        Icons::icon(kUndo, AppTheme::textBody()), QStringLiteral("Temizle"), sheet);
     clear->setObjectName(QStringLiteral("filtreTemizle"));
     clear->setMinimumHeight(48);
     clear->setCursor(Qt::PointingHandCursor);
@@ -273,7 +268,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     });
     footer->addWidget(clear, 2);
     auto *apply = new QPushButton(
-        Icons::icon(Fa::check, Qt::white), QStringLiteral("Filtreleri Uygula"), m_panel);
+        Icons::icon(Fa::check, Qt::white), QStringLiteral("Filtreleri Uygula"), sheet);
     apply->setObjectName(QStringLiteral("filtreUygula"));
     apply->setMinimumHeight(48);
     apply->setCursor(Qt::PointingHandCursor);
@@ -290,11 +285,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     column->addLayout(footer);
 
     refresh();
-    window->installEventFilter(this);
-    place();
-    show();
-    raise();
-    setFocus();
+    open();
 }
 
 void DanismanFiltreSheet::refresh()
@@ -311,46 +302,7 @@ QAbstractButton *DanismanFiltreSheet::chip(Bolum bolum, const QString &value) co
     return nullptr;
 }
 
-void DanismanFiltreSheet::close()
+int DanismanFiltreSheet::panelHeight(int, int available) const
 {
-    hide();
-    deleteLater();
-}
-
-void DanismanFiltreSheet::place()
-{
-    QWidget *window = parentWidget();
-    setGeometry(window->rect());
-    const int width = std::min(window->width(), 720);
-    const int height = std::min(m_panel->sizeHint().height() + 40, window->height() - 24);
-    m_panel->setGeometry((window->width() - width) / 2, window->height() - height, width, height);
-}
-
-bool DanismanFiltreSheet::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void DanismanFiltreSheet::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void DanismanFiltreSheet::mousePressEvent(QMouseEvent *event)
-{
-    // A tap on the backdrop closes the sheet like the cross.
-    if (!m_panel->geometry().contains(event->position().toPoint()))
-        close();
-}
-
-void DanismanFiltreSheet::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    g.fillRect(rect(), QColor(0, 0, 0, 90));
+    return std::min(panel()->sizeHint().height() + 40, available - 24);
 }

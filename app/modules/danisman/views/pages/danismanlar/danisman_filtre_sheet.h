@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/overlay/bottom_sheet.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +13,7 @@ class QVBoxLayout;
 // window over a dimmed backdrop; four sections of gradient chips and the
 // "Temizle" / "Filtreleri Uygula" footer. It keeps no choices of its own:
 // it reads and sets them through its page's hooks.
-class DanismanFiltreSheet : public QWidget
+class DanismanFiltreSheet : public BottomSheet
 {
     Q_OBJECT
 public:
@@ -29,18 +31,11 @@ public:
     // Redraws the chips from the current values.
     void refresh();
     QAbstractButton *chip(Bolum bolum, const QString &value) const;
-    void close();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    int panelHeight(int width, int available) const override;
 
 private:
-    void place();
-
     Hooks m_hooks;
-    QWidget *m_panel = nullptr;
     QList<std::pair<Bolum, QAbstractButton *>> m_chips;
 };

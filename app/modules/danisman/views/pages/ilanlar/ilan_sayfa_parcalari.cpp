@@ -11,7 +11,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -351,24 +350,21 @@ void girisAnimasyonu(QWidget *widget)
 // --- filter sheet ------------------------------------------------------------------
 
 FiltreSheet::FiltreSheet(QWidget *window, Config config)
-    : QWidget(window)
+    : BottomSheet(window, 640, 110)
     , m_config(std::move(config))
 {
     setObjectName(QStringLiteral("filtreSheet"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("filtrePanel"));
-    m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setStyleSheet(
+    QWidget *sheet = panel();
+    sheet->setObjectName(QStringLiteral("filtrePanel"));
+    sheet->setStyleSheet(
         QStringLiteral("#filtrePanel { background: %1; border-top-left-radius: 28px; "
                        "border-top-right-radius: 28px; }")
             .arg(AppTheme::css(AppTheme::surfaceColor())));
-    auto *col = new QVBoxLayout(m_panel);
+    auto *col = new QVBoxLayout(sheet);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
 
-    auto *header = new QWidget(m_panel);
+    auto *header = new QWidget(sheet);
     m_header = header;
     header->setObjectName(QStringLiteral("filtreBaslik"));
     header->setAttribute(Qt::WA_StyledBackground);
@@ -418,7 +414,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     hv->addLayout(hh);
     col->addWidget(header);
 
-    auto *scroll = new QScrollArea(m_panel);
+    auto *scroll = new QScrollArea(sheet);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -468,7 +464,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     scroll->setWidget(body);
     col->addWidget(scroll, 1);
 
-    auto *footer = new QWidget(m_panel);
+    auto *footer = new QWidget(sheet);
     m_footer = footer;
     auto *fh = new QHBoxLayout(footer);
     fh->setContentsMargins(20, 10, 20, 20);
@@ -490,12 +486,8 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     fh->addWidget(m_apply, 3);
     col->addWidget(footer);
 
-    window->installEventFilter(this);
     refresh();
-    place();
-    show();
-    raise();
-    setFocus();
+    open();
 }
 
 void FiltreSheet::refresh()
@@ -512,53 +504,11 @@ QAbstractButton *FiltreSheet::chip(int bolum, const QString &value) const
     return nullptr;
 }
 
-void FiltreSheet::close()
+int FiltreSheet::panelHeight(int width, int available) const
 {
-    if (parentWidget())
-        parentWidget()->removeEventFilter(this);
-    QWidget::close();
-}
-
-bool FiltreSheet::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void FiltreSheet::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FiltreSheet::mousePressEvent(QMouseEvent *event)
-{
-    // A tap on the dimmed backdrop closes the sheet.
-    if (!m_panel->geometry().contains(event->position().toPoint()))
-        close();
-}
-
-void FiltreSheet::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    g.fillRect(rect(), QColor(0, 0, 0, 110));
-}
-
-void FiltreSheet::place()
-{
-    QWidget *w = parentWidget();
-    if (!w)
-        return;
-    setGeometry(w->rect());
-    const int width = std::min(w->width(), 640);
     const int wanted = m_header->sizeHint().height() + m_body->heightForWidth(width)
                        + m_footer->sizeHint().height() + 8;
-    const int height = std::min(wanted, int(w->height() * 0.9));
-    m_panel->setGeometry((w->width() - width) / 2, w->height() - height, width, height);
+    return std::min(wanted, int(available * 0.9));
 }
 
 } // namespace IlanSayfa

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/icons/icons.h"
+#include "widgets/overlay/bottom_sheet.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -70,7 +71,7 @@ void girisAnimasyonu(QWidget *widget);
 // A filter sheet rising from the bottom of the window over a dimmed
 // backdrop: a gradient header, sections of gradient chips and the
 // "Temizle" / "Filtreleri Uygula" footer. It keeps no choices of its own.
-class FiltreSheet : public QWidget
+class FiltreSheet : public BottomSheet
 {
     Q_OBJECT
 public:
@@ -107,19 +108,12 @@ public:
     QAbstractButton *applyButton() const { return m_apply; }
     QAbstractButton *clearButton() const { return m_clear; }
     QAbstractButton *closeButton() const { return m_close; }
-    void close();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    int panelHeight(int width, int available) const override;
 
 private:
-    void place();
-
     Config m_config;
-    QWidget *m_panel = nullptr;
     QWidget *m_header = nullptr;
     QWidget *m_body = nullptr;
     QWidget *m_footer = nullptr;
