@@ -8,6 +8,7 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/shimmer.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -541,49 +542,21 @@ QWidget *RandevuTable::shimmer()
 {
     // Three placeholder rows in the table's columns; a lighter band sweeps
     // across every box once in 1.5 s while they are shown.
-    class Placeholder : public QWidget
+    class Placeholder : public Shimmer
     {
     public:
-        explicit Placeholder(QWidget *parent)
-            : QWidget(parent)
-        {
-            m_sweep.setDuration(1500);
-            m_sweep.setStartValue(0.0);
-            m_sweep.setEndValue(1.0);
-            m_sweep.setLoopCount(-1);
-            connect(&m_sweep, &QVariantAnimation::valueChanged, this, [this] { update(); });
-        }
+        using Shimmer::Shimmer;
         QSize sizeHint() const override { return {600, 3 * RandevuRowDelegate::kRowHeight}; }
-        double sweep() const { return m_sweep.currentValue().toDouble(); }
 
     protected:
-        void showEvent(QShowEvent *) override
-        {
-            if (UiAnimations::enabled())
-                m_sweep.start();
-        }
-        void hideEvent(QHideEvent *) override { m_sweep.stop(); }
         void paintEvent(QPaintEvent *) override
         {
             QPainter p(this);
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);
             const QColor base = AppTheme::colors().divider;
-            const double t = sweep();
-            // Stops at t - 0.3, t and t + 0.3, clamped and kept in order.
-            const double a = qBound(0.0, t - 0.3, 1.0);
-            const double b = qBound(a, t, 1.0);
-            const double c = qBound(b, t + 0.3, 1.0);
             const auto box = [&](const QRectF &r, double radius) {
-                QLinearGradient g(r.topLeft(), r.topRight());
-                g.setColorAt(a, base);
-                g.setColorAt(b, withOpacity(base, 0.4));
-                g.setColorAt(c, base);
-                if (a > 0)
-                    g.setColorAt(0, base);
-                if (c < 1)
-                    g.setColorAt(1, base);
-                p.setBrush(g);
+                p.setBrush(band(base, r.left(), r.right()));
                 p.drawRoundedRect(r, radius, radius);
             };
             const auto cols = RandevuRowDelegate::columns(width());
@@ -599,9 +572,6 @@ QWidget *RandevuTable::shimmer()
                 box(QRectF(cols[5].first + 23, mid - 7, 14, 14), 3);
             }
         }
-
-    private:
-        QVariantAnimation m_sweep;
     };
     auto *box = new Placeholder(m_body);
     box->setObjectName(QStringLiteral("tableShimmer"));

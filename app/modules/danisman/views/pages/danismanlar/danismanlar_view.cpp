@@ -14,6 +14,7 @@
 #include "modules/danisman/views/pages/danisman_iletisim_eylemi.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
 #include "modules/danisman/views/widgets/arama_kutusu.h"
+#include "modules/danisman/views/widgets/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
@@ -133,67 +134,6 @@ protected:
     }
 };
 
-// Six placeholder cards with a light band sweeping across every 1.5 s.
-class Shimmer : public QWidget
-{
-public:
-    explicit Shimmer(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("yukleniyor"));
-        m_anim.setStartValue(0.0);
-        m_anim.setEndValue(1.0);
-        m_anim.setDuration(1500);
-        m_anim.setLoopCount(-1);
-        QObject::connect(&m_anim, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    }
-
-protected:
-    void showEvent(QShowEvent *) override
-    {
-        if (UiAnimations::enabled())
-            m_anim.start();
-    }
-    void hideEvent(QHideEvent *) override { m_anim.stop(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter g(this);
-        g.setRenderHint(QPainter::Antialiasing);
-        const double v = m_anim.state() == QAbstractAnimation::Running
-                             ? m_anim.currentValue().toDouble()
-                             : 0.5;
-        const QColor d = AppTheme::dividerColor();
-        QLinearGradient sweep(0, 0, width(), 0);
-        sweep.setColorAt(std::clamp(v - 0.3, 0.0, 1.0), d);
-        sweep.setColorAt(std::clamp(v, 0.0, 1.0), withOpacity(d, 0.4));
-        sweep.setColorAt(std::clamp(v + 0.3, 0.0, 1.0), d);
-        const auto shape = [&](const QRectF &r, double radius) {
-            QPainterPath p;
-            p.addRoundedRect(r, radius, radius);
-            g.fillPath(p, sweep);
-        };
-        for (int i = 0; i < 6; ++i) {
-            const QRectF card(0.5, i * 80.0 + 0.5, width() - 1, 74);
-            QPainterPath p;
-            p.addRoundedRect(card, 16, 16);
-            g.fillPath(p, AppTheme::surfaceColor());
-            g.setPen(QPen(d, 1));
-            g.drawPath(p);
-            g.setPen(Qt::NoPen);
-            const double top = card.top() + 14;
-            g.setBrush(sweep);
-            g.drawEllipse(QRectF(card.left() + 14, top, 46, 46));
-            shape(QRectF(card.left() + 74, top + 8, 130, 13), 8);
-            shape(QRectF(card.left() + 74, top + 27, 90, 10), 8);
-            shape(QRectF(card.right() - 80, top + 13, 40, 20), 10);
-            shape(QRectF(card.right() - 34, top + 13, 20, 20), 10);
-        }
-    }
-
-private:
-    QVariantAnimation m_anim;
-};
-
 QLabel *label(const QString &text, int size, int weight, const QColor &color, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
@@ -222,7 +162,7 @@ DanismanlarView::DanismanlarView(QWidget *parent)
     column->addWidget(m_resultRow);
 
     m_stack = new QStackedWidget(this);
-    m_shimmer = new Shimmer(m_stack);
+    m_shimmer = new KartIskeleti(6, true, m_stack);
     m_empty = buildEmptyState();
     m_list = new QListView(m_stack);
     m_list->setObjectName(QStringLiteral("danismanListesi"));

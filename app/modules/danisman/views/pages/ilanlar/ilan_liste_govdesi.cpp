@@ -4,6 +4,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "core/responsive/app_breakpoints.h"
+#include "modules/danisman/views/widgets/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "widgets/network_image_cache.h"
 
@@ -35,7 +36,7 @@ IlanListeGovdesi::IlanListeGovdesi(IlanGorunum::Kip kip, int placeholders, QWidg
     m_column->addSpacing(4);
 
     m_stack = new QStackedWidget(this);
-    m_shimmer = new IlanSayfa::Shimmer(placeholders, m_stack);
+    m_shimmer = new KartIskeleti(placeholders, false, m_stack);
     m_list = new IlanSayfa::KartListesi(m_stack);
     m_list->setObjectName(QStringLiteral("ilanListesi"));
     m_model = new IlanListModel(kip, m_list);

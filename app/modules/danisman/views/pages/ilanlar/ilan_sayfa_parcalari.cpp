@@ -192,55 +192,6 @@ void FiltreButonu::paintEvent(QPaintEvent *)
     }
 }
 
-// --- skeleton ----------------------------------------------------------------
-
-Shimmer::Shimmer(int cards, QWidget *parent)
-    : QWidget(parent)
-    , m_cards(cards)
-{
-    setObjectName(QStringLiteral("yukleniyor"));
-    m_clock.setStartValue(0.0);
-    m_clock.setEndValue(1.0);
-    m_clock.setDuration(1500);
-    m_clock.setLoopCount(-1);
-    QObject::connect(&m_clock, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    if (UiAnimations::enabled())
-        m_clock.start();
-}
-
-void Shimmer::paintEvent(QPaintEvent *)
-{
-    QPainter g(this);
-    g.setRenderHint(QPainter::Antialiasing);
-    const double v
-        = m_clock.state() == QAbstractAnimation::Running ? m_clock.currentValue().toDouble() : 0.5;
-    const QColor d = AppTheme::dividerColor();
-    QLinearGradient sweep(0, 0, width(), 0);
-    sweep.setColorAt(std::clamp(v - 0.3, 0.0, 1.0), d);
-    sweep.setColorAt(std::clamp(v, 0.0, 1.0), withOpacity(d, 0.4));
-    sweep.setColorAt(std::clamp(v + 0.3, 0.0, 1.0), d);
-    const auto shape = [&](const QRectF &r, double radius) {
-        QPainterPath p;
-        p.addRoundedRect(r, radius, radius);
-        g.fillPath(p, sweep);
-    };
-    for (int i = 0; i < m_cards; ++i) {
-        const QRectF card(0.5, i * 80.0 + 0.5, width() - 1, 74);
-        QPainterPath p;
-        p.addRoundedRect(card, 16, 16);
-        g.fillPath(p, AppTheme::surfaceColor());
-        g.setPen(QPen(d, 1));
-        g.drawPath(p);
-        g.setPen(Qt::NoPen);
-        const double top = card.top() + 14;
-        shape(QRectF(card.left() + 14, top, 46, 46), 14);
-        shape(QRectF(card.left() + 74, top + 8, 130, 13), 8);
-        shape(QRectF(card.left() + 74, top + 27, 90, 10), 8);
-        shape(QRectF(card.right() - 82, top + 13, 40, 20), 10);
-        shape(QRectF(card.right() - 34, top + 13, 20, 20), 10);
-    }
-}
-
 // --- list ----------------------------------------------------------------------
 
 KartListesi::KartListesi(QWidget *parent)

@@ -35,20 +35,6 @@ private:
     int m_count = 0;
 };
 
-// Placeholder cards with a light band sweeping across every 1.5 s.
-class Shimmer : public QWidget
-{
-public:
-    Shimmer(int cards, QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    int m_cards;
-    QVariantAnimation m_clock;
-};
-
 // The cards' list: scrolls per pixel, no selection, themed scroll bar.
 class KartListesi : public QListView
 {
