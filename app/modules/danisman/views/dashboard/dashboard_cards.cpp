@@ -48,8 +48,8 @@ QPushButton *textButton(const QString &label, QWidget *parent)
     button->setCursor(Qt::PointingHandCursor);
     button->setFlat(true);
     button->setStyleSheet(
-        QStringLiteral("QPushButton { color: #005DA9; font-weight: 600; border: none; "
-                       "padding: 4px 8px; }"));
+        QStringLiteral("QPushButton { color: #005DA9; background: transparent; font-weight: 600; "
+                       "border: none; padding: 4px 8px; }"));
     return button;
 }
 

@@ -340,7 +340,7 @@ RandevuTable::RandevuTable(Actions actions, QWidget *parent)
     all->setCursor(Qt::PointingHandCursor);
     all->setFlat(true);
     all->setStyleSheet(
-        QStringLiteral("QPushButton { color: #005DA9; font-weight: 600; border: none; }"));
+        QStringLiteral("QPushButton { color: #005DA9; background: transparent; font-weight: 600; border: none; }"));
     connect(all, &QPushButton::clicked, this, [this] {
         if (m_actions.allAppointments)
             m_actions.allAppointments();

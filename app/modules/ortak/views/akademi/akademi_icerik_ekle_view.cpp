@@ -203,7 +203,7 @@ QWidget *AkademiIcerikEkleView::form()
         ekle->setFlat(true);
         ekle->setCursor(Qt::PointingHandCursor);
         ekle->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; font-weight: 600; padding: 6px 12px; }")
+            QStringLiteral("QPushButton { color: %1; background: transparent; font-weight: 600; padding: 6px 12px; }")
                 .arg(AppTheme::css(c)));
         connect(ekle, &QPushButton::clicked, s, [s, olustur] { Guarded::start((s->*olustur)()); });
         connect(
