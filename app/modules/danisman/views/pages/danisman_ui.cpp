@@ -5,7 +5,9 @@
 #include "theme/app_typography.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 
 #include <array>
@@ -104,4 +106,27 @@ QToolButton *DanismanUi::iconButton(const IconGlyph &glyph,
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+void DanismanUi::paintCard(QPainter &painter,
+                           const QRect &card,
+                           bool hover,
+                           const QColor &hoverBorder)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    painter.fillPath(path, AppTheme::surfaceColor());
+    painter.setPen(QPen(hover ? hoverBorder : AppTheme::dividerColor(), 1));
+    painter.drawPath(path);
+}
+
+std::optional<QPoint> DanismanUi::leftReleaseIn(QEvent *event, const QRect &card)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return std::nullopt;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (mouse->button() != Qt::LeftButton || !card.contains(at))
+        return std::nullopt;
+    return at;
 }

@@ -4,11 +4,15 @@
 #include "sayfalar/shared/views/atlas_ui.h"
 
 #include <QColor>
+#include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QPainter;
 class QPointF;
+class QEvent;
 class QToolButton;
 class QWidget;
 
@@ -46,4 +50,9 @@ QToolButton *iconButton(const IconGlyph &glyph,
                         const QColor &color,
                         const QString &tooltip,
                         QWidget *parent = nullptr);
+// The rounded card of a painted row: the surface colour, its border in
+// `hoverBorder` while the mouse is over it.
+void paintCard(QPainter &painter, const QRect &card, bool hover, const QColor &hoverBorder);
+// Where a left-button release fell inside `card`; nothing for any other event.
+std::optional<QPoint> leftReleaseIn(QEvent *event, const QRect &card);
 } // namespace DanismanUi

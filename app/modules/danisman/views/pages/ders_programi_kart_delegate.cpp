@@ -74,12 +74,7 @@ void DersProgramiKartDelegate::paint(QPainter *painter,
     QPainter &g = *painter;
     g.save();
     g.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    g.fillPath(path, AppTheme::surfaceColor());
-    const bool hover = option.state & QStyle::State_MouseOver;
-    g.setPen(QPen(hover ? DanismanUi::blue() : AppTheme::dividerColor(), 1));
-    g.drawPath(path);
+    DanismanUi::paintCard(g, card, option.state & QStyle::State_MouseOver, DanismanUi::blue());
 
     const QRect avatar(card.left() + 14, card.center().y() - kAvatar / 2, kAvatar, kAvatar);
     QPixmap photo;
@@ -149,13 +144,11 @@ bool DersProgramiKartDelegate::editorEvent(QEvent *event,
                                            const QStyleOptionViewItem &option,
                                            const QModelIndex &index)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto *mouse = static_cast<QMouseEvent *>(event);
     const QRect card = cardRect(option.rect);
-    if (mouse->button() != Qt::LeftButton || !card.contains(mouse->position().toPoint()))
+    const std::optional<QPoint> at = DanismanUi::leftReleaseIn(event, card);
+    if (!at)
         return false;
-    Q_EMIT tiklandi(index.row(), alan(card, mouse->position().toPoint()));
+    Q_EMIT tiklandi(index.row(), alan(card, *at));
     return true;
 }
 

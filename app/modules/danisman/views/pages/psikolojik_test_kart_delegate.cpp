@@ -63,11 +63,7 @@ void PsikolojikTestKartDelegate::paint(QPainter *painter,
     QPainter &g = *painter;
     g.save();
     g.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    g.fillPath(path, AppTheme::surfaceColor());
-    g.setPen(QPen(option.state & QStyle::State_MouseOver ? kPurple : AppTheme::dividerColor(), 1));
-    g.drawPath(path);
+    DanismanUi::paintCard(g, card, option.state & QStyle::State_MouseOver, kPurple);
 
     const QColor type = tipRengi(t);
     const QRect tile(card.left() + 14, card.center().y() - 22, 44, 44);
@@ -119,13 +115,11 @@ bool PsikolojikTestKartDelegate::editorEvent(QEvent *event,
                                              const QStyleOptionViewItem &option,
                                              const QModelIndex &index)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto *mouse = static_cast<QMouseEvent *>(event);
     const QRect card = cardOf(option.rect);
-    if (mouse->button() != Qt::LeftButton || !card.contains(mouse->position().toPoint()))
+    const std::optional<QPoint> at = DanismanUi::leftReleaseIn(event, card);
+    if (!at)
         return false;
-    Q_EMIT tiklandi(index.row(), alan(card, mouse->position().toPoint()));
+    Q_EMIT tiklandi(index.row(), alan(card, *at));
     return true;
 }
 
