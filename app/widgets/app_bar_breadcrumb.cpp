@@ -94,8 +94,11 @@ void AppBarBreadcrumb::paintEvent(QPaintEvent *)
         double x = 0;
         for (int i : row) {
             if (i > 0) {
-                Icons::paint(p, QRectF(x + kChevronPadding, y, kChevron, lh),
-                             MaterialIcon::chevronRightRounded, withOpacity(Qt::white, 0.7), kChevron);
+                Icons::paint(p,
+                             QRectF(x + kChevronPadding, y, kChevron, lh),
+                             MaterialIcon::chevronRight,
+                             withOpacity(Qt::white, 0.7),
+                             kChevron);
                 x += chevronWidth();
             }
             const double w = entryWidth(i);

@@ -106,7 +106,7 @@ void BlogImage::paintPlaceholder(QPainter &p, const QRectF &rect, bool broken, d
         p.fillPath(BoxPainter::roundedPath(rect, radius), AppTheme::surfaceColor());
     else
         p.fillRect(rect, AppTheme::surfaceColor());
-    const IconGlyph icon = broken ? MaterialIcon::brokenImageOutlined : MaterialIcon::imageOutlined;
+    const IconGlyph icon = broken ? MaterialIcon::brokenImage : MaterialIcon::image;
     Icons::paint(p, rect, icon, AppTheme::textLight(), 32);
     p.restore();
 }

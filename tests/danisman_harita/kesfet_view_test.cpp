@@ -3,9 +3,9 @@
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/kesfet/kesfet_populer_kart.h"
 #include "modules/danisman/views/pages/kesfet/kesfet_view.h"
+#include "widgets/icons/icons.h"
 
 #include <QLayout>
 #include <QPushButton>

@@ -574,10 +574,10 @@ private Q_SLOTS:
     {
         const KurumKart spor
             = KurumEtkinliklerView::kart(Json{{"etkinlik_turu", "spor"}, {"durum", "iptal"}});
-        QCOMPARE(spor.ikon, (IconGlyph{IconFont::faSolid, 0xF1E3}));
+        QCOMPARE(spor.ikon, (Fa::futbol));
         QCOMPARE(spor.vurgu, KurumModulu::kirmizi());
         QCOMPARE(KurumEtkinliklerView::kart(Json{{"etkinlik_turu", "piknik"}}).ikon,
-                 KurumModulu::Ikon::takvim);
+                 Fa::calendarSolid);
 
         QCOMPARE(KurumToplantilarView::kart(Json{{"konu", "Karne"}}).baslik,
                  QStringLiteral("Karne"));

@@ -513,8 +513,7 @@ private Q_SLOTS:
         QCOMPARE(RolAvatar::harf(QStringLiteral(" ilke")), QStringLiteral("İ"));
         RolAvatar a(QStringLiteral("misafir"), QString(), QString(), 48, 2);
         QCOMPARE(a.yuz(), QStringLiteral("ikon"));
-        QCOMPARE(RolAvatar::rolIkonu(QStringLiteral("misafir")),
-                 (IconGlyph{IconFont::faRegular, 0xF007}));
+        QCOMPARE(RolAvatar::rolIkonu(QStringLiteral("misafir")), (Fa::user));
         RolAvatar broken(QStringLiteral("veli"),
                          QStringLiteral("http://127.0.0.1:1/yok.png"),
                          QStringLiteral("Can"),

@@ -142,7 +142,7 @@ void FaqTile::setExpanded(bool expanded)
         return;
     m_expanded = expanded;
     m_answer->setVisible(expanded);
-    m_arrow->setGlyph(expanded ? IconGlyph{IconFont::faSolid, 0xF078} : Fa::chevronRight);
+    m_arrow->setGlyph(expanded ? Fa::chevronDown : Fa::chevronRight);
     m_header->setAccessibleDescription(expanded ? QStringLiteral("Açık")
                                                 : QStringLiteral("Kapalı"));
 }

@@ -243,10 +243,10 @@ DudiPdfDialog::DudiPdfDialog(qint64 kartId, std::optional<DudiPdf> mevcut, QWidg
     m_urls[int(Dosya::pdf)] = doc.pdfUrl;
     m_urls[int(Dosya::zip)] = doc.zipUrl;
     column->addWidget(
-        dosyaBlogu(Dosya::kapak, QStringLiteral("Kapak Görseli (PNG / JPG)"), DudiGlyph::image));
-    column->addWidget(dosyaBlogu(Dosya::pdf, QStringLiteral("PDF Dosyası"), DudiGlyph::filePdf));
+        dosyaBlogu(Dosya::kapak, QStringLiteral("Kapak Görseli (PNG / JPG)"), Fa::image));
+    column->addWidget(dosyaBlogu(Dosya::pdf, QStringLiteral("PDF Dosyası"), Fa::filePdf));
     column->addWidget(
-        dosyaBlogu(Dosya::zip, QStringLiteral("ZIP Dosyası (opsiyonel)"), DudiGlyph::fileZip));
+        dosyaBlogu(Dosya::zip, QStringLiteral("ZIP Dosyası (opsiyonel)"), Fa::fileZipper));
     m_harici = addLine(column,
                        QStringLiteral("Harici Görüntüleme Linki (opsiyonel)"),
                        "harici",
@@ -282,7 +282,7 @@ QWidget *DudiPdfDialog::dosyaBlogu(Dosya dosya, const QString &label, const Icon
     row->addWidget(b.spinner);
     b.remove = new QToolButton(box);
     b.remove->setObjectName(QStringLiteral("remove"));
-    b.remove->setIcon(Icons::icon(DudiGlyph::xmark, AppTheme::textGray()));
+    b.remove->setIcon(Icons::icon(Fa::xmark, AppTheme::textGray()));
     b.remove->setToolTip(QStringLiteral("Kaldır"));
     b.remove->setAutoRaise(true);
     connect(b.remove, &QToolButton::clicked, this, [this, dosya] { kaldir(dosya); });

@@ -60,8 +60,7 @@ DudiGridPage::addButton(const QString &rol, const QString &label, std::function<
 {
     if (!yetkili(rol))
         return nullptr;
-    QPushButton *fab
-        = AtlasUi::filledButton(label, QColor::fromRgba(DudiUi::kRed), DudiGlyph::plus);
+    QPushButton *fab = AtlasUi::filledButton(label, QColor::fromRgba(DudiUi::kRed), Fa::plus);
     fab->setObjectName(QStringLiteral("addButton"));
     connect(fab, &QPushButton::clicked, this, std::move(onClick));
     return fab;
@@ -69,7 +68,7 @@ DudiGridPage::addButton(const QString &rol, const QString &label, std::function<
 
 void DudiGridPage::installShell(AppShell::Config config, std::function<void()> reload)
 {
-    auto *refresh = new AtlasSquareButton(AtlasGlyph::rotate, 36, QStringLiteral("Yenile"));
+    auto *refresh = new AtlasSquareButton(Fa::rotateRight, 36, QStringLiteral("Yenile"));
     refresh->setObjectName(QStringLiteral("refreshButton"));
     connect(refresh, &QPushButton::clicked, this, reload);
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);

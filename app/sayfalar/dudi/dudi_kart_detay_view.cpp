@@ -98,9 +98,8 @@ DudiKartDetayView::DudiKartDetayView(DudiKart kart, QString rol, QWidget *parent
     inner()->addSpacing(32);
     auto *empty = new QWidget(stateHost());
     auto *emptyColumn = new QVBoxLayout(empty);
-    emptyColumn->addWidget(new IconLabel(DudiGlyph::folderOpen, 48, AppTheme::textLight(), empty),
-                           0,
-                           Qt::AlignHCenter);
+    emptyColumn->addWidget(
+        new IconLabel(Fa::folderOpen, 48, AppTheme::textLight(), empty), 0, Qt::AlignHCenter);
     auto *emptyText = AtlasUi::label(QStringLiteral("Bu kart için henüz içerik eklenmemiş."),
                                      15,
                                      600,
@@ -200,9 +199,8 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
         box->setStyleSheet(
             QStringLiteral("#kapakPlaceholder { background: #EEEEEE; border-radius: 12px; }"));
         auto *l = new QVBoxLayout(box);
-        l->addWidget(new IconLabel(DudiGlyph::bookOpen, 34, QColor::fromRgba(0xFF9E9E9E), box),
-                     0,
-                     Qt::AlignCenter);
+        l->addWidget(
+            new IconLabel(Fa::bookOpen, 34, QColor::fromRgba(0xFF9E9E9E), box), 0, Qt::AlignCenter);
         return box;
     };
     const QString cover = trimmed(pdf.kapakUrl);
@@ -229,20 +227,21 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
     auto *actions = new QHBoxLayout;
     actions->setSpacing(2);
     actions->addStretch();
-    QToolButton *outside = aksiyon(DudiGlyph::external, QStringLiteral("Tarayıcıda Aç"), {}, inner);
+    QToolButton *outside
+        = aksiyon(Fa::arrowUpRightFromSquare, QStringLiteral("Tarayıcıda Aç"), {}, inner);
     connect(outside, &QToolButton::clicked, this, [this, pdf] {
         ac(trimmed(pdf.hariciUrl).isEmpty() ? pdf.pdfUrl : pdf.hariciUrl);
     });
     actions->addWidget(outside);
     QToolButton *view = aksiyon(
-        DudiGlyph::filePdf, QStringLiteral("PDF Görüntüle"), QColor::fromRgba(DudiUi::kRed), inner);
+        Fa::filePdf, QStringLiteral("PDF Görüntüle"), QColor::fromRgba(DudiUi::kRed), inner);
     connect(view, &QToolButton::clicked, this, [this, pdf] { pdfAc(pdf); });
     actions->addWidget(view);
-    QToolButton *download = aksiyon(DudiGlyph::download, QStringLiteral("İndir"), {}, inner);
+    QToolButton *download = aksiyon(Fa::download, QStringLiteral("İndir"), {}, inner);
     connect(download, &QToolButton::clicked, this, [this, pdf] { pdfIndir(pdf); });
     actions->addWidget(download);
     if (!trimmed(pdf.zipUrl).isEmpty()) {
-        QToolButton *zip = aksiyon(DudiGlyph::fileZip, QStringLiteral("ZIP"), {}, inner);
+        QToolButton *zip = aksiyon(Fa::fileZipper, QStringLiteral("ZIP"), {}, inner);
         connect(zip, &QToolButton::clicked, this, [this, pdf] { ac(pdf.zipUrl); });
         actions->addWidget(zip);
     }
@@ -264,7 +263,7 @@ QWidget *DudiKartDetayView::kapakKart(const DudiPdf &pdf)
     if (yetkili(m_rol)) {
         auto *more = new QToolButton(card);
         more->setObjectName(QStringLiteral("moreButton"));
-        more->setIcon(Icons::icon(DudiGlyph::more, QColor::fromRgba(0xFF333333)));
+        more->setIcon(Icons::icon(Fa::ellipsisVertical, QColor::fromRgba(0xFF333333)));
         more->setToolTip(QStringLiteral("Düzenle"));
         more->setStyleSheet(QStringLiteral(
             "QToolButton { background: white; border-radius: 14px; border: 1px solid #DDDDDD; }"));

@@ -62,7 +62,7 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     bar->setFixedHeight(56);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 12, 0);
-    auto *back = new AtlasSquareButton(DudiGlyph::back, 38, QStringLiteral("Geri"), bar);
+    auto *back = new AtlasSquareButton(Fa::arrowLeft, 38, QStringLiteral("Geri"), bar);
     back->setObjectName(QStringLiteral("backButton"));
     connect(back, &QPushButton::clicked, this, [] {
         if (AppNavigator *nav = AppNavigator::active())
@@ -75,8 +75,7 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     m_pageLabel = AtlasUi::label({}, 13, 600, QColor::fromRgba(0xFF37474F), bar);
     m_pageLabel->setObjectName(QStringLiteral("pageText"));
     row->addWidget(m_pageLabel);
-    m_saveButton
-        = new AtlasSquareButton(DudiGlyph::download, 38, QStringLiteral("İndir / Paylaş"), bar);
+    m_saveButton = new AtlasSquareButton(Fa::download, 38, QStringLiteral("İndir / Paylaş"), bar);
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     connect(m_saveButton, &QPushButton::clicked, this, &DudiPdfViewer::diskeKaydet);
     row->addWidget(m_saveButton);
@@ -89,7 +88,7 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     auto *err = new QVBoxLayout(m_errorView);
     err->addStretch();
     err->addWidget(
-        new IconLabel(DudiGlyph::warning, 44, QColor::fromRgba(DudiUi::kRed), m_errorView),
+        new IconLabel(Fa::triangleExclamation, 44, QColor::fromRgba(DudiUi::kRed), m_errorView),
         0,
         Qt::AlignHCenter);
     m_errorLabel = AtlasUi::label({}, 14, 500, Qt::white, m_errorView);
@@ -99,7 +98,7 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     err->addWidget(m_errorLabel);
     auto *retry = AtlasUi::filledButton(QStringLiteral("Yeniden Dene"),
                                         QColor::fromRgba(DudiUi::kRed),
-                                        DudiGlyph::rotate,
+                                        Fa::rotateRight,
                                         m_errorView);
     retry->setObjectName(QStringLiteral("retryButton"));
     connect(retry, &QPushButton::clicked, this, &DudiPdfViewer::ac);

@@ -145,8 +145,7 @@ QWidget *DudiRehberlikView::buildLoginForm()
         BoxDecoration{horizontalGradient({AtlasUi::blue(), AtlasUi::cyan()}), 18}, form);
     auto *h = new QVBoxLayout(header);
     h->setContentsMargins(20, 22, 20, 22);
-    h->addWidget(
-        new IconLabel(DudiGlyph::graduationCap, 36, Qt::white, header), 0, Qt::AlignHCenter);
+    h->addWidget(new IconLabel(Fa::graduationCap, 36, Qt::white, header), 0, Qt::AlignHCenter);
     auto *t = AtlasUi::label(QStringLiteral("DUDI Rehberlik"), 22, 800, Qt::white, header);
     t->setAlignment(Qt::AlignCenter);
     h->addWidget(t);
@@ -167,14 +166,13 @@ QWidget *DudiRehberlikView::buildLoginForm()
     tc->setPlaceholderText(QStringLiteral("11 haneli TC kimlik"));
     tc->setMaxLength(11);
     tc->setInputMethodHints(Qt::ImhDigitsOnly);
-    tc->addAction(Icons::icon(DudiGlyph::idCard, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    tc->addAction(Icons::icon(Fa::idCard, AppTheme::textGray()), QLineEdit::LeadingPosition);
     tc->setText(c->tcKimlik());
     connect(tc, &QLineEdit::textChanged, this, [c](const QString &v) { c->tcKimlik = v; });
     auto *password = new QLineEdit(form);
     password->setObjectName(QStringLiteral("passwordField"));
     password->setPlaceholderText(QStringLiteral("DUDI EBA şifreniz"));
-    password->addAction(Icons::icon(DudiGlyph::lock, AppTheme::textGray()),
-                        QLineEdit::LeadingPosition);
+    password->addAction(Icons::icon(Fa::lock, AppTheme::textGray()), QLineEdit::LeadingPosition);
     password->setText(c->sifre());
     connect(password, &QLineEdit::textChanged, this, [c](const QString &v) { c->sifre = v; });
     QAction *eye = password->addAction(QIcon(), QLineEdit::TrailingPosition);
@@ -183,7 +181,7 @@ QWidget *DudiRehberlikView::buildLoginForm()
     connect(eye, &QAction::triggered, this, [c] { c->togglePasswordVisibility(); });
     const auto syncEye = [password, eye, c] {
         password->setEchoMode(c->obscurePassword() ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(Icons::icon(c->obscurePassword() ? DudiGlyph::eyeSlash : DudiGlyph::eye,
+        eye->setIcon(Icons::icon(c->obscurePassword() ? Fa::eyeSlashRegular : Fa::eyeRegular,
                                  AppTheme::textGray()));
     };
     syncEye();
@@ -210,7 +208,7 @@ QWidget *DudiRehberlikView::buildLoginForm()
     error->setText(c->errorMessage());
 
     auto *submit = AtlasUi::filledButton(
-        QStringLiteral("Giriş Yap ve Verileri Çek"), AtlasUi::blue(), DudiGlyph::signIn, form);
+        QStringLiteral("Giriş Yap ve Verileri Çek"), AtlasUi::blue(), Fa::rightToBracket, form);
     submit->setObjectName(QStringLiteral("loginButton"));
     submit->setFixedHeight(52);
     const auto run = [c] {
@@ -230,7 +228,7 @@ QWidget *DudiRehberlikView::buildLoginForm()
     auto *il = new QVBoxLayout(info);
     il->setContentsMargins(14, 12, 14, 12);
     il->addWidget(AtlasUi::titleRow(
-        DudiGlyph::circleInfo, QStringLiteral("Bilgilendirme"), AtlasUi::blue(), info, 14));
+        Fa::circleInfo, QStringLiteral("Bilgilendirme"), AtlasUi::blue(), info, 14));
     for (const char *line : {"• DUDI EBA hesabınızla giriş yapın",
                              "• Rehberlik videoları ve dökümanları çekilecek",
                              "• Dökümanları PDF olarak görüntüleyebilirsiniz",
@@ -268,26 +266,26 @@ void DudiRehberlikView::rebuildContent()
     toolbar->addWidget(count);
     toolbar->addStretch();
     QToolButton *refresh
-        = toolButton(AtlasGlyph::rotate, QStringLiteral("Yenile"), AppTheme::textBody(), parent);
+        = toolButton(Fa::rotateRight, QStringLiteral("Yenile"), AppTheme::textBody(), parent);
     refresh->setEnabled(!c->isLoading());
     connect(refresh, &QToolButton::clicked, this, [c] { Guarded::start(c->refreshData()); });
     toolbar->addWidget(refresh);
     if (c->pdfReady()) {
         QToolButton *pdf = toolButton(
-            DudiGlyph::filePdf, QStringLiteral("PDF Özet"), QColor::fromRgba(DudiUi::kRed), parent);
+            Fa::filePdf, QStringLiteral("PDF Özet"), QColor::fromRgba(DudiUi::kRed), parent);
         connect(pdf, &QToolButton::clicked, this, [c] { c->displayMode = QStringLiteral("pdf"); });
         toolbar->addWidget(pdf);
         QToolButton *share
-            = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), parent);
+            = toolButton(Fa::shareNodes, QStringLiteral("Paylaş"), AppTheme::textBody(), parent);
         connect(share, &QToolButton::clicked, this, &DudiRehberlikView::sharePdf);
         toolbar->addWidget(share);
         QToolButton *print
-            = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), parent);
+            = toolButton(Fa::print, QStringLiteral("Yazdır"), AppTheme::textBody(), parent);
         connect(print, &QToolButton::clicked, this, &DudiRehberlikView::printPdf);
         toolbar->addWidget(print);
     }
     QToolButton *out = toolButton(
-        DudiGlyph::signOut, QStringLiteral("Çıkış"), QColor::fromRgba(DudiUi::kRed), parent);
+        Fa::rightFromBracket, QStringLiteral("Çıkış"), QColor::fromRgba(DudiUi::kRed), parent);
     connect(out, &QToolButton::clicked, this, [c] { c->logout(); });
     toolbar->addWidget(out);
     m_contentColumn->addLayout(toolbar);
@@ -324,8 +322,8 @@ void DudiRehberlikView::rebuildContent()
 
     auto *filters = new QHBoxLayout;
     for (const auto &[value, label, glyph] :
-         {std::tuple{QStringLiteral("videos"), QStringLiteral("Videolar"), DudiGlyph::play},
-          std::tuple{QStringLiteral("documents"), QStringLiteral("Dökümanlar"), DudiGlyph::file}}) {
+         {std::tuple{QStringLiteral("videos"), QStringLiteral("Videolar"), Fa::play},
+          std::tuple{QStringLiteral("documents"), QStringLiteral("Dökümanlar"), Fa::fileRegular}}) {
         auto *chip = new AtlasChip(label, c->selectedTab() == value, parent, glyph);
         chip->setObjectName(QStringLiteral("tab:") + value);
         chip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -347,10 +345,10 @@ void DudiRehberlikView::rebuildContent()
             auto *stack = new QGridLayout(media);
             stack->setContentsMargins(0, 0, 0, 0);
             stack->addWidget(
-                thumbnail(v.thumbnailUrl, DudiGlyph::video, QColor::fromRgba(0xFF9E9E9E)), 0, 0);
+                thumbnail(v.thumbnailUrl, Fa::video, QColor::fromRgba(0xFF9E9E9E)), 0, 0);
             auto *play = new QLabel(media);
             play->setFixedSize(40, 40);
-            play->setPixmap(Icons::pixmap(DudiGlyph::play, 16, Qt::white, devicePixelRatioF()));
+            play->setPixmap(Icons::pixmap(Fa::play, 16, Qt::white, devicePixelRatioF()));
             play->setAlignment(Qt::AlignCenter);
             play->setStyleSheet(
                 QStringLiteral("background: rgba(0,0,0,0.45); border-radius: 20px;"));
@@ -388,8 +386,7 @@ void DudiRehberlikView::rebuildContent()
             auto *col = new QVBoxLayout(inner);
             col->setContentsMargins(0, 0, 0, 6);
             col->setSpacing(4);
-            QWidget *thumb
-                = thumbnail(d.thumbnailUrl, DudiGlyph::filePdf, QColor::fromRgba(DudiUi::kRed));
+            QWidget *thumb = thumbnail(d.thumbnailUrl, Fa::filePdf, QColor::fromRgba(DudiUi::kRed));
             thumb->setParent(inner);
             col->addWidget(thumb, 1);
             auto *badges = new QHBoxLayout;
@@ -420,7 +417,7 @@ void DudiRehberlikView::rebuildContent()
         }
     }
     if (tiles.isEmpty()) {
-        m_contentColumn->addWidget(AtlasUi::emptyView(videos ? DudiGlyph::video : DudiGlyph::file,
+        m_contentColumn->addWidget(AtlasUi::emptyView(videos ? Fa::video : Fa::fileRegular,
                                                       videos ? QStringLiteral("Video bulunamadı")
                                                              : QStringLiteral("Döküman bulunamadı"),
                                                       {},
@@ -447,7 +444,7 @@ QWidget *DudiRehberlikView::buildPdfPage(bool summary)
     bar->setFixedHeight(52);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 8, 0);
-    auto *back = new AtlasSquareButton(DudiGlyph::back, 36, QStringLiteral("Geri"), bar);
+    auto *back = new AtlasSquareButton(Fa::arrowLeft, 36, QStringLiteral("Geri"), bar);
     back->setObjectName(summary ? QStringLiteral("summaryBack") : QStringLiteral("documentBack"));
     connect(back, &QPushButton::clicked, this, [c, summary] {
         if (summary)
@@ -465,11 +462,11 @@ QWidget *DudiRehberlikView::buildPdfPage(bool summary)
     row->addWidget(title, 1);
     if (summary) {
         QToolButton *share
-            = toolButton(DudiGlyph::share, QStringLiteral("Paylaş"), AppTheme::textBody(), bar);
+            = toolButton(Fa::shareNodes, QStringLiteral("Paylaş"), AppTheme::textBody(), bar);
         connect(share, &QToolButton::clicked, this, &DudiRehberlikView::sharePdf);
         row->addWidget(share);
         QToolButton *print
-            = toolButton(DudiGlyph::print, QStringLiteral("Yazdır"), AppTheme::textBody(), bar);
+            = toolButton(Fa::print, QStringLiteral("Yazdır"), AppTheme::textBody(), bar);
         connect(print, &QToolButton::clicked, this, &DudiRehberlikView::printPdf);
         row->addWidget(print);
     } else {

@@ -83,7 +83,7 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     const QColor red = QColor::fromRgba(DudiUi::kRed);
     const QColor dark = QColor::fromRgba(0xFF333333);
     if (showBack) {
-        auto *back = new AtlasSquareButton(DudiGlyph::back, 40, QStringLiteral("Geri"), this);
+        auto *back = new AtlasSquareButton(Fa::arrowLeft, 40, QStringLiteral("Geri"), this);
         back->setObjectName(QStringLiteral("backButton"));
         connect(back, &QPushButton::clicked, this, &DudiTopNavBar::backRequested);
         m_row->addWidget(back);
@@ -110,7 +110,7 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
     auto *wide = new QHBoxLayout(m_wide);
     wide->setContentsMargins(0, 0, 0, 0);
     wide->setSpacing(18);
-    wide->addWidget(new IconLabel(DudiGlyph::house, 16, dark, m_wide));
+    wide->addWidget(new IconLabel(Fa::houseSolid, 16, dark, m_wide));
     const QList<QPair<QString, bool>> items{{QStringLiteral("Etkileşimli Kitaplar"), true},
                                             {QStringLiteral("Soru Bankası"), false},
                                             {QStringLiteral("YKS Hazırlık"), true},
@@ -121,7 +121,7 @@ DudiTopNavBar::DudiTopNavBar(bool showBack, QWidget *parent)
         const bool active = text == QStringLiteral("YKS Hazırlık");
         item->addWidget(AtlasUi::label(text, 13, active ? 800 : 500, dark, m_wide));
         if (chevron)
-            item->addWidget(new IconLabel(DudiGlyph::chevronDown, 9, dark, m_wide));
+            item->addWidget(new IconLabel(Fa::chevronDown, 9, dark, m_wide));
         wide->addLayout(item);
     }
     auto *cbs = new QVBoxLayout;

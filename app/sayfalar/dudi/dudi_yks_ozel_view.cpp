@@ -173,7 +173,7 @@ QWidget *DudiYksOzelView::tile(const DudiKart &kart)
     if (yetkili(m_rol)) {
         auto *more = new QToolButton(card);
         more->setObjectName(QStringLiteral("moreButton"));
-        more->setIcon(Icons::icon(DudiGlyph::more, AppTheme::textGray()));
+        more->setIcon(Icons::icon(Fa::ellipsisVertical, AppTheme::textGray()));
         more->setToolTip(QStringLiteral("Düzenle"));
         more->setAutoRaise(true);
         more->setPopupMode(QToolButton::InstantPopup);
@@ -244,7 +244,7 @@ QList<DudiMenuItem> DudiMenu::items(std::function<void()> inlineHandler, const Q
         else
             PageRoutes::push(DudiRoutes::yksOzel, rol);
     };
-    return {{DudiGlyph::graduationCap,
+    return {{Fa::graduationCap,
              QStringLiteral("YKS Özel"),
              QColor::fromRgba(DudiUi::kRed),
              std::move(action)}};
@@ -262,7 +262,7 @@ QWidget *DudiMenu::expansionTile(std::function<void()> beforeTap,
     auto *header = new QToolButton(group);
     header->setObjectName(QStringLiteral("dudiHeader"));
     header->setText(QStringLiteral("Dudi"));
-    header->setIcon(Icons::icon(DudiGlyph::bookBookmark, AppTheme::textBody()));
+    header->setIcon(Icons::icon(Fa::bookBookmark, AppTheme::textBody()));
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setAutoRaise(true);
     header->setCheckable(true);

@@ -114,7 +114,7 @@ QList<OnboardingPage> OnboardingPage::all()
          c(0xFF66BB6A),
          c(0xFF1B5E20),
          {{Fa::buildingColumns, QStringLiteral("Üniversite Rehberi")},
-          {Fa::calendarDays, QStringLiteral("Çalışma Planı")},
+          {Fa::calendar, QStringLiteral("Çalışma Planı")},
           {Fa::bullseye, QStringLiteral("Hedef Takip")}},
          QStringLiteral("Öğrenciler")},
         {QStringLiteral("assets/images/4.png"),

@@ -26,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kCopy{IconFont::faRegular, 0xF0C5};
-constexpr IconGlyph kFileExport{IconFont::faSolid, 0xF56E};
-constexpr IconGlyph kTrash{IconFont::faSolid, 0xF1F8};
-constexpr IconGlyph kLockOpen{IconFont::faSolid, 0xF3C1};
 
 IconPlateButton *actionButton(const QString &objectName, const IconGlyph &glyph,
                               const QString &tooltip)
@@ -52,11 +48,14 @@ LogViewerPage::LogViewerPage(QWidget *parent)
     m_longPress.setInterval(kLongPressMs);
     connect(&m_longPress, &QTimer::timeout, this, [this] { copyRow(m_pressedRow); });
 
-    auto *copy = actionButton(QStringLiteral("copyAll"), kCopy, QStringLiteral("Tümünü Kopyala"));
-    auto *share = actionButton(QStringLiteral("shareFile"), kFileExport, QStringLiteral("Dosya Paylaş"));
-    auto *clearButton = actionButton(QStringLiteral("clearLogs"), kTrash, QStringLiteral("Temizle"));
-    m_autoScrollOn = actionButton(QStringLiteral("autoScrollOn"), kLockOpen,
-                                  QStringLiteral("Otomatik Kaydırma Açık"));
+    auto *copy
+        = actionButton(QStringLiteral("copyAll"), Fa::copy, QStringLiteral("Tümünü Kopyala"));
+    auto *share
+        = actionButton(QStringLiteral("shareFile"), Fa::fileExport, QStringLiteral("Dosya Paylaş"));
+    auto *clearButton
+        = actionButton(QStringLiteral("clearLogs"), Fa::trash, QStringLiteral("Temizle"));
+    m_autoScrollOn = actionButton(
+        QStringLiteral("autoScrollOn"), Fa::lockOpen, QStringLiteral("Otomatik Kaydırma Açık"));
     m_autoScrollOff = actionButton(QStringLiteral("autoScrollOff"), Fa::lock,
                                    QStringLiteral("Otomatik Kaydırma Kapalı"));
     connect(copy, &QAbstractButton::clicked, this, [this] { copyAll(); });

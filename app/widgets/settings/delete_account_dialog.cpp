@@ -15,7 +15,7 @@ DeleteAccountDialog::DeleteAccountDialog(std::function<void()> onConfirm, QWidge
     auto *column = new QVBoxLayout(this);
     auto *heading = new QHBoxLayout;
     auto *icon = new QLabel;
-    icon->setPixmap(Icons::pixmap({IconFont::faSolid, 0xF1F8}, 18, QColor::fromRgba(0xFFE53935)));
+    icon->setPixmap(Icons::pixmap(Fa::trash, 18, QColor::fromRgba(0xFFE53935)));
     auto *title = new QLabel(QStringLiteral("Hesabı Sil"));
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
     heading->addWidget(icon);

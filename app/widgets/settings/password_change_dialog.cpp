@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kEye{IconFont::faRegular, 0xF06E};
-constexpr IconGlyph kEyeSlash{IconFont::faRegular, 0xF070};
 
 QLineEdit *passwordField(const QString &objectName, Rx<QString> &text, Rx<bool> &hidden,
                          QWidget *context)
@@ -25,7 +23,8 @@ QLineEdit *passwordField(const QString &objectName, Rx<QString> &text, Rx<bool> 
     eye->setObjectName(objectName + QStringLiteral("Eye"));
     const auto show = [field, eye, &hidden] {
         field->setEchoMode(hidden() ? QLineEdit::Password : QLineEdit::Normal);
-        eye->setIcon(Icons::icon(hidden() ? kEyeSlash : kEye, QColor(0x75, 0x75, 0x75)));
+        eye->setIcon(
+            Icons::icon(hidden() ? Fa::eyeSlashRegular : Fa::eyeRegular, QColor(0x75, 0x75, 0x75)));
     };
     show();
     field->setText(text());

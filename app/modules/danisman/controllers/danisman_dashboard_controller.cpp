@@ -202,13 +202,13 @@ QColor DanismanDashboardController::getDurumColor(const QString &durum)
 IconGlyph DanismanDashboardController::getActivityIcon(const QString &tip)
 {
     static const QHash<QString, IconGlyph> icons{
-        {QStringLiteral("yeni_danisan"), {IconFont::faSolid, 0xF234}},
+        {QStringLiteral("yeni_danisan"), Fa::userPlus},
         {QStringLiteral("seans_tamamlandi"), Fa::calendarCheck},
-        {QStringLiteral("degerlendirme"), {IconFont::faSolid, 0xF005}},
+        {QStringLiteral("degerlendirme"), Fa::star},
         {QStringLiteral("mesaj"), Fa::commentDots},
         {QStringLiteral("ilan_onayi"), Fa::circleCheck},
-        {QStringLiteral("belge_yuklendi"), {IconFont::faSolid, 0xF574}},
-        {QStringLiteral("profil_guncellendi"), {IconFont::faSolid, 0xF4FF}},
+        {QStringLiteral("belge_yuklendi"), Fa::fileArrowUp},
+        {QStringLiteral("profil_guncellendi"), Fa::userPen},
     };
     return icons.value(tip, Fa::bell);
 }

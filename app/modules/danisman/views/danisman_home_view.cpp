@@ -20,16 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kRobot{IconFont::faSolid, 0xF544};
-constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
-constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
-constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
-constexpr IconGlyph kBrain{IconFont::faSolid, 0xF5DC};
-constexpr IconGlyph kStar{IconFont::faRegular, 0xF005};
-constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
-constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
-constexpr IconGlyph kLogout{IconFont::faSolid, 0xF2F5};
-constexpr IconGlyph kQuestion{IconFont::faSolid, 0xF128};
 
 void push(const QString &route, const QVariant &arguments = {})
 {
@@ -167,7 +157,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
     QList<Row> rows{
         {QStringLiteral("YAPAY ZEKA"),
          0,
-         kRobot,
+         Fa::robot,
          QStringLiteral("Nuvela AI"),
          17,
          tab(17),
@@ -186,10 +176,10 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
         {{}, 0, Fa::userTie, QStringLiteral("Danışmanlar"), 1, tab(1), {}, {}, false},
         {{}, 0, Fa::bullhorn, QStringLiteral("İlanlar"), 2, tab(2), {}, {}, false},
         {{}, 0, Fa::compass, QStringLiteral("Keşfet"), 3, tab(3), {}, {}, false},
-        {{}, 0, kMap, QStringLiteral("Harita"), 11, tab(11), {}, {}, false},
+        {{}, 0, Fa::mapRegular, QStringLiteral("Harita"), 11, tab(11), {}, {}, false},
         {{}, 0, Fa::buildingColumns, QStringLiteral("Üniversiteler"), 12, tab(12), {}, {}, false},
-        {{}, 0, kCalc, QStringLiteral("Puan Hesaplama"), 13, tab(13), {}, {}, false},
-        {{}, 0, kList, QStringLiteral("Taban Puanlar"), 14, tab(14), {}, {}, false},
+        {{}, 0, Fa::calculator, QStringLiteral("Puan Hesaplama"), 13, tab(13), {}, {}, false},
+        {{}, 0, Fa::list, QStringLiteral("Taban Puanlar"), 14, tab(14), {}, {}, false},
         {QStringLiteral("YÖNETİM"),
          12,
          Fa::briefcase,
@@ -199,9 +189,9 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
          {},
          {},
          false},
-        {{}, 0, Fa::calendarDays, QStringLiteral("Randevularım"), 6, tab(6), {}, {}, false},
+        {{}, 0, Fa::calendar, QStringLiteral("Randevularım"), 6, tab(6), {}, {}, false},
         {{}, 0, Fa::chalkboard, QStringLiteral("Ders Programı"), 15, tab(15), {}, {}, false},
-        {{}, 0, kQuestion, QStringLiteral("Soru Bankası"), 19, tab(19), {}, {}, false},
+        {{}, 0, Fa::question, QStringLiteral("Soru Bankası"), 19, tab(19), {}, {}, false},
         {{}, 0, Fa::compass, QStringLiteral("Dudi"), 70, tab(70), {}, {}, false},
     };
     for (const DudiMenuItem &item :
@@ -226,7 +216,8 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
         };
     }
     rows.append({{}, 0, Fa::commentDots, QStringLiteral("Mesajlar"), 7, tab(7), {}, badge, false});
-    rows.append({{}, 0, kStar, QStringLiteral("Değerlendirmeler"), 8, tab(8), {}, {}, false});
+    rows.append(
+        {{}, 0, Fa::starRegular, QStringLiteral("Değerlendirmeler"), 8, tab(8), {}, {}, false});
     rows.append({{},
                  0,
                  Fa::graduationCap,
@@ -238,7 +229,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
                  false});
     rows.append({{},
                  0,
-                 kPlay,
+                 Fa::play,
                  QStringLiteral("Video Ekle"),
                  -1,
                  [auth] { auth->akademiAc(QStringLiteral("video"), true); },
@@ -247,7 +238,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
                  true});
     rows.append({{},
                  0,
-                 kPdf,
+                 Fa::filePdfRegular,
                  QStringLiteral("PDF Ekle"),
                  -1,
                  [auth] { auth->akademiAc(QStringLiteral("pdf"), true); },
@@ -265,7 +256,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
                  false});
     rows.append({{},
                  0,
-                 kBrain,
+                 Fa::brain,
                  QStringLiteral("Psikolojik Testler"),
                  18,
                  tab(18),
@@ -282,15 +273,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
                  {},
                  {},
                  false});
-    rows.append({{},
-                 0,
-                 {IconFont::faSolid, 0xF013},
-                 QStringLiteral("Ayarlar"),
-                 10,
-                 tab(10),
-                 {},
-                 {},
-                 false});
+    rows.append({{}, 0, Fa::gear, QStringLiteral("Ayarlar"), 10, tab(10), {}, {}, false});
 
     RoleSidebar::Config config;
     config.brandTitle = QStringLiteral("Nuvela");
@@ -299,7 +282,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
     config.rows = rows;
     config.bottom = {{},
                      0,
-                     kLogout,
+                     Fa::rightFromBracket,
                      QStringLiteral("Çıkış Yap"),
                      -1,
                      [auth] { auth->logout(); },
@@ -358,7 +341,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF03A9F4),
            route(QStringLiteral("/danisman/ilanlarim")),
            {}},
-          {Fa::calendarDays,
+          {Fa::calendar,
            QStringLiteral("Randevularım"),
            c(0xFF00897B),
            c(0xFF26A69A),
@@ -376,7 +359,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF7986CB),
            route(QStringLiteral("/danisman/mesajlar-sayfa")),
            {}},
-          {kStar,
+          {Fa::starRegular,
            QStringLiteral("Değerlendirmeler"),
            c(0xFFFFA000),
            c(0xFFFFCA28),
@@ -388,7 +371,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFFAB47BC),
            route(QStringLiteral("/danisman/istatistikler")),
            {}},
-          {kMap,
+          {Fa::mapRegular,
            QStringLiteral("Harita"),
            c(0xFF2E7D32),
            c(0xFF66BB6A),
@@ -399,11 +382,14 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF1565C0),
            c(0xFF42A5F5),
            {},
-           {{kPlay,
+           {{Fa::play,
              QStringLiteral("Video Ekle"),
              c(0xFFE53935),
              academy(QStringLiteral("video"), true)},
-            {kPdf, QStringLiteral("PDF Ekle"), c(0xFF2E7D32), academy(QStringLiteral("pdf"), true)},
+            {Fa::filePdfRegular,
+             QStringLiteral("PDF Ekle"),
+             c(0xFF2E7D32),
+             academy(QStringLiteral("pdf"), true)},
             {Fa::folderOpen,
              QStringLiteral("İçeriklerim"),
              c(AppTheme::isDark() ? 0xFF78909C : 0xFF7B8794),
@@ -414,7 +400,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF26A69A),
            route(QStringLiteral("/bep")),
            {}},
-          {kQuestion,
+          {Fa::question,
            QStringLiteral("Soru Bankası"),
            c(0xFF1565C0),
            c(0xFF42A5F5),
@@ -427,13 +413,13 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF00AEEF),
            route(QStringLiteral("/universiteler")),
            {}},
-          {kCalc,
+          {Fa::calculator,
            QStringLiteral("Puan Hesaplama"),
            c(0xFFE65100),
            c(0xFFFF8F00),
            route(QStringLiteral("/puan-hesaplama")),
            {}},
-          {kList,
+          {Fa::list,
            QStringLiteral("Taban Puanlar"),
            c(0xFFE91E63),
            c(0xFFFF5252),
@@ -498,7 +484,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
                            {}}}});
     }
     sections.append({QStringLiteral("DİĞER"),
-                     {{{IconFont::faSolid, 0xF013},
+                     {{Fa::gear,
                        QStringLiteral("Ayarlar"),
                        c(0xFF78909C),
                        c(0xFF90A4AE),

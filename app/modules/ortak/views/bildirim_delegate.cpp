@@ -97,7 +97,7 @@ void BildirimDelegate::paint(QPainter *p,
     QPainterPath tilePath;
     tilePath.addRoundedRect(QRectF(tile), 10, 10);
     p->fillPath(tilePath, saydam(c, 0.12));
-    Icons::paint(*p, QRectF(tile), OrtakIkon::material(b.gorselIkon()), c, 22);
+    Icons::paint(*p, QRectF(tile), IconGlyph{IconFont::material, b.gorselIkon()}, c, 22);
 
     const int x = tile.right() + 12;
     const int right = card.right() - kPad;
@@ -140,7 +140,7 @@ void BildirimDelegate::paint(QPainter *p,
     p->setFont(f);
     const QFontMetrics fm(f);
     const QColor muted = pal.textMuted;
-    Icons::paint(*p, QRectF(x, y, 14, kAlt), OrtakIkon::saat, muted, 13);
+    Icons::paint(*p, QRectF(x, y, 14, kAlt), MaterialIcon::accessTime, muted, 13);
     int ax = x + 16;
     const QString zaman = b.zamanKisa();
     p->setPen(muted);
@@ -148,7 +148,7 @@ void BildirimDelegate::paint(QPainter *p,
     ax += fm.horizontalAdvance(zaman) + 12;
     const QString gonderen = b.gonderenAd.value_or(QString());
     if (!gonderen.isEmpty() && ax + 30 < right) {
-        Icons::paint(*p, QRectF(ax, y, 14, kAlt), OrtakIkon::kisi, muted, 13);
+        Icons::paint(*p, QRectF(ax, y, 14, kAlt), MaterialIcon::person, muted, 13);
         ax += 16;
         p->setPen(muted);
         p->drawText(QRect(ax, y, right - ax, kAlt),

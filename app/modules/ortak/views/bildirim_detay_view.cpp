@@ -118,7 +118,8 @@ QWidget *BildirimDetayView::govde()
     auto *us = new QHBoxLayout(ust);
     us->setContentsMargins(18, 18, 18, 18);
     us->setSpacing(14);
-    auto *tile = new IconLabel(OrtakIkon::material(m_bildirim.gorselIkon()), 26, Qt::white);
+    auto *tile
+        = new IconLabel(IconGlyph{IconFont::material, m_bildirim.gorselIkon()}, 26, Qt::white);
     tile->setBox(QSize(48, 48));
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.22); border-radius: 12px;"));
@@ -154,14 +155,14 @@ QWidget *BildirimDetayView::govde()
     auto *bilgi = kart(QStringLiteral("bilgiSatiri"));
     auto *bs = new QHBoxLayout(bilgi);
     bs->setContentsMargins(14, 10, 14, 10);
-    bs->addWidget(new IconLabel(OrtakIkon::saat, 16, AppTheme::textGray()));
+    bs->addWidget(new IconLabel(MaterialIcon::accessTime, 16, AppTheme::textGray()));
     auto *zaman = new QLabel(m_bildirim.zamanKisa());
     zaman->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     bs->addWidget(zaman);
     const QString gonderen = m_bildirim.gonderenAd.value_or(QString());
     if (!gonderen.isEmpty()) {
         bs->addSpacing(12);
-        bs->addWidget(new IconLabel(OrtakIkon::kisi, 16, AppTheme::textGray()));
+        bs->addWidget(new IconLabel(MaterialIcon::person, 16, AppTheme::textGray()));
         auto *g = new ElidedLabel(gonderen);
         g->setObjectName(QStringLiteral("gonderen"));
         g->setColor(AppTheme::textGray());
@@ -187,13 +188,15 @@ QWidget *BildirimDetayView::govde()
     if (!m_bildirim.medyaUrl.value_or(QString()).isEmpty())
         kolon->addWidget(medya());
     if (const QString u = m_bildirim.url.value_or(QString()); !u.isEmpty())
-        kolon->addWidget(baglantiButonu(OrtakIkon::baglanti,
+        kolon->addWidget(baglantiButonu(MaterialIcon::link,
                                         QStringLiteral("Bağlantıyı Aç"),
                                         u,
                                         QStringLiteral("baglantiButonu")));
     if (const QString u = m_bildirim.aksiyonUrl.value_or(QString()); !u.isEmpty())
-        kolon->addWidget(baglantiButonu(
-            OrtakIkon::disariAc, QStringLiteral("Detaya Git"), u, QStringLiteral("detayButonu")));
+        kolon->addWidget(baglantiButonu(MaterialIcon::openInNew,
+                                        QStringLiteral("Detaya Git"),
+                                        u,
+                                        QStringLiteral("detayButonu")));
     kolon->addStretch();
     return scroll;
 }
@@ -219,7 +222,7 @@ QWidget *BildirimDetayView::medya()
     if (tur == u"ses")
         return sesSatiri();
     if (tur == u"url")
-        return baglantiButonu(OrtakIkon::dunya,
+        return baglantiButonu(MaterialIcon::public_,
                               QStringLiteral("Bağlantıyı Aç"),
                               url,
                               QStringLiteral("medyaBaglanti"));
@@ -263,7 +266,7 @@ QWidget *BildirimDetayView::baglantiButonu(const IconGlyph &ikon,
     k->addWidget(l);
     k->addWidget(u);
     s->addLayout(k, 1);
-    auto *ok = new IconLabel(OrtakIkon::ileri, 18, m_renk);
+    auto *ok = new IconLabel(MaterialIcon::arrowForward, 18, m_renk);
     ok->setAttribute(Qt::WA_TransparentForMouseEvents);
     s->addWidget(ok);
     return b;
@@ -274,9 +277,9 @@ QWidget *BildirimDetayView::dosyaKart(const QString &tur)
     const QString etiket = tur == u"pdf"    ? QStringLiteral("PDF Belgesi")
                            : tur == u"docx" ? QStringLiteral("Word Belgesi")
                                             : QStringLiteral("Dosya");
-    const IconGlyph ikon = tur == u"pdf"    ? OrtakIkon::pdf
-                           : tur == u"docx" ? OrtakIkon::belge
-                                            : OrtakIkon::dosya;
+    const IconGlyph ikon = tur == u"pdf"    ? MaterialIcon::pictureAsPdf
+                           : tur == u"docx" ? MaterialIcon::description
+                                            : MaterialIcon::insertDriveFile;
     const QString url = m_bildirim.medyaUrl.value_or(QString());
     auto *b = new TiklanirKart([url] { UrlLauncher::launch(url); });
     b->setObjectName(QStringLiteral("dosyaKarti"));
@@ -311,7 +314,7 @@ QWidget *BildirimDetayView::dosyaKart(const QString &tur)
     k->addWidget(ad);
     k->addWidget(altL);
     s->addLayout(k, 1);
-    s->addWidget(new IconLabel(OrtakIkon::indir, 20, m_renk));
+    s->addWidget(new IconLabel(MaterialIcon::download, 20, m_renk));
     for (QObject *o : b->children())
         if (auto *w = qobject_cast<QWidget *>(o))
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -414,7 +417,8 @@ void BildirimDetayView::sesToggle()
 
 void BildirimDetayView::sesGoster()
 {
-    m_oynat->setIcon(Icons::icon(m_caliyor ? OrtakIkon::duraklat : OrtakIkon::oynat, Qt::white));
+    m_oynat->setIcon(
+        Icons::icon(m_caliyor ? MaterialIcon::pause : MaterialIcon::playArrow, Qt::white));
     m_kaydirici->setEnabled(m_sure > 0);
     m_kaydirici->setMaximum(m_sure > 0 ? int(m_sure) : 1);
     const QSignalBlocker block(m_kaydirici);

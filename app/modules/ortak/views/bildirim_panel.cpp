@@ -68,11 +68,12 @@ BildirimPanel::BildirimPanel(Config config, QWidget *host)
     metinler->addWidget(m_altBaslik);
     satir->addLayout(metinler, 1);
     auto *hepsi = ikonButonu(
-        OrtakIkon::cifteTik, m_config.vurguRenk, QStringLiteral("Tümünü okundu işaretle"));
+        MaterialIcon::doneAll, m_config.vurguRenk, QStringLiteral("Tümünü okundu işaretle"));
     hepsi->setObjectName(QStringLiteral("hepsiniOkuButonu"));
-    auto *yenile = ikonButonu(OrtakIkon::yenile, AppTheme::textGray(), QStringLiteral("Yenile"));
+    auto *yenile
+        = ikonButonu(MaterialIcon::refresh, AppTheme::textGray(), QStringLiteral("Yenile"));
     yenile->setObjectName(QStringLiteral("yenileButonu"));
-    auto *kapat = ikonButonu(OrtakIkon::kapat, AppTheme::textGray(), QStringLiteral("Kapat"));
+    auto *kapat = ikonButonu(MaterialIcon::close, AppTheme::textGray(), QStringLiteral("Kapat"));
     kapat->setObjectName(QStringLiteral("kapatButonu"));
     satir->addWidget(hepsi);
     satir->addWidget(yenile);
@@ -109,7 +110,7 @@ BildirimPanel::BildirimPanel(Config config, QWidget *host)
     yl->addStretch();
     yl->addWidget(new ProgressSpinner(32, m_config.vurguRenk), 0, Qt::AlignCenter);
     yl->addStretch();
-    auto *bos = new EmptyState(QStringLiteral("Bildirim yok"), OrtakIkon::bildirimYok);
+    auto *bos = new EmptyState(QStringLiteral("Bildirim yok"), MaterialIcon::notificationsOff);
     bos->setObjectName(QStringLiteral("bosDurum"));
     m_liste = new QListView;
     m_liste->setObjectName(QStringLiteral("bildirimListesi"));

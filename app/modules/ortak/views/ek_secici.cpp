@@ -27,10 +27,14 @@ EkSecici::EkSecici(QWidget *parent)
         Secim secim;
     };
     const Karo karolar[] = {
-        {"ekFotograf", QStringLiteral("Fotoğraf"), OrtakIkon::resim, 0xFF1E88E5, Secim::fotograf},
-        {"ekVideo", QStringLiteral("Video"), OrtakIkon::kamera, 0xFF7B1FA2, Secim::video},
-        {"ekPdf", QStringLiteral("PDF"), OrtakIkon::pdf, 0xFFD32F2F, Secim::pdf},
-        {"ekDosya", QStringLiteral("Dosya"), OrtakIkon::ek, 0xFF388E3C, Secim::dosya},
+        {"ekFotograf",
+         QStringLiteral("Fotoğraf"),
+         MaterialIcon::image,
+         0xFF1E88E5,
+         Secim::fotograf},
+        {"ekVideo", QStringLiteral("Video"), MaterialIcon::videocam, 0xFF7B1FA2, Secim::video},
+        {"ekPdf", QStringLiteral("PDF"), MaterialIcon::pictureAsPdf, 0xFFD32F2F, Secim::pdf},
+        {"ekDosya", QStringLiteral("Dosya"), MaterialIcon::attachFile, 0xFF388E3C, Secim::dosya},
     };
     row->addStretch();
     for (const Karo &k : karolar) {

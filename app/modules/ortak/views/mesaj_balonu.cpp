@@ -209,8 +209,11 @@ void MesajBalonu::paint(QPainter &p,
     const QRect ic = y.icerik;
     switch (icerikTuru(m)) {
     case Icerik::silindi: {
-        Icons::paint(
-            p, QRectF(ic.left(), ic.top(), 18, ic.height()), OrtakIkon::engel, saydam(t, 0.7), 15);
+        Icons::paint(p,
+                     QRectF(ic.left(), ic.top(), 18, ic.height()),
+                     MaterialIcon::block,
+                     saydam(t, 0.7),
+                     15);
         QFont f = metinFontu(font);
         f.setItalic(true);
         p.setFont(f);
@@ -235,7 +238,7 @@ void MesajBalonu::paint(QPainter &p,
         } else {
             p.fillPath(clip, QColor(0, 0, 0, 30));
             if (resimHatali)
-                Icons::paint(p, QRectF(ic), OrtakIkon::bozukResim, t, 32);
+                Icons::paint(p, QRectF(ic), MaterialIcon::brokenImage, t, 32);
             else
                 ProgressSpinner::paint(
                     p, QRectF(ic.center().x() - 9, ic.center().y() - 9, 18, 18), t, 0);
@@ -247,7 +250,12 @@ void MesajBalonu::paint(QPainter &p,
         p.setPen(Qt::NoPen);
         p.setBrush(saydam(t, 0.15));
         p.drawRoundedRect(kutu, 8, 8);
-        Icons::paint(p, kutu, m.tip == MesajTipi::pdf ? OrtakIkon::pdf : OrtakIkon::belge, t, 20);
+        Icons::paint(p,
+                     kutu,
+                     m.tip == MesajTipi::pdf ? MaterialIcon::pictureAsPdf
+                                             : MaterialIcon::description,
+                     t,
+                     20);
         const int x = ic.left() + kDosya + 10;
         const int w = std::min(kDosyaMetin, ic.right() - x);
         QFont f = font;

@@ -326,7 +326,7 @@ void MesajListesiView::contextMenuEvent(QContextMenuEvent *event)
         return;
     const Mesaj m = m_mesajlar[row];
     QMenu menu(this);
-    menu.addAction(Icons::icon(OrtakIkon::sil, QColor(0xD3, 0x2F, 0x2F)),
+    menu.addAction(Icons::icon(MaterialIcon::delete_, QColor(0xD3, 0x2F, 0x2F)),
                    QStringLiteral("Mesajı sil"),
                    this,
                    [this, m] { m_onSil(m); });

@@ -8,11 +8,6 @@ namespace {
 constexpr QRgb kTeal = 0x11998E;
 constexpr QRgb kKirmizi = 0xEF5350;
 constexpr QRgb kAmber = 0xFFA000;
-
-IconGlyph mi(char32_t code)
-{
-    return {IconFont::material, code};
-}
 } // namespace
 
 QList<Aksiyon> icin(const Randevu &r, bool gelen, const QString &rol, qint64 id)
@@ -32,19 +27,22 @@ Gorunum gorunum(Aksiyon a)
 {
     switch (a) {
     case Aksiyon::onayla:
-        return {QStringLiteral("Onayla"), mi(0xE5CA), QColor::fromRgb(kTeal)};
+        return {QStringLiteral("Onayla"), MaterialIcon::check, QColor::fromRgb(kTeal)};
     case Aksiyon::reddet:
-        return {QStringLiteral("Reddet"), mi(0xE5CD), QColor::fromRgb(kKirmizi)};
+        return {QStringLiteral("Reddet"), MaterialIcon::close, QColor::fromRgb(kKirmizi)};
     case Aksiyon::talebiIptal:
-        return {QStringLiteral("Talebi İptal Et"), mi(0xE5C9), QColor::fromRgb(kKirmizi)};
+        return {QStringLiteral("Talebi İptal Et"), MaterialIcon::cancel, QColor::fromRgb(kKirmizi)};
     case Aksiyon::katil:
-        return {QStringLiteral("Görüşmeye Katıl"), mi(0xE04B), QColor::fromRgb(kTeal), true};
+        return {QStringLiteral("Görüşmeye Katıl"),
+                MaterialIcon::videocam,
+                QColor::fromRgb(kTeal),
+                true};
     case Aksiyon::tamamla:
-        return {QStringLiteral("Tamamla"), mi(0xE877), AppTheme::primary()};
+        return {QStringLiteral("Tamamla"), MaterialIcon::doneAll, AppTheme::primary()};
     case Aksiyon::iptal:
-        return {QStringLiteral("İptal"), mi(0xE5C9), QColor::fromRgb(kKirmizi)};
+        return {QStringLiteral("İptal"), MaterialIcon::cancel, QColor::fromRgb(kKirmizi)};
     case Aksiyon::degerlendir:
-        return {QStringLiteral("Değerlendir"), mi(0xE838), QColor::fromRgb(kAmber), true};
+        return {QStringLiteral("Değerlendir"), MaterialIcon::star, QColor::fromRgb(kAmber), true};
     }
     return {};
 }
@@ -65,14 +63,14 @@ QColor durumRengi(const QString &durum)
 IconGlyph durumIkonu(const QString &durum)
 {
     if (durum == u"onaylandi")
-        return mi(0xE5CA); // check
+        return MaterialIcon::check; // check
     if (durum == u"reddedildi")
-        return mi(0xE5CD); // close
+        return MaterialIcon::close; // close
     if (durum == u"iptal")
-        return mi(0xE14B); // block
+        return MaterialIcon::block; // block
     if (durum == u"tamamlandi")
-        return mi(0xE877); // done all
-    return mi(0xE192);     // clock
+        return MaterialIcon::doneAll; // done all
+    return MaterialIcon::accessTime;  // clock
 }
 
 } // namespace RandevuAksiyonlari

@@ -13,11 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-IconGlyph mi(char32_t code)
-{
-    return {IconFont::material, code};
-}
-
 QString taraf(const QString &ad, const QString &rol)
 {
     return ad + QStringLiteral(" · ") + RandevuEtiketleri::rol(rol);
@@ -122,15 +117,17 @@ QWidget *RandevuDetayView::govde()
     ul->addWidget(zaman);
     kolon->addWidget(ust);
 
-    kolon->addWidget(bilgiSatiri(mi(0xE7FD),
+    kolon->addWidget(bilgiSatiri(MaterialIcon::person,
                                  "talepEden",
                                  QStringLiteral("Talep Eden"),
                                  taraf(r.talepEdenAd, r.talepEdenRol)));
-    kolon->addWidget(
-        bilgiSatiri(mi(0xE7EF), "hedef", QStringLiteral("Hedef"), taraf(r.hedefAd, r.hedefRol)));
     kolon->addWidget(bilgiSatiri(
-        mi(0xE425), "sure", QStringLiteral("Süre"), QStringLiteral("%1 dk").arg(r.sureDakika)));
-    kolon->addWidget(bilgiSatiri(r.online() ? mi(0xE04B) : Fa::handshake,
+        MaterialIcon::group, "hedef", QStringLiteral("Hedef"), taraf(r.hedefAd, r.hedefRol)));
+    kolon->addWidget(bilgiSatiri(MaterialIcon::timer,
+                                 "sure",
+                                 QStringLiteral("Süre"),
+                                 QStringLiteral("%1 dk").arg(r.sureDakika)));
+    kolon->addWidget(bilgiSatiri(r.online() ? MaterialIcon::videocam : Fa::handshake,
                                  "tur",
                                  QStringLiteral("Tür"),
                                  RandevuEtiketleri::tur(r.tur)));
@@ -139,13 +136,15 @@ QWidget *RandevuDetayView::govde()
                                  QStringLiteral("Durum"),
                                  RandevuEtiketleri::durum(r.durum)));
     if (!r.mesaj.isEmpty())
-        kolon->addWidget(bilgiSatiri(mi(0xE0C9), "mesaj", QStringLiteral("Mesaj"), r.mesaj));
+        kolon->addWidget(
+            bilgiSatiri(MaterialIcon::message, "mesaj", QStringLiteral("Mesaj"), r.mesaj));
     if (!r.adres.isEmpty())
-        kolon->addWidget(bilgiSatiri(mi(0xE55F), "adres", QStringLiteral("Adres"), r.adres));
+        kolon->addWidget(
+            bilgiSatiri(MaterialIcon::place, "adres", QStringLiteral("Adres"), r.adres));
 
     kolon->addSpacing(6);
     if (r.durum == u"onaylandi" && r.online()) {
-        m_katil = new QPushButton(Icons::icon(mi(0xE04B), Qt::white),
+        m_katil = new QPushButton(Icons::icon(MaterialIcon::videocam, Qt::white),
                                   QStringLiteral("Görüşmeye Katıl"));
         m_katil->setObjectName(QStringLiteral("katilButonu"));
         m_katil->setCursor(Qt::PointingHandCursor);
@@ -168,7 +167,7 @@ QWidget *RandevuDetayView::govde()
                                             " #FFD48A; border-radius: 12px; padding: 12px 14px;"));
         kolon->addWidget(panel);
     }
-    auto *tum = new QPushButton(Icons::icon(mi(0xE896), AppTheme::primary()),
+    auto *tum = new QPushButton(Icons::icon(MaterialIcon::list, AppTheme::primary()),
                                 QStringLiteral("Tüm Randevularım"));
     tum->setObjectName(QStringLiteral("tumRandevularButonu"));
     tum->setCursor(Qt::PointingHandCursor);

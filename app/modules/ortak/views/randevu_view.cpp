@@ -68,11 +68,11 @@ RandevuView::RandevuView(QString rol, qint64 id, QString ad, QString email, QWid
     m_sekmeler->setFixedHeight(48);
     connect(m_sekmeler, &QTabBar::currentChanged, m_sayfalar, &QStackedWidget::setCurrentIndex);
 
-    QToolButton *yenile = ikonButonu(OrtakIkon::yenile, Qt::white, QStringLiteral("Yenile"));
+    QToolButton *yenile = ikonButonu(MaterialIcon::refresh, Qt::white, QStringLiteral("Yenile"));
     yenile->setObjectName(QStringLiteral("yenileButonu"));
     connect(yenile, &QToolButton::clicked, this, [this] { Guarded::start(m_ctrl->yenile()); });
 
-    auto *fab = new QPushButton(Icons::icon(IconGlyph{IconFont::material, 0xE145}, Qt::white),
+    auto *fab = new QPushButton(Icons::icon(MaterialIcon::add, Qt::white),
                                 QStringLiteral("Yeni Randevu"));
     fab->setObjectName(QStringLiteral("yeniRandevuButonu"));
     fab->setCursor(Qt::PointingHandCursor);

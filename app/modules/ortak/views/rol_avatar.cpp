@@ -56,18 +56,18 @@ QString RolAvatar::yuz() const
 IconGlyph RolAvatar::rolIkonu(const QString &rol)
 {
     if (rol == u"admin")
-        return {IconFont::faSolid, 0xF505};
+        return Fa::userShield;
     if (rol == u"kurum")
-        return {IconFont::faSolid, 0xF549};
+        return Fa::school;
     if (rol == u"danisman")
-        return {IconFont::faSolid, 0xF508};
+        return Fa::userTie;
     if (rol == u"ogretmen")
-        return {IconFont::faSolid, 0xF51C};
+        return Fa::chalkboardUser;
     if (rol == u"ogrenci")
-        return {IconFont::faSolid, 0xF501};
+        return Fa::userGraduate;
     if (rol == u"veli")
-        return {IconFont::faSolid, 0xE537};
-    return {IconFont::faRegular, 0xF007};
+        return Fa::peopleRoof;
+    return Fa::user;
 }
 
 QString RolAvatar::harf(const QString &ad)

@@ -35,7 +35,7 @@ SesKayitWidget::SesKayitWidget(OnKayit onKayit,
     m_yigin = new QStackedLayout(this);
     m_yigin->setContentsMargins(0, 0, 0, 0);
     m_mikrofon
-        = ikonButonu(OrtakIkon::mikrofon, AppTheme::textGray(), QStringLiteral("Sesli not"), 22);
+        = ikonButonu(MaterialIcon::mic, AppTheme::textGray(), QStringLiteral("Sesli not"), 22);
     m_mikrofon->setObjectName(QStringLiteral("mikrofonButonu"));
     connect(m_mikrofon, &QToolButton::clicked, this, [this] { Guarded::start(basla()); });
 
@@ -55,9 +55,9 @@ SesKayitWidget::SesKayitWidget(OnKayit onKayit,
     m_sayac->setObjectName(QStringLiteral("kayitSayaci"));
     m_sayac->setStyleSheet(
         QStringLiteral("color: %1; font-weight: 700;").arg(AppTheme::css(kKirmizi)));
-    auto *iptalB = ikonButonu(OrtakIkon::kapat, kKirmizi, QStringLiteral("İptal"), 20);
+    auto *iptalB = ikonButonu(MaterialIcon::close, kKirmizi, QStringLiteral("İptal"), 20);
     iptalB->setObjectName(QStringLiteral("iptalButonu"));
-    auto *bitirB = ikonButonu(OrtakIkon::gonder, kKirmizi, QStringLiteral("Bitir"), 20);
+    auto *bitirB = ikonButonu(MaterialIcon::send, kKirmizi, QStringLiteral("Bitir"), 20);
     bitirB->setObjectName(QStringLiteral("bitirButonu"));
     connect(iptalB, &QToolButton::clicked, this, [this] { Guarded::start(iptal()); });
     connect(bitirB, &QToolButton::clicked, this, [this] { Guarded::start(bitir()); });

@@ -116,7 +116,7 @@ void SesOynatici::paintEvent(QPaintEvent *)
     p.setPen(QPen(cizgi, 1));
     p.setBrush(dolgu);
     p.drawEllipse(dugme.adjusted(0.5, 0.5, -0.5, -0.5));
-    Icons::paint(p, dugme, m_caliyor ? OrtakIkon::duraklat : OrtakIkon::oynat, m_renk, 22);
+    Icons::paint(p, dugme, m_caliyor ? MaterialIcon::pause : MaterialIcon::playArrow, m_renk, 22);
     if (hasFocus()) {
         p.setPen(QPen(m_renk, 1.5, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

@@ -68,7 +68,7 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
     hs->setContentsMargins(10, 8, 8, 8);
     hs->setSpacing(10);
     if (m_onKapat) {
-        auto *kapat = ikonButonu(OrtakIkon::kapat, Qt::white, QStringLiteral("Kapat"), 20);
+        auto *kapat = ikonButonu(MaterialIcon::close, Qt::white, QStringLiteral("Kapat"), 20);
         kapat->setObjectName(QStringLiteral("kapatButonu"));
         connect(kapat, &QToolButton::clicked, this, [this] { m_onKapat(); });
         hs->addWidget(kapat);
@@ -90,9 +90,10 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
     metin->addWidget(m_ad);
     metin->addWidget(m_rolEtiketi);
     hs->addLayout(metin, 1);
-    auto *sesli = ikonButonu(OrtakIkon::telefon, Qt::white, QStringLiteral("Sesli Ara"), 22);
+    auto *sesli = ikonButonu(MaterialIcon::phone, Qt::white, QStringLiteral("Sesli Ara"), 22);
     sesli->setObjectName(QStringLiteral("sesliAraButonu"));
-    auto *goruntulu = ikonButonu(OrtakIkon::kamera, Qt::white, QStringLiteral("Görüntülü Ara"), 22);
+    auto *goruntulu
+        = ikonButonu(MaterialIcon::videocam, Qt::white, QStringLiteral("Görüntülü Ara"), 22);
     goruntulu->setObjectName(QStringLiteral("goruntuluAraButonu"));
     connect(sesli, &QToolButton::clicked, this, [this] {
         Guarded::start(aramaBaslat(baslik(), false));
@@ -116,7 +117,8 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
     bos->setObjectName(QStringLiteral("mesajYok"));
     auto *bl = new QVBoxLayout(bos);
     bl->addStretch();
-    bl->addWidget(new IconLabel(OrtakIkon::zarf, 44, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
+    bl->addWidget(
+        new IconLabel(MaterialIcon::drafts, 44, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
     auto *yok = new QLabel(QStringLiteral("Henüz mesaj yok — selam ver 👋"));
     yok->setStyleSheet(
         QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::css(AppTheme::textGray())));
@@ -155,7 +157,7 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
     m_ctrl->gonderiliyor.subscribe(this, [this] {
         const bool g = m_ctrl->gonderiliyor();
         m_gonder->setEnabled(!g);
-        m_gonder->setIcon(g ? QIcon() : Icons::icon(OrtakIkon::gonder, Qt::white));
+        m_gonder->setIcon(g ? QIcon() : Icons::icon(MaterialIcon::send, Qt::white));
         m_gonderSpinner->setVisible(g);
     });
     basligiGuncelle();
@@ -180,7 +182,7 @@ QWidget *SohbetDetayView::besteci()
     auto *row = new QHBoxLayout(w);
     row->setContentsMargins(8, 8, 10, 8);
     row->setSpacing(6);
-    auto *ek = ikonButonu(OrtakIkon::ek, AppTheme::textGray(), QStringLiteral("Ek"), 22);
+    auto *ek = ikonButonu(MaterialIcon::attachFile, AppTheme::textGray(), QStringLiteral("Ek"), 22);
     ek->setObjectName(QStringLiteral("ekButonu"));
     connect(ek, &QToolButton::clicked, this, [this] { ekDialog(); });
     row->addWidget(ek, 0, Qt::AlignBottom);
@@ -213,7 +215,7 @@ QWidget *SohbetDetayView::besteci()
     m_gonder->setAccessibleName(QStringLiteral("Gönder"));
     m_gonder->setFixedSize(42, 42);
     m_gonder->setIconSize(QSize(20, 20));
-    m_gonder->setIcon(Icons::icon(OrtakIkon::gonder, Qt::white));
+    m_gonder->setIcon(Icons::icon(MaterialIcon::send, Qt::white));
     m_gonder->setCursor(Qt::PointingHandCursor);
     auto *gl = new QHBoxLayout(m_gonder);
     gl->setContentsMargins(0, 0, 0, 0);

@@ -85,8 +85,7 @@ SohbetlerView::SohbetlerView(const QString &rol,
     bos->setObjectName(QStringLiteral("bosDurum"));
     auto *bl = new QVBoxLayout(bos);
     bl->addStretch();
-    bl->addWidget(
-        new IconLabel(OrtakIkon::faYorum, 48, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
+    bl->addWidget(new IconLabel(Fa::commentDots, 48, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
     auto *b1 = new QLabel(QStringLiteral("Henüz sohbetiniz yok"));
     b1->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 700; color: %1;")
                           .arg(AppTheme::css(AppTheme::textDark())));
@@ -106,7 +105,7 @@ SohbetlerView::SohbetlerView(const QString &rol,
     const QColor c = MesajlasmaRol::renkOf(rol);
     m_fab = new QToolButton(this);
     m_fab->setObjectName(QStringLiteral("yeniSohbetButonu"));
-    m_fab->setIcon(Icons::icon(OrtakIkon::faKalem, Qt::white));
+    m_fab->setIcon(Icons::icon(Fa::penToSquare, Qt::white));
     m_fab->setIconSize(QSize(18, 18));
     m_fab->setFixedSize(56, 56);
     m_fab->setToolTip(QStringLiteral("Yeni Sohbet"));

@@ -41,7 +41,7 @@ void SwipeToDelete::paintBand(QPainter &p, const QRect &row, int offset, double 
     path.addRoundedRect(QRectF(row), radius, radius);
     p.fillPath(path, QColor(0xE5, 0x39, 0x35));
     const QRectF icon(row.right() - 44, row.top(), 32, row.height());
-    Icons::paint(p, icon, OrtakIkon::faCop, Qt::white, 18);
+    Icons::paint(p, icon, Fa::trash, Qt::white, 18);
     p.restore();
 }
 

@@ -136,7 +136,7 @@ void VideoOynatici::paintEvent(QPaintEvent *)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 120));
         p.drawEllipse(d);
-        Icons::paint(p, d, oynuyor ? OrtakIkon::duraklat : OrtakIkon::oynat, Qt::white, 28);
+        Icons::paint(p, d, oynuyor ? MaterialIcon::pause : MaterialIcon::playArrow, Qt::white, 28);
     }
     const QRectF bar = cubuk();
     p.setPen(Qt::NoPen);

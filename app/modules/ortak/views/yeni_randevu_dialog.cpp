@@ -34,11 +34,6 @@
 namespace {
 int g_aramaGecikmesi = 350;
 
-IconGlyph mi(char32_t code)
-{
-    return {IconFont::material, code};
-}
-
 QLabel *baslik(const QString &text)
 {
     auto *l = new QLabel(text);
@@ -120,7 +115,8 @@ YeniRandevuDialog::YeniRandevuDialog(QString rol, qint64 id, QWidget *parent)
     auto *alt = new QWidget;
     auto *al = new QHBoxLayout(alt);
     al->setContentsMargins(16, 10, 16, 14);
-    m_gonder = new QPushButton(Icons::icon(mi(0xE163), Qt::white), QStringLiteral("Talebi Gönder"));
+    m_gonder = new QPushButton(Icons::icon(MaterialIcon::send, Qt::white),
+                               QStringLiteral("Talebi Gönder"));
     m_gonder->setObjectName(QStringLiteral("talebiGonder"));
     m_gonder->setMinimumHeight(46);
     m_gonder->setDefault(true);
@@ -156,11 +152,11 @@ QWidget *YeniRandevuDialog::basBandi()
                                        " y1:0, x2:1, y2:1, stop:0 #667EEA, stop:1 #764BA2); }"));
     auto *l = new QHBoxLayout(bant);
     l->setContentsMargins(18, 14, 10, 14);
-    l->addWidget(new IconLabel(mi(0xE878), 22, Qt::white));
+    l->addWidget(new IconLabel(MaterialIcon::event, 22, Qt::white));
     auto *t = new QLabel(QStringLiteral("Yeni Randevu Talebi"));
     t->setStyleSheet(QStringLiteral("color: white; font-size: 17px; font-weight: 800;"));
     l->addWidget(t, 1);
-    QToolButton *kapat = ikonButonu(OrtakIkon::kapat, Qt::white, QStringLiteral("Kapat"));
+    QToolButton *kapat = ikonButonu(MaterialIcon::close, Qt::white, QStringLiteral("Kapat"));
     kapat->setObjectName(QStringLiteral("kapatButonu"));
     connect(kapat, &QToolButton::clicked, this, &QDialog::reject);
     l->addWidget(kapat);
@@ -224,7 +220,7 @@ QWidget *YeniRandevuDialog::govde()
     m_arama = new QLineEdit;
     m_arama->setObjectName(QStringLiteral("aramaAlani"));
     m_arama->setPlaceholderText(QStringLiteral("İsim ara..."));
-    m_arama->addAction(Icons::icon(OrtakIkon::faAra, AppTheme::textGray()),
+    m_arama->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                        QLineEdit::LeadingPosition);
     m_arama->setMinimumHeight(38);
     connect(m_arama, &QLineEdit::textChanged, this, [this] {
@@ -273,13 +269,13 @@ QWidget *YeniRandevuDialog::govde()
                                                " solid #A5D6A7; border-radius: 10px; }"));
     auto *sl = new QHBoxLayout(m_seciliKutu);
     sl->setContentsMargins(12, 8, 6, 8);
-    sl->addWidget(new IconLabel(mi(0xE86C), 20, QColor(0x2E7D32)));
+    sl->addWidget(new IconLabel(MaterialIcon::checkCircle, 20, QColor(0x2E7D32)));
     m_seciliYazi = new QLabel;
     m_seciliYazi->setObjectName(QStringLiteral("seciliYazi"));
     m_seciliYazi->setStyleSheet(QStringLiteral("font-weight: 700; color: #1B5E20;"));
     sl->addWidget(m_seciliYazi, 1);
     QToolButton *temizle
-        = ikonButonu(OrtakIkon::kapat, QColor(0x2E7D32), QStringLiteral("Seçimi kaldır"), 16);
+        = ikonButonu(MaterialIcon::close, QColor(0x2E7D32), QStringLiteral("Seçimi kaldır"), 16);
     temizle->setObjectName(QStringLiteral("secimiKaldir"));
     connect(temizle, &QToolButton::clicked, this, [this] {
         m_secili.reset();
@@ -308,10 +304,10 @@ QWidget *YeniRandevuDialog::govde()
     m_saat->setDisplayFormat(
         QLocale(QLocale::Turkish, QLocale::Turkey).timeFormat(QLocale::ShortFormat));
     m_saat->setMinimumHeight(38);
-    zaman->addWidget(new IconLabel(mi(0xE916), 18, AppTheme::textGray()));
+    zaman->addWidget(new IconLabel(MaterialIcon::dateRange, 18, AppTheme::textGray()));
     zaman->addWidget(m_tarih, 1);
     zaman->addSpacing(8);
-    zaman->addWidget(new IconLabel(mi(0xE192), 18, AppTheme::textGray()));
+    zaman->addWidget(new IconLabel(MaterialIcon::accessTime, 18, AppTheme::textGray()));
     zaman->addWidget(m_saat, 1);
     k->addLayout(zaman);
 
@@ -347,7 +343,8 @@ QWidget *YeniRandevuDialog::govde()
               "QPushButton:checked { background: #EEF0FD; color: #4C5BD4; border-color: #667EEA;"
               " font-weight: 700; }")
               .arg(AppTheme::css(AppTheme::dividerColor()), AppTheme::css(AppTheme::textBody()));
-    m_online = new QPushButton(Icons::icon(mi(0xE04B), QColor(0x4C5BD4)), QStringLiteral("Online"));
+    m_online = new QPushButton(Icons::icon(MaterialIcon::videocam, QColor(0x4C5BD4)),
+                               QStringLiteral("Online"));
     m_yuzyuze
         = new QPushButton(Icons::icon(Fa::handshake, QColor(0x4C5BD4)), QStringLiteral("Yüz yüze"));
     m_online->setObjectName(QStringLiteral("turOnline"));
@@ -502,7 +499,7 @@ void YeniRandevuDialog::gonder()
             co_return;
         d->m_gonderiliyor = false;
         d->m_gonderSpinner->hide();
-        d->m_gonder->setIcon(Icons::icon(mi(0xE163), Qt::white));
+        d->m_gonder->setIcon(Icons::icon(MaterialIcon::send, Qt::white));
         d->m_gonder->setEnabled(true);
         if (ok)
             d->accept();

@@ -97,11 +97,8 @@ public:
                     QFontMetrics(f).elidedText(k.adSoyad, Qt::ElideRight, w));
         int cx = x + rolCipi(*p, QPointF(x, r.top() + 36), k.rol, 0.12) + 6;
         if (k.ayniKurum) {
-            Icons::paint(*p,
-                         QRectF(cx, r.top() + 36, 14, 16),
-                         OrtakIkon::faOkul,
-                         QColor(0x60, 0x7D, 0x8B),
-                         12);
+            Icons::paint(
+                *p, QRectF(cx, r.top() + 36, 14, 16), Fa::school, QColor(0x60, 0x7D, 0x8B), 12);
             cx += 18;
         }
         const QString iletisim = k.email ? *k.email : k.telefon.value_or(QString());
@@ -146,7 +143,7 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
     m_arama->setObjectName(QStringLiteral("aramaAlani"));
     m_arama->setPlaceholderText(QStringLiteral("İsim, e-posta veya telefon ara…"));
     m_arama->setClearButtonEnabled(true);
-    m_arama->addAction(Icons::icon(OrtakIkon::faAra, AppTheme::textGray()),
+    m_arama->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                        QLineEdit::LeadingPosition);
     m_arama->setMinimumHeight(44);
     m_arama->setStyleSheet(
@@ -180,7 +177,7 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
     auto *bl = new QVBoxLayout(bos);
     bl->addStretch();
     bl->addWidget(
-        new IconLabel(OrtakIkon::faAra, 36, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
+        new IconLabel(Fa::magnifyingGlass, 36, QColor(0xBD, 0xBD, 0xBD)), 0, Qt::AlignCenter);
     auto *yok = new QLabel(QStringLiteral("Sonuç yok"));
     yok->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     bl->addWidget(yok, 0, Qt::AlignCenter);

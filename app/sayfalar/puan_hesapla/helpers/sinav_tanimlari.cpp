@@ -7,8 +7,7 @@ struct Ders
 {
     const char *ad;
     int soru;
-    char32_t ikon;
-    IconFont font = IconFont::faSolid;
+    IconGlyph ikon;
 };
 
 struct Sinav
@@ -20,7 +19,7 @@ struct Sinav
     const char *grup;
     bool obpGerekli;
     const char *puanAciklamasi;
-    char32_t ikon;
+    IconGlyph ikon;
     std::initializer_list<Ders> dersler;
 };
 
@@ -30,14 +29,14 @@ std::unique_ptr<SinavTuru> yap(const Sinav &s)
     sinav->id = QString::fromUtf8(s.id);
     sinav->kisaAd = QString::fromUtf8(s.kisaAd);
     sinav->altBaslik = QString::fromUtf8(s.altBaslik);
-    sinav->ikon = {IconFont::faSolid, s.ikon};
+    sinav->ikon = s.ikon;
     sinav->renk = QColor::fromRgba(s.renk);
     sinav->grup = QString::fromUtf8(s.grup);
     sinav->obpGerekli = s.obpGerekli;
     sinav->puanAciklamasi = QString::fromUtf8(s.puanAciklamasi);
     for (const Ders &d : s.dersler)
-        sinav->dersler.push_back(std::make_unique<DersGirisi>(
-            QString::fromUtf8(d.ad), IconGlyph{d.font, d.ikon}, d.soru));
+        sinav->dersler.push_back(
+            std::make_unique<DersGirisi>(QString::fromUtf8(d.ad), d.ikon, d.soru));
     return sinav;
 }
 } // namespace
@@ -52,11 +51,11 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "YKS",
          true,
          "TYT Puanı (yaklaşık)",
-         0xF19D,
-         {{"Türkçe", 40, 0xF02D},
-          {"Matematik", 40, 0xF698},
-          {"Fen Bilimleri", 20, 0xF0C3},
-          {"Sosyal Bilimler", 20, 0xF66F}}},
+         Fa::graduationCap,
+         {{"Türkçe", 40, Fa::book},
+          {"Matematik", 40, Fa::squareRootVariable},
+          {"Fen Bilimleri", 20, Fa::flask},
+          {"Sosyal Bilimler", 20, Fa::landmark}}},
         {"ayt_say",
          "AYT-SAY",
          "Sayısal Puan Türü • 80 Soru",
@@ -64,11 +63,11 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "YKS",
          true,
          "SAY Puanı (yaklaşık)",
-         0xF1EC,
-         {{"Matematik", 40, 0xF698},
-          {"Fizik", 14, 0xF5D2},
-          {"Kimya", 13, 0xF492},
-          {"Biyoloji", 13, 0xF471}}},
+         Fa::calculator,
+         {{"Matematik", 40, Fa::squareRootVariable},
+          {"Fizik", 14, Fa::atom},
+          {"Kimya", 13, Fa::vial},
+          {"Biyoloji", 13, Fa::dna}}},
         {"ayt_ea",
          "AYT-EA",
          "Eşit Ağırlık Puan Türü",
@@ -76,11 +75,11 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "YKS",
          true,
          "EA Puanı (yaklaşık)",
-         0xF24E,
-         {{"Matematik", 40, 0xF698},
-          {"Edebiyat", 24, 0xF56B},
-          {"Tarih-1", 10, 0xF1DA},
-          {"Coğrafya-1", 6, 0xF7A2}}},
+         Fa::scaleBalanced,
+         {{"Matematik", 40, Fa::squareRootVariable},
+          {"Edebiyat", 24, Fa::featherPointed},
+          {"Tarih-1", 10, Fa::clockRotateLeft},
+          {"Coğrafya-1", 6, Fa::earthEurope}}},
         {"ayt_soz",
          "AYT-SÖZ",
          "Sözel Puan Türü",
@@ -88,14 +87,14 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "YKS",
          true,
          "SÖZ Puanı (yaklaşık)",
-         0xF518,
-         {{"Edebiyat", 24, 0xF56B},
-          {"Tarih-1", 10, 0xF1DA},
-          {"Coğrafya-1", 6, 0xF7A2},
-          {"Tarih-2", 11, 0xF70E},
-          {"Coğrafya-2", 11, 0xF5A0},
-          {"Felsefe Grubu", 12, 0xF5DC},
-          {"Din K./Felsefe", 6, 0xF687}}},
+         Fa::bookOpen,
+         {{"Edebiyat", 24, Fa::featherPointed},
+          {"Tarih-1", 10, Fa::clockRotateLeft},
+          {"Coğrafya-1", 6, Fa::earthEurope},
+          {"Tarih-2", 11, Fa::scroll},
+          {"Coğrafya-2", 11, Fa::mapLocationDot},
+          {"Felsefe Grubu", 12, Fa::brain},
+          {"Din K./Felsefe", 6, Fa::bookQuran}}},
         {"ydt",
          "YDT",
          "Yabancı Dil Testi • 80 Soru",
@@ -103,8 +102,8 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "YKS",
          true,
          "DİL Puanı (yaklaşık)",
-         0xF1AB,
-         {{"Yabancı Dil", 80, 0xF1AB}}},
+         Fa::language,
+         {{"Yabancı Dil", 80, Fa::language}}},
         {"lgs",
          "LGS",
          "Liselere Geçiş Sınavı • 90 Soru",
@@ -112,13 +111,13 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "DİĞER",
          false,
          "LGS Puanı (500 üzerinden)",
-         0xF549,
-         {{"Türkçe", 20, 0xF02D},
-          {"Matematik", 20, 0xF698},
-          {"Fen Bilimleri", 20, 0xF0C3},
-          {"İnkılap Tarihi", 10, 0xF1DA},
-          {"İngilizce", 10, 0xF1AB},
-          {"Din Kültürü", 10, 0xF687}}},
+         Fa::school,
+         {{"Türkçe", 20, Fa::book},
+          {"Matematik", 20, Fa::squareRootVariable},
+          {"Fen Bilimleri", 20, Fa::flask},
+          {"İnkılap Tarihi", 10, Fa::clockRotateLeft},
+          {"İngilizce", 10, Fa::language},
+          {"Din Kültürü", 10, Fa::bookQuran}}},
         {"kpss",
          "KPSS",
          "Kamu Personel Seçme • GY+GK",
@@ -126,13 +125,13 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "DİĞER",
          false,
          "KPSS P3 Puanı (yaklaşık)",
-         0xF19C,
-         {{"GY - Türkçe", 30, 0xF02D},
-          {"GY - Matematik", 30, 0xF698},
-          {"GK - Tarih", 27, 0xF1DA},
-          {"GK - Coğrafya", 18, 0xF7A2},
-          {"GK - Vatandaşlık", 9, 0xF24E},
-          {"GK - Güncel", 6, 0xF1EA, IconFont::faRegular}}},
+         Fa::buildingColumns,
+         {{"GY - Türkçe", 30, Fa::book},
+          {"GY - Matematik", 30, Fa::squareRootVariable},
+          {"GK - Tarih", 27, Fa::clockRotateLeft},
+          {"GK - Coğrafya", 18, Fa::earthEurope},
+          {"GK - Vatandaşlık", 9, Fa::scaleBalanced},
+          {"GK - Güncel", 6, Fa::newspaper}}},
         {"dgs",
          "DGS",
          "Dikey Geçiş Sınavı • 100 Soru",
@@ -140,8 +139,8 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "DİĞER",
          false,
          "DGS EA Puanı (yaklaşık)",
-         0xF148,
-         {{"Sayısal Yetenek", 50, 0xF698}, {"Sözel Yetenek", 50, 0xF02D}}},
+         Fa::arrowTurnUp,
+         {{"Sayısal Yetenek", 50, Fa::squareRootVariable}, {"Sözel Yetenek", 50, Fa::book}}},
         {"ales",
          "ALES",
          "Akademik Giriş Sınavı • 100 Soru",
@@ -149,8 +148,8 @@ SinavListesi SinavTanimlari::tumSinavlar()
          "DİĞER",
          false,
          "ALES EA Puanı (yaklaşık)",
-         0xF501,
-         {{"Sayısal", 50, 0xF698}, {"Sözel", 50, 0xF02D}}},
+         Fa::userGraduate,
+         {{"Sayısal", 50, Fa::squareRootVariable}, {"Sözel", 50, Fa::book}}},
     };
     SinavListesi out;
     out.reserve(std::size(tanimlar));

@@ -1,12 +1,12 @@
 #include "bilgi_karti.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/sinav_bilgileri.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +88,7 @@ public:
         row->setContentsMargins(14, 12, 14, 12);
         row->setSpacing(10);
         row->addWidget(
-            new IconLabel(PuanIkon::uyari, 14, amber().darker(150), this), 0, Qt::AlignTop);
+            new IconLabel(Fa::triangleExclamation, 14, amber().darker(150), this), 0, Qt::AlignTop);
         auto *text
             = new QLabel(QStringLiteral("Hesaplanan puanlar tahminidir. Kesin sonuç için ÖSYM "
                                         "/ MEB verilerini esas alınız."),
@@ -147,7 +147,7 @@ void BilgiKarti::paintEvent(QPaintEvent *)
                g);
     ikonKutusu(p,
                QRectF(head.left() + 16, head.top() + 14, 40, 40),
-               PuanIkon::bilgiDaire,
+               Fa::circleInfo,
                renk,
                ton(renk, 0.12),
                11,

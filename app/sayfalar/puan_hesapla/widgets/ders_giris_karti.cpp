@@ -1,13 +1,13 @@
 #include "ders_giris_karti.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
 #include "widgets/elided_label.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +64,7 @@ public:
         auto *temizle = new QPushButton(QStringLiteral("Temizle"), this);
         temizle->setObjectName(QStringLiteral("temizleButonu"));
         temizle->setCursor(Qt::PointingHandCursor);
-        temizle->setIcon(Icons::icon(PuanIkon::geriAl, kirmizi()));
+        temizle->setIcon(Icons::icon(Fa::arrowRotateLeft, kirmizi()));
         temizle->setFont(yazi(12, 600));
         temizle->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: none; "
@@ -116,7 +116,8 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(14, 10, 14, 10);
         row->setSpacing(10);
-        row->addWidget(new IconLabel(PuanIkon::uyari, 15, kirmizi(), this), 0, Qt::AlignTop);
+        row->addWidget(
+            new IconLabel(Fa::triangleExclamation, 15, kirmizi(), this), 0, Qt::AlignTop);
         auto *text
             = new QLabel(QStringLiteral("Doğru + Yanlış toplamı soru sayısını aşamaz. Lütfen "
                                         "girişlerinizi kontrol edin."),

@@ -1,11 +1,11 @@
 #include "hesapla_buton_karti.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "sayfalar/puan_hesapla/helpers/puan_formulleri.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,18 +30,18 @@ struct TytOzeti
 TytOzeti tytOzeti(const SinavTuru *tyt, bool dahil)
 {
     if (!dahil)
-        return {QStringLiteral("TYT katkısı kapalı"), AppTheme::textGray(), PuanIkon::yasakDaire};
+        return {QStringLiteral("TYT katkısı kapalı"), AppTheme::textGray(), Fa::ban};
     if (tyt && PuanFormulleri::tytVerisiVarMi(*tyt)) {
         if (!tyt->tumDerslerGecerliMi())
             return {QStringLiteral("TYT girişlerinde hata var, katkı eklenmez"),
                     amber().darker(140),
-                    PuanIkon::uyari};
+                    Fa::triangleExclamation};
         return {QStringLiteral("TYT dahil (") + PuanBicimi::net(tyt->toplamNet())
                     + QStringLiteral(" net)"),
                 yesil(),
-                PuanIkon::onayDaire};
+                Fa::circleCheck};
     }
-    return {QStringLiteral("TYT netleri girilmedi"), amber().darker(140), PuanIkon::bilgiDaire};
+    return {QStringLiteral("TYT netleri girilmedi"), amber().darker(140), Fa::circleInfo};
 }
 } // namespace
 
@@ -60,7 +60,7 @@ HesaplaButonKarti::HesaplaButonKarti(const SinavTuru &sinav,
     m_buton->setObjectName(QStringLiteral("hesaplaButonu"));
     m_buton->setCursor(Qt::PointingHandCursor);
     m_buton->setFont(yazi(15, 700));
-    m_buton->setIcon(Icons::icon(PuanIkon::hesapMakinesi, Qt::white));
+    m_buton->setIcon(Icons::icon(Fa::calculator, Qt::white));
     m_buton->setFixedHeight(kButonH);
     connect(m_buton, &QPushButton::clicked, this, [this] {
         if (gecerli())
@@ -105,7 +105,7 @@ void HesaplaButonKarti::yenile()
 void HesaplaButonKarti::butonStili()
 {
     const QColor renk = m_sinav.renk;
-    m_buton->setIcon(Icons::icon(PuanIkon::hesapMakinesi,
+    m_buton->setIcon(Icons::icon(Fa::calculator,
                                  m_buton->isEnabled() ? QColor(Qt::white) : ton(Qt::white, 0.6)));
     m_buton->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: "
@@ -179,7 +179,7 @@ void HesaplaButonKarti::paintEvent(QPaintEvent *)
         satir(o.text, o.color, o.icon);
     }
     if (!gecerli())
-        satir(QStringLiteral("Giriş hatalarını düzeltin"), kirmizi(), PuanIkon::unlemDaire);
+        satir(QStringLiteral("Giriş hatalarını düzeltin"), kirmizi(), Fa::circleExclamation);
 }
 
 // ---- SinavDegistirButonu --------------------------------------------------
@@ -203,7 +203,7 @@ void SinavDegistirButonu::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(3, 2, -3, -5);
     kartZemini(p, card, hasFocus() ? ton(renk, 0.5) : ton(renk, 0.15), 1);
     const QRectF tile(card.left() + 12, card.center().y() - 19, 38, 38);
-    ikonKutusu(p, tile, PuanIkon::solOk, Qt::white, renk, 11, 15);
+    ikonKutusu(p, tile, Fa::arrowLeft, Qt::white, renk, 11, 15);
     const double tx = tile.right() + 12;
     const double tw = card.right() - 44 - tx;
     metin(p,
@@ -219,7 +219,7 @@ void SinavDegistirButonu::paintEvent(QPaintEvent *)
           AppTheme::textGray());
     Icons::paint(p,
                  QRectF(card.right() - 38, card.top(), 24, card.height()),
-                 PuanIkon::yenile,
+                 Fa::arrowsRotate,
                  ton(renk, 0.7),
                  15);
 }

@@ -3,11 +3,11 @@
 #include "core/navigation/ui_animations.h"
 #include "program_listesi.h"
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
+#include "widgets/icons/icons.h"
 
 #include <QFontMetricsF>
 #include <QFutureWatcher>
@@ -112,7 +112,7 @@ protected:
         } else {
             Icons::paint(p,
                          QRectF(0, cy - 64, width(), 44),
-                         m_hedef ? PuanIkon::buyutec : PuanIkon::uzgunYuz,
+                         m_hedef ? Fa::magnifyingGlass : Fa::faceFrown,
                          AppTheme::textLight(),
                          36);
         }
@@ -378,7 +378,7 @@ void KazanilabilecekProgramlar::paintEvent(QPaintEvent *)
         {diagonalGradient({renk, ton(renk, 0.78)}), 20, {}, 0, {{ton(renk, 0.3), {0, 4}, 12}}});
     ikonKutusu(p,
                QRectF(head.left() + 18, head.top() + 18, 40, 40),
-               PuanIkon::kep,
+               Fa::graduationCap,
                Qt::white,
                ton(Qt::white, 0.2),
                12,
@@ -423,12 +423,11 @@ void KazanilabilecekProgramlar::paintEvent(QPaintEvent *)
     {
         QString title, subtitle;
         IconGlyph icon;
-    } modlar[] = {{QStringLiteral("Kazanılan"),
-                   QStringLiteral("Puanınızla girebileceğiniz"),
-                   PuanIkon::onayDaire},
-                  {QStringLiteral("Hedef (+50 puan)"),
-                   QStringLiteral("Biraz daha çalışarak"),
-                   PuanIkon::ates}};
+    } modlar[]
+        = {{QStringLiteral("Kazanılan"),
+            QStringLiteral("Puanınızla girebileceğiniz"),
+            Fa::circleCheck},
+           {QStringLiteral("Hedef (+50 puan)"), QStringLiteral("Biraz daha çalışarak"), Fa::fire}};
     for (int m = 0; m < 2; ++m) {
         const QRectF r = modButonu(m);
         const bool secili = m == m_mod;

@@ -1,10 +1,10 @@
 #include "program_listesi.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
+#include "widgets/icons/icons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -63,11 +63,11 @@ QList<Hap> etiketler(const YokatlasProgram &p, int yil)
     QList<Hap> out;
     const QString y = QString::number(yil);
     if (const auto k = p.kontenjan[y])
-        out.append(etiketHapi(*k + QStringLiteral(" kontenjan"), markaMavi(), PuanIkon::insanlar));
+        out.append(etiketHapi(*k + QStringLiteral(" kontenjan"), markaMavi(), Fa::users));
     if (!p.ucretBurs.isEmpty())
-        out.append(etiketHapi(p.ucretBurs, yesil(), PuanIkon::banknot));
+        out.append(etiketHapi(p.ucretBurs, yesil(), Fa::moneyBillWave));
     if (!p.ogretimTuru.isEmpty())
-        out.append(etiketHapi(p.ogretimTuru, turuncu(), PuanIkon::kitap));
+        out.append(etiketHapi(p.ogretimTuru, turuncu(), Fa::book));
     return out;
 }
 
@@ -125,17 +125,17 @@ ProgramKartiDelegate::Bant ProgramKartiDelegate::farkBandi(bool hedefModu, doubl
 {
     if (!hedefModu) {
         if (diff >= 20)
-            return {yesil(), PuanIkon::kalkan};
+            return {yesil(), Fa::shieldHalved};
         if (diff >= 5)
-            return {QColor::fromRgba(0xFF66BB6A), PuanIkon::onayDaire};
-        return {amber(), PuanIkon::uyari};
+            return {QColor::fromRgba(0xFF66BB6A), Fa::circleCheck};
+        return {amber(), Fa::triangleExclamation};
     }
     const double gap = std::fabs(diff);
     if (gap <= 10)
-        return {turuncu(), PuanIkon::ates};
+        return {turuncu(), Fa::fire};
     if (gap <= 25)
-        return {QColor::fromRgba(0xFFFF7043), PuanIkon::yukselis};
-    return {QColor::fromRgba(0xFFE53935), PuanIkon::dag};
+        return {QColor::fromRgba(0xFFFF7043), Fa::arrowTrendUp};
+    return {QColor::fromRgba(0xFFE53935), Fa::mountain};
 }
 
 QPair<QString, QColor> ProgramKartiDelegate::motivasyon(double gap)
@@ -276,13 +276,13 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
                ton(turRenk, 0.08));
     ikonKutusu(p,
                QRectF(head.left() + kPad, head.top() + (hs - 30) / 2, 30, 30),
-               devlet ? PuanIkon::anitBina : PuanIkon::bina,
+               devlet ? Fa::landmark : Fa::building,
                turRenk,
                ton(turRenk, 0.14),
                9,
                13);
     double right = head.right() - kPad;
-    Hap sehir{program.sehirAdi, AppTheme::textBody(), AppTheme::surfaceColor(), PuanIkon::konum};
+    Hap sehir{program.sehirAdi, AppTheme::textBody(), AppTheme::surfaceColor(), Fa::locationDot};
     sehir.height = 22;
     sehir.fontSize = 10;
     const double sw = qMin(hapGenisligi(sehir), head.width() * 0.35);
@@ -294,11 +294,8 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
     if (!v.hedefModu && sira < 3) {
         static const QRgb kupalar[] = {0xFFFFD700, 0xFFC0C0C0, 0xFFCD7F32};
         right -= 24;
-        Icons::paint(p,
-                     QRectF(right, head.top(), 18, hs),
-                     PuanIkon::kupa,
-                     QColor::fromRgba(kupalar[sira]),
-                     15);
+        Icons::paint(
+            p, QRectF(right, head.top(), 18, hs), Fa::trophy, QColor::fromRgba(kupalar[sira]), 15);
     }
     const double tx = head.left() + kPad + 40;
     const double tw = right - 8 - tx;

@@ -1,9 +1,9 @@
 #include "sinav_secim_ekrani.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sinav_secim_parcalari.h"
 #include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +38,7 @@ protected:
         p.setBrush(g);
         p.drawRoundedRect(r, 20, 20);
         const QRectF tile(r.center().x() - 28, r.top() + 22, 56, 56);
-        ikonKutusu(p, tile, PuanIkon::hesapMakinesi, Qt::white, ton(Qt::white, 0.15), 16, 26);
+        ikonKutusu(p, tile, Fa::calculator, Qt::white, ton(Qt::white, 0.15), 16, 26);
         p.setPen(Qt::white);
         p.setFont(yazi(24, 800));
         p.drawText(QRectF(r.left(), tile.bottom() + 10, r.width(), 32),
@@ -126,12 +126,12 @@ SinavSecimEkrani::SinavSecimEkrani(
     m_kartlar.reserve(qsizetype(m_sinavlar.size()));
     column->addSpacing(4);
     m_yksBaslik = new KategoriBaslik(
-        QStringLiteral("Üniversite Sınavları (YKS)"), PuanIkon::kep, markaMavi(), content);
+        QStringLiteral("Üniversite Sınavları (YKS)"), Fa::graduationCap, markaMavi(), content);
     column->addWidget(m_yksBaslik);
     column->addWidget(grup(true));
     column->addSpacing(6);
     column->addWidget(new KategoriBaslik(
-        QStringLiteral("Diğer Sınavlar"), PuanIkon::belge, QColor::fromRgba(0xFF455A64), content));
+        QStringLiteral("Diğer Sınavlar"), Fa::fileLines, QColor::fromRgba(0xFF455A64), content));
     column->addWidget(grup(false));
     column->addSpacing(100);
     column->addStretch(1);

@@ -1,10 +1,10 @@
 #include "sinav_secim_parcalari.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/icons/icons.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -129,14 +129,14 @@ void SinavKarti::paintEvent(QPaintEvent *)
     p.setFont(barFont);
     p.setPen(Qt::white);
     if (m_kilitli) {
-        Icons::paint(p, QRectF(cx, bar.top(), iconW, bar.height()), PuanIkon::kilit, Qt::white, 12);
+        Icons::paint(p, QRectF(cx, bar.top(), iconW, bar.height()), Fa::lock, Qt::white, 12);
         p.drawText(
             QRectF(cx + iconW + 6, bar.top(), textW + 2, bar.height()), Qt::AlignVCenter, label);
     } else {
         p.drawText(QRectF(cx, bar.top(), textW + 2, bar.height()), Qt::AlignVCenter, label);
         Icons::paint(p,
                      QRectF(cx + textW + 6, bar.top(), iconW, bar.height()),
-                     PuanIkon::sagOk,
+                     Fa::arrowRight,
                      Qt::white,
                      12);
     }
@@ -239,7 +239,7 @@ void KategoriBaslik::paintEvent(QPaintEvent *)
     p.drawText(QRectF(42, 0, width() - 42, 36), Qt::AlignVCenter, m_baslik);
     if (m_rozet) {
         const QColor a = amber();
-        Hap rozet{QStringLiteral("OBP gerekli"), a.darker(150), ton(a, 0.18), PuanIkon::kilit};
+        Hap rozet{QStringLiteral("OBP gerekli"), a.darker(150), ton(a, 0.18), Fa::lock};
         rozet.height = 22;
         rozet.fontSize = 10;
         hapCiz(p, QPointF(42 + textW + 10, 7), rozet);
@@ -296,7 +296,7 @@ ObpGirisAlani::ObpGirisAlani(QWidget *parent)
     auto *line = new QHBoxLayout(m_altSatirKutu);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(6);
-    m_altIkon = new IconLabel(PuanIkon::bilgiDaire, 13, amber(), m_altSatirKutu);
+    m_altIkon = new IconLabel(Fa::circleInfo, 13, amber(), m_altSatirKutu);
     line->addWidget(m_altIkon, 0, Qt::AlignTop);
     m_altSatir = new QLabel(m_altSatirKutu);
     m_altSatir->setObjectName(QStringLiteral("obpAltSatir"));
@@ -322,7 +322,7 @@ void ObpGirisAlani::setDurum(bool gecerli, const std::optional<QString> &hata)
     m_hata = hata;
     const QColor mavi = markaMavi();
     const QColor renk = gecerli ? yesil() : hata ? kirmizi() : mavi;
-    const IconGlyph icon = gecerli ? PuanIkon::onayDaire : PuanIkon::kep;
+    const IconGlyph icon = gecerli ? Fa::circleCheck : Fa::graduationCap;
     m_ikon->setPixmap(Icons::pixmap(icon, 20, gecerli ? yesil() : mavi, devicePixelRatioF()));
     m_ikon->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
                               .arg(AppTheme::css(ton(gecerli ? yesil() : mavi, 0.1))));
@@ -349,11 +349,11 @@ void ObpGirisAlani::setDurum(bool gecerli, const std::optional<QString> &hata)
     if (hata) {
         metin = *hata;
         satirRenk = kirmizi();
-        satirIkon = PuanIkon::unlemDaire;
+        satirIkon = Fa::circleExclamation;
     } else if (!gecerli) {
         metin = QStringLiteral("YKS sınavlarını seçebilmek için OBP girmeniz gerekiyor");
         satirRenk = amber().darker(135);
-        satirIkon = PuanIkon::bilgiDaire;
+        satirIkon = Fa::circleInfo;
     }
     m_altSatirKutu->setVisible(!metin.isEmpty());
     m_altSatir->setText(metin);

@@ -2,11 +2,11 @@
 
 #include "core/navigation/ui_animations.h"
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
 #include "theme/box_decoration.h"
+#include "widgets/icons/icons.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>
@@ -34,14 +34,14 @@ QList<SonucHapi> haplar(const HesapSonuc &s)
     if (s.tytKatkisi)
         out.append({QStringLiteral("TYT Katkısı: +") + PuanBicimi::net(*s.tytKatkisi)
                         + QStringLiteral(" puan"),
-                    PuanIkon::arti,
+                    Fa::plus,
                     ton(Qt::white, 0.2)});
     if (s.tytEksik)
         out.append({QStringLiteral("TYT netleri girilmedi — tam puan için TYT'yi doldurun"),
-                    PuanIkon::uyari,
+                    Fa::triangleExclamation,
                     ton(amber(), 0.55)});
     out.append({QStringLiteral("Bu hesaplama tahminidir, kesin sonuç değildir."),
-                PuanIkon::bilgiDaire,
+                Fa::circleInfo,
                 ton(Qt::white, 0.14)});
     return out;
 }
@@ -225,7 +225,7 @@ void NetDetayKarti::paintEvent(QPaintEvent *)
     kartZemini(p, card);
     const double x = card.left() + 16;
     const double w = card.width() - 32;
-    Icons::paint(p, QRectF(x, card.top() + 14, 20, 24), PuanIkon::cubukGrafik, m_sinav.renk, 16);
+    Icons::paint(p, QRectF(x, card.top() + 14, 20, 24), Fa::chartBar, m_sinav.renk, 16);
     metin(p,
           QRectF(x + 28, card.top() + 16, w - 28, 20),
           QStringLiteral("Ders Bazlı Net Dağılımı"),

@@ -1,11 +1,11 @@
 #include "tyt_katki_karti.h"
 
 #include "puan_cizim.h"
-#include "puan_ikonlari.h"
 #include "sayfalar/puan_hesapla/helpers/puan_bicimi.h"
 #include "sayfalar/puan_hesapla/helpers/puan_formulleri.h"
 #include "sayfalar/puan_hesapla/models/sinav_turu.h"
 #include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -157,7 +157,7 @@ void TytKatkiKarti::paintEvent(QPaintEvent *)
     const QColor baslikRenk = m_dahil ? mavi : QColor::fromRgba(0xFF9E9E9E);
     ikonKutusu(p,
                QRectF(x, card.top() + 14, 36, 36),
-               PuanIkon::kep,
+               Fa::graduationCap,
                baslikRenk,
                ton(baslikRenk, 0.12),
                10,
@@ -190,8 +190,7 @@ double TytKatkiKarti::cizDetay(QPainter &p, double x, double y, double w)
     p.setPen(Qt::NoPen);
     p.setBrush(ton(mavi, 0.06));
     p.drawRoundedRect(ozet, 14, 14);
-    Icons::paint(
-        p, QRectF(ozet.left() + 14, ozet.top() + 14, 16, 18), PuanIkon::cizgiGrafik, mavi, 13);
+    Icons::paint(p, QRectF(ozet.left() + 14, ozet.top() + 14, 16, 18), Fa::chartLine, mavi, 13);
     metin(p,
           QRectF(ozet.left() + 36, ozet.top() + 14, 140, 18),
           QStringLiteral("TYT Puanı"),
@@ -282,7 +281,7 @@ double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w, bool h
     p.setBrush(ton(a, 0.12));
     p.drawRoundedRect(box, 12, 12);
     Icons::paint(
-        p, QRectF(box.left() + 14, box.top() + 14, 16, 20), PuanIkon::uyari, yaziRengi, 14);
+        p, QRectF(box.left() + 14, box.top() + 14, 16, 20), Fa::triangleExclamation, yaziRengi, 14);
     metin(p,
           QRectF(box.left() + 38, box.top() + 15, w - 52, 20),
           hatali ? kHataliBaslik : kBosBaslik,
@@ -295,7 +294,7 @@ double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w, bool h
           AppTheme::textBody(),
           6);
     if (!hatali) {
-        Hap ipucu{kIpucu, yaziRengi, ton(a, 0.2), PuanIkon::ampul};
+        Hap ipucu{kIpucu, yaziRengi, ton(a, 0.2), Fa::lightbulb};
         ipucu.height = 26;
         ipucu.fontSize = 11;
         const double hw = qMin(hapGenisligi(ipucu), w - 28);

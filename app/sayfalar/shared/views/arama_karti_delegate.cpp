@@ -171,7 +171,7 @@ void AramaKartiDelegate::paint(QPainter *painter,
     p.setBrush(withOpacity(kind, 0.12));
     p.drawRoundedRect(iconRect, 10, 10);
     Icons::paint(
-        p, iconRect, prog.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, kind, 18);
+        p, iconRect, prog.isDevlet() ? Fa::buildingColumns : Fa::buildingRegular, kind, 18);
 
     const QRect cmp = compareRect(option.rect);
     const int textLeft = x + 52;
@@ -190,12 +190,12 @@ void AramaKartiDelegate::paint(QPainter *painter,
                QFontMetrics(uniFont).elidedText(prog.uniAdi, Qt::ElideRight, textWidth));
 
     paintToggle(
-        p, cmp, selected, AtlasGlyph::scale, AtlasGlyph::scale, AtlasUi::orange(), Qt::white);
+        p, cmp, selected, Fa::scaleBalanced, Fa::scaleBalanced, AtlasUi::orange(), Qt::white);
     paintToggle(p,
                 favoriteRect(option.rect),
                 favorite,
-                AtlasGlyph::heart,
-                AtlasGlyph::heartOutline,
+                Fa::heartSolid,
+                Fa::heart,
                 withOpacity(AtlasUi::red(), 0.15),
                 AtlasUi::red());
 
@@ -215,7 +215,7 @@ void AramaKartiDelegate::paint(QPainter *painter,
     p.save();
     p.setClipRect(QRect(x, y, innerWidth, kChipHeight));
     int cx = x;
-    cx += paintChip(p, cx, y, AtlasGlyph::location, prog.sehirAdi, c.textMuted) + 6;
+    cx += paintChip(p, cx, y, Fa::locationDot, prog.sehirAdi, c.textMuted) + 6;
     cx += paintChip(p,
                     cx,
                     y,

@@ -14,49 +14,6 @@ class QLayout;
 class QScrollArea;
 class QVBoxLayout;
 
-// Glyphs of the atlas, university and guidance screens (Font Awesome 6 Free).
-namespace AtlasGlyph {
-using Fa::chartLine;
-using Fa::chevronLeft;
-using Fa::chevronRight;
-using Fa::circleCheck;
-using Fa::clipboardList;
-using Fa::envelope;
-using Fa::globe;
-using Fa::graduationCap;
-using Fa::list;
-using Fa::phone;
-using Fa::school;
-using Fa::sliders;
-using Fa::trash;
-using Fa::users;
-using Fa::xmark;
-inline constexpr IconGlyph building{IconFont::faRegular, 0xF1AD};
-inline constexpr IconGlyph landmark{IconFont::faSolid, 0xF19C};
-inline constexpr IconGlyph heart{IconFont::faSolid, 0xF004};
-inline constexpr IconGlyph heartOutline{IconFont::faRegular, 0xF004};
-inline constexpr IconGlyph heartCrack{IconFont::faSolid, 0xF7A9};
-inline constexpr IconGlyph scale{IconFont::faSolid, 0xF24E};
-inline constexpr IconGlyph location{IconFont::faSolid, 0xF3C5};
-inline constexpr IconGlyph rotate{IconFont::faSolid, 0xF2F9};
-inline constexpr IconGlyph warning{IconFont::faSolid, 0xF071};
-inline constexpr IconGlyph filter{IconFont::faSolid, 0xF0B0};
-inline constexpr IconGlyph link{IconFont::faSolid, 0xF0C1};
-inline constexpr IconGlyph search{IconFont::faSolid, 0xF002};
-inline constexpr IconGlyph university{IconFont::faSolid, 0xF19C};
-inline constexpr IconGlyph table{IconFont::faSolid, 0xF0CE};
-inline constexpr IconGlyph info{IconFont::faSolid, 0xF05A};
-inline constexpr IconGlyph sortAz{IconFont::faSolid, 0xF15D};
-inline constexpr IconGlyph sortZa{IconFont::faSolid, 0xF881};
-inline constexpr IconGlyph trophy{IconFont::faSolid, 0xF091};
-inline constexpr IconGlyph grid{IconFont::faSolid, 0xF00A};
-inline constexpr IconGlyph road{IconFont::faSolid, 0xF018};
-inline constexpr IconGlyph mapPin{IconFont::faSolid, 0xF276};
-inline constexpr IconGlyph chartPie{IconFont::faSolid, 0xF200};
-inline constexpr IconGlyph calculator{IconFont::faSolid, 0xF1EC};
-inline constexpr IconGlyph exchange{IconFont::faSolid, 0xF362};
-} // namespace AtlasGlyph
-
 // Shared pieces of the atlas and university screens.
 namespace AtlasUi {
 

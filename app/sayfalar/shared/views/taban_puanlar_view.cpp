@@ -144,14 +144,14 @@ QWidget *TabanPuanlarView::buildContent()
     m_desktopSubtitle = new QWidget(content);
     auto *sub = new QHBoxLayout(m_desktopSubtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::search,
+    sub->addWidget(AtlasUi::titleRow(Fa::magnifyingGlass,
                                      QStringLiteral("Program Arama"),
                                      AtlasUi::blue(),
                                      m_desktopSubtitle,
                                      18),
                    1);
     auto *favorites = new AtlasSquareButton(
-        AtlasGlyph::heart, 40, QStringLiteral("Favorilerim"), m_desktopSubtitle);
+        Fa::heartSolid, 40, QStringLiteral("Favorilerim"), m_desktopSubtitle);
     favorites->setObjectName(QStringLiteral("favoritesButton"));
     connect(
         favorites, &QPushButton::clicked, this, [] { PageRoutes::push(PageRoutes::favoriler); });
@@ -206,7 +206,7 @@ QWidget *TabanPuanlarView::buildContent()
     m_compareBar->setObjectName(QStringLiteral("compareBar"));
     auto *cmpRow = new QHBoxLayout(m_compareBar);
     cmpRow->setContentsMargins(14, 8, 10, 8);
-    cmpRow->addWidget(new IconLabel(AtlasGlyph::scale, 16, Qt::white, m_compareBar));
+    cmpRow->addWidget(new IconLabel(Fa::scaleBalanced, 16, Qt::white, m_compareBar));
     m_compareCount = AtlasUi::label({}, 14, 700, Qt::white, m_compareBar);
     m_compareCount->setObjectName(QStringLiteral("compareCount"));
     cmpRow->addWidget(m_compareCount, 1);
@@ -236,20 +236,21 @@ QWidget *TabanPuanlarView::buildContent()
     auto *err = new QVBoxLayout(m_errorView);
     err->setContentsMargins(16, 32, 16, 32);
     err->setSpacing(10);
-    err->addWidget(
-        new IconLabel(AtlasGlyph::warning, 48, AtlasUi::red(), m_errorView), 0, Qt::AlignHCenter);
+    err->addWidget(new IconLabel(Fa::triangleExclamation, 48, AtlasUi::red(), m_errorView),
+                   0,
+                   Qt::AlignHCenter);
     m_errorText = AtlasUi::label({}, 14, 500, AppTheme::textBody(), m_errorView);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setAlignment(Qt::AlignCenter);
     m_errorText->setWordWrap(true);
     err->addWidget(m_errorText);
     auto *retry = AtlasUi::filledButton(
-        QStringLiteral("Tekrar Dene"), AtlasUi::blue(), AtlasGlyph::rotate, m_errorView);
+        QStringLiteral("Tekrar Dene"), AtlasUi::blue(), Fa::rotateRight, m_errorView);
     retry->setObjectName(QStringLiteral("retryButton"));
     connect(retry, &QPushButton::clicked, this, [this] { m_state->ara(); });
     err->addWidget(retry, 0, Qt::AlignHCenter);
     column->addWidget(m_errorView);
-    m_emptyView = AtlasUi::emptyView(AtlasGlyph::search,
+    m_emptyView = AtlasUi::emptyView(Fa::magnifyingGlass,
                                      QStringLiteral("Sonuç bulunamadı"),
                                      QStringLiteral("Filtreleri değiştirmeyi deneyin"),
                                      {},
@@ -301,12 +302,12 @@ QWidget *TabanPuanlarView::buildSearchArea()
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     m_programField = searchField(QStringLiteral("Program adı ara (ör: bilgisayar, tıp, hukuk...)"),
-                                 AtlasGlyph::search,
+                                 Fa::magnifyingGlass,
                                  area);
     m_programField->setObjectName(QStringLiteral("programField"));
     row->addWidget(m_programField, 1);
     m_filterButton
-        = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Detaylı Filtreler"), area);
+        = new AtlasSquareButton(Fa::sliders, 48, QStringLiteral("Detaylı Filtreler"), area);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, &TabanPuanlarView::toggleFilters);
     row->addWidget(m_filterButton);
@@ -316,7 +317,7 @@ QWidget *TabanPuanlarView::buildSearchArea()
     column->addWidget(m_programSuggestions);
 
     m_uniField = searchField(QStringLiteral("Üniversite adı ara (ör: boğaziçi, odtü, itü...)"),
-                             AtlasGlyph::university,
+                             Fa::buildingColumns,
                              area);
     m_uniField->setObjectName(QStringLiteral("uniField"));
     column->addWidget(m_uniField);
@@ -325,7 +326,7 @@ QWidget *TabanPuanlarView::buildSearchArea()
     column->addWidget(m_uniSuggestions);
 
     m_searchButton = AtlasUi::filledButton(
-        QStringLiteral("Program Ara"), AtlasUi::blue(), AtlasGlyph::search, area);
+        QStringLiteral("Program Ara"), AtlasUi::blue(), Fa::magnifyingGlass, area);
     m_searchButton->setObjectName(QStringLiteral("searchButton"));
     m_searchButton->setMinimumHeight(46);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { m_state->ara(); });
@@ -437,7 +438,7 @@ QWidget *TabanPuanlarView::buildFilterPanel()
     auto *header = new QHBoxLayout;
     header->addWidget(
         AtlasUi::titleRow(
-            AtlasGlyph::filter, QStringLiteral("Detaylı Filtreler"), AtlasUi::blue(), panel, 14),
+            Fa::filter, QStringLiteral("Detaylı Filtreler"), AtlasUi::blue(), panel, 14),
         1);
     auto *reset = AtlasUi::textButton(QStringLiteral("Sıfırla"), AtlasUi::red(), {}, panel);
     reset->setObjectName(QStringLiteral("resetButton"));
@@ -575,12 +576,12 @@ void TabanPuanlarView::refreshSuggestions()
     fill(m_programSuggestions,
          m_state->programOnerileri(),
          m_state->programOnerileriGoster(),
-         AtlasGlyph::graduationCap,
+         Fa::graduationCap,
          AtlasUi::blue());
     fill(m_uniSuggestions,
          m_state->universiteOnerileri(),
          m_state->universiteOnerileriGoster(),
-         AtlasGlyph::university,
+         Fa::buildingColumns,
          AtlasUi::orange());
 }
 
@@ -599,7 +600,7 @@ void TabanPuanlarView::refresh()
     m_searchButton->setEnabled(!loading);
     m_searchButton->setText(loading ? QStringLiteral("Aranıyor...")
                                     : QStringLiteral("Program Ara"));
-    m_searchButton->setIcon(loading ? QIcon() : Icons::icon(AtlasGlyph::search, Qt::white));
+    m_searchButton->setIcon(loading ? QIcon() : Icons::icon(Fa::magnifyingGlass, Qt::white));
 
     m_resultBar->setVisible(s.arandi());
     m_resultCount->setText(QStringLiteral("%1 program bulundu").arg(s.toplam()));
@@ -665,7 +666,7 @@ void TabanPuanlarView::refreshPageStrip()
     };
     QPushButton *back = square({}, false);
     back->setObjectName(QStringLiteral("pageBack"));
-    back->setIcon(Icons::icon(AtlasGlyph::chevronLeft, c.textBody));
+    back->setIcon(Icons::icon(Fa::chevronLeft, c.textBody));
     back->setToolTip(QStringLiteral("Önceki sayfa"));
     back->setEnabled(current > 0);
     connect(
@@ -677,7 +678,7 @@ void TabanPuanlarView::refreshPageStrip()
     }
     QPushButton *next = square({}, false);
     next->setObjectName(QStringLiteral("pageNext"));
-    next->setIcon(Icons::icon(AtlasGlyph::chevronRight, c.textBody));
+    next->setIcon(Icons::icon(Fa::chevronRight, c.textBody));
     next->setToolTip(QStringLiteral("Sonraki sayfa"));
     next->setEnabled(current < pages - 1);
     connect(

@@ -154,7 +154,7 @@ QWidget *UniversiteDetayView::buildContent()
     header->setObjectName(QStringLiteral("desktopHeader"));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->addWidget(new IconLabel(u.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building,
+    headerRow->addWidget(new IconLabel(u.isDevlet() ? Fa::buildingColumns : Fa::buildingRegular,
                                        22,
                                        UniversiteKartiDelegate::bandColor(u),
                                        header));
@@ -176,7 +176,7 @@ QWidget *UniversiteDetayView::buildContent()
     auto *fl = new QHBoxLayout(fallback);
     fl->setContentsMargins(0, 0, 0, 0);
     fl->addWidget(
-        new IconLabel(AtlasGlyph::university, 30, UniversiteKartiDelegate::bandColor(u), fallback),
+        new IconLabel(Fa::buildingColumns, 30, UniversiteKartiDelegate::bandColor(u), fallback),
         0,
         Qt::AlignCenter);
     const QString logoUrl = LogoCache::namesALogo(u.logoImageUrl()) ? u.logoImageUrl() : QString();
@@ -194,8 +194,8 @@ QWidget *UniversiteDetayView::buildContent()
     badges->addWidget(
         AtlasUi::infoChip({}, u.tur, UniversiteKartiDelegate::badgeColor(u), logoCard));
     if (u.vakifSiralamaVar) {
-        QWidget *ranked = AtlasUi::infoChip(
-            AtlasGlyph::trophy, QStringLiteral("Sıralı"), AtlasUi::cyan(), logoCard);
+        QWidget *ranked
+            = AtlasUi::infoChip(Fa::trophy, QStringLiteral("Sıralı"), AtlasUi::cyan(), logoCard);
         ranked->setObjectName(QStringLiteral("siraliBadge"));
         badges->addWidget(ranked);
     }
@@ -205,36 +205,36 @@ QWidget *UniversiteDetayView::buildContent()
     column->addWidget(logoCard);
 
     QVBoxLayout *rows = nullptr;
-    column->addWidget(card(AtlasGlyph::location, QStringLiteral("Konum Bilgileri"), &rows, inner));
-    rows->addWidget(bilgiSatiri(AtlasGlyph::university, QStringLiteral("Şehir"), u.sehir, inner));
+    column->addWidget(card(Fa::locationDot, QStringLiteral("Konum Bilgileri"), &rows, inner));
+    rows->addWidget(bilgiSatiri(Fa::buildingColumns, QStringLiteral("Şehir"), u.sehir, inner));
     if (present(u.ilce))
-        rows->addWidget(bilgiSatiri(AtlasGlyph::mapPin, QStringLiteral("İlçe"), *u.ilce, inner));
+        rows->addWidget(bilgiSatiri(Fa::mapPin, QStringLiteral("İlçe"), *u.ilce, inner));
     if (present(u.adres))
-        rows->addWidget(bilgiSatiri(AtlasGlyph::road, QStringLiteral("Adres"), *u.adres, inner));
+        rows->addWidget(bilgiSatiri(Fa::road, QStringLiteral("Adres"), *u.adres, inner));
     if (present(u.postaKodu))
         rows->addWidget(
-            bilgiSatiri(AtlasGlyph::envelope, QStringLiteral("Posta Kodu"), *u.postaKodu, inner));
+            bilgiSatiri(Fa::envelope, QStringLiteral("Posta Kodu"), *u.postaKodu, inner));
 
-    column->addWidget(card(AtlasGlyph::phone, QStringLiteral("İletişim"), &rows, inner));
+    column->addWidget(card(Fa::phone, QStringLiteral("İletişim"), &rows, inner));
     if (present(u.webSitesi))
-        rows->addWidget(linkSatiri(
-            AtlasGlyph::globe, QStringLiteral("Web Sitesi"), *u.webSitesi, *u.webSitesi, inner));
+        rows->addWidget(
+            linkSatiri(Fa::globe, QStringLiteral("Web Sitesi"), *u.webSitesi, *u.webSitesi, inner));
     if (present(u.domain))
-        rows->addWidget(bilgiSatiri(AtlasGlyph::link, QStringLiteral("Domain"), *u.domain, inner));
+        rows->addWidget(bilgiSatiri(Fa::link, QStringLiteral("Domain"), *u.domain, inner));
     if (present(u.email))
-        rows->addWidget(linkSatiri(AtlasGlyph::envelope,
+        rows->addWidget(linkSatiri(Fa::envelope,
                                    QStringLiteral("E-posta"),
                                    QStringLiteral("mailto:") + *u.email,
                                    *u.email,
                                    inner));
     if (present(u.telefon))
-        rows->addWidget(linkSatiri(AtlasGlyph::phone,
+        rows->addWidget(linkSatiri(Fa::phone,
                                    QStringLiteral("Telefon"),
                                    QStringLiteral("tel:") + *u.telefon,
                                    *u.telefon,
                                    inner));
 
-    column->addWidget(card(AtlasGlyph::link, QStringLiteral("Faydalı Linkler"), &rows, inner));
+    column->addWidget(card(Fa::link, QStringLiteral("Faydalı Linkler"), &rows, inner));
     const auto action = [&](const QString &label,
                             const QColor &color,
                             const IconGlyph &glyph,
@@ -246,18 +246,12 @@ QWidget *UniversiteDetayView::buildContent()
         rows->addWidget(b);
     };
     if (present(u.yokAtlasUrl))
-        action(QStringLiteral("YÖK Atlas'ta Gör"),
-               AtlasUi::blue(),
-               AtlasGlyph::graduationCap,
-               *u.yokAtlasUrl);
-    if (present(u.studyInTurkeyUrl))
-        action(QStringLiteral("Study in Turkey"),
-               AtlasUi::green(),
-               AtlasGlyph::globe,
-               *u.studyInTurkeyUrl);
-    if (present(u.webSitesi))
         action(
-            QStringLiteral("Web Sitesine Git"), AtlasUi::orange(), AtlasGlyph::link, *u.webSitesi);
+            QStringLiteral("YÖK Atlas'ta Gör"), AtlasUi::blue(), Fa::graduationCap, *u.yokAtlasUrl);
+    if (present(u.studyInTurkeyUrl))
+        action(QStringLiteral("Study in Turkey"), AtlasUi::green(), Fa::globe, *u.studyInTurkeyUrl);
+    if (present(u.webSitesi))
+        action(QStringLiteral("Web Sitesine Git"), AtlasUi::orange(), Fa::link, *u.webSitesi);
     column->addStretch();
     return content;
 }

@@ -152,7 +152,7 @@ void UniversiteKartiDelegate::paintLogo(QPainter &p, const QRectF &box, const Un
                      logo,
                      QRectF(logo.rect()));
     } else {
-        Icons::paint(p, box, AtlasGlyph::university, bandColor(u), box.height() * 0.42);
+        Icons::paint(p, box, Fa::buildingColumns, bandColor(u), box.height() * 0.42);
     }
     p.restore();
 }
@@ -209,7 +209,7 @@ void UniversiteKartiDelegate::paint(QPainter *painter,
         const QString city = QFontMetrics(lf).elidedText(u.sehir, Qt::ElideRight, w - 18);
         const double cw = QFontMetrics(lf).horizontalAdvance(city) + 16;
         const double cx = card.center().x() - cw / 2;
-        Icons::paint(p, QRectF(cx, ly, 12, 18), AtlasGlyph::location, c.textMuted, 10);
+        Icons::paint(p, QRectF(cx, ly, 12, 18), Fa::locationDot, c.textMuted, 10);
         p.setFont(lf);
         p.setPen(c.textMuted);
         p.drawText(QRectF(cx + 16, ly, cw, 18), Qt::AlignVCenter, city);
@@ -248,7 +248,7 @@ void UniversiteKartiDelegate::paint(QPainter *painter,
     p.drawText(QRectF(tx, y, tw, nameH), Qt::AlignLeft | Qt::AlignTop, name);
     y += nameH + 4;
     const QFont lf = AppTypography::font(12);
-    Icons::paint(p, QRectF(tx, y, 12, 20), AtlasGlyph::location, c.textMuted, 10);
+    Icons::paint(p, QRectF(tx, y, 12, 20), Fa::locationDot, c.textMuted, 10);
     p.setFont(lf);
     p.setPen(c.textMuted);
     const double badgeW = QFontMetrics(AppTypography::font(11, 700)).horizontalAdvance(u.tur) + 16;
@@ -258,9 +258,9 @@ void UniversiteKartiDelegate::paint(QPainter *painter,
     paintBadge(p, tx + 24 + QFontMetrics(lf).horizontalAdvance(loc), y, u);
     const QRectF end(row.right() - 36, row.center().y() - 12, 24, 24);
     if (current)
-        Icons::paint(p, end, AtlasGlyph::circleCheck, AtlasUi::blue(), 20);
+        Icons::paint(p, end, Fa::circleCheck, AtlasUi::blue(), 20);
     else
-        Icons::paint(p, end, AtlasGlyph::chevronRight, c.textHint, 13);
+        Icons::paint(p, end, Fa::chevronRight, c.textHint, 13);
     if (picker && index.row() + 1 < m_model->rowCount()) {
         p.setPen(QPen(c.divider, 1));
         p.drawLine(QPointF(tx, row.bottom()), QPointF(row.right(), row.bottom()));

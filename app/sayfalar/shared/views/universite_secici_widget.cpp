@@ -51,7 +51,7 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
 
     auto *header = new QHBoxLayout;
     header->setSpacing(12);
-    header->addWidget(AtlasUi::iconBox(AtlasGlyph::university, AtlasUi::blue(), 44, 20, m_sheet));
+    header->addWidget(AtlasUi::iconBox(Fa::buildingColumns, AtlasUi::blue(), 44, 20, m_sheet));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     auto *title = AtlasUi::label(baslik, 18, 800, AppTheme::textDark(), m_sheet);
@@ -61,7 +61,7 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
     m_count->setObjectName(QStringLiteral("countLine"));
     titles->addWidget(m_count);
     header->addLayout(titles, 1);
-    auto *close = new AtlasSquareButton(AtlasGlyph::xmark, 36, QStringLiteral("Kapat"), m_sheet);
+    auto *close = new AtlasSquareButton(Fa::xmark, 36, QStringLiteral("Kapat"), m_sheet);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     header->addWidget(close, 0, Qt::AlignTop);
@@ -73,14 +73,13 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setPlaceholderText(QStringLiteral("Üniversite veya şehir ara..."));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()),
+    m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                         QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setMinimumHeight(44);
     connect(m_search, &QLineEdit::textChanged, this, &UniversiteSeciciSheet::filtrele);
     searchRow->addWidget(m_search, 1);
-    m_filterButton
-        = new AtlasSquareButton(AtlasGlyph::sliders, 44, QStringLiteral("Filtreler"), m_sheet);
+    m_filterButton = new AtlasSquareButton(Fa::sliders, 44, QStringLiteral("Filtreler"), m_sheet);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, [this] {
         m_filtersShown = !m_filtersShown;
@@ -128,8 +127,8 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
     auto *stack = new QStackedLayout(area);
     stack->setStackingMode(QStackedLayout::StackAll);
     m_spinner = AtlasUi::spinner(area);
-    m_empty = AtlasUi::emptyView(
-        AtlasGlyph::university, QStringLiteral("Sonuç bulunamadı"), {}, {}, area);
+    m_empty
+        = AtlasUi::emptyView(Fa::buildingColumns, QStringLiteral("Sonuç bulunamadı"), {}, {}, area);
     m_model = new UniversiteListModel(this);
     m_list = new QListView(area);
     m_list->setObjectName(QStringLiteral("universiteList"));

@@ -33,10 +33,10 @@ struct SortOption
 const QList<SortOption> &sortOptions()
 {
     static const QList<SortOption> options{
-        {Siralama::adAz, QStringLiteral("A-Z (İsim)"), AtlasGlyph::sortAz},
-        {Siralama::adZa, QStringLiteral("Z-A (İsim)"), AtlasGlyph::sortZa},
-        {Siralama::sehirAz, QStringLiteral("A-Z (Şehir)"), AtlasGlyph::location},
-        {Siralama::sehirZa, QStringLiteral("Z-A (Şehir)"), AtlasGlyph::location}};
+        {Siralama::adAz, QStringLiteral("A-Z (İsim)"), Fa::arrowDownAZ},
+        {Siralama::adZa, QStringLiteral("Z-A (İsim)"), Fa::arrowDownZA},
+        {Siralama::sehirAz, QStringLiteral("A-Z (Şehir)"), Fa::locationDot},
+        {Siralama::sehirZa, QStringLiteral("Z-A (Şehir)"), Fa::locationDot}};
     return options;
 }
 
@@ -112,14 +112,12 @@ QWidget *UniversitelerView::buildContent()
     m_subtitle = new QWidget(m_body);
     auto *sub = new QHBoxLayout(m_subtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::university,
-                                     QStringLiteral("Üniversiteler"),
-                                     AtlasUi::blue(),
-                                     m_subtitle,
-                                     18),
-                   1);
+    sub->addWidget(
+        AtlasUi::titleRow(
+            Fa::buildingColumns, QStringLiteral("Üniversiteler"), AtlasUi::blue(), m_subtitle, 18),
+        1);
     m_viewSwitch
-        = new AtlasSquareButton(AtlasGlyph::grid, 40, QStringLiteral("Grid Görünümü"), m_subtitle);
+        = new AtlasSquareButton(Fa::tableCells, 40, QStringLiteral("Grid Görünümü"), m_subtitle);
     m_viewSwitch->setObjectName(QStringLiteral("viewSwitch"));
     connect(m_viewSwitch, &QPushButton::clicked, this, [this] { setGrid(!m_grid); });
     sub->addWidget(m_viewSwitch);
@@ -148,14 +146,13 @@ QWidget *UniversitelerView::buildContent()
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setPlaceholderText(QStringLiteral("Üniversite, şehir veya ilçe ara..."));
     m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(AtlasGlyph::search, AppTheme::textGray()),
+    m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                         QLineEdit::LeadingPosition);
     m_search->setStyleSheet(AtlasUi::inputStyle());
     m_search->setMinimumHeight(46);
     connect(m_search, &QLineEdit::textChanged, this, &UniversitelerView::filtrele);
     searchRow->addWidget(m_search, 1);
-    m_filterButton
-        = new AtlasSquareButton(AtlasGlyph::sliders, 48, QStringLiteral("Filtreler"), m_body);
+    m_filterButton = new AtlasSquareButton(Fa::sliders, 48, QStringLiteral("Filtreler"), m_body);
     m_filterButton->setObjectName(QStringLiteral("filterButton"));
     connect(m_filterButton, &QPushButton::clicked, this, &UniversitelerView::toggleFiltre);
     searchRow->addWidget(m_filterButton);
@@ -165,7 +162,7 @@ QWidget *UniversitelerView::buildContent()
     m_filterPanel->hide();
     column->addWidget(m_filterPanel);
 
-    m_empty = AtlasUi::emptyView(AtlasGlyph::university,
+    m_empty = AtlasUi::emptyView(Fa::buildingColumns,
                                  QStringLiteral("Sonuç bulunamadı"),
                                  QStringLiteral("Filtreleri değiştirmeyi deneyin"),
                                  {},
@@ -208,9 +205,7 @@ QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)
     column->setSpacing(8);
     auto *header = new QHBoxLayout;
     header->addWidget(
-        AtlasUi::titleRow(
-            AtlasGlyph::filter, QStringLiteral("Filtreler"), AtlasUi::blue(), panel, 14),
-        1);
+        AtlasUi::titleRow(Fa::filter, QStringLiteral("Filtreler"), AtlasUi::blue(), panel, 14), 1);
     auto *reset = AtlasUi::textButton(QStringLiteral("Sıfırla"), AtlasUi::red(), {}, panel);
     reset->setObjectName(QStringLiteral("resetButton"));
     connect(reset, &QPushButton::clicked, this, &UniversitelerView::filtreleriSifirla);
@@ -223,8 +218,8 @@ QWidget *UniversitelerView::buildFilterPanel(QWidget *parent)
     types->setSpacing(6);
     const QList<QPair<QString, IconGlyph>> typeOptions{
         {kTumu, {}},
-        {QStringLiteral("Devlet"), AtlasGlyph::landmark},
-        {QStringLiteral("Vakıf"), AtlasGlyph::building}};
+        {QStringLiteral("Devlet"), Fa::buildingColumns},
+        {QStringLiteral("Vakıf"), Fa::buildingRegular}};
     for (const auto &[type, glyph] : typeOptions) {
         auto *chip = new AtlasChip(type, type == m_tur, panel, glyph);
         chip->setObjectName(QStringLiteral("type:") + type);
@@ -321,7 +316,7 @@ void UniversitelerView::refreshChrome()
     m_loadingView->setVisible(m_loading);
     m_body->setVisible(!m_loading);
     m_subtitle->setVisible(AppBreakpoints::isDesktop(this));
-    m_viewSwitch->setGlyph(m_grid ? AtlasGlyph::list : AtlasGlyph::grid);
+    m_viewSwitch->setGlyph(m_grid ? Fa::list : Fa::tableCells);
     m_viewSwitch->setToolTip(m_grid ? QStringLiteral("Liste Görünümü")
                                     : QStringLiteral("Grid Görünümü"));
     m_viewSwitch->setAccessibleName(m_viewSwitch->toolTip());

@@ -52,7 +52,7 @@ public:
             p.drawRoundedRect(QRectF(slot), 14, 14);
             Icons::paint(p,
                          QRectF(slot.right() - 60, slot.top(), 48, slot.height()),
-                         AtlasGlyph::trash,
+                         Fa::trashCan,
                          Qt::white,
                          20);
         }
@@ -64,7 +64,7 @@ public:
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(AtlasUi::red(), 0.12));
         p.drawRoundedRect(heart, 11, 11);
-        Icons::paint(p, heart, AtlasGlyph::heart, AtlasUi::red(), 20);
+        Icons::paint(p, heart, Fa::heartSolid, AtlasUi::red(), 20);
 
         int right = card.right() - 14;
         if (f.sonTabanPuan) {
@@ -97,7 +97,7 @@ public:
                    Qt::AlignVCenter,
                    QFontMetrics(uf).elidedText(f.uniAdi, Qt::ElideRight, tw));
         const int ly = card.top() + 58;
-        Icons::paint(p, QRectF(tx, ly, 12, 20), AtlasGlyph::location, c.textMuted, 11);
+        Icons::paint(p, QRectF(tx, ly, 12, 20), Fa::locationDot, c.textMuted, 11);
         p.setFont(AppTypography::font(12));
         const int cityW = QFontMetrics(p.font()).horizontalAdvance(f.sehir);
         p.drawText(QRect(tx + 16, ly, tw - 16, 20), Qt::AlignVCenter, f.sehir);
@@ -226,14 +226,12 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     m_subtitle = new QWidget(body);
     auto *sub = new QHBoxLayout(m_subtitle);
     sub->setContentsMargins(0, 0, 0, 0);
-    sub->addWidget(AtlasUi::titleRow(AtlasGlyph::heartOutline,
-                                     QStringLiteral("Favori Programlarım"),
-                                     AtlasUi::red(),
-                                     m_subtitle,
-                                     18),
-                   1);
+    sub->addWidget(
+        AtlasUi::titleRow(
+            Fa::heart, QStringLiteral("Favori Programlarım"), AtlasUi::red(), m_subtitle, 18),
+        1);
     auto *clear = AtlasUi::textButton(
-        QStringLiteral("Tümünü Temizle"), AtlasUi::red(), AtlasGlyph::trash, m_subtitle);
+        QStringLiteral("Tümünü Temizle"), AtlasUi::red(), Fa::trashCan, m_subtitle);
     clear->setObjectName(QStringLiteral("clearAllButton"));
     connect(clear, &QPushButton::clicked, this, &YokatlasFavorilerView::tumunuTemizle);
     m_clearAll = clear;
@@ -245,7 +243,7 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     m_stack = new QStackedLayout(stackHost);
     m_spinner = AtlasUi::spinner(stackHost);
     m_empty
-        = AtlasUi::emptyView(AtlasGlyph::heartCrack,
+        = AtlasUi::emptyView(Fa::heartCrack,
                              QStringLiteral("Henüz favori program eklemediniz"),
                              QStringLiteral("Program arama sayfasından favori ekleyebilirsiniz"),
                              {},

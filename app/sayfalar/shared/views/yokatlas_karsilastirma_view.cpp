@@ -129,34 +129,34 @@ QWidget *YokatlasKarsilastirmaView::buildBody()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
     auto *subtitle = AtlasUi::titleRow(
-        AtlasGlyph::scale, QStringLiteral("Program Karşılaştırma"), AtlasUi::orange(), content, 18);
+        Fa::scaleBalanced, QStringLiteral("Program Karşılaştırma"), AtlasUi::orange(), content, 18);
     subtitle->setObjectName(QStringLiteral("desktopSubtitle"));
     column->addWidget(subtitle);
     column->addWidget(programBasliklari(content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Taban Puanları (Yıllara Göre)"),
-                               AtlasGlyph::chartLine,
+                               Fa::chartLine,
                                AtlasUi::blue(),
                                KarsilastirmaVerisi::taban(m_programlar),
                                true,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Başarı Sıraları (Yıllara Göre)"),
-                               AtlasGlyph::trophy,
+                               Fa::trophy,
                                AtlasUi::orange(),
                                KarsilastirmaVerisi::tbs(m_programlar),
                                true,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Kontenjanlar (Yıllara Göre)"),
-                               AtlasGlyph::users,
+                               Fa::users,
                                AtlasUi::green(),
                                KarsilastirmaVerisi::kontenjan(m_programlar),
                                false,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Yerleşenler (Yıllara Göre)"),
-                               AtlasGlyph::graduationCap,
+                               Fa::graduationCap,
                                AtlasUi::purple(),
                                KarsilastirmaVerisi::yerlesen(m_programlar),
                                false,
@@ -191,7 +191,7 @@ QWidget *YokatlasKarsilastirmaView::programBasliklari(QWidget *parent)
         column->setSpacing(6);
         column->addWidget(
             AtlasUi::iconBox(
-                p.isDevlet() ? AtlasGlyph::landmark : AtlasGlyph::building, color, 38, 17, card),
+                p.isDevlet() ? Fa::buildingColumns : Fa::buildingRegular, color, 38, 17, card),
             0,
             Qt::AlignHCenter);
         auto *name = AtlasUi::label(p.programAdi, 13, 700, color, card);
@@ -206,7 +206,7 @@ QWidget *YokatlasKarsilastirmaView::programBasliklari(QWidget *parent)
         auto *city = new QHBoxLayout;
         city->setSpacing(4);
         city->addStretch();
-        city->addWidget(new IconLabel(AtlasGlyph::location, 10, AppTheme::textGray(), card));
+        city->addWidget(new IconLabel(Fa::locationDot, 10, AppTheme::textGray(), card));
         auto *cityText = AtlasUi::label(p.sehirAdi, 11, 500, AppTheme::textGray(), card);
         city->addWidget(cityText);
         city->addStretch();
@@ -248,8 +248,7 @@ QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title,
     column->addWidget(AtlasUi::yearTable(header, rows, stretches, color, card));
     if (chart && data.size() > 1) {
         // Rankings read better with the best (smallest) at the top.
-        if (QWidget *view
-            = trendChart(data, int(m_programlar.size()), glyph == AtlasGlyph::trophy, card))
+        if (QWidget *view = trendChart(data, int(m_programlar.size()), glyph == Fa::trophy, card))
             column->addWidget(view);
     }
     return card;
@@ -263,7 +262,7 @@ QWidget *YokatlasKarsilastirmaView::genelKarsilastirma(QWidget *parent)
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(4);
     column->addWidget(AtlasUi::titleRow(
-        AtlasGlyph::table, QStringLiteral("Genel Karşılaştırma"), AtlasUi::cyan(), card, 15));
+        Fa::table, QStringLiteral("Genel Karşılaştırma"), AtlasUi::cyan(), card, 15));
     const auto row = [&](const QString &caption,
                          const std::function<QString(const YokatlasProgram &)> &cell) {
         auto *line = new QWidget(card);

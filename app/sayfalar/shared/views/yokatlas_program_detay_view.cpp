@@ -46,63 +46,45 @@ const QStringList kTabs{QStringLiteral("Genel"),
 const std::array<Blok, YokatlasProgramDetayView::blokSayisi> &bloklar()
 {
     static const std::array<Blok, YokatlasProgramDetayView::blokSayisi> table{{
-        {&YokatlasService::getProgramDetay, genel, "Program Bilgileri", AtlasGlyph::info},
-        {&YokatlasService::getCinsiyetDagilimi, istatistik, "Cinsiyet Dağılımı", AtlasGlyph::users},
-        {&YokatlasService::getOrtalamaNetler,
-         netler,
-         "Yerleşen Ortalama Netler",
-         AtlasGlyph::calculator},
+        {&YokatlasService::getProgramDetay, genel, "Program Bilgileri", Fa::circleInfo},
+        {&YokatlasService::getCinsiyetDagilimi, istatistik, "Cinsiyet Dağılımı", Fa::users},
+        {&YokatlasService::getOrtalamaNetler, netler, "Yerleşen Ortalama Netler", Fa::calculator},
         {&YokatlasService::getAkademisyenSayilari,
          akademik,
          "Akademisyen Sayıları",
-         AtlasGlyph::graduationCap},
-        {&YokatlasService::getDegisimProgramlari,
-         akademik,
-         "Değişim Programları",
-         AtlasGlyph::globe},
-        {&YokatlasService::getTercihIstatistikleri,
-         tercih,
-         "Tercih İstatistikleri",
-         AtlasGlyph::chartPie},
-        {&YokatlasService::getSehirDagilimi, cografi, "Şehir Dağılımı", AtlasGlyph::mapPin},
-        {&YokatlasService::getLiseTuruDagilimi, lise, "Lise Türü Dağılımı", AtlasGlyph::school},
-        {&YokatlasService::getTercihEdilenProgramlar,
-         tercih,
-         "Tercih Edilen Programlar",
-         AtlasGlyph::list},
+         Fa::graduationCap},
+        {&YokatlasService::getDegisimProgramlari, akademik, "Değişim Programları", Fa::globe},
+        {&YokatlasService::getTercihIstatistikleri, tercih, "Tercih İstatistikleri", Fa::chartPie},
+        {&YokatlasService::getSehirDagilimi, cografi, "Şehir Dağılımı", Fa::mapPin},
+        {&YokatlasService::getLiseTuruDagilimi, lise, "Lise Türü Dağılımı", Fa::school},
+        {&YokatlasService::getTercihEdilenProgramlar, tercih, "Tercih Edilen Programlar", Fa::list},
         {&YokatlasService::getYatayGecisBilgileri,
          akademik,
          "Yatay Geçiş Bilgileri",
-         AtlasGlyph::exchange},
+         Fa::rightLeft},
         {&YokatlasService::getTabanPuanIstatistikleri,
          genel,
          "Taban Puan İstatistikleri",
-         AtlasGlyph::chartLine},
-        {&YokatlasService::getKontenjanYerlesme, genel, "Kontenjan & Yerleşme", AtlasGlyph::users},
+         Fa::chartLine},
+        {&YokatlasService::getKontenjanYerlesme, genel, "Kontenjan & Yerleşme", Fa::users},
         {&YokatlasService::getOkulBirincisiYerlesen,
          istatistik,
          "Okul Birincisi Yerleşen",
-         AtlasGlyph::trophy},
-        {&YokatlasService::getOgrenimDurumu,
-         istatistik,
-         "Öğrenim Durumu",
-         AtlasGlyph::clipboardList},
-        {&YokatlasService::getYerlesenIlDagilimi,
-         cografi,
-         "Yerleşen İl Dağılımı",
-         AtlasGlyph::location},
+         Fa::trophy},
+        {&YokatlasService::getOgrenimDurumu, istatistik, "Öğrenim Durumu", Fa::clipboardList},
+        {&YokatlasService::getYerlesenIlDagilimi, cografi, "Yerleşen İl Dağılımı", Fa::locationDot},
         {&YokatlasService::getYerlesenPuanBilgileri,
          genel,
          "Yerleşen Puan Bilgileri",
-         AtlasGlyph::chartLine},
+         Fa::chartLine},
         {&YokatlasService::getTercihEdilenUniversiteler,
          tercih,
          "Tercih Edilen Üniversiteler",
-         AtlasGlyph::university},
+         Fa::buildingColumns},
         {&YokatlasService::getTercihKullanmaOranlari,
          tercih,
          "Tercih Kullanma Oranları",
-         AtlasGlyph::chartPie},
+         Fa::chartPie},
     }};
     return table;
 }
@@ -139,7 +121,7 @@ YokatlasProgramDetayView::YokatlasProgramDetayView(YokatlasProgram program, QWid
     loadData();
     m_favori = FavoriService::isFavori(m_program.yopKodu);
     if (m_favoriButton)
-        m_favoriButton->setGlyph(m_favori ? AtlasGlyph::heart : AtlasGlyph::heartOutline);
+        m_favoriButton->setGlyph(m_favori ? Fa::heartSolid : Fa::heart);
 }
 
 QString YokatlasProgramDetayView::kisalt(const QString &value)
@@ -192,9 +174,9 @@ QWidget *YokatlasProgramDetayView::buildContent()
     auto *scores = new QHBoxLayout;
     scores->setSpacing(10);
     const QList<std::tuple<QString, QColor, IconGlyph>> cards{
-        {QStringLiteral("Taban Puan"), AtlasUi::blue(), AtlasGlyph::chartLine},
-        {QStringLiteral("Başarı Sırası"), AtlasUi::orange(), AtlasGlyph::trophy},
-        {QStringLiteral("Kontenjan"), AtlasUi::green(), AtlasGlyph::users}};
+        {QStringLiteral("Taban Puan"), AtlasUi::blue(), Fa::chartLine},
+        {QStringLiteral("Başarı Sırası"), AtlasUi::orange(), Fa::trophy},
+        {QStringLiteral("Kontenjan"), AtlasUi::green(), Fa::users}};
     for (const auto &[title, color, glyph] : cards) {
         auto *card = AtlasUi::card(content);
         auto *c = new QVBoxLayout(card);
@@ -253,7 +235,7 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(14);
     const bool devlet = m_program.isDevlet();
-    row->addWidget(AtlasUi::iconBox(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
+    row->addWidget(AtlasUi::iconBox(devlet ? Fa::buildingColumns : Fa::buildingRegular,
                                     devlet ? AtlasUi::blue() : AtlasUi::orange(),
                                     56,
                                     24,
@@ -269,8 +251,7 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     if (!m_program.fakulte.isEmpty())
         texts->addWidget(AtlasUi::label(m_program.fakulte, 13, 400, AppTheme::textGray(), card));
     row->addLayout(texts, 1);
-    m_favoriButton
-        = new AtlasSquareButton(AtlasGlyph::heartOutline, 44, QStringLiteral("Favori"), card);
+    m_favoriButton = new AtlasSquareButton(Fa::heart, 44, QStringLiteral("Favori"), card);
     m_favoriButton->setObjectName(QStringLiteral("favoriButton"));
     connect(m_favoriButton, &QPushButton::clicked, this, &YokatlasProgramDetayView::favoriDegistir);
     row->addWidget(m_favoriButton, 0, Qt::AlignTop);
@@ -278,10 +259,10 @@ QWidget *YokatlasProgramDetayView::buildHeader(QWidget *parent)
     auto *chips = new QHBoxLayout;
     chips->setSpacing(6);
     if (!m_program.sehirAdi.isEmpty())
-        chips->addWidget(AtlasUi::infoChip(
-            AtlasGlyph::location, m_program.sehirAdi, AppTheme::textGray(), card));
+        chips->addWidget(
+            AtlasUi::infoChip(Fa::locationDot, m_program.sehirAdi, AppTheme::textGray(), card));
     if (!m_program.universiteTuru.isEmpty())
-        chips->addWidget(AtlasUi::infoChip(devlet ? AtlasGlyph::landmark : AtlasGlyph::building,
+        chips->addWidget(AtlasUi::infoChip(devlet ? Fa::buildingColumns : Fa::buildingRegular,
                                            m_program.universiteTuru,
                                            devlet ? AtlasUi::green() : AtlasUi::orange(),
                                            card));
@@ -305,7 +286,7 @@ QWidget *YokatlasProgramDetayView::buildTrend(QWidget *parent)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
-    column->addWidget(AtlasUi::titleRow(AtlasGlyph::chartLine,
+    column->addWidget(AtlasUi::titleRow(Fa::chartLine,
                                         QStringLiteral("Yıllara Göre Taban Puan & Sıralama"),
                                         AtlasUi::blue(),
                                         card,
@@ -388,7 +369,7 @@ QWidget *YokatlasProgramDetayView::dataCard(int slot, QWidget *parent)
                                         14));
     if (!m_bloklar[slot]) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(AtlasGlyph::info, 14, AppTheme::textGray(), card));
+        row->addWidget(new IconLabel(Fa::circleInfo, 14, AppTheme::textGray(), card));
         row->addWidget(
             AtlasUi::label(
                 QStringLiteral("Bu veri mevcut değil"), 13, 400, AppTheme::textGray(), card),
@@ -518,7 +499,7 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
 void YokatlasProgramDetayView::favoriDegistir()
 {
     m_favori = FavoriService::favoriToggle(m_program);
-    m_favoriButton->setGlyph(m_favori ? AtlasGlyph::heart : AtlasGlyph::heartOutline);
+    m_favoriButton->setGlyph(m_favori ? Fa::heartSolid : Fa::heart);
     UserNotifier::Snackbar bar;
     bar.kind = UserNotifier::Kind::success;
     bar.title = QStringLiteral("Favoriler");

@@ -159,7 +159,7 @@ void CenterCreateFab::paintEvent(QPaintEvent *)
     p.drawEllipse(merkez, r, r);
     Icons::paint(p,
                  QRectF(merkez.x() - r, merkez.y() - r, 2 * r, 2 * r),
-                 ikon::add,
+                 MaterialIcon::add,
                  Qt::white,
                  30 * m_olcek);
 }

@@ -52,7 +52,7 @@ void GeriDonButonu::paintEvent(QPaintEvent *)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
     Icons::paint(p,
                  QRectF(m_etiket ? 8 : 0, 0, m_etiket ? 22 : width(), height()),
-                 ikon::arrowBack,
+                 MaterialIcon::arrowBack,
                  Qt::white,
                  18);
     if (m_etiket) {
@@ -104,7 +104,8 @@ void Breadcrumb::yenile()
     for (qsizetype i = 0; i < m_iz.size(); ++i) {
         const bool son = i == m_iz.size() - 1;
         if (i > 0)
-            m_satir->addWidget(new IconLabel(ikon::chevronRight, 16, QColor(255, 255, 255, 150)));
+            m_satir->addWidget(
+                new IconLabel(MaterialIcon::chevronRight, 16, QColor(255, 255, 255, 150)));
         if (son) {
             m_satir->addWidget(ui::etiket(m_iz.at(i), 13, 700, Qt::white));
             continue;
@@ -140,7 +141,7 @@ GradientAppBar::GradientAppBar(const QString &baslik,
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    m_menu = new ui::IkonButon(ikon::menu, u"Menü"_s);
+    m_menu = new ui::IkonButon(MaterialIcon::menu, u"Menü"_s);
     m_menu->setObjectName(u"menuButonu"_s);
     m_geriEtiketli = new GeriDonButonu(true);
     row->addWidget(m_menu);
@@ -163,10 +164,10 @@ GradientAppBar::GradientAppBar(const QString &baslik,
     row->addWidget(m_geriKisa);
     for (QWidget *e : eylemler)
         row->addWidget(e);
-    m_yanMenu = new ui::IkonButon(ikon::menuOpen, u"Yan menüyü daralt"_s);
+    m_yanMenu = new ui::IkonButon(MaterialIcon::menuOpen, u"Yan menüyü daralt"_s);
     m_yanMenu->setObjectName(u"yanMenuButonu"_s);
     row->addWidget(m_yanMenu);
-    m_zil = new ui::IkonButon(ikon::notifications, u"Bildirimler"_s);
+    m_zil = new ui::IkonButon(MaterialIcon::notifications, u"Bildirimler"_s);
     m_zil->setObjectName(u"zilButonu"_s);
     row->addWidget(m_zil);
     col->addLayout(row);
@@ -181,7 +182,7 @@ GradientAppBar::GradientAppBar(const QString &baslik,
     auto yanMenuDurumu = [this] {
         auto n = Di::instance().find<NavigationController>();
         const bool acik = !n || n->yanMenuAcik();
-        m_yanMenu->setIkon(acik ? ikon::menuOpen : ikon::menu);
+        m_yanMenu->setIkon(acik ? MaterialIcon::menuOpen : MaterialIcon::menu);
         const QString ipucu = acik ? u"Yan menüyü daralt"_s : u"Yan menüyü genişlet"_s;
         m_yanMenu->setToolTip(ipucu);
         m_yanMenu->setAccessibleName(ipucu);

@@ -27,7 +27,7 @@ void BepLogo::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(rect()), width() / 4.0, width() / 4.0);
-    Icons::paint(p, QRectF(rect()), ikon::school, AppColors::primaryNavy(), width() * 0.62);
+    Icons::paint(p, QRectF(rect()), MaterialIcon::school, AppColors::primaryNavy(), width() * 0.62);
     p.setBrush(AppColors::accentOrange());
     const double r = width() / 7.0;
     p.drawEllipse(QPointF(width() - r * 1.3, r * 1.3), r * 0.7, r * 0.7);
@@ -124,7 +124,7 @@ void MenuSatiri::paintEvent(QPaintEvent *)
     if (m_secili)
         Icons::paint(p,
                      QRectF(kutu.right() - 28, kutu.top(), 24, kutu.height()),
-                     ikon::chevronRight,
+                     MaterialIcon::chevronRight,
                      birincil,
                      20);
 }
@@ -176,17 +176,20 @@ void NuvelayaDonButonu::paintEvent(QPaintEvent *)
                                         : QBrush(QColor(255, 255, 255, 20)));
     p.drawRoundedRect(kutu, 12, 12);
     if (m_dar) {
-        Icons::paint(p, kutu, ikon::arrowBack, Qt::white, 20);
+        Icons::paint(p, kutu, MaterialIcon::arrowBack, Qt::white, 20);
         return;
     }
-    Icons::paint(
-        p, QRectF(kutu.left() + 8, kutu.top(), 28, kutu.height()), ikon::arrowBack, Qt::white, 20);
+    Icons::paint(p,
+                 QRectF(kutu.left() + 8, kutu.top(), 28, kutu.height()),
+                 MaterialIcon::arrowBack,
+                 Qt::white,
+                 20);
     p.setPen(Qt::white);
     p.setFont(ui::yazi(14, 600));
     p.drawText(kutu.adjusted(44, 0, -28, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
     Icons::paint(p,
                  QRectF(kutu.right() - 28, kutu.top(), 24, kutu.height()),
-                 ikon::chevronRight,
+                 MaterialIcon::chevronRight,
                  Qt::white,
                  18);
 }
@@ -213,7 +216,7 @@ QWidget *kullaniciAltBolumu(bool koyuZemin, bool bulutIkonu)
     row->setContentsMargins(12, 10, 12, 12);
     row->setSpacing(10);
     auto *avatar = new ui::Rozet(
-        36, [] { return AppColors::accentGradient(); }, ikon::person);
+        36, [] { return AppColors::accentGradient(); }, MaterialIcon::person);
     avatar->setYaricap(18);
     row->addWidget(avatar);
     auto *col = new QVBoxLayout;
@@ -226,7 +229,7 @@ QWidget *kullaniciAltBolumu(bool koyuZemin, bool bulutIkonu)
     col->addWidget(ui::etiket(u"Çevrimdışı sürüm"_s, 11, 400, ikinci));
     row->addLayout(col, 1);
     if (bulutIkonu)
-        row->addWidget(new IconLabel(ikon::cloudOff, 18, AppColors::sonukMetin()));
+        row->addWidget(new IconLabel(MaterialIcon::cloudOff, 18, AppColors::sonukMetin()));
     return w;
 }
 

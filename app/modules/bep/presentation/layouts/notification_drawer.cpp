@@ -28,9 +28,9 @@ public:
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(16, 18, 10, 18);
-        row->addWidget(new IconLabel(ikon::notificationsActive, 22, Qt::white));
+        row->addWidget(new IconLabel(MaterialIcon::notificationsActive, 22, Qt::white));
         row->addWidget(ui::etiket(u"Bildirimler"_s, 17, 700, Qt::white), 1);
-        auto *kapat = new ui::IkonButon(ikon::close, u"Kapat"_s);
+        auto *kapat = new ui::IkonButon(MaterialIcon::close, u"Kapat"_s);
         QObject::connect(
             kapat, &QAbstractButton::clicked, cekmece, &NotificationDrawer::kapatIstendi);
         row->addWidget(kapat);
@@ -55,11 +55,11 @@ Gorunum gorunum(LogLevel seviye)
     switch (seviye) {
     case LogLevel::error:
     case LogLevel::critical:
-        return {ikon::error, AppColors::kirmizi()};
+        return {MaterialIcon::error, AppColors::kirmizi()};
     case LogLevel::warning:
-        return {ikon::warning, AppColors::amber()};
+        return {MaterialIcon::warning, AppColors::amber()};
     default:
-        return {ikon::checkCircle, AppColors::yesil()};
+        return {MaterialIcon::checkCircle, AppColors::yesil()};
     }
 }
 
@@ -141,7 +141,7 @@ NotificationDrawer::NotificationDrawer(QWidget *parent)
     auto *bos = new QWidget;
     auto *bCol = new QVBoxLayout(bos);
     bCol->addStretch();
-    auto *bIkon = new IconLabel(ikon::notificationsOff, 44, AppColors::sonukMetin());
+    auto *bIkon = new IconLabel(MaterialIcon::notificationsOff, 44, AppColors::sonukMetin());
     bCol->addWidget(bIkon, 0, Qt::AlignHCenter);
     auto *bMetin = ui::etiket(u"Henüz bildirim yok"_s, 14, 500, AppColors::sonukMetin());
     bMetin->setObjectName(u"bildirimYok"_s);

@@ -40,7 +40,7 @@ SideMenu::SideMenu(QWidget *parent)
     aCol->addWidget(ui::etiket(u"BEP Hazırlama"_s, 15, 800, Qt::white));
     aCol->addWidget(ui::etiket(u"Eğitim Programı"_s, 11, 400, QColor(255, 255, 255, 180)));
     bRow->addWidget(adlar, 1);
-    auto *daralt = new ui::IkonButon(ikon::menuOpen, u"Yan menüyü daralt"_s);
+    auto *daralt = new ui::IkonButon(MaterialIcon::menuOpen, u"Yan menüyü daralt"_s);
     connect(daralt, &QAbstractButton::clicked, this, [this] {
         if (m_nav)
             m_nav->sideMenuToggle();

@@ -7,21 +7,21 @@ namespace bep::ikon {
 IconGlyph adla(const QString &ad)
 {
     static const QHash<QString, IconGlyph> tablo{
-        {QStringLiteral("dashboard"), dashboard},
-        {QStringLiteral("groups"), groups},
-        {QStringLiteral("assignment"), assignment},
-        {QStringLiteral("flag"), flag},
-        {QStringLiteral("fact_check"), factCheck},
-        {QStringLiteral("picture_as_pdf"), pdf},
-        {QStringLiteral("terminal"), terminal},
-        {QStringLiteral("settings"), settings},
-        {QStringLiteral("water_drop"), m(0xE798)},
-        {QStringLiteral("forest"), m(0xEA99)},
-        {QStringLiteral("dark_mode"), m(0xE51C)},
+        {QStringLiteral("dashboard"), MaterialIcon::dashboard},
+        {QStringLiteral("groups"), MaterialIcon::groups},
+        {QStringLiteral("assignment"), MaterialIcon::assignment},
+        {QStringLiteral("flag"), MaterialIcon::flag},
+        {QStringLiteral("fact_check"), MaterialIcon::factCheck},
+        {QStringLiteral("picture_as_pdf"), MaterialIcon::pictureAsPdf},
+        {QStringLiteral("terminal"), MaterialIcon::terminal},
+        {QStringLiteral("settings"), MaterialIcon::settings},
+        {QStringLiteral("water_drop"), MaterialIcon::waterDrop},
+        {QStringLiteral("forest"), MaterialIcon::forest},
+        {QStringLiteral("dark_mode"), MaterialIcon::darkMode},
     };
     QString kok = ad;
     kok.remove(QStringLiteral("_outlined"));
-    return tablo.value(kok, info);
+    return tablo.value(kok, MaterialIcon::info);
 }
 
 } // namespace bep::ikon

@@ -584,7 +584,7 @@ TarihAlani::TarihAlani(const QString &etiketMetni,
     col->setSpacing(0);
     auto *ust = new QHBoxLayout;
     ust->setSpacing(6);
-    ust->addWidget(new IconLabel(ikon::calendar, 16, AppColors::ikincilMetin()));
+    ust->addWidget(new IconLabel(MaterialIcon::calendarToday, 16, AppColors::ikincilMetin()));
     ust->addWidget(etiket(etiketMetni, 12, 500, AppColors::ikincilMetin()), 1);
     col->addLayout(ust);
     m_deger = etiket(gosterilen(), 14, 600);

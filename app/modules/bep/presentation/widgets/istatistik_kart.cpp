@@ -32,7 +32,7 @@ IstatistikKart::IstatistikKart(const QString &baslik,
         ikon);
     ust->addWidget(tile);
     ust->addStretch();
-    ust->addWidget(new IconLabel(ikon::trendingUp, 18, QColor(255, 255, 255, 200)));
+    ust->addWidget(new IconLabel(MaterialIcon::trendingUp, 18, QColor(255, 255, 255, 200)));
     icerik()->addLayout(ust);
     m_deger = ui::etiket(deger, 28, 800, Qt::white);
     m_deger->setObjectName(QStringLiteral("istatistikDegeri"));

@@ -216,7 +216,7 @@ QList<DashboardCards::Figure> DanismanDashboardView::figures(const DanismanModel
              tab(6)},
             {QStringLiteral("Ortalama Puan"),
              ratingText(d.rating),
-             {IconFont::faSolid, 0xF005},
+             Fa::star,
              kAmber,
              {},
              desktop ? QStringLiteral("5 üzerinden") : QString(),
@@ -238,13 +238,13 @@ QList<DashboardCards::Shortcut> DanismanDashboardView::shortcuts()
             navigateToTab(index);
         };
     };
-    return {{{IconFont::faSolid, 0x2B},
+    return {{Fa::plus,
              QStringLiteral("İlan Oluştur"),
              QStringLiteral("Yeni ilan yayınla"),
              QColor(0x0288D1),
              QColor(0x03A9F4),
              tab(5)},
-            {Fa::calendarDays,
+            {Fa::calendar,
              QStringLiteral("Randevular"),
              QStringLiteral("Randevuları yönet"),
              QColor(0x00897B),
@@ -329,8 +329,8 @@ QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
         auto *button = new QuickAction(icon, label, std::move(tap), content);
         actions->addWidget(new FadeRise(button, {0, 500, 15}), 1, Qt::AlignHCenter);
     };
-    quick({IconFont::faSolid, 0x2B}, QStringLiteral("İlan\nOluştur"), [this] { navigateToTab(5); });
-    quick(Fa::calendarDays, QStringLiteral("Randevu\nOluştur"), [this] { openAddAppointment(); });
+    quick(Fa::plus, QStringLiteral("İlan\nOluştur"), [this] { navigateToTab(5); });
+    quick(Fa::calendar, QStringLiteral("Randevu\nOluştur"), [this] { openAddAppointment(); });
     quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), [this] { navigateToTab(7); });
     quick(Fa::chartLine, QStringLiteral("İstatist\nik"), [this] { navigateToTab(9); });
     inner->addLayout(actions);

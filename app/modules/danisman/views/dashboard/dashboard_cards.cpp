@@ -199,7 +199,7 @@ QWidget *welcome(const DanismanModel &d, Action newListing, Action newAppointmen
     row->addLayout(texts, 1);
     auto *listing = new QPushButton(QStringLiteral("Yeni İlan"), card);
     listing->setObjectName(QStringLiteral("welcomeNewListing"));
-    listing->setIcon(Icons::icon({IconFont::faSolid, 0x2B}, Qt::white));
+    listing->setIcon(Icons::icon(Fa::plus, Qt::white));
     listing->setCursor(Qt::PointingHandCursor);
     listing->setStyleSheet(
         QStringLiteral("QPushButton { color: white; background: rgba(255,255,255,0.12); "
@@ -209,7 +209,7 @@ QWidget *welcome(const DanismanModel &d, Action newListing, Action newAppointmen
     QObject::connect(listing, &QPushButton::clicked, card, newListing);
     auto *appointment = new QPushButton(QStringLiteral("Randevu Oluştur"), card);
     appointment->setObjectName(QStringLiteral("welcomeNewAppointment"));
-    appointment->setIcon(Icons::icon(Fa::calendarDays, QColor::fromRgba(0xFF005DA9)));
+    appointment->setIcon(Icons::icon(Fa::calendar, QColor::fromRgba(0xFF005DA9)));
     appointment->setCursor(Qt::PointingHandCursor);
     appointment->setStyleSheet(
         QStringLiteral("QPushButton { color: #005DA9; background: rgba(255,255,255,0.9); "
@@ -276,8 +276,8 @@ QWidget *profileCompletion(const DanismanModel &d, Action edit, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto *head = new QHBoxLayout;
-    head->addWidget(DanismanPage::badge(
-        {IconFont::faSolid, 0xF4FF}, QColor(0xF58220), QColor(0xFFB74D), 32, inner));
+    head->addWidget(
+        DanismanPage::badge(Fa::userPen, QColor(0xF58220), QColor(0xFFB74D), 32, inner));
     head->addWidget(
         DanismanPage::text(
             QStringLiteral("Profilinizi Tamamlayın"), 15, 700, colors.textPrimary, inner),

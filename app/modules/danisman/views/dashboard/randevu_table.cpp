@@ -200,7 +200,7 @@ void RandevuRowDelegate::paint(QPainter *painter,
     painter->setPen(status);
     painter->drawText(badge, Qt::AlignCenter, row.durumText);
 
-    Icons::paint(*painter, cell(5), {IconFont::faSolid, 0xF142}, colors.textMuted, 14);
+    Icons::paint(*painter, cell(5), Fa::ellipsisVertical, colors.textMuted, 14);
     painter->restore();
 }
 
@@ -236,11 +236,11 @@ RandevuTable::RandevuTable(Actions actions, QWidget *parent)
     title->setContentsMargins(20, 0, 20, 14);
     title->setSpacing(10);
     title->addWidget(
-        DanismanPage::badge(Fa::calendarDays, QColor(0x005DA9), QColor(0x00AEEF), 34, card));
+        DanismanPage::badge(Fa::calendar, QColor(0x005DA9), QColor(0x00AEEF), 34, card));
     title->addWidget(DanismanPage::text(
                          QStringLiteral("Yaklaşan Randevular"), 16, 700, colors.textPrimary, card),
                      1);
-    auto *add = gradientButton(QStringLiteral("Yeni Randevu"), {IconFont::faSolid, 0x2B}, card);
+    auto *add = gradientButton(QStringLiteral("Yeni Randevu"), Fa::plus, card);
     add->setObjectName(QStringLiteral("tableNewAppointment"));
     connect(add, &QPushButton::clicked, this, [this] {
         if (m_actions.newAppointment)
@@ -513,7 +513,7 @@ QWidget *RandevuTable::emptyState()
     column->setSpacing(8);
     auto *icon = new QLabel(box);
     icon->setPixmap(
-        Icons::pixmap({IconFont::faRegular, 0xF273}, 28, colors.textHint, devicePixelRatioF()));
+        Icons::pixmap(Fa::calendarXmarkRegular, 28, colors.textHint, devicePixelRatioF()));
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *title = DanismanPage::text(
@@ -527,8 +527,7 @@ QWidget *RandevuTable::emptyState()
                                     box);
     hint->setAlignment(Qt::AlignCenter);
     column->addWidget(hint);
-    auto *button
-        = gradientButton(QStringLiteral("Randevu Oluştur"), {IconFont::faSolid, 0x2B}, box);
+    auto *button = gradientButton(QStringLiteral("Randevu Oluştur"), Fa::plus, box);
     button->setObjectName(QStringLiteral("emptyNewAppointment"));
     connect(button, &QPushButton::clicked, this, [this] {
         if (m_actions.newAppointment)

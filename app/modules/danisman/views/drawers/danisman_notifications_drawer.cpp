@@ -27,7 +27,7 @@ struct SampleNotification
 const QList<SampleNotification> &samples()
 {
     static const QList<SampleNotification> list{
-        {Fa::calendarDays,
+        {Fa::calendar,
          QStringLiteral("Yeni Randevu Talebi"),
          QStringLiteral("Bir öğrenci sizinle görüşme talep etti."),
          QStringLiteral("3 dk önce"),

@@ -42,8 +42,6 @@ private:
     std::function<void()> m_action;
 };
 
-constexpr IconGlyph kMoon{IconFont::faRegular, 0xF186};
-constexpr IconGlyph kSun{IconFont::faRegular, 0xF185};
 } // namespace
 
 std::shared_ptr<AyarlarController> AyarlarView::ayarlar()
@@ -59,7 +57,7 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
     setObjectName(QStringLiteral("ayarlarView"));
     m_page = new DanismanPage(standalone,
                               {QStringLiteral("Danışman"), QStringLiteral("Hesap")},
-                              {{IconFont::faSolid, 0xF013},
+                              {Fa::gear,
                                QStringLiteral("Ayarlar"),
                                QStringLiteral("Hesap ve uygulama tercihlerinizi yönetin"),
                                QColor(0x78909C),
@@ -119,7 +117,7 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
     blocks->addSpacing(20);
 
     // The theme row follows the theme controller.
-    auto *theme = row(kSun, QStringLiteral("Tema"), QString(), {});
+    auto *theme = row(Fa::sun, QStringLiteral("Tema"), QString(), {});
     m_themeIcon = theme->findChild<QLabel *>(QStringLiteral("rowIcon"));
     auto *themeSwitch = new QCheckBox(theme);
     themeSwitch->setObjectName(QStringLiteral("settingSwitch"));
@@ -295,7 +293,7 @@ void AyarlarView::updateTheme()
     }
     if (m_themeIcon)
         DanismanPage::setBadgeIcon(
-            m_themeIcon, dark ? kMoon : kSun, QColor(0x005DA9), QColor(0x00AEEF));
+            m_themeIcon, dark ? Fa::moon : Fa::sun, QColor(0x005DA9), QColor(0x00AEEF));
 }
 
 QString AyarlarView::subtitleOf(const QString &title) const

@@ -83,11 +83,9 @@ DanismanDersProgramiView::DanismanDersProgramiView(bool cerceveli,
         config.breadcrumb = {QStringLiteral("Danışman"), QStringLiteral("Akademik")};
         config.role = UserRole::danisman;
         config.body = m_stack;
-        config.actions
-            = {action(DanismanGlyph::filePdfOutline,
-                      QStringLiteral("PDF olarak indir"),
-                      [this] { pdfIndir(); }),
-               action(DanismanGlyph::save, QStringLiteral("Kaydet"), [this] { kaydet(); })};
+        config.actions = {
+            action(Fa::filePdfRegular, QStringLiteral("PDF olarak indir"), [this] { pdfIndir(); }),
+            action(Fa::floppyDisk, QStringLiteral("Kaydet"), [this] { kaydet(); })};
         outer->addWidget(new AppShell(config, this));
     } else {
         outer->addWidget(m_stack);
@@ -127,8 +125,7 @@ QWidget *DanismanDersProgramiView::secimSayfasi()
     headerRow->setContentsMargins(20, 18, 20, 18);
     headerRow->setSpacing(14);
     auto *headerIcon = new QLabel(header);
-    headerIcon->setPixmap(
-        Icons::pixmap(DanismanGlyph::calendarWeek, 30, Qt::white, devicePixelRatioF()));
+    headerIcon->setPixmap(Icons::pixmap(Fa::calendarWeek, 30, Qt::white, devicePixelRatioF()));
     headerRow->addWidget(headerIcon);
     auto *headerText = new QVBoxLayout;
     headerText->setSpacing(4);
@@ -156,7 +153,7 @@ QWidget *DanismanDersProgramiView::secimSayfasi()
     auto *tileRow = new QHBoxLayout(tile);
     tileRow->setContentsMargins(16, 12, 16, 12);
     tileRow->setSpacing(14);
-    auto *tileIcon = AtlasUi::iconBox(DanismanGlyph::userPlus, DanismanUi::blue(), 44, 20, tile);
+    auto *tileIcon = AtlasUi::iconBox(Fa::userPlus, DanismanUi::blue(), 44, 20, tile);
     tileIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     tileRow->addWidget(tileIcon);
     auto *tileText = new QVBoxLayout;
@@ -255,12 +252,12 @@ QWidget *DanismanDersProgramiView::ogrenciKarti(QWidget *parent)
     text->addWidget(levelLine);
     row->addLayout(text, 1);
     auto *change = DanismanUi::iconButton(
-        DanismanGlyph::swap, DanismanUi::blue(), QStringLiteral("Öğrenci değiştir"), card);
+        Fa::arrowRightArrowLeft, DanismanUi::blue(), QStringLiteral("Öğrenci değiştir"), card);
     change->setObjectName(QStringLiteral("ogrenciDegistir"));
     connect(change, &QToolButton::clicked, this, [this] { m_durum->ogrenciDegistir(); });
     row->addWidget(change);
     auto *remove = DanismanUi::iconButton(
-        DanismanGlyph::trash, DanismanUi::red(), QStringLiteral("Programı Sil"), card);
+        Fa::trashCan, DanismanUi::red(), QStringLiteral("Programı Sil"), card);
     remove->setObjectName(QStringLiteral("kartProgramSil"));
     connect(remove, &QToolButton::clicked, this, [this] {
         if (const auto p = m_durum->seciliProgram())
@@ -278,9 +275,8 @@ QWidget *DanismanDersProgramiView::altButonlar(QWidget *parent)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto *pdf = new QPushButton(Icons::icon(DanismanGlyph::filePdfOutline, DanismanUi::blue()),
-                                QStringLiteral("PDF İndir"),
-                                box);
+    auto *pdf = new QPushButton(
+        Icons::icon(Fa::filePdfRegular, DanismanUi::blue()), QStringLiteral("PDF İndir"), box);
     pdf->setObjectName(QStringLiteral("pdfIndir"));
     pdf->setCursor(Qt::PointingHandCursor);
     pdf->setMinimumHeight(44);
@@ -292,7 +288,7 @@ QWidget *DanismanDersProgramiView::altButonlar(QWidget *parent)
     connect(pdf, &QPushButton::clicked, this, &DanismanDersProgramiView::pdfIndir);
     row->addWidget(pdf, 1);
     auto *save = AtlasUi::filledButton(
-        QStringLiteral("Programı Kaydet"), DanismanUi::blue(), DanismanGlyph::save, box);
+        QStringLiteral("Programı Kaydet"), DanismanUi::blue(), Fa::floppyDisk, box);
     save->setObjectName(QStringLiteral("programKaydet"));
     save->setMinimumHeight(44);
     connect(save, &QPushButton::clicked, this, &DanismanDersProgramiView::kaydet);

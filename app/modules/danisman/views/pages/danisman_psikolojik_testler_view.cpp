@@ -50,7 +50,7 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     auto *tile = new QLabel(header);
     tile->setFixedSize(48, 48);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(Icons::pixmap(DanismanGlyph::brain, 24, Qt::white, devicePixelRatioF()));
+    tile->setPixmap(Icons::pixmap(Fa::brain, 24, Qt::white, devicePixelRatioF()));
     tile->setStyleSheet(
         QStringLiteral("background: rgba(255, 255, 255, 0.2); border-radius: 12px;"));
     headRow->addWidget(tile);
@@ -66,8 +66,8 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     headRow->addLayout(titles, 1);
-    auto *add = new QPushButton(
-        Icons::icon(DanismanGlyph::plus, kPurple), QStringLiteral("Test Ekle"), header);
+    auto *add
+        = new QPushButton(Icons::icon(Fa::plus, kPurple), QStringLiteral("Test Ekle"), header);
     add->setObjectName(QStringLiteral("testEkle"));
     add->setCursor(Qt::PointingHandCursor);
     add->setFont(AppTypography::font(13, 700));
@@ -106,8 +106,8 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->addTab(Icons::icon(Fa::list, kPurple), QStringLiteral("Tüm Testler"));
-    m_tabs->addTab(Icons::icon(DanismanGlyph::star, kPurple), QStringLiteral("Favoriler"));
-    m_tabs->addTab(Icons::icon(DanismanGlyph::fileLines, kPurple), QStringLiteral("Eklediklerim"));
+    m_tabs->addTab(Icons::icon(Fa::star, kPurple), QStringLiteral("Favoriler"));
+    m_tabs->addTab(Icons::icon(Fa::fileLinesRegular, kPurple), QStringLiteral("Eklediklerim"));
     m_tabs->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 8px 12px; color: %1; border: none; "
                        "border-bottom: 2px solid transparent; } QTabBar::tab:selected { "
@@ -155,7 +155,7 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
                 }
             });
     m_content->addWidget(m_list);
-    m_empty = new EmptyState(kEmpty.first(), DanismanGlyph::boxOpen, m_content);
+    m_empty = new EmptyState(kEmpty.first(), Fa::boxOpen, m_content);
     m_content->addWidget(m_empty);
     column->addWidget(m_content, 1);
 
@@ -184,7 +184,7 @@ void DanismanPsikolojikTestlerView::refresh()
     m_model->setRecords(shown);
     if (shown.isEmpty()) {
         delete m_empty;
-        m_empty = new EmptyState(kEmpty.value(sekme()), DanismanGlyph::boxOpen, m_content);
+        m_empty = new EmptyState(kEmpty.value(sekme()), Fa::boxOpen, m_content);
         m_content->addWidget(m_empty);
         m_content->setCurrentWidget(m_empty);
     } else {

@@ -47,20 +47,17 @@ DanismanUi::Yildiz DanismanUi::yildiz(int position, double rating)
 
 void DanismanUi::paintStars(QPainter &painter, const QPointF &leftCentre, double rating, int size)
 {
-    static constexpr IconGlyph kFull{IconFont::faSolid, 0xF005};
-    static constexpr IconGlyph kHalf{IconFont::faSolid, 0xF5C0};
-    static constexpr IconGlyph kEmpty{IconFont::faRegular, 0xF005};
     const QColor colour(0xFF, 0xC1, 0x07);
     for (int i = 0; i < 5; ++i) {
         const Yildiz y = yildiz(i, rating);
         const QRectF box(leftCentre.x() + i * (size + 1), leftCentre.y() - size / 2.0, size, size);
         if (y == Yildiz::yarim) // the half glyph holds only the left half
-            Icons::paint(painter, box, kEmpty, colour, size);
+            Icons::paint(painter, box, Fa::starRegular, colour, size);
         Icons::paint(painter,
                      box,
-                     y == Yildiz::dolu    ? kFull
-                     : y == Yildiz::yarim ? kHalf
-                                          : kEmpty,
+                     y == Yildiz::dolu    ? Fa::star
+                     : y == Yildiz::yarim ? Fa::starHalfStroke
+                                          : Fa::starRegular,
                      colour,
                      size);
     }

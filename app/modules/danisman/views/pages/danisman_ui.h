@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "sayfalar/shared/views/atlas_ui.h"
+#include "widgets/icons/icons.h"
 
 #include <QColor>
 #include <QRect>

@@ -61,7 +61,7 @@ DegerlendirmelerView::DegerlendirmelerView(bool standalone, QWidget *parent)
     const AppColors &colors = AppTheme::colors();
     m_page = new DanismanPage(standalone,
                               {QStringLiteral("Danışman"), QStringLiteral("İş")},
-                              {{IconFont::faSolid, 0xF005},
+                              {Fa::star,
                                QStringLiteral("Değerlendirmeler"),
                                QStringLiteral("Danışanlarınızdan gelen geri bildirimler"),
                                QColor(0xFFA000),
@@ -131,11 +131,10 @@ DegerlendirmelerView::DegerlendirmelerView(bool standalone, QWidget *parent)
 
     // The four category tiles, one row on every width.
     blocks->addSpacing(24);
-    const QList<Category> categories{
-        {QStringLiteral("İletişim"), 4.8, Fa::comments},
-        {QStringLiteral("Uzmanlık"), 4.9, Fa::graduationCap},
-        {QStringLiteral("Dakiklik"), 4.7, Fa::clock},
-        {QStringLiteral("Memnuniyet"), 4.8, {IconFont::faRegular, 0xF118}}};
+    const QList<Category> categories{{QStringLiteral("İletişim"), 4.8, Fa::comments},
+                                     {QStringLiteral("Uzmanlık"), 4.9, Fa::graduationCap},
+                                     {QStringLiteral("Dakiklik"), 4.7, Fa::clock},
+                                     {QStringLiteral("Memnuniyet"), 4.8, Fa::faceSmile}};
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(12);
     for (const Category &c : categories) {

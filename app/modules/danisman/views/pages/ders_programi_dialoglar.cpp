@@ -84,9 +84,7 @@ SaatChip::SaatChip(const QString &saat, bool dolu, bool secili, QWidget *parent)
     const bool disabled = dolu && !secili;
     setEnabled(!disabled);
     setCursor(disabled ? Qt::ForbiddenCursor : Qt::PointingHandCursor);
-    setIcon(Icons::icon(secili
-                            ? DanismanGlyph::check
-                            : (disabled ? DanismanGlyph::lock : DanismanGlyph::circleCheckOutline),
+    setIcon(Icons::icon(secili ? Fa::check : (disabled ? Fa::lock : Fa::circleCheckRegular),
                         secili ? QColor(Qt::white) : c));
     setFont(AppTypography::font(13, 600));
     setMinimumHeight(38);
@@ -258,8 +256,8 @@ BlokDuzenleDialog::BlokDuzenleDialog(const DersBlok &blok,
     target->addWidget(m_hedef);
     target->addStretch();
     column->addLayout(target);
-    auto *remove = AtlasUi::filledButton(
-        QStringLiteral("Sil"), DanismanUi::red(), DanismanGlyph::trash, content);
+    auto *remove
+        = AtlasUi::filledButton(QStringLiteral("Sil"), DanismanUi::red(), Fa::trashCan, content);
     remove->setObjectName(QStringLiteral("blokSil"));
     connect(remove, &QPushButton::clicked, this, [this] {
         m_durum.blokSil(m_blok.id);
@@ -482,7 +480,7 @@ void OgrenciSecDialog::refresh()
         const QString name = json::stringAt(row, "ad_soyad");
         const QString sub = DersProgramiDurumu::satirAltBaslik(row);
         auto *item = new QListWidgetItem(sub.isEmpty() ? name : name + u'\n' + sub, m_list);
-        item->setIcon(Icons::icon(DanismanGlyph::userPlus, DanismanUi::blue()));
+        item->setIcon(Icons::icon(Fa::userPlus, DanismanUi::blue()));
         item->setData(Qt::UserRole, int(m_rows.indexOf(row)));
         item->setToolTip(DanismanUi::initial(name) + QStringLiteral(" · ") + name);
     }

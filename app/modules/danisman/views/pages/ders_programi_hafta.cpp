@@ -144,7 +144,7 @@ void BlokChip::paintEvent(QPaintEvent *)
     p.drawText(QRect(left, 39, width() - left - 8, 15),
                Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(konu).elidedText(m_blok.konu, Qt::ElideRight, width() - left - 8));
-    Icons::paint(p, crossRect(), DanismanGlyph::xmark, AppTheme::textGray(), 11);
+    Icons::paint(p, crossRect(), Fa::xmark, AppTheme::textGray(), 11);
 }
 
 void BlokChip::mousePressEvent(QMouseEvent *event)
@@ -336,8 +336,7 @@ HaftaTablosu::HaftaTablosu(DersProgramiDurumu &durum, bool scrolls, QWidget *par
     column->setSpacing(10);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(
-        Icons::pixmap(DanismanGlyph::calendarWeek, 16, DanismanUi::blue(), devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::calendarWeek, 16, DanismanUi::blue(), devicePixelRatioF()));
     head->addWidget(icon);
     auto *title = new QLabel(QStringLiteral("Haftalık Program"), this);
     title->setFont(AppTypography::font(16, 700));

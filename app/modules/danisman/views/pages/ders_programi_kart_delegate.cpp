@@ -134,8 +134,8 @@ void DersProgramiKartDelegate::paint(QPainter *painter,
         g.drawText(QRect(x, y, w, 20), Qt::AlignCenter, badges[i]);
         x += w + 6;
     }
-    Icons::paint(g, pdfRect(card), DanismanGlyph::filePdfOutline, DanismanUi::red(), 17);
-    Icons::paint(g, silRect(card), DanismanGlyph::trash, AppTheme::textGray(), 16);
+    Icons::paint(g, pdfRect(card), Fa::filePdfRegular, DanismanUi::red(), 17);
+    Icons::paint(g, silRect(card), Fa::trashCan, AppTheme::textGray(), 16);
     g.restore();
 }
 

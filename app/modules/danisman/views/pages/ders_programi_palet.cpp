@@ -77,7 +77,7 @@ void KonuChip::paintEvent(QPaintEvent *)
                Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(konu).elidedText(m_sablon.konu, Qt::ElideRight, textW));
     Icons::paint(
-        p, QRectF(width() - 28, 0, 20, height()), DanismanGlyph::grip, withOpacity(c, 0.7), 14);
+        p, QRectF(width() - 28, 0, 20, height()), Fa::gripVertical, withOpacity(c, 0.7), 14);
 }
 
 void KonuChip::mousePressEvent(QMouseEvent *event)

@@ -88,15 +88,14 @@ DersProgramiPdfPreview::DersProgramiPdfPreview(DersProgrami program, QWidget *pa
     student->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.85);"));
     titles->addWidget(student);
     row->addLayout(titles, 1);
-    auto *print = action(DanismanGlyph::print, QStringLiteral("Yazdır"), QStringLiteral("yazdir"));
+    auto *print = action(Fa::print, QStringLiteral("Yazdır"), QStringLiteral("yazdir"));
     connect(print, &QToolButton::clicked, this, [this] { yazdir(); });
     row->addWidget(print);
-    auto *save = action(DanismanGlyph::download,
-                        QStringLiteral("Belgelere kaydet"),
-                        QStringLiteral("belgelereKaydet"));
+    auto *save = action(
+        Fa::download, QStringLiteral("Belgelere kaydet"), QStringLiteral("belgelereKaydet"));
     connect(save, &QToolButton::clicked, this, [this] { belgelereKaydet(); });
     row->addWidget(save);
-    auto *share = action(DanismanGlyph::share,
+    auto *share = action(Fa::shareFromSquare,
                          QStringLiteral("Farklı kaydet / paylaş"),
                          QStringLiteral("farkliKaydet"));
     connect(share, &QToolButton::clicked, this, [this] { farkliKaydet(); });

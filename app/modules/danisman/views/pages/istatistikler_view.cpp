@@ -164,7 +164,7 @@ IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)
          Fa::chartLine,
          0xFF2E7D32,
          0xFF66BB6A},
-        {QStringLiteral("Ortalama Puan"), {}, {IconFont::faSolid, 0xF005}, 0xFFFFA000, 0xFFFFCA28},
+        {QStringLiteral("Ortalama Puan"), {}, Fa::star, 0xFFFFA000, 0xFFFFCA28},
     };
     blocks->addSpacing(16);
     m_grid = new QGridLayout;
@@ -218,7 +218,7 @@ IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)
     const QList<Activity> activities{
         {QStringLiteral("Yeni değerlendirme alındı"),
          QStringLiteral("2 saat önce"),
-         {IconFont::faSolid, 0xF005},
+         Fa::star,
          0xFFFFA000},
         {QStringLiteral("Seans tamamlandı"),
          QStringLiteral("5 saat önce"),

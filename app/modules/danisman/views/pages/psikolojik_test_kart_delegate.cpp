@@ -70,8 +70,7 @@ void PsikolojikTestKartDelegate::paint(QPainter *painter,
     QPainterPath tilePath;
     tilePath.addRoundedRect(QRectF(tile), 11, 11);
     g.fillPath(tilePath, withOpacity(type, 0.12));
-    Icons::paint(
-        g, tile, t.isPdf() ? DanismanGlyph::filePdfOutline : DanismanGlyph::fileWord, type, 20);
+    Icons::paint(g, tile, t.isPdf() ? Fa::filePdfRegular : Fa::fileWord, type, 20);
 
     const int left = tile.right() + 14;
     const int right = butonRect(card, Alan::favori).left() - 8;
@@ -100,13 +99,12 @@ void PsikolojikTestKartDelegate::paint(QPainter *painter,
     }
     Icons::paint(g,
                  butonRect(card, Alan::favori),
-                 t.favori ? DanismanGlyph::star : DanismanGlyph::starEmpty,
+                 t.favori ? Fa::star : Fa::starRegular,
                  t.favori ? QColor(0xFF, 0xC1, 0x07) : AppTheme::textGray(),
                  16);
-    Icons::paint(
-        g, butonRect(card, Alan::indir), DanismanGlyph::download, QColor(0x19, 0x76, 0xD2), 16);
-    Icons::paint(g, butonRect(card, Alan::yazdir), DanismanGlyph::print, AppTheme::textGray(), 16);
-    Icons::paint(g, butonRect(card, Alan::sil), DanismanGlyph::trash, DanismanUi::red(), 16);
+    Icons::paint(g, butonRect(card, Alan::indir), Fa::download, QColor(0x19, 0x76, 0xD2), 16);
+    Icons::paint(g, butonRect(card, Alan::yazdir), Fa::print, AppTheme::textGray(), 16);
+    Icons::paint(g, butonRect(card, Alan::sil), Fa::trashCan, DanismanUi::red(), 16);
     g.restore();
 }
 

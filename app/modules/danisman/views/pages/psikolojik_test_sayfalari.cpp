@@ -107,7 +107,7 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 16);
     column->setSpacing(10);
-    column->addWidget(AtlasUi::titleRow(DanismanGlyph::plus, windowTitle(), kPurple, this, 17));
+    column->addWidget(AtlasUi::titleRow(Fa::plus, windowTitle(), kPurple, this, 17));
     const auto caption = [&](const QString &text) {
         column->addWidget(AtlasUi::label(text, 12, 600, AppTheme::textBody(), this));
     };
@@ -139,7 +139,7 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
 
     auto *fileRow = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::pixmap(DanismanGlyph::upload, 16, kPurple, devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::upload, 16, kPurple, devicePixelRatioF()));
     fileRow->addWidget(icon);
     m_dosya = AtlasUi::label(
         QStringLiteral("PDF veya DOCX seçin"), 13, 500, AppTheme::textGray(), this);
@@ -234,14 +234,12 @@ PsikolojikTestSayfasi::PsikolojikTestSayfasi(PsikolojikTest test, QWidget *paren
     auto *title = AtlasUi::label(m_test.ad, 16, 700, Qt::white, bar);
     title->setObjectName(QStringLiteral("testAdi"));
     row->addWidget(title, 1);
-    auto *download
-        = DanismanUi::iconButton(DanismanGlyph::download, Qt::white, QStringLiteral("İndir"), bar);
+    auto *download = DanismanUi::iconButton(Fa::download, Qt::white, QStringLiteral("İndir"), bar);
     download->setObjectName(QStringLiteral("indir"));
     connect(download, &QToolButton::clicked, this, [this] { PsikolojikTestIslem::indir(m_test); });
     row->addWidget(download);
     if (m_test.isPdf()) {
-        auto *print = DanismanUi::iconButton(
-            DanismanGlyph::print, Qt::white, QStringLiteral("Yazdır"), bar);
+        auto *print = DanismanUi::iconButton(Fa::print, Qt::white, QStringLiteral("Yazdır"), bar);
         print->setObjectName(QStringLiteral("yazdir"));
         connect(
             print, &QToolButton::clicked, this, [this] { PsikolojikTestIslem::yazdir(m_test); });
@@ -270,8 +268,7 @@ PsikolojikTestSayfasi::PsikolojikTestSayfasi(PsikolojikTest test, QWidget *paren
     center->setSpacing(14);
     center->addStretch();
     auto *icon = new QLabel(body);
-    icon->setPixmap(
-        Icons::pixmap(DanismanGlyph::fileWord, 72, DanismanUi::blue(), devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::fileWord, 72, DanismanUi::blue(), devicePixelRatioF()));
     center->addWidget(icon, 0, Qt::AlignHCenter);
     auto *name = AtlasUi::label(m_test.ad, 18, 700, AppTheme::textDark(), body);
     name->setAlignment(Qt::AlignCenter);
@@ -288,7 +285,7 @@ PsikolojikTestSayfasi::PsikolojikTestSayfasi(PsikolojikTest test, QWidget *paren
     note->setWordWrap(true);
     center->addWidget(note);
     auto *open = AtlasUi::filledButton(
-        QStringLiteral("Sistemde Aç"), DanismanUi::blue(), DanismanGlyph::external, body);
+        QStringLiteral("Sistemde Aç"), DanismanUi::blue(), Fa::arrowUpRightFromSquare, body);
     open->setObjectName(QStringLiteral("sistemdeAc"));
     connect(open, &QPushButton::clicked, this, [this] {
         if (!PsikolojikTestIslem::sistemdeAc(m_test))

@@ -1,9 +1,9 @@
 #include "arama_kutusu.h"
 
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,8 +36,8 @@ AramaKutusu::AramaKutusu(const QString &placeholder, const QPixmap &glyph, QWidg
         QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }")
             .arg(AppTheme::css(AppTheme::textDark())));
     row->addWidget(m_edit, 1);
-    m_clear = DanismanUi::iconButton(
-        DanismanGlyph::xmark, AppTheme::textGray(), QStringLiteral("Temizle"), this);
+    m_clear
+        = DanismanUi::iconButton(Fa::xmark, AppTheme::textGray(), QStringLiteral("Temizle"), this);
     m_clear->setObjectName(QStringLiteral("aramaTemizle"));
     m_clear->setIconSize(QSize(12, 12));
     connect(m_clear, &QToolButton::clicked, this, [this] {

@@ -1,7 +1,6 @@
 #include "konum_secici_dialog.h"
 
 #include "core/user_notifier.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "platform/geolocation.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
@@ -74,7 +73,7 @@ KonumSeciciDialog::KonumSeciciDialog(std::optional<double> enlem,
     titles->addWidget(subtitle);
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("kapatButton"));
-    close->setIcon(Icons::icon(DanismanGlyph::xmark, AppTheme::textGray()));
+    close->setIcon(Icons::icon(Fa::xmark, AppTheme::textGray()));
     close->setToolTip(QStringLiteral("Kapat"));
     close->setAccessibleName(QStringLiteral("Kapat"));
     close->setFixedSize(36, 36);
@@ -110,7 +109,7 @@ KonumSeciciDialog::KonumSeciciDialog(std::optional<double> enlem,
     auto *stripRow = new QHBoxLayout(m_strip);
     stripRow->setContentsMargins(20, 8, 20, 8);
     auto *crosshair = new QLabel;
-    crosshair->setPixmap(Icons::pixmap(DanismanGlyph::crosshairs, 14, brand, devicePixelRatioF()));
+    crosshair->setPixmap(Icons::pixmap(Fa::crosshairs, 14, brand, devicePixelRatioF()));
     m_coordinates = new QLabel;
     m_coordinates->setObjectName(QStringLiteral("koordinatLabel"));
     m_coordinates->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -136,8 +135,7 @@ KonumSeciciDialog::KonumSeciciDialog(std::optional<double> enlem,
                                          "color: %2; background: transparent; }")
                               .arg(AppTheme::dividerColor().name(), AppTheme::textBody().name()));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    m_choose = new QPushButton(Icons::icon(DanismanGlyph::check, Qt::white),
-                               QStringLiteral("Konumu Seç"));
+    m_choose = new QPushButton(Icons::icon(Fa::check, Qt::white), QStringLiteral("Konumu Seç"));
     m_choose->setObjectName(QStringLiteral("konumuSecButton"));
     m_choose->setFixedHeight(44);
     m_choose->setDefault(true);
@@ -183,7 +181,7 @@ void KonumSeciciDialog::refresh()
     m_gps->setEnabled(!m_isLocating);
     m_gps->setText(m_isLocating ? QStringLiteral("Konum Alınıyor...")
                                 : QStringLiteral("GPS'den Konumumu Al"));
-    m_gps->setIcon(m_isLocating ? QIcon() : Icons::icon(DanismanGlyph::crosshairs, Qt::white));
+    m_gps->setIcon(m_isLocating ? QIcon() : Icons::icon(Fa::crosshairs, Qt::white));
 }
 
 void KonumSeciciDialog::getGpsLocation()

@@ -21,8 +21,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr IconGlyph kVideo{IconFont::faSolid, 0xF03D};
-constexpr IconGlyph kPdf{IconFont::faSolid, 0xF1C1};
 
 void bagla(QLineEdit *edit, Rx<QString> &value)
 {
@@ -126,7 +124,8 @@ QWidget *AkademiIcerikEkleView::baslik()
     tile->setStyleSheet(QStringLiteral("background: rgba(255,255,255,51); border-radius: 12px;"));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(new IconLabel(video ? kVideo : kPdf, 20, Qt::white), 0, Qt::AlignCenter);
+    tileLayout->addWidget(
+        new IconLabel(video ? Fa::video : Fa::filePdf, 20, Qt::white), 0, Qt::AlignCenter);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(video ? QStringLiteral("Video Ekle") : QStringLiteral("PDF Ekle"));
@@ -166,8 +165,7 @@ QWidget *AkademiIcerikEkleView::form()
     column->setContentsMargins(16, 12, 16, 32);
     column->setSpacing(10);
 
-    column->addWidget(bolumBasligi(
-        QStringLiteral("1. Seviye / Ders / Konu"), IconGlyph{IconFont::faSolid, 0xF5FD}, c));
+    column->addWidget(bolumBasligi(QStringLiteral("1. Seviye / Ders / Konu"), Fa::layerGroup, c));
     auto *seviye = new QComboBox;
     seviye->setObjectName(QStringLiteral("icerikSeviye"));
     seviye->setPlaceholderText(QStringLiteral("Seviye seç"));
@@ -196,8 +194,7 @@ QWidget *AkademiIcerikEkleView::form()
         layout->addWidget(combo);
         auto *row = new QHBoxLayout;
         QLineEdit *edit = alan(hint, yeni, name + QStringLiteral("Yeni"));
-        edit->addAction(Icons::icon(IconGlyph{IconFont::faSolid, 0xF067}, AppTheme::textGray()),
-                        QLineEdit::LeadingPosition);
+        edit->addAction(Icons::icon(Fa::plus, AppTheme::textGray()), QLineEdit::LeadingPosition);
         auto *ekle = new QPushButton(QStringLiteral("Ekle"));
         ekle->setObjectName(name + QStringLiteral("Ekle"));
         ekle->setFlat(true);
@@ -256,7 +253,7 @@ QWidget *AkademiIcerikEkleView::form()
 
     column->addWidget(bolumBasligi(video ? QStringLiteral("2. Video Bilgileri")
                                          : QStringLiteral("2. PDF Bilgileri"),
-                                   IconGlyph{IconFont::faSolid, 0xF05A},
+                                   Fa::circleInfo,
                                    c));
     column->addWidget(alan(QStringLiteral("Başlık"), s->baslik, QStringLiteral("icerikBaslik")));
     auto *aciklama = new QPlainTextEdit;
@@ -305,7 +302,7 @@ QWidget *AkademiIcerikEkleView::form()
               AkademiVideoKaynak::youtube,
               QStringLiteral("icerikKaynakYoutube"));
         parca(QStringLiteral("Dosya yükle"),
-              IconGlyph{IconFont::faSolid, 0xF093},
+              Fa::upload,
               AkademiVideoKaynak::dosya,
               QStringLiteral("icerikKaynakDosya"));
         column->addLayout(segments);
@@ -329,8 +326,8 @@ QWidget *AkademiIcerikEkleView::form()
         column->addWidget(dosyaAlani());
     }
 
-    auto *kaydet = new BusyButton(Icons::icon(IconGlyph{IconFont::faSolid, 0xF00C}, Qt::white),
-                                  QStringLiteral("Kaydet ve Yayınla"));
+    auto *kaydet
+        = new BusyButton(Icons::icon(Fa::check, Qt::white), QStringLiteral("Kaydet ve Yayınla"));
     kaydet->setObjectName(QStringLiteral("icerikKaydet"));
     kaydet->setSolidColor(c, 48);
     connect(kaydet, &QPushButton::clicked, s, [s] { Guarded::start(s->kaydet()); });
@@ -358,8 +355,8 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     column->setSpacing(8);
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(
-        new IconLabel(video ? kVideo : kPdf, 22, video ? QColor(0x1E88E5) : QColor(0x2E7D32)));
+    row->addWidget(new IconLabel(
+        video ? Fa::video : Fa::filePdf, 22, video ? QColor(0x1E88E5) : QColor(0x2E7D32)));
     auto *texts = new QVBoxLayout;
     auto *ad = new QLabel;
     ad->setObjectName(QStringLiteral("icerikDosyaAdi"));
@@ -370,8 +367,7 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     texts->addWidget(ad);
     texts->addWidget(durum);
     row->addLayout(texts, 1);
-    auto *sec = new QPushButton(Icons::icon(IconGlyph{IconFont::faSolid, 0xF093}, vurgu()),
-                                QStringLiteral("Seç & Yükle"));
+    auto *sec = new QPushButton(Icons::icon(Fa::upload, vurgu()), QStringLiteral("Seç & Yükle"));
     sec->setObjectName(QStringLiteral("icerikDosyaSec"));
     sec->setCursor(Qt::PointingHandCursor);
     connect(sec, &QPushButton::clicked, s, [s] { Guarded::start(s->dosyaSec()); });

@@ -87,15 +87,10 @@ public:
         QPainterPath tilePath;
         tilePath.addRoundedRect(tile, 12, 12);
         p->fillPath(tilePath, g);
-        Icons::paint(*p,
-                     tile,
-                     i.tip == AkademiTip::video ? IconGlyph{IconFont::faSolid, 0xF04B}
-                                                : IconGlyph{IconFont::faSolid, 0xF1C1},
-                     c,
-                     20);
+        Icons::paint(*p, tile, i.tip == AkademiTip::video ? Fa::play : Fa::filePdf, c, 20);
 
         const QRect sil = silRect(option.rect);
-        Icons::paint(*p, QRectF(sil), IconGlyph{IconFont::faSolid, 0xF1F8}, QColor(0xE53935), 16);
+        Icons::paint(*p, QRectF(sil), Fa::trash, QColor(0xE53935), 16);
 
         const int x = int(tile.right()) + 12;
         const int w = std::max(40, sil.left() - 8 - x);
@@ -137,18 +132,13 @@ public:
         sf.setPixelSize(12);
         p->setFont(sf);
         const QFontMetrics sm(sf);
-        Icons::paint(
-            *p, QRectF(x, y, 16, 18), IconGlyph{IconFont::faSolid, 0xF06E}, pal.textMuted, 12);
+        Icons::paint(*p, QRectF(x, y, 16, 18), Fa::eye, pal.textMuted, 12);
         const QString views = QString::number(i.goruntulenme);
         p->setPen(pal.textMuted);
         p->drawText(QRect(x + 20, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, views);
         if (i.sureSaniye > 0) {
             const int sx = x + 20 + sm.horizontalAdvance(views) + 14;
-            Icons::paint(*p,
-                         QRectF(sx, y, 16, 18),
-                         IconGlyph{IconFont::faRegular, 0xF017},
-                         pal.textMuted,
-                         12);
+            Icons::paint(*p, QRectF(sx, y, 16, 18), Fa::clock, pal.textMuted, 12);
             p->drawText(
                 QRect(sx + 20, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, i.sureFormatli());
         }

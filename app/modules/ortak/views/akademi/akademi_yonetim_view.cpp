@@ -24,8 +24,6 @@ namespace {
 const QColor kKirmizi(0xE53935);
 const QColor kYesil(0x2E7D32);
 const QColor kMavi(0x005DA9);
-constexpr IconGlyph kVideo{IconFont::faSolid, 0xF03D};
-constexpr IconGlyph kPdf{IconFont::faSolid, 0xF1C1};
 
 QLabel *rozet(const QColor &c)
 {
@@ -137,14 +135,11 @@ QWidget *AkademiYonetimView::icerik()
 
     auto *stats = new QHBoxLayout;
     stats->setSpacing(10);
-    m_video = new StatCard(QStringLiteral("0"), QStringLiteral("Video"), kVideo, kKirmizi);
+    m_video = new StatCard(QStringLiteral("0"), QStringLiteral("Video"), Fa::video, kKirmizi);
     m_video->setObjectName(QStringLiteral("akademiToplamVideo"));
-    m_pdf = new StatCard(QStringLiteral("0"), QStringLiteral("PDF"), kPdf, kYesil);
+    m_pdf = new StatCard(QStringLiteral("0"), QStringLiteral("PDF"), Fa::filePdf, kYesil);
     m_pdf->setObjectName(QStringLiteral("akademiToplamPdf"));
-    m_izlenme = new StatCard(QStringLiteral("0"),
-                             QStringLiteral("Görüntülenme"),
-                             IconGlyph{IconFont::faSolid, 0xF06E},
-                             kMavi);
+    m_izlenme = new StatCard(QStringLiteral("0"), QStringLiteral("Görüntülenme"), Fa::eye, kMavi);
     m_izlenme->setObjectName(QStringLiteral("akademiToplamIzlenme"));
     for (StatCard *card : {m_video, m_pdf, m_izlenme})
         stats->addWidget(card, 1);
@@ -162,8 +157,8 @@ QWidget *AkademiYonetimView::icerik()
 
     m_tabBar = new QTabBar;
     m_tabBar->setObjectName(QStringLiteral("akademiSekmeler"));
-    m_tabBar->addTab(Icons::icon(kVideo, kKirmizi), QStringLiteral("Videolar"));
-    m_tabBar->addTab(Icons::icon(kPdf, kYesil), QStringLiteral("PDF'ler"));
+    m_tabBar->addTab(Icons::icon(Fa::video, kKirmizi), QStringLiteral("Videolar"));
+    m_tabBar->addTab(Icons::icon(Fa::filePdf, kYesil), QStringLiteral("PDF'ler"));
     m_tabBar->setExpanding(true);
     m_tabBar->setDrawBase(false);
     m_videoRozet = rozet(kKirmizi);
@@ -210,8 +205,9 @@ QWidget *AkademiYonetimView::sekmeSayfasi(AkademiTip tip)
         QStringLiteral("background: %1; border-radius: 36px;").arg(AppTheme::css(tint)));
     auto *tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(
-        new IconLabel(tip == AkademiTip::video ? kVideo : kPdf, 28, c), 0, Qt::AlignCenter);
+    tileLayout->addWidget(new IconLabel(tip == AkademiTip::video ? Fa::video : Fa::filePdf, 28, c),
+                          0,
+                          Qt::AlignCenter);
     column->addWidget(tile, 0, Qt::AlignHCenter);
     sekme.bosBaslik = new QLabel;
     sekme.bosBaslik->setObjectName(QStringLiteral("akademiBosBaslik"));
@@ -268,7 +264,7 @@ void AkademiYonetimView::goster()
     const bool pdf = sekme == 1;
     const QColor c = pdf ? kYesil : kKirmizi;
     m_fab->setText(pdf ? QStringLiteral("PDF Ekle") : QStringLiteral("Video Ekle"));
-    m_fab->setIcon(Icons::icon(IconGlyph{IconFont::faSolid, 0xF067}, Qt::white));
+    m_fab->setIcon(Icons::icon(Fa::plus, Qt::white));
     m_fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
                                         " border-radius: 24px; padding: 0 20px; font-weight: 600; }"
                                         "QPushButton:hover { background: %2; }")

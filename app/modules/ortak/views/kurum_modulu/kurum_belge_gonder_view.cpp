@@ -50,7 +50,7 @@ QWidget *form(KurumBelgeState *s)
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
 
-    auto *dosya = new QPushButton(Icons::icon(Ikon::dosyaYukle, kVurgu), kDosyaSec);
+    auto *dosya = new QPushButton(Icons::icon(Fa::fileArrowUp, kVurgu), kDosyaSec);
     dosya->setObjectName(QStringLiteral("belgeDosyaSec"));
     dosya->setCursor(Qt::PointingHandCursor);
     dosya->setMinimumHeight(40);
@@ -100,8 +100,7 @@ QWidget *form(KurumBelgeState *s)
     ilerleme->hide();
     column->addWidget(ilerleme);
 
-    auto *gonder
-        = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
+    auto *gonder = new BusyButton(Icons::icon(Fa::paperPlane, Qt::white), QStringLiteral("Gönder"));
     gonder->setObjectName(QStringLiteral("belgeGonder"));
     gonder->setSolidColor(kVurgu, 44);
     QObject::connect(gonder, &QPushButton::clicked, s, [s] { Guarded::start(s->gonder()); });
@@ -128,7 +127,7 @@ KurumBelgeGonderView::KurumBelgeGonderView(const KurumModuluArgs &args, QWidget 
     : KurumListeSayfasi(new KurumBelgeState(args),
                         {QStringLiteral("Belge Gönder"),
                          QStringLiteral("Belge yok"),
-                         Ikon::klasor,
+                         Fa::folderOpen,
                          &KurumBelgeGonderView::kart,
                          [](KurumListeState *s) {
                              return form(static_cast<KurumBelgeState *>(s));
@@ -147,7 +146,7 @@ KurumKart KurumBelgeGonderView::kart(const Json &record)
 {
     KurumKart k;
     k.vurgu = kVurgu;
-    k.ikon = Ikon::dosya;
+    k.ikon = Fa::file;
     k.ikonKutu = 40;
     k.radius = 10;
     k.aralik = 8;

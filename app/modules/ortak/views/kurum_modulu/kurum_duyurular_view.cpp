@@ -9,7 +9,7 @@ KurumDuyurularView::KurumDuyurularView(const KurumModuluArgs &args, QWidget *par
     : KurumListeSayfasi(new KurumDuyuruState(args),
                         {QStringLiteral("Duyurular"),
                          QStringLiteral("Duyuru yok"),
-                         Ikon::zilYok,
+                         Fa::bellSlash,
                          &KurumDuyurularView::kart},
                         parent)
 {
@@ -23,7 +23,7 @@ KurumKart KurumDuyurularView::kart(const Json &record)
     k.vurgu = oncelik == u"acil" ? kirmizi() : oncelik == u"onemli" ? amber() : QColor(0x00838F);
     k.kenarSerit = true;
     if (KurumDuyuruState::sabit(record)) {
-        k.onIkon = Ikon::raptiye;
+        k.onIkon = Fa::thumbtack;
         k.onIkonRenk = amber();
     }
     k.rozet = buyukHarf(oncelik);

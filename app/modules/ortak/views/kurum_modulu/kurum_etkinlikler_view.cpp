@@ -9,16 +9,16 @@ namespace {
 IconGlyph turIkonu(const QString &tur)
 {
     static const QHash<QString, IconGlyph> ikonlar{
-        {QStringLiteral("gezi"), {IconFont::faSolid, 0xF207}},
-        {QStringLiteral("toren"), {IconFont::faSolid, 0xF559}},
-        {QStringLiteral("yarisma"), {IconFont::faSolid, 0xF091}},
-        {QStringLiteral("seminer"), {IconFont::faSolid, 0xE53D}},
-        {QStringLiteral("toplanti"), Ikon::grup},
-        {QStringLiteral("kultur"), {IconFont::faSolid, 0xF630}},
-        {QStringLiteral("spor"), {IconFont::faSolid, 0xF1E3}},
-        {QStringLiteral("mezuniyet"), {IconFont::faSolid, 0xF19D}},
+        {QStringLiteral("gezi"), Fa::bus},
+        {QStringLiteral("toren"), Fa::award},
+        {QStringLiteral("yarisma"), Fa::trophy},
+        {QStringLiteral("seminer"), Fa::personChalkboard},
+        {QStringLiteral("toplanti"), Fa::users},
+        {QStringLiteral("kultur"), Fa::masksTheater},
+        {QStringLiteral("spor"), Fa::futbol},
+        {QStringLiteral("mezuniyet"), Fa::graduationCap},
     };
-    return ikonlar.value(tur, Ikon::takvim);
+    return ikonlar.value(tur, Fa::calendarSolid);
 }
 } // namespace
 
@@ -32,7 +32,7 @@ KurumEtkinliklerView::KurumEtkinliklerView(const KurumModuluArgs &args, QWidget 
                             {QStringLiteral("baslik"), QStringLiteral("baslangic_tarihi")}),
         {QStringLiteral("Etkinlikler"),
          QStringLiteral("Etkinlik yok"),
-         Ikon::takvimCarpi,
+         Fa::calendarXmark,
          &KurumEtkinliklerView::kart},
         parent)
 {
@@ -49,9 +49,9 @@ KurumKart KurumEtkinliklerView::kart(const Json &record)
     k.baslik = metin(record, "baslik");
     k.govde = metin(record, "aciklama");
     k.govdeSatir = 2;
-    k.alt.append({Ikon::saat, metin(record, "baslangic_tarihi")});
+    k.alt.append({Fa::clock, metin(record, "baslangic_tarihi")});
     const QString konum = metin(record, "konum");
     if (!konum.isEmpty())
-        k.alt.append({Ikon::konum, konum});
+        k.alt.append({Fa::locationDot, konum});
     return k;
 }

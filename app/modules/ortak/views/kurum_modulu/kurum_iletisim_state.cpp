@@ -48,30 +48,30 @@ QList<KurumIletisimState::Satir> KurumIletisimState::satirlar(const Json &record
         out.append({QStringLiteral("Telefon"),
                     telefon,
                     QColor(0x005DA9),
-                    Ikon::telefon,
+                    Fa::phone,
                     // A tel: link holds no blanks; "0216 345 00 12" dials as written.
                     QStringLiteral("tel:") + QString(telefon).remove(QLatin1Char(' '))});
     if (!email.isEmpty())
         out.append({QStringLiteral("E-posta"),
                     email,
                     QColor(0xE53935),
-                    Ikon::zarf,
+                    Fa::envelopeSolid,
                     QStringLiteral("mailto:") + email});
     if (!web.isEmpty())
         out.append(
             {QStringLiteral("Web"),
              web,
              QColor(0x2E7D32),
-             Ikon::dunya,
+             Fa::globe,
              web.startsWith(QLatin1String("http")) ? web : QStringLiteral("https://") + web});
     if (!adres.isEmpty())
         out.append({QStringLiteral("Adres"),
                     adres,
                     QColor(0xE65100),
-                    Ikon::konum,
+                    Fa::locationDot,
                     WebChrome::mapSearchLink(adres)});
     if (!faks.isEmpty())
-        out.append({QStringLiteral("Faks"), faks, QColor(), Ikon::faks, QString()});
+        out.append({QStringLiteral("Faks"), faks, QColor(), Fa::fax, QString()});
     return out;
 }
 

@@ -64,7 +64,7 @@ QWidget *satir(const KurumIletisimState::Satir &s)
     config.hoverScale = 1.0;
     config.padding = QMargins(14, 12, 14, 12);
     if (!s.link.isEmpty()) {
-        row->addWidget(new IconLabel(Ikon::disariAc, 14, vurgu));
+        row->addWidget(new IconLabel(Fa::arrowUpRightFromSquare, 14, vurgu));
         config.onTap = [link = s.link] {
             KurumIletisimState::ac(link);
         };
@@ -136,7 +136,7 @@ QWidget *KurumIletisimView::icerik() const
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(18, 18, 18, 18);
     row->setSpacing(14);
-    row->addWidget(ikonKutusu(Ikon::okul, Qt::white, QColor(255, 255, 255, 51), 56, 24));
+    row->addWidget(ikonKutusu(Fa::school, Qt::white, QColor(255, 255, 255, 51), 56, 24));
     auto *names = new QVBoxLayout;
     auto *ad = new QLabel(KurumIletisimState::ad(record));
     ad->setObjectName(QStringLiteral("iletisimKurumAdi"));

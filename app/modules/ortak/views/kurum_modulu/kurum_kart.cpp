@@ -280,11 +280,7 @@ void KurumKart::paint(QPainter &p, const QRect &rect, const QFont &font, bool ho
         box.addRoundedRect(QRectF(x, at, y.genislik, h), 8, 8);
         p.fillPath(box, saydam(yanit->renk, 0.08));
         const QFont bold = yazi(font, 12, QFont::Bold);
-        Icons::paint(p,
-                     QRectF(x + 10, at + 10, 14, kKucuk),
-                     IconGlyph{IconFont::faSolid, 0xF3E5},
-                     yanit->renk,
-                     12);
+        Icons::paint(p, QRectF(x + 10, at + 10, 14, kKucuk), Fa::reply, yanit->renk, 12);
         p.setFont(bold);
         p.setPen(yanit->renk);
         p.drawText(QRect(x + 30, at + 10, y.genislik - 40, kKucuk),

@@ -15,8 +15,7 @@ kurumCercevesi(const QString &title, QWidget *body, std::function<void()> yenile
 {
     QList<QWidget *> actions;
     if (yenile) {
-        QToolButton *button
-            = ikonButonu(KurumModulu::Ikon::yenile, Qt::white, QStringLiteral("Yenile"), 18);
+        QToolButton *button = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
         button->setObjectName(QStringLiteral("kurumYenile"));
         QObject::connect(button, &QToolButton::clicked, button, std::move(yenile));
         actions.append(button);

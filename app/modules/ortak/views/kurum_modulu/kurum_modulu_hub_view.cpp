@@ -71,7 +71,8 @@ QWidget *KurumModuluHubView::mesajSayfasi(const QString &text)
     column->addWidget(bar);
 
     column->addStretch();
-    column->addWidget(new IconLabel(Ikon::unlem, 64, QColor(0xFFC107)), 0, Qt::AlignCenter);
+    column->addWidget(
+        new IconLabel(Fa::circleExclamation, 64, QColor(0xFFC107)), 0, Qt::AlignCenter);
     column->addSpacing(16);
     auto *message = new QLabel(text);
     message->setObjectName(QStringLiteral("kurumModuluMesajMetni"));
@@ -115,7 +116,7 @@ QWidget *KurumModuluHubView::hub()
         QStringLiteral("background: rgba(255,255,255,51); border-radius: 12px;"));
     auto *iconLayout = new QVBoxLayout(iconBox);
     iconLayout->setContentsMargins(0, 0, 0, 0);
-    iconLayout->addWidget(new IconLabel(Ikon::okul, 22, Qt::white), 0, Qt::AlignCenter);
+    iconLayout->addWidget(new IconLabel(Fa::school, 22, Qt::white), 0, Qt::AlignCenter);
     row->addWidget(iconBox);
     auto *texts = new QVBoxLayout;
     auto *title = new QLabel(QStringLiteral("Kurumum"));

@@ -41,41 +41,6 @@ const QList<Sayfa> &sayfalar();
 // The tile of a route; its first colour is the page's accent.
 const Sayfa &sayfa(const QString &rota);
 
-namespace Ikon {
-inline constexpr IconGlyph adresDefteri{IconFont::faSolid, 0xF2B9};
-inline constexpr IconGlyph megafon{IconFont::faSolid, 0xF0A1};
-inline constexpr IconGlyph catalBicak{IconFont::faSolid, 0xF2E7};
-inline constexpr IconGlyph dosyaYukle{IconFont::faSolid, 0xF574};
-inline constexpr IconGlyph zil{IconFont::faSolid, 0xF0F3};
-inline constexpr IconGlyph zilYok{IconFont::faSolid, 0xF1F6};
-inline constexpr IconGlyph takvim{IconFont::faSolid, 0xF133};
-inline constexpr IconGlyph takvimGun{IconFont::faSolid, 0xF783};
-inline constexpr IconGlyph takvimCarpi{IconFont::faSolid, 0xF273};
-inline constexpr IconGlyph grup{IconFont::faSolid, 0xF0C0};
-inline constexpr IconGlyph ikiKisi{IconFont::faSolid, 0xF500};
-inline constexpr IconGlyph okul{IconFont::faSolid, 0xF549};
-inline constexpr IconGlyph unlem{IconFont::faSolid, 0xF06A};
-inline constexpr IconGlyph yenile{IconFont::faSolid, 0xF021};
-inline constexpr IconGlyph dosya{IconFont::faSolid, 0xF15B};
-inline constexpr IconGlyph klasor{IconFont::faRegular, 0xF07C};
-inline constexpr IconGlyph kagitUcak{IconFont::faSolid, 0xF1D8};
-inline constexpr IconGlyph gecmis{IconFont::faSolid, 0xF1DA};
-inline constexpr IconGlyph arsiv{IconFont::faSolid, 0xF187};
-inline constexpr IconGlyph yanit{IconFont::faSolid, 0xF3E5};
-inline constexpr IconGlyph uyari{IconFont::faSolid, 0xF071};
-inline constexpr IconGlyph ampul{IconFont::faRegular, 0xF0EB};
-inline constexpr IconGlyph el{IconFont::faRegular, 0xF256};
-inline constexpr IconGlyph kalp{IconFont::faSolid, 0xF004};
-inline constexpr IconGlyph raptiye{IconFont::faSolid, 0xF08D};
-inline constexpr IconGlyph saat{IconFont::faRegular, 0xF017};
-inline constexpr IconGlyph konum{IconFont::faSolid, 0xF3C5};
-inline constexpr IconGlyph telefon{IconFont::faSolid, 0xF095};
-inline constexpr IconGlyph zarf{IconFont::faSolid, 0xF0E0};
-inline constexpr IconGlyph dunya{IconFont::faSolid, 0xF0AC};
-inline constexpr IconGlyph faks{IconFont::faSolid, 0xF1AC};
-inline constexpr IconGlyph disariAc{IconFont::faSolid, 0xF08E};
-} // namespace Ikon
-
 // Snackbars at the top of the window for 3 s: amber "Uyarı" for input
 // problems, red "Hata" for failures, green "Başarılı" for success.
 void uyari(const QString &message);

@@ -33,10 +33,10 @@ struct Kategori
 const QList<Kategori> &kategoriler()
 {
     static const QList<Kategori> list{
-        {QStringLiteral("sikayet"), QStringLiteral("Şikayet"), Ikon::uyari},
-        {QStringLiteral("oneri"), QStringLiteral("Öneri"), Ikon::ampul},
-        {QStringLiteral("talep"), QStringLiteral("Talep"), Ikon::el},
-        {QStringLiteral("tesekkur"), QStringLiteral("Teşekkür"), Ikon::kalp},
+        {QStringLiteral("sikayet"), QStringLiteral("Şikayet"), Fa::triangleExclamation},
+        {QStringLiteral("oneri"), QStringLiteral("Öneri"), Fa::lightbulb},
+        {QStringLiteral("talep"), QStringLiteral("Talep"), Fa::hand},
+        {QStringLiteral("tesekkur"), QStringLiteral("Teşekkür"), Fa::heartSolid},
     };
     return list;
 }
@@ -73,12 +73,12 @@ KurumSikayetView::KurumSikayetView(const KurumModuluArgs &args, QWidget *parent)
     , m_state(new KurumSikayetState(args, this))
     , m_tabs(new QTabBar)
     , m_sayfalar(new QStackedWidget)
-    , m_gecmis(new KurumKartListesi(QStringLiteral("Henüz mesaj göndermediniz"), Ikon::arsiv))
+    , m_gecmis(new KurumKartListesi(QStringLiteral("Henüz mesaj göndermediniz"), Fa::boxArchive))
 {
     setObjectName(QStringLiteral("kurumSikayet"));
     m_tabs->setObjectName(QStringLiteral("sikayetSekmeleri"));
-    m_tabs->addTab(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Yeni Mesaj"));
-    m_tabs->addTab(Icons::icon(Ikon::gecmis, Qt::white), QStringLiteral("Geçmiş"));
+    m_tabs->addTab(Icons::icon(Fa::paperPlane, Qt::white), QStringLiteral("Yeni Mesaj"));
+    m_tabs->addTab(Icons::icon(Fa::clockRotateLeft, Qt::white), QStringLiteral("Geçmiş"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
     m_tabs->setFixedHeight(48);
@@ -179,8 +179,7 @@ QWidget *KurumSikayetView::yeniMesaj()
                              .arg(AppTheme::css(AppTheme::textGray())));
     column->addWidget(gizli);
 
-    auto *gonder
-        = new BusyButton(Icons::icon(Ikon::kagitUcak, Qt::white), QStringLiteral("Gönder"));
+    auto *gonder = new BusyButton(Icons::icon(Fa::paperPlane, Qt::white), QStringLiteral("Gönder"));
     gonder->setObjectName(QStringLiteral("sikayetGonder"));
     gonder->setSolidColor(kKirmizi, 44);
     connect(gonder, &QPushButton::clicked, s, [s] { Guarded::start(s->gonder()); });

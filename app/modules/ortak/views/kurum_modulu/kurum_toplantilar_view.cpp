@@ -15,7 +15,7 @@ KurumToplantilarView::KurumToplantilarView(const KurumModuluArgs &args, QWidget 
                             {QStringLiteral("tarih"), QStringLiteral("baslangic_saati")}),
         {QStringLiteral("Toplantılar"),
          QStringLiteral("Yaklaşan toplantı yok"),
-         Ikon::grup,
+         Fa::users,
          &KurumToplantilarView::kart},
         parent)
 {
@@ -27,7 +27,7 @@ KurumKart KurumToplantilarView::kart(const Json &record)
     const QString durum = metin(record, "durum", QStringLiteral("planli"));
     KurumKart k;
     k.vurgu = durum == u"iptal" ? kirmizi() : durum == u"tamamlandi" ? gri() : QColor(0x512DA8);
-    k.ikon = Ikon::grup;
+    k.ikon = Fa::users;
     k.ikonKutu = 44;
     k.baslik = ilkMetin(record, {"baslik", "konu"}, QStringLiteral("Toplantı"));
     const QString zaman
@@ -39,8 +39,8 @@ KurumKart KurumToplantilarView::kart(const Json &record)
     const QString oda = metin(record, "oda_adi");
     const QString yer = oda.isEmpty() ? metin(record, "konum") : oda;
     if (!yer.isEmpty()) {
-        k.alt.append({Ikon::konum, yer});
-        k.sagAlt = KurumKart::Bilgi{Ikon::ikiKisi,
+        k.alt.append({Fa::locationDot, yer});
+        k.sagAlt = KurumKart::Bilgi{Fa::userGroup,
                                     metin(record, "katilimci_sayisi", QStringLiteral("0"))
                                         + QStringLiteral(" kişi")};
     }

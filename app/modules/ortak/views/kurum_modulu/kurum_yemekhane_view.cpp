@@ -47,8 +47,8 @@ KurumYemekhaneView::KurumYemekhaneView(const KurumModuluArgs &args, QWidget *par
           QStringLiteral("Yemekhane"),
           {QStringLiteral("tarih")},
           this))
-    , m_yigin(new KurumListeYigini(QStringLiteral("Bu hafta için menü tanımlanmamış"),
-                                   Ikon::catalBicak))
+    , m_yigin(
+          new KurumListeYigini(QStringLiteral("Bu hafta için menü tanımlanmamış"), Fa::utensils))
 {
     setObjectName(QStringLiteral("kurumYemekhane"));
     auto *layout = new QVBoxLayout(this);
@@ -151,7 +151,7 @@ QWidget *KurumYemekhaneView::gunKarti(const Json &day) const
     auto *row = new QHBoxLayout(band);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(8);
-    row->addWidget(new IconLabel(Ikon::takvimGun, 14, Qt::white));
+    row->addWidget(new IconLabel(Fa::calendarDay, 14, Qt::white));
     auto *baslik
         = new QLabel(gunAd(metin(day, "tarih")) + QStringLiteral(" · ") + metin(day, "tarih"));
     baslik->setObjectName(QStringLiteral("yemekGunAdi"));

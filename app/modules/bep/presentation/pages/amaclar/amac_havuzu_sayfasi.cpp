@@ -43,7 +43,7 @@ AmacHavuzuSayfasi::AmacHavuzuSayfasi(QWidget *parent)
     secici->setKenarRengi(Qt::transparent);
     secici->setIcBosluk(10);
     auto *sRow = new QHBoxLayout;
-    sRow->addWidget(new IconLabel(ikon::layers, 20, Qt::white));
+    sRow->addWidget(new IconLabel(MaterialIcon::layers, 20, Qt::white));
     sRow->addWidget(ui::etiket(u"Kademe:"_s, 14, 700, Qt::white));
     m_kademe->setObjectName(u"kademeSecimi"_s);
     for (Kademe k : kademe::hepsi())
@@ -63,10 +63,13 @@ AmacHavuzuSayfasi::AmacHavuzuSayfasi(QWidget *parent)
     m_adimGostergesi->setObjectName(u"adimGostergesi"_s);
     col->addWidget(m_adimGostergesi);
 
-    m_kolonlar = {
-        new HavuzKolonu(u"Dersler"_s, ikon::book, ikon::book, true),
-        new HavuzKolonu(u"Uzun Dönem Amaçlar"_s, ikon::flag, ikon::flag, true),
-        new HavuzKolonu(u"Kısa Dönem Amaçlar"_s, ikon::checklist, ikon::checkCircleOutline, false)};
+    m_kolonlar
+        = {new HavuzKolonu(u"Dersler"_s, MaterialIcon::book, MaterialIcon::book, true),
+           new HavuzKolonu(u"Uzun Dönem Amaçlar"_s, MaterialIcon::flag, MaterialIcon::flag, true),
+           new HavuzKolonu(u"Kısa Dönem Amaçlar"_s,
+                           MaterialIcon::checklist,
+                           MaterialIcon::checkCircleOutline,
+                           false)};
     auto *kRow = new QHBoxLayout(m_kolonAlani);
     kRow->setContentsMargins(0, 0, 0, 0);
     kRow->setSpacing(12);
@@ -187,7 +190,7 @@ void AmacHavuzuSayfasi::adimGostergesiniCiz()
     const int aktif = aktifKolon();
     if (aktif != dersKolonu) {
         auto *geri = new ui::IkonButon(
-            ikon::arrowBack, u"Geri"_s, [] { return AppColors::primaryNavy(); }, 32);
+            MaterialIcon::arrowBack, u"Geri"_s, [] { return AppColors::primaryNavy(); }, 32);
         geri->setObjectName(u"havuzGeri"_s);
         connect(geri, &QAbstractButton::clicked, this, [this] {
             if (!m_amac)

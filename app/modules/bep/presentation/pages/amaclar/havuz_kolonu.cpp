@@ -97,7 +97,7 @@ public:
         p->drawText(r.adjusted(36, 8, -40, -8),
                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter,
                     s.metin);
-        Icons::paint(*p, silAlani(r), ikon::deleteOutline, AppColors::kirmizi(), 18);
+        Icons::paint(*p, silAlani(r), MaterialIcon::deleteOutline, AppColors::kirmizi(), 18);
         p->restore();
     }
 
@@ -132,7 +132,7 @@ HavuzKolonu::HavuzKolonu(const QString &baslik,
     auto *row = new QHBoxLayout;
     row->addWidget(new IconLabel(ikon, 18, Qt::white));
     row->addWidget(ui::etiket(baslik, 14, 700, Qt::white), 1);
-    m_ekle = new ui::IkonButon(ikon::add, u"Ekle"_s, {}, 30);
+    m_ekle = new ui::IkonButon(MaterialIcon::add, u"Ekle"_s, {}, 30);
     m_ekle->setObjectName(u"ekleButonu"_s);
     connect(m_ekle, &QAbstractButton::clicked, this, &HavuzKolonu::eklemeIstendi);
     row->addWidget(m_ekle);

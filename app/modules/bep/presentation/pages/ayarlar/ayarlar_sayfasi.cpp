@@ -87,9 +87,10 @@ public:
         setIcBosluk(12);
         auto *tile = new ui::Rozet(
             36, [p = palet] { return p.primaryGradient(); }, ikon::adla(palet.ikon));
-        auto *isaret = new IconLabel(mevcut ? ikon::checkCircle : ikon::m(0xE836),
-                                     22,
-                                     mevcut ? palet.primary : AppColors::sonukMetin());
+        auto *isaret
+            = new IconLabel(mevcut ? MaterialIcon::checkCircle : MaterialIcon::radioButtonUnchecked,
+                            22,
+                            mevcut ? palet.primary : AppColors::sonukMetin());
         auto *ad = ui::etiket(palet.ad, 14, 700);
         auto *ornekler = new QHBoxLayout;
         ornekler->setSpacing(6);
@@ -217,24 +218,27 @@ void AyarlarSayfasi::ciz()
         m_col->addWidget(kart);
         return kart->icerik();
     };
-    auto *genel = bolum(u"Genel"_s, ikon::tune);
+    auto *genel = bolum(u"Genel"_s, MaterialIcon::tune);
     auto *cevrimdisi = new QCheckBox;
     cevrimdisi->setObjectName(u"cevrimdisiMod"_s);
     cevrimdisi->setChecked(true);
     cevrimdisi->setEnabled(false);
-    genel->addWidget(satir(ikon::cloudOff,
+    genel->addWidget(satir(MaterialIcon::cloudOff,
                            AppColors::yesil(),
                            u"Çevrimdışı Mod"_s,
                            u"Tüm veriler cihazınızda yerel olarak saklanır."_s,
                            cevrimdisi));
     genel->addWidget(ayirici());
-    genel->addWidget(satir(
-        ikon::translate, AppColors::primaryNavy(), u"Dil"_s, u"Türkçe (varsayılan)"_s, nullptr));
+    genel->addWidget(satir(MaterialIcon::translate,
+                           AppColors::primaryNavy(),
+                           u"Dil"_s,
+                           u"Türkçe (varsayılan)"_s,
+                           nullptr));
 
-    auto *gorunum = bolum(u"Görünüm"_s, ikon::palette);
+    auto *gorunum = bolum(u"Görünüm"_s, MaterialIcon::palette);
     gorunum->addWidget(temaSecici());
 
-    auto *loglama = bolum(u"Loglama"_s, ikon::terminal);
+    auto *loglama = bolum(u"Loglama"_s, MaterialIcon::terminal);
     auto *seviye = adim::acilir(u"minimumSeviye"_s);
     for (int i = 0; i <= int(LogLevel::critical); ++i)
         seviye->addItem(logLevelEtiketi(LogLevel(i)).trimmed(), i);
@@ -244,10 +248,11 @@ void AyarlarSayfasi::ciz()
     });
     loglama->addWidget(adim::etiketli(u"Minimum log seviyesi"_s, seviye));
     auto *temizle = new ui::Buton(
-        u"Bellek Loglarını Temizle"_s, ikon::deleteSweep, ui::Buton::Tur::cerceveli);
+        u"Bellek Loglarını Temizle"_s, MaterialIcon::deleteSweep, ui::Buton::Tur::cerceveli);
     temizle->setObjectName(u"bellekTemizle"_s);
     connect(temizle, &QAbstractButton::clicked, this, [] { logger().temizle(); });
-    auto *test = new ui::Buton(u"Test Logları Üret"_s, ikon::bugReport, ui::Buton::Tur::cerceveli);
+    auto *test
+        = new ui::Buton(u"Test Logları Üret"_s, MaterialIcon::bugReport, ui::Buton::Tur::cerceveli);
     test->setObjectName(u"testLoglari"_s);
     connect(test, &QAbstractButton::clicked, this, &AyarlarSayfasi::testLoglariUret);
     if (mobil) {
@@ -264,10 +269,11 @@ void AyarlarSayfasi::ciz()
     hakkinda->setGolge(GradientCard::Golge::yok);
     hakkinda->setDolgu([] { return QBrush(Qt::white); });
     auto *hRow = new QHBoxLayout;
-    hRow->addWidget(new ui::Rozet(
-                        44, [] { return AppColors::aktifPalet().primaryGradient(); }, ikon::school),
-                    0,
-                    Qt::AlignTop);
+    hRow->addWidget(
+        new ui::Rozet(
+            44, [] { return AppColors::aktifPalet().primaryGradient(); }, MaterialIcon::school),
+        0,
+        Qt::AlignTop);
     auto *hCol = new QVBoxLayout;
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(ui::etiket(u"BEP Hazırlama Uygulaması"_s, 15, 800), 1);

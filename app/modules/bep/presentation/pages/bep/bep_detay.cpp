@@ -46,7 +46,7 @@ BepDetay::BepDetay(QWidget *parent)
     , m_yigin(new QStackedWidget)
 {
     setObjectName(u"BepDetay"_s);
-    auto *yazdir = new ui::IkonButon(ikon::pdf, u"Yazdır / PDF"_s);
+    auto *yazdir = new ui::IkonButon(MaterialIcon::pictureAsPdf, u"Yazdır / PDF"_s);
     connect(yazdir, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::raporlar); });
     m_yigin->addWidget(ui::yukleniyor());
     auto *yok = new QWidget;
@@ -133,7 +133,7 @@ QWidget *BepDetay::icerik()
             g.setColorAt(1, QColor(255, 255, 255, 30));
             return g;
         },
-        ikon::assignment));
+        MaterialIcon::assignment));
     auto *kCol = new QVBoxLayout;
     kCol->addWidget(ui::etiket(ui::ogrenciAdi(b.ogrenciId), 21, 800, Qt::white, true));
     kCol->addWidget(ui::etiket(kademe::etiket(b.kademe) + u"  •  " + b.egitimYili + u"  •  "
@@ -153,7 +153,7 @@ QWidget *BepDetay::icerik()
         return k->icerik();
     };
 
-    auto *genel = kart(u"Genel Bilgiler"_s, ikon::info);
+    auto *genel = kart(u"Genel Bilgiler"_s, MaterialIcon::info);
     auto *akis = new ui::AkisDuzeni(nullptr, 16, 12);
     akis->addWidget(
         ui::bilgiCifti(u"Oluşturma"_s, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy HH:mm"_s), 200));
@@ -168,16 +168,16 @@ QWidget *BepDetay::icerik()
             ui::bilgiCifti(u"Bitiş"_s, ui::tarih(*b.bitisTarihi, u"d MMM yyyy"_s), 200));
     genel->addLayout(akis);
     if (!b.egitimOrtamiDuzenlemeleri.isNull()) {
-        genel->addWidget(ui::renkliBaslik(u"Eğitim Ortamı Düzenlemeleri"_s, ikon::tune));
+        genel->addWidget(ui::renkliBaslik(u"Eğitim Ortamı Düzenlemeleri"_s, MaterialIcon::tune));
         genel->addWidget(paragraf(b.egitimOrtamiDuzenlemeleri));
     }
     if (!b.notlar.isEmpty()) {
-        genel->addWidget(ui::renkliBaslik(u"Notlar"_s, ikon::editNote));
+        genel->addWidget(ui::renkliBaslik(u"Notlar"_s, MaterialIcon::editNote));
         genel->addWidget(paragraf(b.notlar));
     }
 
     if (!b.egitselPerformans.trimmed().isEmpty() || !b.davranisProblemi.trimmed().isEmpty()) {
-        auto *ep = kart(u"Eğitsel Performans (II)"_s, ikon::psychology);
+        auto *ep = kart(u"Eğitsel Performans (II)"_s, MaterialIcon::psychology);
         ep->parentWidget()->setObjectName(u"egitselPerformansKart"_s);
         if (!b.egitselPerformans.trimmed().isEmpty())
             ep->addWidget(paragraf(b.egitselPerformans));
@@ -187,7 +187,7 @@ QWidget *BepDetay::icerik()
         }
     }
 
-    auto *amaclar = kart(u"Amaçlar"_s, ikon::flag);
+    auto *amaclar = kart(u"Amaçlar"_s, MaterialIcon::flag);
     if (m_bepler->amaclar().isEmpty())
         amaclar->addWidget(
             ui::etiket(u"Bu BEP'e amaç eklenmedi"_s, 14, 400, AppColors::sonukMetin()));
@@ -201,7 +201,7 @@ QWidget *BepDetay::icerik()
         if (!uzun.isEmpty()) {
             auto *row = new QHBoxLayout;
             row->addWidget(
-                new IconLabel(ikon::flag, 16, AppColors::primaryNavy()), 0, Qt::AlignTop);
+                new IconLabel(MaterialIcon::flag, 16, AppColors::primaryNavy()), 0, Qt::AlignTop);
             row->addWidget(ui::etiket(uzun, 14, 700, AppColors::koyuMetin(), true), 1);
             blok->icerik()->addLayout(row);
         }
@@ -214,16 +214,16 @@ QWidget *BepDetay::icerik()
         auto *rozetler = new ui::AkisDuzeni(nullptr, 6, 6);
         if (!a.olcut.isEmpty())
             rozetler->addWidget(
-                rozet(u"Ölçüt: %"_s + a.olcut, ikon::checklist, AppColors::primaryNavy()));
+                rozet(u"Ölçüt: %"_s + a.olcut, MaterialIcon::checklist, AppColors::primaryNavy()));
         if (!a.performans.isEmpty())
             rozetler->addWidget(
                 a.performans == u"+"_s
-                    ? rozet(u"Yeterli"_s, ikon::thumbUp, AppColors::yesil())
-                    : rozet(u"Geliştirilmeli"_s, ikon::trendingDown, AppColors::amber()));
+                    ? rozet(u"Yeterli"_s, MaterialIcon::thumbUp, AppColors::yesil())
+                    : rozet(u"Geliştirilmeli"_s, MaterialIcon::trendingDown, AppColors::amber()));
         if (a.baslamaTarihi && a.bitisTarihi)
             rozetler->addWidget(rozet(ui::tarih(*a.baslamaTarihi, u"d MMM"_s) + u" → "
                                           + ui::tarih(*a.bitisTarihi, u"d MMM"_s),
-                                      ikon::event,
+                                      MaterialIcon::event,
                                       AppColors::accentCyan()));
         auto kodlar = [&](const QStringList &liste,
                           const QList<AmacSecenegi> &tablo,
@@ -235,13 +235,15 @@ QWidget *BepDetay::icerik()
                 rozetler->addWidget(
                     rozet(u"+"_s + QString::number(liste.size() - 3), {}, AppColors::sonukMetin()));
         };
-        kodlar(a.ogretimYontemleri, amacSecenekleri::ogretimYontemiSecenekleri(), ikon::school);
-        kodlar(a.materyaller, amacSecenekleri::materyalSecenekleri(), ikon::inventory);
+        kodlar(a.ogretimYontemleri,
+               amacSecenekleri::ogretimYontemiSecenekleri(),
+               MaterialIcon::school);
+        kodlar(a.materyaller, amacSecenekleri::materyalSecenekleri(), MaterialIcon::inventory);
         blok->icerik()->addLayout(rozetler);
         amaclar->addWidget(blok);
     }
 
-    auto *kararlar = kart(u"Birim Kararları (IV)"_s, ikon::gavel);
+    auto *kararlar = kart(u"Birim Kararları (IV)"_s, MaterialIcon::gavel);
     kararlar->addWidget(ui::etiket(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s, 13, 700));
     if (m_bepler->destekHizmetleri().isEmpty())
         kararlar->addWidget(ui::etiket(u"—"_s, 14, 400, AppColors::sonukMetin()));
@@ -252,7 +254,7 @@ QWidget *BepDetay::icerik()
         if (!h.sorumlu.isEmpty())
             t += u" — " + h.sorumlu;
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::school, 16, AppColors::primaryNavy()));
+        row->addWidget(new IconLabel(MaterialIcon::school, 16, AppColors::primaryNavy()));
         row->addWidget(ui::etiket(t, 13, 400, AppColors::koyuMetin(), true), 1);
         kararlar->addLayout(row);
     }
@@ -293,12 +295,13 @@ QWidget *BepDetay::icerik()
         kararlar->addWidget(paragraf(b.genelDegerlendirme));
     }
 
-    auto *uyeler = kart(u"BEP Geliştirme Birimi Üyeleri"_s, ikon::groups);
+    auto *uyeler = kart(u"BEP Geliştirme Birimi Üyeleri"_s, MaterialIcon::groups);
     if (m_bepler->uyeler().isEmpty())
         uyeler->addWidget(ui::etiket(u"Üye yok"_s, 14, 400, AppColors::sonukMetin()));
     for (const BepUyesi &u : m_bepler->uyeler()) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::person, 18, AppColors::primaryNavy()), 0, Qt::AlignTop);
+        row->addWidget(
+            new IconLabel(MaterialIcon::person, 18, AppColors::primaryNavy()), 0, Qt::AlignTop);
         auto *c = new QVBoxLayout;
         c->setSpacing(0);
         c->addWidget(ui::etiket(u.unvan, 13, 700, AppColors::koyuMetin(), true));

@@ -56,7 +56,7 @@ protected:
         const Bep &b = m_model->bep(satir);
         const QRectF kart = ui::kartZemini(p, option, 10);
         const QRectF rozet = ui::kartRozeti(p, kart, 44, AppColors::cyanGradient());
-        Icons::paint(*p, rozet, ikon::assignment, Qt::white, 24);
+        Icons::paint(*p, rozet, MaterialIcon::assignment, Qt::white, 24);
         // Status chip at the right, before the menu.
         const QString durum = bepDurum::etiket(b.durum);
         const QColor renk = ui::durumRengi(b.durum);
@@ -77,11 +77,11 @@ protected:
         p->setClipRect(QRectF(x, kart.top(), w, kart.height()));
         double cx = x;
         const double cy = kart.top() + 44;
-        cx += miniChip(p, cx, cy, kademe::etiket(b.kademe), ikon::layers) + 6;
-        cx += miniChip(p, cx, cy, b.egitimYili, ikon::calendar) + 6;
-        miniChip(p, cx, cy, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s), ikon::event);
+        cx += miniChip(p, cx, cy, kademe::etiket(b.kademe), MaterialIcon::layers) + 6;
+        cx += miniChip(p, cx, cy, b.egitimYili, MaterialIcon::calendarToday) + 6;
+        miniChip(p, cx, cy, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s), MaterialIcon::event);
         p->setClipping(false);
-        Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
+        Icons::paint(*p, menuAlani(kart), MaterialIcon::moreVert, AppColors::ikincilMetin(), 22);
     }
 
 private:
@@ -113,15 +113,15 @@ BepListesi::BepListesi(QWidget *parent)
     , m_liste(new QListView)
 {
     setObjectName(u"BepListesi"_s);
-    auto *yenileBtn = new ui::IkonButon(ikon::refresh, u"Yenile"_s);
+    auto *yenileBtn = new ui::IkonButon(MaterialIcon::refresh, u"Yenile"_s);
     connect(yenileBtn, &QAbstractButton::clicked, this, [this] {
         if (m_bepler)
             Guarded::start(m_bepler->yukle());
     });
-    auto *yeniBtn = new ui::IkonButon(ikon::add, u"Yeni BEP"_s);
+    auto *yeniBtn = new ui::IkonButon(MaterialIcon::add, u"Yeni BEP"_s);
     connect(yeniBtn, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::bepOlustur); });
     auto *fab = new ui::Buton(
-        u"Yeni BEP"_s, ikon::noteAdd, ui::Buton::Tur::dolu, AppColors::accentOrange);
+        u"Yeni BEP"_s, MaterialIcon::noteAdd, ui::Buton::Tur::dolu, AppColors::accentOrange);
     fab->setObjectName(u"yeniBepFab"_s);
     connect(fab, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::bepOlustur); });
     m_fab = fab;
@@ -159,10 +159,11 @@ BepListesi::BepListesi(QWidget *parent)
     auto *bos = new QWidget;
     auto *bosCol = new QVBoxLayout(bos);
     bosCol->addStretch();
-    auto *bosDurum = new EmptyState(u"Henüz BEP kaydı yok"_s, ikon::assignment);
+    auto *bosDurum = new EmptyState(u"Henüz BEP kaydı yok"_s, MaterialIcon::assignment);
     bosDurum->setObjectName(u"bepYok"_s);
     bosCol->addWidget(bosDurum);
-    auto *olustur = new ui::Buton(u"Yeni BEP Oluştur"_s, ikon::noteAdd, ui::Buton::Tur::dolu);
+    auto *olustur
+        = new ui::Buton(u"Yeni BEP Oluştur"_s, MaterialIcon::noteAdd, ui::Buton::Tur::dolu);
     olustur->setObjectName(u"yeniBepOlustur"_s);
     connect(olustur, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::bepOlustur); });
     bosCol->addWidget(olustur, 0, Qt::AlignHCenter);
@@ -184,7 +185,7 @@ BepListesi::BepListesi(QWidget *parent)
         const QPoint p = m_liste->viewport()->mapFromGlobal(QCursor::pos());
         if (menuAlani(kart).contains(p)) {
             QMenu menu(this);
-            menu.addAction(Icons::icon(ikon::deleteOutline, AppColors::kirmizi()),
+            menu.addAction(Icons::icon(MaterialIcon::deleteOutline, AppColors::kirmizi()),
                            u"Sil"_s,
                            this,
                            [this, b] { silOnay(b); });

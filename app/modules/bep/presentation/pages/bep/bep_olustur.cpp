@@ -33,8 +33,12 @@ using namespace Qt::StringLiterals;
 namespace bep {
 
 namespace {
-const IconGlyph adimIkonlari[]
-    = {ikon::info, ikon::flag, ikon::tune, ikon::gavel, ikon::groups, ikon::preview};
+const IconGlyph adimIkonlari[] = {MaterialIcon::info,
+                                  MaterialIcon::flag,
+                                  MaterialIcon::tune,
+                                  MaterialIcon::gavel,
+                                  MaterialIcon::groups,
+                                  MaterialIcon::preview};
 
 // One step button of the header: done, current or pending.
 class AdimDugmesi : public QAbstractButton
@@ -87,7 +91,7 @@ protected:
         p.drawEllipse(daire);
         Icons::paint(p,
                      daire,
-                     bitti ? ikon::check : adimIkonlari[m_indeks],
+                     bitti ? MaterialIcon::check : adimIkonlari[m_indeks],
                      bitti     ? QColor(Qt::white)
                      : simdiki ? AppColors::primaryNavy()
                                : AppColors::ikincilMetin(),
@@ -167,13 +171,14 @@ BepOlustur::BepOlustur(QWidget *parent)
     alt->setStyleSheet(u"#altButonBar{background:white;border-top:1px solid #E2E8F0;}"_s);
     auto *altRow = new QHBoxLayout(alt);
     altRow->setContentsMargins(16, 10, 16, 10);
-    m_geri = new ui::Buton(u"Geri"_s, ikon::arrowBack, ui::Buton::Tur::cerceveli);
+    m_geri = new ui::Buton(u"Geri"_s, MaterialIcon::arrowBack, ui::Buton::Tur::cerceveli);
     m_geri->setObjectName(u"geriButonu"_s);
     connect(m_geri, &QAbstractButton::clicked, this, [this] { adimaGit(m_adim - 1); });
-    m_ileri = new ui::Buton(u"İleri"_s, ikon::arrowForward, ui::Buton::Tur::dolu);
+    m_ileri = new ui::Buton(u"İleri"_s, MaterialIcon::arrowForward, ui::Buton::Tur::dolu);
     m_ileri->setObjectName(u"ileriButonu"_s);
     connect(m_ileri, &QAbstractButton::clicked, this, [this] { adimaGit(m_adim + 1); });
-    m_kaydet = new ui::Buton(u"BEP'i Kaydet"_s, ikon::save, ui::Buton::Tur::dolu, AppColors::yesil);
+    m_kaydet = new ui::Buton(
+        u"BEP'i Kaydet"_s, MaterialIcon::save, ui::Buton::Tur::dolu, AppColors::yesil);
     m_kaydet->setObjectName(u"kaydetButonu"_s);
     connect(m_kaydet, &QAbstractButton::clicked, this, [this] { Guarded::start(kaydet()); });
     altRow->addWidget(m_geri);
@@ -303,7 +308,7 @@ void BepOlustur::basariDialog(int amac, int uye, int hizmet)
     d.setWindowTitle(u"BEP Oluşturuldu"_s);
     auto *col = new QVBoxLayout(&d);
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(new IconLabel(ikon::checkCircle, 26, AppColors::yesil()));
+    baslik->addWidget(new IconLabel(MaterialIcon::checkCircle, 26, AppColors::yesil()));
     baslik->addWidget(ui::etiket(u"BEP Oluşturuldu"_s, 17, 700), 1);
     col->addLayout(baslik);
     QString metin = u"Yeni BEP başarıyla kaydedildi.\n"_s + QString::number(amac) + u" amaç, "
@@ -314,7 +319,7 @@ void BepOlustur::basariDialog(int amac, int uye, int hizmet)
     auto *mesaj = ui::etiket(metin, 14, 400, AppColors::ikincilMetin(), true);
     mesaj->setObjectName(u"basariMesaji"_s);
     col->addWidget(mesaj);
-    auto *git = new ui::Buton(u"BEPler Sayfasına Git"_s, ikon::list, ui::Buton::Tur::dolu);
+    auto *git = new ui::Buton(u"BEPler Sayfasına Git"_s, MaterialIcon::list, ui::Buton::Tur::dolu);
     git->setObjectName(u"beplereGit"_s);
     connect(git, &QAbstractButton::clicked, &d, &QDialog::accept);
     col->addWidget(git, 0, Qt::AlignRight);

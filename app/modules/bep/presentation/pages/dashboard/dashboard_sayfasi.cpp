@@ -91,10 +91,13 @@ struct Eylem
 QList<Eylem> eylemler()
 {
     return {
-        {u"Yeni Öğrenci"_s, ikon::personAdd, AppColors::primaryNavy, Rotalar::ogrenciForm},
-        {u"Yeni BEP Oluştur"_s, ikon::noteAdd, AppColors::accentOrange, Rotalar::bepOlustur},
-        {u"Amaç Havuzu"_s, ikon::flag, AppColors::accentCyan, Rotalar::amaclar},
-        {u"Raporlar"_s, ikon::pdf, AppColors::kirmizi, Rotalar::raporlar},
+        {u"Yeni Öğrenci"_s, MaterialIcon::personAdd, AppColors::primaryNavy, Rotalar::ogrenciForm},
+        {u"Yeni BEP Oluştur"_s,
+         MaterialIcon::noteAdd,
+         AppColors::accentOrange,
+         Rotalar::bepOlustur},
+        {u"Amaç Havuzu"_s, MaterialIcon::flag, AppColors::accentCyan, Rotalar::amaclar},
+        {u"Raporlar"_s, MaterialIcon::pictureAsPdf, AppColors::kirmizi, Rotalar::raporlar},
     };
 }
 } // namespace
@@ -116,7 +119,7 @@ DashboardSayfasi::DashboardSayfasi(QWidget *parent)
     , m_yigin(new QStackedWidget)
 {
     setObjectName(u"DashboardSayfasi"_s);
-    auto *yenile = new ui::IkonButon(ikon::refresh, u"Yenile"_s);
+    auto *yenile = new ui::IkonButon(MaterialIcon::refresh, u"Yenile"_s);
     yenile->setObjectName(u"yenileButonu"_s);
     connect(yenile, &QAbstractButton::clicked, this, [this] {
         if (m_dash)
@@ -236,28 +239,28 @@ QWidget *DashboardSayfasi::ozetGovdesi()
         {o.ogrenciSayisi,
          u"Öğrenci"_s,
          u"Öğrenci Sayısı"_s,
-         ikon::group,
+         MaterialIcon::group,
          AppColors::primaryNavy,
          [] { return AppColors::aktifPalet().primaryGradient(); },
          Rotalar::ogrenciler},
         {o.toplamBep,
          u"Toplam BEP"_s,
          u"Toplam BEP"_s,
-         ikon::assignment,
+         MaterialIcon::assignment,
          AppColors::accentCyan,
          [] { return AppColors::cyanGradient(); },
          Rotalar::bepler},
         {o.aktifBep,
          u"Aktif"_s,
          u"Aktif BEP"_s,
-         ikon::playArrow,
+         MaterialIcon::playArrow,
          AppColors::yesil,
          [] { return duzGradyan(QColor(0x55, 0xD1, 0x99), AppColors::yesil()); },
          Rotalar::bepler},
         {o.taslakBep,
          u"Taslak"_s,
          u"Taslak BEP"_s,
-         ikon::editNote,
+         MaterialIcon::editNote,
          AppColors::accentOrange,
          [] { return AppColors::accentGradient(); },
          Rotalar::bepler},
@@ -316,7 +319,7 @@ QWidget *DashboardSayfasi::ozetGovdesi()
             kutu->setIkonRengi(e.at(i).renk());
             row->addWidget(kutu);
             row->addWidget(ui::etiket(e.at(i).baslik, 14, 600), 1);
-            row->addWidget(new IconLabel(ikon::chevronRight, 20, AppColors::sonukMetin()));
+            row->addWidget(new IconLabel(MaterialIcon::chevronRight, 20, AppColors::sonukMetin()));
             satir->icerik()->addLayout(row);
             connect(satir, &GradientCard::tiklandi, this, [this, yol = e.at(i).yol] {
                 if (m_nav)
@@ -361,7 +364,7 @@ QWidget *DashboardSayfasi::ozetGovdesi()
     if (o.sonBepler.isEmpty()) {
         auto *kart = telefon ? beyazKutu() : new GradientCard;
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::inbox, 26, AppColors::sonukMetin()));
+        row->addWidget(new IconLabel(MaterialIcon::inbox, 26, AppColors::sonukMetin()));
         auto *bos = ui::etiket(u"Henüz BEP kaydı yok. Yeni BEP oluşturun."_s,
                                14,
                                500,
@@ -391,7 +394,7 @@ QWidget *DashboardSayfasi::ozetGovdesi()
                 row->addWidget(new ui::Rozet(
                     42,
                     [] { return AppColors::aktifPalet().primaryGradient(); },
-                    ikon::assignment));
+                    MaterialIcon::assignment));
             }
             auto *yazilar = new QVBoxLayout;
             yazilar->setSpacing(2);
@@ -403,7 +406,8 @@ QWidget *DashboardSayfasi::ozetGovdesi()
             row->addLayout(yazilar, 1);
             row->addWidget(ui::Chip::durum(bepDurum::etiket(b.durum), ui::durumRengi(b.durum)));
             if (telefon)
-                row->addWidget(new IconLabel(ikon::chevronRight, 20, AppColors::sonukMetin()));
+                row->addWidget(
+                    new IconLabel(MaterialIcon::chevronRight, 20, AppColors::sonukMetin()));
             kart->icerik()->addLayout(row);
             connect(kart, &GradientCard::tiklandi, this, [id = b.id.value_or(0)] {
                 ui::git(Rotalar::bepDetay + u"?id=" + QString::number(id));
@@ -438,7 +442,7 @@ QWidget *DashboardSayfasi::yuklemeGostergesi()
     kart->setMinimumWidth(qMin(460, 300));
     auto *ust = new QHBoxLayout;
     auto *logo = new ui::Rozet(
-        40, [] { return AppColors::aktifPalet().primaryGradient(); }, ikon::school);
+        40, [] { return AppColors::aktifPalet().primaryGradient(); }, MaterialIcon::school);
     ust->addWidget(logo);
     auto *yazilar = new QVBoxLayout;
     yazilar->addWidget(ui::etiket(u"Anasayfa hazırlanıyor"_s, 16, 700));
@@ -453,7 +457,7 @@ QWidget *DashboardSayfasi::yuklemeGostergesi()
     katalog->setGolge(GradientCard::Golge::yok);
     katalog->setDolgu([] { return QBrush(tint(AppColors::primaryNavy(), 0.06)); });
     auto *kUst = new QHBoxLayout;
-    kUst->addWidget(new IconLabel(ikon::storage, 18, AppColors::primaryNavy()));
+    kUst->addWidget(new IconLabel(MaterialIcon::storage, 18, AppColors::primaryNavy()));
     kUst->addWidget(
         ui::etiket(u"İlk açılış — veritabanı hazırlanıyor"_s, 13, 700, AppColors::primaryNavy()),
         1);
@@ -513,7 +517,7 @@ QWidget *DashboardSayfasi::yuklemeGostergesi()
         QList<Satir> satirlar;
         for (const auto &a : m_dash->adimlar()) {
             auto *row = new QHBoxLayout;
-            Satir s{new IconLabel(ikon::checkCircle, 18, AppColors::yesil()),
+            Satir s{new IconLabel(MaterialIcon::checkCircle, 18, AppColors::yesil()),
                     ui::etiket(a->baslik, 13),
                     ui::etiket({}, 12, 600)};
             s.durum->setObjectName(u"adimDurumu"_s);
@@ -537,19 +541,19 @@ QWidget *DashboardSayfasi::yuklemeGostergesi()
                 f.setStrikeOut(tamam);
                 s.ad->setFont(f);
                 if (tamam) {
-                    s.isaret->setGlyph(ikon::checkCircle);
+                    s.isaret->setGlyph(MaterialIcon::checkCircle);
                     s.isaret->setColor(AppColors::yesil());
                     ui::renkVer(s.ad, AppColors::sonukMetin());
                     s.durum->setText(u"Tamamlandı"_s);
                     ui::renkVer(s.durum, AppColors::yesil());
                 } else if (simdiki) {
-                    s.isaret->setGlyph(ikon::refresh);
+                    s.isaret->setGlyph(MaterialIcon::refresh);
                     s.isaret->setColor(AppColors::primaryNavy());
                     ui::renkVer(s.ad, AppColors::primaryNavy());
                     s.durum->setText(u"İşleniyor…"_s);
                     ui::renkVer(s.durum, AppColors::primaryNavy());
                 } else {
-                    s.isaret->setGlyph(ikon::m(0xE836));
+                    s.isaret->setGlyph(MaterialIcon::radioButtonUnchecked);
                     s.isaret->setColor(tint(AppColors::sonukMetin(), 0.4));
                     ui::renkVer(s.ad, tint(AppColors::sonukMetin(), 0.6));
                     s.durum->setText(u"Bekleniyor"_s);

@@ -91,7 +91,8 @@ public:
         p->setPen(Qt::NoPen);
         p->setBrush(zemin);
         p->drawEllipse(rozet);
-        Icons::paint(*p, rozet, arti ? ikon::thumbUp : ikon::trendingDown, renk, 18);
+        Icons::paint(
+            *p, rozet, arti ? MaterialIcon::thumbUp : MaterialIcon::trendingDown, renk, 18);
         double sag = kart.right() - 12;
         if (k.puan) {
             const QRectF puan(sag - 46, kart.top() + 14, 46, 28);
@@ -163,7 +164,7 @@ DegerlendirmeSayfasi::DegerlendirmeSayfasi(QWidget *parent)
     secimKart->setDolgu([] { return QBrush(AppColors::cyanGradient()); });
     secimKart->setKenarRengi(Qt::transparent);
     auto *sRow = new QHBoxLayout;
-    sRow->addWidget(new IconLabel(ikon::factCheck, 22, Qt::white));
+    sRow->addWidget(new IconLabel(MaterialIcon::factCheck, 22, Qt::white));
     sRow->addWidget(ui::etiket(u"Değerlendirilecek BEP'i Seçin"_s, 16, 700, Qt::white), 1);
     secimKart->icerik()->addLayout(sRow);
     m_secim->setPlaceholderText(u"BEP seçin"_s);
@@ -178,7 +179,7 @@ DegerlendirmeSayfasi::DegerlendirmeSayfasi(QWidget *parent)
     sCol->setSpacing(14);
     auto *ogrKart = new GradientCard;
     auto *oRow = new QHBoxLayout;
-    oRow->addWidget(new IconLabel(ikon::person, 22, AppColors::primaryNavy()));
+    oRow->addWidget(new IconLabel(MaterialIcon::person, 22, AppColors::primaryNavy()));
     m_ogrenci = ui::etiket({}, 15, 700);
     m_ogrenci->setObjectName(u"ogrenciAdi"_s);
     oRow->addWidget(m_ogrenci, 1);
@@ -361,19 +362,21 @@ void DegerlendirmeSayfasi::ciz()
             AppColors::koyuMetin(),
             true));
         auto *row = new ui::AkisDuzeni(nullptr, 8, 8);
-        auto *yeterli
-            = new ui::Buton(u"Yeterli"_s, ikon::thumbUp, ui::Buton::Tur::dolu, AppColors::yesil);
+        auto *yeterli = new ui::Buton(
+            u"Yeterli"_s, MaterialIcon::thumbUp, ui::Buton::Tur::dolu, AppColors::yesil);
         yeterli->setObjectName(u"yeterli"_s);
         connect(yeterli, &QAbstractButton::clicked, this, [this, a] {
             Guarded::start(kayitEkle(a, u"+"_s));
         });
-        auto *gelistir = new ui::Buton(
-            u"Geliştirilmeli"_s, ikon::trendingDown, ui::Buton::Tur::cerceveli, AppColors::amber);
+        auto *gelistir = new ui::Buton(u"Geliştirilmeli"_s,
+                                       MaterialIcon::trendingDown,
+                                       ui::Buton::Tur::cerceveli,
+                                       AppColors::amber);
         gelistir->setObjectName(u"gelistirilmeli"_s);
         connect(gelistir, &QAbstractButton::clicked, this, [this, a] {
             Guarded::start(kayitEkle(a, u"-"_s));
         });
-        auto *puan = new ui::Buton(u"Puan Ver"_s, ikon::score, ui::Buton::Tur::cerceveli);
+        auto *puan = new ui::Buton(u"Puan Ver"_s, MaterialIcon::score, ui::Buton::Tur::cerceveli);
         puan->setObjectName(u"puanVer"_s);
         connect(puan, &QAbstractButton::clicked, this, [this, a] { Guarded::start(puanGir(a)); });
         row->addWidget(yeterli);

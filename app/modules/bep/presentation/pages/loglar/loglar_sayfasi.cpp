@@ -152,7 +152,7 @@ LoglarSayfasi::LoglarSayfasi(QWidget *parent)
     , m_kategori(adim::acilir(u"kategoriFiltresi"_s))
 {
     setObjectName(u"LoglarSayfasi"_s);
-    auto *temizle = new ui::IkonButon(ikon::deleteSweep, u"Tümünü Temizle"_s);
+    auto *temizle = new ui::IkonButon(MaterialIcon::deleteSweep, u"Tümünü Temizle"_s);
     temizle->setObjectName(u"tumunuTemizle"_s);
     connect(temizle, &QAbstractButton::clicked, this, [this] {
         if (m_loglar)
@@ -166,7 +166,7 @@ LoglarSayfasi::LoglarSayfasi(QWidget *parent)
     auto *arama = new QLineEdit;
     arama->setObjectName(u"logArama"_s);
     arama->setPlaceholderText(u"Logda ara..."_s);
-    arama->addAction(Icons::icon(ikon::search, AppColors::sonukMetin()),
+    arama->addAction(Icons::icon(MaterialIcon::search, AppColors::sonukMetin()),
                      QLineEdit::LeadingPosition);
     arama->setStyleSheet(adim::girdiStili());
     arama->setMinimumWidth(240);

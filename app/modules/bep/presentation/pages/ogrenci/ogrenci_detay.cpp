@@ -51,7 +51,7 @@ OgrenciDetay::OgrenciDetay(QWidget *parent)
     , m_yigin(new QStackedWidget)
 {
     setObjectName(u"OgrenciDetay"_s);
-    auto *duzenle = new ui::IkonButon(ikon::edit, u"Düzenle"_s);
+    auto *duzenle = new ui::IkonButon(MaterialIcon::edit, u"Düzenle"_s);
     duzenle->setObjectName(u"duzenleButonu"_s);
     connect(duzenle, &QAbstractButton::clicked, this, [this] {
         if (m_ogrenci)
@@ -171,7 +171,7 @@ void OgrenciDetay::ciz()
 
     auto *baslik = new QHBoxLayout;
     baslik->addWidget(ui::etiket(u"Bu Öğrencinin BEP'leri"_s, 18, 700), 1);
-    auto *yeni = new ui::Buton(u"Yeni BEP"_s, ikon::add, ui::Buton::Tur::dolu);
+    auto *yeni = new ui::Buton(u"Yeni BEP"_s, MaterialIcon::add, ui::Buton::Tur::dolu);
     yeni->setObjectName(u"yeniBep"_s);
     connect(yeni, &QAbstractButton::clicked, this, [id = o.id.value_or(0)] {
         ui::git(Rotalar::bepOlustur + u"?ogrenciId=" + QString::number(id));
@@ -181,7 +181,7 @@ void OgrenciDetay::ciz()
     if (m_bepler.isEmpty()) {
         auto *bos = new GradientCard;
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::inbox, 24, AppColors::sonukMetin()));
+        row->addWidget(new IconLabel(MaterialIcon::inbox, 24, AppColors::sonukMetin()));
         auto *m = ui::etiket(u"Bu öğrenciye ait BEP yok."_s, 14, 500, AppColors::ikincilMetin());
         m->setObjectName(u"bepYok"_s);
         row->addWidget(m, 1);
@@ -193,7 +193,7 @@ void OgrenciDetay::ciz()
         kart->setObjectName(u"bepKarti"_s);
         kart->setDokunulabilir(true);
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::assignment, 24, AppColors::primaryNavy()));
+        row->addWidget(new IconLabel(MaterialIcon::assignment, 24, AppColors::primaryNavy()));
         auto *yCol = new QVBoxLayout;
         yCol->addWidget(ui::etiket(kademe::etiket(b.kademe) + u" • " + b.egitimYili, 14, 700));
         yCol->addWidget(ui::etiket(u"Oluşturma: "_s + ui::tarih(b.olusturmaTarihi, u"d MMM yyyy"_s),

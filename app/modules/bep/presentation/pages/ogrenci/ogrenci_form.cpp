@@ -223,22 +223,22 @@ OgrenciForm::OgrenciForm(QWidget *parent)
         return new ui::IkiKolon(a, b);
     };
 
-    auto *kimlik = bolum(u"Kimlik Bilgileri"_s, ikon::badge);
+    auto *kimlik = bolum(u"Kimlik Bilgileri"_s, MaterialIcon::badge);
     kimlik->addWidget(
         cift(alan(u"adSoyad"_s, u"Ad Soyad *"_s), alan(u"okulNo"_s, u"Okul Numarası"_s)));
     kimlik->addWidget(cift(
         etiketli(u"Kademe *"_s, m_kademe, u"BEP oluştururken bu kademenin dersleri yüklenir"_s),
         alan(u"sinif"_s, u"Sınıf"_s)));
     kimlik->addWidget(cift(m_dogum, etiketli(u"Cinsiyet"_s, m_cinsiyet)));
-    auto *okul = bolum(u"Okul Bilgileri"_s, ikon::school);
+    auto *okul = bolum(u"Okul Bilgileri"_s, MaterialIcon::school);
     okul->addWidget(alan(u"okulAdi"_s, u"Okul Adı"_s));
     okul->addWidget(cift(etiketli(u"İl"_s, m_il), alan(u"ilce"_s, u"İlçe"_s)));
-    auto *veli = bolum(u"Veli Bilgileri"_s, ikon::contactPhone);
+    auto *veli = bolum(u"Veli Bilgileri"_s, MaterialIcon::contactPhone);
     veli->addWidget(
         cift(alan(u"veliAdi"_s, u"Veli Adı Soyadı"_s), alan(u"veliTelefon"_s, u"Veli Telefonu"_s)));
     veli->addWidget(alan(u"evAdresi"_s, u"Ev Adresi"_s, true));
     veli->addWidget(alan(u"isAdresi"_s, u"İş Adresi"_s, true));
-    auto *ram = bolum(u"RAM Yerleştirme ve Destek Hizmetleri"_s, ikon::assignmentInd);
+    auto *ram = bolum(u"RAM Yerleştirme ve Destek Hizmetleri"_s, MaterialIcon::assignmentInd);
     ram->addWidget(cift(alan(u"ramKararTarihi"_s, u"RAM Karar Tarihi"_s),
                         alan(u"ramKararNo"_s, u"RAM Karar No"_s)));
     ram->addWidget(alan(u"oncekiDestekEgitim"_s,
@@ -251,12 +251,12 @@ OgrenciForm::OgrenciForm(QWidget *parent)
         u"destekMateryalleri"_s,
         u"Kullandığı Destek Materyalleri / Cihazlar (protez, işitme cihazı, baston, büyüteç vb.)"_s,
         true));
-    auto *saglik = bolum(u"Sağlık Bilgileri"_s, ikon::healthAndSafety);
+    auto *saglik = bolum(u"Sağlık Bilgileri"_s, MaterialIcon::healthAndSafety);
     saglik->addWidget(
         alan(u"saglikBilgileri"_s,
              u"Önemli Sağlık Bilgileri (alerji, sürekli kullandığı ilaç, sakıncalı gıdalar...)"_s,
              true));
-    auto *tani = bolum(u"Tanı ve Notlar"_s, ikon::medicalInformation);
+    auto *tani = bolum(u"Tanı ve Notlar"_s, MaterialIcon::medicalInformation);
     tani->addWidget(etiketli(
         u"Tanı (RAM raporu)"_s, m_tani, u"Listede yoksa \"Diğer\" seçip serbest metin girin"_s));
     auto *aciklama = new QPlainTextEdit;
@@ -271,13 +271,13 @@ OgrenciForm::OgrenciForm(QWidget *parent)
 
     auto *butonlar = new QHBoxLayout;
     butonlar->setSpacing(12);
-    auto *iptal = new ui::Buton(u"İptal"_s, ikon::close, ui::Buton::Tur::cerceveli);
+    auto *iptal = new ui::Buton(u"İptal"_s, MaterialIcon::close, ui::Buton::Tur::cerceveli);
     iptal->setObjectName(u"iptalButonu"_s);
     connect(iptal, &QAbstractButton::clicked, this, [] {
         if (AppNavigator *nav = AppNavigator::active())
             nav->back();
     });
-    auto *kaydetBtn = new ui::Buton(u"Kaydet"_s, ikon::save, ui::Buton::Tur::dolu);
+    auto *kaydetBtn = new ui::Buton(u"Kaydet"_s, MaterialIcon::save, ui::Buton::Tur::dolu);
     kaydetBtn->setObjectName(u"kaydetButonu"_s);
     connect(kaydetBtn, &QAbstractButton::clicked, this, [this] { Guarded::start(kaydet()); });
     butonlar->addWidget(iptal, 1);
@@ -445,7 +445,7 @@ QString OgrenciForm::basariDialog(bool yeni, const QString &ad)
     d.setWindowTitle(u"Kayıt Başarılı"_s);
     auto *col = new QVBoxLayout(&d);
     auto *baslik = new QHBoxLayout;
-    baslik->addWidget(new IconLabel(ikon::checkCircle, 26, AppColors::yesil()));
+    baslik->addWidget(new IconLabel(MaterialIcon::checkCircle, 26, AppColors::yesil()));
     baslik->addWidget(ui::etiket(u"Kayıt Başarılı"_s, 17, 700), 1);
     col->addLayout(baslik);
     col->addWidget(ui::etiket(yeni ? ad + u" başarıyla eklendi.\nNe yapmak istersiniz?"_s
@@ -457,8 +457,8 @@ QString OgrenciForm::basariDialog(bool yeni, const QString &ad)
     auto *row = new QHBoxLayout;
     QString cevap = u"liste"_s;
     if (yeni) {
-        auto *yeniBtn
-            = new ui::Buton(u"Yeni Öğrenci Ekle"_s, ikon::personAdd, ui::Buton::Tur::cerceveli);
+        auto *yeniBtn = new ui::Buton(
+            u"Yeni Öğrenci Ekle"_s, MaterialIcon::personAdd, ui::Buton::Tur::cerceveli);
         yeniBtn->setObjectName(u"yeniOgrenciEkle"_s);
         connect(yeniBtn, &QAbstractButton::clicked, &d, [&] {
             cevap = u"yeni"_s;
@@ -466,7 +466,7 @@ QString OgrenciForm::basariDialog(bool yeni, const QString &ad)
         });
         row->addWidget(yeniBtn);
     }
-    auto *liste = new ui::Buton(u"Listeye Dön"_s, ikon::list, ui::Buton::Tur::dolu);
+    auto *liste = new ui::Buton(u"Listeye Dön"_s, MaterialIcon::list, ui::Buton::Tur::dolu);
     liste->setObjectName(u"listeyeDon"_s);
     connect(liste, &QAbstractButton::clicked, &d, &QDialog::accept);
     row->addWidget(liste);

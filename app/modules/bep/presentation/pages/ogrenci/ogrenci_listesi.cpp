@@ -42,13 +42,13 @@ struct MiniChip
 
 QList<MiniChip> chipler(const Ogrenci &o)
 {
-    QList<MiniChip> c{{kademe::etiket(o.kademe), ikon::layers}};
+    QList<MiniChip> c{{kademe::etiket(o.kademe), MaterialIcon::layers}};
     if (!o.sinif.isEmpty())
-        c.append({o.sinif, ikon::sinif});
+        c.append({o.sinif, MaterialIcon::class_});
     if (!o.okulNo.isEmpty())
-        c.append({u"No: "_s + o.okulNo, ikon::numbers});
+        c.append({u"No: "_s + o.okulNo, MaterialIcon::numbers});
     if (!o.okulAdi.isEmpty())
-        c.append({o.okulAdi, ikon::school});
+        c.append({o.okulAdi, MaterialIcon::school});
     return c;
 }
 
@@ -91,7 +91,7 @@ protected:
             ui::miniChip(p, QRectF(cx, cy, cw, 20), c.metin, c.ikon);
             cx += cw + 6;
         }
-        Icons::paint(*p, menuAlani(kart), ikon::moreVert, AppColors::ikincilMetin(), 22);
+        Icons::paint(*p, menuAlani(kart), MaterialIcon::moreVert, AppColors::ikincilMetin(), 22);
     }
 
 private:
@@ -108,15 +108,15 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
     , m_tablo(new QTableView)
 {
     setObjectName(u"OgrenciListesi"_s);
-    auto *yenileBtn = new ui::IkonButon(ikon::refresh, u"Yenile"_s);
+    auto *yenileBtn = new ui::IkonButon(MaterialIcon::refresh, u"Yenile"_s);
     connect(yenileBtn, &QAbstractButton::clicked, this, [this] {
         if (m_ogrenciler)
             Guarded::start(m_ogrenciler->yukle());
     });
-    auto *yeniBtn = new ui::IkonButon(ikon::personAdd, u"Yeni Öğrenci"_s);
+    auto *yeniBtn = new ui::IkonButon(MaterialIcon::personAdd, u"Yeni Öğrenci"_s);
     connect(yeniBtn, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::ogrenciForm); });
     auto *fab = new ui::Buton(
-        u"Yeni Öğrenci"_s, ikon::personAdd, ui::Buton::Tur::dolu, AppColors::accentOrange);
+        u"Yeni Öğrenci"_s, MaterialIcon::personAdd, ui::Buton::Tur::dolu, AppColors::accentOrange);
     fab->setObjectName(u"yeniOgrenciFab"_s);
     connect(fab, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::ogrenciForm); });
 
@@ -128,7 +128,8 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
     auto *alan = new QLineEdit;
     alan->setObjectName(u"ogrenciArama"_s);
     alan->setPlaceholderText(u"Öğrenci adı, okul no veya sınıf ara..."_s);
-    alan->addAction(Icons::icon(ikon::search, AppColors::sonukMetin()), QLineEdit::LeadingPosition);
+    alan->addAction(Icons::icon(MaterialIcon::search, AppColors::sonukMetin()),
+                    QLineEdit::LeadingPosition);
     alan->setClearButtonEnabled(true);
     alan->setMinimumHeight(42);
     alan->setStyleSheet(
@@ -146,7 +147,7 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
     rozet->setGolge(GradientCard::Golge::yok);
     rozet->setIcBosluk(6);
     auto *rRow = new QHBoxLayout;
-    rRow->addWidget(new IconLabel(ikon::groups, 18, Qt::white));
+    rRow->addWidget(new IconLabel(MaterialIcon::groups, 18, Qt::white));
     m_toplam = ui::etiket(u"0"_s, 15, 800, Qt::white);
     m_toplam->setObjectName(u"ogrenciToplami"_s);
     rRow->addWidget(m_toplam);
@@ -159,10 +160,11 @@ OgrenciListesi::OgrenciListesi(QWidget *parent)
     auto *bos = new QWidget;
     auto *bCol = new QVBoxLayout(bos);
     bCol->addStretch();
-    auto *bosDurum = new EmptyState(u"Öğrenci kaydı bulunamadı"_s, ikon::inbox);
+    auto *bosDurum = new EmptyState(u"Öğrenci kaydı bulunamadı"_s, MaterialIcon::inbox);
     bosDurum->setObjectName(u"ogrenciYok"_s);
     bCol->addWidget(bosDurum);
-    auto *ekle = new ui::Buton(u"Yeni Öğrenci Ekle"_s, ikon::personAdd, ui::Buton::Tur::dolu);
+    auto *ekle
+        = new ui::Buton(u"Yeni Öğrenci Ekle"_s, MaterialIcon::personAdd, ui::Buton::Tur::dolu);
     ekle->setObjectName(u"yeniOgrenciEkle"_s);
     connect(ekle, &QAbstractButton::clicked, this, [] { ui::git(Rotalar::ogrenciForm); });
     bCol->addWidget(ekle, 0, Qt::AlignHCenter);
@@ -265,15 +267,16 @@ void OgrenciListesi::eylemMenusu(int satir, const QPoint &konum)
     menu.setStyleSheet(
         u"QMenu{background:white;border:1px solid #E2E8F0;border-radius:10px;padding:6px;}"
         u"QMenu::item{padding:8px 18px;border-radius:6px;} QMenu::item:selected{background:#F1F5F9;}"_s);
-    menu.addAction(Icons::icon(ikon::visibility, AppColors::primaryNavy()), u"Detay"_s, this, [id] {
-        ui::git(Rotalar::ogrenciDetay + u"?id=" + id);
-    });
-    menu.addAction(Icons::icon(ikon::edit, AppColors::accentOrangeDark()),
+    menu.addAction(Icons::icon(MaterialIcon::visibility, AppColors::primaryNavy()),
+                   u"Detay"_s,
+                   this,
+                   [id] { ui::git(Rotalar::ogrenciDetay + u"?id=" + id); });
+    menu.addAction(Icons::icon(MaterialIcon::edit, AppColors::accentOrangeDark()),
                    u"Düzenle"_s,
                    this,
                    [id] { ui::git(Rotalar::ogrenciForm + u"?id=" + id); });
     menu.addSeparator();
-    menu.addAction(Icons::icon(ikon::deleteOutline, AppColors::kirmizi()),
+    menu.addAction(Icons::icon(MaterialIcon::deleteOutline, AppColors::kirmizi()),
                    u"Sil"_s,
                    this,
                    [this, o] { silOnay(o); });

@@ -68,7 +68,7 @@ protected:
         p->setBrush(Qt::white);
         p->drawRoundedRect(kart, 14, 14);
         const QRectF rozet = ui::kartRozeti(p, kart, 44, AppColors::accentGradient());
-        Icons::paint(*p, rozet, ikon::pdf, Qt::white, 24);
+        Icons::paint(*p, rozet, MaterialIcon::pictureAsPdf, Qt::white, 24);
         const QRectF kaydet = kaydetAlani(kart, d);
         const double x = rozet.right() + 14;
         const double w = kaydet.left() - 10 - x;
@@ -89,12 +89,12 @@ protected:
         p->drawRoundedRect(kaydet, 10, 10);
         p->setFont(ui::yazi(13, 600));
         if (d) {
-            Icons::paint(*p, yazdir, ikon::print, Qt::white, 20);
-            Icons::paint(*p, kaydet, ikon::save, AppColors::primaryNavy(), 20);
+            Icons::paint(*p, yazdir, MaterialIcon::print, Qt::white, 20);
+            Icons::paint(*p, kaydet, MaterialIcon::save, AppColors::primaryNavy(), 20);
         } else {
             Icons::paint(*p,
                          QRectF(yazdir.left() + 8, yazdir.top(), 24, yazdir.height()),
-                         ikon::print,
+                         MaterialIcon::print,
                          Qt::white,
                          18);
             p->setPen(Qt::white);
@@ -103,7 +103,7 @@ protected:
                         u"Yazdır / İndir"_s);
             Icons::paint(*p,
                          QRectF(kaydet.left() + 8, kaydet.top(), 24, kaydet.height()),
-                         ikon::save,
+                         MaterialIcon::save,
                          AppColors::primaryNavy(),
                          18);
             p->setPen(AppColors::primaryNavy());

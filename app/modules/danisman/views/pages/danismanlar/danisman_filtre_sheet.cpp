@@ -17,16 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kSliders{IconFont::faSolid, 0xF1DE};
-constexpr IconGlyph kBrain{IconFont::faSolid, 0xF5DC};
-constexpr IconGlyph kFamily{IconFont::faSolid, 0xE537};
-constexpr IconGlyph kMedal{IconFont::faSolid, 0xF5A2};
-constexpr IconGlyph kMoney{IconFont::faSolid, 0xF0D6};
-constexpr IconGlyph kUndo{IconFont::faSolid, 0xF2EA};
-constexpr IconGlyph kXmark{IconFont::faSolid, 0xF00D};
-constexpr IconGlyph kStar{IconFont::faSolid, 0xF005};
-constexpr IconGlyph kTag{IconFont::faSolid, 0xF02B};
-constexpr IconGlyph kSort{IconFont::faSolid, 0xF0DC};
 
 struct ChipData
 {
@@ -108,8 +98,8 @@ QList<ChipData> chipsOf(DanismanFiltreSheet::Bolum bolum)
         return {{"Tümü", "Tümü", {}, 0xFF005DA9, 0xFF00AEEF},
                 {"Eğitim", "Eğitim", Fa::graduationCap, 0xFF7B1FA2, 0xFFAB47BC},
                 {"Kariyer", "Kariyer", Fa::briefcase, 0xFFE65100, 0xFFFF8F00},
-                {"Psikoloji", "Psikoloji", kBrain, 0xFFAD1457, 0xFFE91E63},
-                {"Aile", "Aile", kFamily, 0xFF2E7D32, 0xFF66BB6A},
+                {"Psikoloji", "Psikoloji", Fa::brain, 0xFFAD1457, 0xFFE91E63},
+                {"Aile", "Aile", Fa::peopleRoof, 0xFF2E7D32, 0xFF66BB6A},
                 {"Çocuk", "Çocuk", Fa::child, 0xFF00838F, 0xFF26C6DA}};
     case B::gorusme:
         return {{"Tümü", "", {}, kGreyFrom, kGreyTo},
@@ -121,9 +111,9 @@ QList<ChipData> chipsOf(DanismanFiltreSheet::Bolum bolum)
                 {"Beklemede", "beklemede", Fa::clock, 0xFFE65100, 0xFFFFA726}};
     case B::siralama:
         return {{"Varsayılan", "varsayilan", {}, kGreyFrom, kGreyTo},
-                {"Puana Göre", "puan", kStar, 0xFFFF8F00, 0xFFFFCA28},
-                {"Deneyime Göre", "deneyim", kMedal, 0xFF3949AB, 0xFF7986CB},
-                {"Ücrete Göre", "ucret", kMoney, 0xFF2E7D32, 0xFF66BB6A}};
+                {"Puana Göre", "puan", Fa::star, 0xFFFF8F00, 0xFFFFCA28},
+                {"Deneyime Göre", "deneyim", Fa::medal, 0xFF3949AB, 0xFF7986CB},
+                {"Ücrete Göre", "ucret", Fa::moneyBill, 0xFF2E7D32, 0xFF66BB6A}};
     }
     return {};
 }
@@ -182,7 +172,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     auto *icon = new QLabel(band);
     icon->setFixedSize(40, 40);
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(Icons::pixmap(kSliders, 16, Qt::white, devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::sliders, 16, Qt::white, devicePixelRatioF()));
     icon->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.2); border-radius: 12px;"));
     bandRow->addWidget(icon);
     auto *texts = new QVBoxLayout;
@@ -197,7 +187,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     auto *closeButton = new QToolButton(band);
     closeButton->setObjectName(QStringLiteral("filtreKapat"));
     closeButton->setFixedSize(34, 34);
-    closeButton->setIcon(Icons::icon(kXmark, Qt::white));
+    closeButton->setIcon(Icons::icon(Fa::xmark, Qt::white));
     closeButton->setToolTip(QStringLiteral("Kapat"));
     closeButton->setAccessibleName(QStringLiteral("Kapat"));
     closeButton->setCursor(Qt::PointingHandCursor);
@@ -221,10 +211,10 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     bodyColumn->setContentsMargins(20, 14, 20, 8);
     bodyColumn->setSpacing(10);
     const std::tuple<Bolum, IconGlyph, QString> sections[] = {
-        {Bolum::kategori, kTag, QStringLiteral("Kategori")},
+        {Bolum::kategori, Fa::tag, QStringLiteral("Kategori")},
         {Bolum::gorusme, Fa::video, QStringLiteral("Görüşme Tipi")},
         {Bolum::onay, Fa::circleCheck, QStringLiteral("Onay Durumu")},
-        {Bolum::siralama, kSort, QStringLiteral("Sıralama")},
+        {Bolum::siralama, Fa::sort, QStringLiteral("Sıralama")},
     };
     for (const auto &[bolum, glyph, text] : sections) {
         bodyColumn->addWidget(sectionTitle(glyph, text, body));
@@ -253,7 +243,7 @@ DanismanFiltreSheet::DanismanFiltreSheet(QWidget *window, Hooks hooks)
     footer->setContentsMargins(20, 10, 20, 18);
     footer->setSpacing(12);
     auto *clear = new QPushButton(
-        Icons::icon(kUndo, AppTheme::textBody()), QStringLiteral("Temizle"), sheet);
+        Icons::icon(Fa::rotateLeft, AppTheme::textBody()), QStringLiteral("Temizle"), sheet);
     clear->setObjectName(QStringLiteral("filtreTemizle"));
     clear->setMinimumHeight(48);
     clear->setCursor(Qt::PointingHandCursor);

@@ -17,15 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
-constexpr IconGlyph kPerson{IconFont::faSolid, 0xF007};
-constexpr IconGlyph kStar{IconFont::faSolid, 0xF005};
-constexpr IconGlyph kMedal{IconFont::faSolid, 0xF5A2};
-constexpr IconGlyph kLira{IconFont::faSolid, 0xE2BB};
-constexpr IconGlyph kUsers{IconFont::faSolid, 0xF0C0};
-constexpr IconGlyph kMessage{IconFont::faRegular, 0xF27A};
-constexpr IconGlyph kCircleXmark{IconFont::faSolid, 0xF057};
-constexpr IconGlyph kComments{IconFont::faRegular, 0xF086};
 constexpr int kPad = 14;
 constexpr int kEntranceMs = 400;
 constexpr int kStaggerMs = 50;
@@ -167,7 +158,7 @@ QList<DanismanKartDelegate::Etiket> DanismanKartDelegate::etiketler(const Danism
     if (d.degerlendirmeSayisi > 0)
         out.append({QString::number(d.degerlendirmeSayisi) + QStringLiteral(" Değerlendirme"),
                     QColor(0xFFFF8F00),
-                    kComments});
+                    Fa::comments});
     if (d.tamamlananSeans > 0)
         out.append({QString::number(d.tamamlananSeans) + QStringLiteral(" Seans"),
                     QColor(0xFF2E7D32),
@@ -176,7 +167,7 @@ QList<DanismanKartDelegate::Etiket> DanismanKartDelegate::etiketler(const Danism
     if (d.onayDurumu == u"onaylandi")
         out.append({QStringLiteral("Onaylandı"), onay, Fa::circleCheck});
     else if (d.onayDurumu == u"reddedildi")
-        out.append({QStringLiteral("Reddedildi"), onay, kCircleXmark});
+        out.append({QStringLiteral("Reddedildi"), onay, Fa::circleXmark});
     else
         out.append({QStringLiteral("Onay Bekliyor"), onay, Fa::clock});
     return out;
@@ -329,7 +320,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
         RoundedImage::paintCover(g, inner, photo);
         g.restore();
     } else {
-        Icons::paint(g, inner, kPerson, p.from, 20);
+        Icons::paint(g, inner, Fa::userSolid, p.from, 20);
     }
     if (d.isOnline) {
         const QRectF dot(av.right() - 13, av.bottom() - 13, 14, 14);
@@ -381,7 +372,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
          QRect(geo.sag.right() - rw + 1, geo.sag.top() + 2, rw, 22),
          amber,
          rating,
-         kStar,
+         Fa::star,
          11,
          0.10,
          0.18);
@@ -410,7 +401,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
     g.translate(QRectF(geo.chevron).center());
     g.rotate(180 * a);
     Icons::paint(
-        g, QRectF(-14, -14, 28, 28), kChevronDown, acik ? p.from : AppTheme::textLight(), 12);
+        g, QRectF(-14, -14, 28, 28), Fa::chevronDown, acik ? p.from : AppTheme::textLight(), 12);
     g.restore();
 
     if (a > 0.0) {
@@ -445,15 +436,15 @@ void DanismanKartDelegate::paintAcikKisim(QPainter &g,
         QColor color;
     };
     const Stat stats[] = {
-        {QString::number(d.rating, 'f', 1), QStringLiteral("Puan"), kStar, QColor(0xFFFFA000)},
-        {QString::number(d.deneyimYili), QStringLiteral("Yıl"), kMedal, p.from},
+        {QString::number(d.rating, 'f', 1), QStringLiteral("Puan"), Fa::star, QColor(0xFFFFA000)},
+        {QString::number(d.deneyimYili), QStringLiteral("Yıl"), Fa::medal, p.from},
         {d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti, false) : QStringLiteral("—"),
          QStringLiteral("Seans"),
-         kLira,
+         Fa::turkishLiraSign,
          QColor(0xFF2E7D32)},
         {QString::number(d.aktifDanisanSayisi),
          QStringLiteral("Danışan"),
-         kUsers,
+         Fa::users,
          QColor(0xFFD81B60)},
     };
     const double cell = s.width() / 4.0;
@@ -487,7 +478,7 @@ void DanismanKartDelegate::paintAcikKisim(QPainter &g,
     const QString text = QStringLiteral("Mesaj Gönder");
     const int w = 18 + fm.horizontalAdvance(text);
     const int x = geo.mesaj.center().x() - w / 2;
-    Icons::paint(g, QRectF(x, geo.mesaj.top(), 14, geo.mesaj.height()), kMessage, Qt::white, 13);
+    Icons::paint(g, QRectF(x, geo.mesaj.top(), 14, geo.mesaj.height()), Fa::message, Qt::white, 13);
     g.setPen(Qt::white);
     g.drawText(QRect(x + 18, geo.mesaj.top(), w, geo.mesaj.height()),
                Qt::AlignLeft | Qt::AlignVCenter,

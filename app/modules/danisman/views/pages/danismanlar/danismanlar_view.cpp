@@ -37,11 +37,6 @@
 namespace {
 std::chrono::milliseconds s_debounce{300};
 
-constexpr IconGlyph kSliders{IconFont::faSolid, 0xF1DE};
-constexpr IconGlyph kXmark{IconFont::faSolid, 0xF00D};
-constexpr IconGlyph kMap{IconFont::faSolid, 0xF279};
-constexpr IconGlyph kUserSlash{IconFont::faSolid, 0xF506};
-constexpr IconGlyph kFilterOff{IconFont::faSolid, 0xE17B};
 const QColor kBrandFrom(0xFF005DA9);
 const QColor kBrandTo(0xFF00AEEF);
 
@@ -87,7 +82,8 @@ protected:
             g.setPen(QPen(AppTheme::dividerColor(), 1));
             g.drawPath(path);
         }
-        Icons::paint(g, box, kSliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
+        Icons::paint(
+            g, box, Fa::sliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
         if (m_count > 0) {
             const QRectF badge(width() - 18, 0, 16, 16);
             g.setPen(Qt::NoPen);
@@ -130,7 +126,7 @@ protected:
         }
         g.setBrush(brand(circle));
         g.drawEllipse(circle);
-        Icons::paint(g, circle, kMap, Qt::white, 20);
+        Icons::paint(g, circle, Fa::map, Qt::white, 20);
     }
 };
 
@@ -309,7 +305,7 @@ QWidget *DanismanlarView::buildResultRow()
     m_clearFilters = new QToolButton(row);
     m_clearFilters->setObjectName(QStringLiteral("filtreleriTemizle"));
     m_clearFilters->setText(QStringLiteral("Filtreleri temizle"));
-    m_clearFilters->setIcon(Icons::icon(kFilterOff, QColor(0xFFE53935)));
+    m_clearFilters->setIcon(Icons::icon(Fa::filterCircleXmark, QColor(0xFFE53935)));
     m_clearFilters->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_clearFilters->setAutoRaise(true);
     m_clearFilters->setCursor(Qt::PointingHandCursor);
@@ -330,7 +326,7 @@ QWidget *DanismanlarView::buildEmptyState()
     auto *badge = new QLabel(w);
     badge->setFixedSize(72, 72);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setPixmap(Icons::pixmap(kUserSlash, 28, AppTheme::textGray(), devicePixelRatioF()));
+    badge->setPixmap(Icons::pixmap(Fa::userSlash, 28, AppTheme::textGray(), devicePixelRatioF()));
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;")
                              .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12))));
     v->addWidget(badge, 0, Qt::AlignHCenter);

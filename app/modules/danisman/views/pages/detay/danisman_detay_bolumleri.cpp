@@ -22,19 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kUsers{IconFont::faSolid, 0xF0C0};
-constexpr IconGlyph kMedal{IconFont::faSolid, 0xF5A2};
-constexpr IconGlyph kLira{IconFont::faSolid, 0xE2BB};
-constexpr IconGlyph kGlobe{IconFont::faSolid, 0xF0AC};
-constexpr IconGlyph kLanguage{IconFont::faSolid, 0xF1AB};
-constexpr IconGlyph kVenusMars{IconFont::faSolid, 0xF228};
-constexpr IconGlyph kCake{IconFont::faSolid, 0xF1FD};
-constexpr IconGlyph kMessage{IconFont::faRegular, 0xF27A};
-constexpr IconGlyph kExternal{IconFont::faSolid, 0xF35D};
-constexpr IconGlyph kAddressCard{IconFont::faRegular, 0xF2BB};
-constexpr IconGlyph kListCheck{IconFont::faSolid, 0xF0AE};
-constexpr IconGlyph kIdBadge{IconFont::faRegular, 0xF2C1};
-constexpr IconGlyph kBriefcase{IconFont::faSolid, 0xF0B1};
 
 const QColor kBrand(0xFF005DA9);
 
@@ -221,7 +208,8 @@ protected:
             g.drawText(box.adjusted(22, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft, pill);
             right = int(box.left()) - 8;
         } else if (isEnabled()) {
-            Icons::paint(g, QRectF(right - 16, 0, 16, height()), kExternal, m_accent, 12);
+            Icons::paint(
+                g, QRectF(right - 16, 0, 16, height()), Fa::upRightFromSquare, m_accent, 12);
             right -= 24;
         }
         const int left = int(tile.right()) + 12;
@@ -373,7 +361,7 @@ QWidget *DanismanDetayBolum::istatistikler(const DanismanModel &d, QWidget *pare
     h->setContentsMargins(8, 14, 8, 14);
     h->setSpacing(0);
     const std::tuple<IconGlyph, QColor, QString, QString> cells[] = {
-        {kUsers,
+        {Fa::users,
          QColor(0xFF1E88E5),
          QString::number(d.aktifDanisanSayisi),
          QStringLiteral("Danışan")},
@@ -381,11 +369,11 @@ QWidget *DanismanDetayBolum::istatistikler(const DanismanModel &d, QWidget *pare
          QColor(0xFF43A047),
          QString::number(d.tamamlananSeans),
          QStringLiteral("Seans")},
-        {kMedal,
+        {Fa::medal,
          QColor(0xFF8E24AA),
          QString::number(d.deneyimYili) + QStringLiteral(" Yıl"),
          QStringLiteral("Deneyim")},
-        {kLira,
+        {Fa::turkishLiraSign,
          QColor(0xFFFB8C00),
          d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti, false) : QStringLiteral("—"),
          QStringLiteral("Ücret")},
@@ -426,7 +414,7 @@ QWidget *DanismanDetayBolum::hakkinda(const DanismanModel &d, QWidget *parent)
         return nullptr;
     QFrame *card = sectionCard(QStringLiteral("bolumHakkinda"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
-    v->addWidget(sectionHeader(kIdBadge, QStringLiteral("Hakkında"), kBrand, card));
+    v->addWidget(sectionHeader(Fa::idBadge, QStringLiteral("Hakkında"), kBrand, card));
     if (!d.hakkinda.isEmpty())
         v->addWidget(paragraph(d.hakkinda, card));
     if (!d.egitimBilgileri.isEmpty()) {
@@ -443,7 +431,7 @@ QWidget *DanismanDetayBolum::iletisim(const DanismanModel &d, QWidget *parent)
     auto *v = static_cast<QVBoxLayout *>(card->layout());
     v->setSpacing(6);
     v->addWidget(sectionHeader(
-        kAddressCard, QStringLiteral("İletişim Bilgileri"), QColor(0xFF00897B), card));
+        Fa::addressCard, QStringLiteral("İletişim Bilgileri"), QColor(0xFF00897B), card));
     const QString none = QStringLiteral("Belirtilmemiş");
     auto *phone = new ContactTile(Fa::phone,
                                   QColor(0xFF43A047),
@@ -476,7 +464,7 @@ QWidget *DanismanDetayBolum::iletisim(const DanismanModel &d, QWidget *parent)
                                  false,
                                  card));
     if (!d.webSitesi.isEmpty()) {
-        auto *web = new ContactTile(kGlobe,
+        auto *web = new ContactTile(Fa::globe,
                                     QColor(0xFF1E88E5),
                                     QStringLiteral("Web Sitesi"),
                                     d.webSitesi,
@@ -505,8 +493,8 @@ QWidget *DanismanDetayBolum::uzmanliklar(const DanismanModel &d, QWidget *parent
         return nullptr;
     QFrame *card = sectionCard(QStringLiteral("bolumUzmanlik"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
-    v->addWidget(
-        sectionHeader(kListCheck, QStringLiteral("Uzmanlık Alanları"), QColor(0xFFAD1457), card));
+    v->addWidget(sectionHeader(
+        Fa::listCheck, QStringLiteral("Uzmanlık Alanları"), QColor(0xFFAD1457), card));
     QWidget *flow = chipFlow(card, 8);
     for (qsizetype i = 0; i < d.uzmanlikAlanlari.size(); ++i)
         flow->layout()->addWidget(new Chip(d.uzmanlikAlanlari.at(i),
@@ -526,13 +514,13 @@ QWidget *DanismanDetayBolum::detayliBilgiler(const DanismanModel &d, QWidget *pa
         Fa::circleInfo, QStringLiteral("Detaylı Bilgiler"), QColor(0xFF3949AB), card));
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
-    row->addWidget(infoTile(kVenusMars,
+    row->addWidget(infoTile(Fa::venusMars,
                             QColor(0xFF8E24AA),
                             QStringLiteral("Cinsiyet"),
                             cinsiyetEtiketi(d.cinsiyet),
                             card),
                    1);
-    row->addWidget(infoTile(kCake,
+    row->addWidget(infoTile(Fa::cakeCandles,
                             QColor(0xFFF4511E),
                             QStringLiteral("Doğum Tarihi"),
                             dogumTarihiMetni(d.dogumTarihi),
@@ -540,8 +528,8 @@ QWidget *DanismanDetayBolum::detayliBilgiler(const DanismanModel &d, QWidget *pa
                    1);
     v->addLayout(row);
     if (!d.diller.isEmpty()) {
-        v->addWidget(
-            sectionHeader(kLanguage, QStringLiteral("Konuşulan Diller"), QColor(0xFF00897B), card));
+        v->addWidget(sectionHeader(
+            Fa::language, QStringLiteral("Konuşulan Diller"), QColor(0xFF00897B), card));
         auto *w = new QWidget(card);
         w->setObjectName(QStringLiteral("diller"));
         w->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -549,7 +537,7 @@ QWidget *DanismanDetayBolum::detayliBilgiler(const DanismanModel &d, QWidget *pa
         flow->setContentsMargins(0, 0, 0, 0);
         for (const QString &dil : d.diller)
             flow->addWidget(
-                new Chip(dil, kLanguage, {QColor(0xFF00897B), QColor(0xFF4DB6AC)}, false, w));
+                new Chip(dil, Fa::language, {QColor(0xFF00897B), QColor(0xFF4DB6AC)}, false, w));
         v->addWidget(w);
     }
     return card;
@@ -560,7 +548,7 @@ QWidget *DanismanDetayBolum::hizmetTurleri(const DanismanModel &d, QWidget *pare
     QFrame *card = sectionCard(QStringLiteral("bolumHizmet"), parent);
     auto *v = static_cast<QVBoxLayout *>(card->layout());
     v->addWidget(
-        sectionHeader(kBriefcase, QStringLiteral("Hizmet Türleri"), QColor(0xFF1E88E5), card));
+        sectionHeader(Fa::briefcase, QStringLiteral("Hizmet Türleri"), QColor(0xFF1E88E5), card));
     auto *row = new QHBoxLayout;
     row->setSpacing(10);
     row->addWidget(serviceBadge(Fa::video,
@@ -587,7 +575,7 @@ QWidget *DanismanDetayBolum::hizmetTurleri(const DanismanModel &d, QWidget *pare
         auto *h = new QHBoxLayout(fee);
         h->setContentsMargins(14, 12, 14, 12);
         h->setSpacing(12);
-        h->addWidget(iconTile(kLira, green, 40, fee));
+        h->addWidget(iconTile(Fa::turkishLiraSign, green, 40, fee));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
         texts->addWidget(text(QStringLiteral("Seans Ücreti"), 12, 500, AppTheme::textGray(), fee));
@@ -614,7 +602,7 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(12);
     auto *message
-        = new QPushButton(Icons::icon(kMessage, Qt::white), QStringLiteral("Mesaj Gönder"), row);
+        = new QPushButton(Icons::icon(Fa::message, Qt::white), QStringLiteral("Mesaj Gönder"), row);
     message->setObjectName(QStringLiteral("mesajGonder"));
     message->setFixedHeight(52);
     message->setCursor(Qt::PointingHandCursor);

@@ -15,8 +15,6 @@
 #include <cmath>
 
 namespace {
-constexpr IconGlyph kUserSolid{IconFont::faSolid, 0xF007};
-constexpr IconGlyph kVerified{IconFont::faSolid, 0xF058};
 const QColor kBrand(0xFF005DA9);
 } // namespace
 
@@ -95,7 +93,7 @@ void DanismanDetayHeader::paintEvent(QPaintEvent *)
         RoundedImage::paintCover(g, avatar, photo);
         g.restore();
     } else {
-        Icons::paint(g, avatar, kUserSolid, Qt::white, 44);
+        Icons::paint(g, avatar, Fa::userSolid, Qt::white, 44);
     }
 
     // Name and seal
@@ -114,7 +112,7 @@ void DanismanDetayHeader::paintEvent(QPaintEvent *)
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(255, 255, 255, 60));
         g.drawEllipse(badge);
-        Icons::paint(g, badge, kVerified, Qt::white, 14);
+        Icons::paint(g, badge, Fa::circleCheck, Qt::white, 14);
     }
     double y = 218;
     const QString location = m_d.location();

@@ -7,12 +7,12 @@
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
 #include "widgets/app_shell.h"
+#include "widgets/icons/icons.h"
 #include "widgets/map/tile_map_view.h"
 
 #include <QDebug>
@@ -85,7 +85,7 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(accent);
             p.drawEllipse(check);
-            Icons::paint(p, check, DanismanGlyph::check, Qt::white, 10);
+            Icons::paint(p, check, Fa::check, Qt::white, 10);
         }
     }
 
@@ -102,10 +102,10 @@ QLabel *label(const QString &text, int size, int weight, const QColor &color, QW
 
 QList<DanismanHaritaView::Stil> DanismanHaritaView::stiller()
 {
-    return {{MapTiles::standard(), DanismanGlyph::foldedMap},
-            {MapTiles::dark(), DanismanGlyph::moon},
-            {MapTiles::light(), DanismanGlyph::sun},
-            {MapTiles::topographic(), DanismanGlyph::mountain}};
+    return {{MapTiles::standard(), Fa::mapRegular},
+            {MapTiles::dark(), Fa::moon},
+            {MapTiles::light(), Fa::sun},
+            {MapTiles::topographic(), Fa::mountain}};
 }
 
 void DanismanHaritaView::setLoadTimeoutForTests(std::chrono::milliseconds timeout)
@@ -249,7 +249,7 @@ QToolButton *DanismanHaritaView::buildMapStyleButton()
     m_styleButton->setToolTip(QStringLiteral("Harita Stili"));
     m_styleButton->setAccessibleName(QStringLiteral("Harita Stili"));
     m_styleButton->setFixedSize(40, 40);
-    m_styleButton->setIcon(Icons::icon(DanismanGlyph::layers, AppTheme::primary()));
+    m_styleButton->setIcon(Icons::icon(Fa::layerGroup, AppTheme::primary()));
     m_styleButton->setIconSize(QSize(16, 16));
     m_styleButton->setCursor(Qt::PointingHandCursor);
     m_styleButton->setStyleSheet(
@@ -338,13 +338,11 @@ QWidget *DanismanHaritaView::buildMap()
     auto *fabColumn = new QVBoxLayout(m_fabs);
     fabColumn->setContentsMargins(0, 0, 0, 0);
     fabColumn->setSpacing(8);
-    auto *zoomIn = buildMapFab(
-        DanismanGlyph::plus, QStringLiteral("Yakınlaştır"), {kBrand, kLightBlue}, m_fabs);
-    auto *zoomOut = buildMapFab(DanismanGlyph::minus,
-                                QStringLiteral("Uzaklaştır"),
-                                {QColor(0xFF3949AB), QColor(0xFF7986CB)},
-                                m_fabs);
-    auto *home = buildMapFab(DanismanGlyph::crosshairs,
+    auto *zoomIn
+        = buildMapFab(Fa::plus, QStringLiteral("Yakınlaştır"), {kBrand, kLightBlue}, m_fabs);
+    auto *zoomOut = buildMapFab(
+        Fa::minus, QStringLiteral("Uzaklaştır"), {QColor(0xFF3949AB), QColor(0xFF7986CB)}, m_fabs);
+    auto *home = buildMapFab(Fa::crosshairs,
                              QStringLiteral("Türkiye'ye Odaklan"),
                              {QColor(0xFFFB8C00), QColor(0xFFFFC107)},
                              m_fabs);
@@ -367,7 +365,7 @@ QWidget *DanismanHaritaView::buildMap()
     PressScaleButton::Look badge;
     badge.fill = {QColor(0xFF43A047), QColor(0xFF66BB6A)};
     badge.radius = 16;
-    badge.icon = DanismanGlyph::users;
+    badge.icon = Fa::users;
     badge.iconSize = 13;
     badge.font = AppTypography::font(12, 700);
     m_countBadge = new PressScaleButton(badge, m_mapArea);

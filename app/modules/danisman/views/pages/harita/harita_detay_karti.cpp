@@ -3,7 +3,6 @@
 #include "core/navigation/ui_animations.h"
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -11,6 +10,7 @@
 #include "widgets/clamped_label.h"
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
+#include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/plain_scroll_area.h"
 
@@ -107,7 +107,7 @@ protected:
             p.setPen(QPen(AppTheme::surfaceColor(), 2));
             p.setBrush(QColor(0xFF43A047));
             p.drawEllipse(QPointF(53, 11), 10, 10);
-            Icons::paint(p, QRectF(43, 1, 20, 20), DanismanGlyph::check, Qt::white, 10);
+            Icons::paint(p, QRectF(43, 1, 20, 20), Fa::check, Qt::white, 10);
         }
     }
 
@@ -169,13 +169,13 @@ protected:
             const QRectF r(i * 11, 1, 10, 10);
             switch (m_stars[size_t(i)]) {
             case Yildiz::dolu:
-                Icons::paint(p, r, DanismanGlyph::star, kAmber, 9);
+                Icons::paint(p, r, Fa::star, kAmber, 9);
                 break;
             case Yildiz::yarim:
-                Icons::paint(p, r, DanismanGlyph::starHalf, kAmber, 9);
+                Icons::paint(p, r, Fa::starHalfStroke, kAmber, 9);
                 break;
             case Yildiz::bos:
-                Icons::paint(p, r, DanismanGlyph::starEmpty, kAmberLight, 9);
+                Icons::paint(p, r, Fa::starRegular, kAmberLight, 9);
                 break;
             }
         }
@@ -233,7 +233,7 @@ protected:
         p.translate(chevron.center());
         p.rotate(m_angle);
         p.translate(-chevron.center());
-        Icons::paint(p, chevron, DanismanGlyph::chevronDown, AppTheme::textGray(), 10);
+        Icons::paint(p, chevron, Fa::chevronDown, AppTheme::textGray(), 10);
     }
 
 private:
@@ -354,7 +354,7 @@ QWidget *HaritaDetayKarti::header()
     name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     nameRow->addWidget(name);
     if (m_danisman.hesapDogrulama) {
-        auto *tick = new GradientCircle(22, {kBrand, kLightBlue}, DanismanGlyph::check, 11, box);
+        auto *tick = new GradientCircle(22, {kBrand, kLightBlue}, Fa::check, 11, box);
         tick->setObjectName(QStringLiteral("dogrulandiIsareti"));
         nameRow->addWidget(tick);
     }
@@ -380,7 +380,7 @@ QWidget *HaritaDetayKarti::header()
     PressScaleButton::Look look;
     look.fill = {AppTheme::colors().background};
     look.radius = 18;
-    look.icon = DanismanGlyph::xmark;
+    look.icon = Fa::xmark;
     look.iconSize = 14;
     look.foreground = AppTheme::textGray();
     auto *close = new PressScaleButton(look, box);
@@ -510,7 +510,7 @@ QWidget *HaritaDetayKarti::sessionInfo()
             12);
         pillBox->setObjectName(QStringLiteral("ucretPill"));
         pillBox->layout()->setContentsMargins(10, 4, 10, 4);
-        pillBox->layout()->addWidget(glyph(DanismanGlyph::lira, 11, Qt::white, pillBox));
+        pillBox->layout()->addWidget(glyph(Fa::turkishLiraSign, 11, Qt::white, pillBox));
         auto *amount = DanismanPage::text(fee, 12, 800, Qt::white, pillBox);
         amount->setObjectName(QStringLiteral("ucretMetni"));
         pillBox->layout()->addWidget(amount);
@@ -555,7 +555,7 @@ QWidget *HaritaDetayKarti::languages()
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(10);
-    row->addWidget(glyph(DanismanGlyph::language, 14, AppTheme::primary(), frame), 0, Qt::AlignTop);
+    row->addWidget(glyph(Fa::language, 14, AppTheme::primary(), frame), 0, Qt::AlignTop);
     auto *chips = new QWidget(frame);
     auto *flow = new FlowLayout(chips, 6);
     flow->setContentsMargins(0, 0, 0, 0);

@@ -1,10 +1,10 @@
 #include "harita_ogeleri.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
+#include "widgets/icons/icons.h"
 
 #include <QEasingCurve>
 #include <QKeyEvent>
@@ -113,7 +113,7 @@ void AnimatedGradientIcon::paintEvent(QPaintEvent *)
     box.radius = 12;
     box.shadows = {{QColor(76, 175, 80, 70), {0, 3}, 8, 0}};
     BoxPainter::paint(p, tile, box);
-    Icons::paint(p, tile, DanismanGlyph::mapLocation, Qt::white, 20);
+    Icons::paint(p, tile, Fa::mapLocationDot, Qt::white, 20);
 }
 
 PressScaleButton::PressScaleButton(Look look, QWidget *parent)
@@ -433,7 +433,7 @@ void PopInIcon::paintEvent(QPaintEvent *)
     p.setBrush(tint);
     p.drawEllipse(QRectF(rect()));
     // The icon painted through the brand gradient.
-    QPixmap mask = Icons::pixmap(DanismanGlyph::mapLocation, 36, Qt::white, devicePixelRatioF());
+    QPixmap mask = Icons::pixmap(Fa::mapLocationDot, 36, Qt::white, devicePixelRatioF());
     QPixmap painted(mask.size());
     painted.setDevicePixelRatio(mask.devicePixelRatio());
     painted.fill(Qt::transparent);

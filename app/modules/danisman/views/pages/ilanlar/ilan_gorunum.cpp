@@ -17,7 +17,7 @@ struct Bilinen
 const Bilinen kTipler[] = {
     {u"online_gorusme", u"Online Görüşme", Fa::video, 0xFF4FACFE, 0xFF00F2FE},
     {u"yuz_yuze", u"Yüz Yüze", Fa::handshake, 0xFF11998E, 0xFF38EF7D},
-    {u"grup_seansi", u"Grup Seansı", DanismanGlyph::users, 0xFFA18CD1, 0xFFFBC2EB},
+    {u"grup_seansi", u"Grup Seansı", Fa::users, 0xFFA18CD1, 0xFFFBC2EB},
     {u"atolye", u"Atölye", Fa::chalkboardUser, 0xFFF58220, 0xFFFF9800},
 };
 // Unknown kinds on the all-listings page, by card position modulo 6.
@@ -51,13 +51,13 @@ Tip tip(const QString &kod, int position, Kip kip)
     if (kip == Kip::kendi)
         return {kod,
                 ilkKelime(kod),
-                DanismanGlyph::clipboardList,
+                Fa::clipboardList,
                 QColor(0x00, 0x5D, 0xA9),
                 QColor(0x00, 0xAE, 0xEF)};
     const auto &pair = kKonumPaleti[std::max(0, position) % 6];
     return {kod,
             ilkKelime(kod),
-            DanismanGlyph::clipboardList,
+            Fa::clipboardList,
             QColor::fromRgba(pair[0]),
             QColor::fromRgba(pair[1])};
 }
@@ -75,10 +75,9 @@ Durum durum(const QString &kod, Kip kip)
         return {etiket, Fa::circleCheck, green, green};
     }
     if (kip == Kip::kendi)
-        return {
-            etiket, DanismanGlyph::circlePause, QColor(0xFF, 0xC1, 0x07), QColor(0xFF, 0x98, 0x00)};
+        return {etiket, Fa::circlePause, QColor(0xFF, 0xC1, 0x07), QColor(0xFF, 0x98, 0x00)};
     const QColor amber = AppTheme::isDark() ? QColor(0xFF, 0xCA, 0x28) : QColor(0xFF, 0xC1, 0x07);
-    return {etiket, DanismanGlyph::circlePause, amber, amber};
+    return {etiket, Fa::circlePause, amber, amber};
 }
 
 QString sureMetni(qint64 sure)

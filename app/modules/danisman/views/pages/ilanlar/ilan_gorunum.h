@@ -1,6 +1,5 @@
 #pragma once
 
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "widgets/icons/icons.h"
 
 #include <QColor>
@@ -40,9 +39,3 @@ QString sureMetni(qint64 sure);
 QLinearGradient
 gradient(const QRectF &rect, const QColor &from, const QColor &to, bool diagonal = true);
 } // namespace IlanGorunum
-
-// Glyphs of the listing pages beyond the shared sets.
-namespace IlanGlyph {
-inline constexpr IconGlyph sortDown{IconFont::faSolid, 0xF884};
-inline constexpr IconGlyph filter{IconFont::faSolid, 0xF0B0};
-} // namespace IlanGlyph

@@ -235,7 +235,7 @@ IlanKartDelegate::figurler(const DanismanIlanModel &i, int row, Kip kip)
     QList<Figur> out{
         {QStringLiteral("Ücret"),
          IlanTipleri::fiyatMetni(i.fiyat),
-         DanismanGlyph::lira,
+         Fa::turkishLiraSign,
          QColor(0x2E, 0x7D, 0x32),
          QColor(0x66, 0xBB, 0x6A)},
         {QStringLiteral("Dakika"),
@@ -248,7 +248,7 @@ IlanKartDelegate::figurler(const DanismanIlanModel &i, int row, Kip kip)
     if (i.ilanTipi == u"grup_seansi" || i.ilanTipi == u"atolye")
         out.append({QStringLiteral("Max Kişi"),
                     QString::number(i.maxKatilimci),
-                    DanismanGlyph::users,
+                    Fa::users,
                     QColor(0xAD, 0x14, 0x57),
                     QColor(0xF4, 0x8F, 0xB1)});
     return out;
@@ -499,7 +499,7 @@ void IlanKartDelegate::paintBas(QPainter &g,
     g.rotate(180.0 * oran);
     Icons::paint(g,
                  QRectF(-8, -8, 16, 16),
-                 DanismanGlyph::chevronDown,
+                 Fa::chevronDown,
                  oran > 0.5 ? tip.from : AppTheme::textGray(),
                  11);
     g.restore();
@@ -579,12 +579,12 @@ void IlanKartDelegate::paintAcik(QPainter &g,
         icon = Fa::circleInfo;
     } else if (i.isAktif()) {
         text = QStringLiteral("Pasife Al");
-        icon = DanismanGlyph::pause;
+        icon = Fa::pause;
         from = QColor(0xFF, 0xC1, 0x07);
         to = QColor(0xFF, 0x98, 0x00);
     } else {
         text = QStringLiteral("Aktif Yap");
-        icon = DanismanGlyph::play;
+        icon = Fa::play;
         from = QColor(0x11, 0x99, 0x8E);
         to = QColor(0x38, 0xEF, 0x7D);
     }
@@ -610,7 +610,7 @@ void IlanKartDelegate::paintAcik(QPainter &g,
         g.setPen(QPen(withOpacity(red, 0.3), 1));
         g.setBrush(Qt::NoBrush);
         g.drawPath(border);
-        Icons::paint(g, sil, DanismanGlyph::trash, red, 15);
+        Icons::paint(g, sil, Fa::trashCan, red, 15);
     }
     g.restore();
 }

@@ -69,8 +69,7 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     auto *head = new QHBoxLayout;
     head->setSpacing(10);
     auto *icon = new QLabel(this);
-    icon->setPixmap(
-        Icons::pixmap(DanismanGlyph::plus, 18, QColor(0x00, 0x5D, 0xA9), devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::plus, 18, QColor(0x00, 0x5D, 0xA9), devicePixelRatioF()));
     head->addWidget(icon);
     auto *title = new QLabel(QStringLiteral("Yeni İlan Oluştur"), this);
     title->setFont(AppTypography::font(18, 700));
@@ -203,8 +202,7 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
             .arg(AppTheme::css(AppTheme::textGray())));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     actions->addWidget(cancel);
-    m_publish = new BusyButton(
-        Icons::icon(DanismanGlyph::check, Qt::white), QStringLiteral("Yayınla"), this);
+    m_publish = new BusyButton(Icons::icon(Fa::check, Qt::white), QStringLiteral("Yayınla"), this);
     m_publish->setObjectName(QStringLiteral("yayinla"));
     m_publish->setSolidColor(QColor(0x00, 0x5D, 0xA9), 42);
     m_publish->setDefault(true);

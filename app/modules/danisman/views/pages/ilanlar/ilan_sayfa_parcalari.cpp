@@ -179,8 +179,7 @@ void FiltreButonu::paintEvent(QPaintEvent *)
         g.setPen(QPen(AppTheme::dividerColor(), 1));
         g.drawPath(path);
     }
-    Icons::paint(
-        g, box, DanismanGlyph::sliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
+    Icons::paint(g, box, Fa::sliders, m_count > 0 ? QColor(Qt::white) : AppTheme::textGray(), 16);
     if (m_count > 0) {
         const QRectF badge(width() - 18, 0, 16, 16);
         g.setPen(Qt::NoPen);
@@ -261,7 +260,7 @@ QAbstractButton *filtreleriTemizle(QWidget *parent)
     auto *b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("filtreleriTemizle"));
     b->setText(QStringLiteral("Filtreleri temizle"));
-    b->setIcon(Icons::icon(DanismanGlyph::filterOff, QColor(0xE5, 0x39, 0x35)));
+    b->setIcon(Icons::icon(Fa::filterCircleXmark, QColor(0xE5, 0x39, 0x35)));
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -342,7 +341,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     auto *tile = new QLabel(header);
     tile->setFixedSize(44, 44);
     tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(Icons::pixmap(DanismanGlyph::sliders, 20, Qt::white, devicePixelRatioF()));
+    tile->setPixmap(Icons::pixmap(Fa::sliders, 20, Qt::white, devicePixelRatioF()));
     tile->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.2); border-radius: 12px;"));
     hh->addWidget(tile);
     auto *titles = new QVBoxLayout;
@@ -352,7 +351,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     hh->addLayout(titles, 1);
     auto *kapat = new QToolButton(header);
     kapat->setObjectName(QStringLiteral("sheetKapat"));
-    kapat->setIcon(Icons::icon(DanismanGlyph::xmark, Qt::white));
+    kapat->setIcon(Icons::icon(Fa::xmark, Qt::white));
     kapat->setToolTip(QStringLiteral("Kapat"));
     kapat->setAccessibleName(QStringLiteral("Kapat"));
     kapat->setFixedSize(36, 36);
@@ -420,7 +419,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     auto *fh = new QHBoxLayout(footer);
     fh->setContentsMargins(20, 10, 20, 20);
     fh->setSpacing(10);
-    m_clear = new FooterButton(QStringLiteral("Temizle"), DanismanGlyph::undo, {}, footer);
+    m_clear = new FooterButton(QStringLiteral("Temizle"), Fa::rotateLeft, {}, footer);
     m_clear->setObjectName(QStringLiteral("sheetTemizle"));
     connect(m_clear, &QAbstractButton::clicked, this, [this] {
         m_config.clear();
@@ -428,7 +427,7 @@ FiltreSheet::FiltreSheet(QWidget *window, Config config)
     });
     fh->addWidget(m_clear, 2);
     m_apply = new FooterButton(
-        QStringLiteral("Filtreleri Uygula"), DanismanGlyph::check, m_config.gradient, footer);
+        QStringLiteral("Filtreleri Uygula"), Fa::check, m_config.gradient, footer);
     m_apply->setObjectName(QStringLiteral("sheetUygula"));
     connect(m_apply, &QAbstractButton::clicked, this, [this] {
         m_config.apply();

@@ -40,7 +40,7 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
         {QStringLiteral("Tümü"), QStringLiteral("Tümü"), {}, grey, greyTo},
         {QStringLiteral("Psikoloji"),
          QStringLiteral("Psikoloji"),
-         DanismanGlyph::brain,
+         Fa::brain,
          QColor(0x7B, 0x1F, 0xA2),
          QColor(0xCE, 0x93, 0xD8)},
         {QStringLiteral("Eğitim"),
@@ -55,12 +55,12 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
          QColor(0xFF, 0xB7, 0x4D)},
         {QStringLiteral("Aile"),
          QStringLiteral("Aile"),
-         DanismanGlyph::family,
+         Fa::peopleRoof,
          QColor(0xAD, 0x14, 0x57),
          QColor(0xF4, 0x8F, 0xB1)},
         {QStringLiteral("Kişisel Gelişim"),
          QStringLiteral("Kişisel Gelişim"),
-         DanismanGlyph::seedling,
+         Fa::seedling,
          QColor(0x00, 0x69, 0x5C),
          QColor(0x4D, 0xB6, 0xAC)},
     };
@@ -75,7 +75,7 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
         {QStringLiteral("Varsayılan"), QStringLiteral("varsayilan"), {}, grey, greyTo},
         {QStringLiteral("Fiyata Göre"),
          QStringLiteral("fiyat"),
-         DanismanGlyph::lira,
+         Fa::turkishLiraSign,
          QColor(0x2E, 0x7D, 0x32),
          QColor(0x66, 0xBB, 0x6A)},
         {QStringLiteral("Süreye Göre"),
@@ -84,9 +84,9 @@ QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
          QColor(0xE6, 0x51, 0x00),
          QColor(0xFF, 0x8F, 0x00)},
     };
-    return {{QStringLiteral("Kategori"), DanismanGlyph::layerGroup, kategoriler},
-            {QStringLiteral("İlan Tipi"), DanismanGlyph::clipboardList, tipler},
-            {QStringLiteral("Sıralama"), IlanGlyph::sortDown, siralar}};
+    return {{QStringLiteral("Kategori"), Fa::layerGroup, kategoriler},
+            {QStringLiteral("İlan Tipi"), Fa::clipboardList, tipler},
+            {QStringLiteral("Sıralama"), Fa::arrowDownShortWide, siralar}};
 }
 } // namespace
 
@@ -105,7 +105,7 @@ IlanlarView::IlanlarView(QWidget *parent)
     m_govde = new IlanListeGovdesi(IlanGorunum::Kip::genel, 6, this);
     QWidget *searchRow = buildSearchRow();
     m_govde->addUstSatir(searchRow, 4);
-    m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList,
+    m_empty = IlanSayfa::bosDurum(Fa::clipboardList,
                                   QStringLiteral("İlan bulunamadı"),
                                   QStringLiteral("Arama veya filtre kriterlerinizi değiştirin"),
                                   nullptr,

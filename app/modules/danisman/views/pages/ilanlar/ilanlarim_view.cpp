@@ -57,14 +57,14 @@ IlanlarimView::IlanlarimView(bool showShell, QWidget *parent)
     m_stats = buildStatsRow();
     m_govde->addUstSatir(m_stats, 4);
 
-    m_empty = IlanSayfa::bosDurum(DanismanGlyph::clipboardList,
+    m_empty = IlanSayfa::bosDurum(Fa::clipboardList,
                                   QStringLiteral("Henüz ilan oluşturmadınız"),
                                   QString(),
                                   &m_emptyHint,
                                   m_govde);
     m_empty->setObjectName(QStringLiteral("bosDurum"));
     m_govde->addDurum(m_empty);
-    m_filterEmpty = IlanSayfa::bosDurum(DanismanGlyph::filterOff,
+    m_filterEmpty = IlanSayfa::bosDurum(Fa::filterCircleXmark,
                                         QStringLiteral("Filtre sonucu ilan yok"),
                                         QStringLiteral("Filtre kriterlerinizi değiştirin"),
                                         nullptr,
@@ -118,8 +118,7 @@ QWidget *IlanlarimView::buildHeaderRow()
     auto *row = new QWidget(m_govde);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    m_yeni = new BusyButton(
-        Icons::icon(DanismanGlyph::plus, Qt::white), QStringLiteral("Yeni İlan"), row);
+    m_yeni = new BusyButton(Icons::icon(Fa::plus, Qt::white), QStringLiteral("Yeni İlan"), row);
     m_yeni->setObjectName(QStringLiteral("yeniIlan"));
     m_yeni->setSolidColor(kBlue, 46);
     m_yeni->setMinimumWidth(140);
@@ -174,13 +173,10 @@ QWidget *IlanlarimView::buildStatsRow()
     m_aktif = cell(
         Fa::circleCheck, kGreen, kGreenTo, QStringLiteral("Aktif"), QStringLiteral("aktifSayisi"));
     divider();
-    m_pasif = cell(DanismanGlyph::circlePause,
-                   kAmber,
-                   kAmberTo,
-                   QStringLiteral("Pasif"),
-                   QStringLiteral("pasifSayisi"));
+    m_pasif = cell(
+        Fa::circlePause, kAmber, kAmberTo, QStringLiteral("Pasif"), QStringLiteral("pasifSayisi"));
     divider();
-    m_toplam = cell(DanismanGlyph::fileLines,
+    m_toplam = cell(Fa::fileLinesRegular,
                     kBlue,
                     kBlueTo,
                     QStringLiteral("Toplam"),
@@ -240,23 +236,16 @@ void IlanlarimView::openFilterSheet()
     config.title = QStringLiteral("İlan Filtresi");
     config.subtitle = QStringLiteral("İlanlarınızı duruma göre filtreleyin");
     config.gradient = {kBlue, kBlueTo};
-    config.bolumler = {{QStringLiteral("İlan Durumu"),
-                        IlanGlyph::filter,
-                        {Chip{QStringLiteral("Tümü"),
-                              QString(),
-                              {},
-                              QColor(0x60, 0x7D, 0x8B),
-                              QColor(0x90, 0xA4, 0xAE)},
-                         Chip{QStringLiteral("Aktif"),
-                              QStringLiteral("aktif"),
-                              DanismanGlyph::check,
-                              kGreen,
-                              kGreenTo},
-                         Chip{QStringLiteral("Pasif"),
-                              QStringLiteral("pasif"),
-                              DanismanGlyph::pause,
-                              kAmber,
-                              kAmberTo}}}};
+    config.bolumler
+        = {{QStringLiteral("İlan Durumu"),
+            Fa::filter,
+            {Chip{QStringLiteral("Tümü"),
+                  QString(),
+                  {},
+                  QColor(0x60, 0x7D, 0x8B),
+                  QColor(0x90, 0xA4, 0xAE)},
+             Chip{QStringLiteral("Aktif"), QStringLiteral("aktif"), Fa::check, kGreen, kGreenTo},
+             Chip{QStringLiteral("Pasif"), QStringLiteral("pasif"), Fa::pause, kAmber, kAmberTo}}}};
     config.value = [this](int) {
         return m_selectedDurum;
     };
@@ -326,7 +315,7 @@ void IlanlarimView::showDeleteDialog(qint64 id, const QString &baslik)
                             window(),
                             QStringLiteral("İptal"),
                             QColor(0xE5, 0x39, 0x35));
-    dialog->setTitleIcon(DanismanGlyph::trash, QColor(0xE5, 0x39, 0x35));
+    dialog->setTitleIcon(Fa::trashCan, QColor(0xE5, 0x39, 0x35));
     dialog->setObjectName(QStringLiteral("ilanSilDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto controller = m_controller;

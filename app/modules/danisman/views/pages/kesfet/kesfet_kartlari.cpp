@@ -1,13 +1,13 @@
 #include "kesfet_kartlari.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
+#include "widgets/icons/icons.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -47,7 +47,7 @@ const QList<TrendKonu> &trendKonular()
          g(0xF093FB, 0xF5576C)},
         {QStringLiteral("Aile İçi İletişim"),
          QStringLiteral("Aile"),
-         DanismanGlyph::family,
+         Fa::peopleRoof,
          g(0x4FACFE, 0x00F2FE)},
     };
     return list;
@@ -56,10 +56,10 @@ const QList<TrendKonu> &trendKonular()
 const QList<Kategori> &kategoriler()
 {
     static const QList<Kategori> list{
-        {DanismanGlyph::brain, QStringLiteral("Psikoloji"), g(0x667EEA, 0x764BA2)},
+        {Fa::brain, QStringLiteral("Psikoloji"), g(0x667EEA, 0x764BA2)},
         {Fa::graduationCap, QStringLiteral("Eğitim"), g(0x11998E, 0x38EF7D)},
         {Fa::briefcase, QStringLiteral("Kariyer"), g(0xF58220, 0xFF9800)},
-        {DanismanGlyph::family, QStringLiteral("Aile"), g(0xA18CD1, 0xFBC2EB)},
+        {Fa::peopleRoof, QStringLiteral("Aile"), g(0xA18CD1, 0xFBC2EB)},
         {Fa::child, QStringLiteral("Çocuk"), g(0x4FACFE, 0x00F2FE)},
         {Fa::heart, QStringLiteral("İlişki"), g(0xF5576C, 0xF093FB)},
     };
@@ -103,10 +103,10 @@ struct EtiketGorunumu
     QRgb to;
 };
 const EtiketGorunumu kEtiketler[] = {
-    {u"Psikoloji", DanismanGlyph::brain, 0x667EEA, 0x764BA2},
+    {u"Psikoloji", Fa::brain, 0x667EEA, 0x764BA2},
     {u"Eğitim", Fa::graduationCap, 0x11998E, 0x38EF7D},
     {u"Kariyer", Fa::briefcase, 0xF58220, 0xFF9800},
-    {u"Aile", DanismanGlyph::family, 0xA18CD1, 0xFBC2EB},
+    {u"Aile", Fa::peopleRoof, 0xA18CD1, 0xFBC2EB},
     {u"Çocuk", Fa::child, 0x4FACFE, 0x00F2FE},
     {u"Online", Fa::video, 0x00897B, 0x4DB6AC},
     {u"Yüz Yüze", Fa::handshake, 0x5C6BC0, 0x7986CB},

@@ -1,12 +1,12 @@
 #include "kesfet_populer_kart.h"
 
 #include "core/navigation/ui_animations.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/elided_label.h"
 #include "widgets/flow_layout.h"
+#include "widgets/icons/icons.h"
 
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
@@ -83,7 +83,7 @@ protected:
         p.translate(-14, -14);
         Icons::paint(p,
                      QRectF(rect()),
-                     DanismanGlyph::chevronDown,
+                     Fa::chevronDown,
                      open > 0.5 ? m_gradient.from : AppTheme::textGray(),
                      11);
     }
@@ -153,7 +153,7 @@ PopulerKart::PopulerKart(const PopulerDanisman &danisman, QWidget *parent)
     spec->setColor(danisman.gradient.from);
     texts->addWidget(spec);
     row->addLayout(texts, 1);
-    auto *rating = DanismanPage::chip(DanismanGlyph::star,
+    auto *rating = DanismanPage::chip(Fa::star,
                                       birOndalik(danisman.rating),
                                       11,
                                       800,
@@ -203,7 +203,7 @@ QWidget *PopulerKart::buildDetails()
                                 .arg(AppTheme::css(AppTheme::dividerColor())));
         figureRow->addWidget(line);
     };
-    figureRow->addWidget(figure(DanismanGlyph::star,
+    figureRow->addWidget(figure(Fa::star,
                                 {QColor(0xFFFFA000), QColor(0xFFFFD54F)},
                                 birOndalik(m_danisman.rating),
                                 QStringLiteral("Puan"),
@@ -217,7 +217,7 @@ QWidget *PopulerKart::buildDetails()
                                 figures),
                          1);
     separator();
-    figureRow->addWidget(figure(DanismanGlyph::checkDouble,
+    figureRow->addWidget(figure(Fa::checkDouble,
                                 {QColor(0xFF2E7D32), QColor(0xFF66BB6A)},
                                 QString::number(m_danisman.seans),
                                 QStringLiteral("Seans"),

@@ -3,11 +3,11 @@
 #include "core/navigation/ui_animations.h"
 #include "core/responsive/app_breakpoints.h"
 #include "kesfet_populer_kart.h"
-#include "modules/danisman/views/danisman_glyphs.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
+#include "widgets/icons/icons.h"
 #include "widgets/plain_scroll_area.h"
 
 #include <QEasingCurve>
@@ -76,8 +76,7 @@ QString scrollBars()
         Qt::transparent, AppTheme::dividerColor(), AppTheme::textLight(), AppTheme::textGray());
 }
 
-const IconGlyph kTitleIcons[]
-    = {DanismanGlyph::fire, DanismanGlyph::layerGroup, DanismanGlyph::star};
+const IconGlyph kTitleIcons[] = {Fa::fire, Fa::layerGroup, Fa::star};
 } // namespace
 
 KesfetView::KesfetView(QWidget *parent)

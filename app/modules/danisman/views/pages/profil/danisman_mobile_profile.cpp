@@ -446,14 +446,13 @@ void DanismanMobileProfile::build(bool animate)
         inner->addWidget(animatedItem(edu, 350, animate));
     }
     if (!m_user.diller.isEmpty()) {
-        QFrame *langs
-            = mobileSection(ProfilUi::language, QStringLiteral("Konuşulan Diller"), m_body);
+        QFrame *langs = mobileSection(Fa::language, QStringLiteral("Konuşulan Diller"), m_body);
         auto *chips = new QWidget(langs);
         chips->setObjectName(QStringLiteral("dilCipleri"));
         auto *flow = new FlowLayout(chips, 8);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const QString &dil : m_user.diller)
-            flow->addWidget(cip(ProfilUi::language, dil, AppTheme::primary(), chips));
+            flow->addWidget(cip(Fa::language, dil, AppTheme::primary(), chips));
         langs->layout()->addWidget(chips);
         inner->addWidget(animatedItem(langs, 400, animate));
     }
@@ -477,7 +476,7 @@ QWidget *DanismanMobileProfile::header(QWidget *parent)
     AvatarCircle::Style style;
     style.diameter = 96;
     style.fill = QColor(255, 255, 255, 45);
-    style.glyph = person;
+    style.glyph = Fa::userSolid;
     style.icon = Qt::white;
     style.ring = QColor(255, 255, 255, 150);
     style.ringWidth = 3;
@@ -495,7 +494,7 @@ QWidget *DanismanMobileProfile::header(QWidget *parent)
     if (m_user.hesapDogrulama) {
         auto *badge = new QLabel(head);
         badge->setObjectName(QStringLiteral("dogrulanmisRozet"));
-        badge->setPixmap(Icons::pixmap(verified, 20, Qt::white, devicePixelRatioF()));
+        badge->setPixmap(Icons::pixmap(MaterialIcon::verified, 20, Qt::white, devicePixelRatioF()));
         nameRow->addWidget(badge);
     }
     nameRow->addStretch(1);
@@ -528,9 +527,9 @@ QWidget *DanismanMobileProfile::stats(QWidget *parent)
         QString value;
         QString label;
     } items[]
-        = {{ProfilUi::users, QString::number(m_user.aktifDanisanSayisi), QStringLiteral("Danışan")},
+        = {{Fa::users, QString::number(m_user.aktifDanisanSayisi), QStringLiteral("Danışan")},
            {Fa::calendarCheck, QString::number(m_user.tamamlananSeans), QStringLiteral("Seans")},
-           {ProfilUi::award,
+           {Fa::award,
             QString::number(m_user.deneyimYili) + QStringLiteral(" Yıl"),
             QStringLiteral("Deneyim")}};
     const AppColors &colors = AppTheme::colors();
@@ -580,15 +579,15 @@ QWidget *DanismanMobileProfile::infoSection(QWidget *parent)
     column->addWidget(
         gradientInfoTile(Fa::locationDot, QStringLiteral("İl / İlçe"), m_user.location(), frame));
     column->addWidget(gradientInfoTile(
-        ProfilUi::venusMars, QStringLiteral("Cinsiyet"), cinsiyetMetni(m_user.cinsiyet), frame));
+        Fa::venusMars, QStringLiteral("Cinsiyet"), cinsiyetMetni(m_user.cinsiyet), frame));
     if (m_user.dogumTarihi && !m_user.dogumTarihi->isEmpty())
-        column->addWidget(gradientInfoTile(ProfilUi::cake,
+        column->addWidget(gradientInfoTile(Fa::cakeCandles,
                                            QStringLiteral("Doğum Tarihi"),
                                            tarihMetni(*m_user.dogumTarihi),
                                            frame));
     if (!m_user.webSitesi.isEmpty())
-        column->addWidget(gradientInfoTile(
-            ProfilUi::globe, QStringLiteral("Web Sitesi"), m_user.webSitesi, frame));
+        column->addWidget(
+            gradientInfoTile(Fa::globe, QStringLiteral("Web Sitesi"), m_user.webSitesi, frame));
     if (!m_user.calismaSaatleri.isEmpty())
         column->addWidget(gradientInfoTile(
             Fa::clock, QStringLiteral("Çalışma Saatleri"), m_user.calismaSaatleri, frame));
@@ -603,8 +602,7 @@ QWidget *DanismanMobileProfile::expertiseSection(QWidget *parent)
         m_user.uzmanlikAlanlari);
     if (chips.isEmpty())
         return nullptr;
-    QFrame *frame
-        = mobileSection(DanismanGlyph::brain, QStringLiteral("Uzmanlık Alanları"), parent);
+    QFrame *frame = mobileSection(Fa::brain, QStringLiteral("Uzmanlık Alanları"), parent);
     frame->setObjectName(QStringLiteral("uzmanlikKarti"));
     frame->setStyleSheet(QStringLiteral("#uzmanlikKarti { background: %1; border: 1px solid %2; "
                                         "border-radius: 16px; }")
@@ -631,7 +629,7 @@ QWidget *DanismanMobileProfile::menu(QWidget *parent)
         IconGlyph icon;
         const char *title;
         const char *subtitle;
-    } rows[] = {{ProfilUi::gear, "Ayarlar", "Hesap ayarlarını yönet"},
+    } rows[] = {{Fa::gear, "Ayarlar", "Hesap ayarlarını yönet"},
                 {Fa::shield, "Güvenlik", "Şifre ve güvenlik ayarları"},
                 {Fa::bell, "Bildirimler", "Bildirim tercihlerini ayarla"}};
     for (const auto &r : rows)
@@ -642,7 +640,7 @@ QWidget *DanismanMobileProfile::menu(QWidget *parent)
                                        settings,
                                        frame));
     column->addWidget(new MenuTile(
-        ProfilUi::signOut,
+        Fa::rightFromBracket,
         QStringLiteral("Çıkış Yap"),
         QStringLiteral("Hesabından çıkış yap"),
         true,

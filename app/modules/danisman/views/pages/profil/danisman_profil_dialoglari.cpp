@@ -22,12 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kSearch{IconFont::faSolid, 0xF002};
-constexpr IconGlyph kSearchOff{IconFont::material, 0xEA76};
-constexpr IconGlyph kTick{IconFont::faSolid, 0xF058};
-constexpr IconGlyph kCircle{IconFont::faRegular, 0xF111};
-constexpr IconGlyph kXmark{IconFont::faSolid, 0xF00D};
-constexpr IconGlyph kEnvelope{IconFont::faRegular, 0xF0E0};
 
 QWidget *hostWindow()
 {
@@ -92,11 +86,12 @@ UzmanlikEkleDialog::UzmanlikEkleDialog(std::shared_ptr<DanismanProfileController
     m_search = new QLineEdit(content);
     m_search->setObjectName(QStringLiteral("uzmanlikAra"));
     m_search->setPlaceholderText(QStringLiteral("Uzmanlık alanı ara..."));
-    m_search->addAction(Icons::icon(kSearch, colors.textMuted), QLineEdit::LeadingPosition);
+    m_search->addAction(Icons::icon(Fa::magnifyingGlass, colors.textMuted),
+                        QLineEdit::LeadingPosition);
     m_search->setMinimumHeight(40);
     m_clear = new QToolButton(m_search);
     m_clear->setObjectName(QStringLiteral("uzmanlikTemizle"));
-    m_clear->setIcon(Icons::icon(kXmark, colors.textMuted));
+    m_clear->setIcon(Icons::icon(Fa::xmark, colors.textMuted));
     m_clear->setToolTip(QStringLiteral("Temizle"));
     m_clear->setAccessibleName(QStringLiteral("Temizle"));
     m_clear->setCursor(Qt::PointingHandCursor);
@@ -125,7 +120,7 @@ UzmanlikEkleDialog::UzmanlikEkleDialog(std::shared_ptr<DanismanProfileController
     auto *selected = new QHBoxLayout(m_selectedBox);
     selected->setContentsMargins(12, 8, 12, 8);
     auto *tick = new QLabel(m_selectedBox);
-    tick->setPixmap(Icons::pixmap(kTick, 16, blue, devicePixelRatioF()));
+    tick->setPixmap(Icons::pixmap(Fa::circleCheck, 16, blue, devicePixelRatioF()));
     selected->addWidget(tick);
     m_selectedText = DanismanPage::text({}, 14, 700, blue, m_selectedBox);
     m_selectedText->setWordWrap(true);
@@ -149,7 +144,8 @@ UzmanlikEkleDialog::UzmanlikEkleDialog(std::shared_ptr<DanismanProfileController
     auto *empty = new QVBoxLayout(m_empty);
     empty->addStretch(1);
     auto *off = new QLabel(m_empty);
-    off->setPixmap(Icons::pixmap(kSearchOff, 40, colors.textMuted, devicePixelRatioF()));
+    off->setPixmap(
+        Icons::pixmap(MaterialIcon::searchOff, 40, colors.textMuted, devicePixelRatioF()));
     empty->addWidget(off, 0, Qt::AlignCenter);
     empty->addWidget(DanismanPage::text(
                          QStringLiteral("Sonuç bulunamadı"), 15, 700, colors.textPrimary, m_empty),
@@ -235,8 +231,8 @@ void UzmanlikEkleDialog::refresh()
             m_list->addItem(name);
     }
     const qreal dpr = devicePixelRatioF();
-    const QIcon tick(Icons::pixmap(kTick, 16, blue, dpr));
-    const QIcon circle(Icons::pixmap(kCircle, 16, muted, dpr));
+    const QIcon tick(Icons::pixmap(Fa::circleCheck, 16, blue, dpr));
+    const QIcon circle(Icons::pixmap(Fa::circle, 16, muted, dpr));
     for (int i = 0; i < m_list->count(); ++i) {
         QListWidgetItem *item = m_list->item(i);
         item->setIcon(item->text() == m_secilen ? tick : circle);
@@ -262,7 +258,7 @@ EmailDogrulamaDialog::EmailDogrulamaDialog(std::shared_ptr<DanismanProfileContro
     column->setSpacing(14);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::pixmap(kEnvelope, 22, blue, devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::envelope, 22, blue, devicePixelRatioF()));
     head->addWidget(icon);
     head->addWidget(
         DanismanPage::text(QStringLiteral("E-posta Doğrulama"), 18, 800, colors.textPrimary, this));
@@ -435,7 +431,7 @@ QDialog *emailAdresi(const std::shared_ptr<DanismanProfileController> &controlle
     field->setObjectName(QStringLiteral("emailAdresiAlani"));
     field->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     field->setPlaceholderText(QStringLiteral("ornek@eposta.com"));
-    field->addAction(Icons::icon(kEnvelope, colors.textMuted), QLineEdit::LeadingPosition);
+    field->addAction(Icons::icon(Fa::envelope, colors.textMuted), QLineEdit::LeadingPosition);
     field->setMinimumHeight(40);
     DanismanProfileController *c = controller.get();
     field->setText(c->emailController());

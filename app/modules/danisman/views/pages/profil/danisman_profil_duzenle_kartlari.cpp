@@ -35,10 +35,6 @@ QString css(const QColor &c)
     return AppTheme::css(c);
 }
 
-constexpr IconGlyph kInfo{IconFont::faSolid, 0xF05A};
-constexpr IconGlyph kImage{IconFont::faRegular, 0xF03E};
-constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
-
 class UniversiteSatiri : public TapTarget
 {
 public:
@@ -60,7 +56,7 @@ public:
         row->setSpacing(10);
         auto *icon = new QLabel(this);
         icon->setPixmap(
-            Icons::pixmap(ProfilUi::university, 16, DanismanUi::blue(), devicePixelRatioF()));
+            Icons::pixmap(Fa::buildingColumns, 16, DanismanUi::blue(), devicePixelRatioF()));
         row->addWidget(icon);
         const bool empty = text.isEmpty();
         m_text = DanismanPage::text(empty ? QStringLiteral("Üniversite seçin") : text,
@@ -74,7 +70,8 @@ public:
         m_full = empty ? m_text->text() : text;
         row->addWidget(m_text, 1);
         auto *chevron = new QLabel(this);
-        chevron->setPixmap(Icons::pixmap(kChevronDown, 12, colors.textMuted, devicePixelRatioF()));
+        chevron->setPixmap(
+            Icons::pixmap(Fa::chevronDown, 12, colors.textMuted, devicePixelRatioF()));
         row->addWidget(chevron);
     }
 
@@ -150,7 +147,7 @@ private:
             setPixmap({});
             auto *column = new QVBoxLayout(this);
             auto *icon = new QLabel(this);
-            icon->setPixmap(Icons::pixmap(kImage, 40, colors.textMuted, devicePixelRatioF()));
+            icon->setPixmap(Icons::pixmap(Fa::image, 40, colors.textMuted, devicePixelRatioF()));
             column->addWidget(icon, 0, Qt::AlignCenter);
             auto *text = DanismanPage::text(
                 QStringLiteral("Görsel yüklenemedi"), 14, 600, colors.textMuted, this);
@@ -223,7 +220,7 @@ QWidget *DanismanProfilDuzenleView::ekBilgilerCard(QWidget *parent)
     row->setSpacing(12);
     row->addWidget(formField(c->webSitesiController,
                              QStringLiteral("Web Sitesi"),
-                             ProfilUi::globe,
+                             Fa::globe,
                              QStringLiteral("https://..."),
                              QStringLiteral("webSitesiAlani"),
                              frame));
@@ -261,7 +258,7 @@ QWidget *DanismanProfilDuzenleView::ekBilgilerCard(QWidget *parent)
                 chip->setChecked(on);
                 chip->setCursor(Qt::PointingHandCursor);
                 if (on)
-                    chip->setIcon(Icons::icon(DanismanGlyph::check, Qt::white));
+                    chip->setIcon(Icons::icon(Fa::check, Qt::white));
                 chip->setMinimumHeight(32);
                 chip->setStyleSheet(
                     on ? QStringLiteral(
@@ -292,7 +289,7 @@ QWidget *DanismanProfilDuzenleView::belgelerCard(const DanismanModel &u, QWidget
     QFrame *frame = card(parent, QStringLiteral("belgelerKarti"));
     auto *column = static_cast<QVBoxLayout *>(frame->layout());
     DanismanProfileController *c = m_controller.get();
-    column->addWidget(sectionTitle(ProfilUi::fileLines, QStringLiteral("Belgeler"), frame));
+    column->addWidget(sectionTitle(Fa::fileLinesRegular, QStringLiteral("Belgeler"), frame));
     column->addWidget(
         help(QStringLiteral("PDF veya resim formatında yükleyebilirsiniz (max 10MB)"), frame));
     struct Row
@@ -330,7 +327,7 @@ QWidget *DanismanProfilDuzenleView::belgelerCard(const DanismanModel &u, QWidget
         auto *line = new QHBoxLayout;
         line->setSpacing(12);
         auto *icon = new QLabel(item);
-        icon->setPixmap(Icons::pixmap(r.uploaded ? ProfilUi::circleCheck : ProfilUi::fileLines,
+        icon->setPixmap(Icons::pixmap(r.uploaded ? Fa::circleCheck : Fa::fileLinesRegular,
                                       20,
                                       r.uploaded ? done : colors.textMuted,
                                       devicePixelRatioF()));
@@ -357,11 +354,9 @@ QWidget *DanismanProfilDuzenleView::belgelerCard(const DanismanModel &u, QWidget
                     return spin;
                 }
                 QPushButton *b
-                    = uploaded ? outlinedButton(QStringLiteral("Değiştir"), DanismanUi::green(), p)
-                               : solidButton(QStringLiteral("Yükle"),
-                                             DanismanGlyph::upload,
-                                             DanismanUi::blue(),
-                                             p);
+                    = uploaded
+                          ? outlinedButton(QStringLiteral("Değiştir"), DanismanUi::green(), p)
+                          : solidButton(QStringLiteral("Yükle"), Fa::upload, DanismanUi::blue(), p);
                 b->setObjectName(QStringLiteral("belgeButonu"));
                 b->setMinimumHeight(36);
                 QObject::connect(
@@ -390,8 +385,7 @@ QWidget *DanismanProfilDuzenleView::uzmanlikAlanlariCard(QWidget *parent)
     auto *head = new QHBoxLayout;
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(
-        sectionTitle(ProfilUi::certificate, QStringLiteral("Uzmanlık Alanları"), frame));
+    texts->addWidget(sectionTitle(Fa::certificate, QStringLiteral("Uzmanlık Alanları"), frame));
     texts->addWidget(
         help(QStringLiteral("Her uzmanlık için sertifika yükleyin, admin onayından sonra "
                             "profilinizde görünür."),
@@ -406,7 +400,7 @@ QWidget *DanismanProfilDuzenleView::uzmanlikAlanlariCard(QWidget *parent)
             }
             auto *b = new QToolButton(p);
             b->setObjectName(QStringLiteral("uzmanlikEkleButton"));
-            b->setIcon(Icons::icon(DanismanGlyph::plus, Qt::white));
+            b->setIcon(Icons::icon(Fa::plus, Qt::white));
             b->setToolTip(QStringLiteral("Uzmanlık Ekle"));
             b->setAccessibleName(QStringLiteral("Uzmanlık Ekle"));
             b->setCursor(Qt::PointingHandCursor);
@@ -438,8 +432,8 @@ QWidget *DanismanProfilDuzenleView::uzmanlikAlanlariCard(QWidget *parent)
             if (c->uzmanliklar->isEmpty()) {
                 const AppColors &colors = AppTheme::colors();
                 auto *icon = new QLabel(box);
-                icon->setPixmap(Icons::pixmap(
-                    ProfilUi::certificate, 36, colors.textHint, box->devicePixelRatioF()));
+                icon->setPixmap(
+                    Icons::pixmap(Fa::certificate, 36, colors.textHint, box->devicePixelRatioF()));
                 v->addWidget(icon, 0, Qt::AlignHCenter);
                 v->addWidget(DanismanPage::text(QStringLiteral("Henüz uzmanlık alanı eklenmedi"),
                                                 14,
@@ -505,16 +499,14 @@ QWidget *DanismanProfilDuzenleView::uzmanlikItem(const DanismanUzmanlikModel &u,
     texts->addWidget(state);
     row->addLayout(texts, 1);
     if (!u.sertifikaUrl.isEmpty()) {
-        QToolButton *show = DanismanUi::iconButton(ProfilUi::certificate,
-                                                   DanismanUi::blue(),
-                                                   QStringLiteral("Sertifikayı Görüntüle"),
-                                                   item);
+        QToolButton *show = DanismanUi::iconButton(
+            Fa::certificate, DanismanUi::blue(), QStringLiteral("Sertifikayı Görüntüle"), item);
         show->setObjectName(QStringLiteral("sertifikaButton"));
         connect(show, &QToolButton::clicked, this, [this, u] { sertifikaGoster(u); });
         row->addWidget(show);
     }
-    QToolButton *remove = DanismanUi::iconButton(
-        DanismanGlyph::trash, DanismanUi::red(), QStringLiteral("Sil"), item);
+    QToolButton *remove
+        = DanismanUi::iconButton(Fa::trashCan, DanismanUi::red(), QStringLiteral("Sil"), item);
     remove->setObjectName(QStringLiteral("uzmanlikSilButton"));
     connect(remove, &QToolButton::clicked, this, [this, u] { uzmanlikSilSor(u); });
     row->addWidget(remove);
@@ -523,7 +515,7 @@ QWidget *DanismanProfilDuzenleView::uzmanlikItem(const DanismanUzmanlikModel &u,
         auto *reason = new QHBoxLayout;
         reason->setSpacing(6);
         auto *icon = new QLabel(item);
-        icon->setPixmap(Icons::pixmap(kInfo, 12, DanismanUi::red(), devicePixelRatioF()));
+        icon->setPixmap(Icons::pixmap(Fa::circleInfo, 12, DanismanUi::red(), devicePixelRatioF()));
         reason->addWidget(icon, 0, Qt::AlignTop);
         auto *text = DanismanPage::text(
             QStringLiteral("Red Nedeni: ") + u.onayNotu, 12, 500, DanismanUi::red(), item);
@@ -548,8 +540,7 @@ void DanismanProfilDuzenleView::sertifikaGoster(const DanismanUzmanlikModel &u)
     if (u.sertifikaUrl.endsWith(QLatin1String(".pdf"))) {
         auto *icon = new QLabel(dialog);
         icon->setObjectName(QStringLiteral("pdfSertifika"));
-        icon->setPixmap(
-            Icons::pixmap(DanismanGlyph::filePdf, 72, DanismanUi::red(), devicePixelRatioF()));
+        icon->setPixmap(Icons::pixmap(Fa::filePdf, 72, DanismanUi::red(), devicePixelRatioF()));
         column->addWidget(icon, 0, Qt::AlignCenter);
         column->addWidget(
             DanismanPage::text(QStringLiteral("PDF Sertifika"), 15, 700, colors.textBody, dialog),

@@ -277,10 +277,8 @@ QWidget *DanismanProfilDuzenleView::tamamlanmaCard(const DanismanModel &u, QWidg
     flowLayout->setContentsMargins(0, 0, 0, 0);
     for (const auto &[name, field] : items) {
         const bool filled = !field.isEmpty();
-        QFrame *chip = ProfilUi::cip(filled ? ProfilUi::circleCheck : ProfilUi::circleEmpty,
-                                     name,
-                                     filled ? done() : DanismanUi::red(),
-                                     wrap);
+        QFrame *chip = ProfilUi::cip(
+            filled ? Fa::circleCheck : Fa::circle, name, filled ? done() : DanismanUi::red(), wrap);
         chip->setProperty("dolu", filled);
         flowLayout->addWidget(chip);
     }
@@ -302,7 +300,7 @@ QWidget *DanismanProfilDuzenleView::profilFotoCard(const DanismanModel &u, QWidg
     AvatarCircle::Style style;
     style.diameter = 112;
     style.fill = withOpacity(DanismanUi::blue(), 0.1);
-    style.glyph = ProfilUi::person;
+    style.glyph = Fa::userSolid;
     style.icon = DanismanUi::blue();
     auto *avatar = new AvatarCircle(u.fotoUrl, style, avatarBox);
     avatar->setObjectName(QStringLiteral("fotoAvatar"));
@@ -324,8 +322,7 @@ QWidget *DanismanProfilDuzenleView::profilFotoCard(const DanismanModel &u, QWidg
                 l->setContentsMargins(0, 0, 0, 0);
                 l->addWidget(spin, 0, Qt::AlignCenter);
             } else {
-                b->setPixmap(
-                    Icons::pixmap(ProfilUi::camera, 14, Qt::white, b->devicePixelRatioF()));
+                b->setPixmap(Icons::pixmap(Fa::camera, 14, Qt::white, b->devicePixelRatioF()));
             }
             return b;
         },
@@ -359,7 +356,7 @@ QWidget *DanismanProfilDuzenleView::kisiselBilgilerCard(QWidget *parent)
                                 frame));
     column->addWidget(formField(c->ibanController,
                                 QStringLiteral("IBAN"),
-                                ProfilUi::money,
+                                Fa::moneyBill,
                                 QStringLiteral("TR00 0000 0000 0000 0000 0000 00"),
                                 QStringLiteral("ibanAlani"),
                                 frame));
@@ -417,8 +414,8 @@ QWidget *DanismanProfilDuzenleView::kisiselBilgilerCard(QWidget *parent)
             auto *row = new QHBoxLayout(box);
             row->setContentsMargins(12, 10, 12, 10);
             auto *icon = new QLabel(box);
-            icon->setPixmap(Icons::pixmap(
-                ProfilUi::calendar, 16, DanismanUi::blue(), box->devicePixelRatioF()));
+            icon->setPixmap(
+                Icons::pixmap(Fa::calendar, 16, DanismanUi::blue(), box->devicePixelRatioF()));
             row->addWidget(icon);
             const auto d = c->dogumTarihi();
             auto *text = DanismanPage::text(d ? ProfilUi::tarihMetni(*d)
@@ -470,7 +467,7 @@ QWidget *DanismanProfilDuzenleView::konumCard(QWidget *parent)
     QFrame *frame = card(parent, QStringLiteral("konumKarti"));
     auto *column = static_cast<QVBoxLayout *>(frame->layout());
     DanismanProfileController *c = m_controller.get();
-    column->addWidget(sectionTitle(ProfilUi::mapLocation, QStringLiteral("Harita Konumu"), frame));
+    column->addWidget(sectionTitle(Fa::mapLocationDot, QStringLiteral("Harita Konumu"), frame));
     column->addWidget(help(QStringLiteral("Haritada görünmek için konumunuzu belirleyin. Bu sayede "
                                           "danışanlar sizi haritada bulabilir."),
                            frame));
@@ -516,7 +513,7 @@ QWidget *DanismanProfilDuzenleView::konumCard(QWidget *parent)
             const bool locating = c->isGettingLocation();
             auto *gps = solidButton(locating ? QStringLiteral("Konum Alınıyor...")
                                              : QStringLiteral("GPS'den Konumumu Al"),
-                                    locating ? IconGlyph{} : ProfilUi::crosshairs,
+                                    locating ? IconGlyph{} : Fa::crosshairs,
                                     done(),
                                     box);
             gps->setObjectName(QStringLiteral("gpsButton"));
@@ -531,7 +528,7 @@ QWidget *DanismanProfilDuzenleView::konumCard(QWidget *parent)
             row->setSpacing(10);
             auto *pick = solidButton(set ? QStringLiteral("Haritadan Değiştir")
                                          : QStringLiteral("Haritadan Seç"),
-                                     ProfilUi::foldedMap,
+                                     Fa::mapRegular,
                                      DanismanUi::blue(),
                                      box);
             pick->setObjectName(QStringLiteral("haritadanSecButton"));

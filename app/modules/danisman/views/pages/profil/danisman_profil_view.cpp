@@ -76,7 +76,7 @@ public:
         AvatarCircle::Style style;
         style.diameter = 96;
         style.fill = QColor(0x00, 0x5D, 0xA9);
-        style.glyph = ProfilUi::person;
+        style.glyph = Fa::userSolid;
         style.icon = Qt::white;
         style.ring = AppTheme::colors().card;
         style.ringWidth = 4;
@@ -402,8 +402,8 @@ QWidget *profileCard(const DanismanModel &u, QWidget *parent)
     if (u.hesapDogrulama) {
         auto *badge = new QLabel(frame);
         badge->setObjectName(QStringLiteral("dogrulanmisRozet"));
-        badge->setPixmap(
-            Icons::pixmap(verified, 20, AppTheme::primary(), frame->devicePixelRatioF()));
+        badge->setPixmap(Icons::pixmap(
+            MaterialIcon::verified, 20, AppTheme::primary(), frame->devicePixelRatioF()));
         nameRow->addWidget(badge);
     }
     nameRow->addStretch(1);
@@ -508,13 +508,13 @@ QWidget *infoSection(const DanismanModel &u, const ProfilePtr &profile, QWidget 
     if (!u.egitimBilgileri.isEmpty())
         column->addWidget(textBlock(QStringLiteral("Eğitim Bilgileri"), u.egitimBilgileri, frame));
     const QString dogum = u.dogumTarihi ? tarihMetni(*u.dogumTarihi) : QString();
-    column->addWidget(pair(
-        infoTile(ProfilUi::venusMars, QStringLiteral("Cinsiyet"), cinsiyetMetni(u.cinsiyet), frame),
-        infoTile(ProfilUi::cake, QStringLiteral("Doğum Tarihi"), dogum, frame),
-        frame));
+    column->addWidget(
+        pair(infoTile(Fa::venusMars, QStringLiteral("Cinsiyet"), cinsiyetMetni(u.cinsiyet), frame),
+             infoTile(Fa::cakeCandles, QStringLiteral("Doğum Tarihi"), dogum, frame),
+             frame));
     if (!u.webSitesi.isEmpty() || !u.calismaSaatleri.isEmpty())
         column->addWidget(
-            pair(infoTile(ProfilUi::globe, QStringLiteral("Web Sitesi"), u.webSitesi, frame),
+            pair(infoTile(Fa::globe, QStringLiteral("Web Sitesi"), u.webSitesi, frame),
                  infoTile(Fa::clock, QStringLiteral("Çalışma Saatleri"), u.calismaSaatleri, frame),
                  frame));
     if (!u.diller.isEmpty()) {
@@ -525,7 +525,7 @@ QWidget *infoSection(const DanismanModel &u, const ProfilePtr &profile, QWidget 
         auto *flow = new FlowLayout(chips, 8);
         flow->setContentsMargins(0, 0, 0, 0);
         for (const QString &dil : u.diller)
-            flow->addWidget(cip(ProfilUi::language, dil, AppTheme::primary(), chips));
+            flow->addWidget(cip(Fa::language, dil, AppTheme::primary(), chips));
         column->addWidget(chips);
     }
     return frame;
@@ -565,7 +565,7 @@ QWidget *settingsSection(const std::shared_ptr<DanismanAuthController> &auth, QW
         IconGlyph icon;
         const char *title;
         const char *subtitle;
-    } rows[] = {{ProfilUi::gear, "Ayarlar", "Hesap ayarlarını yönet"},
+    } rows[] = {{Fa::gear, "Ayarlar", "Hesap ayarlarını yönet"},
                 {Fa::shield, "Güvenlik", "Şifre ve güvenlik"},
                 {Fa::bell, "Bildirimler", "Bildirim tercihlerini ayarla"}};
     for (const auto &r : rows) {
@@ -581,7 +581,7 @@ QWidget *settingsSection(const std::shared_ptr<DanismanAuthController> &auth, QW
         column->addWidget(line);
     }
     column->addWidget(new SettingsTile(
-        ProfilUi::signOut,
+        Fa::rightFromBracket,
         QStringLiteral("Çıkış Yap"),
         QStringLiteral("Hesabından çıkış yap"),
         [weak] {

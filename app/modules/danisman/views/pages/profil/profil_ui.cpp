@@ -52,13 +52,13 @@ IconGlyph ikon(Onay onay)
 {
     switch (onay) {
     case Onay::onaylandi:
-        return verified;
+        return MaterialIcon::verified;
     case Onay::reddedildi:
-        return crossedCircle;
+        return Fa::ban;
     case Onay::bekliyor:
         break;
     }
-    return hourglass;
+    return Fa::hourglass;
 }
 
 QString etiket(Onay onay)
@@ -121,8 +121,7 @@ QWidget *puanSatiri(double rating, int count, const QColor &text, QWidget *paren
     for (int i = 0; i < 5; ++i) {
         auto *star = new QLabel(row);
         star->setObjectName(i < dolu ? QStringLiteral("doluYildiz") : QStringLiteral("bosYildiz"));
-        const IconGlyph glyph = i < dolu ? IconGlyph{IconFont::faSolid, 0xF005}
-                                         : IconGlyph{IconFont::faRegular, 0xF005};
+        const IconGlyph glyph = i < dolu ? Fa::star : Fa::starRegular;
         star->setPixmap(Icons::pixmap(glyph, 15, gold, row->devicePixelRatioF()));
         star->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
         line->addWidget(star);
@@ -196,11 +195,11 @@ QWidget *uzmanlikCipKutusu(const QList<UzmanlikCipi> &chips, bool narrow, QWidge
         QFrame *chip = nullptr;
         switch (c.tur) {
         case UzmanlikCipi::Tur::onayli:
-            chip = cip(verified, c.ad, DanismanUi::green(), box);
+            chip = cip(MaterialIcon::verified, c.ad, DanismanUi::green(), box);
             chip->setProperty("tur", QStringLiteral("onayli"));
             break;
         case UzmanlikCipi::Tur::bekleyen:
-            chip = cip(hourglass,
+            chip = cip(Fa::hourglass,
                        c.ad,
                        amber(),
                        box,
@@ -208,7 +207,7 @@ QWidget *uzmanlikCipKutusu(const QList<UzmanlikCipi> &chips, bool narrow, QWidge
             chip->setProperty("tur", QStringLiteral("bekleyen"));
             break;
         case UzmanlikCipi::Tur::duz:
-            chip = narrow ? cip(circleCheck, c.ad, paletRengi(plain).first, box)
+            chip = narrow ? cip(Fa::circleCheck, c.ad, paletRengi(plain).first, box)
                           : cip({}, c.ad, AppTheme::colors().textBody, box);
             chip->setProperty("tur", QStringLiteral("duz"));
             chip->setProperty("palet", plain % 6);
@@ -233,7 +232,7 @@ QFrame *dogrulanmisEtiketi(QWidget *parent)
     row->setContentsMargins(4, 1, 5, 1);
     row->setSpacing(2);
     auto *icon = new QLabel(badge);
-    icon->setPixmap(Icons::pixmap(verified, 11, green, badge->devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(MaterialIcon::verified, 11, green, badge->devicePixelRatioF()));
     row->addWidget(icon);
     auto *text = DanismanPage::text(QStringLiteral("Doğrulanmış"), 10, 700, green, badge);
     text->setMinimumWidth(text->fontMetrics().horizontalAdvance(text->text()) + 2);

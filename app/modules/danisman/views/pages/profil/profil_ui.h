@@ -18,30 +18,6 @@ class QWidget;
 // approval states, value texts, the rating row and the expertise chips.
 namespace ProfilUi {
 
-inline constexpr IconGlyph verified{IconFont::material, 0xEF76};
-inline constexpr IconGlyph hourglass{IconFont::faSolid, 0xF254};
-inline constexpr IconGlyph crossedCircle{IconFont::faSolid, 0xF05E};
-inline constexpr IconGlyph person{IconFont::faSolid, 0xF007};
-inline constexpr IconGlyph camera{IconFont::faSolid, 0xF030};
-inline constexpr IconGlyph calendar{IconFont::faRegular, 0xF133};
-inline constexpr IconGlyph circleCheck{IconFont::faSolid, 0xF058};
-inline constexpr IconGlyph circleEmpty{IconFont::faRegular, 0xF111};
-inline constexpr IconGlyph venusMars{IconFont::faSolid, 0xF228};
-inline constexpr IconGlyph cake{IconFont::faSolid, 0xF1FD};
-inline constexpr IconGlyph globe{IconFont::faSolid, 0xF0AC};
-inline constexpr IconGlyph language{IconFont::faSolid, 0xF1AB};
-inline constexpr IconGlyph gear{IconFont::faSolid, 0xF013};
-inline constexpr IconGlyph signOut{IconFont::faSolid, 0xF2F5};
-inline constexpr IconGlyph users{IconFont::faSolid, 0xF0C0};
-inline constexpr IconGlyph award{IconFont::faSolid, 0xF559};
-inline constexpr IconGlyph mapLocation{IconFont::faSolid, 0xF5A0};
-inline constexpr IconGlyph foldedMap{IconFont::faRegular, 0xF279};
-inline constexpr IconGlyph crosshairs{IconFont::faSolid, 0xF05B};
-inline constexpr IconGlyph money{IconFont::faSolid, 0xF0D6};
-inline constexpr IconGlyph university{IconFont::faSolid, 0xF19C};
-inline constexpr IconGlyph fileLines{IconFont::faRegular, 0xF15C};
-inline constexpr IconGlyph certificate{IconFont::faSolid, 0xF0A3};
-
 // "onaylandi" approved, "reddedildi" rejected, anything else waiting.
 enum class Onay { onaylandi, reddedildi, bekliyor };
 Onay onayOf(const QString &code);

@@ -55,7 +55,7 @@ Adim1GenelBilgi::Adim1GenelBilgi(BepOlusturState &taslak, QWidget *parent)
     auto *kart = new GradientCard;
     auto *k = kart->icerik();
     k->setSpacing(12);
-    k->addWidget(ui::bolumBasligi(u"Genel Bilgiler"_s, ikon::info));
+    k->addWidget(ui::bolumBasligi(u"Genel Bilgiler"_s, MaterialIcon::info));
     m_ogrenci->setPlaceholderText(u"Öğrenci seçin"_s);
     k->addWidget(
         adim::etiketli(u"Öğrenci *"_s, m_ogrenci, u"Öğrenci seçildiğinde kademe otomatik dolar"_s));
@@ -82,7 +82,7 @@ Adim1GenelBilgi::Adim1GenelBilgi(BepOlusturState &taslak, QWidget *parent)
     ayirici->setFixedHeight(1);
     ayirici->setStyleSheet(u"background:#E2E8F0;"_s);
     k->addWidget(ayirici);
-    k->addWidget(ui::bolumBasligi(u"II — Eğitsel Performans Formu"_s, ikon::psychology));
+    k->addWidget(ui::bolumBasligi(u"II — Eğitsel Performans Formu"_s, MaterialIcon::psychology));
     k->addWidget(adim::metinAlani(
         u"Öğrencinin Gelişim Öyküsü / Eğitsel Performansı"_s,
         u"Gözlem, kaba değerlendirme formları ve sınavlardan elde edilen güçlü ve geliştirilecek "

@@ -68,7 +68,7 @@ public:
         p->setPen(Qt::NoPen);
         p->setBrush(AppColors::cyanGradient());
         p->drawRoundedRect(rozet, 8, 8);
-        Icons::paint(*p, rozet, ikon::book, Qt::white, 18);
+        Icons::paint(*p, rozet, MaterialIcon::book, Qt::white, 18);
         p->setPen(AppColors::koyuMetin());
         p->setFont(ui::yazi(14, 700));
         p->drawText(QRectF(rozet.right() + 10, r.top(), r.width() - 50, r.height() / 2 + 2),
@@ -112,7 +112,7 @@ Adim2AmacSecimi::Adim2AmacSecimi(BepOlusturState &taslak, QWidget *parent)
     auto *arama = new QLineEdit;
     arama->setObjectName(u"dersArama"_s);
     arama->setPlaceholderText(u"Ders ara..."_s);
-    arama->addAction(Icons::icon(ikon::search, AppColors::sonukMetin()),
+    arama->addAction(Icons::icon(MaterialIcon::search, AppColors::sonukMetin()),
                      QLineEdit::LeadingPosition);
     arama->setStyleSheet(adim::girdiStili());
     arama->setMinimumHeight(40);
@@ -127,7 +127,7 @@ Adim2AmacSecimi::Adim2AmacSecimi(BepOlusturState &taslak, QWidget *parent)
     bant->setDolgu([] { return QBrush(AppColors::aktifPalet().primaryGradient()); });
     bant->setIcBosluk(10);
     auto *bRow = new QHBoxLayout;
-    bRow->addWidget(new IconLabel(ikon::flag, 18, Qt::white));
+    bRow->addWidget(new IconLabel(MaterialIcon::flag, 18, Qt::white));
     bRow->addWidget(ui::etiket(u"Ders, Uzun ve Kısa Dönem Amaç Seçimi"_s, 14, 700, Qt::white, true),
                     1);
     bant->icerik()->addLayout(bRow);

@@ -145,7 +145,7 @@ QWidget *Adim3AmacKonfig::amacKart(qint64 kisaId, const QString &metin, int numa
         new ui::IkiKolon(adim::etiketli(u"Ölçüt"_s, olcut),
                          adim::etiketli(u"Performans Yeterli/Geliştirilmeli"_s, performans)));
     col->addWidget(new CokluSecim(u"Öğretim Yöntem ve Teknikleri"_s,
-                                  ikon::school,
+                                  MaterialIcon::school,
                                   u"Yöntem ara…"_s,
                                   amacSecenekleri::ogretimYontemiSecenekleri(),
                                   konfig.ogretimYontemleri,
@@ -154,13 +154,13 @@ QWidget *Adim3AmacKonfig::amacKart(qint64 kisaId, const QString &metin, int numa
                                   }));
     col->addWidget(new CokluSecim(
         u"Kullanılacak Materyaller"_s,
-        ikon::inventory,
+        MaterialIcon::inventory,
         u"Materyal ara…"_s,
         amacSecenekleri::materyalSecenekleri(),
         konfig.materyaller,
         [guncelle](const QStringList &l) { guncelle([&](AmacKonfig &k) { k.materyaller = l; }); }));
     col->addWidget(new CokluSecim(u"Değerlendirme Yöntem ve Teknikleri"_s,
-                                  ikon::checklist,
+                                  MaterialIcon::checklist,
                                   u"Değerlendirme ara…"_s,
                                   amacSecenekleri::degerlendirmeSecenekleri(),
                                   konfig.degerlendirmeYontemleri,

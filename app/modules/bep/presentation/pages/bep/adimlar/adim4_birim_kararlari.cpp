@@ -41,7 +41,7 @@ QLineEdit *satirAlani(const QString &ipucu, const QString &deger, const QString 
 ui::IkonButon *silButonu()
 {
     auto *b = new ui::IkonButon(
-        ikon::deleteOutline, u"Sil"_s, [] { return AppColors::kirmizi(); }, 32);
+        MaterialIcon::deleteOutline, u"Sil"_s, [] { return AppColors::kirmizi(); }, 32);
     b->setObjectName(u"silButonu"_s);
     return b;
 }
@@ -91,7 +91,7 @@ Adim4BirimKararlari::Adim4BirimKararlari(BepOlusturState &taslak, QWidget *paren
         return k->icerik();
     };
 
-    auto *a = kart(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s, ikon::school);
+    auto *a = kart(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s, MaterialIcon::school);
     a->addWidget(
         ui::etiket(u"Destek eğitim odası, tamamlayıcı eğitim, grup eğitimine hazırlık vb."_s,
                    12,
@@ -101,14 +101,15 @@ Adim4BirimKararlari::Adim4BirimKararlari(BepOlusturState &taslak, QWidget *paren
     m_hizmetler = new QVBoxLayout;
     m_hizmetler->setSpacing(10);
     a->addLayout(m_hizmetler);
-    auto *hizmetEkle = new ui::Buton(u"Hizmet Ekle"_s, ikon::add, ui::Buton::Tur::cerceveli);
+    auto *hizmetEkle
+        = new ui::Buton(u"Hizmet Ekle"_s, MaterialIcon::add, ui::Buton::Tur::cerceveli);
     hizmetEkle->setObjectName(u"hizmetEkle"_s);
     connect(hizmetEkle, &QAbstractButton::clicked, this, [this] {
         m_taslak.destekHizmetleri.update([](auto &l) { l.append(DestekHizmetiTaslak{}); });
     });
     a->addWidget(hizmetEkle, 0, Qt::AlignLeft);
 
-    auto *b = kart(u"B. Aile Bilgilendirme Süreci"_s, ikon::familyRestroom);
+    auto *b = kart(u"B. Aile Bilgilendirme Süreci"_s, MaterialIcon::familyRestroom);
     b->addWidget(adim::secimAlani(u"Bilgilendirme Sıklığı"_s,
                                   siklikSecenekleri(),
                                   m_taslak.aileBilgilendirmeSikligi,
@@ -141,13 +142,13 @@ Adim4BirimKararlari::Adim4BirimKararlari(BepOlusturState &taslak, QWidget *paren
     m_taslak.aileEgitimiYapilacak.subscribe(this, yontemGoster);
     yontemGoster();
 
-    auto *c = kart(u"C. Diğer Kararlar ve Genel Değerlendirme"_s, ikon::gavel);
+    auto *c = kart(u"C. Diğer Kararlar ve Genel Değerlendirme"_s, MaterialIcon::gavel);
     c->addWidget(ui::etiket(
         u"Numaralı liste; her satır ayrı bir karardır."_s, 12, 400, AppColors::sonukMetin()));
     m_kararlar = new QVBoxLayout;
     m_kararlar->setSpacing(8);
     c->addLayout(m_kararlar);
-    auto *kararEkle = new ui::Buton(u"Karar Ekle"_s, ikon::add, ui::Buton::Tur::cerceveli);
+    auto *kararEkle = new ui::Buton(u"Karar Ekle"_s, MaterialIcon::add, ui::Buton::Tur::cerceveli);
     kararEkle->setObjectName(u"kararEkle"_s);
     connect(kararEkle, &QAbstractButton::clicked, this, [this] {
         m_taslak.digerKararlar.update([](QStringList &l) { l.append(QString()); });

@@ -41,15 +41,16 @@ Adim5Uyeler::Adim5Uyeler(BepOlusturState &taslak, QWidget *parent)
     setObjectName(u"Adim5Uyeler"_s);
     auto *kart = new GradientCard;
     auto *ust = new ui::AkisDuzeni(nullptr, 10, 8);
-    ust->addWidget(ui::bolumBasligi(u"BEP Geliştirme Birimi Üyeleri"_s, ikon::groups));
-    auto *ekle = new ui::Buton(u"Üye Ekle"_s, ikon::personAdd, ui::Buton::Tur::dolu);
+    ust->addWidget(ui::bolumBasligi(u"BEP Geliştirme Birimi Üyeleri"_s, MaterialIcon::groups));
+    auto *ekle = new ui::Buton(u"Üye Ekle"_s, MaterialIcon::personAdd, ui::Buton::Tur::dolu);
     ekle->setObjectName(u"uyeEkle"_s);
     connect(ekle, &QAbstractButton::clicked, this, [this] {
         if (const auto u = yeniUyeEkle())
             m_taslak.uyeler.update([&](QList<BepUyeTaslak> &l) { l.append(*u); });
     });
     ust->addWidget(ekle);
-    auto *standart = new ui::Buton(u"Standartı Doldur"_s, ikon::autoFix, ui::Buton::Tur::cerceveli);
+    auto *standart = new ui::Buton(
+        u"Standartı Doldur"_s, MaterialIcon::autoFixHigh, ui::Buton::Tur::cerceveli);
     standart->setObjectName(u"standartiDoldur"_s);
     connect(standart, &QAbstractButton::clicked, this, &Adim5Uyeler::standartiDoldur);
     ust->addWidget(standart);
@@ -126,7 +127,7 @@ void Adim5Uyeler::ciz()
         bos->setObjectName(u"uyeYok"_s);
         bos->setStyleSheet(u"#uyeYok{background:#F1F5F9;border-radius:10px;}"_s);
         auto *row = new QHBoxLayout(bos);
-        row->addWidget(new IconLabel(ikon::info, 18, AppColors::sonukMetin()));
+        row->addWidget(new IconLabel(MaterialIcon::info, 18, AppColors::sonukMetin()));
         row->addWidget(ui::etiket(u"Henüz üye eklenmedi. Standart şablonu doldurabilirsiniz."_s,
                                   13,
                                   400,
@@ -175,7 +176,7 @@ QWidget *Adim5Uyeler::uyeKart(int sira)
         new ui::IkiKolon(adim::etiketli(u"Unvan"_s, unvan), adim::etiketli(u"Ad Soyad"_s, ad), 420),
         1);
     auto *sil = new ui::IkonButon(
-        ikon::deleteOutline, u"Sil"_s, [] { return AppColors::kirmizi(); }, 32);
+        MaterialIcon::deleteOutline, u"Sil"_s, [] { return AppColors::kirmizi(); }, 32);
     sil->setObjectName(u"silButonu"_s);
     connect(sil, &QAbstractButton::clicked, this, [this, sira] {
         m_taslak.uyeler.update([sira](QList<BepUyeTaslak> &l) { l.removeAt(sira); });

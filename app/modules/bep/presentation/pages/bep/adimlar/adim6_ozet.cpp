@@ -88,7 +88,7 @@ void Adim6Ozet::yenile()
     ust->setDolgu([] { return QBrush(AppColors::aktifPalet().primaryGradient()); });
     ust->setKenarRengi(Qt::transparent);
     auto *uRow = new QHBoxLayout;
-    uRow->addWidget(new IconLabel(ikon::preview, 28, Qt::white), 0, Qt::AlignTop);
+    uRow->addWidget(new IconLabel(MaterialIcon::preview, 28, Qt::white), 0, Qt::AlignTop);
     auto *uCol = new QVBoxLayout;
     uCol->addWidget(ui::etiket(u"BEP Özeti"_s, 18, 800, Qt::white));
     uCol->addWidget(
@@ -101,7 +101,7 @@ void Adim6Ozet::yenile()
     ust->icerik()->addLayout(uRow);
     m_col->addWidget(ust);
 
-    auto *genel = kart(u"Genel Bilgiler"_s, ikon::info);
+    auto *genel = kart(u"Genel Bilgiler"_s, MaterialIcon::info);
     QString ogrenci = u"Seçilmedi"_s;
     if (t.ogrenciId())
         if (auto c = Di::instance().find<OgrenciController>())
@@ -115,10 +115,10 @@ void Adim6Ozet::yenile()
     akis->addWidget(ui::bilgiCifti(u"Başlama"_s, kisaTarih(t.baslamaTarihi(), u"-"_s), 200));
     akis->addWidget(ui::bilgiCifti(u"Bitiş"_s, kisaTarih(t.bitisTarihi(), u"-"_s), 200));
     genel->addLayout(akis);
-    genel->addWidget(ui::renkliBaslik(u"Eğitim Ortamı Düzenlemeleri"_s, ikon::tune));
+    genel->addWidget(ui::renkliBaslik(u"Eğitim Ortamı Düzenlemeleri"_s, MaterialIcon::tune));
     genel->addWidget(yaziSatiri(tireli(t.egitimOrtamiDuzenlemeleri())));
 
-    auto *amaclar = kart(u"Seçilen Amaçlar"_s, ikon::flag);
+    auto *amaclar = kart(u"Seçilen Amaçlar"_s, MaterialIcon::flag);
     int kutular = 0;
     for (qint64 uzun : t.seciliKisalar().anahtarlar()) {
         const UzunDonemAmac *u = t.uzunBul(uzun);
@@ -140,7 +140,8 @@ void Adim6Ozet::yenile()
         kCol->addWidget(yaziSatiri(u->metin, 14, 700));
         for (const KisaDonemAmac &k : kalan) {
             auto *row = new QHBoxLayout;
-            row->addWidget(new IconLabel(ikon::check, 16, AppColors::yesil()), 0, Qt::AlignTop);
+            row->addWidget(
+                new IconLabel(MaterialIcon::check, 16, AppColors::yesil()), 0, Qt::AlignTop);
             auto *c = new QVBoxLayout;
             c->setSpacing(0);
             c->addWidget(yaziSatiri(k.metin));
@@ -162,14 +163,14 @@ void Adim6Ozet::yenile()
         amaclar->addWidget(yaziSatiri(
             u"Seçili amaç yok. 2. ve 3. adıma geri dönün."_s, 13, 400, AppColors::sonukMetin()));
 
-    auto *ep = kart(u"Eğitsel Performans (II)"_s, ikon::psychology);
+    auto *ep = kart(u"Eğitsel Performans (II)"_s, MaterialIcon::psychology);
     ep->addWidget(yaziSatiri(tireli(t.egitselPerformans())));
     if (!t.davranisProblemi().isEmpty()) {
         ep->addWidget(yaziSatiri(u"Davranış Problemi:"_s, 12, 600, AppColors::sonukMetin()));
         ep->addWidget(yaziSatiri(t.davranisProblemi()));
     }
 
-    auto *kararlar = kart(u"Birim Kararları (IV)"_s, ikon::gavel);
+    auto *kararlar = kart(u"Birim Kararları (IV)"_s, MaterialIcon::gavel);
     kararlar->addWidget(yaziSatiri(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s, 13, 700));
     if (t.destekHizmetleri().isEmpty())
         kararlar->addWidget(yaziSatiri(u"—"_s));
@@ -205,12 +206,13 @@ void Adim6Ozet::yenile()
         kararlar->addWidget(yaziSatiri(t.genelDegerlendirme()));
     }
 
-    auto *uyeler = kart(u"BEP Geliştirme Birimi"_s, ikon::groups);
+    auto *uyeler = kart(u"BEP Geliştirme Birimi"_s, MaterialIcon::groups);
     if (t.uyeler().isEmpty())
         uyeler->addWidget(yaziSatiri(u"Üye eklenmedi"_s, 13, 400, AppColors::sonukMetin()));
     for (const BepUyeTaslak &u : t.uyeler()) {
         auto *row = new QHBoxLayout;
-        row->addWidget(new IconLabel(ikon::person, 16, AppColors::primaryNavy()), 0, Qt::AlignTop);
+        row->addWidget(
+            new IconLabel(MaterialIcon::person, 16, AppColors::primaryNavy()), 0, Qt::AlignTop);
         row->addWidget(yaziSatiri(u.unvan + u" — " + u.adSoyad), 1);
         uyeler->addLayout(row);
     }

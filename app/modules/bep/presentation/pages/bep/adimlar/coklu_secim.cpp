@@ -53,13 +53,13 @@ CokluSecim::CokluSecim(const QString &baslik,
         u"background:%1;border-radius:9px;padding:2px 8px;"_s.arg(AppColors::primaryNavy().name()));
     ust->addWidget(m_sayi);
     auto *temizle = new ui::IkonButon(
-        ikon::close, u"Temizle"_s, [] { return AppColors::ikincilMetin(); }, 26);
+        MaterialIcon::close, u"Temizle"_s, [] { return AppColors::ikincilMetin(); }, 26);
     temizle->setObjectName(u"temizleButonu"_s);
     connect(temizle, &QAbstractButton::clicked, this, &CokluSecim::temizle);
     m_temizle = temizle;
     ust->addWidget(temizle);
     auto *ok = new ui::IkonButon(
-        ikon::expandMore, u"Aç / kapat"_s, [] { return AppColors::ikincilMetin(); }, 28);
+        MaterialIcon::expandMore, u"Aç / kapat"_s, [] { return AppColors::ikincilMetin(); }, 28);
     ok->setObjectName(u"acKapat"_s);
     connect(ok, &QAbstractButton::clicked, this, [this] { setAcik(!m_acik); });
     m_ok = ok;
@@ -68,7 +68,7 @@ CokluSecim::CokluSecim(const QString &baslik,
     m_aramaAlani = new QLineEdit;
     m_aramaAlani->setObjectName(u"secenekArama"_s);
     m_aramaAlani->setPlaceholderText(aramaIpucu);
-    m_aramaAlani->addAction(Icons::icon(ikon::search, AppColors::sonukMetin()),
+    m_aramaAlani->addAction(Icons::icon(MaterialIcon::search, AppColors::sonukMetin()),
                             QLineEdit::LeadingPosition);
     m_aramaAlani->setStyleSheet(adim::girdiStili());
     connect(m_aramaAlani, &QLineEdit::textChanged, this, &CokluSecim::setArama);
@@ -127,7 +127,8 @@ void CokluSecim::ciz()
     m_sayi->setVisible(!m_secili.isEmpty());
     m_sayi->setText(QString::number(m_secili.size()) + u" seçili");
     m_temizle->setVisible(!m_secili.isEmpty());
-    static_cast<ui::IkonButon *>(m_ok)->setIkon(m_acik ? ikon::expandLess : ikon::expandMore);
+    static_cast<ui::IkonButon *>(m_ok)->setIkon(m_acik ? MaterialIcon::expandLess
+                                                       : MaterialIcon::expandMore);
     m_aramaAlani->setVisible(acikMi && !kompakt());
     m_chipler->temizle();
     const QString aranan = m_arama.trimmed().toLower();
@@ -139,7 +140,7 @@ void CokluSecim::ciz()
         const QColor p = AppColors::primaryNavy();
         auto *chip = new ui::Chip(
             s.etiket,
-            secili ? ikon::check : ikon::add,
+            secili ? MaterialIcon::check : MaterialIcon::add,
             secili ? ui::Chip::Stil{Qt::white, p, p, true, 12, 14}
                    : ui::Chip::Stil{
                        AppColors::koyuMetin(), Qt::white, AppColors::kartKenari(), false, 12, 14});
