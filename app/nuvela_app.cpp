@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "core/logging/nv_logger.h"
 #include "core/navigation/app_navigator.h"
+#include "core/navigation/route_table.h"
 #include "routes/app_pages.h"
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
@@ -19,6 +20,7 @@ NuvelaApp::NuvelaApp(const QString &initialRoute, QWidget *parent)
     setWindowTitle(QStringLiteral("Nuvela"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
+    RouteTable::install(&AppPages::pages);
     m_navigator = new AppNavigator(AppPages::pages(), this);
     m_navigator->setUnknownRoute(AppPages::unknownRoute());
     connect(m_navigator,

@@ -10,7 +10,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/route_matcher.h"
 #include "modules/bep/core/routing/app_pages.h"
-#include "modules/ortak/models/randevu_linki.h"
+#include "models/randevu/randevu_linki.h"
 
 namespace {
 AppNavigator *g_navigator = nullptr;

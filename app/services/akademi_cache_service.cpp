@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/logging/dev_log.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 
 namespace {
 const QString kTextBox = QStringLiteral("nuvela_akademi_v1");

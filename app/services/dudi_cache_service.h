@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ortak/models/dudi_models.h"
+#include "models/dudi/dudi_models.h"
 
 #include <QList>
 #include <QString>

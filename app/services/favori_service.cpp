@@ -5,7 +5,7 @@
 #include "core/clock.h"
 #include "core/logging/nv_logger.h"
 #include "core/preferences.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "core/logging/nv_logger.h"
 #include "core/preferences.h"
+#include "core/settings/theme_toggle.h"
 #include "platform/desktop_color_scheme.h"
 #include "platform_appearance.h"
-
 
 namespace {
 const TaggedLogger &log()
@@ -36,7 +36,15 @@ std::optional<ThemeMode> themeModeFromName(const QString &name)
     return std::nullopt;
 }
 
-ThemeController::ThemeController() = default;
+ThemeController::ThemeController()
+{
+    ThemeToggle::install(this, [this] { toggleLightDark(); });
+}
+
+ThemeController::~ThemeController()
+{
+    ThemeToggle::uninstall(this);
+}
 
 void ThemeController::onInit()
 {

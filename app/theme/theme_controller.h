@@ -5,7 +5,8 @@
 #include "theme_mode.h"
 
 // Owns the theme mode and keeps it in the preferences store. Registered once
-// at start-up for the whole run; the root applies the mode it holds.
+// at start-up for the whole run; the root applies the mode it holds. It
+// installs the settings pages' light/dark switch while it lives.
 class ThemeController : public Controller
 {
     Q_OBJECT
@@ -13,6 +14,7 @@ public:
     static constexpr const char *kPrefsKey = "nuvela_theme_mode";
 
     ThemeController();
+    ~ThemeController() override;
 
     Rx<ThemeMode> themeMode{ThemeMode::light};
 

@@ -2,7 +2,7 @@
 
 #include "app_bar_breadcrumb.h"
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "drawer_host.h"
 #include "elided_label.h"
 #include "icon_plate_button.h"

@@ -2,8 +2,8 @@
 
 #include "app_gradient_app_bar.h"
 #include "core/logging/nv_logger.h"
-#include "core/responsive/app_breakpoints.h"
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/responsive/widget_breakpoints.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "theme/app_theme.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "mobile_page_header.h"
 
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "drawer_host.h"
 #include "elided_label.h"
 #include "icon_plate_button.h"

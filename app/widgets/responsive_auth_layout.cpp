@@ -1,6 +1,6 @@
 #include "responsive_auth_layout.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "decorated_box.h"
 #include "plain_scroll_area.h"
 #include "rounded_image.h"

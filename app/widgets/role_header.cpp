@@ -1,6 +1,6 @@
 #include "role_header.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "drawer_host.h"
 #include "icon_plate_button.h"
 #include "role_color_scheme.h"

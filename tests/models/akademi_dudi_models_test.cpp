@@ -1,7 +1,7 @@
 #include "support/test_main.h"
 
-#include "modules/ortak/models/akademi_models.h"
-#include "modules/ortak/models/dudi_models.h"
+#include "models/akademi/akademi_models.h"
+#include "models/dudi/dudi_models.h"
 
 class AkademiDudiModelsTest : public QObject
 {

@@ -1,7 +1,7 @@
 #include "support/test_main.h"
 
-#include "modules/ortak/models/bildirim.h"
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/bildirim/bildirim.h"
+#include "models/mesaj/mesaj_models.h"
 
 namespace {
 Json j(const char *text)

@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/ortak/models/randevu.h"
+#include "models/randevu/randevu.h"
 
 class RandevuModelTest : public QObject
 {

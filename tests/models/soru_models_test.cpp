@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/ortak/models/soru_models.h"
+#include "models/soru/soru_models.h"
 
 class SoruModelsTest : public QObject
 {

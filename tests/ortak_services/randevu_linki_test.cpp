@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/ortak/models/randevu_linki.h"
+#include "models/randevu/randevu_linki.h"
 #include "platform/deep_links.h"
 
 #include <QSignalSpy>

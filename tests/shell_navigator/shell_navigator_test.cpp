@@ -4,7 +4,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "core/shell_navigator/nv_nav.h"
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "core/shell_navigator/shell_route_resolver.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/shell/shell_navigator.h"

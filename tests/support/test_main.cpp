@@ -1,6 +1,8 @@
 #include "test_main.h"
 
+#include "core/navigation/route_table.h"
 #include "core/preferences.h"
+#include "routes/app_pages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,6 +32,7 @@ void TestSupport::prepareEnvironment()
     QDir(support).removeRecursively();
     QDir().mkpath(support);
     Preferences::instance().useFile(support + QStringLiteral("/preferences.ini"));
+    RouteTable::install(&AppPages::pages);
 }
 
 int TestSupport::registerTest(const char *name, TestFactory factory)

@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "widgets/app_bar_breadcrumb.h"
 #include "widgets/app_gradient_app_bar.h"
 #include "widgets/app_shell.h"

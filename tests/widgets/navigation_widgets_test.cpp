@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/role_nav_config.h"

@@ -1,7 +1,5 @@
 #include "app_breakpoints.h"
 
-#include <QWidget>
-
 QString deviceTypeText(DeviceType type)
 {
     switch (type) {
@@ -39,29 +37,4 @@ bool AppBreakpoints::isDesktop(double width)
 bool AppBreakpoints::useShellLayout(double width)
 {
     return width >= kTablet;
-}
-
-int AppBreakpoints::windowWidth(const QWidget *widget)
-{
-    return widget ? widget->window()->width() : 0;
-}
-
-DeviceType AppBreakpoints::of(const QWidget *widget)
-{
-    return of(windowWidth(widget));
-}
-
-bool AppBreakpoints::isMobile(const QWidget *widget)
-{
-    return isMobile(windowWidth(widget));
-}
-
-bool AppBreakpoints::isDesktop(const QWidget *widget)
-{
-    return isDesktop(windowWidth(widget));
-}
-
-bool AppBreakpoints::useShellLayout(const QWidget *widget)
-{
-    return useShellLayout(windowWidth(widget));
 }

@@ -12,8 +12,3 @@ double ResponsiveLayout::horizontalPadding(double width)
     }
     return 16;
 }
-
-double ResponsiveLayout::horizontalPadding(const QWidget *widget)
-{
-    return horizontalPadding(AppBreakpoints::windowWidth(widget));
-}

@@ -5,7 +5,7 @@
 #include "core/preferences.h"
 #include "core/user_notifier.h"
 #include "password_changer.h"
-#include "theme/theme_controller.h"
+#include "theme_toggle.h"
 
 #include <QTimer>
 
@@ -82,15 +82,9 @@ void AyarlarController::setKonumPaylasimi(bool on)
     setSwitch(&AyarlarController::konumPaylasimi, on);
 }
 
-std::shared_ptr<ThemeController> AyarlarController::themeController() const
-{
-    return Di::instance().find<ThemeController>();
-}
-
 void AyarlarController::toggleTheme()
 {
-    if (auto theme = themeController())
-        theme->toggleLightDark();
+    ThemeToggle::toggle();
 }
 
 void AyarlarController::preparePasswordDialog()

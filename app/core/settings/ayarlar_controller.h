@@ -6,7 +6,6 @@
 #include <QCoroTask>
 #include <QString>
 
-class ThemeController;
 
 // The account settings of the counsellor, student and parent: six stored
 // switches, the theme toggle, the password change and the notices.
@@ -36,7 +35,6 @@ public:
     void setCevrimiciDurum(bool on);
     void setKonumPaylasimi(bool on);
 
-    std::shared_ptr<ThemeController> themeController() const;
     void toggleTheme();
 
     // Empties the three fields and hides them (the dialog opens).

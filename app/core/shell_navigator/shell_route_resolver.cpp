@@ -2,7 +2,7 @@
 
 #include "core/di.h"
 #include "route_titles.h"
-#include "routes/app_pages.h"
+#include "core/navigation/route_table.h"
 
 namespace {
 const ShellRouteSettings *g_building = nullptr;
@@ -10,7 +10,7 @@ const ShellRouteSettings *g_building = nullptr;
 
 const RouteEntry *ShellRouteResolver::find(const QString &name)
 {
-    for (const RouteEntry &entry : AppPages::pages()) {
+    for (const RouteEntry &entry : RouteTable::entries()) {
         if (entry.name == name)
             return &entry;
     }

@@ -3,7 +3,7 @@
 #include "core/operator_contact.h"
 
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "core/shell_navigator/nv_nav.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"

@@ -3,7 +3,7 @@
 #include "blog_kategoriler_state.h"
 #include "blog_narrow_layout.h"
 #include "blog_wide_layout.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "blog_ticker.h"
 #include "blog_widgets.h"
 #include "core/clock.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "core/settings_keys.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -5,7 +5,7 @@
 #include "blog_widgets.h"
 #include "blog_yazi_detay_state.h"
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "platform/share_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

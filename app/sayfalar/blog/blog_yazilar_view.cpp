@@ -4,7 +4,7 @@
 #include "blog_widgets.h"
 #include "blog_yazilar_state.h"
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/adaptive_scrollbar.h"

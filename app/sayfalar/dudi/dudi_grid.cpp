@@ -1,7 +1,7 @@
 #include "dudi_grid.h"
 
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

@@ -4,7 +4,7 @@
 #include "core/guarded.h"
 #include "dudi_grid.h"
 #include "dudi_ui.h"
-#include "modules/ogretmen/controllers/dudi_controller.h"
+#include "sayfalar/dudi/dudi_controller.h"
 #include "pdf_bytes_view.h"
 #include "platform/print_service.h"
 #include "platform/share_service.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/navigation/route_entry.h"
-#include "modules/ortak/models/dudi_models.h"
+#include "models/dudi/dudi_models.h"
 
 #include <QList>
 #include <QMetaType>

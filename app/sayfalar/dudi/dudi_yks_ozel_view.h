@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/user_role.h"
-#include "modules/ortak/models/dudi_models.h"
+#include "models/dudi/dudi_models.h"
 #include "widgets/icons/icons.h"
 
 #include <QColor>

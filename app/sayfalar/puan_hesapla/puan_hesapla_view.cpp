@@ -1,6 +1,6 @@
 #include "puan_hesapla_view.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "sayfalar/puan_hesapla/helpers/puan_formulleri.h"
 #include "sayfalar/puan_hesapla/helpers/sinav_tanimlari.h"
 #include "sayfalar/shared/views/atlas_ui.h"

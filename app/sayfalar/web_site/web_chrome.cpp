@@ -6,7 +6,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/operator_contact.h"
 #include "core/paths.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "core/settings_keys.h"
 #include "platform/url_launcher.h"
 

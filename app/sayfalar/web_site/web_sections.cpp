@@ -2,7 +2,7 @@
 
 #include "web_tokens.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEnterEvent>
 #include <QGridLayout>

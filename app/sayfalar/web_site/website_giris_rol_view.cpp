@@ -7,7 +7,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/paths.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QBoxLayout>
 #include <QEnterEvent>

@@ -2,7 +2,7 @@
 
 #include "api_base.h"
 #include "api_response.h"
-#include "modules/ortak/models/akademi_models.h"
+#include "models/akademi/akademi_models.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api_response.h"
-#include "modules/ortak/models/dudi_models.h"
+#include "models/dudi/dudi_models.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "api_base.h"
 #include "api_body.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 
 #include <QRegularExpression>
 

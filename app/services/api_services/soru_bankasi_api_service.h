@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json.h"
-#include "modules/ortak/models/soru_models.h"
+#include "models/soru/soru_models.h"
 
 #include <QCoroTask>
 #include <QDateTime>

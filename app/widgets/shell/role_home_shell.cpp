@@ -2,7 +2,7 @@
 
 #include "core/controller.h"
 #include "core/home/home_tab_state.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
 #include "role_sidebar.h"

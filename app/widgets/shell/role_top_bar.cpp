@@ -3,7 +3,7 @@
 #include "avatar_circle.h"
 #include "core/clock.h"
 #include "core/home/home_texts.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

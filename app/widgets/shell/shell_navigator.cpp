@@ -3,7 +3,7 @@
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
 #include "core/shell_navigator/nv_nav.h"
-#include "core/shell_navigator/shell_navigator_scope.h"
+#include "widgets/shell/shell_navigator_scope.h"
 #include "core/shell_navigator/shell_route_resolver.h"
 #include "widgets/navigation/page_stack.h"
 

@@ -1,7 +1,6 @@
 #include "support/test_main.h"
 
-#include "core/responsive/app_breakpoints.h"
-#include "core/responsive/responsive_layout.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QTest>
 #include <QWidget>

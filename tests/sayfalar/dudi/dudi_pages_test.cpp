@@ -9,7 +9,7 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "core/paths.h"
-#include "modules/ogretmen/controllers/dudi_controller.h"
+#include "sayfalar/dudi/dudi_controller.h"
 #include "sayfalar/dudi/dudi_dialogs.h"
 #include "sayfalar/dudi/dudi_kart_detay_view.h"
 #include "sayfalar/dudi/dudi_pdf_viewer.h"

@@ -1,6 +1,6 @@
 #include "danisman_model.h"
 
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 
 #include <cmath>
 

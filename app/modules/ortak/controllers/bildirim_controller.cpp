@@ -2,7 +2,7 @@
 
 #include "core/di.h"
 #include "core/guarded.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "services/api_services/bildirim_api_service.h"
 #include "services/fcm_servisi.h"
 #include "services/nv_cache.h"

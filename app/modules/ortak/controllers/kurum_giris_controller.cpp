@@ -6,7 +6,7 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/user_notifier.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "services/api_services/kurum_api_service.h"
 
 #include <QVariant>

@@ -10,7 +10,8 @@
 
 // The roles the institution login can sign in, one row per role: the role
 // words the service may send, the home it opens, and how the role's auth
-// controller takes the member record. Each role module adds its row here.
+// controller takes the member record. Each role module adds its row to the
+// table in routes/kurum_giris_rolleri_table.cpp, beside the route table.
 namespace KurumGirisRolleri {
 
 struct Rol

@@ -1,7 +1,7 @@
 #include "mesajlasma_controller.h"
 
 #include "core/guarded.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "services/nv_cache.h"
 
 #include <algorithm>

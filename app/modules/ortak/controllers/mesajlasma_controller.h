@@ -3,7 +3,7 @@
 #include "core/controller.h"
 #include "core/logging/nv_logger.h"
 #include "core/rx.h"
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/mesaj/mesaj_models.h"
 #include "modules/ortak/services/mesajlasma_api_service.h"
 
 #include <QCoroTask>

@@ -3,7 +3,7 @@
 #include "core/controller.h"
 #include "core/logging/nv_logger.h"
 #include "core/rx.h"
-#include "modules/ortak/models/randevu.h"
+#include "models/randevu/randevu.h"
 
 #include <QCoroTask>
 #include <QList>

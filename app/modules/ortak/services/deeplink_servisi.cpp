@@ -8,7 +8,7 @@
 #include "core/settings_keys.h"
 #include "core/user_notifier.h"
 #include "modules/ortak/controllers/randevu_controller.h"
-#include "modules/ortak/models/randevu_linki.h"
+#include "models/randevu/randevu_linki.h"
 #include "platform/deep_links.h"
 #include "services/gorusme_servisi.h"
 

@@ -1,6 +1,6 @@
 #include "mesajlasma_api_service.h"
 
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "services/api_services/api_call.h"
 
 using namespace ApiCall;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/json.h"
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/mesaj/mesaj_models.h"
 #include "services/api_services/api_response.h"
 
 #include <QCoroTask>

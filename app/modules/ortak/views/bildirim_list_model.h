@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ortak/models/bildirim.h"
+#include "models/bildirim/bildirim.h"
 
 #include <QAbstractListModel>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rx.h"
-#include "modules/ortak/models/bildirim.h"
+#include "models/bildirim/bildirim.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ortak_gorsel.h"
 
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/mesaj/mesaj_models.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "widgets/blog_image.h"

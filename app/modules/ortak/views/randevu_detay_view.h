@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ortak/models/randevu.h"
+#include "models/randevu/randevu.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "randevu_kart_delegate.h"
 
 #include "core/settings_keys.h"
-#include "modules/ortak/models/randevu_linki.h"
+#include "models/randevu/randevu_linki.h"
 #include "ortak_gorsel.h"
 #include "randevu_list_model.h"
 #include "theme/app_theme.h"

@@ -1,7 +1,7 @@
 #include "rol_avatar.h"
 
 #include "core/turkish_text.h"
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/mesaj/mesaj_models.h"
 #include "ortak_gorsel.h"
 
 #include <QLinearGradient>

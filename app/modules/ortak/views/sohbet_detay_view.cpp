@@ -5,7 +5,7 @@
 #include "ek_secici.h"
 #include "mesaj_listesi_view.h"
 #include "modules/ortak/controllers/mesajlasma_controller.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "ortak_gorsel.h"
 #include "platform/file_dialogs.h"
 #include "rol_avatar.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ortak/models/mesaj_models.h"
+#include "models/mesaj/mesaj_models.h"
 #include "ses_kaydedici.h"
 
 #include <QCoroTask>

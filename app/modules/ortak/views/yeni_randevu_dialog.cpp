@@ -4,7 +4,7 @@
 #include "core/guarded.h"
 #include "core/user_notifier.h"
 #include "modules/ortak/controllers/randevu_controller.h"
-#include "modules/ortak/models/model_json.h"
+#include "models/model_json.h"
 #include "modules/ortak/services/mesajlasma_api_service.h"
 #include "ortak_gorsel.h"
 #include "randevu_dialoglari.h"

@@ -3,7 +3,7 @@
 #include "arama_karti_delegate.h"
 #include "atlas_ui.h"
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "page_routes.h"
 #include "sayfalar/shared/models/taban_puanlar_state.h"
 #include "services/favori_service.h"

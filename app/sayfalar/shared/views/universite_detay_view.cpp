@@ -1,7 +1,7 @@
 #include "universite_detay_view.h"
 
 #include "atlas_ui.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "universite_karti_delegate.h"

@@ -2,7 +2,7 @@
 
 #include "atlas_ui.h"
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "page_routes.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"

@@ -1,7 +1,7 @@
 #include "yokatlas_karsilastirma_view.h"
 
 #include "atlas_ui.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"

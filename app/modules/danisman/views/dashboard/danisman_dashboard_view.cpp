@@ -2,7 +2,7 @@
 
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "dashboard_cards.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"

@@ -125,12 +125,12 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
     theme->layout()->addWidget(themeSwitch);
     m_switches.insert(QStringLiteral("Tema"), themeSwitch);
     connect(themeSwitch, &QCheckBox::toggled, this, [this, a](bool on) {
-        const auto controller = a->themeController();
+        const auto controller = Di::instance().find<ThemeController>();
         if (controller && controller->isDark() != on)
             a->toggleTheme();
         updateTheme();
     });
-    if (const auto controller = a->themeController())
+    if (const auto controller = Di::instance().find<ThemeController>())
         controller->themeMode.subscribe(this, [this] { updateTheme(); });
     blocks->addWidget(
         section(QStringLiteral("Görünüm"),
@@ -281,7 +281,7 @@ QWidget *AyarlarView::toggle(const IconGlyph &icon,
 
 void AyarlarView::updateTheme()
 {
-    const auto controller = m_ayarlar->themeController();
+    const auto controller = Di::instance().find<ThemeController>();
     const bool dark = controller ? controller->isDark() : AppTheme::isDark();
     if (QCheckBox *box = m_switches.value(QStringLiteral("Tema"))) {
         const QSignalBlocker blocker(box);

@@ -1,6 +1,6 @@
 #include "danisman_page.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"

@@ -1,7 +1,7 @@
 #include "istatistikler_view.h"
 
 #include "core/di.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "theme/app_theme.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/ortak/models/akademi_models.h"
+#include "models/akademi/akademi_models.h"
 
 #include <QAbstractListModel>
 #include <QListView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/rx.h"
-#include "modules/ortak/models/akademi_models.h"
+#include "models/akademi/akademi_models.h"
 
 #include <QCoroTask>
 #include <QList>

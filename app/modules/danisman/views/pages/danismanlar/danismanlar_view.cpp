@@ -7,7 +7,7 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"

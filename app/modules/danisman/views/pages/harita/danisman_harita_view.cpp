@@ -2,7 +2,7 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "harita_detay_karti.h"
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"

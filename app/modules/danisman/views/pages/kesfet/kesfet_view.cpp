@@ -1,7 +1,7 @@
 #include "kesfet_view.h"
 
 #include "core/navigation/ui_animations.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "kesfet_populer_kart.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "theme/app_theme.h"

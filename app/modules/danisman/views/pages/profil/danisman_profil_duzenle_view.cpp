@@ -1,6 +1,6 @@
 #include "danisman_profil_duzenle_view.h"
 
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"

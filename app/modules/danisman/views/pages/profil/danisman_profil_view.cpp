@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
-#include "core/responsive/app_breakpoints.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_mobile_profile.h"
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"

@@ -1,6 +1,6 @@
 #include "soru_models.h"
 
-#include "model_json.h"
+#include "models/model_json.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "dudi_models.h"
 
-#include "model_json.h"
+#include "models/model_json.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "randevu_linki.h"
 
-#include "model_json.h"
+#include "models/model_json.h"
 
 #include <QUrlQuery>
 

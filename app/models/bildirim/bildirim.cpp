@@ -1,7 +1,7 @@
 #include "bildirim.h"
 
 #include "core/clock.h"
-#include "model_json.h"
+#include "models/model_json.h"
 
 namespace {
 using namespace ModelJson;

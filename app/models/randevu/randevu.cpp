@@ -1,6 +1,6 @@
 #include "randevu.h"
 
-#include "model_json.h"
+#include "models/model_json.h"
 
 #include <cmath>
 

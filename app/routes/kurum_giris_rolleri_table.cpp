@@ -1,0 +1,16 @@
+#include "modules/ortak/controllers/kurum_giris_rolleri.h"
+
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+
+// The roles of the institution login tab, one row per role module.
+const QList<KurumGirisRolleri::Rol> &KurumGirisRolleri::all()
+{
+    static const QList<Rol> roles{
+        {{QStringLiteral("counselor"), QStringLiteral("danisman")},
+         DanismanAuthController::kHomeRoute,
+         [](const Json &record) {
+             return DanismanAuthController::bul()->signInWithRecord(record);
+         }},
+    };
+    return roles;
+}
