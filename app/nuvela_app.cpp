@@ -21,6 +21,7 @@ NuvelaApp::NuvelaApp(const QString &initialRoute, QWidget *parent)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
     RouteTable::install(&AppPages::pages);
+    KurumGirisRolleri::install(&AppPages::kurumGirisRolleri);
     m_navigator = new AppNavigator(AppPages::pages(), this);
     m_navigator->setUnknownRoute(AppPages::unknownRoute());
     connect(m_navigator,

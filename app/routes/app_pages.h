@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/navigation/route_entry.h"
+#include "modules/ortak/controllers/kurum_giris_rolleri.h"
 
 #include <QList>
 
@@ -9,4 +10,6 @@ namespace AppPages {
 const QList<RouteEntry> &pages();
 // Shown for a name the table lacks, so that a navigation never shows nothing.
 const RouteEntry &unknownRoute();
+// The roles the institution login tab signs in, one row per role module.
+const QList<KurumGirisRolleri::Rol> &kurumGirisRolleri();
 } // namespace AppPages

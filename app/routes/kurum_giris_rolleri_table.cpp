@@ -1,10 +1,11 @@
-#include "modules/ortak/controllers/kurum_giris_rolleri.h"
+#include "app_pages.h"
 
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 
 // The roles of the institution login tab, one row per role module.
-const QList<KurumGirisRolleri::Rol> &KurumGirisRolleri::all()
+const QList<KurumGirisRolleri::Rol> &AppPages::kurumGirisRolleri()
 {
+    using Rol = KurumGirisRolleri::Rol;
     static const QList<Rol> roles{
         {{QStringLiteral("counselor"), QStringLiteral("danisman")},
          DanismanAuthController::kHomeRoute,

@@ -33,6 +33,7 @@ void TestSupport::prepareEnvironment()
     QDir().mkpath(support);
     Preferences::instance().useFile(support + QStringLiteral("/preferences.ini"));
     RouteTable::install(&AppPages::pages);
+    KurumGirisRolleri::install(&AppPages::kurumGirisRolleri);
 }
 
 int TestSupport::registerTest(const char *name, TestFactory factory)

@@ -2,6 +2,21 @@
 
 namespace KurumGirisRolleri {
 
+namespace {
+Source g_source = nullptr;
+}
+
+void install(Source source)
+{
+    g_source = source;
+}
+
+const QList<Rol> &all()
+{
+    static const QList<Rol> none;
+    return g_source ? g_source() : none;
+}
+
 const Rol *of(const QString &word)
 {
     for (const Rol &rol : all()) {

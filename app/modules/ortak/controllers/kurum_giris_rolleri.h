@@ -11,7 +11,8 @@
 // The roles the institution login can sign in, one row per role: the role
 // words the service may send, the home it opens, and how the role's auth
 // controller takes the member record. Each role module adds its row to the
-// table in routes/kurum_giris_rolleri_table.cpp, beside the route table.
+// table in routes/kurum_giris_rolleri_table.cpp, beside the route table, which
+// the routes layer installs at start-up.
 namespace KurumGirisRolleri {
 
 struct Rol
@@ -23,6 +24,9 @@ struct Rol
     std::function<bool(const Json &record)> signIn;
 };
 
+using Source = const QList<Rol> &(*)();
+void install(Source source);
+// The installed rows; none before install().
 const QList<Rol> &all();
 // The row of a role word, or nullptr.
 const Rol *of(const QString &word);
