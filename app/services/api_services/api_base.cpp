@@ -1,7 +1,7 @@
 #include "api_base.h"
 
+#include "api_base_internal.h"
 #include "api_body.h"
-#include "api_envelope.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
@@ -17,7 +17,6 @@
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
 
@@ -27,22 +26,24 @@
 
 using namespace std::chrono_literals;
 
+const TaggedLogger &ApiDetail::apiLog()
+{
+    static const TaggedLogger logger = NvLogger::tag(QStringLiteral("API"));
+    return logger;
+}
+
 namespace {
+
+using ApiDetail::apiLog;
+using ApiDetail::Reply;
+using ApiDetail::summary;
 
 std::chrono::milliseconds g_attemptTimeout = 30s;
 std::chrono::milliseconds g_firstRetryDelay = 400ms;
 constexpr int kMaxAttempts = 3;
 constexpr qint64 kSlowNs = 3'000'000'000;
-constexpr qsizetype kSummaryLength = 240;
-constexpr qsizetype kParseMessageLength = 200;
 // Failures that are neither network nor format errors (a file that cannot be read).
 constexpr int kOtherError = -2;
-
-const TaggedLogger &apiLog()
-{
-    static const TaggedLogger logger = NvLogger::tag(QStringLiteral("API"));
-    return logger;
-}
 
 // Each call has an HTTP client of its own for as long as it runs, so calls
 // never wait in a per-host queue behind each other. A client whose call
@@ -115,8 +116,8 @@ Headers userContextHeaders()
     return headers;
 }
 
-QNetworkRequest request(const QUrl &url, const QString &reqId, const Headers &identity, bool json,
-                        bool hasBody)
+QNetworkRequest
+request(const QUrl &url, const QString &reqId, const Headers &identity, bool json, bool hasBody)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -132,14 +133,6 @@ QNetworkRequest request(const QUrl &url, const QString &reqId, const Headers &id
         request.setRawHeader(name, value);
     return request;
 }
-
-struct Reply
-{
-    int status = 0;
-    QByteArray body;
-    QByteArray contentType;
-    QString serverReqId;
-};
 
 struct Failure
 {
@@ -171,9 +164,9 @@ bool isSocketError(int e)
 bool isTransient(const Failure &f)
 {
     return isSocketError(f.error) || f.error == QNetworkReply::SslHandshakeFailedError
-        || f.text.contains(QLatin1String("Connection closed"))
-        || f.text.contains(QLatin1String("Connection reset"))
-        || f.text.contains(QLatin1String("Failed host lookup"));
+           || f.text.contains(QLatin1String("Connection closed"))
+           || f.text.contains(QLatin1String("Connection reset"))
+           || f.text.contains(QLatin1String("Failed host lookup"));
 }
 
 // Errors of the connection itself (refused, dropped, TLS ...); the codes
@@ -189,7 +182,9 @@ Outcome readReply(QNetworkReply *reply, const QString &safeUrl)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isConnectionLevel(reply->error())) {
-        return Reply{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type"),
+        return Reply{status.toInt(),
+                     reply->readAll(),
+                     reply->rawHeader("Content-Type"),
                      QString::fromLatin1(reply->rawHeader("X-NV-Request-Id"))};
     }
     // Qt's texts may quote the whole URL; log and show it masked.
@@ -212,14 +207,13 @@ enum class Limit { wholeExchange, untilHeaders };
 
 // Waits for the reply within `limit`: the whole exchange, or only until the
 // status line and headers arrived (the body is then read without a limit).
-QCoro::Task<Outcome> exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode,
-                              QString safeUrl)
+QCoro::Task<Outcome>
+exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode, QString safeUrl)
 {
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(started);
     const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
     if (!finished) {
-        const bool headersIn =
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        const bool headersIn = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
         if (mode == Limit::untilHeaders && headersIn) {
             co_await qCoro(reply.get()).waitForFinished();
         } else {
@@ -231,71 +225,6 @@ QCoro::Task<Outcome> exchange(QNetworkReply *started, std::chrono::milliseconds 
     co_return readReply(reply.get(), safeUrl);
 }
 
-// Body text by the reply's charset; UTF-8 when none is declared. Strict:
-// invalid bytes give no text.
-std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType)
-{
-    QByteArray charset;
-    const QList<QByteArray> params = contentType.split(';');
-    for (qsizetype i = 1; i < params.size(); ++i) {
-        const QByteArray p = params[i].trimmed();
-        if (p.toLower().startsWith("charset="))
-            charset = p.mid(8).trimmed().toLower().replace('"', "").replace('\'', "");
-    }
-    static const QByteArrayList utf8 = {"utf-8", "utf8"};
-    static const QByteArrayList latin1 = {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1",
-                                          "latin-1", "l1", "iso-ir-100", "cp819", "ibm819"};
-    static const QByteArrayList ascii = {"us-ascii", "ascii", "iso646-us", "ansi_x3.4-1968"};
-    if (charset.isEmpty() || utf8.contains(charset)) {
-        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        QString text = decoder(body);
-        if (decoder.hasError())
-            return std::nullopt;
-        return text;
-    }
-    if (ascii.contains(charset)) {
-        for (const char c : body) {
-            if (static_cast<unsigned char>(c) > 0x7f)
-                return std::nullopt;
-        }
-    }
-    // Latin-1, US-ASCII and any charset not known here.
-    return QString::fromLatin1(body);
-}
-
-// The 240-character body summary of a log line, secrets masked.
-QString summary(const QString &body)
-{
-    static const QRegularExpression pair(
-        QStringLiteral(R"re("([^"\\]*)"\s*:\s*("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re"));
-    QString head = body.left(4096);
-    QString out;
-    qsizetype last = 0;
-    for (auto it = pair.globalMatch(head); it.hasNext();) {
-        const auto m = it.next();
-        if (!SecretMask::isSecretKey(m.captured(1)))
-            continue;
-        out += QStringView(head).mid(last, m.capturedStart(2) - last);
-        out += QLatin1String("\"***\"");
-        last = m.capturedEnd(2);
-    }
-    out += QStringView(head).mid(last);
-    return ApiBase::truncate(out, kSummaryLength);
-}
-
-bool isTrue(const Json &v)
-{
-    return (v.is_boolean() && v.get<bool>()) || (v.is_number() && v.get<double>() == 1.0)
-        || (v.is_string() && v.get_ref<const std::string &>() == "1");
-}
-
-QString textForm(const Json &v)
-{
-    if (v.is_string() || v.is_number() || v.is_boolean())
-        return json::toString(v);
-    return json::dumpString(v);
-}
-
 ApiResponse failed(const QString &message)
 {
     ApiResponse r;
@@ -303,76 +232,12 @@ ApiResponse failed(const QString &message)
     return r;
 }
 
-// The envelope rules; nullopt (with `decodeError`) when the body's bytes are
-// invalid in its charset.
-std::optional<ApiResponse> parseResponse(const Reply &reply, const QString &clientReqId,
-                                         QString *decodeError)
-{
-    const QString reqId = reply.serverReqId.isEmpty() ? clientReqId : reply.serverReqId;
-    const std::optional<QString> text = decodeBody(reply.body, reply.contentType);
-    if (!text) {
-        *decodeError = QStringLiteral("Yanıt gövdesi geçersiz karakter kodlaması içeriyor");
-        return std::nullopt;
-    }
-    const Json value = json::parse(*text);
-    if (value.is_discarded()) {
-        apiLog().error(QStringLiteral("API yanıtı çözümlenemedi"),
-                       LogError::message(QStringLiteral("Yanıt JSON değil"),
-                                         QStringLiteral("FormatException")),
-                       {},
-                       ApiBody::of({{"http", reply.status},
-                                    {"gövde_özeti", summary(*text)},
-                                    {"req_id", reqId}}));
-        ApiResponse r;
-        r.statusCode = reply.status;
-        r.data = ApiBody::of({{"raw", *text}});
-        if (text->isEmpty())
-            r.message = QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status);
-        else if (reply.status == 200)
-            r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi: ")
-                + ApiBase::truncate(*text, kParseMessageLength);
-        else
-            r.message = QStringLiteral("Yanıt parse edilemedi (HTTP %1)").arg(reply.status);
-        return r;
-    }
-    ApiResponse r;
-    r.statusCode = reply.status;
-    const bool isObject = value.is_object();
-    r.success = isObject && value.contains("success")
-        ? isTrue(value["success"])
-        : reply.status >= 200 && reply.status <= 299;
-    const Json &message = json::member(value, "message");
-    if (!message.is_null())
-        r.message = textForm(message);
-    else
-        r.message = r.success ? QStringLiteral("İşlem başarılı") : QStringLiteral("Bir hata oluştu");
-    if (!r.success) {
-        apiLog().warn(QStringLiteral("API başarısız cevap"),
-                      ApiBody::of({{"http", reply.status},
-                                   {"mesaj", r.message},
-                                   {"req_id", reqId},
-                                   {"gövde_özeti", summary(*text)}}));
-    }
-    r.data = isObject ? value : ApiBody::of({{"data", value}});
-    return r;
-}
-
-} // namespace
-
-std::optional<ApiResponse> ApiEnvelope::read(int status, const QByteArray &body,
-                                             const QByteArray &contentType, QString *decodeError)
-{
-    return parseResponse(Reply{status, body, contentType, {}}, QString(), decodeError);
-}
-
-namespace {
-
 // The envelope of a reply; an undecodable body turns the outcome into a
 // format failure and gives nothing.
 std::optional<ApiResponse> envelopeOf(Outcome &outcome, const QString &clientReqId)
 {
     QString decodeError;
-    auto parsed = parseResponse(std::get<Reply>(outcome), clientReqId, &decodeError);
+    auto parsed = ApiDetail::parseResponse(std::get<Reply>(outcome), clientReqId, &decodeError);
     if (!parsed)
         outcome = Failure{ApiBase::kFormatError, decodeError};
     return parsed;
@@ -430,10 +295,10 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
     const QString reqId = newReqId();
     const QString safe = ApiBase::safeUrl(url);
     const QUrl target(url);
-    const QNetworkRequest req =
-        request(target, reqId, userContextHeaders(), true, body.has_value());
-    const QByteArray payload =
-        body ? (body->is_null() ? QByteArray("{}") : json::dump(*body)) : QByteArray();
+    const QNetworkRequest req
+        = request(target, reqId, userContextHeaders(), true, body.has_value());
+    const QByteArray payload
+        = body ? (body->is_null() ? QByteArray("{}") : json::dump(*body)) : QByteArray();
     const QString methodText = QString::fromLatin1(method);
     const bool isGet = method == "GET";
 
@@ -453,12 +318,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
         } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
             QNetworkReply *reply
                 = isGet ? client->get(req) : client->sendCustomRequest(req, method, payload);
-            outcome = co_await exchange(reply, g_attemptTimeout,
-                                        method == "DELETE" ? Limit::untilHeaders
-                                                           : Limit::wholeExchange,
-                                        safe);
+            outcome
+                = co_await exchange(reply,
+                                    g_attemptTimeout,
+                                    method == "DELETE" ? Limit::untilHeaders : Limit::wholeExchange,
+                                    safe);
         } else {
-            outcome = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
+            outcome
+                = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
         }
         const bool canRetry = isGet && attempt < kMaxAttempts;
 
@@ -476,14 +343,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                 continue;
             }
             if (reply->status >= 400) {
-                apiLog().warn(QStringLiteral("Sunucu hata kodu döndü"),
-                              ApiBody::of({{"method", methodText},
-                                           {"http", reply->status},
-                                           {"sure_ms", ms},
-                                           {"url", safe},
-                                           {"req_id", reqId},
-                                           {"gövde_özeti",
-                                            summary(QString::fromUtf8(reply->body))}}));
+                apiLog().warn(
+                    QStringLiteral("Sunucu hata kodu döndü"),
+                    ApiBody::of({{"method", methodText},
+                                 {"http", reply->status},
+                                 {"sure_ms", ms},
+                                 {"url", safe},
+                                 {"req_id", reqId},
+                                 {"gövde_özeti", summary(QString::fromUtf8(reply->body))}}));
             } else if (clock.nsecsElapsed() > kSlowNs) {
                 apiLog().warn(QStringLiteral("Yavaş API isteği"),
                               ApiBody::of({{"method", methodText},
@@ -514,38 +381,39 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                 continue;
             }
             apiLog().error(QStringLiteral("İstek zaman aşımına uğradı"),
-                           LogError::message(failure.text, QStringLiteral("TimeoutException")), {},
+                           LogError::message(failure.text, QStringLiteral("TimeoutException")),
+                           {},
                            ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
             co_return failed(ApiBase::errorMessage(failure.error, failure.text));
         }
         if (canRetry && isTransient(failure)) {
-            apiLog().warn(QStringLiteral("Geçici ağ hatası, yeniden denenecek"),
-                          ApiBody::of({{"deneme", attempt},
-                                       {"hata", failure.text},
-                                       {"req_id", reqId}}));
+            apiLog().warn(
+                QStringLiteral("Geçici ağ hatası, yeniden denenecek"),
+                ApiBody::of({{"deneme", attempt}, {"hata", failure.text}, {"req_id", reqId}}));
             co_await pause(delay);
             delay *= 2;
             continue;
         }
-        apiLog().error(QStringLiteral("İstek başarısız"), LogError::message(failure.text), {},
+        apiLog().error(QStringLiteral("İstek başarısız"),
+                       LogError::message(failure.text),
+                       {},
                        ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
         co_return failed(ApiBase::errorMessage(failure.error, failure.text));
     }
 }
 
-QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QString url,
-                                    ApiBase::UploadOptions options)
+QCoro::Task<ApiResponse>
+sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadOptions options)
 {
     QElapsedTimer clock;
     clock.start();
     const QString reqId = newReqId();
     const QString safe = ApiBase::safeUrl(url);
     const QString fileName = options.fileName.isEmpty() ? lastSegment(filePath) : options.fileName;
-    apiLog().info(QStringLiteral("Yükleme başlıyor"),
-                  ApiBody::of({{"url", safe},
-                               {"alan", options.fieldName},
-                               {"dosya", fileName},
-                               {"req_id", reqId}}));
+    apiLog().info(
+        QStringLiteral("Yükleme başlıyor"),
+        ApiBody::of(
+            {{"url", safe}, {"alan", options.fieldName}, {"dosya", fileName}, {"req_id", reqId}}));
 
     const QUrl target(url);
     const Client client;
@@ -554,8 +422,9 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
     if (auto bad = checkUrl(target)) {
         outcome = *bad;
     } else if (!file->open(QIODevice::ReadOnly)) {
-        outcome = Failure{kOtherError, QStringLiteral("Dosya açılamadı: %1 (%2)")
-                                           .arg(filePath, file->errorString())};
+        outcome = Failure{
+            kOtherError,
+            QStringLiteral("Dosya açılamadı: %1 (%2)").arg(filePath, file->errorString())};
     } else {
         auto *multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         for (const auto &[name, value] : fields) {
@@ -583,15 +452,17 @@ QCoro::Task<ApiResponse> sendUpload(ApiFormFields fields, QString filePath, QStr
     }
 
     if (const Reply *reply = std::get_if<Reply>(&outcome)) {
-        apiLog().info(QStringLiteral("Yükleme tamamlandı"),
-                      ApiBody::of({{"http", reply->status},
-                                   {"sure_ms", clock.elapsed()},
-                                   {"req_id", reqId}}));
+        apiLog().info(
+            QStringLiteral("Yükleme tamamlandı"),
+            ApiBody::of(
+                {{"http", reply->status}, {"sure_ms", clock.elapsed()}, {"req_id", reqId}}));
         if (auto parsed = envelopeOf(outcome, reqId))
             co_return std::move(*parsed);
     }
     const Failure failure = std::get<Failure>(outcome);
-    apiLog().error(QStringLiteral("Yükleme başarısız"), LogError::message(failure.text), {},
+    apiLog().error(QStringLiteral("Yükleme başarısız"),
+                   LogError::message(failure.text),
+                   {},
                    ApiBody::of({{"url", safe}, {"req_id", reqId}}));
     co_return failed(ApiBase::errorMessage(failure.error, failure.text));
 }
@@ -637,7 +508,8 @@ QCoro::Task<ApiResponse> ApiBase::del(const QString &url, const Json &body)
 }
 
 QCoro::Task<ApiResponse> ApiBase::upload(const ApiFormFields &fields,
-                                         const QString &filePath, const QString &url,
+                                         const QString &filePath,
+                                         const QString &url,
                                          const UploadOptions &options)
 {
     return sendUpload(fields, filePath, url, options);
@@ -667,10 +539,11 @@ QString ApiBase::safeUrl(const QString &url)
     QStringList pairs = url.mid(q + 1, end - q - 1).split(QLatin1Char('&'));
     for (QString &pair : pairs) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        const QString name =
-            QUrl::fromPercentEncoding(pair.left(eq < 0 ? pair.size() : eq).toUtf8()).toLower();
-        const bool secret = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("token"))
-            || name.contains(QLatin1String("secret")) || SecretMask::isSecretKey(name);
+        const QString name
+            = QUrl::fromPercentEncoding(pair.left(eq < 0 ? pair.size() : eq).toUtf8()).toLower();
+        const bool secret
+            = name.contains(QLatin1String("pass")) || name.contains(QLatin1String("token"))
+              || name.contains(QLatin1String("secret")) || SecretMask::isSecretKey(name);
         if (secret && eq >= 0)
             pair = pair.left(eq + 1) + QLatin1String("***");
     }

@@ -1,22 +1,13 @@
 #include "pdf_service.h"
 
-#include "core/turkish_text.h"
+#include "bep_pdf_formu.h"
 #include "modules/bep/core/logger/app_logger.h"
-#include "modules/bep/data/models/amac_secenekleri.h"
-#include "modules/bep/data/models/tarih.h"
 #include "services/pdf/pdf_document.h"
-#include "services/pdf/pdf_draw.h"
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_fonts.h"
-#include "services/pdf/pdf_table.h"
 
 #include <QFontDatabase>
-#include <QLinearGradient>
-#include <QLocale>
-#include <QPainter>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,657 +16,6 @@ namespace bep {
 namespace {
 
 const QString kaynak = u"PdfService"_s;
-
-namespace renk {
-const QColor lacivert(0x00, 0x20, 0x60);
-const QColor mavi(0x00, 0x32, 0x82);
-const QColor gri(0xB7, 0xBD, 0xC7);
-const QColor acik(0xEE, 0xF1, 0xF8);
-const QColor soluk(0x55, 0x55, 0x55);
-const QColor notZemin(0xFF, 0xFB, 0xE6);
-const QColor notCizgi(0xE6, 0xD9, 0xA2);
-const QColor metin(Qt::black);
-const QColor beyaz(Qt::white);
-} // namespace renk
-
-const QString bosKapak = u".............."_s;
-const QString ustBilgiMetni = u"BİREYSELLEŞTİRİLMİŞ EĞİTİM PROGRAMI: TÜM ÖĞRETMENLER İÇİN YOL HARİTASI"_s;
-
-// Forces a line break inside a table cell.
-const QChar satirSonu = QChar::LineSeparator;
-
-QString yaDaTire(const QString &s)
-{
-    return s.isEmpty() ? u"-"_s : s;
-}
-
-bool bosMu(const QString &s)
-{
-    return s.trimmed().isEmpty();
-}
-
-QString uzunTarih(const std::optional<QDateTime> &t)
-{
-    return t ? tarih::uzun(*t) : u"-"_s;
-}
-
-QString etiketler(const QList<AmacSecenegi> &tablo, const QStringList &kodlar)
-{
-    QStringList out;
-    for (const QString &kod : kodlar)
-        out << amacSecenekleri::etiket(tablo, kod);
-    return out.isEmpty() ? u"-"_s : out.join(u", "_s);
-}
-
-QString olcutMetni(const QString &olcut)
-{
-    if (olcut.isEmpty())
-        return u"-"_s;
-    if (olcut == u"100")
-        return u"%100"_s + satirSonu + u"(5/5)"_s;
-    if (olcut == u"80")
-        return u"%80"_s + satirSonu + u"(4/5)"_s;
-    if (olcut == u"60")
-        return u"%60"_s + satirSonu + u"(3/5)"_s;
-    return u'%' + olcut;
-}
-
-QString tarihAraligi(const BepAmac &a)
-{
-    if (!a.baslamaTarihi)
-        return u"-"_s;
-    QString s = tarih::kisa(*a.baslamaTarihi);
-    if (a.bitisTarihi)
-        s += satirSonu + tarih::kisa(*a.bitisTarihi);
-    return s;
-}
-
-QString performansMetni(const QString &p)
-{
-    if (p.isEmpty())
-        return u"-"_s;
-    return p == u"+" ? u"Yeterli (+)"_s : u"Geliştirilmeli (-)"_s;
-}
-
-// A stored text of the goal row, else the catalogue's, else `yoksa`.
-template<typename T>
-QString metinBul(const QString &saklanan, const QHash<qint64, T> &katalog, qint64 id,
-                 const QString &yoksa)
-{
-    if (!saklanan.isEmpty())
-        return saklanan;
-    const auto it = katalog.constFind(id);
-    return it != katalog.cend() ? it->metin : yoksa;
-}
-
-struct Girdi
-{
-    const QList<BepAmac> &amaclar;
-    const Bep &bep;
-    const QHash<qint64, Ders> &dersler;
-    const QList<BepDestekHizmeti> &hizmetler;
-    const QHash<qint64, KisaDonemAmac> &kisalar;
-    const Ogrenci &ogrenci;
-    const QList<BepUyesi> &uyeler;
-    const QHash<qint64, UzunDonemAmac> &uzunlar;
-};
-
-// Lays the form out on one document; every step draws at the flow cursor
-// and leaves it below what it drew.
-class Form
-{
-public:
-    Form(PdfDocument &doc, const PdfService::Tema &tema, const Girdi &g)
-        : m_doc(doc), m_tema(tema), m_g(g)
-    {}
-
-    void ciz()
-    {
-        kapak();
-        ustAltBilgiKur();
-        m_doc.addPage({QPageLayout::Portrait, {28, 32, 28, 32}, true});
-
-        bolumBaslik(u"I — ÖĞRENCİ BİLGİLERİ"_s);
-        bosluk(8);
-        ogrenciBilgileri();
-        bosluk(16);
-
-        bolumBaslik(u"II — EĞİTSEL PERFORMANS FORMU"_s);
-        bosluk(8);
-        egitselPerformans();
-        bosluk(16);
-
-        bolumBaslik(u"III — BİREYSELLEŞTİRİLMİŞ EĞİTİM PLANI"_s);
-        bosluk(8);
-        bepPlani();
-        if (!bosMu(m_g.bep.egitimOrtamiDuzenlemeleri)) {
-            bosluk(8);
-            altNot(m_g.bep.egitimOrtamiDuzenlemeleri);
-        }
-        bosluk(16);
-
-        bolumBaslik(u"IV — BEP GELİŞTİRME BİRİM KARARLARI"_s);
-        bosluk(8);
-        altBaslik(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s);
-        bosluk(4);
-        destekHizmetleriTablo();
-        bosluk(12);
-        altBaslik(u"B. Aile Bilgilendirme Süreci"_s);
-        bosluk(4);
-        aileBilgilendirme();
-        bosluk(12);
-        altBaslik(u"C. Diğer Kararlar"_s);
-        bosluk(4);
-        digerKararlar();
-        bosluk(12);
-        genelDegerlendirme();
-        bosluk(16);
-
-        bolumBaslik(u"V — BEP GELİŞTİRME BİRİM ÜYELERİ"_s);
-        bosluk(8);
-        uyelerTablo();
-        bosluk(18);
-        uygundur();
-    }
-
-private:
-    QFont yazi(double punto, bool kalin = false, double aralik = 0) const
-    {
-        return m_tema.yazi(punto, kalin, aralik);
-    }
-    QPainter &p() { return m_doc.painter(); }
-    double satir(const QFont &f) { return PdfDraw::lineHeight(p(), f); }
-    QRectF akis() const { return m_doc.flowRect(); }
-    void bosluk(double dy) { m_doc.advance(dy); }
-
-    // --- cover ---
-
-    void kapak()
-    {
-        m_doc.addPage({QPageLayout::Portrait, {0, 0, 0, 0}, false});
-        const QRectF sayfa = m_doc.pageRect();
-        QLinearGradient gecis(sayfa.topLeft(), sayfa.bottomRight());
-        gecis.setColorAt(0, renk::lacivert);
-        gecis.setColorAt(1, renk::mavi);
-        p().fillRect(sayfa, gecis);
-
-        const QRectF alan = sayfa.adjusted(48, 48, -48, -48);
-        double y = alan.top();
-        const auto yaz = [&](const QString &metin, const QFont &f, const QColor &c) {
-            y += PdfDraw::text(p(), QRectF(alan.left(), y, alan.width(), 200), metin, f, c);
-        };
-        yaz(u"T.C."_s, yazi(12, true), renk::beyaz);
-        y += 4;
-        yaz(u"MİLLÎ EĞİTİM BAKANLIĞI"_s, yazi(12, true), renk::beyaz);
-        y += 4;
-        yaz(u"Özel Eğitim ve Rehberlik Hizmetleri Genel Müdürlüğü"_s, yazi(10), renk::beyaz);
-        y += 40;
-        p().fillRect(QRectF(alan.left(), y, 70, 3), renk::beyaz);
-        y += 3 + 14;
-        yaz(u"BİREYSELLEŞTİRİLMİŞ"_s, yazi(24, true, 1.2), renk::beyaz);
-        yaz(u"EĞİTİM PROGRAMI"_s, yazi(24, true, 1.2), renk::beyaz);
-        y += 6;
-        yaz(u"DOSYASI"_s, yazi(18, false, 4), renk::beyaz);
-        y += 50;
-        kapakKarti(QRectF(alan.left(), y, alan.width(), 0));
-
-        const QString olusturma = u"Oluşturma: "_s
-                                  + QLocale(QLocale::Turkish, QLocale::Turkey)
-                                        .toString(m_g.bep.olusturmaTarihi, u"d MMMM yyyy HH:mm"_s);
-        PdfDraw::text(p(), alan, olusturma, yazi(9), renk::beyaz, Qt::AlignLeft | Qt::AlignBottom, 1);
-        PdfDraw::text(p(), alan, u"EK-1"_s, yazi(11, true, 1.5), renk::beyaz,
-                      Qt::AlignRight | Qt::AlignBottom, 1);
-    }
-
-    void kapakKarti(QRectF kart)
-    {
-        const double ic = kart.width() - 44;
-        const Ogrenci &o = m_g.ogrenci;
-        const auto deger = [](const QString &s) { return s.isEmpty() ? bosKapak : s; };
-        const QList<std::pair<QString, QString>> ust{{u"ADI SOYADI"_s, deger(o.adSoyad)},
-                                                     {u"OKULU"_s, deger(o.okulAdi)},
-                                                     {u"NUMARASI"_s, deger(o.okulNo)}};
-        const QList<std::pair<QString, QString>> alt{
-            {u"EĞİTİM-ÖĞRETİM YILI"_s, deger(m_g.bep.egitimYili)},
-            {u"KADEME"_s, kademe::etiket(m_g.bep.kademe)},
-            {u"DURUM"_s, bepDurum::etiket(m_g.bep.durum)}};
-
-        const QFont baslik = yazi(13, true, 2);
-        double yukseklik = 22 + satir(baslik) + 12;
-        for (const auto &[etiket, deger] : ust + alt)
-            yukseklik += kapakSatir(QPointF(), ic, etiket, deger, false);
-        yukseklik += 10 + 0.5 + 6 + 22;
-        kart.setHeight(yukseklik);
-        PdfDraw::box(p(), kart, {renk::beyaz, {}, 0, PdfDraw::Corners::all(6)});
-
-        double y = kart.top() + 22;
-        const double x = kart.left() + 22;
-        y += PdfDraw::text(p(), QRectF(x, y, ic, 100), u"ÖĞRENCİNİN"_s, baslik, renk::lacivert);
-        y += 12;
-        for (const auto &[etiket, deger] : ust)
-            y += kapakSatir(QPointF(x, y), ic, etiket, deger, true);
-        y += 10;
-        p().fillRect(QRectF(x, y, ic, 0.5), renk::gri);
-        y += 0.5 + 6;
-        for (const auto &[etiket, deger] : alt)
-            y += kapakSatir(QPointF(x, y), ic, etiket, deger, true);
-    }
-
-    // One cover row; returns its height.
-    double kapakSatir(QPointF konum, double genislik, const QString &etiket, const QString &deger,
-                      bool ciz)
-    {
-        const QFont etiketYazi = yazi(10.5);
-        const QFont degerYazi = yazi(11, true);
-        const QString solMetin = etiket + u" :"_s;
-        const double sagGenislik = genislik - 130;
-        const double yukseklik =
-            std::max(PdfDraw::textSize(p(), solMetin, etiketYazi, 130).height(),
-                     PdfDraw::textSize(p(), deger, degerYazi, sagGenislik).height());
-        if (ciz) {
-            const double y = konum.y() + 5;
-            PdfDraw::text(p(), QRectF(konum.x(), y, 130, yukseklik), solMetin, etiketYazi, renk::soluk,
-                          Qt::AlignLeft | Qt::AlignVCenter);
-            PdfDraw::text(p(), QRectF(konum.x() + 130, y, sagGenislik, yukseklik), deger, degerYazi,
-                          renk::metin, Qt::AlignLeft | Qt::AlignVCenter);
-        }
-        return yukseklik + 10;
-    }
-
-    // --- header and footer of body pages ---
-
-    void ustAltBilgiKur()
-    {
-        const QFont f = yazi(8.5, true);
-        const double metinYuksekligi = satir(f);
-        m_doc.setHeader(metinYuksekligi + 6 + 1 + 8, [this, f, metinYuksekligi](PdfDocument &, const QRectF &alan) {
-            PdfDraw::text(p(), QRectF(alan.left(), alan.top(), alan.width(), metinYuksekligi), ustBilgiMetni, f,
-                          renk::soluk, Qt::AlignLeft | Qt::AlignTop, 1);
-            p().fillRect(QRectF(alan.left(), alan.top() + metinYuksekligi + 6, alan.width(), 1), renk::gri);
-        });
-        const QFont alt = yazi(8.5);
-        const double altYukseklik = satir(alt);
-        m_doc.setFooter(1 + 6 + altYukseklik, [this, alt](PdfDocument &doc, const QRectF &alan) {
-            p().fillRect(QRectF(alan.left(), alan.top(), alan.width(), 1), renk::gri);
-            const QRectF satirAlani = alan.adjusted(0, 7, 0, 0);
-            PdfDraw::text(p(), satirAlani, u"EK-1 • "_s + m_g.bep.egitimYili, alt, renk::soluk,
-                          Qt::AlignLeft | Qt::AlignTop, 1);
-            PdfDraw::text(p(), satirAlani,
-                          u"Sayfa "_s + QString::number(doc.pageNumber()) + u" / "_s
-                              + QString::number(doc.pageCount()),
-                          alt, renk::soluk, Qt::AlignRight | Qt::AlignTop, 1);
-        });
-    }
-
-    // --- building blocks ---
-
-    void bolumBaslik(const QString &metin)
-    {
-        const QFont f = yazi(12, true, 0.5);
-        const double h = satir(f) + 14;
-        m_doc.ensureSpace(h + 60); // never alone at the foot of a page
-        const QRectF kutu(akis().left(), m_doc.y(), akis().width(), h);
-        PdfDraw::box(p(), kutu, {renk::lacivert, {}, 0, PdfDraw::Corners::all(2)});
-        PdfDraw::text(p(), kutu.adjusted(10, 7, -10, -7), metin, f, renk::beyaz, Qt::AlignLeft | Qt::AlignVCenter, 1);
-        m_doc.advance(h);
-    }
-
-    void altBaslik(const QString &metin)
-    {
-        const QFont f = yazi(10.5, true);
-        const double ic = akis().width() - 16;
-        const double h = PdfDraw::textSize(p(), metin, f, ic).height() + 8;
-        m_doc.ensureSpace(h + 40);
-        const QRectF kutu(akis().left(), m_doc.y(), akis().width(), h);
-        PdfDraw::box(p(), kutu, {renk::acik, renk::gri, 0.5, {}});
-        PdfDraw::text(p(), kutu.adjusted(8, 4, -8, -4), metin, f, renk::lacivert);
-        m_doc.advance(h);
-    }
-
-    struct KutuStili
-    {
-        QColor cizgi = renk::gri;
-        double cizgiKalinligi = 1;
-        double satirAraligi = 0;  // extra space between the lines of a paragraph
-        double paragrafAraligi = 0; // space under every paragraph
-        double enAzYukseklik = 0;
-    };
-
-    // A full-width bordered box of paragraphs (padding 8, text 9.5) that
-    // continues on the next page when it does not fit.
-    void metinKutusu(const QStringList &paragraflar, const KutuStili &stil)
-    {
-        const QFont f = yazi(9.5);
-        const double ic = akis().width() - 16;
-        const double satirYuksekligi = satir(f);
-        struct Satir
-        {
-            QString metin;
-            double alt; // space under the line
-        };
-        QList<Satir> satirlar;
-        for (const QString &paragraf : paragraflar) {
-            const QStringList parcalar = PdfDraw::lines(p(), paragraf, f, ic);
-            for (qsizetype i = 0; i < parcalar.size(); ++i)
-                satirlar.append({parcalar.at(i), i + 1 == parcalar.size() ? stil.paragrafAraligi : stil.satirAraligi});
-        }
-        if (stil.paragrafAraligi == 0 && !satirlar.isEmpty())
-            satirlar.last().alt = 0;
-
-        qsizetype i = 0;
-        bool ilk = true;
-        do {
-            m_doc.ensureSpace(16 + satirYuksekligi);
-            const double ust = m_doc.y();
-            double y = ust + 8;
-            const double sinir = akis().bottom() - 8;
-            while (i < satirlar.size() && (y + satirYuksekligi <= sinir || y == ust + 8)) {
-                PdfDraw::text(p(), QRectF(akis().left() + 8, y, ic, satirYuksekligi), satirlar.at(i).metin, f,
-                              renk::metin, Qt::AlignLeft | Qt::AlignTop, 1);
-                y += satirYuksekligi + satirlar.at(i).alt;
-                ++i;
-            }
-            double yukseklik = y + 8 - ust;
-            if (ilk && i == satirlar.size())
-                yukseklik = std::max(yukseklik, stil.enAzYukseklik);
-            PdfDraw::box(p(), QRectF(akis().left(), ust, akis().width(), yukseklik),
-                         {{}, stil.cizgi, stil.cizgiKalinligi, {}});
-            m_doc.setY(ust + yukseklik);
-            ilk = false;
-            if (i < satirlar.size())
-                m_doc.continueOnNewPage();
-        } while (i < satirlar.size());
-    }
-
-    // A placeholder box as wide as its text.
-    void yerTutucu(const QString &metin, double punto, double dolgu)
-    {
-        const QFont f = yazi(punto);
-        const QSizeF boyut = PdfDraw::textSize(p(), metin, f, akis().width() - 2 * dolgu);
-        const double h = boyut.height() + 2 * dolgu;
-        m_doc.ensureSpace(h);
-        const QRectF kutu(akis().left(), m_doc.y(), boyut.width() + 2 * dolgu, h);
-        PdfDraw::box(p(), kutu, {{}, renk::gri, 1, {}});
-        PdfDraw::text(p(), kutu.adjusted(dolgu, dolgu, -dolgu, -dolgu), metin, f, renk::soluk);
-        m_doc.advance(h);
-    }
-
-    void altNot(const QString &metin)
-    {
-        const QList<PdfRun> parcalar{{u"Eğitim ortamı düzenlemeleri: "_s, yazi(9.5, true), renk::metin},
-                                     {metin, yazi(9.5), renk::metin}};
-        const double ic = akis().width() - 16;
-        const double h = PdfDraw::paragraphHeight(p(), parcalar, ic) + 16;
-        m_doc.ensureSpace(h);
-        const QRectF kutu(akis().left(), m_doc.y(), akis().width(), h);
-        PdfDraw::box(p(), kutu, {renk::notZemin, renk::notCizgi, 1, {}});
-        PdfDraw::paragraph(p(), kutu.adjusted(8, 8, -8, -8), parcalar);
-        m_doc.advance(h);
-    }
-
-    PdfTable tablo(QList<double> oranlar) const
-    {
-        PdfTable t(std::move(oranlar));
-        t.setRules(renk::gri, 0.5);
-        return t;
-    }
-
-    PdfCell hucre(const QString &metin, const QFont &f, Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter,
-                  const QColor &c = renk::metin) const
-    {
-        return PdfCell::text(metin, f, c, hiza);
-    }
-
-    void baslikSatiri(PdfTable &t, const QStringList &basliklar, double punto, Qt::Alignment hiza)
-    {
-        QList<PdfCell> hucreler;
-        for (const QString &b : basliklar)
-            hucreler << hucre(b, yazi(punto, true), hiza, renk::lacivert);
-        t.addHeaderRow(hucreler, renk::acik);
-    }
-
-    // A two-column "Alan" / "Değer" table of label and value rows.
-    void alanTablosu(QList<double> oranlar, const QList<std::pair<QString, QString>> &satirlar, double baslikMin,
-                     double govdeMin)
-    {
-        PdfTable t = tablo(std::move(oranlar));
-        t.setMinRowHeights(baslikMin, govdeMin);
-        baslikSatiri(t, {u"Alan"_s, u"Değer"_s}, 9.5, Qt::AlignLeft | Qt::AlignVCenter);
-        for (const auto &[etiket, deger] : satirlar)
-            t.addRow({hucre(etiket, yazi(9.5)), hucre(yaDaTire(deger), yazi(9.5))});
-        t.draw(m_doc);
-    }
-
-    // --- section I ---
-
-    void ogrenciBilgileri()
-    {
-        const Ogrenci &o = m_g.ogrenci;
-        const Bep &b = m_g.bep;
-        QStringList ram;
-        if (!bosMu(o.ramKararTarihi))
-            ram << u"Tarih: "_s + o.ramKararTarihi;
-        if (!bosMu(o.ramKararNo))
-            ram << u"No: "_s + o.ramKararNo;
-        alanTablosu({1.4, 2.6},
-                    {{u"Adı-Soyadı"_s, o.adSoyad},
-                     {u"Sınıfı"_s, o.sinif},
-                     {u"Okul Numarası"_s, o.okulNo},
-                     {u"Doğum Tarihi"_s, uzunTarih(o.dogumTarihi)},
-                     {u"İl/İlçe Özel Eğitim Hizmetleri Yerleştirme Kurul Kararı"_s, ram.join(u" • "_s)},
-                     {u"Özel Eğitim İhtiyacına Yönelik Aldığı Eğitsel Tanı"_s, o.tani},
-                     {u"Daha Önce Aldığı Okul İçi/Dışı Destek Eğitim Hizmetleri (+ süresi)"_s, o.oncekiDestekEgitim},
-                     {u"Hâlen Aldığı Okul Dışı Destek Eğitim Hizmetleri (+ süresi)"_s, o.mevcutDestekEgitim},
-                     {u"Kullandığı Destek Materyalleri / Cihazlar"_s, o.destekMateryalleri},
-                     {u"Önemli Sağlık Bilgileri (alerji, ilaç, sakıncalı gıda...)"_s, o.saglikBilgileri},
-                     {u"Eğitim Ortamına İlişkin Düzenlemeler"_s, b.egitimOrtamiDuzenlemeleri},
-                     {u"BEP Başlangıç Tarihi"_s, uzunTarih(b.baslamaTarihi)},
-                     {u"BEP Bitiş Tarihi"_s, uzunTarih(b.bitisTarihi)}},
-                    22, 18);
-        bosluk(10);
-        altBaslik(u"Aile ile İlgili Bilgiler"_s);
-        bosluk(4);
-        alanTablosu({1.0, 2.0},
-                    {{u"Veli (Anne/Baba/Vasi)"_s, o.veliAdi},
-                     {u"Telefon"_s, o.veliTelefon},
-                     {u"Ev Adresi"_s, o.evAdresi},
-                     {u"İş Adresi"_s, o.isAdresi}},
-                    0, 0);
-    }
-
-    // --- section II ---
-
-    void egitselPerformans()
-    {
-        const KutuStili stil{renk::gri, 0.5, 2, 0, 0};
-        altBaslik(u"Öğrencinin Gelişim Öyküsü ve Eğitsel Performansı"_s);
-        bosluk(4);
-        metinKutusu({bosMu(m_g.bep.egitselPerformans) ? u"—"_s : m_g.bep.egitselPerformans}, stil);
-        if (!bosMu(m_g.bep.davranisProblemi)) {
-            bosluk(8);
-            altBaslik(u"Davranış Problemi Tanımı"_s);
-            bosluk(4);
-            metinKutusu({m_g.bep.davranisProblemi}, stil);
-        }
-    }
-
-    // --- section III ---
-
-    void bepPlani()
-    {
-        if (m_g.amaclar.isEmpty()) {
-            yerTutucu(u"Plana eklenmiş amaç bulunmuyor."_s, 10, 10);
-            return;
-        }
-        // Lessons in the order of their first row, long goals likewise.
-        QList<qint64> dersSirasi;
-        QHash<qint64, QList<qint64>> uzunSirasi;
-        QHash<std::pair<qint64, qint64>, QList<const BepAmac *>> gruplar;
-        for (const BepAmac &a : m_g.amaclar) {
-            if (!uzunSirasi.contains(a.dersId))
-                dersSirasi << a.dersId;
-            QList<qint64> &uzunlar = uzunSirasi[a.dersId];
-            if (!uzunlar.contains(a.uzunDonemAmacId))
-                uzunlar << a.uzunDonemAmacId;
-            gruplar[{a.dersId, a.uzunDonemAmacId}] << &a;
-        }
-        for (qint64 dersId : dersSirasi) {
-            QList<const BepAmac *> satirlar;
-            for (qint64 uzunId : uzunSirasi.value(dersId))
-                satirlar += gruplar.value({dersId, uzunId});
-            dersTablosu(dersId, satirlar);
-        }
-    }
-
-    QString dersAdi(qint64 dersId, const BepAmac &ilk) const
-    {
-        if (!ilk.dersAd.isEmpty())
-            return ilk.dersAd;
-        const auto it = m_g.dersler.constFind(dersId);
-        return it != m_g.dersler.cend() ? it->ad : u"Gelişim Alanı/Ders"_s;
-    }
-
-    void dersTablosu(qint64 dersId, const QList<const BepAmac *> &satirlar)
-    {
-        const QFont bantYazi = yazi(10, true);
-        const QString bantMetni = u"GELİŞİM ALANI / DERS: "_s + TurkishText::upper(dersAdi(dersId, *satirlar.first()));
-        const double bantYuksekligi = PdfDraw::textSize(p(), bantMetni, bantYazi, akis().width() - 16).height() + 8;
-        m_doc.ensureSpace(bantYuksekligi + 4 + 80);
-        const QRectF bant(akis().left(), m_doc.y(), akis().width(), bantYuksekligi);
-        PdfDraw::box(p(), bant, {renk::mavi, {}, 0, {}});
-        PdfDraw::text(p(), bant.adjusted(8, 4, -8, -4), bantMetni, bantYazi, renk::beyaz);
-        m_doc.advance(bantYuksekligi + 4);
-
-        PdfTable t = tablo({2.5, 2.7, 1.0, 2.2, 1.7, 1.4, 1.7, 1.3, 1.3});
-        baslikSatiri(t,
-                     {u"Uzun Dönemli Amaç"_s, u"Kısa Dönemli Amaç"_s, u"Ölçüt"_s, u"Öğretim Yöntem ve Teknikleri"_s,
-                      u"Kullanılacak Materyaller"_s, u"Başlama / Bitiş"_s, u"Değerlendirme Yöntem ve Teknikleri"_s,
-                      u"Değerlendirme Tarihleri"_s, u"Performans (+/-)"_s},
-                     8.5, Qt::AlignCenter);
-        const QFont f = yazi(8);
-        const auto h = [&](const QString &s) { return hucre(s, f, Qt::AlignLeft | Qt::AlignTop); };
-        std::optional<qint64> oncekiUzun;
-        for (const BepAmac *a : satirlar) {
-            const QString uzun = oncekiUzun == a->uzunDonemAmacId
-                                     ? u"\""_s
-                                     : metinBul(a->uzunDonemMetin, m_g.uzunlar, a->uzunDonemAmacId,
-                                                u"(uzun amaç bulunamadı)"_s);
-            oncekiUzun = a->uzunDonemAmacId;
-            t.addRow({h(uzun), h(metinBul(a->kisaDonemMetin, m_g.kisalar, a->kisaDonemAmacId, u"-"_s)),
-                      h(olcutMetni(a->olcut)),
-                      h(etiketler(amacSecenekleri::ogretimYontemiSecenekleri(), a->ogretimYontemleri)),
-                      h(etiketler(amacSecenekleri::materyalSecenekleri(), a->materyaller)), h(tarihAraligi(*a)),
-                      h(etiketler(amacSecenekleri::degerlendirmeSecenekleri(), a->degerlendirmeYontemleri)),
-                      h(a->degerlendirmeTarihi ? tarih::kisa(*a->degerlendirmeTarihi) : u"-"_s),
-                      h(performansMetni(a->performans))});
-        }
-        t.draw(m_doc);
-        bosluk(10);
-    }
-
-    // --- section IV ---
-
-    void destekHizmetleriTablo()
-    {
-        if (m_g.hizmetler.isEmpty()) {
-            yerTutucu(u"Yok"_s, 9.5, 8);
-            return;
-        }
-        PdfTable t = tablo({1.6, 1.6, 1.0, 1.6});
-        baslikSatiri(t, {u"Hizmet Türü"_s, u"Gelişim Alanı / Ders"_s, u"Haftalık Süre"_s, u"Sorumlu Kişi(ler)"_s}, 9.5,
-                     Qt::AlignCenter);
-        const QFont f = yazi(9.5);
-        for (const BepDestekHizmeti &h : m_g.hizmetler)
-            t.addRow({hucre(yaDaTire(h.hizmetTuru), f), hucre(yaDaTire(h.alanDers), f),
-                      hucre(yaDaTire(h.haftalikSure), f), hucre(yaDaTire(h.sorumlu), f)});
-        t.draw(m_doc);
-    }
-
-    void aileBilgilendirme()
-    {
-        const Bep &b = m_g.bep;
-        PdfTable t = tablo({1.6, 2.4});
-        const QFont f = yazi(9.5);
-        const QList<std::pair<QString, QString>> satirlar{
-            {u"Aile öğrencinin gelişimi ile ilgili hangi sıklıkla bilgilendirilecek?"_s, b.aileBilgilendirmeSikligi},
-            {u"Aile öğrencinin gelişimi ile ilgili hangi yolla bilgilendirilecek?"_s, b.aileBilgilendirmeYontemi},
-            {u"Aile eğitimi yapılacak mı?"_s, b.aileEgitimiYapilacak ? u"Evet"_s : u"Hayır"_s},
-            {u"Aile eğitimi hangi yolla yapılacak?"_s, b.aileEgitimiYontemi}};
-        for (const auto &[soru, cevap] : satirlar)
-            t.addRow({hucre(soru, f), hucre(yaDaTire(cevap), f)});
-        t.draw(m_doc);
-    }
-
-    void digerKararlar()
-    {
-        QStringList kararlar;
-        for (const QString &parca : m_g.bep.digerKararlar.split(QRegularExpression(u"\\r\\n|\\r|\\n"_s)))
-            if (const QString s = parca.trimmed(); !s.isEmpty())
-                kararlar << QString::number(kararlar.size() + 1) + u". "_s + s;
-        if (kararlar.isEmpty())
-            yerTutucu(u"—"_s, 9.5, 8);
-        else
-            metinKutusu(kararlar, {renk::gri, 1, 0, 3, 0});
-        bosluk(8);
-        const std::optional<QDateTime> &toplanti = m_g.bep.sonrakiToplantiTarihi;
-        const QList<PdfRun> satir{
-            {u"Bir Sonraki BEP Geliştirme Birimi Toplantı Tarihi : "_s, yazi(9.5, true), renk::metin},
-            {toplanti ? tarih::uzun(*toplanti) : u"..../..../20....."_s, yazi(9.5), renk::metin}};
-        const double h = PdfDraw::paragraphHeight(p(), satir, akis().width());
-        m_doc.ensureSpace(h);
-        PdfDraw::paragraph(p(), QRectF(akis().left(), m_doc.y(), akis().width(), h), satir);
-        m_doc.advance(h);
-    }
-
-    void genelDegerlendirme()
-    {
-        altBaslik(u"Genel BEP Değerlendirmesi"_s);
-        bosluk(4);
-        const QString &metin = m_g.bep.genelDegerlendirme;
-        metinKutusu({bosMu(metin) ? u"—"_s : metin}, {renk::gri, 1, 2, 0, 40});
-    }
-
-    // --- section V and approval ---
-
-    void uyelerTablo()
-    {
-        PdfTable t = tablo({2.4, 2.0, 1.4});
-        t.setMinRowHeights(0, 30);
-        baslikSatiri(t, {u"Unvanı"_s, u"Adı Soyadı"_s, u"İmza"_s}, 10, Qt::AlignCenter);
-        const QFont f = yazi(10);
-        for (const BepUyesi &u : m_g.uyeler)
-            t.addRow({hucre(yaDaTire(u.unvan), f), hucre(yaDaTire(u.adSoyad), f), hucre(QString(), f)});
-        t.draw(m_doc);
-    }
-
-    void uygundur()
-    {
-        const QList<std::tuple<QString, QFont, QColor, double>> satirlar{
-            {u"UYGUNDUR"_s, yazi(10, true), renk::lacivert, 14},
-            {u"Okul Müdürü"_s, yazi(9.5), renk::metin, 4},
-            {u"....../......./20......."_s, yazi(9), renk::soluk, 0}};
-        double genislik = 0, yukseklik = 20;
-        for (const auto &[metin, f, c, alt] : satirlar) {
-            genislik = std::max(genislik, PdfDraw::textWidth(p(), metin, f));
-            yukseklik += satir(f) + alt;
-        }
-        genislik += 20;
-        m_doc.ensureSpace(yukseklik);
-        const QRectF kutu(akis().right() - genislik, m_doc.y(), genislik, yukseklik);
-        PdfDraw::box(p(), kutu, {{}, renk::gri, 1, {}});
-        double y = kutu.top() + 10;
-        for (const auto &[metin, f, c, alt] : satirlar) {
-            PdfDraw::text(p(), QRectF(kutu.left(), y, kutu.width(), satir(f)), metin, f, c, Qt::AlignHCenter | Qt::AlignTop,
-                          1);
-            y += satir(f) + alt;
-        }
-        m_doc.advance(yukseklik);
-    }
-
-    PdfDocument &m_doc;
-    const PdfService::Tema &m_tema;
-    const Girdi &m_g;
-};
 
 } // namespace
 
@@ -693,7 +33,8 @@ QFont PdfService::Tema::yazi(double punto, bool kalin, double harfAraligi) const
 
 const QStringList &PdfService::fontVarliklari()
 {
-    static const QStringList yollar{u"assets/bep/fonts/NotoSans-Regular.ttf"_s, u"assets/bep/fonts/NotoSans-Bold.ttf"_s,
+    static const QStringList yollar{u"assets/bep/fonts/NotoSans-Regular.ttf"_s,
+                                    u"assets/bep/fonts/NotoSans-Bold.ttf"_s,
                                     u"assets/bep/fonts/NotoSans-Italic.ttf"_s,
                                     u"assets/bep/fonts/NotoSans-BoldItalic.ttf"_s};
     return yollar;
@@ -711,7 +52,8 @@ const PdfService::Tema &PdfService::tema()
                 t.aile = aile;
         }
     } catch (const PdfError &e) {
-        logger().uyari(kaynak, u"NotoSans yüklenemedi, varsayılan font kullanılacak: "_s + e.message(),
+        logger().uyari(kaynak,
+                       u"NotoSans yüklenemedi, varsayılan font kullanılacak: "_s + e.message(),
                        LogKategori::rapor);
         t.aile = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
         t.varsayilan = true;
@@ -720,24 +62,36 @@ const PdfService::Tema &PdfService::tema()
     return *m_tema;
 }
 
-QByteArray PdfService::olustur(const QList<BepAmac> &amaclar, const Bep &bep, const QHash<qint64, Ders> &dersler,
+QByteArray PdfService::olustur(const QList<BepAmac> &amaclar,
+                               const Bep &bep,
+                               const QHash<qint64, Ders> &dersler,
                                const QList<BepDestekHizmeti> &destekHizmetleri,
-                               const QHash<qint64, KisaDonemAmac> &kisalar, const Ogrenci &ogrenci,
-                               const QList<BepUyesi> &uyeler, const QHash<qint64, UzunDonemAmac> &uzunlar)
+                               const QHash<qint64, KisaDonemAmac> &kisalar,
+                               const Ogrenci &ogrenci,
+                               const QList<BepUyesi> &uyeler,
+                               const QHash<qint64, UzunDonemAmac> &uzunlar)
 {
-    logger().info(kaynak, u"BEP PDF üretiliyor (id="_s + (bep.id ? QString::number(*bep.id) : u"-"_s) + u')',
+    logger().info(kaynak,
+                  u"BEP PDF üretiliyor (id="_s + (bep.id ? QString::number(*bep.id) : u"-"_s)
+                      + u')',
                   LogKategori::rapor);
     const Tema &t = tema();
-    const Girdi girdi{amaclar, bep, dersler, destekHizmetleri, kisalar, ogrenci, uyeler, uzunlar};
-    const PdfDocumentInfo bilgi{u"BEP - "_s + ogrenci.adSoyad, u"BEP Hazırlama Uygulaması"_s, {}, {}};
+    const detail::Girdi girdi{
+        amaclar, bep, dersler, destekHizmetleri, kisalar, ogrenci, uyeler, uzunlar};
+    const PdfDocumentInfo bilgi{
+        u"BEP - "_s + ogrenci.adSoyad, u"BEP Hazırlama Uygulaması"_s, {}, {}};
     return PdfDocument::render(
-        bilgi, [&](PdfDocument &doc) { Form(doc, t, girdi).ciz(); }, true);
+        bilgi, [&](PdfDocument &doc) { detail::BepPdfFormu(doc, t, girdi).ciz(); }, true);
 }
 
-QCoro::Task<QByteArray> PdfService::bepPdf(QList<BepAmac> amaclar, Bep bep, QHash<qint64, Ders> dersler,
+QCoro::Task<QByteArray> PdfService::bepPdf(QList<BepAmac> amaclar,
+                                           Bep bep,
+                                           QHash<qint64, Ders> dersler,
                                            QList<BepDestekHizmeti> destekHizmetleri,
-                                           QHash<qint64, KisaDonemAmac> kisalar, Ogrenci ogrenci,
-                                           QList<BepUyesi> uyeler, QHash<qint64, UzunDonemAmac> uzunlar)
+                                           QHash<qint64, KisaDonemAmac> kisalar,
+                                           Ogrenci ogrenci,
+                                           QList<BepUyesi> uyeler,
+                                           QHash<qint64, UzunDonemAmac> uzunlar)
 {
     co_return olustur(amaclar, bep, dersler, destekHizmetleri, kisalar, ogrenci, uyeler, uzunlar);
 }
