@@ -25,7 +25,6 @@ private:
                                   const IconGlyph &glyph,
                                   const QColor &color,
                                   const YillikTablo &data,
-                                  bool chart,
                                   QWidget *parent);
     QWidget *genelKarsilastirma(QWidget *parent);
 
