@@ -255,8 +255,8 @@ private Q_SLOTS:
         // Saving what is shown deletes none of the blocks the page could not show.
         s->blokHedefDegistir(QStringLiteral("a"), 15);
         awaitTask(s->kaydet());
-        const Json stored
-            = json::parse(Preferences::instance().text(DersProgramiService::kProgramKey).toUtf8());
+        const Json stored = json::parse(QByteArrayView(
+            Preferences::instance().text(DersProgramiService::kProgramKey).toUtf8()));
         const Json &blocks = json::member(json::member(stored, "5"), "bloklar");
         QVERIFY(blocks.is_array());
         QCOMPARE(int(blocks.size()), 4);
