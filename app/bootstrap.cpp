@@ -15,6 +15,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/plain_text_labels.h"
 
 #include <QApplication>
 #include <QCoroFuture>
@@ -200,6 +201,8 @@ QWidget *Bootstrap::createRootView(const QString &initialRoute)
 
 QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
 {
+    // Before any page is built: labels show outside text as written.
+    PlainTextLabels::install(QCoreApplication::instance());
     // The system fonts are read on a worker thread meanwhile.
     AppFonts::prepareUiFont();
     sqliteProbe();

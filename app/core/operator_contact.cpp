@@ -2,6 +2,7 @@
 
 #include "core/settings_keys.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -55,17 +56,22 @@ OperatorContact::mailtoUrl(const QString &address, const QString &subject, const
 
 QString OperatorContact::internationalDigits(const QString &phone)
 {
+    // Only the first number of a text that lists several ("0216 455 77 70 - 74",
+    // "0312 … / 0312 …"); a dash between digits belongs to the number.
+    static const QRegularExpression separator(QStringLiteral(R"(\s-|-\s|[/,;])"));
+    const QString first = phone.left(phone.indexOf(separator)).trimmed();
     QString digits;
-    for (QChar c : phone) {
-        if (c.isDigit())
+    for (QChar c : first) {
+        if (c >= u'0' && c <= u'9')
             digits.append(c);
     }
     if (digits.startsWith(QLatin1String("00")))
         digits.remove(0, 2);
     else if (digits.startsWith(QLatin1Char('0')))
         digits.replace(0, 1, QStringLiteral("90"));
-    else if (!phone.trimmed().startsWith(QLatin1Char('+')) && digits.size() == 10)
-        digits.prepend(QStringLiteral("90"));
+    else if (!first.startsWith(QLatin1Char('+'))
+             && (digits.size() == 10 || (digits.size() == 7 && digits.startsWith(u"444"))))
+        digits.prepend(QStringLiteral("90")); // a national or a "444" number
     return digits.size() >= 8 ? digits : QString();
 }
 

@@ -31,6 +31,8 @@ struct OperatorContact
     static QString whatsappUrl(const QString &phone);
     static QString mapUrl(const QString &line1, const QString &line2);
     // "+90 850 …" as digits with the country code ("90850…"); a number
-    // written from 0 gets Türkiye's code.
+    // written from 0, a ten-digit one and a "444" one get Türkiye's code. Of a
+    // text listing several numbers only the first counts. The one reading
+    // behind every tel: link of the program.
     static QString internationalDigits(const QString &phone);
 };

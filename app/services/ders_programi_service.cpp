@@ -99,7 +99,19 @@ QCoro::Task<> DersProgramiService::kaydet(DersProgrami program)
     }
     const std::optional<DersProgrami> onceki = findProgramme(program.ogrenciId);
     Json store = readStore(kProgramKey);
-    store[QString::number(program.ogrenciId).toStdString()] = program.toJson();
+    const std::string key = QString::number(program.ogrenciId).toStdString();
+    Json saved = program.toJson();
+    // Blocks this version cannot read stay stored as they were: a save only
+    // changes what the user changed.
+    if (store.contains(key)) {
+        const Json &oldBlocks = json::member(store[key], "bloklar");
+        if (oldBlocks.is_array()) {
+            for (const Json &raw : oldBlocks)
+                if (!DersBlok::fromJson(raw))
+                    saved["bloklar"].push_back(raw);
+        }
+    }
+    store[key] = std::move(saved);
     writeStore(kProgramKey, store);
     try {
         co_await DersAlarmServisi::programIcinAlarmlariKur(program, onceki);

@@ -131,9 +131,9 @@ private Q_SLOTS:
     {
         f.service->script(kDudi, FakeService::json(
                                      {{"success", true}, {"kartlar", Json::array({{{"id", 1}, {"baslik", "YKS"}}})}}));
-        QCOMPARE(f.run(DudiApiService::listeCached(false)).size(), 1);
+        QCOMPARE(f.run(DudiApiService::listeCached(false))->size(), 1);
         now = now.addSecs(300);
-        QCOMPARE(f.run(DudiApiService::listeCached(false)).size(), 1);
+        QCOMPARE(f.run(DudiApiService::listeCached(false))->size(), 1);
         QCOMPARE(f.service->requests().size(), 1);
         QCOMPARE(f.service->last().rawQuery, QStringLiteral("action=liste&sayfa_kod=yks_ozel"));
     }
@@ -144,8 +144,35 @@ private Q_SLOTS:
                                      {{"success", true}, {"kartlar", Json::array({{{"id", 1}, {"baslik", "YKS"}}})}}));
         f.run(DudiApiService::listeCached(false));
         f.service->script(kDudi, FakeService::json({{"success", false}}, 500));
-        QVERIFY(f.run(DudiApiService::listeCached(true)).isEmpty());
+        QVERIFY(!f.run(DudiApiService::listeCached(true)));
         QCOMPARE(DudiCacheService::getKartlar().size(), 1);
+    }
+
+    // After the last card is deleted the service answers an empty list: that
+    // is an answer, stored and shown; a failed document refresh is not one.
+    void emptySuccessIsAnAnswerAFailureIsNot()
+    {
+        f.service->script(
+            kDudi,
+            FakeService::json(
+                {{"success", true}, {"kartlar", Json::array({{{"id", 1}, {"baslik", "YKS"}}})}}));
+        f.run(DudiApiService::listeCached(false));
+        QVERIFY(f.run(DudiApiService::sil(1)));
+        f.service->script(kDudi,
+                          FakeService::json({{"success", true}, {"kartlar", Json::array()}}));
+        const auto kartlar = f.run(DudiApiService::listeCached(false));
+        QVERIFY(kartlar);
+        QVERIFY(kartlar->isEmpty());
+        QVERIFY(DudiCacheService::getKartlar().isEmpty());
+
+        f.service->script(
+            kDudi,
+            FakeService::json({{"success", true},
+                               {"pdfler", Json::array({{{"id", 4}, {"baslik", "Kılavuz"}}})}}));
+        QCOMPARE(f.run(DudiApiService::pdfListeCached(1))->size(), 1);
+        f.service->script(kDudi, FakeService::json({{"success", false}}, 500));
+        QVERIFY(!f.run(DudiApiService::pdfListeCached(1)));
+        QCOMPARE(DudiCacheService::getPdfler(1).size(), 1);
     }
 
     void updateInvalidatesThePageItNames()

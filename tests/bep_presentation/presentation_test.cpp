@@ -25,10 +25,14 @@
 #include "modules/bep/presentation/pages/ayarlar/ayarlar_sayfasi.h"
 #include "modules/bep/presentation/pages/bep/adimlar/adim1_genel_bilgi.h"
 #include "modules/bep/presentation/pages/bep/adimlar/adim2_amac_secimi.h"
+#include "modules/bep/presentation/pages/bep/adimlar/adim6_ozet.h"
+#include "modules/bep/presentation/pages/bep/bep_detay.h"
 #include "modules/bep/presentation/pages/bep/bep_liste_modeli.h"
 #include "modules/bep/presentation/pages/bep/bep_listesi.h"
 #include "modules/bep/presentation/pages/bep/bep_olustur.h"
+#include "modules/bep/presentation/pages/bep/bep_olustur_state.h"
 #include "modules/bep/presentation/pages/degerlendirme/degerlendirme_sayfasi.h"
+#include "modules/bep/presentation/pages/ogrenci/ogrenci_detay.h"
 #include "modules/bep/presentation/pages/raporlar/raporlar_sayfasi.h"
 #include "support/recording_notifier.h"
 #include "widgets/navigation/navigator_host.h"
@@ -476,6 +480,83 @@ private Q_SLOTS:
         QVERIFY(metin.compact(int(metin.pages.size()) - 1).contains(u"AyşeÖğretmen"_s)
                 || hepsi.contains(u"Ayşe Öğretmen"_s));
         QVERIFY(RaporlarSayfasi::dosyaAdi(b1).endsWith(u"_2024-2025.pdf"_s));
+    }
+
+    // A plan detail page keeps its plan while another plan's detail state is
+    // loaded elsewhere (the reports or evaluation page of plan B).
+    void detailPageKeepsItsOwnPlan()
+    {
+        ac(u"/bep"_s);
+        auto bepler = Di::instance().find<BepController>();
+        const QList<Ogrenci> ogrenciler = Di::instance().find<OgrenciController>()->ogrenciler();
+        QVERIFY(ogrenciler.size() >= 2);
+        Bep b1, b2;
+        b1.ogrenciId = *ogrenciler.at(0).id;
+        b1.egitimYili = u"2024 - 2025"_s;
+        b2.ogrenciId = *ogrenciler.at(1).id;
+        b2.egitimYili = u"2025 - 2026"_s;
+        const auto id1 = bekle(bepler->olustur(b1, {}, {}, {}));
+        const auto id2 = bekle(bepler->olustur(b2, {}, {}, {}));
+        QVERIFY(id1 && id2);
+        ac(u"/bep/bepler/detay?id="_s + QString::number(*id1));
+        auto *detay = qobject_cast<BepDetay *>(ust());
+        QVERIFY(detay);
+        QTRY_COMPARE(detay->gorunum(), 2);
+        QCOMPARE(detay->bepId(), id1);
+
+        bekle(bepler->detayYukle(*id2));
+        ac(u"/bep/degerlendirme"_s);
+        auto *degerlendirme = qobject_cast<DegerlendirmeSayfasi *>(ust());
+        bekle(degerlendirme->bepSec(*id2));
+        QVERIFY(nav->back());
+        QCoreApplication::processEvents();
+        QCOMPARE(detay->bepId(), id1);
+        const auto metinler = [&] {
+            QStringList out;
+            for (const QLabel *l : detay->findChildren<QLabel *>())
+                out.append(l->text());
+            return out.join(u'\n');
+        };
+        QVERIFY(metinler().contains(u"2024 - 2025"_s));
+        QVERIFY(!metinler().contains(u"2025 - 2026"_s));
+    }
+
+    // A student search narrows the student list, not the names the wizard's
+    // summary shows; the student page lists every plan of the student,
+    // whatever status the plan list is filtered by.
+    void studentNamesAndPlansIgnoreTheListFilters()
+    {
+        ac(u"/bep"_s);
+        auto ogrenciCtrl = Di::instance().find<OgrenciController>();
+        auto bepler = Di::instance().find<BepController>();
+        const Ogrenci secilen = ogrenciCtrl->ogrenciler().first();
+        Bep taslak, aktif;
+        taslak.ogrenciId = aktif.ogrenciId = *secilen.id;
+        taslak.egitimYili = u"2024 - 2025"_s;
+        aktif.egitimYili = u"2025 - 2026"_s;
+        aktif.durum = BepDurum::aktif;
+        QVERIFY(bekle(bepler->olustur(taslak, {}, {}, {})));
+        QVERIFY(bekle(bepler->olustur(aktif, {}, {}, {})));
+
+        ogrenciCtrl->arama = u"hiç kimse böyle adlanmaz"_s;
+        bekle(ogrenciCtrl->yukle());
+        QVERIFY(ogrenciCtrl->ogrenciler().isEmpty());
+        BepOlusturState durum;
+        durum.ogrenciId = *secilen.id;
+        Adim6Ozet ozet(durum);
+        ozet.yenile();
+        QVERIFY(ozet.metinler().contains(secilen.adSoyad));
+        QCOMPARE(ui::ogrenciAdi(*secilen.id), secilen.adSoyad);
+
+        bepler->durumFiltresi = BepDurum::aktif;
+        bekle(bepler->yukle());
+        ac(u"/bep/ogrenciler/detay?id="_s + QString::number(*secilen.id));
+        auto *detay = qobject_cast<OgrenciDetay *>(ust());
+        QVERIFY(detay);
+        QTRY_COMPARE(detay->bepler().size(), 2);
+        QCOMPARE(bepler->durumFiltresi(), std::optional<BepDurum>(BepDurum::aktif));
+        for (const Bep &b : bepler->bepler())
+            QCOMPARE(b.durum, BepDurum::aktif);
     }
 
     void settingsAreStoredAndApplied()

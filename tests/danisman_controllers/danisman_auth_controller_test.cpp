@@ -1,6 +1,9 @@
 #include "danisman_auth_fixture.h"
 #include "support/test_main.h"
 
+#include "core/logging/nv_logger.h"
+#include "core/oturum.h"
+#include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "services/api_services/danisman_api_service.h"
 
 class DanismanAuthControllerTest : public QObject
@@ -151,6 +154,67 @@ private Q_SLOTS:
         f.run(again->logout());
         QCOMPARE(again->telefonController(), QStringLiteral("5321234567"));
         QVERIFY(again->sifreController().isEmpty());
+    }
+
+    // The inbox is user-bound: after a sign-out and a sign-in as another
+    // counsellor no count of the first is shown and none of its polls runs.
+    void signingOutReleasesTheInbox()
+    {
+        const QString mesaj = QStringLiteral("danisman/danisman_mesajlar.php");
+        f.service->respond(mesaj, [](const FakeService::Request &r) {
+            const bool first = r.queryValue(QStringLiteral("danisman_id")) == u"5";
+            if (r.queryValue(QStringLiteral("action")) == u"unread_count")
+                return DanismanAuthFixture::data(Json{{"okunmamis_sayisi", first ? 4 : 1}});
+            return DanismanAuthFixture::data(Json::array());
+        });
+        f.answer({{QStringLiteral("login"), f.record(5, "Elif")}});
+        auto c = f.controller();
+        signIn(*c);
+        auto inbox = Di::instance().findOrPut<DanismanMesajController>(
+            [] { return makeController<DanismanMesajController>(); });
+        QVERIFY(f.waitUntil([&] { return inbox->okunmamisSayisi() == 4; }));
+        inbox->openSohbet(QStringLiteral("Ali"), {}, 9, false);
+        QVERIFY(inbox->sohbetPollCalisiyor());
+
+        f.run(c->logout());
+        QVERIFY(!Di::instance().isRegistered<DanismanMesajController>());
+        QVERIFY(!inbox->sohbetPollCalisiyor());
+        QVERIFY(!inbox->konusmaPollCalisiyor());
+
+        f.answer({{QStringLiteral("login"), f.record(6, "Murat")}});
+        signIn(*c);
+        const qsizetype before = f.service->requests().size();
+        auto next = Di::instance().findOrPut<DanismanMesajController>(
+            [] { return makeController<DanismanMesajController>(); });
+        QVERIFY(next != inbox);
+        QCOMPARE(next->karsiTarafId(), qint64(0));
+        QVERIFY(!next->sohbetPollCalisiyor());
+        QVERIFY(f.waitUntil([&] { return next->okunmamisSayisi() == 1; }));
+        const auto &all = f.service->requests();
+        for (qsizetype i = before; i < all.size(); ++i)
+            if (all[i].path.endsWith(mesaj))
+                QCOMPARE(all[i].queryValue(QStringLiteral("danisman_id")), QStringLiteral("6"));
+    }
+
+    // The user context of every log record names role, id, name and
+    // institution, never the e-mail address; the session still knows it.
+    void logRecordsCarryNoEmailAddress()
+    {
+        f.answer({{QStringLiteral("login"),
+                   DanismanAuthFixture::data(Json{{"id", 5},
+                                                  {"ad_soyad", "Elif"},
+                                                  {"email", "elif@okul.k12.tr"},
+                                                  {"kurum_id", 3}})}});
+        auto c = f.controller();
+        signIn(*c);
+        const auto &context = NvLogger::I().userContext();
+        QVERIFY(context);
+        QVERIFY(!context->contains("email"));
+        QCOMPARE(json::intAt(*context, "kurum_id"), qint64(3));
+        QVERIFY(!f.allLogText().contains(QStringLiteral("elif@okul.k12.tr")));
+        QCOMPARE(Oturum::aktif()->email, QStringLiteral("elif@okul.k12.tr"));
+        f.run(c->logout());
+        QVERIFY(!Oturum::aktif());
     }
 
     void withoutACredentialStoreOnlyThePhoneIsRemembered()

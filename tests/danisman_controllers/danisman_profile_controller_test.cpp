@@ -144,8 +144,34 @@ private Q_SLOTS:
         f.service->respond(kDanisman, [](const FakeService::Request &) {
             return FakeService::json(Json{{"success", true}});
         });
-        f.run(c->fetchDanismanlar());
+        f.run(c->searchDanismanlar(QStringLiteral("ay")));
         QCOMPARE(c->danismanlar->size(), 2);
+    }
+
+    // The map loads everyone while a directory search is on its way: the
+    // search's reply still arrives, and the list under the search box stays
+    // the search's result whichever reply comes last.
+    void anUnfilteredLoadNeverReplacesAPendingSearch()
+    {
+        auto c = started();
+        f.service->respond(kDanisman, [](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("arama")) == u"ay") {
+                FakeService::Reply slow = DanismanAuthFixture::data(Json::array({Json{{"id", 2}}}));
+                slow.delay = std::chrono::milliseconds(200);
+                return slow;
+            }
+            return DanismanAuthFixture::data(
+                Json::array({Json{{"id", 1}}, Json{{"id", 2}}, Json{{"id", 3}}}));
+        });
+        c->searchDanismanlar(QStringLiteral("ay"));
+        c->fetchDanismanlar();
+        QVERIFY(f.waitUntil([&] { return c->danismanlar->size() == 1; }));
+        QTest::qWait(100);
+        QCOMPARE(c->danismanlar->first().id, 2);
+        QVERIFY(!c->isLoading());
+        // Emptying the box brings everyone back.
+        f.run(c->searchDanismanlar(QString()));
+        QCOMPARE(c->danismanlar->size(), 3);
     }
 
     void saveSendsTheFormThenRefreshes()
@@ -324,6 +350,17 @@ private Q_SLOTS:
         c->clearKonum();
         QCOMPARE(c->enlem(), std::nullopt);
         QCOMPARE(c->sehirController(), QStringLiteral("İzmir"));
+
+        // A reply still on its way when the point is removed fills nothing.
+        FakeService::Reply late = FakeService::json(
+            Json{{"address", Json{{"province", "Kaldırılan"}, {"county", "Nokta"}}}});
+        late.delay = std::chrono::milliseconds(200);
+        f.service->enqueue(QStringLiteral("/reverse"), late);
+        c->setKonum(39.9, 32.8);
+        c->clearKonum();
+        QTest::qWait(350);
+        QCOMPARE(c->sehirController(), QStringLiteral("İzmir"));
+        QCOMPARE(c->ilce(), QStringLiteral("Bornova"));
     }
 
     void devicePositionAndItsFailures()

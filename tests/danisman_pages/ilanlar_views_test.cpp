@@ -525,7 +525,8 @@ private Q_SLOTS:
         view.filtreSheet()->chip(0, QStringLiteral("pasif"))->click();
         QCOMPARE(shownIds(g), (QList<qint64>{12, 13}));
         QCOMPARE(view.filterCount(), 1);
-        QCOMPARE(g->sonucSayisi()->text(), QStringLiteral("2 ilan"));
+        // The count line gives all own listings, not those the filter shows.
+        QCOMPARE(g->sonucSayisi()->text(), QStringLiteral("3 ilan"));
         view.filtreSheet()->closeButton()->click();
         QVERIFY(g->temizleLinki()->isVisible());
         view.setSelectedDurum(QStringLiteral("aktif"));

@@ -77,8 +77,11 @@ private Q_SLOTS:
         QCOMPARE(s->doluSaatler(2, moved.id), QSet<QString>());
         s->blokSaatDegistir(moved.id, QStringLiteral("21:00 - 22:00"));
         QCOMPARE(s->blok(moved.id)->saat, QStringLiteral("21:00 - 22:00"));
-        s->blokHedefDegistir(moved.id, DersProgramiDurumu::hedefDuzenleOku(QStringLiteral("-5")));
-        QCOMPARE(s->blok(moved.id)->hedefSoru, -5);
+        // A negative target never enters the programme (nor the PDF's totals).
+        s->blokHedefDegistir(moved.id, -5);
+        QCOMPARE(s->blok(moved.id)->hedefSoru, 0);
+        s->blokHedefDegistir(moved.id, 12);
+        QCOMPARE(s->blok(moved.id)->hedefSoru, 12);
         s->blokSil(moved.id);
         QVERIFY(!s->blok(moved.id));
         QCOMPARE(s->bloklar().size(), 2);
@@ -87,20 +90,17 @@ private Q_SLOTS:
     void targetReading_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("dialog");
-        QTest::addColumn<int>("editor");
-        QTest::newRow("number") << " 30 " << 30 << 30;
-        QTest::newRow("letters") << "abc" << 0 << 0;
-        QTest::newRow("negative") << "-3" << 0 << -3;
-        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::addColumn<int>("target");
+        QTest::newRow("number") << " 30 " << 30;
+        QTest::newRow("letters") << "abc" << 0;
+        QTest::newRow("negative") << "-3" << 0;
+        QTest::newRow("empty") << "" << 0;
     }
     void targetReading()
     {
         QFETCH(QString, text);
-        QFETCH(int, dialog);
-        QFETCH(int, editor);
-        QCOMPARE(DersProgramiDurumu::hedefOku(text), dialog);
-        QCOMPARE(DersProgramiDurumu::hedefDuzenleOku(text), editor);
+        QFETCH(int, target);
+        QCOMPARE(DersProgramiDurumu::hedefOku(text), target);
     }
 
     void typedInIds_data()
@@ -191,6 +191,7 @@ private Q_SLOTS:
             QStringLiteral("Fizik"), QStringLiteral("Optik"), QStringLiteral("TYT"));
         s->blokEkle(2, sablon, QStringLiteral("14:00 - 15:00"), 10);
         s->blokHedefDegistir(s->bloklar().first().id, -5);
+        QCOMPARE(s->bloklar().first().hedefSoru, 0);
         awaitTask(s->kaydet());
         QCOMPARE(m_notifier->last().title, QStringLiteral("Kaydedildi ✅"));
         QCOMPARE(m_notifier->last().message, QStringLiteral("Ali için program kaydedildi"));
@@ -247,9 +248,23 @@ private Q_SLOTS:
         QCOMPARE(s->programlar().size(), 1);
         const auto warning = s->programYukle(s->programlar().first());
         QVERIFY(warning);
-        QVERIFY2(warning->contains(QStringLiteral("3 blok okunamadı")), qPrintable(*warning));
+        QVERIFY2(warning->contains(QStringLiteral("3 blok gösterilemiyor")), qPrintable(*warning));
         QCOMPARE(s->bloklar().size(), 1);
         QCOMPARE(s->bloklar().first().id, QStringLiteral("a"));
+
+        // Saving what is shown deletes none of the blocks the page could not show.
+        s->blokHedefDegistir(QStringLiteral("a"), 15);
+        awaitTask(s->kaydet());
+        const Json stored = json::parse(QByteArrayView(
+            Preferences::instance().text(DersProgramiService::kProgramKey).toUtf8()));
+        const Json &blocks = json::member(json::member(stored, "5"), "bloklar");
+        QVERIFY(blocks.is_array());
+        QCOMPARE(int(blocks.size()), 4);
+        QCOMPARE(json::intAt(blocks[0], "hedef_soru"), 15);
+        QCOMPARE(json::stringAt(blocks[1], "id"), QStringLiteral("c"));
+        QCOMPARE(json::intAt(blocks[1], "gun"), 9);
+        QCOMPARE(blocks[2], Json(3));
+        QCOMPARE(blocks[3], Json("bozuk"));
     }
 
     void noCounsellorSignedIn()

@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "core/settings/ayarlar_controller.h"
@@ -29,6 +30,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -271,17 +274,56 @@ private Q_SLOTS:
         RandevuTable table({});
         QVERIFY(waitUntil([&] { return table.state() == QStringLiteral("rows"); }));
         DialogDriver::instance().rejectNext();
-        table.choose(0, QStringLiteral("iptal"));
+        table.choose(table.model()->rowAt(0).id, QStringLiteral("iptal"));
         QTRY_COMPARE(DialogDriver::instance().pending(), 0);
         QTest::qWait(50);
         QVERIFY(actions(kDashboard, QStringLiteral("randevu_durum")).isEmpty());
         DialogDriver::instance().acceptNext();
-        table.choose(0, QStringLiteral("iptal"));
+        table.choose(table.model()->rowAt(0).id, QStringLiteral("iptal"));
         QVERIFY(waitUntil(
             [&] { return !actions(kDashboard, QStringLiteral("randevu_durum")).isEmpty(); }));
         QCOMPARE(json::stringAt(actions(kDashboard, QStringLiteral("randevu_durum")).first().json,
                                 "durum"),
                  QStringLiteral("iptal"));
+    }
+
+    // A reload while a row's menu is open puts another appointment at that
+    // row; the entry chosen afterwards still acts on the one the menu was opened for.
+    void menuKeepsItsAppointmentAcrossReload()
+    {
+        answerDashboard(2);
+        signIn();
+        auto ctrl = makeController<DanismanDashboardController>();
+        Di::instance().put(ctrl);
+        RandevuTable table({});
+        QVERIFY(waitUntil([&] { return table.state() == QStringLiteral("rows"); }));
+        QCOMPARE(table.model()->rowAt(0).id, qint64(1));
+        QMenu *menu = table.openMenu(0, QPoint(10, 10));
+        QVERIFY(menu);
+        QPointer<QMenu> open(menu);
+
+        Json reversed = appointments(2);
+        std::swap(reversed[0], reversed[1]);
+        reversed[0]["durum"] = "bekliyor";
+        service->script(kDashboard,
+                        FakeService::json(Json{{"success", true}, {"randevular", reversed}}));
+        Guarded::start(ctrl->fetchDashboardData());
+        QVERIFY(waitUntil([&] {
+            return table.state() == QStringLiteral("rows") && table.model()->rowAt(0).id == 2;
+        }));
+        QVERIFY(open);
+        QAction *approve = nullptr;
+        for (QAction *a : open->actions())
+            if (a->text() == QStringLiteral("Onayla"))
+                approve = a;
+        QVERIFY(approve);
+        approve->trigger();
+        QVERIFY(waitUntil(
+            [&] { return !actions(kDashboard, QStringLiteral("randevu_durum")).isEmpty(); }));
+        const Json body = actions(kDashboard, QStringLiteral("randevu_durum")).first().json;
+        QCOMPARE(json::intAt(body, "id"), qint64(1));
+        QCOMPARE(json::stringAt(body, "durum"), QStringLiteral("onaylandi"));
+        open->close();
     }
 
     void reviewsOverview_data()

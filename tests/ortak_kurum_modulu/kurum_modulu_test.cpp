@@ -1,4 +1,5 @@
 #include "ortak_controllers/ortak_fixture.h"
+#include "support/markup_check.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
@@ -559,7 +560,9 @@ private Q_SLOTS:
                                     {"tatli", "Sütlaç"},
                                     {"icecek", "Ayran"},
                                     {"toplam_kalori", 650}},
-                               Json{{"tarih", "2025-03-11"}, {"corba", "Ezogelin"}}})));
+                               Json{{"tarih", "2025-03-11"},
+                                    {"corba", "<img src=file:///etc/hosts>Ezogelin"},
+                                    {"notlar", "<b>kalın</b><img src=x>"}}})));
         KurumYemekhaneView page(veli());
         QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
         const auto days = page.findChildren<QLabel *>("yemekGunAdi");
@@ -567,6 +570,9 @@ private Q_SLOTS:
         QCOMPARE(days.first()->text(), QStringLiteral("Pazartesi · 2025-03-10"));
         QCOMPARE(page.findChildren<QLabel *>("yemekKalori").size(), 1);
         QCOMPARE(page.findChildren<QLabel *>("yemek_tatli").size(), 1);
+        // The menu's texts come from the institution: shown as written.
+        QVERIFY2(TestSupport::labelsRenderingMarkup(&page).isEmpty(),
+                 qPrintable(TestSupport::labelsRenderingMarkup(&page).join(u'\n')));
         saveAtWidths(&page, QStringLiteral("kurum_yemekhane"));
     }
 

@@ -88,6 +88,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");
         QTest::newRow("scheme") << "nuvela://randevu/5?kod=ABC";
         QTest::newRow("short link") << "https://nuvela.com.tr/r/ABC/x";
+        QTest::newRow("zero id") << "nuvela://randevu/0?kod=ABC";
+        QTest::newRow("id not a number") << "nuvela://randevu/5x?kod=ABC";
     }
     void bothFormsLookUpTheCode()
     {
@@ -109,7 +111,6 @@ private Q_SLOTS:
         QTest::addColumn<int>("sorgu");
         QTest::newRow("unknown code") << "nuvela://randevu/5?kod=XYZ" << 1;
         QTest::newRow("no code") << "nuvela://randevu/5" << 0;
-        QTest::newRow("malformed id") << "nuvela://randevu/abc?kod=ABC" << 0;
         QTest::newRow("malformed code") << "https://nuvela.com.tr/r/%27or%201" << 0;
     }
     void badLinksShowTheMessage()
@@ -130,6 +131,8 @@ private Q_SLOTS:
     {
         DeepLinks::instance().deliver(QStringLiteral("https://evil.example/r/ABC"));
         DeepLinks::instance().deliver(QStringLiteral("nuvela://randevu"));
+        // Neither a number nor a code: not an appointment link at all.
+        DeepLinks::instance().deliver(QStringLiteral("nuvela://randevu/abc"));
         QTest::qWait(100);
         QVERIFY(notifier->snackbars().isEmpty());
         QCOMPARE(f.service->count(kPath), 0);

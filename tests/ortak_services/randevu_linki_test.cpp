@@ -27,8 +27,11 @@ private Q_SLOTS:
             << "nuvela://randevu?kod=ABC" << T::gecerli << "ABC" << -1ll;
         QTest::newRow("id without code") << "nuvela://randevu/5" << T::gecersiz << "" << 5ll;
         QTest::newRow("empty code") << "nuvela://randevu/5?kod=" << T::gecersiz << "" << 5ll;
-        QTest::newRow("malformed id") << "nuvela://randevu/5x?kod=ABC" << T::gecersiz << "" << -1ll;
-        QTest::newRow("zero id") << "nuvela://randevu/0?kod=ABC" << T::gecersiz << "" << -1ll;
+        // The id only marks the link: with a code, the code is looked up.
+        QTest::newRow("malformed id")
+            << "nuvela://randevu/5x?kod=ABC" << T::gecerli << "ABC" << -1ll;
+        QTest::newRow("zero id") << "nuvela://randevu/0?kod=ABC" << T::gecerli << "ABC" << 0ll;
+        QTest::newRow("letters, no code") << "nuvela://randevu/abc" << T::baska << "" << -1ll;
         QTest::newRow("malformed code")
             << "nuvela://randevu/5?kod=A%27%3B--" << T::gecersiz << "A';--" << 5ll;
         QTest::newRow("overlong code") << "nuvela://randevu/5?kod=" + QString(65, u'A')

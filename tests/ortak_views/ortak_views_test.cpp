@@ -1,4 +1,5 @@
 #include "ortak_controllers/ortak_fixture.h"
+#include "support/markup_check.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -10,6 +11,7 @@
 #include "modules/ortak/views/bildirim_panel.h"
 #include "modules/ortak/views/mesaj_listesi_view.h"
 #include "modules/ortak/views/ortak_gorsel.h"
+#include "modules/ortak/views/randevu_detay_view.h"
 #include "modules/ortak/views/rol_avatar.h"
 #include "modules/ortak/views/ses_kayit_widget.h"
 #include "modules/ortak/views/ses_oynatici.h"
@@ -26,6 +28,7 @@
 #include <QListView>
 #include <QMediaPlayer>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -173,6 +176,16 @@ private Q_SLOTS:
         saveAtWidths(&host, QStringLiteral("bildirim_panel"));
         host.resize(900, 700);
         QApplication::processEvents();
+
+        // A chip's tap rebuilds the chips: the tapped one lives until its
+        // click has returned, and the new row shows the choice.
+        QPointer<QPushButton> odev = panel.findChild<QPushButton *>(QStringLiteral("cip_odev"));
+        QTest::mouseClick(odev, Qt::LeftButton);
+        QVERIFY(odev);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!odev);
+        QCOMPARE(c->seciliKategori(), QStringLiteral("odev"));
+        QCOMPARE(panel.findChildren<QPushButton *>(QStringLiteral("cip_odev")).size(), 1);
 
         c->okunmamis = 0;
         c->kategoriSayilari.set({});
@@ -364,6 +377,16 @@ private Q_SLOTS:
                                                            {"telefon", "0555 000 00 00"}})};
         saveAtWidths(&view, QStringLiteral("yeni_sohbet"));
         YeniSohbetView::setSearchDelayForTests(300ms);
+
+        // A double tap on a person starts one conversation, not two.
+        const QModelIndex first = view.sonuclar()->model()->index(0, 0);
+        const QPoint at = view.sonuclar()->visualRect(first).center();
+        QTest::mouseClick(view.sonuclar()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(view.sonuclar()->viewport(), Qt::LeftButton, {}, at);
+        view.kisiSec(0);
+        QVERIFY(f.waitUntil([&] { return !view.basliyor(); }));
+        QTest::qWait(50);
+        QCOMPARE(f.actions(kMesajlasma, QStringLiteral("start_chat")).size(), 1);
     }
 
     void bubblesByKind_data()
@@ -543,7 +566,7 @@ private Q_SLOTS:
         QCOMPARE(view.metinAlani()->toPlainText(), QStringLiteral("   "));
         view.metinAlani()->setPlainText(QStringLiteral("  selam  "));
         view.gonderMetin();
-        QVERIFY(view.metinAlani()->toPlainText().isEmpty());
+        QVERIFY(f.waitUntil([&] { return view.metinAlani()->toPlainText().isEmpty(); }));
         QVERIFY(f.waitUntil([&] { return c->mesajlar->size() == 1; }));
         QCOMPARE(json::stringAt(f.actions(kMesajlasma, QStringLiteral("send_message")).first().json,
                                 "icerik"),
@@ -566,6 +589,123 @@ private Q_SLOTS:
             QApplication::processEvents();
             TestSupport::saveScreenshot(&view, QStringLiteral("sohbet_detay_%1").arg(w));
         }
+    }
+
+    // A send the service refuses loses nothing: the text stays in the field
+    // and an uploaded voice note stays offered until its message goes out.
+    void failedSendsKeepTextAndAttachment()
+    {
+        auto accept = std::make_shared<bool>(false);
+        f.service->respond(kMesajlasma, [accept](const FakeService::Request &r) {
+            if (r.method == "GET")
+                return OrtakFixture::data(Json::array());
+            if (json::stringAt(r.json, "action") == u"send_message") {
+                if (!*accept)
+                    return FakeService::json(
+                        Json{{"success", false}, {"message", "Sunucu hatası"}});
+                return OrtakFixture::data(
+                    Json{{"id", 901},
+                         {"sohbet_id", 3},
+                         {"gonderen_rol", "ogrenci"},
+                         {"gonderen_id", 7},
+                         {"mesaj_tipi", r.json.value("mesaj_tipi", "metin")}});
+            }
+            return FakeService::json(Json{{"success", true}});
+        });
+        f.service->script(QStringLiteral("ortak/mesajlasma_upload.php"),
+                          OrtakFixture::data(Json{{"dosya_url", "http://127.0.0.1/u/not.m4a"},
+                                                  {"dosya_adi", "not.m4a"}}));
+        auto c = hazirController();
+        SohbetDetayView view(c, 3, {}, nullptr, std::make_unique<FakeRecorder>());
+        view.resize(520, 760);
+        view.show();
+        QVERIFY(f.waitUntil([&] { return c->detayPollingCalisiyor(); }));
+        const auto sends = [&] {
+            return f.actions(kMesajlasma, QStringLiteral("send_message"));
+        };
+
+        view.metinAlani()->setPlainText(QStringLiteral("selam"));
+        view.gonderMetin();
+        QVERIFY(f.waitUntil([&] { return sends().size() == 1 && !c->gonderiliyor(); }));
+        QApplication::processEvents();
+        QCOMPARE(view.metinAlani()->toPlainText(), QStringLiteral("selam"));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("not.m4a"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ses");
+        file.close();
+        view.gonderSes(path, 3);
+        QVERIFY(f.waitUntil([&] { return sends().size() == 2 && !c->gonderiliyor(); }));
+        QVERIFY(f.waitUntil([&] { return view.ekBekliyor(); }));
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("bekleyenEkSeridi"))->isVisible());
+
+        *accept = true;
+        view.ekiTekrarGonder();
+        QVERIFY(f.waitUntil([&] { return !view.ekBekliyor(); }));
+        QCOMPARE(json::stringAt(sends().last().json, "dosya_url"),
+                 QStringLiteral("http://127.0.0.1/u/not.m4a"));
+        const auto &all = f.service->requests();
+        QCOMPARE(std::count_if(all.cbegin(),
+                               all.cend(),
+                               [](const FakeService::Request &r) {
+                                   return r.path.endsWith(QStringLiteral("mesajlasma_upload.php"));
+                               }),
+                 1);
+        view.gonderMetin();
+        QVERIFY(f.waitUntil([&] { return view.metinAlani()->toPlainText().isEmpty(); }));
+    }
+
+    // Names, subjects and messages from the service show as written: a name
+    // like <img src=...> is text on every kind of page, never markup.
+    void outsideTextShowsAsWritten()
+    {
+        const QString markup = QStringLiteral("<img src=file:///etc/hosts><b>Ali</b>");
+        auto c = hazirController();
+        QList<MesajSohbet> sohbetler = c->sohbetler();
+        sohbetler.first() = MesajSohbet::fromJson(Json{
+            {"sohbet_id", 3},
+            {"baslik", markup.toStdString()},
+            {"karsi_taraf",
+             Json::array(
+                 {Json{{"rol", "danisman"}, {"id", 4}, {"ad_soyad", markup.toStdString()}}})}});
+        c->sohbetler = sohbetler;
+        SohbetDetayView sohbet(c, 3, {}, nullptr, std::make_unique<FakeRecorder>());
+        sohbet.resize(600, 700);
+        sohbet.show();
+        QApplication::processEvents();
+        QVERIFY2(TestSupport::labelsRenderingMarkup(&sohbet).isEmpty(),
+                 qPrintable(TestSupport::labelsRenderingMarkup(&sohbet).join(u'\n')));
+
+        Bildirim b = bildirim(6, QStringLiteral("duyuru"), true, markup);
+        b.baslik = markup;
+        b.gonderenAd = markup;
+        b.dosyaAdi = markup;
+        b.medyaUrl = QStringLiteral("https://nuvela.com.tr/a.pdf");
+        BildirimDetayView detay(b);
+        detay.show();
+        QApplication::processEvents();
+        QVERIFY2(TestSupport::labelsRenderingMarkup(&detay).isEmpty(),
+                 qPrintable(TestSupport::labelsRenderingMarkup(&detay).join(u'\n')));
+
+        Randevu r;
+        r.id = 8;
+        r.konu = r.mesaj = r.adres = r.talepEdenAd = r.hedefAd = markup;
+        r.tarih = QStringLiteral("2026-12-20");
+        r.baslangicSaati = QStringLiteral("10:00");
+        r.tur = QStringLiteral("yuz_yuze");
+        r.redNedeni = r.iptalNedeni = r.yorum = markup;
+        RandevuDetayView randevu(r, {});
+        randevu.show();
+        QApplication::processEvents();
+        QVERIFY2(TestSupport::labelsRenderingMarkup(&randevu).isEmpty(),
+                 qPrintable(TestSupport::labelsRenderingMarkup(&randevu).join(u'\n')));
+        // The text itself is all there, as typed.
+        bool shown = false;
+        for (const QLabel *l : randevu.findChildren<QLabel *>())
+            shown = shown || l->text().contains(markup);
+        QVERIFY(shown);
     }
 
     void unknownOtherSideStillOpens()

@@ -1,5 +1,7 @@
 #include "test_main.h"
 
+#include "widgets/plain_text_labels.h"
+
 #include <QApplication>
 
 __attribute__((weak)) std::unique_ptr<QApplication> TestSupport::createApplication(int &argc,
@@ -11,5 +13,7 @@ __attribute__((weak)) std::unique_ptr<QApplication> TestSupport::createApplicati
 int main(int argc, char **argv)
 {
     const std::unique_ptr<QApplication> app = TestSupport::createApplication(argc, argv);
+    // As the program runs: labels show outside text as written.
+    PlainTextLabels::install(app.get());
     return TestSupport::runAll(argc, argv);
 }

@@ -152,10 +152,26 @@ private Q_SLOTS:
         QCOMPARE(stripHtml(html), text);
     }
 
-    void eyebrowUsesPlainCapitalI()
+    void eyebrowsAreTurkishCapitals_data()
     {
-        QCOMPARE(webUpper(QStringLiteral("Fiyatlandırma")), QStringLiteral("FIYATLANDIRMA"));
-        QCOMPARE(webUpper(QStringLiteral("İletişim")), QStringLiteral("ILETIŞIM"));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        QTest::newRow("dotless") << "Fiyatlandırma"
+                                 << "FİYATLANDIRMA";
+        QTest::newRow("dotted capital") << "İletişim"
+                                        << "İLETİŞİM";
+        QTest::newRow("small i") << "🎓 Akademik"
+                                 << "🎓 AKADEMİK";
+        QTest::newRow("role chooser") << "Giriş"
+                                      << "GİRİŞ";
+        QTest::newRow("ı and ö") << "Özellikler ışığı"
+                                 << "ÖZELLİKLER IŞIĞI";
+    }
+    void eyebrowsAreTurkishCapitals()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        QCOMPARE(webUpper(text), upper);
     }
 
     void smallWinsOverBig()

@@ -5,20 +5,27 @@
 #include "widgets/empty_state.h"
 #include "widgets/hover_card.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/layout_items.h"
+#include "widgets/plain_text_labels.h"
 #include "widgets/profile_menu_item.h"
 #include "widgets/role_header.h"
 
 #include <QBuffer>
+#include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 class CountingNetwork : public QNetworkAccessManager
@@ -56,6 +63,48 @@ private:
     QString m_base;
 
 private Q_SLOTS:
+    // A row of buttons rebuilt from one of its own click handlers: the
+    // tapped button outlives its click, the old row leaves the page at once.
+    void rebuildFromAButtonsOwnClick()
+    {
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        int builds = 0;
+        std::function<void()> build = [&] {
+            LayoutItems::clear(layout);
+            ++builds;
+            for (int i = 0; i < 3; ++i) {
+                auto *b = new QPushButton(QString::number(i), &row);
+                b->setObjectName(QStringLiteral("b%1").arg(i));
+                QObject::connect(b, &QPushButton::clicked, &row, [&] { build(); });
+                layout->addWidget(b);
+            }
+        };
+        build();
+        row.show();
+        QPointer<QPushButton> tapped = row.findChild<QPushButton *>(QStringLiteral("b1"));
+        QTest::mouseClick(tapped, Qt::LeftButton);
+        QCOMPARE(builds, 2);
+        QVERIFY(tapped);
+        QCOMPARE(row.findChildren<QPushButton *>().size(), 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!tapped);
+    }
+
+    // Labels on Qt's automatic format show their text as written once
+    // polished; a label that asks for rich text keeps it.
+    void labelsShowOutsideTextAsWritten()
+    {
+        PlainTextLabels::install(QCoreApplication::instance());
+        QLabel automatic(QStringLiteral("<img src=file:///etc/hosts>"));
+        QLabel rich(QStringLiteral("<b>kalın</b>"));
+        rich.setTextFormat(Qt::RichText);
+        automatic.show();
+        rich.show();
+        QCOMPARE(automatic.textFormat(), Qt::PlainText);
+        QCOMPARE(rich.textFormat(), Qt::RichText);
+    }
+
     void initTestCase()
     {
         AppFonts::registerAll();

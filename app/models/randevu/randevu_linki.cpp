@@ -52,16 +52,13 @@ RandevuLinki RandevuLinki::coz(const QUrl &link, const QString &kisaLinkHost)
     if (scheme == u"nuvela" && host == u"randevu") {
         const QUrlQuery query(link);
         const bool kodVar = query.hasQueryItem(QStringLiteral("kod"));
-        if (parcalar.isEmpty() && !kodVar)
-            return {};
+        // The id only marks the link as an appointment's: it is never looked
+        // up, so with a code any id (none, 0, "5x") leads to the code's lookup.
         std::optional<qint64> id;
-        if (!parcalar.isEmpty()) {
+        if (!parcalar.isEmpty())
             id = ModelJson::decimalInteger(parcalar.first());
-            if (!id || *id <= 0)
-                return gecersiz();
-        }
         if (!kodVar)
-            return gecersiz(id);
+            return id ? gecersiz(id) : RandevuLinki{};
         return kodlu(id, query.queryItemValue(QStringLiteral("kod"), QUrl::FullyDecoded));
     }
 

@@ -11,12 +11,12 @@ struct RandevuLinki
 {
     enum class Tur {
         baska,    // not an appointment link: ignored
-        gecersiz, // an appointment link with a malformed or missing id or code
+        gecersiz, // an appointment link without a well-formed code
         gecerli,  // carries a well-formed code
     };
 
     Tur tur = Tur::baska;
-    std::optional<qint64> id; // scheme links only
+    std::optional<qint64> id; // scheme links only; a marker, never looked up
     QString kod;
 
     static RandevuLinki coz(const QUrl &link, const QString &kisaLinkHost);

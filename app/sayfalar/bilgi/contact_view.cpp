@@ -26,33 +26,9 @@ ThemedLabel *grey(const QString &text, int size = 12)
     return new ThemedLabel(text, AppTypography::font(size), [] { return AppTheme::textGray(); });
 }
 
-QPushButton *smallLink(const QString &text, const IconGlyph &icon, const QString &url)
-{
-    auto *button = new QPushButton(Icons::icon(icon, kTeal), text);
-    button->setObjectName(QStringLiteral("contactLink"));
-    button->setProperty("url", url);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setToolTip(url);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
-                       " padding: 6px 10px; font-size: 13px; font-weight: 600; }"
-                       "QPushButton:hover { background: %3; }")
-            .arg(AppTheme::css(withOpacity(kTeal, 0.1)),
-                 AppTheme::css(kTeal),
-                 AppTheme::css(withOpacity(kTeal, 0.2))));
-    QObject::connect(button, &QPushButton::clicked, button, [url] {
-        UrlLauncher::launch(url, UrlLauncher::Schemes::webMailPhone);
-    });
-    return button;
-}
-
-// A card that opens `url` when clicked (none: inert).
-QWidget *contactCard(const IconGlyph &icon,
-                     const QString &label,
-                     const QString &value,
-                     const QString &note,
-                     const QString &url,
-                     QList<QWidget *> extras = {})
+// A contact card: display only, it opens nothing.
+QWidget *
+contactCard(const IconGlyph &icon, const QString &label, const QString &value, const QString &note)
 {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
@@ -71,30 +47,14 @@ QWidget *contactCard(const IconGlyph &icon,
     valueLabel->setObjectName(QStringLiteral("contactValue"));
     column->addWidget(valueLabel);
     column->addWidget(grey(note));
-    if (!extras.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(8);
-        for (QWidget *extra : extras)
-            row->addWidget(extra);
-        row->addStretch(1);
-        column->addSpacing(4);
-        column->addLayout(row);
-    }
     column->addStretch(1);
     HoverCard::Config config;
     config.elevation = 1;
     config.hoverElevation = 8;
     config.hoverScale = 1.02;
     config.borderRadius = 16;
-    if (!url.isEmpty()) {
-        config.onTap = [url] {
-            UrlLauncher::launch(url, UrlLauncher::Schemes::webMailPhone);
-        };
-        content->setToolTip(url);
-    }
     auto *card = new HoverCard(content, config);
     card->setObjectName(QStringLiteral("contactCard"));
-    card->setProperty("url", url);
     card->setAccessibleName(label);
     return card;
 }
@@ -165,33 +125,22 @@ QWidget *ContactView::contactCards()
     m_cardsRow = new QBoxLayout(QBoxLayout::TopToBottom, cards);
     m_cardsRow->setContentsMargins(0, 0, 0, 0);
     m_cardsRow->setSpacing(16);
-    const QString whatsapp = OperatorContact::whatsappUrl(m_contact.phone);
-    const QString tel = OperatorContact::telUrl(m_contact.phone);
-    QList<QWidget *> phoneLinks;
-    if (!tel.isEmpty())
-        phoneLinks.append(smallLink(QStringLiteral("Ara"), Fa::phone, tel));
-    if (!whatsapp.isEmpty())
-        phoneLinks.append(smallLink(QStringLiteral("WhatsApp"), Fa::whatsapp, whatsapp));
+    // The cards are display only: no call, chat, mail or map link.
     m_cardsRow->addWidget(contactCard(Fa::envelope,
                                       QStringLiteral("E-posta"),
                                       m_contact.email,
-                                      QStringLiteral("Sorularınız için bize yazın"),
-                                      OperatorContact::mailtoUrl(m_contact.email)),
+                                      QStringLiteral("Sorularınız için bize yazın")),
                           1);
     m_cardsRow->addWidget(contactCard(Fa::phone,
                                       QStringLiteral("Telefon / WhatsApp"),
                                       m_contact.phone,
-                                      QStringLiteral("Hafta içi 09:00 - 18:00"),
-                                      tel,
-                                      phoneLinks),
+                                      QStringLiteral("Hafta içi 09:00 - 18:00")),
                           1);
-    m_cardsRow->addWidget(
-        contactCard(Fa::locationDot,
-                    QStringLiteral("Adres"),
-                    m_contact.addressLine1,
-                    m_contact.addressLine2,
-                    OperatorContact::mapUrl(m_contact.addressLine1, m_contact.addressLine2)),
-        1);
+    m_cardsRow->addWidget(contactCard(Fa::locationDot,
+                                      QStringLiteral("Adres"),
+                                      m_contact.addressLine1,
+                                      m_contact.addressLine2),
+                          1);
     return cards;
 }
 

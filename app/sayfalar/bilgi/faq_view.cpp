@@ -1,7 +1,6 @@
 #include "faq_view.h"
 
 #include "core/settings_keys.h"
-#include "core/turkish_text.h"
 #include "info_page_layout.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -11,11 +10,8 @@
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
-
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace {
 const QColor kOrange = QColor::fromRgb(0xFFE65100);
@@ -83,7 +79,6 @@ QList<FaqView::Category> FaqView::categories(const QString &email)
 FaqTile::FaqTile(const FaqView::Item &item, const QString &supportEmail, QWidget *parent)
     : QWidget(parent)
     , m_item(item)
-    , m_searchText(TurkishText::simpleLower(item.question + QLatin1Char(' ') + item.answer))
 {
     setObjectName(QStringLiteral("faqTile"));
     auto *content = new QWidget;
@@ -157,16 +152,6 @@ FaqView::FaqView(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 48);
     column->setSpacing(10);
 
-    m_search = new QLineEdit(body);
-    m_search->setObjectName(QStringLiteral("faqSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Sorularda ara..."));
-    m_search->setClearButtonEnabled(true);
-    m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
-                        QLineEdit::LeadingPosition);
-    connect(m_search, &QLineEdit::textChanged, this, &FaqView::filter);
-    column->addWidget(m_search);
-    column->addSpacing(8);
-
     for (const Category &category : categories(email)) {
         auto *group = new QWidget(body);
         auto *groupColumn = new QVBoxLayout(group);
@@ -174,25 +159,13 @@ FaqView::FaqView(QWidget *parent)
         groupColumn->setSpacing(10);
         auto *title = new InfoSection(category.title, QString(), group);
         groupColumn->addWidget(title);
-        QList<FaqTile *> tiles;
         for (const Item &item : category.items) {
             auto *tile = new FaqTile(item, email, group);
             groupColumn->addWidget(tile);
-            tiles.append(tile);
+            m_tiles.append(tile);
         }
-        m_tiles += tiles;
-        m_groups.append({group, tiles});
         column->addWidget(group);
     }
-    m_noMatch = new ThemedLabel(
-        QStringLiteral("Aramanıza uygun soru bulunamadı."),
-        AppTypography::font(14),
-        [] { return AppTheme::textGray(); },
-        body);
-    m_noMatch->setObjectName(QStringLiteral("faqNoMatch"));
-    m_noMatch->setAlignment(Qt::AlignHCenter);
-    m_noMatch->hide();
-    column->addWidget(m_noMatch);
     column->addSpacing(16);
 
     // The support note.
@@ -243,24 +216,4 @@ FaqView::FaqView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-}
-
-void FaqView::filter(const QString &text)
-{
-    const QStringList words
-        = TurkishText::simpleLower(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    int shown = 0;
-    for (const auto &[group, tiles] : std::as_const(m_groups)) {
-        int inGroup = 0;
-        for (FaqTile *tile : tiles) {
-            const bool match = std::all_of(words.begin(), words.end(), [tile](const QString &w) {
-                return tile->searchText().contains(w);
-            });
-            tile->setVisible(match);
-            inGroup += match ? 1 : 0;
-        }
-        group->setVisible(inGroup > 0);
-        shown += inGroup;
-    }
-    m_noMatch->setVisible(shown == 0);
 }

@@ -37,8 +37,8 @@ BlogKategorilerState::Shown BlogKategorilerState::shown() const
             selectedCategoryName(),
             searchText(),
             posts.posts(),
-            m_page,
-            m_totalPages};
+            m_paging.page(),
+            m_paging.totalPages()};
 }
 
 void BlogKategorilerState::restore(const Shown &s)
@@ -47,8 +47,7 @@ void BlogKategorilerState::restore(const Shown &s)
     selectedCategoryName = s.name;
     searchText = s.search;
     posts.setPosts(s.posts);
-    m_page = s.page;
-    m_totalPages = s.totalPages;
+    m_paging.geriYukle(s.page, s.totalPages);
 }
 
 void BlogKategorilerState::fail(std::function<void()> again)
@@ -66,7 +65,8 @@ void BlogKategorilerState::retry()
 QCoro::Task<> BlogKategorilerState::yukle()
 {
     QPointer<BlogKategorilerState> self(this);
-    const quint64 generation = ++m_generation;
+    // A refresh ends a next page on its way (its reply is dropped).
+    const quint64 generation = m_paging.yeniListe();
     loading = true;
     failure = QString();
     auto categoriesTask = BlogService::getKategoriler();
@@ -79,11 +79,13 @@ QCoro::Task<> BlogKategorilerState::yukle()
     QList<BlogPost> newHeadlines = co_await headlineTask;
     if (!self)
         co_return;
-    if (generation != m_generation) {
+    if (!m_paging.guncel(generation)) {
         // A newer list took over meanwhile; only the side lists are news.
         categories = std::move(newCategories);
         stickyPosts = std::move(newSticky);
         headlinePosts = std::move(newHeadlines);
+        if (!m_ticker.isActive())
+            startTicker();
         co_return;
     }
     if (list.failed) {
@@ -101,10 +103,9 @@ QCoro::Task<> BlogKategorilerState::yukle()
     }
     categories = std::move(newCategories);
     posts.setPosts(std::move(list.posts));
-    m_totalPages = list.totalPages;
+    m_paging.ilkSayfa(list.totalPages);
     stickyPosts = std::move(newSticky);
     headlinePosts = std::move(newHeadlines);
-    m_page = 1;
     neverLoaded = false;
     loading = false;
     startTicker();
@@ -133,17 +134,15 @@ QCoro::Task<> BlogKategorilerState::switchList(qint64 id, QString name, QString 
 {
     QPointer<BlogKategorilerState> self(this);
     const Shown before = shown();
-    const quint64 generation = ++m_generation;
+    const quint64 generation = m_paging.yeniListe();
     failure = QString();
     searchText = search;
     selectedCategoryId = id;
     selectedCategoryName = name;
     loading = true;
     posts.clear();
-    m_page = 1;
-    loadingMore = false;
     BlogListResponse list = co_await fetchList(1);
-    if (!self || generation != m_generation)
+    if (!self || !m_paging.guncel(generation))
         co_return;
     if (list.failed) {
         restore(before);
@@ -152,34 +151,33 @@ QCoro::Task<> BlogKategorilerState::switchList(qint64 id, QString name, QString 
         co_return;
     }
     posts.setPosts(std::move(list.posts));
-    m_totalPages = list.totalPages;
+    m_paging.ilkSayfa(list.totalPages);
     neverLoaded = false;
     loading = false;
+    // Also when the first load of the page is still on its way.
+    if (!m_ticker.isActive())
+        startTicker();
 }
 
 void BlogKategorilerState::scrollDinle(int value, int maximum)
 {
-    if (value >= maximum - kPagingReachPx && !loadingMore() && !loading() && m_page < m_totalPages
+    if (m_paging.sonrakiIstenir(value, maximum, kPagingReachPx) && !loading()
         && failure().isEmpty())
         dahaFazlaYukle();
 }
 
 QCoro::Task<> BlogKategorilerState::dahaFazlaYukle()
 {
-    if (loadingMore())
+    const std::optional<BlogSayfalama::Istek> istek = m_paging.baslat();
+    if (!istek)
         co_return;
     QPointer<BlogKategorilerState> self(this);
-    const quint64 generation = m_generation;
     failure = QString();
-    loadingMore = true;
-    const int next = ++m_page;
-    BlogListResponse list = co_await fetchList(next);
-    if (!self || generation != m_generation)
+    BlogListResponse list = co_await fetchList(istek->page);
+    if (!self || !m_paging.bitti(*istek, list.failed))
         co_return;
-    loadingMore = false;
     if (list.failed) {
         // The page is asked for again, never skipped.
-        m_page = next - 1;
         fail([this] { dahaFazlaYukle(); });
         co_return;
     }

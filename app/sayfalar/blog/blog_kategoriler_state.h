@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blog_post_list_model.h"
+#include "blog_sayfalama.h"
 #include "core/rx.h"
 #include "services/blog_post.h"
 
@@ -42,8 +43,8 @@ public:
     // The empty list came from a failed first load, not from an empty blog.
     Rx<bool> neverLoaded{false};
 
-    int page() const { return m_page; }
-    int totalPages() const { return m_totalPages; }
+    int page() const { return m_paging.page(); }
+    int totalPages() const { return m_paging.totalPages(); }
     bool tickerRunning() const { return m_ticker.isActive(); }
     static void setTickerIntervalForTests(int ms);
 
@@ -75,9 +76,7 @@ private:
     void startTicker();
     void fail(std::function<void()> retry);
 
-    int m_page = 1;
-    int m_totalPages = 1;
-    quint64 m_generation = 0; // bumped by every new post list
+    BlogSayfalama m_paging{loadingMore};
     QTimer m_ticker;
     std::function<void()> m_retry;
 };

@@ -11,6 +11,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icon_plate_button.h"
+#include "widgets/layout_items.h"
 #include "widgets/themed_label.h"
 
 #include <QFrame>
@@ -22,15 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
-
 QPushButton *chip(const QString &text, bool selected)
 {
     auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -172,7 +164,7 @@ BlogNarrowLayout::BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent)
 
 void BlogNarrowLayout::rebuildChips()
 {
-    clearLayout(m_chips);
+    LayoutItems::clear(m_chips);
     QList<QPair<qint64, QString>> items{{0, BlogKategorilerState::kAll}};
     for (const BlogCategory &category : m_state->categories())
         items.append({category.id, category.name});
@@ -190,7 +182,7 @@ void BlogNarrowLayout::rebuildChips()
 
 void BlogNarrowLayout::rebuildSticky()
 {
-    clearLayout(m_stickySlot);
+    LayoutItems::clear(m_stickySlot);
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
         return;
@@ -205,7 +197,7 @@ void BlogNarrowLayout::rebuildSticky()
 
 void BlogNarrowLayout::rebuildHeadlines()
 {
-    clearLayout(m_headlineSlot);
+    LayoutItems::clear(m_headlineSlot);
     const QList<BlogPost> &headlines = m_state->headlinePosts();
     if (headlines.isEmpty())
         return;

@@ -8,13 +8,14 @@
 #include "blog_ticker.h"
 #include "blog_widgets.h"
 #include "core/clock.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "core/settings_keys.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/adaptive_scrollbar.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icon_plate_button.h"
+#include "widgets/layout_items.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/rounded_image.h"
 #include "widgets/themed_label.h"
 
@@ -34,15 +35,6 @@
 namespace {
 const QColor kNavy = QColor::fromRgba(BlogWidgets::kNavy);
 const QColor kCyan = QColor::fromRgba(BlogWidgets::kCyan);
-
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            w->deleteLater();
-        delete item;
-    }
-}
 
 // A band across the whole width whose content is centred and capped.
 class Band : public QWidget
@@ -299,7 +291,7 @@ QWidget *BlogWideLayout::menu()
 
 void BlogWideLayout::rebuildMenu()
 {
-    clearLayout(m_menu);
+    LayoutItems::clear(m_menu);
     QList<QPair<qint64, QString>> items{{0, QStringLiteral("Anasayfa")}};
     for (const BlogCategory &category : m_state->categories())
         items.append({category.id, category.name});
@@ -326,7 +318,7 @@ void BlogWideLayout::rebuildMenu()
 
 void BlogWideLayout::rebuildSticky()
 {
-    clearLayout(m_stickySlot);
+    LayoutItems::clear(m_stickySlot);
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
         return;
@@ -371,7 +363,7 @@ void BlogWideLayout::rebuildSticky()
 
 void BlogWideLayout::rebuildHeadlines()
 {
-    clearLayout(m_headlineSlot);
+    LayoutItems::clear(m_headlineSlot);
     const QList<BlogPost> &headlines = m_state->headlinePosts();
     if (headlines.isEmpty())
         return;

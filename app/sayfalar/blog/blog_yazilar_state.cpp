@@ -27,14 +27,12 @@ BlogYazilarState *BlogYazilarState::fromArguments(const QVariant &arguments, QOb
 QCoro::Task<> BlogYazilarState::yazilariYukle()
 {
     QPointer<BlogYazilarState> self(this);
-    const quint64 generation = ++m_generation;
+    const quint64 generation = m_paging.yeniListe();
     loading = true;
     message = QString();
     pagingFailure = QString();
-    loadingMore = false;
-    m_page = 1;
     BlogListResponse list = co_await BlogService::getYazilar(m_kategoriId, 1);
-    if (!self || generation != m_generation)
+    if (!self || !m_paging.guncel(generation))
         co_return;
     if (list.failed && !posts.isEmpty()) {
         // A failed refresh keeps the posts that were shown.
@@ -43,7 +41,7 @@ QCoro::Task<> BlogYazilarState::yazilariYukle()
         co_return;
     }
     posts.setPosts(std::move(list.posts));
-    m_totalPages = list.totalPages;
+    m_paging.ilkSayfa(list.totalPages);
     total = list.total;
     if (posts.isEmpty())
         message = list.failed ? kFailed : kEmpty;
@@ -52,26 +50,22 @@ QCoro::Task<> BlogYazilarState::yazilariYukle()
 
 void BlogYazilarState::scrollDinle(int value, int maximum)
 {
-    if (value >= maximum - kPagingReachPx && !loadingMore() && !loading() && m_page < m_totalPages
+    if (m_paging.sonrakiIstenir(value, maximum, kPagingReachPx) && !loading()
         && pagingFailure().isEmpty())
         dahaFazlaYukle();
 }
 
 QCoro::Task<> BlogYazilarState::dahaFazlaYukle()
 {
-    if (loadingMore())
+    const std::optional<BlogSayfalama::Istek> istek = m_paging.baslat();
+    if (!istek)
         co_return;
     QPointer<BlogYazilarState> self(this);
-    const quint64 generation = m_generation;
-    loadingMore = true;
     pagingFailure = QString();
-    const int next = ++m_page;
-    BlogListResponse list = co_await BlogService::getYazilar(m_kategoriId, next);
-    if (!self || generation != m_generation)
+    BlogListResponse list = co_await BlogService::getYazilar(m_kategoriId, istek->page);
+    if (!self || !m_paging.bitti(*istek, list.failed))
         co_return;
-    loadingMore = false;
     if (list.failed) {
-        m_page = next - 1;
         pagingFailure = kFailed;
         co_return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blog_post_list_model.h"
+#include "blog_sayfalama.h"
 #include "core/rx.h"
 
 #include <QCoroTask>
@@ -33,8 +34,8 @@ public:
     // A next page failed: the list stays and the page offers a retry.
     Rx<QString> pagingFailure;
 
-    int page() const { return m_page; }
-    int totalPages() const { return m_totalPages; }
+    int page() const { return m_paging.page(); }
+    int totalPages() const { return m_paging.totalPages(); }
 
     QCoro::Task<> yazilariYukle();
     QCoro::Task<> dahaFazlaYukle();
@@ -43,7 +44,5 @@ public:
 private:
     qint64 m_kategoriId;
     QString m_kategoriAdi;
-    int m_page = 1;
-    int m_totalPages = 1;
-    quint64 m_generation = 0;
+    BlogSayfalama m_paging{loadingMore};
 };

@@ -156,10 +156,12 @@ void DudiKartDetayView::ilkYukle()
 void DudiKartDetayView::revalidate()
 {
     QPointer<DudiKartDetayView> self(this);
-    DudiApiService::pdfListeCached(m_kart.id).then([self](const QList<DudiPdf> &list) {
-        if (self)
-            self->show(list);
-    });
+    DudiApiService::pdfListeCached(m_kart.id).then(
+        [self](const std::optional<QList<DudiPdf>> &list) {
+            // A failed refresh keeps the documents shown.
+            if (self && list)
+                self->show(*list);
+        });
 }
 
 void DudiKartDetayView::yukle()
@@ -167,12 +169,13 @@ void DudiKartDetayView::yukle()
     m_loading = m_pdfler.isEmpty();
     show(m_pdfler);
     QPointer<DudiKartDetayView> self(this);
-    DudiApiService::pdfListeCached(m_kart.id).then([self](const QList<DudiPdf> &list) {
-        if (!self)
-            return;
-        self->m_loading = false;
-        self->show(list);
-    });
+    DudiApiService::pdfListeCached(m_kart.id).then(
+        [self](const std::optional<QList<DudiPdf>> &list) {
+            if (!self)
+                return;
+            self->m_loading = false;
+            self->show(list ? *list : self->m_pdfler);
+        });
 }
 
 void DudiKartDetayView::show(const QList<DudiPdf> &list)

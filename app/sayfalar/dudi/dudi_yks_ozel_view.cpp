@@ -79,10 +79,10 @@ void DudiYksOzelView::ilkYukle()
 void DudiYksOzelView::revalidate()
 {
     QPointer<DudiYksOzelView> self(this);
-    DudiApiService::listeCached(true).then([self](const QList<DudiKart> &list) {
-        // A failed fetch answers an empty list: the cards on screen stay.
-        if (self && !list.isEmpty())
-            self->show(list);
+    DudiApiService::listeCached(true).then([self](const std::optional<QList<DudiKart>> &list) {
+        // A failed fetch keeps the cards on screen; an empty answer empties them.
+        if (self && list)
+            self->show(*list);
     });
 }
 
@@ -91,16 +91,13 @@ void DudiYksOzelView::yukle(bool force)
     m_loading = m_kartlar.isEmpty();
     show(m_kartlar);
     QPointer<DudiYksOzelView> self(this);
-    DudiApiService::listeCached(force).then([self](const QList<DudiKart> &list) {
+    DudiApiService::listeCached(force).then([self](const std::optional<QList<DudiKart>> &list) {
         if (!self)
             return;
         self->m_loading = false;
-        if (list.isEmpty() && !self->m_kartlar.isEmpty()) {
-            // Keep what is shown; the answer may be a failed request.
-            self->show(self->m_kartlar);
-            return;
-        }
-        self->show(list);
+        // A failed request keeps what is shown; a successful empty list (the
+        // last card deleted) is shown as it is.
+        self->show(list ? *list : self->m_kartlar);
     });
 }
 

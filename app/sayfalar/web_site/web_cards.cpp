@@ -274,12 +274,12 @@ QWidget *WebCards::plan(const WPlan &plan, const QString &price, const QString &
     column->addWidget(webText(plan.description, 15, W::bodyGrey, card));
     column->addSpacing(12);
     for (int i = 0; i < plan.features.size(); ++i) {
-        QLabel *row = webText(QStringLiteral("<span style=\"color:#34A853; font-weight:800\">✓ "
-                                             "</span>%1")
-                                  .arg(plan.features[i].toHtmlEscaped()),
-                              14.5,
-                              W::ink,
-                              card);
+        QLabel *row = webRichText(QStringLiteral("<span style=\"color:#34A853; font-weight:800\">✓ "
+                                                 "</span>%1")
+                                      .arg(plan.features[i].toHtmlEscaped()),
+                                  14.5,
+                                  W::ink,
+                                  card);
         row->setContentsMargins(0, 8, 0, 8);
         if (i + 1 < plan.features.size())
             row->setStyleSheet(row->styleSheet()

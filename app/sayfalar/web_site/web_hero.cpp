@@ -279,6 +279,7 @@ WebHero::WebHero(QWidget *parent)
         u"<span style=\"color:#34A853\">●</span>&nbsp;&nbsp;Türkiye'nin Eğitim Danışmanlığı "
         "Platformu"_s,
         textColumn);
+    chip->setTextFormat(Qt::RichText);
     QFont chipFont = W::body(13);
     chipFont.setWeight(QFont::DemiBold);
     chip->setFont(chipFont);

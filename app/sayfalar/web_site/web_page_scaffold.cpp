@@ -372,6 +372,7 @@ QWidget *featureGrid(const QStringList &texts, QWidget *parent)
         auto *chip = new QLabel(
             QStringLiteral("<span style=\"color:#34A853; font-weight:900\">✓ </span>%1")
                 .arg(text.toHtmlEscaped()));
+        chip->setTextFormat(Qt::RichText);
         chip->setObjectName(QStringLiteral("featureChip"));
         chip->setWordWrap(true);
         QFont font = W::body(13.5);

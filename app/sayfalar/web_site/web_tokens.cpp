@@ -1,5 +1,6 @@
 #include "web_tokens.h"
 
+#include "core/turkish_text.h"
 #include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEnterEvent>
@@ -75,9 +76,7 @@ int WBreak::cols(const QWidget *widget, int desktop, int mobile, int tablet)
 
 QString webUpper(const QString &text)
 {
-    QString upper = text.toUpper();
-    upper.replace(QChar(0x130), QLatin1Char('I'));
-    return upper;
+    return TurkishText::upper(text);
 }
 
 // ---- GradientTitle
@@ -504,6 +503,14 @@ QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, i
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgba(color));
     label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *webRichText(const QString &html, double size, QRgb color, QWidget *parent, int weight)
+{
+    QLabel *label = webText(html, size, color, parent, weight);
+    label->setTextFormat(Qt::RichText);
     return label;
 }
 

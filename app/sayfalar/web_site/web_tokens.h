@@ -58,7 +58,8 @@ int cols(double windowWidth, int desktop, int mobile, int tablet);
 int cols(const QWidget *widget, int desktop, int mobile, int tablet);
 } // namespace WBreak
 
-// Language-independent capitals ("Fiyatlandırma" -> "FIYATLANDIRMA").
+// Turkish capitals for the eyebrows and column titles ("İletişim" -> "İLETİŞİM",
+// "Fiyatlandırma" -> "FİYATLANDIRMA").
 QString webUpper(const QString &text);
 
 // A run of text parts that wrap as units, each part drawn in the base colour
@@ -221,3 +222,7 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
 // A label in the body style.
 QLabel *
 webText(const QString &text, double size, QRgb color, QWidget *parent = nullptr, int weight = 400);
+// The same for one of the site's own texts that carries its markup (bold
+// runs, coloured ticks); outside text goes through webText, as written.
+QLabel *webRichText(
+    const QString &html, double size, QRgb color, QWidget *parent = nullptr, int weight = 400);

@@ -101,11 +101,11 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     hairline->setStyleSheet(u"background: #ECE7E7;"_s);
     partnersColumn->addWidget(hairline);
     QLabel *sentence
-        = webText(u"Türkiye'nin dört bir yanındaki <b style=\"color:#2E2F2F\">okullar, "
-                  "kurumlar ve eğitim danışmanları</b> tarafından tercih ediliyor"_s,
-                  15,
-                  W::mutedGrey,
-                  partners);
+        = webRichText(u"Türkiye'nin dört bir yanındaki <b style=\"color:#2E2F2F\">okullar, "
+                      "kurumlar ve eğitim danışmanları</b> tarafından tercih ediliyor"_s,
+                      15,
+                      W::mutedGrey,
+                      partners);
     sentence->setAlignment(Qt::AlignHCenter);
     partnersColumn->addWidget(sentence);
     sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}));

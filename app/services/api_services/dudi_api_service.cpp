@@ -44,7 +44,7 @@ QCoro::Task<std::optional<QList<DudiPdf>>> fetchPdfler(qint64 kartId)
     co_return records<DudiPdf>(objectsOf(r, "pdfler"));
 }
 
-QCoro::Task<QList<DudiKart>> cachedKartlar(bool force)
+QCoro::Task<std::optional<QList<DudiKart>>> cachedKartlar(bool force)
 {
     if (!force && Cache::kartlarFresh()) {
         cacheLine(QStringLiteral("KART CACHE HIT (taze) sayfa=") + Cache::sayfaKod);
@@ -52,19 +52,20 @@ QCoro::Task<QList<DudiKart>> cachedKartlar(bool force)
     }
     cacheLine(QStringLiteral("KART LİSTE isteği sayfa=%1 force=%2")
                   .arg(Cache::sayfaKod, force ? QStringLiteral("true") : QStringLiteral("false")));
-    const std::optional<QList<DudiKart>> kartlar = co_await fetchKartlar();
-    // A failed request never replaces the cached cards.
-    if (kartlar && (force || !kartlar->isEmpty()))
+    std::optional<QList<DudiKart>> kartlar = co_await fetchKartlar();
+    // A failed request never replaces the cached cards; a successful empty
+    // answer (the last card was deleted) does.
+    if (kartlar)
         touchCache([&] { Cache::setKartlar(*kartlar); });
-    co_return kartlar.value_or(QList<DudiKart>{});
+    co_return kartlar;
 }
 
-QCoro::Task<QList<DudiPdf>> cachedPdfler(qint64 kartId)
+QCoro::Task<std::optional<QList<DudiPdf>>> cachedPdfler(qint64 kartId)
 {
-    const std::optional<QList<DudiPdf>> pdfler = co_await fetchPdfler(kartId);
+    std::optional<QList<DudiPdf>> pdfler = co_await fetchPdfler(kartId);
     if (pdfler)
         touchCache([&] { Cache::setPdfler(kartId, *pdfler); });
-    co_return pdfler.value_or(QList<DudiPdf>{});
+    co_return pdfler;
 }
 
 QCoro::Task<std::optional<qint64>> createThen(Json body, std::function<void()> invalidate)
@@ -123,7 +124,7 @@ QCoro::Task<QList<DudiKart>> DudiApiService::liste()
     }();
 }
 
-QCoro::Task<QList<DudiKart>> DudiApiService::listeCached(bool force)
+QCoro::Task<std::optional<QList<DudiKart>>> DudiApiService::listeCached(bool force)
 {
     return cachedKartlar(force);
 }
@@ -135,7 +136,7 @@ QCoro::Task<QList<DudiPdf>> DudiApiService::pdfListe(qint64 kartId)
     }(kartId);
 }
 
-QCoro::Task<QList<DudiPdf>> DudiApiService::pdfListeCached(qint64 kartId)
+QCoro::Task<std::optional<QList<DudiPdf>>> DudiApiService::pdfListeCached(qint64 kartId)
 {
     return cachedPdfler(kartId);
 }

@@ -15,9 +15,11 @@ class DudiApiService
 {
 public:
     static QCoro::Task<QList<DudiKart>> liste();
-    static QCoro::Task<QList<DudiKart>> listeCached(bool force);
+    // Cache-first lists: nothing when the request failed (the cache and what a
+    // page shows stay); a successful empty list is a real answer.
+    static QCoro::Task<std::optional<QList<DudiKart>>> listeCached(bool force);
     static QCoro::Task<QList<DudiPdf>> pdfListe(qint64 kartId);
-    static QCoro::Task<QList<DudiPdf>> pdfListeCached(qint64 kartId);
+    static QCoro::Task<std::optional<QList<DudiPdf>>> pdfListeCached(qint64 kartId);
 
     static QCoro::Task<std::optional<qint64>> ekle(const QString &baslik,
                                                    const std::optional<QString> &aciklama,

@@ -1,8 +1,8 @@
 #include "log_viewer_page.h"
 
+#include "core/clock.h"
 #include "core/logging/memory_log_sink.h"
 #include "core/logging/nv_logger.h"
-#include "core/clock.h"
 #include "core/paths.h"
 #include "core/user_notifier.h"
 #include "log_row_delegate.h"
@@ -10,6 +10,7 @@
 #include "platform/share_service.h"
 #include "widgets/app_shell.h"
 #include "widgets/icon_plate_button.h"
+#include "widgets/layout_items.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -210,10 +211,7 @@ QLabel *LogViewerPage::badge(const QString &text, const QColor &color)
 
 void LogViewerPage::refreshStats()
 {
-    while (QLayoutItem *item = m_statsLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    LayoutItems::clear(m_statsLayout);
     if (!m_sink)
         return;
     const QMap<LogLevel, int> counts = LogViewerModel::counts(m_sink->records());

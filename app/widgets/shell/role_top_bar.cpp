@@ -3,10 +3,11 @@
 #include "avatar_circle.h"
 #include "core/clock.h"
 #include "core/home/home_texts.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/layout_items.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -210,10 +211,8 @@ void RoleTopBar::updateTrail()
 {
     const QList<ShellCrumb> crumbs = m_config.shell->crumbs();
     m_back->setVisible(m_config.shell->canPop());
-    while (QLayoutItem *item = m_trailRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A crumb's own tap rebuilds the trail: it goes after its handler returns.
+    LayoutItems::clear(m_trailRow);
     const AppColors &colors = AppTheme::colors();
     auto *home = new QLabel(m_trail);
     home->setPixmap(Icons::pixmap(Fa::house, 11, colors.textMuted, devicePixelRatioF()));

@@ -73,6 +73,18 @@ void putReal(QJsonObject &o, const char *key, const QString &value)
         o.insert(QLatin1String(key), v);
 }
 
+// A site written without a scheme ("www.afsu.edu.tr") gets "https://"; a
+// placeholder without a dot ("-") is no site.
+QString webSite(const QString &value)
+{
+    const QString site = value.trimmed();
+    if (!site.contains(u'.'))
+        return {};
+    if (site.startsWith(QLatin1String("http://")) || site.startsWith(QLatin1String("https://")))
+        return site;
+    return QStringLiteral("https://") + site;
+}
+
 QJsonArray universities(const QString &csvPath, int &skipped)
 {
     QJsonArray out;
@@ -94,7 +106,7 @@ QJsonArray universities(const QString &csvPath, int &skipped)
         u.insert(QStringLiteral("sehir"), titleCase(csv.get(row, "il")));
         putText(u, "ilce", titleCase(csv.get(row, "ilce")));
         putText(u, "adres", csv.get(row, "adres"));
-        putText(u, "web_sitesi", csv.get(row, "web_sitesi"));
+        putText(u, "web_sitesi", webSite(csv.get(row, "web_sitesi")));
         putText(u, "domain", csv.get(row, "alan_adi"));
         putText(u, "telefon", csv.get(row, "telefon"));
         putText(u, "fax", csv.get(row, "faks"));

@@ -63,6 +63,18 @@ private Q_SLOTS:
         QTest::newRow("no prefix") << "(532) 123 45 67"
                                    << "tel:+905321234567"
                                    << "https://wa.me/905321234567";
+        QTest::newRow("brackets") << "+90 (312) 231 7360"
+                                  << "tel:+903122317360"
+                                  << "https://wa.me/903122317360";
+        QTest::newRow("a range after the number") << "02164557770 - 74"
+                                                  << "tel:+902164557770"
+                                                  << "https://wa.me/902164557770";
+        QTest::newRow("two numbers") << "03122331000 - 03122844500"
+                                     << "tel:+903122331000"
+                                     << "https://wa.me/903122331000";
+        QTest::newRow("444 number") << "444 1 264"
+                                    << "tel:+904441264"
+                                    << "https://wa.me/904441264";
         QTest::newRow("empty") << ""
                                << ""
                                << "";
@@ -79,23 +91,18 @@ private Q_SLOTS:
         QCOMPARE(OperatorContact::whatsappUrl(phone), whatsapp);
     }
 
-    void contactCardsOpenTheirLinks_data()
+    // The contact cards are display only: a click opens nothing, and the
+    // page offers no call or chat buttons.
+    void contactCardsOpenNothing_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<QString>("url");
-        QTest::newRow("mail") << "E-posta"
-                              << "mailto:destek@nuvela.com.tr";
-        QTest::newRow("phone") << "Telefon / WhatsApp"
-                               << "tel:+908501234567";
-        QTest::newRow("map") << "Adres"
-                             << "https://www.openstreetmap.org/"
-                                "search?query=Kad%C4%B1k%C3%B6y%2C%20%C4%B0stanbul%2C%20%C4%"
-                                "B0stanbul%2C%20T%C3%BCrkiye";
+        QTest::newRow("mail") << "E-posta";
+        QTest::newRow("phone") << "Telefon / WhatsApp";
+        QTest::newRow("map") << "Adres";
     }
-    void contactCardsOpenTheirLinks()
+    void contactCardsOpenNothing()
     {
         QFETCH(QString, label);
-        QFETCH(QString, url);
         RecordingUrlLauncher launcher;
         ContactView view;
         view.resize(900, 900);
@@ -103,24 +110,8 @@ private Q_SLOTS:
         HoverCard *c = card(&view, label);
         QVERIFY(c);
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(launcher.opened().size(), 1);
-        QCOMPARE(launcher.opened().first().toString(QUrl::FullyEncoded), url);
-    }
-
-    void whatsappButton()
-    {
-        RecordingUrlLauncher launcher;
-        ContactView view;
-        view.resize(900, 900);
-        view.show();
-        QPushButton *whatsapp = nullptr;
-        for (auto *b : view.findChildren<QPushButton *>(QStringLiteral("contactLink")))
-            if (b->text() == QStringLiteral("WhatsApp"))
-                whatsapp = b;
-        QVERIFY(whatsapp);
-        whatsapp->click();
-        QCOMPARE(launcher.opened().value(0).toString(),
-                 QStringLiteral("https://wa.me/908501234567"));
+        QVERIFY(launcher.opened().isEmpty());
+        QVERIFY(view.findChildren<QPushButton *>(QStringLiteral("contactLink")).isEmpty());
     }
 
     void contactFormOpensTheMailClient()
@@ -220,22 +211,10 @@ private Q_SLOTS:
         QVERIFY(tiles[3]->isExpanded());
         QVERIFY(!tiles[1]->isExpanded());
 
-        auto *search = view.findChild<QLineEdit *>(QStringLiteral("faqSearch"));
-        const auto visible = [&] {
-            int n = 0;
-            for (auto *tile : tiles)
-                n += tile->isVisibleTo(&view) ? 1 : 0;
-            return n;
-        };
-        search->setText(QStringLiteral("UNUTTUM ŞİFREMİ"));
-        QCOMPARE(visible(), 1);
-        search->setText(QStringLiteral("kayıt olabilirim sms"));
-        QCOMPARE(visible(), 1);
-        search->setText(QStringLiteral("qqqq"));
-        QCOMPARE(visible(), 0);
-        QVERIFY(view.findChild<QWidget *>(QStringLiteral("faqNoMatch"))->isVisibleTo(&view));
-        search->clear();
-        QCOMPARE(visible(), 12);
+        // Every question shows; the page has no search field.
+        QVERIFY(!view.findChild<QLineEdit *>());
+        for (auto *tile : tiles)
+            QVERIFY(tile->isVisibleTo(&view));
     }
 
     void settingsFillTheTexts()

@@ -319,6 +319,73 @@ private Q_SLOTS:
         QCOMPARE(state.page(), 3);
     }
 
+    // A refresh while a next page is on its way drops that page's reply and
+    // clears the flag: paging goes on afterwards, on both blog lists.
+    void refreshDuringANextPageKeepsPaging()
+    {
+        scriptHome(3);
+        BlogKategorilerState home;
+        home.yukle();
+        QTRY_VERIFY(!home.loading());
+        ScriptedReply slow{
+            200,
+            json::dump(posts(21, 20)),
+            {{"Content-Type", "application/json"}, {"X-WP-TotalPages", "3"}, {"X-WP-Total", "60"}}};
+        slow.delayMs = 300;
+        m_server->script(kApi + QStringLiteral("/posts?page=2&per_page=20") + kTail, slow);
+        home.scrollDinle(900, 1000);
+        QVERIFY(home.loadingMore());
+        home.yukle();
+        QTRY_VERIFY(!home.loading());
+        QTest::qWait(400);
+        QVERIFY(!home.loadingMore());
+        QCOMPARE(home.posts.size(), 20);
+        QCOMPARE(home.page(), 1);
+        home.scrollDinle(900, 1000);
+        QTRY_COMPARE(home.posts.size(), 40);
+        QCOMPARE(home.page(), 2);
+
+        scriptPage(QStringLiteral("categories=7&page=1&per_page=10"), posts(1, 10), 2, 15);
+        ScriptedReply slowList{
+            200,
+            json::dump(posts(11, 5)),
+            {{"Content-Type", "application/json"}, {"X-WP-TotalPages", "2"}, {"X-WP-Total", "15"}}};
+        slowList.delayMs = 300;
+        m_server->script(kApi + QStringLiteral("/posts?categories=7&page=2&per_page=10") + kTail,
+                         slowList);
+        BlogYazilarState list(7, QStringLiteral("Rehberlik"));
+        list.yazilariYukle();
+        QTRY_VERIFY(!list.loading());
+        list.scrollDinle(900, 1000);
+        QVERIFY(list.loadingMore());
+        list.yazilariYukle();
+        QTRY_VERIFY(!list.loading());
+        QTest::qWait(400);
+        QVERIFY(!list.loadingMore());
+        list.scrollDinle(900, 1000);
+        QTRY_COMPARE(list.posts.size(), 15);
+    }
+
+    // A category chosen before the first load has finished still starts the ticker.
+    void tickerStartsAfterAnEarlyCategorySwitch()
+    {
+        scriptHome();
+        scriptPage(QStringLiteral("categories=3&page=1&per_page=20"), posts(50, 2), 1, 2);
+        ScriptedReply slow{
+            200,
+            json::dump(posts(1, 20)),
+            {{"Content-Type", "application/json"}, {"X-WP-TotalPages", "1"}, {"X-WP-Total", "20"}}};
+        slow.delayMs = 300;
+        m_server->script(kApi + QStringLiteral("/posts?page=1&per_page=20") + kTail, slow);
+        BlogKategorilerState state;
+        state.yukle();
+        state.kategoriDegistir(3, QStringLiteral("Sınav"));
+        QTRY_COMPARE(state.posts.size(), 2);
+        QTRY_VERIFY(!state.loading());
+        QTest::qWait(400);
+        QVERIFY(state.tickerRunning());
+    }
+
     void tickerStepsBothWays()
     {
         scriptHome();

@@ -121,11 +121,15 @@ private Q_SLOTS:
             << "dgs" << none << 75.0 << none << true << 450.0 << -1.0 << false;
         QTest::newRow("ALES all right")
             << "ales" << none << 75.0 << none << true << 400.0 << -1.0 << false;
-        // Sound form: TYT entries with errors give no contribution.
-        QTest::newRow("TYT with D+Y over the count adds nothing")
-            << "ayt_say" << say << 85.0 << QStringList{"40/5"} << false << 268.375 << -1.0 << true;
-        QTest::newRow("TYT with letters adds nothing")
-            << "ydt" << none << 85.0 << QStringList{"abc/"} << false << 151.0 << -1.0 << true;
+        // The fields' checks play no part in the contribution: nets as they
+        // stand, an unreadable or blank field counts as 0.
+        QTest::newRow("TYT with D+Y over the count still adds")
+            << "ayt_say" << say << 85.0 << QStringList{"40/5"} << false << 268.375 + 1.32 * 38.75
+            << 1.32 * 38.75 << false;
+        QTest::newRow("TYT with letters adds 0")
+            << "ydt" << none << 85.0 << QStringList{"abc/"} << false << 151.0 << 0.0 << false;
+        QTest::newRow("TYT field holding a blank adds 0")
+            << "ydt" << none << 85.0 << QStringList{" /"} << false << 151.0 << 0.0 << false;
     }
     void scores()
     {

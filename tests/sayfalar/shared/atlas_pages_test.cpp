@@ -338,7 +338,8 @@ private Q_SLOTS:
             two.findChild<QWidget *>(QStringLiteral("yearTable:Taban Puanları (Yıllara Göre)")));
         QVERIFY(two.findChild<QWidget *>(QStringLiteral("yearTable:Yerleşenler (Yıllara Göre)")));
         QVERIFY(!two.findChild<QWidget *>(QStringLiteral("yearTable:Kontenjanlar (Yıllara Göre)")));
-        QVERIFY(two.findChild<QWidget *>(QStringLiteral("trendChart")));
+        // The comparison is its tables; it draws no trend charts.
+        QVERIFY(!two.findChild<QWidget *>(QStringLiteral("trendChart")));
         QVERIFY(labelTexts(&two).contains(QStringLiteral("—")));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&two, QStringLiteral("karsilastirma"), width);

@@ -223,7 +223,8 @@ private Q_SLOTS:
                 "a@agu.edu.tr,3522248800,,\"Sümer Kampüsü, Kocasinan\",CENGİZ "
                 "YILMAZ,38.68,35.61,14,17,2905\n"
                 ",,,,,,,,,,,,,,,,\n"
-                "IŞIK ÜNİVERSİTESİ,VAKIF,1996,İSTANBUL,,,,,,,,,,,,,\n");
+                "IŞIK ÜNİVERSİTESİ,VAKIF,1996,İSTANBUL,,www.isikun.edu.tr,,,,,,,,,,,\n"
+                "YOK SİTE ÜNİVERSİTESİ,DEVLET,1990,ANKARA,,-,,,,,,,,,,,\n");
         f.close();
         const QString out = dir.filePath(QStringLiteral("assets/universiteler.json"));
         QProcess gen;
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(gen.exitCode(), 0);
         const auto list = UniversiteVerisi::yukle(out);
         QVERIFY(list);
-        QCOMPARE(list->universiteler.size(), 2);
+        QCOMPARE(list->universiteler.size(), 3);
         const Universite &a = list->universiteler[0];
         QCOMPARE(a.ad, QStringLiteral("Abdullah Gül Üniversitesi"));
         QCOMPARE(a.tur, QStringLiteral("Devlet"));
@@ -247,6 +248,11 @@ private Q_SLOTS:
         QCOMPARE(list->universiteler[1].ad, QStringLiteral("Işık Üniversitesi"));
         QCOMPARE(list->universiteler[1].tur, QStringLiteral("Vakıf"));
         QCOMPARE(list->universiteler[1].sehir, QStringLiteral("İstanbul"));
+        // Sites without a scheme are written as https links; a dash is no site.
+        QCOMPARE(a.webSitesi, std::optional<QString>(QStringLiteral("http://www.agu.edu.tr")));
+        QCOMPARE(list->universiteler[1].webSitesi,
+                 std::optional<QString>(QStringLiteral("https://www.isikun.edu.tr")));
+        QVERIFY(!list->universiteler[2].webSitesi);
 
         // No table: a valid list with no university.
         QProcess empty;
@@ -349,6 +355,12 @@ private Q_SLOTS:
         QVERIFY(!bare.findChild<QWidget *>(QStringLiteral("siraliBadge")));
         QCOMPARE(bare.findChild<QLabel *>(QStringLiteral("headerTitle"))->text(),
                  QStringLiteral("Tek"));
+
+        // A number written with blanks and brackets still dials.
+        UniversiteDetayView spaced(read(R"({"ad":"Boşluklu","tur":"Devlet","sehir":"Ankara",)"
+                                        R"("telefon":"+90 (312) 231 7360 - 61"})"));
+        QCOMPARE(spaced.findChild<QWidget *>(QStringLiteral("link:Telefon"))->toolTip(),
+                 QStringLiteral("tel:+903122317360"));
 
         UniversiteDetayView full(read(kFullUniversity));
         QCOMPARE(full.findChild<QLabel *>(QStringLiteral("headerTitle"))->text(), QString());

@@ -36,6 +36,16 @@ QCoro::Task<> BepController::yukle()
     yukleniyor = false;
 }
 
+QCoro::Task<QList<Bep>> BepController::ogrencininBepleri(qint64 ogrenciId)
+{
+    const std::shared_ptr<BepService> service = m_service;
+    // Named first: GCC 12 destroys a temporary optional of a co_await operand twice.
+    const std::optional<qint64> ogrenci = ogrenciId;
+    const std::optional<BepDurum> hepsi;
+    QList<Bep> liste = co_await service->listele(ogrenci, hepsi);
+    co_return liste;
+}
+
 QCoro::Task<> BepController::detayYukle(qint64 id)
 {
     yukleniyor = true;
@@ -53,6 +63,19 @@ QCoro::Task<> BepController::detayYukle(qint64 id)
 QCoro::Task<std::optional<Bep>> BepController::detay(qint64 id)
 {
     co_return co_await m_service->detay(id);
+}
+
+QCoro::Task<std::optional<BepAyrintisi>> BepController::ayrinti(qint64 id)
+{
+    const std::shared_ptr<BepService> service = m_service;
+    std::optional<Bep> bep = co_await service->detay(id);
+    if (!bep)
+        co_return std::nullopt;
+    BepAyrintisi a{std::move(*bep), {}, {}, {}};
+    a.amaclar = co_await service->amaclariGetir(id);
+    a.uyeler = co_await service->uyeleriGetir(id);
+    a.destekHizmetleri = co_await service->destekHizmetleriGetir(id);
+    co_return a;
 }
 
 QCoro::Task<std::optional<qint64>> BepController::kaydet(Bep bep)

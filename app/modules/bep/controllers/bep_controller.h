@@ -14,6 +14,15 @@ namespace bep {
 
 class BepService;
 
+// One plan with its rows, as a page that shows it keeps it.
+struct BepAyrintisi
+{
+    Bep bep;
+    QList<BepAmac> amaclar;
+    QList<BepUyesi> uyeler;
+    QList<BepDestekHizmeti> destekHizmetleri;
+};
+
 // The module's one holder of plan state: the filtered plan list and one
 // detail state that the last caller of `detayYukle` decides.
 class BepController : public Controller
@@ -32,8 +41,14 @@ public:
     Rx<QList<BepDestekHizmeti>> destekHizmetleri;
 
     QCoro::Task<> yukle();
+    // Every plan of one student, whatever the list's filters; the shared list
+    // stays as it is. Failures reach the caller.
+    QCoro::Task<QList<Bep>> ogrencininBepleri(qint64 ogrenciId);
     QCoro::Task<> detayYukle(qint64 id);
     QCoro::Task<std::optional<Bep>> detay(qint64 id);
+    // A plan and its rows for one page, leaving the shared detail state as it
+    // is; nothing when the plan is not there. Failures reach the caller.
+    QCoro::Task<std::optional<BepAyrintisi>> ayrinti(qint64 id);
     // The id, or nothing when the save failed (the user was told).
     QCoro::Task<std::optional<qint64>> kaydet(Bep bep);
     // A new plan with all its rows, stored together or not at all; the id,

@@ -47,7 +47,13 @@ QCoro::Task<> OgrenciController::yukle()
     hata = std::nullopt;
     logger().info(kaynak, u"Öğrenci listesi yükleniyor"_s, kat);
     try {
-        QList<Ogrenci> liste = co_await m_service->listele(arama());
+        const QString aranan = arama();
+        QList<Ogrenci> liste = co_await m_service->listele(aranan);
+        // Names are looked up in the whole list, never in the search result.
+        if (aranan.trimmed().isEmpty())
+            m_tumu = liste;
+        else
+            m_tumu = co_await m_service->listele();
         toplam = int(liste.size());
         ogrenciler = std::move(liste);
     } catch (const std::exception &e) {
@@ -59,9 +65,10 @@ QCoro::Task<> OgrenciController::yukle()
 
 std::optional<Ogrenci> OgrenciController::listedenGetir(qint64 id) const
 {
-    for (const Ogrenci &o : ogrenciler())
-        if (o.id == id)
-            return o;
+    for (const QList<Ogrenci> *liste : {&ogrenciler(), &m_tumu})
+        for (const Ogrenci &o : *liste)
+            if (o.id == id)
+                return o;
     return std::nullopt;
 }
 
@@ -98,6 +105,7 @@ QCoro::Task<> OgrenciController::sil(qint64 id)
     ogrenciler.update([id](QList<Ogrenci> &liste) {
         liste.removeIf([id](const Ogrenci &o) { return o.id == id; });
     });
+    m_tumu.removeIf([id](const Ogrenci &o) { return o.id == id; });
     toplam = int(ogrenciler().size());
     bildir(UserNotifier::Kind::info, u"Öğrenci silindi"_s, u"Kayıt başarıyla kaldırıldı"_s, "#003282", 3000);
 }

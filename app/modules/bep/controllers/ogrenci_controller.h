@@ -29,6 +29,7 @@ public:
     Rx<int> toplam{0};
 
     QCoro::Task<> yukle();
+    // A student by id from the whole list, whatever the search shows.
     std::optional<Ogrenci> listedenGetir(qint64 id) const;
     // Reads the database; failures reach the caller.
     QCoro::Task<std::optional<Ogrenci>> getir(qint64 id);
@@ -45,6 +46,8 @@ protected:
 private:
     std::shared_ptr<OgrenciService> m_service;
     QTimer m_aramaZamanlayici;
+    // Every student as of the last load, for names under an active search.
+    QList<Ogrenci> m_tumu;
 };
 
 } // namespace bep

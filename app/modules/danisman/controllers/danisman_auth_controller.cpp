@@ -1,6 +1,9 @@
 #include "danisman_auth_controller.h"
 
 #include "core/di.h"
+#include "danisman_dashboard_controller.h"
+#include "danisman_mesaj_controller.h"
+#include "danisman_profile_controller.h"
 #include "services/api_services/danisman_api_service.h"
 
 namespace {
@@ -36,7 +39,16 @@ RoleAuthController::Config danismanConfig()
 
 DanismanAuthController::DanismanAuthController()
     : RoleAuthController(danismanConfig())
-{}
+{
+    // What belongs to the counsellor who signed out goes with them: the inbox
+    // (its unread count and both polls), the dashboard's and the profile's data.
+    connect(this, &RoleAuthController::signedOut, this, [] {
+        Di &di = Di::instance();
+        di.remove<DanismanMesajController>();
+        di.remove<DanismanDashboardController>();
+        di.remove<DanismanProfileController>();
+    });
+}
 
 std::shared_ptr<DanismanAuthController> DanismanAuthController::bul()
 {

@@ -166,21 +166,26 @@ QStringList DanismanProfileController::eklenebilirUzmanliklar() const
 QCoro::Task<> DanismanProfileController::fetchDanismanlar(std::optional<QString> arama)
 {
     auto self = sharedAs<DanismanProfileController>();
-    const quint64 seq = ++m_directorySeq;
+    // One sequence per query: a load for another text (the map's load of
+    // everyone) never drops the pending search. The list shows the search
+    // box's query, so only its newest reply is applied.
+    const QString query = arama.value_or(QString());
+    const quint64 seq = ++m_directorySeq[query];
+    ++m_directoryPending;
     isLoading = true;
     const ApiResponse r = co_await DanismanApiService::getDanismanlar(100, arama);
-    if (seq != m_directorySeq)
-        co_return; // a newer search has been sent
-    if (r.success && r.payload().is_array()) {
+    // Not applied: a newer request for this text, or the box asks for another.
+    const bool current = seq == m_directorySeq.value(query) && query == searchQuery();
+    if (current && r.success && r.payload().is_array()) {
         QList<DanismanModel> list;
         list.reserve(qsizetype(r.payload().size()));
         for (const Json &row : r.payload())
             list.append(DanismanModel::fromJson(row));
         danismanlar = std::move(list);
-    } else if (!r.success) {
+    } else if (current && !r.success) {
         qDebug().noquote() << "fetchDanismanlar hatası: " + r.message;
     }
-    isLoading = false;
+    isLoading = --m_directoryPending > 0;
 }
 
 QCoro::Task<> DanismanProfileController::searchDanismanlar(QString text)
@@ -290,6 +295,8 @@ void DanismanProfileController::setKonum(double lat, double lon)
 
 void DanismanProfileController::clearKonum()
 {
+    // A reverse-geocoding reply still on its way belongs to the removed point.
+    ++m_geocodeSeq;
     enlem = std::nullopt;
     boylam = std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <QCoroTask>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -136,6 +137,7 @@ private:
     static QString uploadRefusal(const QString &path, bool imageOnly);
 
     Countdown *m_countdown = nullptr;
-    quint64 m_directorySeq = 0;
+    QHash<QString, quint64> m_directorySeq;
+    int m_directoryPending = 0;
     quint64 m_geocodeSeq = 0;
 };

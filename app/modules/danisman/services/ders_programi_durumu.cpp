@@ -95,7 +95,7 @@ DersProgrami DersProgramiDurumu::suaProgram() const
     const auto d = danisman();
     p.danismanId = d ? d->id : 0;
     p.danismanAd = danismanAdi();
-    p.bloklar = bloklar();
+    p.bloklar = bloklar() + m_gunDisi;
     p.guncelleme = Clock::now();
     return p;
 }
@@ -109,6 +109,7 @@ void DersProgramiDurumu::yeniOgrenci(
     ogrenciOkul = okul;
     paletDuzey = duzey;
     paletDers = QString();
+    m_gunDisi.clear();
     bloklar = QList<DersBlok>();
     ogrenciId = id;
 }
@@ -142,13 +143,14 @@ std::optional<QString> DersProgramiDurumu::programYukle(const DersProgrami &prog
 {
     m_elleGirildi = false;
     QList<DersBlok> kept;
-    int skipped = program.atlananBlok;
+    m_gunDisi.clear();
     for (const DersBlok &b : program.bloklar) {
         if (gecerliGun(b.gun))
             kept.append(b);
         else
-            ++skipped;
+            m_gunDisi.append(b);
     }
+    const qsizetype skipped = program.atlananBlok + m_gunDisi.size();
     ogrenciAd = program.ogrenciAd;
     ogrenciDuzey = program.ogrenciDuzey;
     ogrenciFotoUrl = program.ogrenciFotoUrl;
@@ -159,14 +161,17 @@ std::optional<QString> DersProgramiDurumu::programYukle(const DersProgrami &prog
     ogrenciId = program.ogrenciId;
     if (skipped == 0)
         return std::nullopt;
-    return QStringLiteral(
-               "Programdaki %1 blok okunamadı ve atlandı; program kalan %2 blokla açıldı.")
+    // Neither the unreadable blocks nor those of a day outside the week are
+    // lost: the store keeps them as they are.
+    return QStringLiteral("Programdaki %1 blok gösterilemiyor (okunamadı ya da günü haftada yok); "
+                          "kayıtta olduğu gibi saklanıyor. Program kalan %2 blokla açıldı.")
         .arg(skipped)
         .arg(kept.size());
 }
 
 void DersProgramiDurumu::ogrenciDegistir()
 {
+    m_gunDisi.clear();
     ogrenciId = std::nullopt;
     bloklar = QList<DersBlok>();
     yukleGecmis();
@@ -185,6 +190,7 @@ std::optional<DersProgrami> DersProgramiDurumu::seciliProgram() const
 
 void DersProgramiDurumu::secimiTemizle()
 {
+    m_gunDisi.clear();
     bloklar = QList<DersBlok>();
     ogrenciId = std::nullopt;
 }
@@ -397,7 +403,7 @@ void DersProgramiDurumu::blokHedefDegistir(const QString &id, int hedefSoru)
     bloklar.update([&](QList<DersBlok> &list) {
         for (DersBlok &b : list) {
             if (b.id == id) {
-                b = b.copyWith({}, {}, hedefSoru);
+                b = b.copyWith({}, {}, std::max(0, hedefSoru));
                 break;
             }
         }
@@ -415,14 +421,9 @@ void DersProgramiDurumu::blokSil(const QString &id)
 
 int DersProgramiDurumu::hedefOku(const QString &metin)
 {
-    return std::max(0, hedefDuzenleOku(metin));
-}
-
-int DersProgramiDurumu::hedefDuzenleOku(const QString &metin)
-{
     bool ok = false;
     const int value = metin.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return ok ? std::max(0, value) : 0;
 }
 
 std::optional<DersProgrami> DersProgramiDurumu::cakisanProgram() const

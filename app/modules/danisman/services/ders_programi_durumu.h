@@ -98,10 +98,9 @@ public:
     void blokSaatDegistir(const QString &id, const QString &saat);
     void blokHedefDegistir(const QString &id, int hedefSoru);
     void blokSil(const QString &id);
-    // The target dialog's reading: not a number is 0, a negative one is 0.
+    // The reading of a typed target (dialog and block editor): not a number
+    // is 0, a negative one is 0.
     static int hedefOku(const QString &metin);
-    // The block editor's reading: not a number is 0.
-    static int hedefDuzenleOku(const QString &metin);
 
     // Saving. A stored programme of this student id made by another
     // counsellor, when the student was typed in by hand: the page asks first.
@@ -125,4 +124,7 @@ private:
 
     DanismanKaynagi m_danisman;
     bool m_elleGirildi = false;
+    // Blocks of the loaded programme whose day is not one of the week's seven:
+    // not shown, saved back as they were.
+    QList<DersBlok> m_gunDisi;
 };

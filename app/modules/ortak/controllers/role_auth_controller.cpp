@@ -6,6 +6,7 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
+#include "core/oturum.h"
 #include "core/user_notifier.h"
 #include "services/nv_cache.h"
 #include "theme/app_colors.h"
@@ -112,10 +113,9 @@ void RoleAuthController::setUserContext()
     std::optional<qint64> kurum;
     if (user->kurumId && *user->kurumId >= 1)
         kurum = user->kurumId;
-    Json ekstra = Json::object();
-    if (!user->email.isEmpty())
-        ekstra["email"] = user->email.toStdString();
-    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum, ekstra);
+    // Role, id, name and institution only: no contact data in log records.
+    Oturum::setEmail(m_config.role, user->id, user->email);
+    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum);
 }
 
 QCoro::Task<> RoleAuthController::login()

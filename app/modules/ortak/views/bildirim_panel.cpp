@@ -12,6 +12,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/layout_items.h"
 #include "widgets/progress_spinner.h"
 
 #include <QHBoxLayout>
@@ -216,10 +217,8 @@ QStringList BildirimPanel::cipKodlari() const
 
 void BildirimPanel::cipleriKur()
 {
-    while (QLayoutItem *item = m_cipler->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // A chip's own tap changes the category: it goes after its handler returns.
+    LayoutItems::clear(m_cipler);
     const QString secili = m_ctrl->seciliKategori();
     for (const QString &kod : cipKodlari()) {
         const bool tumu = kod.isEmpty();

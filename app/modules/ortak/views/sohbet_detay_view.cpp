@@ -142,6 +142,36 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
     ss->addStretch();
     m_serit->hide();
     kolon->addWidget(m_serit);
+
+    // An uploaded attachment whose message failed: send again or drop it.
+    m_ekSeridi = new QWidget;
+    m_ekSeridi->setObjectName(QStringLiteral("bekleyenEkSeridi"));
+    m_ekSeridi->setAttribute(Qt::WA_StyledBackground);
+    m_ekSeridi->setStyleSheet(
+        QStringLiteral(
+            "#bekleyenEkSeridi { background: %1; } #bekleyenEkSeridi QLabel { color: %2; }")
+            .arg(AppTheme::css(saydam(AppTheme::colors().error, 0.08)),
+                 AppTheme::css(AppTheme::colors().error)));
+    auto *es = new QHBoxLayout(m_ekSeridi);
+    es->setContentsMargins(14, 6, 14, 6);
+    m_ekEtiketi = new QLabel;
+    m_ekEtiketi->setObjectName(QStringLiteral("bekleyenEkEtiketi"));
+    m_ekEtiketi->setTextFormat(Qt::PlainText);
+    es->addWidget(m_ekEtiketi, 1);
+    auto *tekrar = new QToolButton;
+    tekrar->setObjectName(QStringLiteral("ekiTekrarGonder"));
+    tekrar->setText(QStringLiteral("Tekrar Dene"));
+    tekrar->setCursor(Qt::PointingHandCursor);
+    connect(tekrar, &QToolButton::clicked, this, [this] { ekiTekrarGonder(); });
+    es->addWidget(tekrar);
+    auto *birak = new QToolButton;
+    birak->setObjectName(QStringLiteral("ekiBirak"));
+    birak->setText(QStringLiteral("Vazgeç"));
+    birak->setCursor(Qt::PointingHandCursor);
+    connect(birak, &QToolButton::clicked, this, [this] { ekiBirak(); });
+    es->addWidget(birak);
+    m_ekSeridi->hide();
+    kolon->addWidget(m_ekSeridi);
     kolon->addWidget(besteci());
 
     Guarded::start([](std::shared_ptr<MesajlasmaController> c, qint64 id) -> QCoro::Task<> {
@@ -159,6 +189,7 @@ SohbetDetayView::SohbetDetayView(std::shared_ptr<MesajlasmaController> ctrl,
         m_gonder->setEnabled(!g);
         m_gonder->setIcon(g ? QIcon() : Icons::icon(MaterialIcon::send, Qt::white));
         m_gonderSpinner->setVisible(g);
+        ekSeridiniGuncelle();
     });
     basligiGuncelle();
     listeGuncelle();
@@ -289,16 +320,28 @@ void SohbetDetayView::hata(const QString &mesaj)
 void SohbetDetayView::gonderMetin()
 {
     const QString text = m_metin->toPlainText().trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty() || m_ctrl->gonderiliyor())
         return;
-    m_metin->clear();
+    Guarded::start(metinGonder(text));
+}
 
-    Guarded::start(
-        [](std::shared_ptr<MesajlasmaController> c, qint64 id, QString t) -> QCoro::Task<> {
-            MesajlasmaController::Gonderim g;
-            g.icerik = t;
-            co_await c->mesajGonder(g, id);
-        }(m_ctrl, m_sohbetId, text));
+QCoro::Task<> SohbetDetayView::metinGonder(QString metin)
+{
+    // The field keeps the text until the service has accepted it.
+    QPointer<SohbetDetayView> self(this);
+    const std::shared_ptr<MesajlasmaController> ctrl = m_ctrl;
+    MesajlasmaController::Gonderim g;
+    g.icerik = metin;
+    const bool ok = co_await ctrl->mesajGonder(g, m_sohbetId);
+    if (!self)
+        co_return;
+    if (!ok) {
+        hata(QStringLiteral("Mesaj gönderilemedi. Metin yerinde duruyor; tekrar deneyin."));
+        co_return;
+    }
+    // What was typed meanwhile stays.
+    if (m_metin->toPlainText().trimmed() == metin)
+        m_metin->clear();
 }
 
 void SohbetDetayView::ekDialog()
@@ -428,10 +471,60 @@ QCoro::Task<> SohbetDetayView::yukleVeGonder(QString path,
             g.dosyaAdi = json::stringAt(*sonuc, "dosya_adi");
         g.dosyaBoyut = ModelJson::optionalInteger(*sonuc, "dosya_boyut");
         g.sesSureSn = sesSn;
+        if (self) {
+            seritGoster(false);
+            co_await ekGonder(g);
+            co_return;
+        }
         co_await ctrl->mesajGonder(g, sohbetId);
     }
     if (self)
         seritGoster(false);
+}
+
+QCoro::Task<> SohbetDetayView::ekGonder(MesajlasmaApiService::Gonderim ek)
+{
+    // The uploaded file stays offered until its message is accepted.
+    QPointer<SohbetDetayView> self(this);
+    const std::shared_ptr<MesajlasmaController> ctrl = m_ctrl;
+    m_bekleyenEk = ek;
+    ekSeridiniGuncelle();
+    const bool ok = co_await ctrl->mesajGonder(ek, m_sohbetId);
+    if (!self)
+        co_return;
+    if (ok) {
+        m_bekleyenEk.reset();
+    } else {
+        hata(QStringLiteral("Ek yüklendi ama mesaj gönderilemedi; tekrar deneyin."));
+    }
+    ekSeridiniGuncelle();
+}
+
+void SohbetDetayView::ekiTekrarGonder()
+{
+    if (m_bekleyenEk && !m_ctrl->gonderiliyor())
+        Guarded::start(ekGonder(*m_bekleyenEk));
+}
+
+void SohbetDetayView::ekiBirak()
+{
+    m_bekleyenEk.reset();
+    ekSeridiniGuncelle();
+}
+
+void SohbetDetayView::ekSeridiniGuncelle()
+{
+    const bool gonderiliyor = m_ctrl->gonderiliyor();
+    m_ekSeridi->setVisible(m_bekleyenEk && !gonderiliyor);
+    if (!m_bekleyenEk)
+        return;
+    const QString ad = m_bekleyenEk->dosyaAdi.value_or(QString());
+    const QString tur
+        = m_bekleyenEk->tip == MesajTipi::ses ? QStringLiteral("Sesli not") : QStringLiteral("Ek");
+    QString metin = tur + QStringLiteral(" gönderilemedi");
+    if (!ad.isEmpty())
+        metin += QStringLiteral(": ") + ad;
+    m_ekEtiketi->setText(metin);
 }
 
 QCoro::Task<> SohbetDetayView::aramaBaslat(QString baslik, bool video)

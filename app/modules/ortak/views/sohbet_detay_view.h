@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/mesaj/mesaj_models.h"
+#include "modules/ortak/services/mesajlasma_api_service.h"
 #include "ses_kaydedici.h"
 
 #include <QCoroTask>
@@ -38,6 +39,10 @@ public:
     MesajListesiView *liste() const { return m_liste; }
     QPlainTextEdit *metinAlani() const { return m_metin; }
     bool yukleniyor() const { return m_yukleniyor; }
+    // An uploaded attachment whose message the service has not accepted yet.
+    bool ekBekliyor() const { return m_bekleyenEk.has_value(); }
+    void ekiTekrarGonder();
+    void ekiBirak();
     QString baslik() const;
 
     void gonderMetin();
@@ -57,6 +62,9 @@ private:
     void basligiGuncelle();
     void listeGuncelle();
     void seritGoster(bool acik);
+    void ekSeridiniGuncelle();
+    QCoro::Task<> metinGonder(QString metin);
+    QCoro::Task<> ekGonder(MesajlasmaApiService::Gonderim ek);
     QCoro::Task<> yukleVeGonder(QString path,
                                 QString tur,
                                 MesajTipi tip,
@@ -75,10 +83,13 @@ private:
     QStackedWidget *m_durum = nullptr;
     MesajListesiView *m_liste = nullptr;
     QWidget *m_serit = nullptr;
+    QWidget *m_ekSeridi = nullptr;
+    QLabel *m_ekEtiketi = nullptr;
     QPlainTextEdit *m_metin = nullptr;
     QToolButton *m_gonder = nullptr;
     ProgressSpinner *m_gonderSpinner = nullptr;
     SesKayitWidget *m_kayit = nullptr;
     bool m_yukleniyor = false;
+    std::optional<MesajlasmaApiService::Gonderim> m_bekleyenEk;
     std::unique_ptr<SesKaydedici> m_kaydedici;
 };

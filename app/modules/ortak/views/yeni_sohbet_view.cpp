@@ -228,14 +228,17 @@ void YeniSohbetView::durumGuncelle()
 
 void YeniSohbetView::kisiSec(int row)
 {
-    if (row < 0 || row >= m_model->rowCount())
+    if (row < 0 || row >= m_model->rowCount() || m_basliyor)
         return;
     const MesajKullanici k = m_model->at(row);
     QPointer<YeniSohbetView> self(this);
+    m_basliyor = true;
     Guarded::start([](QPointer<YeniSohbetView> self,
                       std::shared_ptr<MesajlasmaController> c,
                       MesajKullanici k) -> QCoro::Task<> {
         const std::optional<qint64> id = co_await c->sohbetBaslatVeAc(k.id, k.rol);
+        if (self)
+            self->m_basliyor = false;
         if (!id || !self)
             co_return;
         if (AppNavigator *nav = AppNavigator::active()) {

@@ -22,7 +22,10 @@ public:
 
     QLineEdit *aramaAlani() const { return m_arama; }
     QListView *sonuclar() const { return m_liste; }
+    // Starts the conversation with the person of `row`; taps while one start
+    // is on its way are ignored (one "start_chat" per choice).
     void kisiSec(int row);
+    bool basliyor() const { return m_basliyor; }
 
     static void setSearchDelayForTests(std::chrono::milliseconds delay);
 
@@ -35,4 +38,5 @@ private:
     QListView *m_liste = nullptr;
     class KisiListModel *m_model = nullptr;
     QTimer m_gecikme;
+    bool m_basliyor = false;
 };

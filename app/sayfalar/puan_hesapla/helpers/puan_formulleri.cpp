@@ -24,7 +24,7 @@ struct TytAgirliklari
 // The contribution of the TYT nets, or none when TYT cannot give one.
 std::optional<double> tytKatkisi(const SinavTuru *tyt, const TytAgirliklari &w)
 {
-    if (!tyt || !PuanFormulleri::tytKullanilabilirMi(*tyt))
+    if (!tyt || !PuanFormulleri::tytVerisiVarMi(*tyt))
         return std::nullopt;
     return w.turkce * net(*tyt, 0) + w.matematik * net(*tyt, 1) + w.fen * net(*tyt, 2)
            + w.sosyal * net(*tyt, 3);
@@ -34,11 +34,6 @@ std::optional<double> tytKatkisi(const SinavTuru *tyt, const TytAgirliklari &w)
 bool PuanFormulleri::tytVerisiVarMi(const SinavTuru &sinav)
 {
     return sinav.id == u"tyt" && sinav.veriGirilmisMi();
-}
-
-bool PuanFormulleri::tytKullanilabilirMi(const SinavTuru &sinav)
-{
-    return tytVerisiVarMi(sinav) && sinav.tumDerslerGecerliMi();
 }
 
 bool PuanFormulleri::tytBagimliMi(const QString &sinavId)

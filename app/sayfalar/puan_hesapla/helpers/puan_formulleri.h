@@ -12,10 +12,10 @@ public:
     // `tyt` feeds the TYT contribution of the AYT and YDT scores.
     static HesapSonuc
     puanHesapla(const SinavTuru &sinav, double obp, const SinavTuru *tyt = nullptr);
-    // `sinav` is TYT and one of its fields holds text.
+    // `sinav` is TYT and one of its fields holds text (a blank included). That
+    // alone decides whether the contribution is added; the fields' checks
+    // play no part (an unreadable field counts as 0).
     static bool tytVerisiVarMi(const SinavTuru &sinav);
-    // TYT data that can feed a contribution: entered and free of errors.
-    static bool tytKullanilabilirMi(const SinavTuru &sinav);
     // The exams whose score takes a TYT contribution.
     static bool tytBagimliMi(const QString &sinavId);
 };

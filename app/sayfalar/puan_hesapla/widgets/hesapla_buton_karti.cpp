@@ -32,10 +32,6 @@ TytOzeti tytOzeti(const SinavTuru *tyt, bool dahil)
     if (!dahil)
         return {QStringLiteral("TYT katkısı kapalı"), AppTheme::textGray(), Fa::ban};
     if (tyt && PuanFormulleri::tytVerisiVarMi(*tyt)) {
-        if (!tyt->tumDerslerGecerliMi())
-            return {QStringLiteral("TYT girişlerinde hata var, katkı eklenmez"),
-                    amber().darker(140),
-                    Fa::triangleExclamation};
         return {QStringLiteral("TYT dahil (") + PuanBicimi::net(tyt->toplamNet())
                     + QStringLiteral(" net)"),
                 yesil(),

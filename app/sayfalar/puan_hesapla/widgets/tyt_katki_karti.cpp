@@ -24,10 +24,6 @@ const QString kBosMetin = QStringLiteral(
     "Sınav seçim ekranından TYT'ye gidip netlerinizi girin. TYT katkısı dahil edilmeden hesaplama "
     "eksik kalacaktır.");
 const QString kIpucu = QStringLiteral("İpucu: Önce TYT netlerini girin, sonra AYT hesaplayın");
-const QString kHataliBaslik = QStringLiteral("TYT Girişlerinde Hata Var");
-const QString kHataliMetin = QStringLiteral(
-    "Sınav seçim ekranından TYT'ye gidip hatalı girişleri düzeltin. Hatalar düzeltilene kadar TYT "
-    "katkısı eklenmez.");
 
 QString notMetni(const QString &kisaAd)
 {
@@ -102,9 +98,9 @@ QString TytKatkiKarti::govde() const
 {
     if (!m_dahil)
         return {};
-    if (!PuanFormulleri::tytVerisiVarMi(m_tyt))
-        return QStringLiteral("bos");
-    return m_tyt.tumDerslerGecerliMi() ? QStringLiteral("detay") : QStringLiteral("hatali");
+    // Field errors stay marked on the entry cards; the contribution uses the
+    // nets as they stand.
+    return PuanFormulleri::tytVerisiVarMi(m_tyt) ? QStringLiteral("detay") : QStringLiteral("bos");
 }
 
 QString TytKatkiKarti::durumMetni() const
@@ -114,8 +110,6 @@ QString TytKatkiKarti::durumMetni() const
     const QString g = govde();
     if (g == u"bos")
         return QStringLiteral("TYT netleri henüz girilmedi");
-    if (g == u"hatali")
-        return QStringLiteral("TYT girişlerinde hata var");
     return QStringLiteral("TYT netleri ") + m_aktif.kisaAd + QStringLiteral(" puanına dahil");
 }
 
@@ -128,9 +122,7 @@ int TytKatkiKarti::yukseklik(int width) const
         h += kOzetH + 14 + 24 + int(m_tyt.dersler.size()) * kDersH + 10
              + metinYuksekligi(notMetni(m_aktif.kisaAd), yazi(12), w - 24, 4) + 24 + kPad;
     } else if (!g.isEmpty()) {
-        const QString text = g == u"bos" ? kBosMetin : kHataliMetin;
-        h += 14 + 22 + metinYuksekligi(text, yazi(12), w - 28, 6) + 10 + (g == u"bos" ? 38 : 0) + 14
-             + kPad;
+        h += 14 + 22 + metinYuksekligi(kBosMetin, yazi(12), w - 28, 6) + 10 + 38 + 14 + kPad;
     }
     return int(h) + 7;
 }
@@ -179,7 +171,7 @@ void TytKatkiKarti::paintEvent(QPaintEvent *)
     if (g == u"detay")
         cizDetay(p, x, y, w);
     else if (!g.isEmpty())
-        cizUyari(p, x, y, w, g == u"hatali");
+        cizUyari(p, x, y, w);
 }
 
 double TytKatkiKarti::cizDetay(QPainter &p, double x, double y, double w)
@@ -268,14 +260,14 @@ double TytKatkiKarti::cizDetay(QPainter &p, double x, double y, double w)
     return y + nh;
 }
 
-double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w, bool hatali)
+double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w)
 {
     const QColor a = amber();
     const QColor yaziRengi = a.darker(150);
     y += 14;
-    const QString text = hatali ? kHataliMetin : kBosMetin;
+    const QString &text = kBosMetin;
     const double th = metinYuksekligi(text, yazi(12), w - 28, 6);
-    const double h = 14 + 22 + th + 10 + (hatali ? 0 : 38);
+    const double h = 14 + 22 + th + 10 + 38;
     const QRectF box(x, y, w, h);
     p.setPen(QPen(ton(a, 0.5), 1));
     p.setBrush(ton(a, 0.12));
@@ -284,7 +276,7 @@ double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w, bool h
         p, QRectF(box.left() + 14, box.top() + 14, 16, 20), Fa::triangleExclamation, yaziRengi, 14);
     metin(p,
           QRectF(box.left() + 38, box.top() + 15, w - 52, 20),
-          hatali ? kHataliBaslik : kBosBaslik,
+          kBosBaslik,
           yazi(13, 700),
           yaziRengi);
     metin(p,
@@ -293,15 +285,13 @@ double TytKatkiKarti::cizUyari(QPainter &p, double x, double y, double w, bool h
           yazi(12),
           AppTheme::textBody(),
           6);
-    if (!hatali) {
-        Hap ipucu{kIpucu, yaziRengi, ton(a, 0.2), Fa::lightbulb};
-        ipucu.height = 26;
-        ipucu.fontSize = 11;
-        const double hw = qMin(hapGenisligi(ipucu), w - 28);
-        p.save();
-        p.setClipRect(QRectF(box.left() + 14, box.bottom() - 38, hw, 28));
-        hapCiz(p, QPointF(box.left() + 14, box.bottom() - 38), ipucu);
-        p.restore();
-    }
+    Hap ipucu{kIpucu, yaziRengi, ton(a, 0.2), Fa::lightbulb};
+    ipucu.height = 26;
+    ipucu.fontSize = 11;
+    const double hw = qMin(hapGenisligi(ipucu), w - 28);
+    p.save();
+    p.setClipRect(QRectF(box.left() + 14, box.bottom() - 38, hw, 28));
+    hapCiz(p, QPointF(box.left() + 14, box.bottom() - 38), ipucu);
+    p.restore();
     return y + h;
 }

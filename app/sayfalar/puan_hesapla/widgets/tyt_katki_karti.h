@@ -31,7 +31,7 @@ public:
 
     void setTytDahil(bool dahil);
     QString durumMetni() const;
-    // "detay", "bos", "hatali" or "" (switch off).
+    // "detay", "bos" or "" (switch off).
     QString govde() const;
     TytAnahtari *anahtar() const { return m_anahtar; }
 
@@ -44,7 +44,7 @@ protected:
 
 private:
     double cizDetay(QPainter &p, double x, double y, double w);
-    double cizUyari(QPainter &p, double x, double y, double w, bool hatali);
+    double cizUyari(QPainter &p, double x, double y, double w);
     int yukseklik(int width) const;
 
     const SinavTuru &m_tyt;

@@ -1,10 +1,11 @@
 #include "atlas_ui.h"
 
-#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/layout_items.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -252,13 +253,7 @@ QWidget *yearTable(const QStringList &header,
 
 void clearLayout(QLayout *layout)
 {
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *w = item->widget())
-            delete w;
-        else if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item;
-    }
+    LayoutItems::clear(layout);
 }
 
 QWidget *spinner(QWidget *parent, const QColor &color)

@@ -1,13 +1,14 @@
 #include "universite_detay_view.h"
 
 #include "atlas_ui.h"
-#include "widgets/responsive/widget_breakpoints.h"
+#include "core/operator_contact.h"
 #include "platform/url_launcher.h"
 #include "theme/app_theme.h"
 #include "universite_karti_delegate.h"
 #include "widgets/app_shell.h"
 #include "widgets/blog_image.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -227,12 +228,14 @@ QWidget *UniversiteDetayView::buildContent()
                                    QStringLiteral("mailto:") + *u.email,
                                    *u.email,
                                    inner));
-    if (present(u.telefon))
-        rows->addWidget(linkSatiri(Fa::phone,
-                                   QStringLiteral("Telefon"),
-                                   QStringLiteral("tel:") + *u.telefon,
-                                   *u.telefon,
-                                   inner));
+    if (present(u.telefon)) {
+        // Numbers come with blanks, brackets and ranges: the one tel: reading.
+        const QString tel = OperatorContact::telUrl(*u.telefon);
+        rows->addWidget(
+            tel.isEmpty()
+                ? bilgiSatiri(Fa::phone, QStringLiteral("Telefon"), *u.telefon, inner)
+                : linkSatiri(Fa::phone, QStringLiteral("Telefon"), tel, *u.telefon, inner));
+    }
 
     column->addWidget(card(Fa::link, QStringLiteral("Faydalı Linkler"), &rows, inner));
     const auto action = [&](const QString &label,

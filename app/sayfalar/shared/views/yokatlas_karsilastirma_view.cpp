@@ -6,16 +6,10 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineSeries>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QValueAxis>
-
-#include <algorithm>
 
 namespace {
 const QString kYok = QStringLiteral("—");
@@ -26,68 +20,6 @@ void addIf(QVBoxLayout *column, QWidget *widget)
         column->addWidget(widget);
 }
 
-// A line per programme over the years of the table (oldest left); a
-// programme without a readable value for a year leaves a gap-free line of the
-// years it has.
-QWidget *trendChart(const YillikTablo &data, int programCount, bool reversedAxis, QWidget *parent)
-{
-    auto *chart = new QChart;
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    auto *x = new QValueAxis;
-    auto *y = new QValueAxis;
-    x->setLabelFormat(QStringLiteral("%d"));
-    const AppColors &c = AppTheme::colors();
-    for (QValueAxis *axis : {x, y}) {
-        axis->setLabelsColor(c.textMuted);
-        axis->setGridLineColor(c.divider);
-        axis->setLabelsFont(AppTypography::font(10));
-    }
-    y->setReverse(reversedAxis);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    double lo = std::numeric_limits<double>::max();
-    double hi = std::numeric_limits<double>::lowest();
-    int minYear = 9999, maxYear = 0;
-    for (int i = 0; i < programCount; ++i) {
-        auto *series = new QLineSeries;
-        QPen pen(YokatlasKarsilastirmaView::renk(i), 2.5);
-        series->setPen(pen);
-        series->setPointsVisible(true);
-        for (auto it = data.crbegin(); it != data.crend(); ++it) {
-            const auto &value = it->second.value(i);
-            const std::optional<double> v
-                = value ? KarsilastirmaVerisi::sayi(*value) : std::nullopt;
-            if (!v)
-                continue;
-            const int year = it->first.toInt();
-            series->append(year, *v);
-            lo = std::min(lo, *v);
-            hi = std::max(hi, *v);
-            minYear = std::min(minYear, year);
-            maxYear = std::max(maxYear, year);
-        }
-        chart->addSeries(series);
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-    if (maxYear == 0)
-        return nullptr;
-    const double pad = std::max(1.0, (hi - lo) * 0.1);
-    y->setRange(std::max(0.0, lo - pad), hi + pad);
-    // Half a year of room on each side keeps the end points whole.
-    x->setRange(minYear - 0.3, std::max(maxYear, minYear + 1) + 0.3);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(minYear);
-    x->setTickInterval(1);
-    auto *view = new QChartView(chart, parent);
-    view->setObjectName(QStringLiteral("trendChart"));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(190);
-    view->setStyleSheet(QStringLiteral("background: transparent;"));
-    return view;
-}
 } // namespace
 
 YokatlasKarsilastirmaView::YokatlasKarsilastirmaView(QList<YokatlasProgram> programlar,
@@ -138,28 +70,24 @@ QWidget *YokatlasKarsilastirmaView::buildBody()
                                Fa::chartLine,
                                AtlasUi::blue(),
                                KarsilastirmaVerisi::taban(m_programlar),
-                               true,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Başarı Sıraları (Yıllara Göre)"),
                                Fa::trophy,
                                AtlasUi::orange(),
                                KarsilastirmaVerisi::tbs(m_programlar),
-                               true,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Kontenjanlar (Yıllara Göre)"),
                                Fa::users,
                                AtlasUi::green(),
                                KarsilastirmaVerisi::kontenjan(m_programlar),
-                               false,
                                content));
     addIf(column,
           karsilastirmaTablosu(QStringLiteral("Yerleşenler (Yıllara Göre)"),
                                Fa::graduationCap,
                                AtlasUi::purple(),
                                KarsilastirmaVerisi::yerlesen(m_programlar),
-                               false,
                                content));
     column->addWidget(genelKarsilastirma(content));
     column->addSpacing(32);
@@ -221,7 +149,6 @@ QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title,
                                                          const IconGlyph &glyph,
                                                          const QColor &color,
                                                          const YillikTablo &data,
-                                                         bool chart,
                                                          QWidget *parent)
 {
     if (data.isEmpty())
@@ -246,11 +173,6 @@ QWidget *YokatlasKarsilastirmaView::karsilastirmaTablosu(const QString &title,
         rows.append(cells);
     }
     column->addWidget(AtlasUi::yearTable(header, rows, stretches, color, card));
-    if (chart && data.size() > 1) {
-        // Rankings read better with the best (smallest) at the top.
-        if (QWidget *view = trendChart(data, int(m_programlar.size()), glyph == Fa::trophy, card))
-            column->addWidget(view);
-    }
     return card;
 }
 

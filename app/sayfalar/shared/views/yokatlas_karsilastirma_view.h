@@ -5,8 +5,8 @@
 
 #include <QWidget>
 
-// Two to four programmes side by side: header cards, four yearly tables with
-// trend charts and the general properties. Read-only.
+// Two to four programmes side by side: header cards, four yearly tables
+// and the general properties. Read-only.
 class YokatlasKarsilastirmaView : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ private:
                                   const IconGlyph &glyph,
                                   const QColor &color,
                                   const YillikTablo &data,
-                                  bool chart,
                                   QWidget *parent);
     QWidget *genelKarsilastirma(QWidget *parent);
 

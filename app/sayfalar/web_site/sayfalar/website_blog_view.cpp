@@ -196,11 +196,12 @@ public:
                                   0xD9FFFFFF,
                                   this));
         column->addSpacing(22);
-        column->addWidget(webText(u"<b>Deniz Yılmaz</b> &nbsp;·&nbsp; 14 Mayıs 2026 &nbsp;·&nbsp; "
-                                  "8 dk okuma"_s,
-                                  13,
-                                  0xCCFFFFFF,
-                                  this));
+        column->addWidget(
+            webRichText(u"<b>Deniz Yılmaz</b> &nbsp;·&nbsp; 14 Mayıs 2026 &nbsp;·&nbsp; "
+                        "8 dk okuma"_s,
+                        13,
+                        0xCCFFFFFF,
+                        this));
     }
 
 protected:
@@ -264,12 +265,14 @@ QWidget *postCard(const WBlogPost &post)
     texts->addStretch(1);
     texts->addSpacing(6);
     QLabel *meta
-        = webText(u"<b style=\"color:#2E2F2F\">%1</b> &nbsp;·&nbsp; %2 &nbsp;·&nbsp; %3"_s.arg(
-                      post.author, post.date, post.readingTime),
-                  12.5,
-                  W::mutedGrey,
-                  body,
-                  600);
+        = webRichText(u"<b style=\"color:#2E2F2F\">%1</b> &nbsp;·&nbsp; %2 &nbsp;·&nbsp; %3"_s.arg(
+                          post.author.toHtmlEscaped(),
+                          post.date.toHtmlEscaped(),
+                          post.readingTime.toHtmlEscaped()),
+                      12.5,
+                      W::mutedGrey,
+                      body,
+                      600);
     meta->setStyleSheet(meta->styleSheet()
                         + u" border-top: 1px solid #F2EEEE; padding-top: 12px;"_s);
     texts->addWidget(meta);

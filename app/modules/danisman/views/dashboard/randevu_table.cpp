@@ -461,27 +461,32 @@ bool RandevuTable::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void RandevuTable::openMenu(int row, const QPoint &globalPos)
+QMenu *RandevuTable::openMenu(int row, const QPoint &globalPos)
 {
+    if (row < 0 || row >= m_model->rowCount())
+        return nullptr;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("randevuMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The appointment is fixed when the menu opens: a reload while it is
+    // open may put another appointment at this row.
     const RandevuSatiri satir = m_model->rowAt(row);
     for (const RandevuEylemi &entry : actionsFor(satir.durum)) {
         QAction *action = menu->addAction(entry.label);
         action->setEnabled(entry.enabled);
         const QString value = entry.value;
-        connect(action, &QAction::triggered, this, [this, row, value] { choose(row, value); });
+        connect(
+            action, &QAction::triggered, this, [this, id = satir.id, value] { choose(id, value); });
     }
     menu->popup(globalPos);
+    return menu;
 }
 
-void RandevuTable::choose(int row, const QString &value)
+void RandevuTable::choose(qint64 id, const QString &value)
 {
     auto ctrl = Di::instance().find<DanismanDashboardController>();
-    if (!ctrl || row < 0 || row >= m_model->rowCount())
+    if (!ctrl)
         return;
-    const qint64 id = m_model->rowAt(row).id;
     if (value == QStringLiteral("onayla")) {
         ctrl->updateRandevuDurum(id, QStringLiteral("onaylandi"));
     } else if (value == QStringLiteral("tamamla")) {

@@ -14,6 +14,7 @@
 class DanismanDashboardController;
 class QLabel;
 class QListView;
+class QMenu;
 class QStackedWidget;
 class QTimer;
 class QVariantAnimation;
@@ -99,8 +100,10 @@ public:
     // "loading", "empty", "rows" or "waiting" (no controller registered).
     QString state() const;
     QString footerText() const;
-    // Runs a menu entry for a row; "iptal" asks first.
-    void choose(int row, const QString &value);
+    // Runs a menu entry for an appointment; "iptal" asks first.
+    void choose(qint64 id, const QString &value);
+    // Opens the action menu of a row at `globalPos` (none for a row that is not there).
+    QMenu *openMenu(int row, const QPoint &globalPos);
 
     // Rows enter one after another: row i after 400 + 80 × i ms (from the
     // twelfth row on with the twelfth), fading in while rising by 6 % of
@@ -116,7 +119,6 @@ private:
     void bind();
     void hoverRow(int row);
     void update();
-    void openMenu(int row, const QPoint &globalPos);
     QWidget *emptyState();
     QWidget *shimmer();
 

@@ -251,7 +251,7 @@ BlokDuzenleDialog::BlokDuzenleDialog(const DersBlok &blok,
     m_hedef->setCursorPosition(int(m_hedef->text().size()));
     m_hedef->setToolTip(QStringLiteral("Enter ile uygulanır"));
     connect(m_hedef, &QLineEdit::returnPressed, this, [this] {
-        m_durum.blokHedefDegistir(m_blok.id, DersProgramiDurumu::hedefDuzenleOku(m_hedef->text()));
+        m_durum.blokHedefDegistir(m_blok.id, DersProgramiDurumu::hedefOku(m_hedef->text()));
     });
     target->addWidget(m_hedef);
     target->addStretch();

@@ -127,6 +127,20 @@ void DersProgramiPdfPreview::showEvent(QShowEvent *event)
     if (m_built)
         return;
     m_built = true;
+    // The student's photo that is not cached yet is fetched; when it
+    // arrives the document is made again with it in place of the initial.
+    const QString url = m_program.ogrenciFotoUrl;
+    QPixmap cached;
+    if (!url.isEmpty() && !NetworkImageCache::instance().find(url, 96, &cached)) {
+        connect(&NetworkImageCache::instance(),
+                &NetworkImageCache::finished,
+                this,
+                [this, url](const QString &done, int width, bool ok) {
+                    if (ok && done == url && width == 96)
+                        build();
+                });
+        NetworkImageCache::instance().request(url, 96, &cached);
+    }
     // The first frame shows the page; the document follows at once.
     QTimer::singleShot(0, this, &DersProgramiPdfPreview::build);
 }

@@ -60,23 +60,25 @@ BepDetay::BepDetay(QWidget *parent)
                m_yigin,
                {yazdir},
                nullptr});
-    if (m_bepler) {
-        for (const RxSignal *s : {m_bepler->seciliBep.notifier(),
-                                  m_bepler->amaclar.notifier(),
-                                  m_bepler->uyeler.notifier(),
-                                  m_bepler->destekHizmetleri.notifier(),
-                                  m_bepler->yukleniyor.notifier()})
-            connect(s, &RxSignal::changed, this, &BepDetay::ciz, Qt::QueuedConnection);
-    }
+    // The page keeps its own copy of its plan: opening another plan's report
+    // or evaluation page changes nothing here.
+    const auto id = ui::sorguSayisi(u"id"_s);
+    m_yukleniyor = id.has_value() && m_bepler;
     ciz();
-    if (const auto id = ui::sorguSayisi(u"id"_s)) {
+    if (m_yukleniyor)
         QTimer::singleShot(0, this, [this, id] { Guarded::start(yukle(*id)); });
-    }
 }
+
+BepDetay::~BepDetay() = default;
 
 int BepDetay::gorunum() const
 {
     return m_yigin->currentIndex();
+}
+
+std::optional<qint64> BepDetay::bepId() const
+{
+    return m_ayrinti ? m_ayrinti->bep.id : std::nullopt;
 }
 
 QCoro::Task<> BepDetay::yukle(qint64 id)
@@ -85,10 +87,20 @@ QCoro::Task<> BepDetay::yukle(qint64 id)
     auto bepler = m_bepler;
     if (!bepler)
         co_return;
-    co_await bepler->detayYukle(id);
+    std::optional<BepAyrintisi> ayrinti;
+    try {
+        ayrinti = co_await bepler->ayrinti(id);
+    } catch (const std::exception &) {
+        // The facade has logged it; the page says the plan is not there.
+    }
     if (!self)
         co_return;
-    m_katalog = KatalogSozlugu::oku(bepler->amaclar(), false);
+    m_yukleniyor = false;
+    m_ayrinti.reset();
+    if (ayrinti) {
+        m_katalog = KatalogSozlugu::oku(ayrinti->amaclar, false);
+        m_ayrinti = std::make_unique<BepAyrintisi>(std::move(*ayrinti));
+    }
     ciz();
 }
 
@@ -99,8 +111,8 @@ void BepDetay::ciz()
         m_icerik->deleteLater();
         m_icerik = nullptr;
     }
-    if (!m_bepler || !m_bepler->seciliBep()) {
-        m_yigin->setCurrentIndex(m_bepler && m_bepler->yukleniyor() ? 0 : 1);
+    if (!m_ayrinti) {
+        m_yigin->setCurrentIndex(m_yukleniyor ? 0 : 1);
         return;
     }
     m_icerik = ui::kaydirma(icerik());
@@ -110,7 +122,7 @@ void BepDetay::ciz()
 
 QWidget *BepDetay::icerik()
 {
-    const Bep &b = *m_bepler->seciliBep();
+    const Bep &b = m_ayrinti->bep;
     auto *w = new QWidget;
     w->setObjectName(u"bepDetayIcerigi"_s);
     auto *col = new QVBoxLayout(w);
@@ -188,10 +200,10 @@ QWidget *BepDetay::icerik()
     }
 
     auto *amaclar = kart(u"Amaçlar"_s, MaterialIcon::flag);
-    if (m_bepler->amaclar().isEmpty())
+    if (m_ayrinti->amaclar.isEmpty())
         amaclar->addWidget(
             ui::etiket(u"Bu BEP'e amaç eklenmedi"_s, 14, 400, AppColors::sonukMetin()));
-    for (const BepAmac &a : m_bepler->amaclar()) {
+    for (const BepAmac &a : m_ayrinti->amaclar) {
         auto *blok = new GradientCard;
         blok->setObjectName(u"amacBlogu"_s);
         blok->setGolge(GradientCard::Golge::yok);
@@ -245,9 +257,9 @@ QWidget *BepDetay::icerik()
 
     auto *kararlar = kart(u"Birim Kararları (IV)"_s, MaterialIcon::gavel);
     kararlar->addWidget(ui::etiket(u"A. Okul İçi Diğer Eğitim Hizmetleri"_s, 13, 700));
-    if (m_bepler->destekHizmetleri().isEmpty())
+    if (m_ayrinti->destekHizmetleri.isEmpty())
         kararlar->addWidget(ui::etiket(u"—"_s, 14, 400, AppColors::sonukMetin()));
-    for (const BepDestekHizmeti &h : m_bepler->destekHizmetleri()) {
+    for (const BepDestekHizmeti &h : m_ayrinti->destekHizmetleri) {
         QString t = h.hizmetTuru + u" — " + h.alanDers;
         if (!h.haftalikSure.isEmpty())
             t += u" (" + h.haftalikSure + u')';
@@ -296,9 +308,9 @@ QWidget *BepDetay::icerik()
     }
 
     auto *uyeler = kart(u"BEP Geliştirme Birimi Üyeleri"_s, MaterialIcon::groups);
-    if (m_bepler->uyeler().isEmpty())
+    if (m_ayrinti->uyeler.isEmpty())
         uyeler->addWidget(ui::etiket(u"Üye yok"_s, 14, 400, AppColors::sonukMetin()));
-    for (const BepUyesi &u : m_bepler->uyeler()) {
+    for (const BepUyesi &u : m_ayrinti->uyeler) {
         auto *row = new QHBoxLayout;
         row->addWidget(
             new IconLabel(MaterialIcon::person, 18, AppColors::primaryNavy()), 0, Qt::AlignTop);

@@ -233,13 +233,13 @@ QCoro::Task<> DegerlendirmeSayfasi::bepSec(qint64 id)
     auto servis = Di::instance().find<DegerlendirmeService>();
     if (!bepler || !servis)
         co_return;
-    std::optional<Bep> bep;
+    std::optional<BepAyrintisi> ayrinti;
     QList<DegerlendirmeKaydi> kayitlar;
     try {
-        bep = co_await bepler->detay(id);
-        if (!bep)
+        // This page's own copy: the detail state other pages show stays as it is.
+        ayrinti = co_await bepler->ayrinti(id);
+        if (!ayrinti)
             co_return;
-        co_await bepler->detayYukle(id);
         kayitlar = co_await servis->bepIcin(id);
     } catch (const std::exception &) {
         // The facade has logged it; the page keeps what it shows.
@@ -247,8 +247,8 @@ QCoro::Task<> DegerlendirmeSayfasi::bepSec(qint64 id)
     }
     if (!self)
         co_return;
-    m_bep = bep;
-    m_amaclar = bepler->amaclar();
+    m_bep = ayrinti->bep;
+    m_amaclar = ayrinti->amaclar;
     m_kisalar = KatalogSozlugu::oku(m_amaclar, false).kisalar;
     m_kayitlar = kayitlar;
     ciz();

@@ -101,13 +101,20 @@ QCoro::Task<> OgrenciDetay::yukle()
     }
     m_ogrenci = o;
     ciz();
-    bepler->ogrenciFiltresi = *id;
-    co_await bepler->yukle();
-    // The plan list is left unfiltered again, whether or not the page is still shown.
-    bepler->ogrenciFiltresi = std::nullopt;
+    // All of the student's plans, read apart from the plan list: its status
+    // filter does not hide any, and the list keeps its own filters.
+    QList<Bep> planlar;
+    try {
+        planlar = co_await bepler->ogrencininBepleri(*id);
+    } catch (const std::exception &e) {
+        logger().hata(u"OgrenciDetay"_s,
+                      u"Öğrencinin BEP'leri okunamadı"_s,
+                      hataMetni(e),
+                      LogKategori::ogrenci);
+    }
     if (!self)
         co_return;
-    m_bepler = bepler->bepler();
+    m_bepler = planlar;
     ciz();
 }
 

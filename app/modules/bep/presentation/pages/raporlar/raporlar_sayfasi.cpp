@@ -196,9 +196,8 @@ QCoro::Task<std::optional<QByteArray>> RaporlarSayfasi::pdfUret(Bep bep)
     if (!ogrenci)
         co_return std::nullopt;
     const qint64 id = *bep.id;
-    co_await bepler->detayYukle(id);
-    // The form is made from this plan's own rows, read again here, never from
-    // whatever detail state another page left.
+    // The form is made from this plan's own rows, read here; the shared detail
+    // state is left alone (a detail page of another plan may be open).
     const QList<BepAmac> amaclar = co_await servis->amaclariGetir(id);
     const QList<BepUyesi> uyeler = co_await servis->uyeleriGetir(id);
     const QList<BepDestekHizmeti> hizmetler = co_await servis->destekHizmetleriGetir(id);

@@ -211,7 +211,8 @@ void IlanlarimView::refreshList()
     QWidget *bos = all.isEmpty() ? m_empty : m_filterEmpty;
     m_govde->goster(shown, m_wasLoading || shown.isEmpty(), bos);
     m_wasLoading = false;
-    m_govde->setSonuc(QString::number(shown.size()) + QStringLiteral(" ilan"), filterCount() > 0);
+    // The count is of all own listings, whatever the filter lets through.
+    m_govde->setSonuc(QString::number(all.size()) + QStringLiteral(" ilan"), filterCount() > 0);
 }
 
 void IlanlarimView::refreshStats()
