@@ -190,7 +190,7 @@ private Q_SLOTS:
 
     void amounts()
     {
-        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12501"));
+        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12.501"));
         QCOMPARE(IstatistiklerView::lira(0), QStringLiteral("₺0"));
     }
 
@@ -222,7 +222,7 @@ private Q_SLOTS:
             << "bekliyor" << qint64(17);
         QTest::newRow("plain day") << QByteArray(
             R"({"tarih":"2026-03-07","tur_text":"Yüz yüze","durum":"onaylandi","id":3})")
-                                   << "2026-03-07"
+                                   << "7 Mart 2026"
                                    << "Yüz yüze"
                                    << "onaylandi" << qint64(3);
         QTest::newRow("bad id") << QByteArray(R"({"id":"x"})") << ""
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(view.figureTexts(), (QStringList{"0", "0", "₺0", "0.0"}));
         QCOMPARE(view.gridColumns(), 2);
         signIn();
-        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18751", "4.8"}));
+        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18.751", "4.8"}));
         view.resize(1000, 900);
         QCOMPARE(view.gridColumns(), 4);
     }

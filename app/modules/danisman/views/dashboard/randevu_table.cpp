@@ -1,5 +1,7 @@
 #include "randevu_table.h"
 
+#include "core/turkish_format.h"
+
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
@@ -57,7 +59,10 @@ RandevuSatiri RandevuSatiri::fromJson(const Json &row)
 {
     RandevuSatiri r;
     r.danisanAdi = textOr(row, "danisan_adi");
-    r.tarih = textOr(row, "tarih_formatted", "tarih");
+    // The service's own formatted text, else its date in the Turkish form.
+    r.tarih = json::member(row, "tarih_formatted").is_null()
+                  ? TurkishFormat::serviceDate(textOr(row, "tarih"))
+                  : textOr(row, "tarih_formatted");
     r.saat = textOr(row, "saat_formatted", "saat");
     r.tur = json::stringAt(row, "tur_text", QStringLiteral("Online"));
     r.durumText = json::stringAt(row, "durum_text", QStringLiteral("Bekliyor"));
