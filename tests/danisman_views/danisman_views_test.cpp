@@ -1,5 +1,6 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "support/recording_notifier.h"
+#include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -19,6 +20,8 @@
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "routes/app_pages.h"
+#include "theme/app_theme.h"
+#include "theme/theme_controller.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_home_shell.h"
@@ -186,6 +189,45 @@ private Q_SLOTS:
         if (!withCity)
             record["sehir"] = "";
         QCOMPARE(DanismanDashboardView::profileScore(DanismanModel::fromJson(record)), score);
+    }
+
+    // A change to dark mode restyles the home already shown (the top bar's
+    // name, the page texts); the counsellor's pages are photographed in it,
+    // against the scenario, and the way back to light restores them.
+    void darkModeRestylesTheShownHome()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*service);
+        auto auth = signIn();
+        auto theme = Di::instance().put(makeController<ThemeController>());
+        theme->setThemeMode(ThemeMode::light);
+        AppTheme::follow(*theme);
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        QTest::qWait(200);
+        auto *name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"));
+        QVERIFY(name);
+        theme->setThemeMode(ThemeMode::dark);
+        QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::dark().textPrimary)));
+        QVERIFY(!name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));
+        for (int page : {0, 7, 9, 10, 6, 1}) {
+            auth->currentIndex = page;
+            QTest::qWait(300);
+            for (int width : {500, 900, 1400})
+                TestSupport::saveScreenshot(
+                    &home, QStringLiteral("dark_home_%1").arg(page), width, 900);
+        }
+        theme->setThemeMode(ThemeMode::light);
+        QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));
+        auth->currentIndex = 10;
+        QTest::qWait(200);
+        TestSupport::saveScreenshot(&home, QStringLiteral("light_again_settings"), 900, 900);
+        Di::instance().remove<ThemeController>();
+        AppTheme::apply(AppTheme::lightTheme());
     }
 
     void amounts()
