@@ -371,7 +371,7 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     texts->addWidget(durum);
     row->addLayout(texts, 1);
     auto *sec = new QPushButton(Icons::icon(IconGlyph{IconFont::faSolid, 0xF093}, vurgu()),
-                                QStringLiteral("Seç & Yükle"));
+                                QStringLiteral("Seç && Yükle"));
     sec->setObjectName(QStringLiteral("icerikDosyaSec"));
     sec->setCursor(Qt::PointingHandCursor);
     connect(sec, &QPushButton::clicked, s, [s] { Guarded::start(s->dosyaSec()); });
@@ -404,7 +404,7 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
         durum->setText(done);
         durum->setVisible(!done.isEmpty() && !busy);
         sec->setText(s->yuklenenLink() ? QStringLiteral("Değiştir")
-                                       : QStringLiteral("Seç & Yükle"));
+                                       : QStringLiteral("Seç && Yükle"));
         sec->setEnabled(!busy);
         bar->setVisible(busy);
         yukleniyor->setVisible(busy && video);
