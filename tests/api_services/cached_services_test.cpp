@@ -131,9 +131,9 @@ private Q_SLOTS:
     {
         f.service->script(kDudi, FakeService::json(
                                      {{"success", true}, {"kartlar", Json::array({{{"id", 1}, {"baslik", "YKS"}}})}}));
-        QCOMPARE(f.run(DudiApiService::listeCached(false)).size(), 1);
+        QCOMPARE(f.run(DudiApiService::listeCached(false))->size(), 1);
         now = now.addSecs(300);
-        QCOMPARE(f.run(DudiApiService::listeCached(false)).size(), 1);
+        QCOMPARE(f.run(DudiApiService::listeCached(false))->size(), 1);
         QCOMPARE(f.service->requests().size(), 1);
         QCOMPARE(f.service->last().rawQuery, QStringLiteral("action=liste&sayfa_kod=yks_ozel"));
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
                                      {{"success", true}, {"kartlar", Json::array({{{"id", 1}, {"baslik", "YKS"}}})}}));
         f.run(DudiApiService::listeCached(false));
         f.service->script(kDudi, FakeService::json({{"success", false}}, 500));
-        QVERIFY(f.run(DudiApiService::listeCached(true)).isEmpty());
+        QVERIFY(!f.run(DudiApiService::listeCached(true)));
         QCOMPARE(DudiCacheService::getKartlar().size(), 1);
     }
 

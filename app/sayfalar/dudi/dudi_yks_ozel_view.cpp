@@ -79,10 +79,10 @@ void DudiYksOzelView::ilkYukle()
 void DudiYksOzelView::revalidate()
 {
     QPointer<DudiYksOzelView> self(this);
-    DudiApiService::listeCached(true).then([self](const QList<DudiKart> &list) {
-        // A failed fetch answers an empty list: the cards on screen stay.
-        if (self && !list.isEmpty())
-            self->show(list);
+    DudiApiService::listeCached(true).then([self](const std::optional<QList<DudiKart>> &list) {
+        // A failed fetch leaves the cards on screen.
+        if (self && list)
+            self->show(*list);
     });
 }
 
@@ -91,16 +91,18 @@ void DudiYksOzelView::yukle(bool force)
     m_loading = m_kartlar.isEmpty();
     show(m_kartlar);
     QPointer<DudiYksOzelView> self(this);
-    DudiApiService::listeCached(force).then([self](const QList<DudiKart> &list) {
+    DudiApiService::listeCached(force).then([self](const std::optional<QList<DudiKart>> &list) {
         if (!self)
             return;
         self->m_loading = false;
-        if (list.isEmpty() && !self->m_kartlar.isEmpty()) {
-            // Keep what is shown; the answer may be a failed request.
-            self->show(self->m_kartlar);
+        if (list) {
+            self->show(*list);
             return;
         }
-        self->show(list);
+        // A failure keeps what is shown; with nothing shown it says so.
+        self->show(self->m_kartlar);
+        if (self->m_kartlar.isEmpty())
+            self->showFailure(QStringLiteral("Kartlar yüklenemedi. Bağlantınızı kontrol edin."));
     });
 }
 

@@ -44,7 +44,7 @@ QCoro::Task<std::optional<QList<DudiPdf>>> fetchPdfler(qint64 kartId)
     co_return records<DudiPdf>(objectsOf(r, "pdfler"));
 }
 
-QCoro::Task<QList<DudiKart>> cachedKartlar(bool force)
+QCoro::Task<std::optional<QList<DudiKart>>> cachedKartlar(bool force)
 {
     if (!force && Cache::kartlarFresh()) {
         cacheLine(QStringLiteral("KART CACHE HIT (taze) sayfa=") + Cache::sayfaKod);
@@ -56,7 +56,7 @@ QCoro::Task<QList<DudiKart>> cachedKartlar(bool force)
     // A failed request never replaces the cached cards.
     if (kartlar && (force || !kartlar->isEmpty()))
         touchCache([&] { Cache::setKartlar(*kartlar); });
-    co_return kartlar.value_or(QList<DudiKart>{});
+    co_return kartlar;
 }
 
 QCoro::Task<QList<DudiPdf>> cachedPdfler(qint64 kartId)
@@ -123,7 +123,7 @@ QCoro::Task<QList<DudiKart>> DudiApiService::liste()
     }();
 }
 
-QCoro::Task<QList<DudiKart>> DudiApiService::listeCached(bool force)
+QCoro::Task<std::optional<QList<DudiKart>>> DudiApiService::listeCached(bool force)
 {
     return cachedKartlar(force);
 }

@@ -15,7 +15,8 @@ class DudiApiService
 {
 public:
     static QCoro::Task<QList<DudiKart>> liste();
-    static QCoro::Task<QList<DudiKart>> listeCached(bool force);
+    // Nothing when the request failed (the cached cards stay as they were).
+    static QCoro::Task<std::optional<QList<DudiKart>>> listeCached(bool force);
     static QCoro::Task<QList<DudiPdf>> pdfListe(qint64 kartId);
     static QCoro::Task<QList<DudiPdf>> pdfListeCached(qint64 kartId);
 
