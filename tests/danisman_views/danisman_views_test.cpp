@@ -245,9 +245,26 @@ private Q_SLOTS:
         view.resize(1400, 900);
         view.show();
         QVERIFY(waitUntil([&] { return view.table()->state() == QStringLiteral("rows"); }));
-        QCOMPARE(view.table()->model()->rowCount(), 12);
-        QCOMPARE(view.table()->footerText(), QStringLiteral("12 randevu gösteriliyor"));
+        // The completed and cancelled half is not "Yaklaşan".
+        QCOMPARE(view.table()->model()->rowCount(), 6);
+        QCOMPARE(view.table()->footerText(), QStringLiteral("6 randevu gösteriliyor"));
         TestSupport::saveScreenshot(&view, QStringLiteral("danisman_dashboard"), 1400, 2000);
+    }
+
+    // "Yaklaşan Randevular" lists what is still to come.
+    void upcomingLeavesOutPastAndFinished()
+    {
+        const QList<Json> rows{
+            Json{{"id", 1}, {"tarih", "2026-12-12"}, {"durum", "bekliyor"}},
+            Json{{"id", 2}, {"tarih", "2026-12-01"}, {"durum", "onaylandi"}},
+            Json{{"id", 3}, {"tarih", "2026-12-20"}, {"durum", "tamamlandi"}},
+            Json{{"id", 4}, {"tarih", "2026-12-10 09:00:00"}, {"durum", "onaylandi"}},
+            Json{{"id", 5}, {"durum", "bekliyor"}},
+            Json{{"id", 6}, {"tarih", "2026-12-30"}, {"durum", "iptal"}}};
+        QList<qint64> ids;
+        for (const Json &r : RandevuTable::yaklasanlar(rows, QDate(2026, 12, 10)))
+            ids << json::intAt(r, "id");
+        QCOMPARE(ids, (QList<qint64>{1, 4, 5}));
     }
 
     void rowValues_data()
