@@ -68,6 +68,11 @@ void DanismanUi::paintStars(QPainter &painter, const QPointF &leftCentre, double
     }
 }
 
+QString DanismanUi::puan(double rating, qint64 ratingCount)
+{
+    return ratingCount > 0 ? QString::number(rating, 'f', 1) : QStringLiteral("—");
+}
+
 QString DanismanUi::ucret(double amount, bool withSign)
 {
     return withSign ? TurkishFormat::money(amount) : TurkishFormat::count(std::llround(amount));
