@@ -555,6 +555,9 @@ private Q_SLOTS:
         auto *drawer = qobject_cast<RoleDrawer *>(home.shell()->openDrawerPanel());
         QVERIFY(drawer);
         QCOMPARE(drawer->sectionTitles().contains(QStringLiteral("KURUMUM")), shown);
+        // The narrow layout reaches every page the sidebar offers.
+        QVERIFY(drawer->rowLabels().contains(QStringLiteral("Psikolojik Testler")));
+        QVERIFY(drawer->rowLabels().contains(QStringLiteral("Nuvela AI")));
         if (!shown) {
             QVERIFY(drawer->tap(QStringLiteral("Mesajlar")));
             QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/mesajlar-sayfa"));

@@ -351,6 +351,8 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
     QList<RoleDrawer::Section> sections{
         {{},
          {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF005DA9), c(0xFF00AEEF), tab(0), {}}}},
+        {QStringLiteral("YAPAY ZEKA"),
+         {Item{kRobot, QStringLiteral("Nuvela AI"), c(0xFF7C3AED), c(0xFFA78BFA), tab(17), {}}}},
         {QStringLiteral("DANIŞMANLIK"),
          {{Fa::briefcase,
            QStringLiteral("İlanlarım"),
@@ -414,6 +416,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF26A69A),
            route(QStringLiteral("/bep")),
            {}},
+          {kBrain, QStringLiteral("Psikolojik Testler"), c(0xFF6A1B9A), c(0xFFAB47BC), tab(18), {}},
           {kQuestion,
            QStringLiteral("Soru Bankası"),
            c(0xFF1565C0),
