@@ -4,6 +4,7 @@
 #include "web_tokens.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/user_role.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,9 +39,22 @@ YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
     auto *inner = new QVBoxLayout(card);
     inner->setContentsMargins(32, 36, 32, 32);
     inner->setSpacing(14);
-    inner->addWidget(new Eyebrow(QStringLiteral("Yakında"), true, card), 0, Qt::AlignHCenter);
-    auto *title = new GradientTitle(
-        titleParts(QStringLiteral("Bu sayfa"), QStringLiteral("yakında")), card);
+    // A role's sign-in that is not built yet names its role.
+    const QStringList parts = route.split(u'/', Qt::SkipEmptyParts);
+    const std::optional<UserRole> role = parts.size() == 2 && parts.at(1) == u"login"
+                                             ? userRoleFromName(parts.at(0))
+                                             : std::nullopt;
+    inner->addWidget(new Eyebrow(role ? userRoleLabel(*role) + QStringLiteral(" Girişi")
+                                      : QStringLiteral("Yakında"),
+                                 true,
+                                 card),
+                     0,
+                     Qt::AlignHCenter);
+    auto *title
+        = new GradientTitle(titleParts(role ? userRoleLabel(*role) + QStringLiteral(" girişi")
+                                            : QStringLiteral("Bu sayfa"),
+                                       QStringLiteral("yakında")),
+                            card);
     title->setTitleFont(W::display(30, 800));
     inner->addWidget(title);
     QLabel *text
