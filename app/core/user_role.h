@@ -26,26 +26,6 @@ inline QString userRoleName(UserRole role)
     return {};
 }
 
-// The role as people read it ("Danışman", "Öğrenci", …).
-inline QString userRoleLabel(UserRole role)
-{
-    switch (role) {
-    case UserRole::danisman:
-        return QStringLiteral("Danışman");
-    case UserRole::ogrenci:
-        return QStringLiteral("Öğrenci");
-    case UserRole::veli:
-        return QStringLiteral("Veli");
-    case UserRole::ogretmen:
-        return QStringLiteral("Öğretmen");
-    case UserRole::admin:
-        return QStringLiteral("Admin");
-    case UserRole::kurum:
-        return QStringLiteral("Kurum");
-    }
-    return {};
-}
-
 inline std::optional<UserRole> userRoleFromName(const QString &name)
 {
     for (UserRole role : kUserRoles) {

@@ -9,6 +9,28 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+// The role as people read it on its sign-in page.
+QString roleLabel(UserRole role)
+{
+    switch (role) {
+    case UserRole::danisman:
+        return QStringLiteral("Danışman");
+    case UserRole::ogrenci:
+        return QStringLiteral("Öğrenci");
+    case UserRole::veli:
+        return QStringLiteral("Veli");
+    case UserRole::ogretmen:
+        return QStringLiteral("Öğretmen");
+    case UserRole::admin:
+        return QStringLiteral("Admin");
+    case UserRole::kurum:
+        return QStringLiteral("Kurum");
+    }
+    return {};
+}
+} // namespace
+
 YakindaView::YakindaView(const QString &route, QWidget *parent)
     : YakindaView(route, Frame::web, parent)
 {}
@@ -44,17 +66,16 @@ YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
     const std::optional<UserRole> role = parts.size() == 2 && parts.at(1) == u"login"
                                              ? userRoleFromName(parts.at(0))
                                              : std::nullopt;
-    inner->addWidget(new Eyebrow(role ? userRoleLabel(*role) + QStringLiteral(" Girişi")
-                                      : QStringLiteral("Yakında"),
-                                 true,
-                                 card),
-                     0,
-                     Qt::AlignHCenter);
-    auto *title
-        = new GradientTitle(titleParts(role ? userRoleLabel(*role) + QStringLiteral(" girişi")
-                                            : QStringLiteral("Bu sayfa"),
-                                       QStringLiteral("yakında")),
-                            card);
+    inner->addWidget(
+        new Eyebrow(role ? roleLabel(*role) + QStringLiteral(" Girişi") : QStringLiteral("Yakında"),
+                    true,
+                    card),
+        0,
+        Qt::AlignHCenter);
+    auto *title = new GradientTitle(
+        titleParts(role ? roleLabel(*role) + QStringLiteral(" girişi") : QStringLiteral("Bu sayfa"),
+                   QStringLiteral("yakında")),
+        card);
     title->setTitleFont(W::display(30, 800));
     inner->addWidget(title);
     QLabel *text
