@@ -185,8 +185,12 @@ void AppTheme::apply(const ThemeData &theme)
     PlatformAppearance::capture();
     const AppColors &colors = AppColors::of(theme.dark);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        if (!qobject_cast<AppStyle *>(QApplication::style()))
+        // Once: the style sheet set below wraps whatever style is in place.
+        static const bool styled = [] {
             QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+            return true;
+        }();
+        Q_UNUSED(styled);
         QApplication::setPalette(theme.palette);
         QApplication::setFont(theme.font);
         app->setStyleSheet(theme.styleSheet);

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -252,9 +254,15 @@ private Q_SLOTS:
     void missingDocumentsFolderIsCreated()
     {
         ortam->katalogYaz(3);
+        // A home of its own: the folders below it are removed and blocked.
+        QTemporaryDir evKlasoru;
+        const QByteArray eskiHome = qgetenv("HOME");
+        qputenv("HOME", evKlasoru.path().toUtf8());
+        const auto geriAl = qScopeGuard([&] { qputenv("HOME", eskiHome); });
         auto db = AppDatabase::instance();
         const QString belgeler
             = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(belgeler.startsWith(evKlasoru.path()));
         const QString ev = QDir::homePath() + QStringLiteral("/bep_database.db");
         QVERIFY(QDir(belgeler).removeRecursively());
         QFile::remove(AppDatabase::eskiYol());
