@@ -311,7 +311,7 @@ private Q_SLOTS:
         api.setUp();
         const QString path = QStringLiteral("kurum/kurum/kurum_ogrenci_yonetimi.php");
         api.service->enqueue(
-            path, FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}}, 500));
+            path, FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}}));
         auto view = std::make_unique<DanismanDersProgramiView>(false, [] {
             return std::optional<DersProgramiDanisman>(
                 DersProgramiDanisman{7, QStringLiteral("Ayşe Kaya"), 3});
