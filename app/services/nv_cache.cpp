@@ -99,7 +99,17 @@ bool NvCache::isDeleted(const Json &record)
     return !deletedAt.is_null() && !json::toString(deletedAt).isEmpty();
 }
 
-QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
+const Json &NvCache::recordId(const QString &kind, const Json &record)
+{
+    if (kind == QLatin1String("sohbet")) {
+        const Json &sohbetId = json::member(record, "sohbet_id");
+        if (!sohbetId.is_null())
+            return sohbetId;
+    }
+    return json::member(record, "id");
+}
+
+QList<Json> NvCache::merged(const QString &kind, QList<Json> cached, const QList<Json> &records)
 {
     // The first live object of each id, and for each object the next one
     // with the same id; removed objects are dropped once at the end.
@@ -110,7 +120,7 @@ QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
         QHash<QByteArray, qsizetype> last;
         last.reserve(cached.size());
         for (qsizetype i = 0; i < cached.size(); ++i) {
-            const QByteArray key = CacheJson::idKey(json::member(cached[i], "id"));
+            const QByteArray key = CacheJson::idKey(recordId(kind, cached[i]));
             auto tail = last.find(key);
             if (tail == last.end()) {
                 first.insert(key, i);
@@ -124,7 +134,7 @@ QList<Json> NvCache::merged(QList<Json> cached, const QList<Json> &records)
     QList<bool> removed(cached.size(), false);
 
     for (const Json &record : records) {
-        const Json &id = json::member(record, "id");
+        const Json &id = recordId(kind, record);
         if (id.is_null())
             continue;
         const QByteArray key = CacheJson::idKey(id);
@@ -166,7 +176,7 @@ QList<Json> NvCache::upsertMany(const QString &kind,
     if (records.isEmpty())
         return getList(kind, rol, userId);
     writableBox();
-    QList<Json> result = merged(getList(kind, rol, userId), records);
+    QList<Json> result = merged(kind, getList(kind, rol, userId), records);
     setList(kind, rol, userId, result);
     return result;
 }
@@ -189,7 +199,7 @@ void NvCache::removeItem(const QString &kind, const QString &rol, qint64 userId,
     writableBox();
     QList<Json> list = getList(kind, rol, userId);
     const Json wanted = id;
-    list.removeIf([&](const Json &o) { return json::member(o, "id") == wanted; });
+    list.removeIf([&](const Json &o) { return recordId(kind, o) == wanted; });
     setList(kind, rol, userId, list);
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 // Per-role, per-user lists (notifications, conversations, messages,
-// appointments) in the box "nuvela_kv_v2", merged by record id with deleted
-// rows dropped. Reads before init() give empty results; writes throw StateError.
+// appointments) in the box "nuvela_kv_v2", merged by each list's record id
+// with deleted rows dropped. Reads before init() give empty results; writes throw StateError.
 class NvCache
 {
 public:
@@ -36,8 +36,11 @@ public:
                             const std::optional<Json> &value = std::nullopt,
                             const std::optional<QString> &member = std::nullopt);
 
+    // The id of a record of `kind`: "id", except conversation rows, which the
+    // service keys by "sohbet_id" (their "id" when that is missing).
+    static const Json &recordId(const QString &kind, const Json &record);
     // Merge of records into a list (the work of upsertMany, without storing).
-    static QList<Json> merged(QList<Json> cached, const QList<Json> &records);
+    static QList<Json> merged(const QString &kind, QList<Json> cached, const QList<Json> &records);
     static bool isDeleted(const Json &record);
     // Text of the newest "updated_at" / "created_at" of a list, by parsed time.
     static std::optional<QString> newestTimestamp(const QList<Json> &list);

@@ -1,8 +1,11 @@
 #include "app_theme.h"
 
+#include "app_style.h"
+
 #include "core/di.h"
 #include "platform_appearance.h"
 #include "theme_controller.h"
+#include "theme_restyle.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -11,6 +14,9 @@
 
 namespace {
 bool g_applied = false;
+// The palette of the theme applied last, to restyle what it styled.
+const AppColors *g_appliedColors = nullptr;
+QColor g_appliedPrimary;
 
 QColor rgba(QRgb value)
 {
@@ -177,12 +183,25 @@ ThemeNotifier *AppTheme::notifier()
 void AppTheme::apply(const ThemeData &theme)
 {
     PlatformAppearance::capture();
+    const AppColors &colors = AppColors::of(theme.dark);
     if (auto *app = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // Once: the style sheet set below wraps whatever style is in place.
+        static const bool styled = [] {
+            QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+            return true;
+        }();
+        Q_UNUSED(styled);
         QApplication::setPalette(theme.palette);
         QApplication::setFont(theme.font);
         app->setStyleSheet(theme.styleSheet);
+        // What the other mode styled takes this one's colours.
+        if (g_appliedColors && g_appliedColors != &colors)
+            ThemeRestyle::restyleWidgets({g_appliedColors, g_appliedPrimary},
+                                         {&colors, theme.primary});
     }
     g_applied = true;
+    g_appliedColors = &colors;
+    g_appliedPrimary = theme.primary;
     Q_EMIT notifier()->changed();
 }
 

@@ -5,6 +5,7 @@
 #include "theme/app_typography.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 EmptyState::EmptyState(const QString &message, const IconGlyph &icon, QWidget *parent)
@@ -20,6 +21,7 @@ EmptyState::EmptyState(const QString &message, const IconGlyph &icon, QWidget *p
     column->addSpacing(12);
     m_message = new QLabel(message, this);
     m_message->setObjectName(QStringLiteral("emptyMessage"));
+    m_message->setTextFormat(Qt::PlainText);
     m_message->setFont(AppTypography::font(14));
     m_message->setAlignment(Qt::AlignHCenter);
     m_message->setWordWrap(true);
@@ -29,14 +31,58 @@ EmptyState::EmptyState(const QString &message, const IconGlyph &icon, QWidget *p
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &EmptyState::applyColors);
 }
 
+EmptyState *
+EmptyState::failure(const QString &message, std::function<void()> retry, QWidget *parent)
+{
+    auto *state = new EmptyState(message, Fa::circleExclamation, parent);
+    state->setObjectName(QStringLiteral("errorState"));
+    state->m_failure = true;
+    state->m_action = retryButton(std::move(retry), state);
+    auto *column = static_cast<QVBoxLayout *>(state->layout());
+    // Under the text, above the closing stretch.
+    column->insertSpacing(column->count() - 1, 12);
+    column->insertWidget(column->count() - 1, state->m_action, 0, Qt::AlignHCenter);
+    state->applyColors();
+    return state;
+}
+
+QPushButton *EmptyState::retryButton(std::function<void()> retry, QWidget *parent)
+{
+    auto *button = new QPushButton(QStringLiteral("Tekrar Dene"), parent);
+    button->setObjectName(QStringLiteral("retryButton"));
+    button->setProperty("variant", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    const auto icon = [button] {
+        button->setIcon(Icons::icon(Fa::arrowsRotate, AppTheme::primary()));
+    };
+    icon();
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, button, icon);
+    connect(button, &QPushButton::clicked, button, [retry = std::move(retry)] {
+        if (retry)
+            retry();
+    });
+    return button;
+}
+
 QString EmptyState::message() const
 {
     return m_message->text();
 }
 
+void EmptyState::setMessage(const QString &message)
+{
+    m_message->setText(message);
+}
+
 void EmptyState::applyColors()
 {
-    const QColor hint = AppTheme::colors().textHint;
+    const AppColors &colors = AppTheme::colors();
+    if (m_failure) {
+        m_icon->setColor(withOpacity(colors.error, 0.8));
+        m_message->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colors.textBody)));
+        return;
+    }
+    const QColor hint = colors.textHint;
     m_icon->setColor(withOpacity(hint, hint.alphaF() * 0.4));
     m_message->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(hint)));
 }

@@ -28,6 +28,7 @@
 #include "support/recording_notifier.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -169,6 +170,33 @@ private Q_SLOTS:
         bekle(c->sil(*id));
         QCOMPARE(c->toplam(), 3);
         QCOMPARE(notifier->last().title, QStringLiteral("Öğrenci silindi"));
+    }
+
+    // Screens loaded while the database could not open show the failure;
+    // when another action opens it, they load again by themselves.
+    void screensReloadWhenTheDatabaseBecomesReady()
+    {
+        QFile engel(ortam->yol(QStringLiteral("engel")));
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        auto db = AppDatabase::instance();
+        db->setYol(ortam->yol(QStringLiteral("engel/bep_database.db")));
+        auto ogr = servis<OgrenciService, OgrenciRepository>();
+        auto bepler = servis<BepService, BepRepository>();
+        auto ogrenciler = makeController<OgrenciController>(ogr);
+        auto dash = makeController<DashboardController>(ogr, bepler);
+        ogrenciler->init();
+        dash->init();
+        QTRY_VERIFY(ogrenciler->hata().has_value());
+        QVERIFY(!dash->ozet().has_value());
+        QVERIFY(ogrenciler->ogrenciler().isEmpty());
+
+        QVERIFY(QFile::remove(ortam->yol(QStringLiteral("engel"))));
+        db->ac();
+        QTRY_COMPARE(ogrenciler->toplam(), 3);
+        QVERIFY(!ogrenciler->hata().has_value());
+        QTRY_VERIFY(dash->ozet().has_value());
+        QCOMPARE(dash->ozet()->ogrenciSayisi, 3);
     }
 
     void dashboardSummaryAndFailingStep()

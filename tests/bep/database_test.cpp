@@ -18,8 +18,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -244,6 +247,70 @@ private Q_SLOTS:
         QVERIFY(mesajlar(LogLevel::success).contains(u"Veritabanı belgeler klasörüne taşındı"));
         db->kapat();
         QFile::remove(yeni);
+    }
+
+    // An account without a documents folder: the opening creates it; when it
+    // cannot be made (a file of that name), the home folder holds the file.
+    void missingDocumentsFolderIsCreated()
+    {
+        ortam->katalogYaz(3);
+        // A home of its own: the folders below it are removed and blocked.
+        QTemporaryDir evKlasoru;
+        const QByteArray eskiHome = qgetenv("HOME");
+        qputenv("HOME", evKlasoru.path().toUtf8());
+        const auto geriAl = qScopeGuard([&] { qputenv("HOME", eskiHome); });
+        auto db = AppDatabase::instance();
+        const QString belgeler
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(belgeler.startsWith(evKlasoru.path()));
+        const QString ev = QDir::homePath() + QStringLiteral("/bep_database.db");
+        QVERIFY(QDir(belgeler).removeRecursively());
+        QFile::remove(AppDatabase::eskiYol());
+        db->setYol({});
+        db->ac();
+        QVERIFY(QFileInfo::exists(belgeler + QStringLiteral("/bep_database.db")));
+        db->kapat();
+        QVERIFY(QDir(belgeler).removeRecursively());
+
+        QFile engel(belgeler);
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        db->ac();
+        QVERIFY(QFileInfo::exists(ev));
+        QVERIFY(
+            mesajlar(LogLevel::warning).join(u' ').contains(u"Belgeler klasörü oluşturulamadı"));
+        db->kapat();
+        QFile::remove(ev);
+        QFile::remove(belgeler);
+    }
+
+    // A folder that cannot be made is a Turkish failure naming it, never the
+    // driver's English text; once the folder can be made the next call opens.
+    void unmakeableFolderIsATurkishFailure()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        QFile engel(ortam->yol(QStringLiteral("dosya")));
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        db->setYol(ortam->yol(QStringLiteral("dosya/alt/bep_database.db")));
+        QSignalSpy hazir(db.get(), &AppDatabase::hazir);
+        try {
+            db->ac();
+            QFAIL("a file under a plain file must not open");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().startsWith(u"Veritabanı klasörü oluşturulamadı"),
+                     qPrintable(e.mesaj()));
+            QVERIFY2(!e.mesaj().contains(u"unable"), qPrintable(e.mesaj()));
+        }
+        QCOMPARE(hazir.count(), 0);
+        QVERIFY(QFile::remove(ortam->yol(QStringLiteral("dosya"))));
+        db->ac();
+        QVERIFY(db->acikMi());
+        QCOMPARE(hazir.count(), 1);
+        db->kapat();
+        db->ac();
+        QCOMPARE(hazir.count(), 1); // only an opening after a failure
     }
 
     // A file another program holds locked is busy, not damaged: it stays in

@@ -452,6 +452,35 @@ private Q_SLOTS:
         QCOMPARE(sayfa->findChild<QListView *>(u"gecmisListesi"_s)->model()->rowCount(), 2);
     }
 
+    // Each long-term goal is shown once, with its short-term goals under it.
+    void detailShowsEachLongTermGoalOnce()
+    {
+        ac(u"/bep"_s);
+        auto bepler = Di::instance().find<BepController>();
+        Bep b;
+        b.ogrenciId = Di::instance().find<OgrenciController>()->ogrenciler().first().id.value();
+        b.egitimYili = u"2025 - 2026"_s;
+        QList<BepAmac> amaclar;
+        for (const auto &[uzun, kisa] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
+            BepAmac a;
+            a.dersId = 1;
+            a.uzunDonemAmacId = uzun;
+            a.kisaDonemAmacId = kisa;
+            a.uzunDonemMetin = u"Uzun "_s + QString::number(uzun);
+            a.kisaDonemMetin = u"Kısa "_s + QString::number(kisa);
+            amaclar.append(a);
+        }
+        const auto id = bekle(bepler->olustur(b, amaclar, {}, {}));
+        QVERIFY(id);
+        ac(u"/bep/bepler/detay?id="_s + QString::number(*id));
+        QTRY_COMPARE(ust()->findChildren<QWidget *>(u"amacBlogu"_s).size(), 2);
+        QStringList uzunlar;
+        for (const QLabel *l : ust()->findChildren<QLabel *>(u"uzunDonemAmac"_s))
+            uzunlar << l->text();
+        QCOMPARE(uzunlar.size(), 2);
+        QCOMPARE(uzunlar.count(uzunlar.first()), 1);
+    }
+
     void reportIsBuiltFromTheChosenPlan()
     {
         ac(u"/bep"_s);

@@ -114,6 +114,30 @@ private Q_SLOTS:
         QCOMPARE(text(NvCache::getList(kind, kOgr, 1)), text(result));
     }
 
+    // Conversation rows come keyed by "sohbet_id"; the merge and the removal
+    // take that key (a cached row of an older client may carry only "id").
+    void conversationsMergeBySohbetId()
+    {
+        const QString kind = QStringLiteral("sohbet");
+        NvCache::setList(kind, kOgr, 1, list(R"([{"id":3,"okunmamis":2}])"));
+        const QList<Json> result = NvCache::upsertMany(
+            kind, kOgr, 1, list(R"([{"sohbet_id":1,"okunmamis":2},{"sohbet_id":3,"okunmamis":0},
+                     {"sohbet_id":1,"son_mesaj_id":5},{"sohbet_id":2,"silindi":1}])"));
+        QCOMPARE(text(result),
+                 json::dumpString(json::parse(R"([{"id":3,"okunmamis":0,"sohbet_id":3},
+                     {"sohbet_id":1,"okunmamis":2,"son_mesaj_id":5}])")));
+        NvCache::upsert(kind, kOgr, 1, Json{{"sohbet_id", 3}, {"silindi", 1}});
+        QCOMPARE(NvCache::getList(kind, kOgr, 1).size(), 1);
+        NvCache::removeItem(kind, kOgr, 1, 1);
+        QVERIFY(NvCache::getList(kind, kOgr, 1).isEmpty());
+        // Messages keep their own "id", whatever conversation they belong to.
+        const QString messages = QStringLiteral("mesaj_1");
+        QCOMPARE(NvCache::upsertMany(
+                     messages, kOgr, 1, list(R"([{"id":1,"sohbet_id":1},{"id":2,"sohbet_id":1}])"))
+                     .size(),
+                 2);
+    }
+
     void emptyDeltaWritesNothing()
     {
         const QString kind = QStringLiteral("randevu_gelen");

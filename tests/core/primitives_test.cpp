@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "core/rx.h"
+#include "core/turkish_format.h"
 #include "core/turkish_text.h"
 
 #include <QFile>
@@ -104,6 +105,22 @@ private Q_SLOTS:
                  QStringLiteral("Ali Veli Sen"));
         QCOMPARE(TurkishText::simpleLower("İSTANBUL"), QStringLiteral("istanbul"));
         QCOMPARE(TurkishText::capitalizeWords("ali veli işık"), QStringLiteral("Ali Veli İşık"));
+    }
+
+    void turkishFormats()
+    {
+        QCOMPARE(TurkishFormat::money(18750), QStringLiteral("₺18.750"));
+        QCOMPARE(TurkishFormat::money(1234567.6), QStringLiteral("₺1.234.568"));
+        QCOMPARE(TurkishFormat::money(250), QStringLiteral("₺250"));
+        QCOMPARE(TurkishFormat::money(-1500), QStringLiteral("-₺1.500"));
+        QCOMPARE(TurkishFormat::count(12480), QStringLiteral("12.480"));
+        QCOMPARE(TurkishFormat::count(999), QStringLiteral("999"));
+        QCOMPARE(TurkishFormat::date(QDate(2024, 9, 2)), QStringLiteral("2 Eylül 2024"));
+        QCOMPARE(TurkishFormat::serviceDate(QStringLiteral("2024-09-02 14:30:00")),
+                 QStringLiteral("2 Eylül 2024 14:30"));
+        QCOMPARE(TurkishFormat::serviceDate(QStringLiteral("2026-12-12")),
+                 QStringLiteral("12 Aralık 2026"));
+        QCOMPARE(TurkishFormat::serviceDate(QStringLiteral("yarın")), QStringLiteral("yarın"));
     }
 
     void uniqueFilePathCounts()

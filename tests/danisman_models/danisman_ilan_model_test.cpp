@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(IlanTipleri::etiket(QStringLiteral("webinar x")), QStringLiteral("webinar x"));
         QCOMPARE(IlanTipleri::fiyatMetni(100.5), QStringLiteral("₺101"));
         QCOMPARE(IlanTipleri::fiyatMetni(99.4), QStringLiteral("₺99"));
-        QCOMPARE(IlanTipleri::fiyatMetni(1500), QStringLiteral("₺1500"));
+        QCOMPARE(IlanTipleri::fiyatMetni(1500), QStringLiteral("₺1.500"));
     }
 };
 

@@ -3,6 +3,8 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/logging/nv_logger.h"
+
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
 #include "modules/danisman/views/pages/detay/danisman_detay_bolumleri.h"
@@ -196,9 +198,23 @@ private Q_SLOTS:
         // The round phone button warns about the missing number.
         QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("ara")), Qt::LeftButton);
         QCOMPARE(f.lastSnackbarText(), QStringLiteral("Uyarı|Telefon numarası bulunamadı"));
+        // "Mesaj Gönder" starts the conversation with this counsellor.
         QTest::mouseClick(view->findChild<QAbstractButton *>(QStringLiteral("mesajGonder")),
                           Qt::LeftButton);
-        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Bilgi|Mesaj özelliği yakında aktif olacak"));
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Mesaj|Mesaj göndermek için giriş yapın"));
+        NvLogger::I().setUser(QStringLiteral("Elif"), 1, QStringLiteral("danisman"));
+        QTest::mouseClick(view->findChild<QAbstractButton *>(QStringLiteral("mesajGonder")),
+                          Qt::LeftButton);
+        QVERIFY(f.waitUntil([&] {
+            for (const FakeService::Request &r : f.service->requests())
+                if (json::stringAt(r.json, "action") == u"start_chat")
+                    return json::intAt(r.json, "hedef_id") == 7
+                           && json::stringAt(r.json, "hedef_rol") == u"danisman";
+            return false;
+        }));
+        QVERIFY(f.waitUntil(
+            [&] { return f.lastSnackbarText() == QStringLiteral("Mesaj|Sohbet başlatılamadı"); }));
+        NvLogger::I().clearUser();
     }
 
     void contactLinks_data()

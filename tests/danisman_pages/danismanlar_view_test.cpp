@@ -6,6 +6,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
+#include "modules/danisman/views/pages/danisman_ui.h"
 #include "modules/danisman/views/pages/danismanlar/danisman_kart_delegate.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 
@@ -141,6 +142,15 @@ private Q_SLOTS:
         DanismanlarView::setSearchDebounceForTests(std::chrono::milliseconds(60));
     }
     void cleanup() { f.tearDownAuth(); }
+
+    // Nobody has rated: no "0.0" stars; the fee reads as money, not "900 Seans".
+    void unratedAndFeeTexts()
+    {
+        QCOMPARE(DanismanUi::puan(0.0, 0), QStringLiteral("—"));
+        QCOMPARE(DanismanUi::puan(4.26, 12), QStringLiteral("4.3"));
+        QCOMPARE(DanismanUi::ucret(900), QStringLiteral("₺900"));
+        QCOMPARE(DanismanUi::ucret(1250), QStringLiteral("₺1.250"));
+    }
 
     void typingIsDebouncedIntoOneSearch()
     {

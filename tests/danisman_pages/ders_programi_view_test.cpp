@@ -1,5 +1,6 @@
 #include "../danisman_services/program_fixture.h"
 #include "../log_viewer/recording_share_service.h"
+#include "api_services/api_fixture.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/recording_print_service.h"
@@ -15,6 +16,7 @@
 #include "modules/danisman/views/pages/ders_programi_palet.h"
 #include "modules/danisman/views/pages/ders_programi_pdf_preview.h"
 #include "sayfalar/dudi/pdf_bytes_view.h"
+#include "widgets/empty_state.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
@@ -299,6 +301,41 @@ private Q_SLOTS:
         QCOMPARE(view->durum().ogrenciAd(), QStringLiteral("Can"));
         QVERIFY(*view->durum().ogrenciId() < 0);
         QCOMPARE(view->durum().paletDuzeyleri(), QStringList{QStringLiteral("LGS")});
+    }
+
+    // A failed student list is an error with "Tekrar Dene", not an empty
+    // institution; the retry's empty reply then says there are no students.
+    void studentListFailureOffersARetry()
+    {
+        ApiFixture api;
+        api.setUp();
+        const QString path = QStringLiteral("kurum/kurum/kurum_ogrenci_yonetimi.php");
+        api.service->enqueue(
+            path, FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}}));
+        auto view = std::make_unique<DanismanDersProgramiView>(false, [] {
+            return std::optional<DersProgramiDanisman>(
+                DersProgramiDanisman{7, QStringLiteral("Ayşe Kaya"), 3});
+        });
+        view->show();
+        view->yeniOgrenciDialog();
+        auto *dialog = openDialog<OgrenciSecDialog>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(!dialog->yukleniyor());
+        auto *error = dialog->findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(error && error->isVisible());
+        QCOMPARE(error->message(), QStringLiteral("Sunucu hatası"));
+        QVERIFY(!dialog->findChild<QLabel *>(QStringLiteral("ogrenciNotu"))->isVisible());
+        QVERIFY(!dialog->arama()->isVisible());
+
+        api.service->enqueue(path,
+                             FakeService::json(Json{{"success", true}, {"data", Json::array()}}));
+        QTest::mouseClick(error->actionButton(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog->yukleniyor() && !error->isVisible());
+        QCOMPARE(labelText(dialog, "ogrenciNotu"),
+                 QStringLiteral("Kurumda kayıtlı öğrenci bulunamadı"));
+        dialog->reject();
+        view.reset();
+        api.tearDown();
     }
 
     void previewSavesWithCounterAndReportsUnwritableFolder()

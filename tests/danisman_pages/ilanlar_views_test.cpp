@@ -561,6 +561,16 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->field(QStringLiteral("sehir"))->text(), QStringLiteral("İstanbul"));
         QTest::keyClicks(dialog->field(QStringLiteral("baslik")), QStringLiteral("Kariyer Plani"));
+        // A validation error keeps the form open with what was typed.
+        dialog->publishButton()->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(view.createDialog(), dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->field(QStringLiteral("baslik"))->text(), QStringLiteral("Kariyer Plani"));
+        auto *hata = dialog->findChild<QLabel *>(QStringLiteral("formHatasi"));
+        QVERIFY(hata->isVisible());
+        QCOMPARE(hata->text(), QStringLiteral("Fiyat belirleyin"));
+        QVERIFY(requests("POST").isEmpty());
         QTest::keyClicks(dialog->field(QStringLiteral("fiyat")), QStringLiteral("250.5"));
         dialog->field(QStringLiteral("sure"))->clear();
         QTest::keyClicks(dialog->field(QStringLiteral("sure")), QStringLiteral("45"));
@@ -572,6 +582,7 @@ private Q_SLOTS:
                                 "\"ilan_tipi\":\"grup_seansi\",\"fiyat\":250.5,\"sure_dakika\":45,"
                                 "\"kategori\":\"\",\"sehir\":\"İstanbul\",\"max_katilimci\":1}"));
         QVERIFY(f.waitUntil([&] { return f.notifier->last().title == u"Başarılı ✅"; }));
+        QVERIFY(f.waitUntil([&] { return !view.createDialog(); }));
     }
 
     // The page goes while its own list is still on its way; the reply then

@@ -53,6 +53,8 @@ private Q_SLOTS:
         QVERIFY(has(QStringLiteral("4 blok · 35 soru")));
         QVERIFY(has(QStringLiteral("Sayfa 1/1")));
         QVERIFY(has(QStringLiteral("VELI / YETKILI")));
+        // The signature captions are whole, never cut with an ellipsis.
+        QVERIFY(has(QStringLiteral("HAZIRLAYAN DANIŞMAN")));
         // Days in week order, slots in text order within a day; day 8 in none.
         const qsizetype monday = text.indexOf(QStringLiteral("PAZARTESI"));
         const qsizetype wednesday = text.indexOf(QStringLiteral("ÇARŞAMBA"));

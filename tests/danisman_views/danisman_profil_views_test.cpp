@@ -223,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(tileValue(&view, QStringLiteral("Kayıt Tarihi")),
                  layout == int(DanismanProfilView::Layout::mobile)
                      ? QStringLiteral("<yok>")
-                     : QStringLiteral("2025-01-15 09:00:00"));
+                     : QStringLiteral("15 Ocak 2025 09:00"));
     }
 
     void ratingRow_data()

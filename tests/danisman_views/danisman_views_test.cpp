@@ -1,5 +1,6 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "support/recording_notifier.h"
+#include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -20,6 +21,8 @@
 #include "modules/danisman/views/pages/istatistikler_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "routes/app_pages.h"
+#include "theme/app_theme.h"
+#include "theme/theme_controller.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_home_shell.h"
@@ -191,9 +194,48 @@ private Q_SLOTS:
         QCOMPARE(DanismanDashboardView::profileScore(DanismanModel::fromJson(record)), score);
     }
 
+    // A change to dark mode restyles the home already shown (the top bar's
+    // name, the page texts); the counsellor's pages are photographed in it,
+    // against the scenario, and the way back to light restores them.
+    void darkModeRestylesTheShownHome()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*service);
+        auto auth = signIn();
+        auto theme = Di::instance().put(makeController<ThemeController>());
+        theme->setThemeMode(ThemeMode::light);
+        AppTheme::follow(*theme);
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        DanismanHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        QTest::qWait(200);
+        auto *name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"));
+        QVERIFY(name);
+        theme->setThemeMode(ThemeMode::dark);
+        QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::dark().textPrimary)));
+        QVERIFY(!name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));
+        for (int page : {0, 7, 9, 10, 6, 1}) {
+            auth->currentIndex = page;
+            QTest::qWait(300);
+            for (int width : {500, 900, 1400})
+                TestSupport::saveScreenshot(
+                    &home, QStringLiteral("dark_home_%1").arg(page), width, 900);
+        }
+        theme->setThemeMode(ThemeMode::light);
+        QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));
+        auth->currentIndex = 10;
+        QTest::qWait(200);
+        TestSupport::saveScreenshot(&home, QStringLiteral("light_again_settings"), 900, 900);
+        Di::instance().remove<ThemeController>();
+        AppTheme::apply(AppTheme::lightTheme());
+    }
+
     void amounts()
     {
-        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12501"));
+        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12.501"));
         QCOMPARE(IstatistiklerView::lira(0), QStringLiteral("₺0"));
     }
 
@@ -206,9 +248,26 @@ private Q_SLOTS:
         view.resize(1400, 900);
         view.show();
         QVERIFY(waitUntil([&] { return view.table()->state() == QStringLiteral("rows"); }));
-        QCOMPARE(view.table()->model()->rowCount(), 12);
-        QCOMPARE(view.table()->footerText(), QStringLiteral("12 randevu gösteriliyor"));
+        // The completed and cancelled half is not "Yaklaşan".
+        QCOMPARE(view.table()->model()->rowCount(), 6);
+        QCOMPARE(view.table()->footerText(), QStringLiteral("6 randevu gösteriliyor"));
         TestSupport::saveScreenshot(&view, QStringLiteral("danisman_dashboard"), 1400, 2000);
+    }
+
+    // "Yaklaşan Randevular" lists what is still to come.
+    void upcomingLeavesOutPastAndFinished()
+    {
+        const QList<Json> rows{
+            Json{{"id", 1}, {"tarih", "2026-12-12"}, {"durum", "bekliyor"}},
+            Json{{"id", 2}, {"tarih", "2026-12-01"}, {"durum", "onaylandi"}},
+            Json{{"id", 3}, {"tarih", "2026-12-20"}, {"durum", "tamamlandi"}},
+            Json{{"id", 4}, {"tarih", "2026-12-10 09:00:00"}, {"durum", "onaylandi"}},
+            Json{{"id", 5}, {"durum", "bekliyor"}},
+            Json{{"id", 6}, {"tarih", "2026-12-30"}, {"durum", "iptal"}}};
+        QList<qint64> ids;
+        for (const Json &r : RandevuTable::yaklasanlar(rows, QDate(2026, 12, 10)))
+            ids << json::intAt(r, "id");
+        QCOMPARE(ids, (QList<qint64>{1, 4, 5}));
     }
 
     void rowValues_data()
@@ -225,7 +284,7 @@ private Q_SLOTS:
             << "bekliyor" << qint64(17);
         QTest::newRow("plain day") << QByteArray(
             R"({"tarih":"2026-03-07","tur_text":"Yüz yüze","durum":"onaylandi","id":3})")
-                                   << "2026-03-07"
+                                   << "7 Mart 2026"
                                    << "Yüz yüze"
                                    << "onaylandi" << qint64(3);
         QTest::newRow("bad id") << QByteArray(R"({"id":"x"})") << ""
@@ -356,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(view.figureTexts(), (QStringList{"0", "0", "₺0", "0.0"}));
         QCOMPARE(view.gridColumns(), 2);
         signIn();
-        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18751", "4.8"}));
+        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18.751", "4.8"}));
         view.resize(1000, 900);
         QCOMPARE(view.gridColumns(), 4);
     }
@@ -538,6 +597,9 @@ private Q_SLOTS:
         auto *drawer = qobject_cast<RoleDrawer *>(home.shell()->openDrawerPanel());
         QVERIFY(drawer);
         QCOMPARE(drawer->sectionTitles().contains(QStringLiteral("KURUMUM")), shown);
+        // The narrow layout reaches every page the sidebar offers.
+        QVERIFY(drawer->rowLabels().contains(QStringLiteral("Psikolojik Testler")));
+        QVERIFY(drawer->rowLabels().contains(QStringLiteral("Nuvela AI")));
         if (!shown) {
             QVERIFY(drawer->tap(QStringLiteral("Mesajlar")));
             QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/mesajlar-sayfa"));

@@ -126,6 +126,8 @@ private Q_SLOTS:
             << "Konum izni kalıcı olarak reddedildi. Ayarlardan izin verin.";
         QTest::newRow("timeout") << int(F::timeout) << int(S::granted)
                                  << "Konum alınamadı: Konum belirleme zaman aşımına uğradı";
+        QTest::newRow("ended without a fix")
+            << int(F::none) << int(S::granted) << "Konum alınamadı: Konum belirlenemedi";
     }
     void locationFailuresAreReported()
     {

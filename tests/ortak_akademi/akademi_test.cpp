@@ -3,6 +3,7 @@
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
+#include "widgets/empty_state.h"
 
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
@@ -67,6 +68,7 @@ struct Akademi
     Json yukleme
         = Json{{"success", true}, {"url", "https://cdn.example/a.pdf"}, {"dosya_boyutu", 3145728}};
     Json icerikler = Json::array();
+    bool iceriklerBasarisiz = false;
     qint64 nextId = 100;
 
     FakeService::Reply operator()(const FakeService::Request &r)
@@ -92,6 +94,8 @@ struct Akademi
             return FakeService::json(yukleme);
         if (a == u"icerik_olustur")
             return FakeService::json({{"success", true}, {"id", 501}});
+        if (a == u"yukleyen_icerikleri" && iceriklerBasarisiz)
+            return FakeService::json({{"success", false}, {"message", "Sunucu hatası"}}, 500);
         if (a == u"yukleyen_icerikleri")
             return FakeService::json({{"success", true}, {"icerikler", icerikler}});
         if (a == u"icerik_sil")
@@ -374,6 +378,26 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"Henüz video eklemedin", "Henüz PDF eklemedin"}));
         QVERIFY(!page.state().acikTip());
         saveAtWidths(&page, QStringLiteral("akademi_yonetim_bos"));
+    }
+
+    // A failed load is an error with "Tekrar Dene", not "Henüz video eklemedin".
+    void failedLoadIsNotAnEmptyList()
+    {
+        akademi->iceriklerBasarisiz = true;
+        AkademiYonetimView page({AkademiYukleyenRol::danisman, 7, "Elif", {}, false});
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(f.waitUntil([&] { return !page.state().yukleniyor(); }));
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(hata && hata->isVisible());
+        QVERIFY(page.findChild<QLabel *>("akademiBosBaslik")->isHidden()
+                || !page.findChild<QLabel *>("akademiBosBaslik")->isVisible());
+        akademi->iceriklerBasarisiz = false;
+        QTest::mouseClick(hata->actionButton(), Qt::LeftButton);
+        QVERIFY(f.waitUntil([&] { return !hata->isVisible() && !page.state().yukleniyor(); }));
+        QCOMPARE(page.findChild<QLabel *>("akademiBosBaslik")->text(),
+                 QStringLiteral("Henüz video eklemedin"));
+        QVERIFY(page.findChild<QLabel *>("akademiBosBaslik")->isVisible());
     }
 
     void deleteAsksFirst()

@@ -38,6 +38,8 @@ class MesajlasmaControllerTest : public QObject
     // What "messages" returns for a since_id (all rows above it).
     QList<Json> m_sunucu;
     Json m_gonderilen;
+    // What "conversations" returns.
+    Json m_sohbetler = Json::array();
 
     std::shared_ptr<MesajlasmaController> yeni()
     {
@@ -55,6 +57,7 @@ private Q_SLOTS:
         f.setUpAll();
         m_sunucu.clear();
         m_gonderilen = Json();
+        m_sohbetler = Json::array();
         f.service->respond(kPath, [this](const FakeService::Request &r) {
             const QString action = r.method == "GET" ? r.queryValue(QStringLiteral("action"))
                                                      : json::stringAt(r.json, "action");
@@ -71,7 +74,7 @@ private Q_SLOTS:
                 return OrtakFixture::data(m_gonderilen);
             }
             if (action == u"conversations")
-                return OrtakFixture::data(Json::array());
+                return OrtakFixture::data(m_sohbetler);
             if (action == u"start_chat")
                 return OrtakFixture::data(Json{{"sohbet_id", "3"}});
             return FakeService::json(Json{{"success", true}});
@@ -218,6 +221,29 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(r.json, "hedef_id"), 4);
         f.service->enqueue(kPath, OrtakFixture::data(Json{{"sohbet_id", "yok"}}));
         QVERIFY(!QCoro::waitFor(c->sohbetBaslatVeAc(4, QStringLiteral("danisman"))));
+    }
+
+    // The service keys conversation rows by "sohbet_id"; they are kept,
+    // shown with their counterpart and updated in place by later deltas.
+    void conversationRowsOfTheServiceAreShown()
+    {
+        m_sohbetler = Json::parse(R"([
+            {"sohbet_id": 1, "okunmamis": 2, "son_mesaj_tarihi": "2025-01-02 10:00:00",
+             "karsi_taraf": [{"id": 1, "rol": "danisman", "ad_soyad": "Elif Yıldırım"}]},
+            {"sohbet_id": 2, "okunmamis": 3, "son_mesaj_tarihi": "2025-01-01 10:00:00",
+             "karsi_taraf": [{"id": 1, "rol": "veli", "ad_soyad": "Hülya Arslan"}]}])");
+        auto c = yeni();
+        QTRY_COMPARE(c->sohbetler->size(), 2);
+        QCOMPARE(c->sohbetler->first().id, 1);
+        QCOMPARE(c->sohbet(2)->gorunenAd(), QStringLiteral("Hülya Arslan"));
+        QCOMPARE(c->sohbet(2)->okunmamis, 3);
+        m_sohbetler = Json::parse(R"([{"sohbet_id": 2, "okunmamis": 0}])");
+        QCoro::waitFor(c->sohbetleriYukle());
+        QCOMPARE(c->sohbetler->size(), 2);
+        QCOMPARE(c->sohbet(2)->okunmamis, 0);
+        QCOMPARE(c->sohbet(2)->gorunenAd(), QStringLiteral("Hülya Arslan"));
+        QVERIFY(QCoro::waitFor(c->sohbetSil(1)));
+        QCOMPARE(NvCache::getList(QStringLiteral("sohbet"), kRol, 7).size(), 1);
     }
 
     void conversationsSortNewestFirst()

@@ -9,8 +9,12 @@
 #include "theme/theme_controller.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 const QString kKey = QString::fromLatin1(ThemeController::kPrefsKey);
@@ -184,6 +188,74 @@ private Q_SLOTS:
         QVERIFY(AppTheme::darkTheme().styleSheet.contains(AppTheme::css(AppColors::dark().inputFill)));
         QVERIFY(AppTheme::lightTheme().styleSheet.contains(AppTheme::css(QColor::fromRgb(0xFFFAFAFA))));
         AppTheme::apply(AppTheme::lightTheme());
+    }
+
+    // A change of mode restyles what is shown: text takes the new text
+    // tokens, surfaces the new surfaces, white on a coloured button stays
+    // white, see-through uses keep their alpha, foreign colours stay.
+    void modeChangeRestylesShownWidgets()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        const AppColors &light = AppColors::light();
+        const AppColors &dark = AppColors::dark();
+        QWidget page;
+        auto *title = new QLabel(QStringLiteral("Başlık"), &page);
+        title->setStyleSheet(
+            QStringLiteral("color: %1; font-size: 20px;").arg(AppTheme::css(light.textPrimary)));
+        auto *card = new QWidget(&page);
+        card->setStyleSheet(QStringLiteral("#kart { background: %1; border: 1px solid %2; } "
+                                           "QLabel:hover { color: %3; background: %4; }")
+                                .arg(AppTheme::css(light.surface),
+                                     AppTheme::css(light.divider),
+                                     AppTheme::css(Qt::white),
+                                     AppTheme::css(withOpacity(light.surface, 0.5))));
+        auto *focus = new QWidget(&page);
+        focus->setStyleSheet(
+            QStringLiteral("QLineEdit:focus { border: 1.5px solid #005DA9; color: #123456; }"));
+        AppTheme::apply(AppTheme::darkTheme());
+        QCOMPARE(
+            title->styleSheet(),
+            QStringLiteral("color: %1; font-size: 20px;").arg(AppTheme::css(dark.textPrimary)));
+        QCOMPARE(card->styleSheet(),
+                 QStringLiteral("#kart { background: %1; border: 1px solid %2; } "
+                                "QLabel:hover { color: %3; background: %4; }")
+                     .arg(AppTheme::css(dark.surface),
+                          AppTheme::css(dark.divider),
+                          AppTheme::css(Qt::white),
+                          AppTheme::css(withOpacity(dark.surface, 0.5))));
+        QCOMPARE(focus->styleSheet(),
+                 QStringLiteral("QLineEdit:focus { border: 1.5px solid %1; color: #123456; }")
+                     .arg(AppTheme::css(QColor::fromRgb(0xFF00AEEF))));
+        AppTheme::apply(AppTheme::lightTheme());
+        QCOMPARE(
+            title->styleSheet(),
+            QStringLiteral("color: %1; font-size: 20px;").arg(AppTheme::css(light.textPrimary)));
+        QVERIFY(card->styleSheet().startsWith(
+            QStringLiteral("#kart { background: %1;").arg(AppTheme::css(light.surface))));
+    }
+
+    // The wheel over a tab strip never switches tabs.
+    void wheelOverTabsKeepsTheTab()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        QTabBar tabs;
+        tabs.addTab(QStringLiteral("Bir"));
+        tabs.addTab(QStringLiteral("İki"));
+        tabs.resize(300, 40);
+        tabs.show();
+        QVERIFY(!QApplication::style()->styleHint(
+            QStyle::SH_TabBar_AllowWheelScrolling, nullptr, &tabs));
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at,
+                          tabs.mapToGlobal(at),
+                          {},
+                          {0, -120},
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(&tabs, &wheel);
+        QCOMPARE(tabs.currentIndex(), 0);
     }
 
     void navBarIconsFollowLuminance_data()

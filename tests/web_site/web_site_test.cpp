@@ -2,6 +2,7 @@
 #include "support/test_main.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/turkish_text.h"
 #include "routes/app_pages.h"
 #include "sayfalar/web_site/legal_rich_text.h"
 #include "sayfalar/web_site/sayfalar/website_blog_view.h"
@@ -17,6 +18,7 @@
 #include "sayfalar/web_site/web_tokens.h"
 #include "sayfalar/web_site/website_ana_sayfa_view.h"
 #include "sayfalar/web_site/website_giris_rol_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/navigation/route_not_found_page.h"
 
 #include <QAbstractButton>
@@ -98,6 +100,28 @@ class WebSiteTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The placeholder of a role's sign-in that is not built yet names its role.
+    void placeholderSignInNamesItsRole_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("student") << "/ogrenci/login"
+                                 << "öğrenci girişi";
+        QTest::newRow("admin") << "/admin/login"
+                               << "admin girişi";
+        QTest::newRow("other page") << "/web/sss"
+                                    << "yakinda";
+    }
+    void placeholderSignInNamesItsRole()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, word);
+        YakindaView page(route);
+        auto *eyebrow = page.findChild<Eyebrow *>();
+        QVERIFY(eyebrow);
+        QCOMPARE(TurkishText::simpleLower(eyebrow->shownText()), word);
+    }
+
     void widthClasses_data()
     {
         QTest::addColumn<double>("width");

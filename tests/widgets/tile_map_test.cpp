@@ -195,6 +195,34 @@ private Q_SLOTS:
         QCOMPARE(service.count(QStringLiteral("/tiles/1/0/1.png")), 4);
     }
 
+    // No tile in view can be loaded: the map says so instead of staying grey.
+    void mapWithoutTilesSaysSo()
+    {
+        FakeService service;
+        QVERIFY(service.start());
+        FakeService::Reply notFound;
+        notFound.status = 404;
+        service.setResponder([notFound](const FakeService::Request &) { return notFound; });
+        QTemporaryDir cacheDir;
+        MapTileLoader loader(nullptr, cacheDir.path());
+        TileMapView view;
+        view.setLoader(&loader);
+        view.setTileStyle({QStringLiteral("Test"),
+                           service.baseUrl() + QStringLiteral("/t/{z}/{x}/{y}.png"),
+                           Qt::green});
+        view.resize(400, 300);
+        view.moveTo({39.9334, 32.8597}, 6);
+        QVERIFY(!view.tilesUnavailable());
+        view.grab();
+        QTRY_VERIFY(view.tilesUnavailable());
+        const QImage picture = view.grab().toImage();
+        bool text = false;
+        for (int y = 120; y < 180 && !text; ++y)
+            for (int x = 0; x < picture.width() && !text; ++x)
+                text = picture.pixelColor(x, y) != QColor(0xFFE5E3DF);
+        QVERIFY2(text, "the failure text is painted across the middle");
+    }
+
     void tapsHitMarkersOrTheMap()
     {
         TileMapView view;

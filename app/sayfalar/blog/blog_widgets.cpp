@@ -6,10 +6,11 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/blog_image.h"
-#include "widgets/progress_spinner.h"
 #include "widgets/decorated_box.h"
+#include "widgets/empty_state.h"
 #include "widgets/hover_card.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
@@ -45,13 +46,7 @@ QWidget *BlogWidgets::busy(int size)
 
 QWidget *BlogWidgets::retryButton(std::function<void()> retry)
 {
-    auto *button = new QPushButton(Icons::icon(Fa::arrowsRotate, AppTheme::primary()),
-                                   QStringLiteral("Tekrar Dene"));
-    button->setObjectName(QStringLiteral("retryButton"));
-    button->setProperty("variant", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    QObject::connect(button, &QPushButton::clicked, button, [retry] { retry(); });
-    return button;
+    return EmptyState::retryButton(std::move(retry));
 }
 
 QWidget *BlogWidgets::emptyView(std::function<QString()> message,

@@ -4,6 +4,7 @@
 #include "dudi_grid.h"
 #include "dudi_ui.h"
 #include "sayfalar/shared/views/atlas_ui.h"
+#include "widgets/empty_state.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -74,6 +75,9 @@ void DudiGridPage::installShell(AppShell::Config config, std::function<void()> r
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, reload);
 
+    m_failure = EmptyState::failure({}, reload, m_stateHost);
+    m_stack->addWidget(m_failure);
+
     config.breadcrumb = {QStringLiteral("DUDI")};
     config.isRoute = m_standalone;
     config.body = m_body;
@@ -89,6 +93,14 @@ void DudiGridPage::showTiles(const QList<QWidget *> &tiles)
     }
     m_grid->setTiles(tiles);
     m_stack->setCurrentWidget(tiles.isEmpty() ? m_empty : static_cast<QWidget *>(m_grid));
+}
+
+void DudiGridPage::showFailure(const QString &message)
+{
+    if (!m_failure)
+        return;
+    m_failure->setMessage(message);
+    m_stack->setCurrentWidget(m_failure);
 }
 
 void DudiGridPage::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class DudiGrid;
+class EmptyState;
 class QPushButton;
 class QStackedLayout;
 class QVBoxLayout;
@@ -36,6 +37,8 @@ protected:
     void installShell(AppShell::Config config, std::function<void()> reload);
     // Spinner while loading, the empty state without tiles, else the tiles.
     void showTiles(const QList<QWidget *> &tiles);
+    // A failed load with nothing to show: the reason and "Tekrar Dene" (reload).
+    void showFailure(const QString &message);
 
     void resizeEvent(QResizeEvent *event) override;
 
@@ -51,4 +54,5 @@ private:
     QWidget *m_spinner = nullptr;
     QWidget *m_empty = nullptr;
     DudiGrid *m_grid = nullptr;
+    EmptyState *m_failure = nullptr;
 };

@@ -80,7 +80,7 @@ void DudiYksOzelView::revalidate()
 {
     QPointer<DudiYksOzelView> self(this);
     DudiApiService::listeCached(true).then([self](const std::optional<QList<DudiKart>> &list) {
-        // A failed fetch keeps the cards on screen; an empty answer empties them.
+        // A failed fetch leaves the cards on screen.
         if (self && list)
             self->show(*list);
     });
@@ -95,9 +95,14 @@ void DudiYksOzelView::yukle(bool force)
         if (!self)
             return;
         self->m_loading = false;
-        // A failed request keeps what is shown; a successful empty list (the
-        // last card deleted) is shown as it is.
-        self->show(list ? *list : self->m_kartlar);
+        if (list) {
+            self->show(*list);
+            return;
+        }
+        // A failure keeps what is shown; with nothing shown it says so.
+        self->show(self->m_kartlar);
+        if (self->m_kartlar.isEmpty())
+            self->showFailure(QStringLiteral("Kartlar yüklenemedi. Bağlantınızı kontrol edin."));
     });
 }
 

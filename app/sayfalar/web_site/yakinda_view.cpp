@@ -4,9 +4,32 @@
 #include "web_tokens.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/user_role.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+// The role as people read it on its sign-in page.
+QString roleLabel(UserRole role)
+{
+    switch (role) {
+    case UserRole::danisman:
+        return QStringLiteral("Danışman");
+    case UserRole::ogrenci:
+        return QStringLiteral("Öğrenci");
+    case UserRole::veli:
+        return QStringLiteral("Veli");
+    case UserRole::ogretmen:
+        return QStringLiteral("Öğretmen");
+    case UserRole::admin:
+        return QStringLiteral("Admin");
+    case UserRole::kurum:
+        return QStringLiteral("Kurum");
+    }
+    return {};
+}
+} // namespace
 
 YakindaView::YakindaView(const QString &route, QWidget *parent)
     : YakindaView(route, Frame::web, parent)
@@ -38,9 +61,21 @@ YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
     auto *inner = new QVBoxLayout(card);
     inner->setContentsMargins(32, 36, 32, 32);
     inner->setSpacing(14);
-    inner->addWidget(new Eyebrow(QStringLiteral("Yakında"), true, card), 0, Qt::AlignHCenter);
+    // A role's sign-in that is not built yet names its role.
+    const QStringList parts = route.split(u'/', Qt::SkipEmptyParts);
+    const std::optional<UserRole> role = parts.size() == 2 && parts.at(1) == u"login"
+                                             ? userRoleFromName(parts.at(0))
+                                             : std::nullopt;
+    inner->addWidget(
+        new Eyebrow(role ? roleLabel(*role) + QStringLiteral(" Girişi") : QStringLiteral("Yakında"),
+                    true,
+                    card),
+        0,
+        Qt::AlignHCenter);
     auto *title = new GradientTitle(
-        titleParts(QStringLiteral("Bu sayfa"), QStringLiteral("yakında")), card);
+        titleParts(role ? roleLabel(*role) + QStringLiteral(" girişi") : QStringLiteral("Bu sayfa"),
+                   QStringLiteral("yakında")),
+        card);
     title->setTitleFont(W::display(30, 800));
     inner->addWidget(title);
     QLabel *text

@@ -196,12 +196,15 @@ QCoro::Task<AkademiApiService::YuklemeSonucu> uploadResult(QCoro::Task<ApiRespon
     co_return out;
 }
 
-QCoro::Task<QList<AkademiIcerik>> uploaderItems(qint64 yukleyenId, AkademiYukleyenRol rol)
+QCoro::Task<std::optional<QList<AkademiIcerik>>> uploaderItems(qint64 yukleyenId,
+                                                               AkademiYukleyenRol rol)
 {
     const ApiResponse r = co_await ApiBase::get(action(kAkademi, "yukleyen_icerikleri")
                                                     .add("rol", AkademiKod::kod(rol))
                                                     .add("id", yukleyenId));
-    co_return r.success ? records<AkademiIcerik>(objectsOf(r, "icerikler")) : QList<AkademiIcerik>{};
+    if (!r.success)
+        co_return std::nullopt;
+    co_return records<AkademiIcerik>(objectsOf(r, "icerikler"));
 }
 
 QCoro::Task<AkademiOgrenciIstatistik> studentStats(qint64 ogrenciId)
@@ -232,8 +235,8 @@ QCoro::Task<AkademiApiService::YuklemeSonucu> AkademiApiService::dosyaYukle(
                std::move(progress)));
 }
 
-QCoro::Task<QList<AkademiIcerik>> AkademiApiService::yukleyenIcerikleri(qint64 yukleyenId,
-                                                                        AkademiYukleyenRol rol)
+QCoro::Task<std::optional<QList<AkademiIcerik>>>
+AkademiApiService::yukleyenIcerikleri(qint64 yukleyenId, AkademiYukleyenRol rol)
 {
     return uploaderItems(yukleyenId, rol);
 }

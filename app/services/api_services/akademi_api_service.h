@@ -69,8 +69,9 @@ public:
                                                  const QString &filePath,
                                                  AkademiTip tip,
                                                  ApiUploadProgress progress = {});
-    static QCoro::Task<QList<AkademiIcerik>> yukleyenIcerikleri(qint64 yukleyenId,
-                                                                AkademiYukleyenRol rol);
+    // Nothing when the request failed (an error, not an empty list).
+    static QCoro::Task<std::optional<QList<AkademiIcerik>>>
+    yukleyenIcerikleri(qint64 yukleyenId, AkademiYukleyenRol rol);
     static QCoro::Task<ApiResponse> izlemeKaydet(qint64 icerikId, qint64 izlenenSaniye,
                                                  qint64 ogrenciId, bool tamamlandi);
     static QCoro::Task<ApiResponse> tamamlandi(qint64 icerikId, qint64 ogrenciId);

@@ -122,8 +122,10 @@ void TileMapView::setLoader(MapTileLoader *loader)
     if (m_loader)
         disconnect(m_loader, nullptr, this, nullptr);
     m_loader = loader;
-    if (m_loader)
+    if (m_loader) {
         connect(m_loader, &MapTileLoader::tileReady, this, qOverload<>(&QWidget::update));
+        connect(m_loader, &MapTileLoader::tileFailed, this, qOverload<>(&QWidget::update));
+    }
     update();
 }
 
@@ -235,6 +237,8 @@ void TileMapView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     paintTiles(painter);
+    if (tilesUnavailable())
+        paintUnavailable(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     paintMarkers(painter);
     if (m_cornerRadius > 0 && m_corners) {
@@ -248,6 +252,36 @@ void TileMapView::paintEvent(QPaintEvent *)
         }
         painter.fillPath(m_cornerMask, AppTheme::backgroundColor());
     }
+}
+
+bool TileMapView::tilesUnavailable() const
+{
+    if (!m_loader)
+        return false;
+    const QList<VisibleTile> tiles = visibleTiles();
+    if (tiles.isEmpty())
+        return false;
+    for (const VisibleTile &tile : tiles) {
+        QPixmap pixmap;
+        if (!m_loader->hasFailed(tile.url) || m_loader->cached(tile.url, &pixmap))
+            return false;
+    }
+    return true;
+}
+
+void TileMapView::paintUnavailable(QPainter &painter)
+{
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    font.setWeight(QFont::DemiBold);
+    painter.setFont(font);
+    painter.setPen(QColor(0xFF5F6368));
+    const QRect box = rect().adjusted(24, 24, -24, -24);
+    painter.drawText(box,
+                     Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Harita yüklenemedi. İnternet bağlantınızı kontrol edin."));
+    painter.restore();
 }
 
 void TileMapView::paintTiles(QPainter &painter)

@@ -64,6 +64,8 @@ public:
     std::optional<qint64> markerAt(const QPointF &pos) const;
     // URLs of the tiles the current camera shows.
     QStringList visibleTileUrls() const;
+    // Every tile in view failed to load: the map says it could not be loaded.
+    bool tilesUnavailable() const;
 
     QSize sizeHint() const override { return {400, 300}; }
 
@@ -74,6 +76,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void paintUnavailable(QPainter &painter);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

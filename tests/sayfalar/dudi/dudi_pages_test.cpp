@@ -1,9 +1,10 @@
 #include "../../log_viewer/recording_share_service.h"
 #include "support/fake_service.h"
-#include "support/screenshots.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
+#include "support/screenshots.h"
 #include "support/test_main.h"
+#include "widgets/empty_state.h"
 
 #include "core/clock.h"
 #include "core/di.h"
@@ -142,6 +143,25 @@ private Q_SLOTS:
         QTRY_VERIFY(m_service->count(kDudi) >= 1);
         QTest::qWait(100);
         QCOMPARE(titles(view.kartlar()), QStringList{"Eski"});
+    }
+
+    // With nothing cached, a failed fetch is an error with "Tekrar Dene",
+    // not "Henüz kart yok."; the retry's empty reply is the empty state.
+    void failedFirstFetchIsNotAnEmptyList()
+    {
+        m_service->script(kDudi, FakeService::json({{"success", false}}, 500));
+        DudiYksOzelView view(false, QStringLiteral("ogrenci"));
+        view.resize(900, 700);
+        view.show();
+        auto *failure = view.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(failure);
+        QTRY_VERIFY(failure->isVisible());
+        QVERIFY(!view.findChild<QLabel *>(QStringLiteral("emptyText"))->isVisible());
+        m_service->script(kDudi,
+                          FakeService::json({{"success", true}, {"kartlar", Json::array()}}));
+        QTest::mouseClick(failure->actionButton(), Qt::LeftButton);
+        QTRY_VERIFY(view.findChild<QLabel *>(QStringLiteral("emptyText"))->isVisible());
+        QVERIFY(!failure->isVisible());
     }
 
     void editorRightsFollowTheRoleWord_data()

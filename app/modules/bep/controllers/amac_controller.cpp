@@ -3,6 +3,7 @@
 #include "core/guarded.h"
 #include "modules/bep/core/logger/app_logger.h"
 #include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/app_database.h"
 #include "modules/bep/data/services/amac_service.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +31,9 @@ AmacController::AmacController(std::shared_ptr<AmacService> service)
 void AmacController::onInit()
 {
     Guarded::start(derslerYukle());
+    connect(AppDatabase::instance().get(), &AppDatabase::hazir, this, [this] {
+        Guarded::start(derslerYukle());
+    });
 }
 
 QCoro::Task<> AmacController::derslerYukle()

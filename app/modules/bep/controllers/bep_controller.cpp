@@ -4,6 +4,7 @@
 #include "core/user_notifier.h"
 #include "modules/bep/core/logger/app_logger.h"
 #include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/app_database.h"
 #include "modules/bep/data/services/bep_service.h"
 
 using namespace Qt::StringLiterals;
@@ -22,6 +23,9 @@ BepController::BepController(std::shared_ptr<BepService> service)
 void BepController::onInit()
 {
     Guarded::start(yukle());
+    connect(AppDatabase::instance().get(), &AppDatabase::hazir, this, [this] {
+        Guarded::start(yukle());
+    });
 }
 
 QCoro::Task<> BepController::yukle()

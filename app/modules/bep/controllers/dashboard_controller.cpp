@@ -3,6 +3,7 @@
 #include "core/guarded.h"
 #include "modules/bep/core/logger/app_logger.h"
 #include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/app_database.h"
 #include "modules/bep/data/services/bep_service.h"
 #include "modules/bep/data/services/ogrenci_service.h"
 
@@ -24,6 +25,9 @@ DashboardController::DashboardController(std::shared_ptr<OgrenciService> ogrenci
 void DashboardController::onInit()
 {
     Guarded::start(yenile());
+    connect(AppDatabase::instance().get(), &AppDatabase::hazir, this, [this] {
+        Guarded::start(yenile());
+    });
 }
 
 template<typename F>

@@ -4,6 +4,7 @@
 #include "core/user_notifier.h"
 #include "modules/bep/core/logger/app_logger.h"
 #include "modules/bep/data/api/bep_hatasi.h"
+#include "modules/bep/data/database/app_database.h"
 #include "modules/bep/data/services/ogrenci_service.h"
 
 using namespace Qt::StringLiterals;
@@ -38,6 +39,9 @@ OgrenciController::OgrenciController(std::shared_ptr<OgrenciService> service)
 void OgrenciController::onInit()
 {
     Guarded::start(yukle());
+    connect(AppDatabase::instance().get(), &AppDatabase::hazir, this, [this] {
+        Guarded::start(yukle());
+    });
     arama.subscribe(this, [this] { m_aramaZamanlayici.start(); });
 }
 

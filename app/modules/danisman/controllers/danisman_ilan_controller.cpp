@@ -163,15 +163,19 @@ void DanismanIlanController::clearForm()
     selectedIlanTipi = QStringLiteral("online_gorusme");
 }
 
-QCoro::Task<> DanismanIlanController::createIlan()
+QCoro::Task<bool> DanismanIlanController::createIlan()
 {
     const auto user = DanismanAuthController::bul()->currentUser();
     if (!user || isCreating())
-        co_return;
-    if (!isDanismanOnayli()) {
-        DanismanSnackbar::error(QStringLiteral("Yetki Yok"), kYetkiMesaji, 5);
-        co_return;
-    }
+        co_return false;
+    createError = QString();
+    const auto refuse = [this](const QString &title, const QString &message, int seconds = 3) {
+        createError = message;
+        DanismanSnackbar::error(title, message, seconds);
+        return false;
+    };
+    if (!isDanismanOnayli())
+        co_return refuse(QStringLiteral("Yetki Yok"), kYetkiMesaji, 5);
     const QString baslik = baslikController().trimmed();
     const QString sehir = sehirController().trimmed();
     bool ok = false;
@@ -184,14 +188,10 @@ QCoro::Task<> DanismanIlanController::createIlan()
     qint64 katilimci = maxKatilimciController().trimmed().toLongLong(&ok);
     if (!ok)
         katilimci = 1;
-    if (baslik.isEmpty()) {
-        DanismanSnackbar::error(QStringLiteral("Hata"), QStringLiteral("İlan başlığı zorunludur"));
-        co_return;
-    }
-    if (!(fiyat > 0)) {
-        DanismanSnackbar::error(QStringLiteral("Hata"), QStringLiteral("Fiyat belirleyin"));
-        co_return;
-    }
+    if (baslik.isEmpty())
+        co_return refuse(QStringLiteral("Hata"), QStringLiteral("İlan başlığı zorunludur"));
+    if (!(fiyat > 0))
+        co_return refuse(QStringLiteral("Hata"), QStringLiteral("Fiyat belirleyin"));
     Json body = Json::object();
     body["danisman_id"] = user->id;
     body["baslik"] = baslik.toStdString();
@@ -207,14 +207,13 @@ QCoro::Task<> DanismanIlanController::createIlan()
     isCreating = true;
     const ApiResponse r = co_await DanismanApiService::danismanIlanOlustur(body);
     isCreating = false;
-    if (!r.success) {
-        DanismanSnackbar::error(QStringLiteral("Hata"), r.message);
-        co_return;
-    }
+    if (!r.success)
+        co_return refuse(QStringLiteral("Hata"), r.message);
     clearForm();
     fetchIlanlarim();
     fetchIlanlar();
     DanismanSnackbar::show(QStringLiteral("Başarılı ✅"), QStringLiteral("İlanınız yayınlandı"));
+    co_return true;
 }
 
 bool DanismanIlanController::markBusy(qint64 id)

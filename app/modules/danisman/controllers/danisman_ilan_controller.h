@@ -58,7 +58,11 @@ public:
     QCoro::Task<> selectKategori(QString label);
     // Asks the page for the create dialog (signal), or refuses.
     void showCreateIlanDialog();
-    QCoro::Task<> createIlan();
+    // True when the service stored the listing; otherwise `createError`
+    // holds why, and the typed values stay.
+    QCoro::Task<bool> createIlan();
+    // Why the last create failed; empty while none failed.
+    Rx<QString> createError;
     // A second call for a listing whose change is on its way is ignored.
     QCoro::Task<> updateIlanDurumu(qint64 id, QString durum);
     QCoro::Task<> deleteIlan(qint64 id);

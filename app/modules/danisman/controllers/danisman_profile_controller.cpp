@@ -335,8 +335,11 @@ QCoro::Task<> DanismanProfileController::getCurrentLocation()
         case F::none:
             break;
         }
-        if (!result.ok())
+        if (!result.ok()) {
+            // Positioning that ended without a fix says so too.
+            DanismanSnackbar::error(hata, QStringLiteral("Konum alınamadı: Konum belirlenemedi"));
             return;
+        }
         self->setKonum(*result.latitude, *result.longitude);
         DanismanSnackbar::show(QStringLiteral("Konum Alındı ✅"),
                                QStringLiteral("GPS konumunuz başarıyla belirlendi"));

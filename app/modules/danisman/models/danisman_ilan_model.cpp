@@ -1,5 +1,7 @@
 #include "danisman_ilan_model.h"
 
+#include "core/turkish_format.h"
+
 #include <cmath>
 
 DanismanIlanModel DanismanIlanModel::fromJson(const Json &j)
@@ -67,5 +69,5 @@ QString IlanTipleri::kod(const QString &etiket)
 
 QString IlanTipleri::fiyatMetni(double fiyat)
 {
-    return QStringLiteral("₺") + QString::number(qint64(std::round(fiyat)));
+    return TurkishFormat::money(fiyat);
 }

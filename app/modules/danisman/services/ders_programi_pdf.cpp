@@ -443,8 +443,12 @@ void imzalar(PdfDocument &doc, const DersProgrami &program)
         const double signRight = rect.right() - 8;
         const double lineLeft = signRight - imzaW - 4 - 60;
         const double textW = lineLeft - rect.left() - 14;
-        textLine(
-            p, QRectF(rect.left() + 8, rect.top() + 7, textW, lh), title.toUpper(), label, kLabel);
+        // The caption sits above the signature line and takes the box's width.
+        textLine(p,
+                 QRectF(rect.left() + 8, rect.top() + 7, rect.width() - 16, lh),
+                 title.toUpper(),
+                 label,
+                 kLabel);
         textLine(p,
                  QRectF(rect.left() + 8, rect.top() + 7 + lh, textW, nh),
                  person.isEmpty() ? QStringLiteral("-") : person,

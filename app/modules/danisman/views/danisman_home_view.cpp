@@ -334,6 +334,8 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
     QList<RoleDrawer::Section> sections{
         {{},
          {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF005DA9), c(0xFF00AEEF), tab(0), {}}}},
+        {QStringLiteral("YAPAY ZEKA"),
+         {Item{kRobot, QStringLiteral("Nuvela AI"), c(0xFF7C3AED), c(0xFFA78BFA), tab(17), {}}}},
         {QStringLiteral("DANIŞMANLIK"),
          {{Fa::briefcase,
            QStringLiteral("İlanlarım"),
@@ -400,6 +402,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF26A69A),
            route(QStringLiteral("/bep")),
            {}},
+          {Fa::brain, QStringLiteral("Psikolojik Testler"), c(0xFF6A1B9A), c(0xFFAB47BC), tab(18), {}},
           {Fa::question,
            QStringLiteral("Soru Bankası"),
            c(0xFF1565C0),

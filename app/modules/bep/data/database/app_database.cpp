@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace bep {
@@ -87,10 +89,13 @@ QSqlDatabase AppDatabase::ac()
         baslat();
     } catch (const std::exception &e) {
         m_aciliyor = false;
+        m_basarisiz = true;
         logger().kritik(kaynak, u"Veritabanı başlatılamadı"_s, hataMetni(e), kat);
         throw;
     }
     m_aciliyor = false;
+    if (std::exchange(m_basarisiz, false))
+        Q_EMIT hazir();
     return m_db;
 }
 
@@ -98,7 +103,8 @@ void AppDatabase::baslat()
 {
     logger().info(kaynak, u"Veritabanı başlatılıyor"_s, kat);
     kapat();
-    const QString dosya = m_yol.isEmpty() ? eskiYerdenTasi(yol()) : yol();
+    const QString dosya
+        = m_yol.isEmpty() ? eskiYerdenTasi(klasoruHazirla(yol())) : klasoruHazirla(yol());
     m_dosya = dosya;
     baglan(dosya);
 
@@ -177,14 +183,37 @@ QString AppDatabase::hasarBul()
     }
 }
 
+QString AppDatabase::klasoruHazirla(const QString &dosya)
+{
+    const QString klasor = QFileInfo(dosya).absolutePath();
+    if (QDir().mkpath(klasor))
+        return dosya;
+    if (m_yol.isEmpty()) {
+        const QString ev = QDir::homePath() + u'/' + dosyaAdi();
+        logger().uyari(kaynak,
+                       u"Belgeler klasörü oluşturulamadı (" + klasor
+                           + u"); veritabanı ana klasörde tutuluyor: " + ev,
+                       kat);
+        return ev;
+    }
+    throw VeritabaniHatasi(u"Veritabanı klasörü oluşturulamadı: " + klasor
+                           + u". Klasörün yazılabilir olduğunu denetleyip yeniden deneyin.");
+}
+
 void AppDatabase::baglan(const QString &dosya)
 {
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
     m_db.setDatabaseName(dosya);
     m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(m_mesgulBeklemesiMs));
-    if (!m_db.open())
-        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + m_db.lastError().text(),
-                               m_db.lastError().nativeErrorCode().toInt());
+    if (!m_db.open()) {
+        // The driver's own text is English; the code stays for the log.
+        const QString kod = m_db.lastError().nativeErrorCode();
+        throw VeritabaniHatasi(u"Veritabanı dosyası açılamadı: " + dosya
+                                   + u". Klasöre yazma izniniz olduğunu denetleyip yeniden deneyin"
+                                   + (kod.isEmpty() ? QString() : u" (SQLite kodu " + kod + u')')
+                                   + u'.',
+                               kod.toInt());
+    }
 }
 
 QString AppDatabase::eskiYerdenTasi(const QString &yeniYol)

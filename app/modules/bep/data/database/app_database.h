@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,8 +13,9 @@ namespace bep {
 // upgrades the schema to version 6, adds columns an older file lacks and
 // completes a catalogue that was never loaded whole. Stays open for the life
 // of the process.
-class AppDatabase
+class AppDatabase : public QObject
 {
+    Q_OBJECT
 public:
     static std::shared_ptr<AppDatabase> instance();
 
@@ -23,7 +25,9 @@ public:
 
     bool acikMi() const { return m_acik; }
     // The file: "bep_database.db" in the user's documents folder (the
-    // databases folder when there is none), unless another one was set.
+    // databases folder when there is none), unless another one was set. The
+    // opening creates a missing documents folder, and uses the home folder
+    // when that cannot be created.
     QString yol() const;
     // Another file (tests, benchmarks); closes the current one first.
     void setYol(const QString &yol);
@@ -36,6 +40,11 @@ public:
     static QString dosyaAdi() { return QStringLiteral("bep_database.db"); }
     // Where earlier versions kept the file; moved to `yol` once, at open.
     static QString eskiYol();
+
+Q_SIGNALS:
+    // The database opened after an opening had failed: screens that showed
+    // the failure load again.
+    void hazir();
 
 private:
     AppDatabase() = default;
@@ -52,6 +61,10 @@ private:
     // Moves a file of the earlier place to the documents folder when none is
     // there yet; returns the file to open (the old one when it cannot move).
     QString eskiYerdenTasi(const QString &yeniYol);
+    // The file to open for `dosya`, its folder created: a default file whose
+    // documents folder cannot be made goes to the home folder; otherwise a
+    // VeritabaniHatasi says which folder could not be made.
+    QString klasoruHazirla(const QString &dosya);
     // Opens the connection to `dosya` with the busy time-out.
     void baglan(const QString &dosya);
     // A file that is not a database of this module is moved aside (never
@@ -69,6 +82,7 @@ private:
     QString m_dosya; // the file of the current opening
     bool m_acik = false;
     bool m_aciliyor = false;
+    bool m_basarisiz = false; // the last opening failed
     int m_mesgulBeklemesiMs = 3000;
 };
 

@@ -1,5 +1,7 @@
 #include "danisman_dashboard_view.h"
 
+#include "core/turkish_format.h"
+
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -55,7 +57,7 @@ int DanismanDashboardView::profileScore(const DanismanModel &d)
 
 QString DanismanDashboardView::lira(double amount)
 {
-    return QStringLiteral("₺") + QString::number(qint64(std::llround(amount)));
+    return TurkishFormat::money(amount);
 }
 
 DanismanDashboardView::DanismanDashboardView(QWidget *home, QWidget *parent)

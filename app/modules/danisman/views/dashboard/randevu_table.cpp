@@ -1,5 +1,8 @@
 #include "randevu_table.h"
 
+#include "core/clock.h"
+#include "core/turkish_format.h"
+
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
@@ -10,6 +13,7 @@
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/shimmer.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QLabel>
 #include <QListView>
@@ -57,7 +61,10 @@ RandevuSatiri RandevuSatiri::fromJson(const Json &row)
 {
     RandevuSatiri r;
     r.danisanAdi = textOr(row, "danisan_adi");
-    r.tarih = textOr(row, "tarih_formatted", "tarih");
+    // The service's own formatted text, else its date in the Turkish form.
+    r.tarih = json::member(row, "tarih_formatted").is_null()
+                  ? TurkishFormat::serviceDate(textOr(row, "tarih"))
+                  : textOr(row, "tarih_formatted");
     r.saat = textOr(row, "saat_formatted", "saat");
     r.tur = json::stringAt(row, "tur_text", QStringLiteral("Online"));
     r.durumText = json::stringAt(row, "durum_text", QStringLiteral("Bekliyor"));
@@ -363,18 +370,34 @@ void RandevuTable::bind()
     update();
 }
 
+QList<Json> RandevuTable::yaklasanlar(const QList<Json> &rows, const QDate &today)
+{
+    QList<Json> out;
+    for (const Json &row : rows) {
+        const QString durum = json::stringAt(row, "durum");
+        if (durum == u"tamamlandi" || durum == u"iptal" || durum == u"reddedildi")
+            continue;
+        const QDate gun = QDate::fromString(json::stringAt(row, "tarih").left(10), Qt::ISODate);
+        if (gun.isValid() && gun < today)
+            continue;
+        out.append(row);
+    }
+    return out;
+}
+
 void RandevuTable::update()
 {
     QWidget *shown = m_waiting;
     if (m_ctrl) {
+        const QList<Json> rows = yaklasanlar(m_ctrl->randevular(), Clock::now().date());
         if (m_ctrl->isLoading())
             shown = m_loading;
-        else if (m_ctrl->randevular().isEmpty())
+        else if (rows.isEmpty())
             shown = m_empty;
         else
             shown = m_rows;
         if (shown == m_rows) {
-            m_model->setRows(m_ctrl->randevular());
+            m_model->setRows(rows);
             m_hoverRow = m_leftRow = -1;
             m_arrived.start();
             if (UiAnimations::enabled())

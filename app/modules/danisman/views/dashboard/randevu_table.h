@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QDate;
 class DanismanDashboardController;
 class QLabel;
 class QListView;
@@ -94,6 +95,9 @@ public:
 
     // The menu entries for a status code.
     static QList<RandevuEylemi> actionsFor(const QString &durum);
+    // The rows still to come: neither completed, cancelled nor refused, and
+    // not dated before `today` (a row without a readable date stays).
+    static QList<Json> yaklasanlar(const QList<Json> &rows, const QDate &today);
 
     RandevuTableModel *model() const { return m_model; }
     QListView *list() const { return m_list; }

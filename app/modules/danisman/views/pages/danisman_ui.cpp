@@ -1,5 +1,7 @@
 #include "danisman_ui.h"
 
+#include "core/turkish_format.h"
+
 #include "core/turkish_text.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -63,10 +65,14 @@ void DanismanUi::paintStars(QPainter &painter, const QPointF &leftCentre, double
     }
 }
 
+QString DanismanUi::puan(double rating, qint64 ratingCount)
+{
+    return ratingCount > 0 ? QString::number(rating, 'f', 1) : QStringLiteral("—");
+}
+
 QString DanismanUi::ucret(double amount, bool withSign)
 {
-    const QString number = QString::number(std::llround(amount));
-    return withSign ? QStringLiteral("₺") + number : number;
+    return withSign ? TurkishFormat::money(amount) : TurkishFormat::count(std::llround(amount));
 }
 
 QString DanismanUi::initial(const QString &name)

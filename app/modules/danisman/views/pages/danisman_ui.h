@@ -38,6 +38,8 @@ Gradient konumPaleti(int position);
 enum class Yildiz { dolu, yarim, bos };
 Yildiz yildiz(int position, double rating);
 void paintStars(QPainter &painter, const QPointF &leftCentre, double rating, int size);
+// The rating with one decimal, "—" while nobody has rated.
+QString puan(double rating, qint64 ratingCount);
 // "₺" and the amount rounded to a whole number, or the bare number.
 QString ucret(double amount, bool withSign = true);
 // A round avatar with the first letter of `name` in upper case ("?" when empty).

@@ -8,6 +8,7 @@
 #include "services/api_services/kurum_egitim_api_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/empty_state.h"
 #include "widgets/flow_layout.h"
 #include "widgets/progress_spinner.h"
 
@@ -337,6 +338,15 @@ OgrenciSecDialog::OgrenciSecDialog(DersProgramiDurumu &durum, QWidget *parent)
     m_empty = text({}, 13, 500, AppTheme::textGray(), m_listPage);
     m_empty->setObjectName(QStringLiteral("ogrenciNotu"));
     list->addWidget(m_empty);
+    m_error = EmptyState::failure(
+        {},
+        [this] {
+            if (m_kurumId)
+                load(*m_kurumId);
+        },
+        m_listPage);
+    m_error->setMinimumHeight(200);
+    list->addWidget(m_error);
     m_list = new QListWidget(m_listPage);
     m_list->setObjectName(QStringLiteral("ogrenciListesi"));
     m_list->setMaximumHeight(320);
@@ -430,13 +440,18 @@ void OgrenciSecDialog::load(qint64 kurumId)
         if (!self)
             co_return;
         QList<Json> rows;
-        if (reply.success && reply.payload().is_array()) {
+        const bool ok = reply.success && reply.payload().is_array();
+        if (ok) {
             for (const Json &row : reply.payload()) {
                 if (row.is_object())
                     rows.append(row);
             }
         }
         self->m_rows = rows;
+        // A failure is not an empty institution: it says why and offers a retry.
+        self->m_failure = ok                        ? QString()
+                          : reply.message.isEmpty() ? QStringLiteral("Öğrenci listesi alınamadı")
+                                                    : reply.message;
         self->m_loading = false;
         self->refresh();
     }(self, kurumId);
@@ -458,10 +473,13 @@ void OgrenciSecDialog::setManuel(bool manuel)
 
 void OgrenciSecDialog::refresh()
 {
+    const bool failed = !m_loading && !m_failure.isEmpty();
     m_spinner->setVisible(m_loading);
-    m_search->setVisible(!m_loading);
+    m_search->setVisible(!m_loading && !failed);
+    m_error->setVisible(failed);
+    m_error->setMessage(m_failure);
     m_list->clear();
-    if (m_loading) {
+    if (m_loading || failed) {
         m_empty->hide();
         m_list->hide();
         return;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 class DersProgramiDurumu;
+class EmptyState;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -107,6 +108,7 @@ private:
     DersProgramiDurumu &m_durum;
     std::optional<qint64> m_kurumId;
     QList<Json> m_rows;
+    QString m_failure; // why the list could not be loaded; empty after a reply
     bool m_loading = false;
     bool m_manuel = false;
     QString m_duzey;
@@ -116,6 +118,7 @@ private:
     QLineEdit *m_search = nullptr;
     QListWidget *m_list = nullptr;
     QLabel *m_empty = nullptr;
+    EmptyState *m_error = nullptr;
     QWidget *m_levels = nullptr;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_id = nullptr;

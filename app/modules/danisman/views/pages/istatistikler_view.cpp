@@ -1,5 +1,7 @@
 #include "istatistikler_view.h"
 
+#include "core/turkish_format.h"
+
 #include "core/di.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_page.h"
@@ -126,7 +128,7 @@ QWidget *chartCard(const QString &title, QRgb from, QRgb to, QWidget *parent)
 
 QString IstatistiklerView::lira(double amount)
 {
-    return QStringLiteral("₺") + QString::number(qint64(std::llround(amount)));
+    return TurkishFormat::money(amount);
 }
 
 IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)

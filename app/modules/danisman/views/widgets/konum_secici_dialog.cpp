@@ -217,6 +217,9 @@ void KonumSeciciDialog::getGpsLocation()
                 self->m_selectedPoint = {*result.latitude, *result.longitude};
                 self->m_hasSelection = true;
                 self->m_map->moveTo(self->m_selectedPoint, 15);
+            } else {
+                // Positioning that ended without a fix says so too.
+                notify(QStringLiteral("Konum alınamadı: Konum belirlenemedi"));
             }
             break;
         }

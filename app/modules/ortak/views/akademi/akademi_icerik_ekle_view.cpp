@@ -367,7 +367,8 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
     texts->addWidget(ad);
     texts->addWidget(durum);
     row->addLayout(texts, 1);
-    auto *sec = new QPushButton(Icons::icon(Fa::upload, vurgu()), QStringLiteral("Seç & Yükle"));
+    auto *sec = new QPushButton(Icons::icon(Fa::upload, vurgu()),
+                                QStringLiteral("Seç && Yükle"));
     sec->setObjectName(QStringLiteral("icerikDosyaSec"));
     sec->setCursor(Qt::PointingHandCursor);
     connect(sec, &QPushButton::clicked, s, [s] { Guarded::start(s->dosyaSec()); });
@@ -400,7 +401,7 @@ QWidget *AkademiIcerikEkleView::dosyaAlani()
         durum->setText(done);
         durum->setVisible(!done.isEmpty() && !busy);
         sec->setText(s->yuklenenLink() ? QStringLiteral("Değiştir")
-                                       : QStringLiteral("Seç & Yükle"));
+                                       : QStringLiteral("Seç && Yükle"));
         sec->setEnabled(!busy);
         bar->setVisible(busy);
         yukleniyor->setVisible(busy && video);

@@ -54,11 +54,14 @@ QCoro::Task<> AkademiYonetimState::yukle()
 {
     QPointer<AkademiYonetimState> self(this);
     yukleniyor = true;
-    QList<AkademiIcerik> list
+    std::optional<QList<AkademiIcerik>> list
         = co_await AkademiApiService::yukleyenIcerikleri(m_p.yukleyenId, m_p.yukleyenRol);
     if (!self)
         co_return;
-    icerikler = std::move(list);
+    // A failure keeps what is shown and says so; an empty reply empties the list.
+    hata = list ? QString() : QStringLiteral("İçerikler yüklenemedi. Bağlantınızı kontrol edin.");
+    if (list)
+        icerikler = std::move(*list);
     yukleniyor = false;
 }
 

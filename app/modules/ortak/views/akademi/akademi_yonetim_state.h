@@ -30,6 +30,8 @@ public:
     const Parametreler &parametreler() const { return m_p; }
     Rx<QList<AkademiIcerik>> icerikler;
     Rx<bool> yukleniyor{true};
+    // Why the last load failed; empty after a reply.
+    Rx<QString> hata;
     Rx<QString> sorgu;
     Rx<int> sekme{0}; // 0 videos, 1 PDFs
     Rx<std::optional<AkademiTip>> acikTip;

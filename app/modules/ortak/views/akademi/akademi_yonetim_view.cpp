@@ -5,6 +5,7 @@
 #include "core/guarded.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
+#include "widgets/empty_state.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/progress_spinner.h"
@@ -62,6 +63,8 @@ AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler paramet
     yuklemeLayout->addWidget(new ProgressSpinner(32, kMavi), 0, Qt::AlignCenter);
     m_govde->addWidget(yukleme);
     m_govde->addWidget(icerik());
+    m_hata = EmptyState::failure({}, [this] { m_state->yenile(); });
+    m_govde->addWidget(m_hata);
     column->addWidget(m_govde, 1);
     m_sayfa->addWidget(listePage);
 
@@ -77,6 +80,7 @@ AkademiYonetimView::AkademiYonetimView(AkademiYonetimState::Parametreler paramet
 
     m_state->icerikler.subscribe(this, [this] { goster(); });
     m_state->yukleniyor.subscribe(this, [this] { goster(); });
+    m_state->hata.subscribe(this, [this] { goster(); });
     m_state->sorgu.subscribe(this, [this] { goster(); });
     m_state->sekme.subscribe(this, [this] { goster(); });
     m_state->acikTip.subscribe(this, [this] { eklemeyiGoster(); });
@@ -256,7 +260,10 @@ void AkademiYonetimView::goster()
     };
     doldur(m_videoSekme, videolar, true);
     doldur(m_pdfSekme, pdfler, false);
-    m_govde->setCurrentIndex(m_state->yukleniyor() ? 0 : 1);
+    // A failed load with nothing to show is an error, not "Henüz video eklemedin".
+    const bool hataVar = !m_state->hata().isEmpty() && m_state->icerikler->isEmpty();
+    m_hata->setMessage(m_state->hata());
+    m_govde->setCurrentIndex(m_state->yukleniyor() ? 0 : hataVar ? 2 : 1);
     const int sekme = m_state->sekme();
     if (m_tabBar->currentIndex() != sekme)
         m_tabBar->setCurrentIndex(sekme);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class EmptyState;
 class AkademiIcerikListesi;
 class QLabel;
 class QLineEdit;
@@ -40,7 +41,8 @@ private:
 
     AkademiYonetimState *m_state;
     QStackedWidget *m_sayfa;    // list page or add page
-    QStackedWidget *m_govde;    // loading or contents
+    QStackedWidget *m_govde;    // loading, contents or the failure
+    EmptyState *m_hata = nullptr;
     QStackedWidget *m_sekmeler; // the two tab pages
     QTabBar *m_tabBar = nullptr;
     QLineEdit *m_arama = nullptr;

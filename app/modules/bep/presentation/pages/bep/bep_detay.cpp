@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace bep {
@@ -203,55 +205,70 @@ QWidget *BepDetay::icerik()
     if (m_ayrinti->amaclar.isEmpty())
         amaclar->addWidget(
             ui::etiket(u"Bu BEP'e amaç eklenmedi"_s, 14, 400, AppColors::sonukMetin()));
+    // One block per long-term goal, its short-term goals under it in order.
+    QList<QList<BepAmac>> gruplar;
     for (const BepAmac &a : m_ayrinti->amaclar) {
+        auto grup = std::find_if(gruplar.begin(), gruplar.end(), [&](const QList<BepAmac> &g) {
+            return g.first().dersId == a.dersId && g.first().uzunDonemAmacId == a.uzunDonemAmacId
+                   && m_katalog.uzunMetin(g.first()) == m_katalog.uzunMetin(a);
+        });
+        if (grup == gruplar.end())
+            gruplar.append({a});
+        else
+            grup->append(a);
+    }
+    for (const QList<BepAmac> &grup : std::as_const(gruplar)) {
         auto *blok = new GradientCard;
         blok->setObjectName(u"amacBlogu"_s);
         blok->setGolge(GradientCard::Golge::yok);
         blok->setDolgu([] { return QBrush(QColor(0xF1, 0xF5, 0xF9)); });
         blok->setIcBosluk(10);
-        const QString uzun = m_katalog.uzunMetin(a);
+        const QString uzun = m_katalog.uzunMetin(grup.first());
         if (!uzun.isEmpty()) {
             auto *row = new QHBoxLayout;
             row->addWidget(
                 new IconLabel(MaterialIcon::flag, 16, AppColors::primaryNavy()), 0, Qt::AlignTop);
-            row->addWidget(ui::etiket(uzun, 14, 700, AppColors::koyuMetin(), true), 1);
+            auto *baslik = ui::etiket(uzun, 14, 700, AppColors::koyuMetin(), true);
+            baslik->setObjectName(u"uzunDonemAmac"_s);
+            row->addWidget(baslik, 1);
             blok->icerik()->addLayout(row);
         }
-        const QString kisa = m_katalog.kisaMetin(a);
-        if (!kisa.isEmpty()) {
-            auto *l = ui::etiket(u"• "_s + kisa, 13, 400, AppColors::koyuMetin(), true);
-            l->setContentsMargins(22, 0, 0, 0);
-            blok->icerik()->addWidget(l);
-        }
-        auto *rozetler = new ui::AkisDuzeni(nullptr, 6, 6);
-        if (!a.olcut.isEmpty())
-            rozetler->addWidget(
-                rozet(u"Ölçüt: %"_s + a.olcut, MaterialIcon::checklist, AppColors::primaryNavy()));
-        if (!a.performans.isEmpty())
-            rozetler->addWidget(
-                a.performans == u"+"_s
-                    ? rozet(u"Yeterli"_s, MaterialIcon::thumbUp, AppColors::yesil())
-                    : rozet(u"Geliştirilmeli"_s, MaterialIcon::trendingDown, AppColors::amber()));
-        if (a.baslamaTarihi && a.bitisTarihi)
-            rozetler->addWidget(rozet(ui::tarih(*a.baslamaTarihi, u"d MMM"_s) + u" → "
-                                          + ui::tarih(*a.bitisTarihi, u"d MMM"_s),
-                                      MaterialIcon::event,
-                                      AppColors::accentCyan()));
-        auto kodlar = [&](const QStringList &liste,
-                          const QList<AmacSecenegi> &tablo,
-                          const IconGlyph &ikon) {
-            for (qsizetype i = 0; i < qMin<qsizetype>(3, liste.size()); ++i)
-                rozetler->addWidget(rozet(
-                    amacSecenekleri::etiket(tablo, liste.at(i)), ikon, AppColors::primaryNavy()));
-            if (liste.size() > 3)
+        for (const BepAmac &a : grup) {
+            const QString kisa = m_katalog.kisaMetin(a);
+            if (!kisa.isEmpty()) {
+                auto *l = ui::etiket(u"• "_s + kisa, 13, 400, AppColors::koyuMetin(), true);
+                l->setContentsMargins(22, 0, 0, 0);
+                blok->icerik()->addWidget(l);
+            }
+            auto *rozetler = new ui::AkisDuzeni(nullptr, 6, 6);
+            if (!a.olcut.isEmpty())
                 rozetler->addWidget(
-                    rozet(u"+"_s + QString::number(liste.size() - 3), {}, AppColors::sonukMetin()));
-        };
-        kodlar(a.ogretimYontemleri,
-               amacSecenekleri::ogretimYontemiSecenekleri(),
-               MaterialIcon::school);
-        kodlar(a.materyaller, amacSecenekleri::materyalSecenekleri(), MaterialIcon::inventory);
-        blok->icerik()->addLayout(rozetler);
+                    rozet(u"Ölçüt: %"_s + a.olcut, MaterialIcon::checklist, AppColors::primaryNavy()));
+            if (!a.performans.isEmpty())
+                rozetler->addWidget(
+                    a.performans == u"+"_s
+                        ? rozet(u"Yeterli"_s, MaterialIcon::thumbUp, AppColors::yesil())
+                        : rozet(u"Geliştirilmeli"_s, MaterialIcon::trendingDown, AppColors::amber()));
+            if (a.baslamaTarihi && a.bitisTarihi)
+                rozetler->addWidget(rozet(ui::tarih(*a.baslamaTarihi, u"d MMM"_s) + u" → "
+                                              + ui::tarih(*a.bitisTarihi, u"d MMM"_s),
+                                          MaterialIcon::event,
+                                          AppColors::accentCyan()));
+            auto kodlar = [&](const QStringList &liste,
+                              const QList<AmacSecenegi> &tablo,
+                              const IconGlyph &ikon) {
+                for (qsizetype i = 0; i < qMin<qsizetype>(3, liste.size()); ++i)
+                    rozetler->addWidget(rozet(amacSecenekleri::etiket(tablo, liste.at(i)),
+                                              ikon,
+                                              AppColors::primaryNavy()));
+                if (liste.size() > 3)
+                    rozetler->addWidget(rozet(
+                        u"+"_s + QString::number(liste.size() - 3), {}, AppColors::sonukMetin()));
+            };
+            kodlar(a.ogretimYontemleri, amacSecenekleri::ogretimYontemiSecenekleri(), MaterialIcon::school);
+            kodlar(a.materyaller, amacSecenekleri::materyalSecenekleri(), MaterialIcon::inventory);
+            blok->icerik()->addLayout(rozetler);
+        }
         amaclar->addWidget(blok);
     }
 

@@ -183,7 +183,7 @@ DanismanKartDelegate::geometri(const QRect &row, const DanismanModel &d, bool ac
     g.avatar = QRect(in.left(), headTop + 2, 48, 48);
     g.chevron = QRect(in.right() - 27, headTop + 12, 28, 28);
     g.detay = QRect(g.chevron.left() - 34, headTop + 12, 28, 28);
-    const QString rating = QString::number(d.rating, 'f', 1);
+    const QString rating = DanismanUi::puan(d.rating, d.degerlendirmeSayisi);
     int sagW = pillWidth(rating, true, 11);
     if (d.seansUcreti > 0)
         sagW = std::max(sagW, pillWidth(DanismanUi::ucret(d.seansUcreti), false, 11));
@@ -365,7 +365,7 @@ void DanismanKartDelegate::paint(QPainter *painter,
     }
 
     // Rating and fee chips
-    const QString rating = QString::number(d.rating, 'f', 1);
+    const QString rating = DanismanUi::puan(d.rating, d.degerlendirmeSayisi);
     const QColor amber(0xFFFFA000);
     const int rw = pillWidth(rating, true, 11);
     pill(g,
@@ -436,10 +436,13 @@ void DanismanKartDelegate::paintAcikKisim(QPainter &g,
         QColor color;
     };
     const Stat stats[] = {
-        {QString::number(d.rating, 'f', 1), QStringLiteral("Puan"), Fa::star, QColor(0xFFFFA000)},
+        {DanismanUi::puan(d.rating, d.degerlendirmeSayisi),
+         QStringLiteral("Puan"),
+         Fa::star,
+         QColor(0xFFFFA000)},
         {QString::number(d.deneyimYili), QStringLiteral("Yıl"), Fa::medal, p.from},
-        {d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti, false) : QStringLiteral("—"),
-         QStringLiteral("Seans"),
+        {d.seansUcreti > 0 ? DanismanUi::ucret(d.seansUcreti) : QStringLiteral("—"),
+         QStringLiteral("Ücret"),
          Fa::turkishLiraSign,
          QColor(0xFF2E7D32)},
         {QString::number(d.aktifDanisanSayisi),

@@ -7,7 +7,13 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 
+#include "core/di.h"
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "core/oturum.h"
 #include "core/user_notifier.h"
+#include "modules/ortak/controllers/mesajlasma_controller.h"
+#include "modules/ortak/views/mesajlasma_sayfa_args.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -22,6 +28,35 @@
 #include <QVBoxLayout>
 
 namespace {
+// Opens the conversation of the signed-in user with counsellor `hedefId`,
+// starting it on the service when there is none yet.
+void sohbetiAc(qint64 hedefId)
+{
+    const std::optional<OturumKullanicisi> ben = Oturum::aktif();
+    if (!ben || ben->id <= 0) {
+        UserNotifier::error(QStringLiteral("Mesaj"),
+                            QStringLiteral("Mesaj göndermek için giriş yapın"));
+        return;
+    }
+    const QString tag = MesajlasmaController::etiket(ben->rol, ben->id);
+    std::shared_ptr<MesajlasmaController> c = Di::instance().find<MesajlasmaController>(tag);
+    if (!c) {
+        c = Di::instance().put(makeController<MesajlasmaController>(), tag);
+        c->init(ben->id, std::nullopt, ben->rol);
+    }
+    Guarded::start([](std::shared_ptr<MesajlasmaController> c, qint64 hedefId) -> QCoro::Task<> {
+        const QString rol = QStringLiteral("danisman");
+        const std::optional<qint64> id = co_await c->sohbetBaslatVeAc(hedefId, rol);
+        if (!id) {
+            UserNotifier::error(QStringLiteral("Mesaj"), QStringLiteral("Sohbet başlatılamadı"));
+            co_return;
+        }
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->push(QStringLiteral("/mesajlasma/sohbet"),
+                      QVariant::fromValue(MesajlasmaSayfaArgs{c, *id}));
+    }(c, hedefId));
+}
+
 
 const QColor kBrand(0xFF005DA9);
 
@@ -610,15 +645,8 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
     message->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; border: none; border-radius: 16px; background: "
         "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, stop:1 #00AEEF); }"));
-    QObject::connect(message, &QPushButton::clicked, message, [] {
-        UserNotifier::Snackbar s;
-        s.kind = UserNotifier::Kind::info;
-        s.title = QStringLiteral("Bilgi");
-        s.message = QStringLiteral("Mesaj özelliği yakında aktif olacak");
-        s.background = withOpacity(kBrand, 0.10);
-        s.foreground = kBrand;
-        UserNotifier::show(s);
-    });
+    QObject::connect(
+        message, &QPushButton::clicked, message, [hedefId = d.id] { sohbetiAc(hedefId); });
     h->addWidget(message, 1);
     const auto round = [row](const QString &name,
                              const IconGlyph &icon,

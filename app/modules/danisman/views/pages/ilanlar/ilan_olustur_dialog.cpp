@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -191,6 +192,22 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("formHatasi"));
+    m_error->setTextFormat(Qt::PlainText);
+    m_error->setWordWrap(true);
+    m_error->setFont(AppTypography::font(13, 600));
+    m_error->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().error)));
+    const auto showError = [this] {
+        m_error->setText(m_controller->createError());
+        m_error->setVisible(!m_controller->createError().isEmpty());
+    };
+    m_controller->createError = QString();
+    showError();
+    m_controller->createError.subscribe(this, showError);
+    column->addWidget(m_error);
+
     auto *actions = new QHBoxLayout;
     actions->addStretch(1);
     auto *cancel = new QPushButton(QStringLiteral("İptal"), this);
@@ -209,9 +226,13 @@ IlanOlusturDialog::IlanOlusturDialog(std::shared_ptr<DanismanIlanController> con
     connect(m_publish, &QPushButton::clicked, this, [this] {
         if (m_controller->isCreating())
             return;
-        auto controller = m_controller;
-        accept();
-        Guarded::start(controller->createIlan());
+        // The form stays open with what was typed until the listing is stored.
+        Guarded::start([](QPointer<IlanOlusturDialog> dialog,
+                          std::shared_ptr<DanismanIlanController> c) -> QCoro::Task<> {
+            const bool stored = co_await c->createIlan();
+            if (dialog && stored)
+                dialog->accept();
+        }(this, m_controller));
     });
     m_controller->isCreating.subscribe(this,
                                        [this] { m_publish->setBusy(m_controller->isCreating()); });

@@ -7,12 +7,14 @@
 class BusyButton;
 class DanismanIlanController;
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 // "Yeni İlan Oluştur": the create-listing form over the listings
-// controller's fields. "Yayınla" closes the dialog, then the controller
-// checks and sends the listing; the typed values stay in the controller.
+// controller's fields. "Yayınla" has the controller check and send the
+// listing; the dialog closes once it is stored and otherwise stays open with
+// what was typed and the reason under the form.
 class IlanOlusturDialog : public QDialog
 {
     Q_OBJECT
@@ -35,4 +37,5 @@ private:
     QPlainTextEdit *m_aciklama = nullptr;
     QList<std::pair<QString, QAbstractButton *>> m_chips;
     BusyButton *m_publish = nullptr;
+    QLabel *m_error = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "danisman_profil_view.h"
 
+#include "core/turkish_format.h"
+
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
@@ -498,11 +500,13 @@ QWidget *infoSection(const DanismanModel &u, const ProfilePtr &profile, QWidget 
     column->addWidget(pair(emailTile(u, profile, frame),
                            infoTile(Fa::phone, QStringLiteral("Telefon"), u.telefon, frame),
                            frame));
-    column->addWidget(pair(
-        infoTile(Fa::locationDot, QStringLiteral("İl / İlçe"), u.location(), frame),
-        infoTile(
-            Fa::clock, QStringLiteral("Kayıt Tarihi"), u.kayitTarihi.value_or(QString()), frame),
-        frame));
+    column->addWidget(
+        pair(infoTile(Fa::locationDot, QStringLiteral("İl / İlçe"), u.location(), frame),
+             infoTile(Fa::clock,
+                      QStringLiteral("Kayıt Tarihi"),
+                      u.kayitTarihi ? TurkishFormat::serviceDate(*u.kayitTarihi) : QString(),
+                      frame),
+             frame));
     if (!u.hakkinda.isEmpty())
         column->addWidget(textBlock(QStringLiteral("Hakkında"), u.hakkinda, frame));
     if (!u.egitimBilgileri.isEmpty())

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+struct AppColors;
+
+// Widgets style themselves with the colours of the mode in use when they are
+// built. When the mode changes, what is already shown is restyled: every
+// colour of the old palette in a widget's style sheet becomes the same token
+// of the new one (text tokens for "color", surface tokens for backgrounds
+// and borders, a colour's own alpha kept when it was drawn see-through).
+namespace ThemeRestyle {
+
+struct Palette
+{
+    const AppColors *colors = nullptr;
+    QColor primary;
+};
+
+// `sheet` with the colours of `from` turned into those of `to`.
+QString restyled(const QString &sheet, const Palette &from, const Palette &to);
+// Applies `restyled` to every widget of the application that has a style sheet.
+void restyleWidgets(const Palette &from, const Palette &to);
+
+} // namespace ThemeRestyle
