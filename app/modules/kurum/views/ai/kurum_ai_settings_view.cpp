@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -192,19 +193,28 @@ KurumAiSettingsView::KurumAiSettingsView(QWidget *parent)
 
     KurumAiSettingsState &s = *m_state;
     s.loading.subscribe(this, [this] { m_stack->setCurrentIndex(m_state->loading() ? 0 : 1); });
-    const auto all = [this] {
-        rebuildProviders();
-        rebuildModels();
-        rebuildKeyCard();
+    // Cards, rows and buttons are built again after the tap that changed
+    // them has returned (the tapped one is among them).
+    const auto later = [this](void (KurumAiSettingsView::*rebuild)()) {
+        return [this, rebuild] {
+            QTimer::singleShot(0, this, rebuild);
+        };
     };
-    s.provider.subscribe(this, all);
-    s.keyPresent.subscribe(this, [this] { rebuildProviders(); });
-    s.model.subscribe(this, [this] { rebuildModels(); });
+    s.provider.subscribe(this, later(&KurumAiSettingsView::rebuildAll));
+    s.keyPresent.subscribe(this, later(&KurumAiSettingsView::rebuildProviders));
+    s.model.subscribe(this, later(&KurumAiSettingsView::rebuildModels));
     s.key.subscribe(this, [this] { syncKey(); });
-    s.keyHidden.subscribe(this, [this] { rebuildKeyCard(); });
-    all();
+    s.keyHidden.subscribe(this, later(&KurumAiSettingsView::rebuildKeyCard));
+    rebuildAll();
     m_stack->setCurrentIndex(s.loading() ? 0 : 1);
     s.init();
+}
+
+void KurumAiSettingsView::rebuildAll()
+{
+    rebuildProviders();
+    rebuildModels();
+    rebuildKeyCard();
 }
 
 void KurumAiSettingsView::resizeEvent(QResizeEvent *event)

@@ -25,6 +25,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void rebuildAll();
     void rebuildProviders();
     void rebuildModels();
     void rebuildKeyCard();

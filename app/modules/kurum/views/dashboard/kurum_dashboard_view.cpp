@@ -103,7 +103,8 @@ void KurumDashboardView::setRailOpen(bool open)
         return;
     m_railOpen = open;
     m_animateRail = open;
-    rebuild();
+    // The toggle that asked for it is part of what is built again.
+    QTimer::singleShot(0, this, &KurumDashboardView::rebuild);
 }
 
 bool KurumDashboardView::event(QEvent *event)
@@ -204,8 +205,9 @@ void KurumDashboardView::rebuild()
 
     const KurumDashboardController &c = *m_controller;
     KurumAuthController *auth = m_auth.get();
+    // After the click that asked for it: the switch replaces this page.
     const KurumDashboardCards::Tab tab = [auth](int index) {
-        auth->changeTab(index);
+        QTimer::singleShot(0, auth, [auth, index] { auth->changeTab(index); });
     };
 
     QScrollArea *main = plainScrollArea(m_content);
