@@ -41,6 +41,41 @@ qint64 integer(const Json &object, std::string_view key)
     return decimalInteger(json::toString(json::member(object, key))).value_or(0);
 }
 
+qint64 safeInt(const Json &v)
+{
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return v.get<qint64>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        // Out of range (or not a number) reads as 0, never as an overflow.
+        constexpr double limit = 9.2e18;
+        return std::isfinite(d) && std::abs(d) < limit ? qint64(std::trunc(d)) : 0;
+    }
+    if (v.is_string())
+        return decimalInteger(json::toString(v).trimmed()).value_or(0);
+    return 0;
+}
+
+std::optional<double> safeDoubleNullable(const Json &v)
+{
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+    }
+    if (v.is_string()) {
+        bool ok = false;
+        const double d = json::toString(v).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            return d;
+    }
+    return std::nullopt;
+}
+
+double safeDouble(const Json &v)
+{
+    return safeDoubleNullable(v).value_or(0.0);
+}
+
 double real(const Json &object, std::string_view key)
 {
     bool ok = false;

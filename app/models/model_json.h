@@ -17,6 +17,13 @@ qint64 integer(const Json &object, std::string_view key);
 std::optional<qint64> optionalInteger(const Json &object, std::string_view key);
 std::optional<qint64> decimalInteger(const QString &text);
 double real(const Json &object, std::string_view key);
+// The lenient number readers of the account records: null gives 0; an
+// integer itself; a real truncated toward zero; a text only when it spells
+// a whole number (an optional sign and digits, blanks around ignored).
+qint64 safeInt(const Json &value);
+// A real (or an integer as a real, or a text that spells one); none otherwise.
+std::optional<double> safeDoubleNullable(const Json &value);
+double safeDouble(const Json &value);
 QString text(const Json &object, std::string_view key, const QString &fallback = {});
 std::optional<QString> optionalText(const Json &object, std::string_view key);
 bool flag(const Json &object, std::string_view key);

@@ -46,3 +46,12 @@ void HomeTabState::resetTabs()
     isNotificationsPanelOpen = false;
     currentIndex = 0;
 }
+
+void HomeTabState::akademiAc(const std::optional<QString> &tip, bool autoOpen)
+{
+    akademiAutoOpen = autoOpen;
+    akademiTip = tip;
+    akademiSayaci = akademiSayaci() + 1;
+    if (m_rules.akademiTab >= 0)
+        changeTabDesktop(m_rules.akademiTab);
+}

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 // The selected page of a role home and its notification panel flag. Any
 // part of the home (bottom bar, sidebar, top bar, drawers, shortcuts) and
 // pages of other modules switch the page through these operations.
@@ -20,6 +22,8 @@ public:
         int maxDesktopTab = 99;
         // Whole-window routes changeTab pushes for indices from narrowTabs up.
         QHash<int, QString> routes;
+        // The academy management page akademiAc selects (-1: none).
+        int akademiTab = -1;
     };
 
     explicit HomeTabState(Rules rules);
@@ -41,6 +45,14 @@ public:
     void toggleNotificationsPanel();
     // After signing out: the first page, panel closed.
     void resetTabs();
+
+    // How the academy page opens: the content type asked for ("video",
+    // "pdf" or none) and whether its form opens at once.
+    std::optional<QString> akademiTip;
+    bool akademiAutoOpen = false;
+    // Raised by every opening, so that each one builds a fresh academy page.
+    Rx<int> akademiSayaci{0};
+    void akademiAc(const std::optional<QString> &tip = std::nullopt, bool autoOpen = false);
 
 private:
     Rules m_rules;

@@ -36,6 +36,15 @@ YakindaView::YakindaView(const QString &route, QWidget *parent)
 {}
 
 YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
+    : YakindaView(route, frame, QString(), parent)
+{}
+
+YakindaView *YakindaView::forPage(const QString &title, const QString &route, QWidget *parent)
+{
+    return new YakindaView(route, Frame::embedded, title, parent);
+}
+
+YakindaView::YakindaView(const QString &route, Frame frame, const QString &title, QWidget *parent)
     : QWidget(parent)
 {
     const bool web = frame == Frame::web;
@@ -72,12 +81,18 @@ YakindaView::YakindaView(const QString &route, Frame frame, QWidget *parent)
                     card),
         0,
         Qt::AlignHCenter);
-    auto *title = new GradientTitle(
-        titleParts(role ? roleLabel(*role) + QStringLiteral(" girişi") : QStringLiteral("Bu sayfa"),
-                   QStringLiteral("yakında")),
+    auto *heading = new GradientTitle(
+        !title.isEmpty()
+            ? titleParts(title, QStringLiteral("yakında eklenecek"))
+            : titleParts(role ? roleLabel(*role) + QStringLiteral(" girişi")
+                              : QStringLiteral("Bu sayfa"),
+                         QStringLiteral("yakında")),
         card);
-    title->setTitleFont(W::display(30, 800));
-    inner->addWidget(title);
+    heading->setObjectName(QStringLiteral("yakindaTitle"));
+    heading->setAccessibleName(title.isEmpty() ? QStringLiteral("Bu sayfa yakında")
+                                               : title + QStringLiteral(" yakında eklenecek"));
+    heading->setTitleFont(W::display(30, 800));
+    inner->addWidget(heading);
     QLabel *text
         = webText(web ? QStringLiteral("Bu bölüm hazırlanıyor ve yakında kullanıma açılacak. "
                                        "Şimdilik önceki sayfaya dönebilir veya anasayfaya "

@@ -11,4 +11,10 @@ public:
     enum class Frame { web, embedded };
     explicit YakindaView(const QString &route, QWidget *parent = nullptr);
     YakindaView(const QString &route, Frame frame, QWidget *parent = nullptr);
+    // An embedded page of a home named by its title: "<title> yakında eklenecek".
+    static YakindaView *
+    forPage(const QString &title, const QString &route, QWidget *parent = nullptr);
+
+private:
+    YakindaView(const QString &route, Frame frame, const QString &title, QWidget *parent);
 };

@@ -389,9 +389,13 @@ Task KurumPersonelApiService::personelIzinSil(qint64 id, qint64 kurumId)
     return Req::post(kPersonel, {{"action", "izin_sil"}, {"kurum_id", kurumId}, {"id", id}});
 }
 
-Task KurumPersonelApiService::personelPortalLogin(const QString &adSoyad, const QString &sifre)
+Task KurumPersonelApiService::personelPortalLogin(const QString &adSoyad,
+                                                  const QString &sifre,
+                                                  qint64 kurumId)
 {
-    return Req::post(kPersonel, {{"action", "login"}, {"ad_soyad", adSoyad}, {"sifre", sifre}});
+    return Req::post(
+        kPersonel,
+        {{"action", "login"}, {"ad_soyad", adSoyad}, {"sifre", sifre}, {"kurum_id", kurumId}});
 }
 
 // Profile photo.

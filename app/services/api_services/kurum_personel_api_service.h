@@ -95,7 +95,9 @@ public:
     static Task personelIzinGuncelle(const Json &map);
     static Task personelIzinDurum(const Json &map);
     static Task personelIzinSil(qint64 id, qint64 kurumId);
-    static Task personelPortalLogin(const QString &adSoyad, const QString &sifre);
+    // The staff member of the chosen institution; the service checks that
+    // the account belongs to it.
+    static Task personelPortalLogin(const QString &adSoyad, const QString &sifre, qint64 kurumId);
 
     // Uploads the photo; a success carries `foto_url` first in its data.
     static Task personelFotoYukle(QString filePath, qint64 kurumId, qint64 personelId);

@@ -12,9 +12,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <memory>
 
 namespace {
 constexpr int kRowHeight = 42;
@@ -39,7 +42,7 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(brandHeader());
+    column->addWidget(m_config.header ? m_config.header(expanded) : brandHeader());
     column->addWidget(divider(this));
 
     auto *scroll = plainScrollArea(this);
@@ -52,9 +55,24 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     rows->setContentsMargins(0, 8, 0, 8);
     rows->setSpacing(0);
     bool first = true;
-    for (const Row &row : std::as_const(m_config.rows)) {
+    // The sub-items of the open group row, hidden until it is tapped.
+    std::shared_ptr<QList<QPointer<QWidget>>> groupItems;
+    for (Row row : std::as_const(m_config.rows)) {
         if (row.subItem && !expanded)
             continue;
+        if (!row.subItem)
+            groupItems.reset();
+        if (row.group && expanded) {
+            groupItems = std::make_shared<QList<QPointer<QWidget>>>();
+            row.onTap = [items = groupItems, action = std::move(row.onTap)] {
+                for (const QPointer<QWidget> &item : std::as_const(*items)) {
+                    if (item)
+                        item->setVisible(item->isHidden());
+                }
+                if (action)
+                    action();
+            };
+        }
         if (!row.section.isEmpty()) {
             if (expanded) {
                 if (!first) {
@@ -80,6 +98,10 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
         auto *item = new SidebarItem(row, expanded, list);
         rows->addWidget(item);
         m_items.append(item);
+        if (row.subItem && groupItems) {
+            item->setVisible(false);
+            groupItems->append(item);
+        }
     }
     rows->addStretch(1);
     scroll->setWidget(list);

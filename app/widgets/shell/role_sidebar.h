@@ -37,12 +37,17 @@ public:
         QColor accent; // invalid: the palette's colours
         std::function<QString()> badge;
         bool subItem = false; // indented, and only shown when expanded
+        // The sub-items that follow open and close with a tap on this row
+        // (closed at first); its own action runs as well.
+        bool group = false;
     };
 
     struct Config
     {
         QString brandTitle;
         QString brandSubtitle;
+        // In place of the brand: the role's own head of the list.
+        std::function<QWidget *(bool expanded)> header;
         HomeTabState *tabs = nullptr;
         QList<Row> rows;
         Row bottom; // fixed under the list (sign out)

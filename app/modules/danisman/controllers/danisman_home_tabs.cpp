@@ -10,6 +10,7 @@ HomeTabState::Rules DanismanHomeTabs::counsellorRules()
     rules.narrowTabs = 5;
     rules.maxTab = 18;
     rules.maxDesktopTab = 99;
+    rules.akademiTab = kAkademiTab;
     rules.routes = {
         {5, QStringLiteral("/danisman/ilanlarim")},
         {6, QStringLiteral("/danisman/randevularim")},
@@ -21,12 +22,4 @@ HomeTabState::Rules DanismanHomeTabs::counsellorRules()
         {15, QStringLiteral("/danisman/ders-programi")},
     };
     return rules;
-}
-
-void DanismanHomeTabs::akademiAc(const std::optional<QString> &tip, bool autoOpen)
-{
-    akademiAutoOpen = autoOpen;
-    akademiTip = tip;
-    akademiSayaci = akademiSayaci() + 1;
-    changeTabDesktop(kAkademiTab);
 }

@@ -16,12 +16,5 @@ public:
 
     DanismanHomeTabs();
 
-    std::optional<QString> akademiTip;
-    bool akademiAutoOpen = false;
-    // Raised by every opening, so that each one builds a fresh academy page.
-    Rx<int> akademiSayaci{0};
-
-    void akademiAc(const std::optional<QString> &tip = std::nullopt, bool autoOpen = false);
-
     static Rules counsellorRules();
 };

@@ -20,39 +20,9 @@ std::optional<QString> optionalText(const Json &map, std::string_view key)
     return json::toString(v);
 }
 
-qint64 safeInt(const Json &v)
-{
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return v.get<qint64>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? qint64(std::trunc(d)) : 0;
-    }
-    if (v.is_string())
-        return ModelJson::decimalInteger(json::toString(v).trimmed()).value_or(0);
-    return 0;
-}
-
-std::optional<double> safeDoubleNullable(const Json &v)
-{
-    if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
-    if (v.is_string()) {
-        const QString s = json::toString(v).trimmed();
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return d;
-    }
-    return std::nullopt;
-}
-
-double safeDouble(const Json &v)
-{
-    return safeDoubleNullable(v).value_or(0.0);
-}
+using ModelJson::safeDouble;
+using ModelJson::safeDoubleNullable;
+using ModelJson::safeInt;
 
 bool flag(const Json &v)
 {

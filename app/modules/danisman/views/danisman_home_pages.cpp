@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
@@ -32,7 +33,6 @@ struct Awaited
 // Entries whose pages other modules build; each leads to "yakında" until then.
 constexpr Awaited kAwaited[] = {
     {6, "/danisman/randevularim"},
-    {17, "/danisman/nuvela-ai"},
     {19, "/danisman/soru-bankasi"},
 };
 
@@ -166,7 +166,12 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return akademi();
          }},
-        {17, QStringLiteral("Nuvela AI"), QStringLiteral("nuvela_ai"), yakinda(17)},
+        {17,
+         QStringLiteral("Nuvela AI"),
+         QStringLiteral("nuvela_ai"),
+         [](QWidget *) {
+             return new KurumAiView;
+         }},
         {18,
          QStringLiteral("Psikolojik Testler"),
          QStringLiteral("psikolojik_testler"),

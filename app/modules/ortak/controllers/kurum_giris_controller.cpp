@@ -35,6 +35,8 @@ KurumGirisController::KurumGirisController(QString rol)
     : m_rol(std::move(rol))
 {}
 
+KurumGirisController::~KurumGirisController() = default;
+
 void KurumGirisController::onInit()
 {
     Guarded::start(loadKurumlar());

@@ -27,6 +27,7 @@ public:
     };
 
     explicit KurumGirisController(QString rol);
+    ~KurumGirisController() override;
 
     const QString &rol() const { return m_rol; }
 
@@ -41,7 +42,9 @@ public:
     QCoro::Task<> loadKurumlar();
     void sec(std::optional<qint64> id);
     QString seciliAd() const;
-    QCoro::Task<> login();
+    // Signs the member in; a form of another kind (the institution's staff)
+    // signs in its own way.
+    virtual QCoro::Task<> login();
 
     static Kurum kurumOf(const Json &row);
 

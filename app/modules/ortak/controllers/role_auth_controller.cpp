@@ -7,6 +7,7 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
+#include "core/preferences.h"
 #include "core/user_notifier.h"
 #include "services/nv_cache.h"
 #include "theme/app_colors.h"
@@ -120,6 +121,8 @@ void RoleAuthController::setUserContext()
 
 QCoro::Task<> RoleAuthController::login()
 {
+    if (isLoading())
+        co_return;
     const QString telefon = telefonController().trimmed();
     const QString sifre = sifreController().trimmed();
     if (telefon.isEmpty() || sifre.isEmpty()) {
@@ -142,7 +145,7 @@ QCoro::Task<> RoleAuthController::login()
     co_await saveCredentials();
     SystemOverlay::setNavBarColor(signedInNavColor());
     replaceAll(m_config.homeRoute);
-    showSuccess(QStringLiteral("Hoş Geldiniz! 👋"), QStringLiteral("Merhaba ") + user.name);
+    showSuccess(m_config.welcomeTitle, QStringLiteral("Merhaba ") + user.name);
 }
 
 QCoro::Task<> RoleAuthController::saveCredentials()
@@ -151,6 +154,8 @@ QCoro::Task<> RoleAuthController::saveCredentials()
     const bool remember = rememberMe();
     const bool stored
         = co_await m_remembered.save(remember, telefonController(), sifreController());
+    if (!m_config.autoLoginKey.isEmpty())
+        Preferences::instance().setValue(m_config.autoLoginKey, remember);
     if (!stored && !m_toldNoStore) {
         m_toldNoStore = true;
         UserNotifier::info(QStringLiteral("Beni Hatırla"),
@@ -179,6 +184,8 @@ QCoro::Task<> RoleAuthController::logout()
     if (user)
         Guarded::start(ignoreResult(m_config.api.logout(id)));
     NvLogger::I().clearUser();
+    if (!m_config.autoLoginKey.isEmpty())
+        Preferences::instance().setValue(m_config.autoLoginKey, false);
     endSessionState(id);
     clearSignedIn();
     if (!rememberMe())
@@ -223,7 +230,7 @@ void RoleAuthController::nextRegisterStep()
             return;
         }
     }
-    if (registerStep() < 2)
+    if (registerStep() < m_config.registerSteps)
         registerStep = registerStep() + 1;
 }
 
@@ -235,6 +242,15 @@ void RoleAuthController::prevRegisterStep()
 
 QCoro::Task<> RoleAuthController::sendPhoneCode()
 {
+    if (isSendingCode())
+        co_return;
+    // A code is on its way to this number: the dialog opens again instead
+    // of a second code.
+    if (!m_config.resendDuringCountdown && countdown() > 0 && !isPhoneVerified()
+        && kayitTelefonController().trimmed() == m_codeSentTo) {
+        Q_EMIT smsDialogRequested();
+        co_return;
+    }
     const QString telefon = kayitTelefonController().trimmed();
     if (telefon.size() < 10) {
         showError(kHata, kBadPhone);
@@ -248,6 +264,7 @@ QCoro::Task<> RoleAuthController::sendPhoneCode()
         showError(kHata, response.message);
         co_return;
     }
+    m_codeSentTo = telefon;
     m_countdown.start(kCodeResendSeconds);
     showSuccess(kCodeSent, kCodeSentText);
     Q_EMIT smsDialogRequested();
@@ -255,6 +272,8 @@ QCoro::Task<> RoleAuthController::sendPhoneCode()
 
 QCoro::Task<> RoleAuthController::verifyPhoneCode()
 {
+    if (isVerifyingCode())
+        co_return;
     const QString telefon = kayitTelefonController().trimmed();
     const QString code = smsCodeController().trimmed();
     if (code.size() != 6) {
@@ -293,6 +312,8 @@ void RoleAuthController::clearRegisterForm()
 QCoro::Task<>
 RoleAuthController::submitRegistration(Json body, QString signInName, QString password)
 {
+    if (isLoading())
+        co_return;
     auto self = shared_from_this();
     isLoading = true;
     const ApiResponse created = co_await m_config.api.registerAccount(std::move(body));
@@ -304,10 +325,15 @@ RoleAuthController::submitRegistration(Json body, QString signInName, QString pa
     }
     m_log.info(m_config.logs.registered);
     clearRegisterForm();
-    isLoading = true;
-    const ApiResponse response = co_await m_config.api.login(signInName, password);
-    isLoading = false;
-    if (!acceptLogin(response)) {
+    bool signedInNow = m_config.registrationReplySignsIn && acceptLogin(created);
+    ApiResponse response = created;
+    if (!signedInNow) {
+        isLoading = true;
+        response = co_await m_config.api.login(signInName, password);
+        isLoading = false;
+        signedInNow = acceptLogin(response);
+    }
+    if (!signedInNow) {
         // The account exists: the login page gets the name and password to
         // try again, and says why the home did not open.
         telefonController = signInName;
@@ -317,6 +343,12 @@ RoleAuthController::submitRegistration(Json body, QString signInName, QString pa
                   QStringLiteral("Hesabınız oluşturuldu ancak giriş yapılamadı: ")
                       + failureMessage(response));
         co_return;
+    }
+    if (m_config.rememberAfterRegistration) {
+        // The remember-me box keeps the user's choice here too.
+        telefonController = signInName;
+        sifreController = rememberMe() ? password : QString();
+        co_await saveCredentials();
     }
     SystemOverlay::setNavBarColor(signedInNavColor());
     replaceAll(m_config.homeRoute);
@@ -337,6 +369,8 @@ void RoleAuthController::openForgotPassword()
 
 QCoro::Task<> RoleAuthController::sendResetCode()
 {
+    if (isResetLoading() || (!m_config.resendDuringCountdown && resetCountdown() > 0))
+        co_return;
     const QString telefon = resetTelefonController().trimmed();
     if (telefon.size() < 10) {
         showError(kHata, kBadPhone);
@@ -365,6 +399,8 @@ void RoleAuthController::verifyResetCode()
 
 QCoro::Task<> RoleAuthController::resetPassword()
 {
+    if (isResetLoading())
+        co_return;
     const QString sifre = resetSifreController().trimmed();
     const QString tekrar = resetSifreTekrarController().trimmed();
     if (sifre.size() < 6) {

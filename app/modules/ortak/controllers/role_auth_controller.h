@@ -56,6 +56,21 @@ public:
         QColor signedOutNavColor;
         LogTexts logs;
         Api api;
+        QString welcomeTitle = QStringLiteral("Hoş Geldiniz! 👋");
+        // Preferences flag written with every saved login and false at
+        // logout (never read); empty: none.
+        QString autoLoginKey;
+        // The last step of the registration form.
+        int registerSteps = 2;
+        // A registration reply carrying the new record signs in with it,
+        // without a login request.
+        bool registrationReplySignsIn = false;
+        // After a registration's sign-in the login is remembered as the
+        // login page's remember-me box says.
+        bool rememberAfterRegistration = false;
+        // Whether a code may be asked for again while its countdown runs;
+        // without, the code dialog opens again instead.
+        bool resendDuringCountdown = true;
     };
     // Who is signed in, as the user context and logout need it.
     struct SignedIn
@@ -172,5 +187,6 @@ private:
     Countdown m_countdown;
     Countdown m_resetCountdown;
     QString m_verifiedPhone; // the registration phone as it was verified
+    QString m_codeSentTo;    // the number the running countdown's code went to
     bool m_toldNoStore = false;
 };

@@ -23,8 +23,18 @@ KurumGirisTabWidget::KurumGirisTabWidget(const QString &rol,
                                          const QList<QColor> &gradient,
                                          const QString &key,
                                          QWidget *parent)
+    : KurumGirisTabWidget(
+        makeController<KurumGirisController>(rol), Texts{}, accent, gradient, key, parent)
+{}
+
+KurumGirisTabWidget::KurumGirisTabWidget(std::shared_ptr<KurumGirisController> controller,
+                                         const Texts &texts,
+                                         const QColor &accent,
+                                         const QList<QColor> &gradient,
+                                         const QString &key,
+                                         QWidget *parent)
     : QWidget(parent)
-    , m_controller(makeController<KurumGirisController>(rol))
+    , m_controller(std::move(controller))
 {
     setObjectName(key);
     KurumGirisController &c = *m_controller;
@@ -32,12 +42,7 @@ KurumGirisTabWidget::KurumGirisTabWidget(const QString &rol,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(
-        AuthFormParts::header(Fa::building,
-                              QStringLiteral("Kurum ile Giriş"),
-                              QStringLiteral("Kurumun verdiği bilgilerle giriş yapın"),
-                              gradient,
-                              false,
-                              this));
+        AuthFormParts::header(texts.icon, texts.title, texts.line, gradient, false, this));
 
     auto *label = new QLabel(QStringLiteral("Kurum"), this);
     label->setFont(AppTypography::font(13, 600));
@@ -74,11 +79,8 @@ KurumGirisTabWidget::KurumGirisTabWidget(const QString &rol,
     nameOptions.textCapitalization = AuthWidgets::TextCapitalization::words;
     column->addWidget(AuthWidgets::inputField(
         &c.adSoyad, QStringLiteral("Ad Soyad"), Fa::user, nameOptions, this));
-    AuthTextField *password = AuthFormParts::passwordField(&c.sifre,
-                                                           &c.passwordHidden,
-                                                           QStringLiteral("Kurum Şifresi"),
-                                                           key + QStringLiteral("_sifre"),
-                                                           this);
+    AuthTextField *password = AuthFormParts::passwordField(
+        &c.sifre, &c.passwordHidden, texts.passwordHint, key + QStringLiteral("_sifre"), this);
     password->lineEdit()->setInputMethodHints(Qt::ImhNone);
     column->addWidget(password);
 
@@ -100,17 +102,17 @@ KurumGirisTabWidget::KurumGirisTabWidget(const QString &rol,
     hintRow->setContentsMargins(12, 12, 12, 12);
     hintRow->setSpacing(10);
     hintRow->addWidget(new IconLabel(Fa::circleInfo, 14, accent, hint), 0, Qt::AlignTop);
-    auto *hintText = AuthFormParts::mutedText(
-        QStringLiteral(
-            "Kurumunuzun size verdiği ad soyad ve şifre bilgileriyle giriş yapabilirsiniz."),
-        12,
-        hint);
+    auto *hintText = AuthFormParts::mutedText(texts.info, 12, hint);
     hintText->setWordWrap(true);
     hintRow->addWidget(hintText, 1);
-    column->addWidget(hint);
+    if (texts.infoBeforeButton)
+        column->insertWidget(column->indexOf(button), hint);
+    else
+        column->addWidget(hint);
     column->addStretch();
 
-    m_controller->init();
+    if (!m_controller->isInitialized())
+        m_controller->init();
 }
 
 void KurumGirisTabWidget::fillChooser()

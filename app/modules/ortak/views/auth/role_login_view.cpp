@@ -22,16 +22,16 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTabNames[] = {QStringLiteral("Normal Giriş"), QStringLiteral("Kurum Girişi")};
-
-QString tabSheet()
+QString tabSheet(const QList<QColor> &gradient)
 {
+    const QColor from = gradient.value(0, QColor::fromRgba(0xFF005DA9));
+    const QColor to = gradient.value(gradient.size() - 1, QColor::fromRgba(0xFF00AEEF));
     return QStringLiteral(
                "QPushButton { border: none; border-radius: 10px; padding: 10px; color: %1;"
                " background: transparent; }"
                " QPushButton:checked { color: white; font-weight: 700; background: qlineargradient("
-               "x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, stop:1 #00AEEF); }")
-        .arg(AppTheme::css(AppTheme::textGray()));
+               "x1:0, y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }")
+        .arg(AppTheme::css(AppTheme::textGray()), from.name(), to.name());
 }
 } // namespace
 
@@ -71,13 +71,14 @@ QWidget *RoleLoginView::buildContent()
     trackRow->setContentsMargins(4, 4, 4, 4);
     trackRow->setSpacing(4);
     auto *group = new QButtonGroup(track);
+    const QString names[] = {m_config.firstTab, m_config.secondTab};
     for (int i = 0; i < 2; ++i) {
-        auto *tab = new QPushButton(kTabNames[i], track);
+        auto *tab = new QPushButton(names[i], track);
         tab->setObjectName(i == 0 ? QStringLiteral("tabNormal") : QStringLiteral("tabKurum"));
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
         tab->setFont(AppTypography::font(14, 600));
-        tab->setStyleSheet(tabSheet());
+        tab->setStyleSheet(tabSheet(m_config.tabGradient));
         group->addButton(tab, i);
         trackRow->addWidget(tab, 1);
         m_tabButtons.append(tab);
@@ -87,11 +88,14 @@ QWidget *RoleLoginView::buildContent()
 
     m_tabs = new StepStack(content);
     m_tabs->addPage(buildPhoneForm());
-    m_tabs->addPage(new KurumGirisTabWidget(m_config.institutionRole,
-                                            m_config.institutionAccent,
-                                            m_config.institutionGradient,
-                                            m_config.institutionKey,
-                                            m_tabs));
+    if (m_config.secondForm)
+        m_tabs->addPage(m_config.secondForm(m_tabs));
+    else
+        m_tabs->addPage(new KurumGirisTabWidget(m_config.institutionRole,
+                                                m_config.institutionAccent,
+                                                m_config.institutionGradient,
+                                                m_config.institutionKey,
+                                                m_tabs));
     column->addWidget(m_tabs);
     connect(group, &QButtonGroup::idClicked, this, &RoleLoginView::setCurrentTab);
     return content;
@@ -112,13 +116,13 @@ QWidget *RoleLoginView::buildPhoneForm()
                                             false,
                                             form));
     column->addWidget(AuthWidgets::phoneLoginNote(form));
-    AuthTextField *phone = AuthWidgets::phoneInputWithFlag(
-        &c.telefonController, QStringLiteral("login_phone"), form);
+    AuthTextField *phone
+        = AuthWidgets::phoneInputWithFlag(&c.telefonController, m_config.phoneKey, form);
     column->addWidget(phone);
     AuthTextField *password = AuthFormParts::passwordField(&c.sifreController,
                                                            &c.isPasswordHidden,
                                                            QStringLiteral("Şifreniz"),
-                                                           QStringLiteral("login_password"),
+                                                           m_config.passwordKey,
                                                            form);
     column->addWidget(password);
 
@@ -166,7 +170,7 @@ QWidget *RoleLoginView::buildFooter()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto *signUp = AuthFormParts::footLink(
-        QStringLiteral("Hesabınız yok mu?"),
+        m_config.registerPrompt,
         QStringLiteral("Kayıt Ol"),
         [this] { AuthFormParts::pushRoute(m_config.registerRoute); },
         false,

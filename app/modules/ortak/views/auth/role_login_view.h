@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class RoleAuthController;
@@ -34,6 +35,16 @@ struct RoleLoginConfig
     QString registerRoute;
     QString forgotPasswordRoute;
     QString roleSelectionRoute = QStringLiteral("/role-selection");
+    // The two tabs; the second is the member institution tab unless made here.
+    QString firstTab = QStringLiteral("Normal Giriş");
+    QString secondTab = QStringLiteral("Kurum Girişi");
+    std::function<QWidget *(QWidget *parent)> secondForm;
+    QString registerPrompt = QStringLiteral("Hesabınız yok mu?");
+    // The selected tab's fill, the kit's blue when empty.
+    QList<QColor> tabGradient;
+    // Object names of the phone form's fields.
+    QString phoneKey = QStringLiteral("login_phone");
+    QString passwordKey = QStringLiteral("login_password");
 };
 
 // The two-tab login page of a member role: "Normal Giriş" (phone and

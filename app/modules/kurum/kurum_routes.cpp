@@ -1,0 +1,85 @@
+#include "kurum_routes.h"
+
+#include "modules/kurum/bindings/kurum_binding.h"
+#include "modules/kurum/views/ai/kurum_ai_settings_view.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/kurum/views/auth/kurum_forgot_password_view.h"
+#include "modules/kurum/views/auth/kurum_login_view.h"
+#include "modules/kurum/views/auth/kurum_register_view.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/pages/kurum_ayarlar_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
+#include "widgets/app_shell.h"
+
+namespace {
+// A whole-window page whose issue has not landed: the page frame with its
+// title over "<title> yakında eklenecek".
+QWidget *awaited(const QString &route, const QString &title)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("kurumYakinda"));
+    AppShell::fill(page,
+                   {title,
+                    {QStringLiteral("Kurum"), title},
+                    UserRole::kurum,
+                    YakindaView::forPage(title, route)});
+    return page;
+}
+} // namespace
+
+namespace KurumRoutes {
+
+QList<RouteEntry> entries()
+{
+    const auto binding = &KurumBinding::dependencies;
+    QList<RouteEntry> routes{
+        {QStringLiteral("/kurum/login"),
+         [] { return new KurumLoginView; },
+         binding,
+         RouteTransition::fade},
+        {QStringLiteral("/kurum/register"),
+         [] { return new KurumRegisterView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/forgot-password"),
+         [] { return new KurumForgotPasswordView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/home"),
+         [] { return new KurumHomeView; },
+         binding,
+         RouteTransition::fade},
+        {QStringLiteral("/kurum/ayarlar"),
+         [] { return new KurumAyarlarView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/ai"),
+         [] { return new KurumAiView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/ai-ayarlar"),
+         [] { return new KurumAiSettingsView; },
+         {},
+         RouteTransition::slide},
+        {QStringLiteral("/nuvela-ai"), [] { return new KurumAiView; }, {}, RouteTransition::slide},
+    };
+    // The routes the narrow home opens for pages of later issues.
+    const std::pair<const char *, const char *> later[] = {
+        {"/kurum/ogrenciler", "Öğrenciler"},
+        {"/kurum/danismanlar", "Danışmanlar"},
+        {"/kurum/mesajlar", "Mesajlar"},
+        {"/kurum/istatistikler", "İstatistikler"},
+        {"/kurum/deneme-sinav", "YKS Deneme"},
+    };
+    for (const auto &[name, title] : later) {
+        const QString route = QString::fromLatin1(name);
+        const QString heading = QString::fromUtf8(title);
+        routes.append({route,
+                       [route, heading] { return awaited(route, heading); },
+                       binding,
+                       RouteTransition::slide});
+    }
+    return routes;
+}
+
+} // namespace KurumRoutes

@@ -1,0 +1,177 @@
+#include "kurum_home_pages.h"
+
+#include "dashboard/kurum_dashboard_view.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
+#include "modules/ortak/views/randevu_view.h"
+#include "pages/kurum_ayarlar_view.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/shared/views/universiteler_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
+
+namespace {
+struct Entry
+{
+    int index;
+    const char *title;
+    const char *key;
+};
+
+// Every page of the back office with its title and key, in index order.
+constexpr Entry kEntries[] = {
+    {0, "Dashboard", "dashboard"},
+    {1, "Kullanıcı Yönetimi", "kullanici_yonetimi"},
+    {2, "Mesajlar", "mesajlar"},
+    {3, "Profil", "profil"},
+    {5, "Öğrenciler", "ogrenciler"},
+    {6, "Danışmanlar", "danismanlar"},
+    {7, "Tüm Mesajlar", "tum_mesajlar"},
+    {8, "İstatistikler", "istatistikler"},
+    {9, "Ayarlar", "ayarlar"},
+    {10, "Üniversiteler", "universiteler"},
+    {11, "Veliler", "veliler"},
+    {12, "YKS Deneme", "deneme_sinav"},
+    {13, "Şube Yönetimi", "subeler"},
+    {14, "Devamsızlık", "devamsizlik"},
+    {15, "Deneme Sonuçları", "deneme_sonuclari"},
+    {16, "Detay Düzenle", "detay_duzenle"},
+    {17, "Galeri", "galeri"},
+    {18, "Özellikler", "ozellikler"},
+    {19, "Öğretmenler", "ogretmen_yonetimi"},
+    {20, "Ders Programı", "ders_programi"},
+    {21, "Ödevler", "odevler"},
+    {22, "Not Girişi", "not_girisi"},
+    {23, "Sınav Takvimi", "sinav_takvimi"},
+    {24, "Veli Görüşmeleri", "veli_gorusme"},
+    {25, "Duyurular", "duyurular"},
+    {26, "Toplu Bildirim", "toplu_bildirim"},
+    {27, "Etkinlikler", "etkinlikler"},
+    {28, "Personel", "personel_modulu"},
+    {29, "Personel İzin", "personel_izin"},
+    {30, "Gelir", "gelir"},
+    {31, "Gider", "gider"},
+    {32, "Ödeme Takibi", "odeme_takip"},
+    {34, "Finansal Özet", "finans_rapor"},
+    {35, "Envanter", "envanter"},
+    {36, "Belgeler", "belgeler"},
+    {37, "Toplantılar", "toplantilar"},
+    {38, "Müfredat", "mufredat"},
+    {39, "Yemekhane", "yemekhane"},
+    {40, "Kütüphane", "kutuphane"},
+    {41, "Tesisler", "tesisler"},
+    {42, "Spor", "spor"},
+    {43, "Araçlar", "arac"},
+    {44, "Bakım", "bakim"},
+    {45, "Temizlik", "temizlik"},
+    {46, "Güvenlik", "guvenlik"},
+    {47, "Ziyaretçi", "ziyaretci"},
+    {48, "Servis", "servis"},
+    {49, "Dijital Kaynaklar", "dijital"},
+    {50, "Performans", "performans"},
+    {51, "Harcamalar", "harcama"},
+    {52, "Kariyer & Staj", "kariyer"},
+    {53, "Kulüpler", "kulupler"},
+    {54, "Sınav Analizi", "sinav_analiz"},
+    {55, "Eğitim Planları", "egitim_plan"},
+    {56, "Öğrenci Takip", "ogrenci_takip"},
+    {57, "LGS Deneme", "lgs_deneme"},
+    {58, "Sınıf Düzeyleri", "sinif_duzeyleri"},
+    {59, "Nuvela AI", "nuvela_ai"},
+    {60, "Akademi", "kurum-akademi"},
+    {61, "Soru Bankası", "soruBankasi"},
+    {70, "Dudi YKS Özel", "dudiYksOzel"},
+    {80, "Randevular", "randevular"},
+};
+
+HomePage::Factory yakinda(const QString &title)
+{
+    return [title](QWidget *) {
+        return YakindaView::forPage(title, QStringLiteral("/kurum/home"));
+    };
+}
+
+// The academy management page of the last opening, named by its counter so
+// that each opening builds a page of its own (and runs its auto-open).
+QWidget *akademi()
+{
+    const auto auth = KurumAuthController::bul();
+    const QString key = QStringLiteral("kurum-akademi-") + QString::number(auth->akademiSayaci());
+    const std::optional<KurumModel> &kurum = auth->currentKurum();
+    if (!kurum) {
+        auto *empty = new QWidget;
+        empty->setObjectName(key);
+        empty->setFixedSize(0, 0);
+        return empty;
+    }
+    std::optional<AkademiTip> tip;
+    if (auth->akademiTip == QStringLiteral("video"))
+        tip = AkademiTip::video;
+    else if (auth->akademiTip == QStringLiteral("pdf"))
+        tip = AkademiTip::pdf;
+    auto *page = new AkademiYonetimView(
+        {AkademiYukleyenRol::kurum, kurum->id, kurum->kurumAdi, tip, auth->akademiAutoOpen}, true);
+    page->setObjectName(key);
+    return page;
+}
+
+HomePage::Factory factoryOf(int index, const QString &title)
+{
+    switch (index) {
+    case 0:
+        return [](QWidget *) {
+            return new KurumDashboardView;
+        };
+    case 9:
+        return [](QWidget *) {
+            return new KurumAyarlarView(false);
+        };
+    case 10:
+        return [](QWidget *) {
+            return new UniversitelerView(true);
+        };
+    case 59:
+        return [](QWidget *) {
+            return new KurumAiView;
+        };
+    case KurumAuthController::kAkademiTab:
+        return [](QWidget *) {
+            return akademi();
+        };
+    case 70:
+        return [](QWidget *) {
+            return new DudiYksOzelView(false, QStringLiteral("kurum"));
+        };
+    case 80:
+        return [](QWidget *) {
+            const auto kurum = KurumAuthController::bul()->currentKurum();
+            return new RandevuView(QStringLiteral("kurum"),
+                                   kurum ? kurum->id : 0,
+                                   kurum ? kurum->kurumAdi : QString(),
+                                   kurum ? kurum->email : QString());
+        };
+    default:
+        return yakinda(title);
+    }
+}
+} // namespace
+
+QString KurumHomePages::titleFor(int index)
+{
+    for (const Entry &e : kEntries) {
+        if (e.index == index)
+            return QString::fromUtf8(e.title);
+    }
+    return QStringLiteral("Panel");
+}
+
+HomePageTable KurumHomePages::table()
+{
+    QList<HomePage> pages;
+    for (const Entry &e : kEntries) {
+        const QString title = QString::fromUtf8(e.title);
+        pages.append({e.index, title, QString::fromLatin1(e.key), factoryOf(e.index, title)});
+    }
+    return {pages,
+            {-1, QStringLiteral("Panel"), QStringLiteral("dashboard"), factoryOf(0, QString())}};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "widgets/shell/home_page_table.h"
+
+#include <QString>
+
+// The institution home's pages by index. Pages whose issue has not landed
+// stand as "<title> yakında eklenecek"; putting a factory behind the entry
+// is all it takes when one lands.
+namespace KurumHomePages {
+HomePageTable table();
+// The index the sidebar and the home title the way the page table says.
+QString titleFor(int index);
+} // namespace KurumHomePages

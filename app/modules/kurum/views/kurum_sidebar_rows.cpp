@@ -1,0 +1,162 @@
+#include "kurum_sidebar_rows.h"
+#include "widgets/icons/more_icons.h"
+
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+
+namespace {
+struct Plain
+{
+    const char *section; // nullptr: none
+    const char *label;
+    int index;
+    IconGlyph icon;
+};
+
+// The plain rows in menu order; the groups are put in after their anchors.
+const Plain kRows[] = {
+    {"ANA MENÜ", "Dashboard", 0, MaterialIcon::dashboard},
+    {nullptr, "Nuvela AI", 59, MaterialIcon::autoAwesome},
+    {nullptr, "Profil", 3, MaterialIcon::accountCircle},
+    {nullptr, "Ayarlar", 9, MaterialIcon::settings},
+    {"KULLANICILAR", "Kullanıcı Yönetimi", 1, MaterialIcon::manageAccounts},
+    {nullptr, "Öğrenciler", 5, MaterialIcon::school},
+    {nullptr, "Veliler", 11, MaterialIcon::familyRestroom},
+    {nullptr, "Danışmanlar", 6, MaterialIcon::supportAgent},
+    {nullptr, "Öğretmenler", 19, MaterialIcon::coPresent},
+    {nullptr, "Personel", 28, MaterialIcon::badge},
+    {"SINAVLAR", "LGS Deneme", 57, MaterialIcon::quiz},
+    {nullptr, "YKS Deneme", 12, MaterialIcon::quiz},
+    {nullptr, "Deneme Sonuçları", 15, MaterialIcon::assessment},
+    {nullptr, "Sınav Analizi", 54, MaterialIcon::analytics},
+    {nullptr, "Sınav Takvimi", 23, MaterialIcon::eventNote},
+    // EĞİTİM: the academy group comes first (below).
+    {nullptr, "Sınıf Düzeyleri", 58, MaterialIcon::layers},
+    {nullptr, "Şube Yönetimi", 13, MaterialIcon::classIcon},
+    {nullptr, "Devamsızlık", 14, MaterialIcon::checklist},
+    {nullptr, "Ders Programı", 20, MaterialIcon::calendarViewWeek},
+    {nullptr, "Ödevler", 21, MaterialIcon::assignment},
+    // the question-bank and guidance groups (below)
+    {nullptr, "Not Girişi", 22, MaterialIcon::grading},
+    {nullptr, "Müfredat", 38, MaterialIcon::menuBook},
+    {nullptr, "Eğitim Planları", 55, MaterialIcon::school},
+    {nullptr, "Öğrenci Takip", 56, MaterialIcon::manageSearch},
+    {"İLETİŞİM", "Mesajlar", 2, MaterialIcon::mail},
+    {nullptr, "Duyurular", 25, MaterialIcon::campaign},
+    {nullptr, "Toplu Bildirim", 26, MaterialIcon::send},
+    {nullptr, "Veli Görüşmeleri", 24, MaterialIcon::people},
+    {nullptr, "Etkinlikler", 27, MaterialIcon::event},
+    {nullptr, "İstatistikler", 8, MaterialIcon::insertChart},
+    {"FİNANS", "Gelir", 30, MaterialIcon::trendingUp},
+    {nullptr, "Gider", 31, MaterialIcon::trendingDown},
+    {nullptr, "Ödeme Takibi", 32, MaterialIcon::payments},
+    {nullptr, "Finansal Özet", 34, MaterialIcon::analytics},
+    {nullptr, "Harcamalar", 51, MaterialIcon::receiptLong},
+    {"KURUM", "Envanter", 35, MaterialIcon::inventory},
+    {nullptr, "Belgeler", 36, MaterialIcon::folder},
+    {nullptr, "Toplantılar", 37, MaterialIcon::groups},
+    {nullptr, "Performans", 50, MaterialIcon::barChart},
+    {"TESİSLER", "Yemekhane", 39, MaterialIcon::restaurantMenu},
+    {nullptr, "Kütüphane", 40, MaterialIcon::localLibrary},
+    {nullptr, "Tesisler", 41, MaterialIcon::apartment},
+    {nullptr, "Spor", 42, MaterialIcon::sportsSoccer},
+    {nullptr, "Kulüpler", 53, MaterialIcon::groups},
+    {nullptr, "Kariyer & Staj", 52, MaterialIcon::trendingUp},
+    {"OPERASYON", "Araçlar", 43, MaterialIcon::directionsCar},
+    {nullptr, "Bakım", 44, MaterialIcon::build},
+    {nullptr, "Servis", 48, MaterialIcon::directionsBus},
+    {nullptr, "Temizlik", 45, MaterialIcon::cleaningServices},
+    {nullptr, "Güvenlik", 46, MaterialIcon::security},
+    {nullptr, "Ziyaretçi", 47, MaterialIcon::badge},
+    {nullptr, "Personel İzin", 29, MaterialIcon::eventBusy},
+    {nullptr, "Dijital Kaynaklar", 49, MaterialIcon::computer},
+};
+
+RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth)
+{
+    KurumAuthController *a = &auth;
+    const int index = p.index;
+    RoleSidebar::Row row;
+    row.section = p.section ? QString::fromUtf8(p.section) : QString();
+    row.collapsedGap = p.section ? 12 : 0;
+    row.icon = p.icon;
+    row.label = QString::fromUtf8(p.label);
+    row.selectedOn = index;
+    row.onTap = [a, index] {
+        a->changeTabDesktop(index);
+    };
+    return row;
+}
+
+RoleSidebar::Row
+child(const IconGlyph &icon, const QString &label, QRgb colour, std::function<void()> action)
+{
+    RoleSidebar::Row row;
+    row.icon = icon;
+    row.label = label;
+    row.onTap = std::move(action);
+    row.accent = QColor::fromRgba(colour);
+    row.subItem = true;
+    return row;
+}
+} // namespace
+
+QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth)
+{
+    KurumAuthController *a = &auth;
+    // The academy opens only for a signed-in institution.
+    const auto academy = [a](std::optional<QString> tip, bool autoOpen) {
+        return [a, tip, autoOpen] {
+            if (a->currentKurum())
+                a->akademiAc(tip, autoOpen);
+        };
+    };
+    QList<RoleSidebar::Row> out;
+    for (const Plain &p : kRows) {
+        const QString label = QString::fromUtf8(p.label);
+        if (label == QStringLiteral("Sınıf Düzeyleri")) {
+            RoleSidebar::Row group;
+            group.section = QStringLiteral("EĞİTİM");
+            group.collapsedGap = 12;
+            group.icon = MaterialIcon::school;
+            group.label = QStringLiteral("Akademi");
+            group.group = true;
+            out.append(group);
+            out.append(child(MaterialIcon::videoLibrary,
+                             QStringLiteral("Video Ekle"),
+                             0xFFE53935,
+                             academy(QStringLiteral("video"), true)));
+            out.append(child(MaterialIcon::pictureAsPdf,
+                             QStringLiteral("PDF Ekle"),
+                             0xFF2E7D32,
+                             academy(QStringLiteral("pdf"), true)));
+            out.append(child(MaterialIcon::list,
+                             QStringLiteral("İçeriklerim"),
+                             0xFF7B8794,
+                             academy(std::nullopt, false)));
+        }
+        if (label == QStringLiteral("Not Girişi")) {
+            RoleSidebar::Row bank;
+            bank.icon = MaterialIcon::quiz;
+            bank.label = QStringLiteral("Soru Bankası");
+            bank.selectedOn = 61;
+            bank.onTap = [a] {
+                a->changeTabDesktop(61);
+            };
+            out.append(bank);
+            RoleSidebar::Row dudi;
+            dudi.icon = MaterialIcon::bookmark;
+            dudi.label = QStringLiteral("Dudi");
+            dudi.selectedOn = 70;
+            dudi.group = true;
+            out.append(dudi);
+            for (const DudiMenuItem &item :
+                 DudiMenu::items([a] { a->changeTabDesktop(70); }, QStringLiteral("kurum"))) {
+                out.append(child(
+                    MaterialIcon::school, QStringLiteral("YKS Özel"), 0xFFE53935, item.action));
+            }
+        }
+        out.append(plain(p, auth));
+    }
+    return out;
+}

@@ -1,0 +1,47 @@
+#include "kurum_ui.h"
+
+#include "theme/app_typography.h"
+#include "theme/kurum_design.h"
+#include "widgets/decorated_box.h"
+#include "widgets/icons/icon_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace KurumUi {
+
+QLabel *text(const QString &value, int size, int weight, const QColor &color, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(AppTypography::font(size, weight));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget *iconPlate(const IconGlyph &icon, const QColor &color, QWidget *parent, int side)
+{
+    auto *plate = new DecoratedBox(KurumDesign::iconPlate(color), parent);
+    plate->setFixedSize(side, side);
+    auto *layout = new QHBoxLayout(plate);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new IconLabel(icon, side * 0.45, color, plate), 0, Qt::AlignCenter);
+    return plate;
+}
+
+void fillBackground(QWidget *page)
+{
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, background());
+    page->setPalette(palette);
+}
+
+QString oneDecimal(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace KurumUi

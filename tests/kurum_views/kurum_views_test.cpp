@@ -1,0 +1,390 @@
+#include "ortak_controllers/ortak_fixture.h"
+#include "services/memory_credential_store.h"
+#include "support/recording_notifier.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/di.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "core/preferences.h"
+#include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/views/ai/kurum_ai_settings_view.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/kurum/views/auth/kurum_forgot_password_view.h"
+#include "modules/kurum/views/auth/kurum_login_view.h"
+#include "modules/kurum/views/auth/kurum_register_view.h"
+#include "modules/kurum/views/dashboard/kurum_dashboard_view.h"
+#include "modules/kurum/views/kurum_home_pages.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "routes/app_pages.h"
+#include "services/credential_store.h"
+#include "support/scenario_service.h"
+#include "widgets/auth_widgets.h"
+#include "widgets/navigation/navigator_host.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+#include "widgets/shell/shell_navigator.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+const QString kPath = QStringLiteral("kurum/kurum/kurumlar.php");
+
+Json summary()
+{
+    return Json{{"ogrenci_sayisi", 642},
+                {"danisman_sayisi", 6},
+                {"ogretmen_sayisi", 48},
+                {"veli_sayisi", 515},
+                {"sube_sayisi", 24},
+                {"toplam_kullanici", 1211},
+                {"aktif_randevu_sayisi", 9},
+                {"bekleyen_randevu_sayisi", 4},
+                {"tamamlanan_randevu_sayisi", 31},
+                {"bu_ay_randevu_sayisi", 17},
+                {"bugun_devamsiz", 12},
+                {"bu_hafta_devamsiz", 47},
+                {"bu_ay_devamsiz", 163},
+                {"devamsizlik_orani", 3.8},
+                {"haftalik_trend",
+                 Json::array({{{"gun", "Pzt"}, {"devamsiz", 14}},
+                              {{"gun", "Sal"}, {"devamsiz", 1}},
+                              {{"gun", "Çar"}, {"devamsiz", 0}}})},
+                {"toplam_sinav_sayisi", 14},
+                {"son_sinav_adi", "12. Sınıf TYT Genel Deneme 5"},
+                {"son_sinav_katilimci", 186},
+                {"son_sinav_ortalama_puan", 312.4},
+                {"son_sinav_ortalama_net", 61.7},
+                {"son_sinavlar",
+                 Json::array({{{"sinav_adi", "TYT 5"},
+                               {"katilimci", 186},
+                               {"sinav_tarihi", "2025-12-12 09:30:00"},
+                               {"ortalama_puan", 312.4},
+                               {"ortalama_net", 61.7}}})},
+                {"en_basarili_ogrenciler",
+                 Json::array({{{"ad_soyad", "Zeynep Arslan"},
+                               {"sube", "12-A"},
+                               {"puan", 468.2},
+                               {"toplam_net", 104.5}}})},
+                {"ders_ortalamalari",
+                 Json::array({{{"ders", "Türkçe"}, {"net", 28.4}, {"maxNet", 40}},
+                              {{"ders", "Fen"}, {"net", 50}}})}};
+}
+} // namespace
+
+class KurumViewsTest : public QObject, public OrtakFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<AppNavigator> nav;
+    std::unique_ptr<RecordingNotifier> notifier;
+
+    std::shared_ptr<KurumAuthController> signIn()
+    {
+        service->script(kPath, FakeService::json(Json{{"success", true}, {"data", summary()}}));
+        auto auth = KurumAuthController::bul();
+        auth->currentKurum
+            = KurumModel::fromJson(Json{{"id", 7},
+                                        {"kurum_adi", "Bilgi Koleji Kadıköy Kampüsü"},
+                                        {"kurum_turu", "okul"},
+                                        {"email", "iletisim@bilgikoleji.k12.tr"},
+                                        {"ogrenci_sayisi", 642}});
+        return auth;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        UiAnimations::setEnabled(false);
+        setUpAll();
+        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
+        Preferences::instance().remove(QStringLiteral("ai_active_provider"));
+        notifier = std::make_unique<RecordingNotifier>();
+        nav = std::make_unique<AppNavigator>(AppPages::pages());
+        nav->replaceAll(QStringLiteral("/role-selection"));
+    }
+    void cleanup()
+    {
+        nav.reset();
+        notifier.reset();
+        CredentialStore::setInstance(nullptr);
+        tearDownAll();
+    }
+
+    // Every index of the table: its title and the page it builds.
+    void pageTable_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("0") << 0 << "Dashboard"
+                           << "dashboard";
+        QTest::newRow("4 unlisted") << 4 << "Panel"
+                                    << "dashboard";
+        QTest::newRow("33 unlisted") << 33 << "Panel"
+                                     << "dashboard";
+        QTest::newRow("81 above") << 81 << "Panel"
+                                  << "dashboard";
+        QTest::newRow("9") << 9 << "Ayarlar"
+                           << "ayarlar";
+        QTest::newRow("59") << 59 << "Nuvela AI"
+                            << "nuvela_ai";
+        QTest::newRow("60") << 60 << "Akademi"
+                            << "kurum-akademi-0";
+        QTest::newRow("12 later") << 12 << "YKS Deneme"
+                                  << "yakindaView";
+        QTest::newRow("52 later") << 52 << "Kariyer & Staj"
+                                  << "yakindaView";
+        QTest::newRow("80") << 80 << "Randevular"
+                            << "randevuView";
+    }
+    void pageTable()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QString, page);
+        signIn();
+        const HomePageTable table = KurumHomePages::table();
+        QCOMPARE(table.titleFor(index), title);
+        std::unique_ptr<QWidget> built(table.build(index, nullptr));
+        QCOMPARE(built->objectName(), page);
+        if (page == QStringLiteral("yakindaView")) {
+            auto *heading = built->findChild<QWidget *>(QStringLiteral("yakindaTitle"));
+            QVERIFY(heading);
+            QCOMPARE(heading->accessibleName(), title + QStringLiteral(" yakında eklenecek"));
+        }
+    }
+
+    void everyIndexOfTheTableHasAPage()
+    {
+        signIn();
+        const HomePageTable table = KurumHomePages::table();
+        QCOMPARE(table.pages().size(), 62);
+        for (const HomePage &p : table.pages())
+            QVERIFY2(p.make, qPrintable(p.title));
+    }
+
+    void backPopsThenGoesHomeThenAsks()
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        KurumHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        auth->changeTabDesktop(12);
+        auto *top = static_cast<RoleTopBar *>(home.shell()->topBar());
+        QCOMPARE(top->title(), QStringLiteral("YKS Deneme"));
+        home.shell()->shellController()->push(QStringLiteral("/dev/logs"));
+        home.shell()->shellController()->push(QStringLiteral("/dev/logs"));
+        QTRY_VERIFY(home.shell()->shellController()->canPop());
+        home.shell()->requestBack();
+        home.shell()->requestBack();
+        QTRY_VERIFY(!home.shell()->shellController()->canPop());
+        QCOMPARE(auth->currentIndex(), 12);
+        home.shell()->requestBack();
+        QCOMPARE(auth->currentIndex(), 0);
+        QCOMPARE(top->title(), QStringLiteral("Dashboard"));
+        bool asked = false;
+        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
+            asked = dialog->objectName() == QStringLiteral("exitDialog");
+            dialog->reject();
+        });
+        home.shell()->requestBack();
+        QTRY_VERIFY(asked);
+        QVERIFY(home.isVisible());
+    }
+
+    void sidebarGroupsAndSelection()
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        KurumHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        auto *sidebar = static_cast<RoleSidebar *>(home.shell()->sidebar());
+        QCOMPARE(sidebar->sectionTitles(),
+                 (QStringList{"ANA MENÜ",
+                              "KULLANICILAR",
+                              "SINAVLAR",
+                              "EĞİTİM",
+                              "İLETİŞİM",
+                              "FİNANS",
+                              "KURUM",
+                              "TESİSLER",
+                              "OPERASYON"}));
+        SidebarItem *video = sidebar->item(QStringLiteral("Video Ekle"));
+        QVERIFY(video->isHidden());
+        sidebar->item(QStringLiteral("Akademi"))->click();
+        QVERIFY(!video->isHidden());
+        video->click();
+        QCOMPARE(auth->currentIndex(), 60);
+        QCOMPARE(auth->akademiTip, std::optional<QString>(QStringLiteral("video")));
+        for (SidebarItem *item : sidebar->items())
+            QVERIFY2(!item->isSelected(), qPrintable(item->label()));
+        sidebar->item(QStringLiteral("Soru Bankası"))->click();
+        QVERIFY(sidebar->item(QStringLiteral("Soru Bankası"))->isSelected());
+        auto *name = home.findChild<QLabel *>(QStringLiteral("sidebarKurumAdi"));
+        QVERIFY(name->text().endsWith(QStringLiteral("…")) || name->text().startsWith("Bilgi"));
+        static_cast<RoleTopBar *>(home.shell()->topBar())->choose(QStringLiteral("settings"));
+        QCOMPARE(auth->currentIndex(), 9);
+        QCOMPARE(home.shell()->currentPage()->objectName(), QStringLiteral("ayarlar"));
+    }
+
+    void narrowLayoutShowsTheFivePositions()
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        auth->changeTabDesktop(35);
+        KurumHomeView home;
+        home.resize(500, 900);
+        home.show();
+        QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
+        QCOMPARE(home.shell()->narrowStack()->currentIndex(), 4);
+        home.resize(1400, 900);
+        QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
+        QCOMPARE(static_cast<RoleTopBar *>(home.shell()->topBar())->title(),
+                 QStringLiteral("Envanter"));
+    }
+
+    void dashboardShowsTheSummary()
+    {
+        signIn();
+        KurumDashboardView view;
+        view.resize(500, 900);
+        view.show();
+        QTRY_VERIFY(!view.findChildren<QLabel *>().isEmpty());
+        QTRY_VERIFY([&] {
+            for (QLabel *l : view.findChildren<QLabel *>()) {
+                if (l->text() == QStringLiteral("1211 aktif kullanıcı"))
+                    return true;
+            }
+            return false;
+        }());
+        QVERIFY(!view.isDesktopLayout());
+    }
+
+    void aiPageWithoutAKeyLeadsToTheSettings()
+    {
+        signIn();
+        KurumAiView view;
+        view.resize(900, 700);
+        view.show();
+        QTRY_COMPARE(view.controller()->messages().size(), 1);
+        auto *stack = view.findChild<QStackedWidget *>(QStringLiteral("aiChatStack"));
+        QVERIFY(stack);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("aiNoKey"));
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("aiSuggestions"))->isHidden());
+        view.findChild<QPushButton *>(QStringLiteral("aiOpenSettings"))->click();
+        QCOMPARE(nav->currentName(), QStringLiteral("/kurum/ai-ayarlar"));
+    }
+
+    // The scenario's institution signs in on the login page, reaches the home
+    // with its dashboard and signs out; its staff member signs in on the tab.
+    void scenarioInstitutionSignsIn()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*service);
+        nav.reset();
+        AppNavigator routes(AppPages::pages());
+        NavigatorHost host(&routes);
+        routes.setPresenter(&host);
+        host.resize(1400, 900);
+        host.show();
+        QVERIFY(routes.replaceAll(QStringLiteral("/kurum/login")));
+        auto *login = qobject_cast<KurumLoginView *>(host.topPage());
+        QVERIFY(login);
+        const auto edit = [login](const QString &name) {
+            auto *field = login->findChild<AuthTextField *>(name);
+            return field ? field->lineEdit() : nullptr;
+        };
+        QTest::keyClicks(edit(QStringLiteral("kurum_login_phone")), QStringLiteral("2163450012"));
+        QTest::keyClicks(edit(QStringLiteral("kurum_login_password")), QStringLiteral("nuvela123"));
+        QTest::keyClick(edit(QStringLiteral("kurum_login_password")), Qt::Key_Return);
+        QVERIFY(waitUntil(
+            [&] { return routes.stackNames() == QStringList{QStringLiteral("/kurum/home")}; }));
+        auto auth = KurumAuthController::bul();
+        QCOMPARE(auth->currentKurum()->kurumAdi, QStringLiteral("Bilgi Koleji Kadıköy Kampüsü"));
+        QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+        QVERIFY(waitUntil([&] { return auth->currentKurum()->veliSayisi == 515; }));
+        QCoro::waitFor(auth->logout());
+        QCOMPARE(routes.stackNames(), QStringList{QStringLiteral("/role-selection")});
+        QVERIFY(!NvLogger::I().userContext());
+
+        QVERIFY(routes.replaceAll(QStringLiteral("/kurum/login")));
+        login = qobject_cast<KurumLoginView *>(host.topPage());
+        login->setCurrentTab(1);
+        auto *chooser = login->findChild<QComboBox *>(QStringLiteral("kurumSecici"));
+        QVERIFY(waitUntil([&] { return chooser->count() == 1; }));
+        chooser->setCurrentIndex(0);
+        auto field = [login](const QString &name) {
+            auto *f = login->findChild<AuthTextField *>(name);
+            return f ? f->lineEdit() : nullptr;
+        };
+        QTest::keyClicks(field(QStringLiteral("personel_tab_ad")), QStringLiteral("Selin Aydın"));
+        QTest::keyClicks(field(QStringLiteral("personel_tab_sifre")), QStringLiteral("nuvela123"));
+        QTest::keyClick(field(QStringLiteral("personel_tab_sifre")), Qt::Key_Return);
+        QVERIFY(waitUntil(
+            [&] { return routes.stackNames() == QStringList{QStringLiteral("/role-selection")}; }));
+        QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
+            QSKIP("NUVELA_SCREENSHOTS not set");
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        for (int width : {500, 900, 1400}) {
+            for (int index : {0, 9, 59, 12}) {
+                auth->changeTabDesktop(index);
+                KurumHomeView home;
+                TestSupport::saveScreenshot(
+                    &home, QStringLiteral("kurum_home_%1").arg(index), width, 900);
+            }
+            {
+                KurumLoginView login;
+                TestSupport::saveScreenshot(&login, QStringLiteral("kurum_login"), width, 900);
+                login.setCurrentTab(1);
+                TestSupport::saveScreenshot(
+                    &login, QStringLiteral("kurum_login_staff"), width, 900);
+            }
+            {
+                KurumRegisterView reg;
+                TestSupport::saveScreenshot(&reg, QStringLiteral("kurum_register"), width, 900);
+            }
+            {
+                KurumForgotPasswordView reset;
+                TestSupport::saveScreenshot(&reset, QStringLiteral("kurum_reset"), width, 900);
+            }
+            {
+                KurumAiSettingsView settings;
+                TestSupport::saveScreenshot(
+                    &settings, QStringLiteral("kurum_ai_settings"), width, 900);
+            }
+        }
+        auth->changeTabDesktop(0);
+        KurumHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        QTest::qWait(100);
+        auto *rail = home.findChild<QWidget *>(QStringLiteral("railToggle"));
+        if (auto *button = qobject_cast<QAbstractButton *>(rail))
+            button->click();
+        TestSupport::saveScreenshot(&home, QStringLiteral("kurum_home_rail"));
+    }
+};
+
+NUVELA_REGISTER_TEST(KurumViewsTest);
+#include "kurum_views_test.moc"
