@@ -1,6 +1,7 @@
 #include "modules/ortak/controllers/kurum_giris_rolleri.h"
 
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 
 // The roles of the institution login tab, one row per role module.
 const QList<KurumGirisRolleri::Rol> &KurumGirisRolleri::all()
@@ -10,6 +11,11 @@ const QList<KurumGirisRolleri::Rol> &KurumGirisRolleri::all()
          DanismanAuthController::kHomeRoute,
          [](const Json &record) {
              return DanismanAuthController::bul()->signInWithRecord(record);
+         }},
+        {{QStringLiteral("student"), QStringLiteral("ogrenci")},
+         OgrenciAuthController::kHomeRoute,
+         [](const Json &record) {
+             return OgrenciAuthController::bul()->signInWithRecord(record);
          }},
     };
     return roles;

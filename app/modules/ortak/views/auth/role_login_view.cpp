@@ -24,14 +24,16 @@
 namespace {
 const QString kTabNames[] = {QStringLiteral("Normal Giriş"), QStringLiteral("Kurum Girişi")};
 
-QString tabSheet()
+QString tabSheet(const QList<QColor> &gradient)
 {
+    const QColor from = gradient.isEmpty() ? QColor(0x005DA9) : gradient.first();
+    const QColor to = gradient.isEmpty() ? QColor(0x00AEEF) : gradient.last();
     return QStringLiteral(
                "QPushButton { border: none; border-radius: 10px; padding: 10px; color: %1;"
                " background: transparent; }"
                " QPushButton:checked { color: white; font-weight: 700; background: qlineargradient("
-               "x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, stop:1 #00AEEF); }")
-        .arg(AppTheme::css(AppTheme::textGray()));
+               "x1:0, y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }")
+        .arg(AppTheme::css(AppTheme::textGray()), from.name(), to.name());
 }
 } // namespace
 
@@ -77,7 +79,7 @@ QWidget *RoleLoginView::buildContent()
         tab->setCheckable(true);
         tab->setCursor(Qt::PointingHandCursor);
         tab->setFont(AppTypography::font(14, 600));
-        tab->setStyleSheet(tabSheet());
+        tab->setStyleSheet(tabSheet(m_config.tabGradient));
         group->addButton(tab, i);
         trackRow->addWidget(tab, 1);
         m_tabButtons.append(tab);

@@ -606,7 +606,9 @@ QWidget *DanismanDetayBolum::hizmetTurleri(const DanismanModel &d, QWidget *pare
     return card;
 }
 
-QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
+QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d,
+                                      QWidget *parent,
+                                      std::function<void()> onMessage)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("eylemler"));
@@ -622,7 +624,11 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
     message->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; border: none; border-radius: 16px; background: "
         "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, stop:1 #00AEEF); }"));
-    QObject::connect(message, &QPushButton::clicked, message, [] {
+    QObject::connect(message, &QPushButton::clicked, message, [onMessage] {
+        if (onMessage) {
+            onMessage();
+            return;
+        }
         UserNotifier::Snackbar s;
         s.kind = UserNotifier::Kind::info;
         s.title = QStringLiteral("Bilgi");
