@@ -5,6 +5,7 @@
 #include "modules/bep/presentation/bep_sayfalari.h"
 #include "modules/danisman/danisman_routes.h"
 #include "modules/kurum/kurum_routes.h"
+#include "modules/ogrenci/ogrenci_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
@@ -243,6 +244,7 @@ QList<RouteEntry> makePages()
     };
     pages.append(DanismanRoutes::entries());
     pages.append(KurumRoutes::entries());
+    pages.append(OgrenciRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());

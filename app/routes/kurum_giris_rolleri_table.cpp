@@ -1,6 +1,7 @@
 #include "app_pages.h"
 
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 
 // The roles of the institution login tab, one row per role module.
 const QList<KurumGirisRolleri::Rol> &AppPages::kurumGirisRolleri()
@@ -11,6 +12,11 @@ const QList<KurumGirisRolleri::Rol> &AppPages::kurumGirisRolleri()
          DanismanAuthController::kHomeRoute,
          [](const Json &record) {
              return DanismanAuthController::bul()->signInWithRecord(record);
+         }},
+        {{QStringLiteral("student"), QStringLiteral("ogrenci")},
+         OgrenciAuthController::kHomeRoute,
+         [](const Json &record) {
+             return OgrenciAuthController::bul()->signInWithRecord(record);
          }},
     };
     return roles;

@@ -51,19 +51,27 @@ Task OgrenciApiService::ogrenciResetPasswordSendCode(const QString &telefon)
     return post(kHesap, "reset_password_send_code", {{"telefon", telefon}});
 }
 
-Task OgrenciApiService::ogrenciResetPassword(const QString &telefon, const QString &code,
+Task OgrenciApiService::ogrenciResetPassword(const QString &telefon,
+                                             const QString &code,
                                              const QString &yeniSifre)
 {
-    return post(kHesap, "reset_password",
+    return post(kHesap,
+                "reset_password",
                 {{"telefon", telefon}, {"code", code}, {"yeni_sifre", yeniSifre}});
 }
 
-Task OgrenciApiService::ogrenciFotoYukle(qint64 ogrenciId, const QString &filePath,
-                                         const QString &fileName)
+Task OgrenciApiService::ogrenciFotoYukle(qint64 ogrenciId,
+                                         const QString &filePath,
+                                         const QString &fileName,
+                                         ApiUploadProgress progress)
 {
     return upload(url(kBelge),
                   {{"ogrenci_id", QString::number(ogrenciId)}, {"upload_type", "profil_foto"}},
-                  filePath, fileName);
+                  filePath,
+                  fileName,
+                  QStringLiteral("file"),
+                  std::chrono::seconds(120),
+                  std::move(progress));
 }
 
 Task OgrenciApiService::ogrenciDenemeGecmisi(qint64 ogrenciId)

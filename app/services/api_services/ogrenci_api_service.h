@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api_base.h"
 #include "api_response.h"
 
 #include <QCoroTask>
@@ -19,10 +20,12 @@ public:
     static Task ogrenciSendPhoneCode(const QString &telefon);
     static Task ogrenciVerifyPhoneCode(const QString &telefon, const QString &code);
     static Task ogrenciResetPasswordSendCode(const QString &telefon);
-    static Task ogrenciResetPassword(const QString &telefon, const QString &code,
-                                     const QString &yeniSifre);
-    static Task ogrenciFotoYukle(qint64 ogrenciId, const QString &filePath,
-                                 const QString &fileName = {});
+    static Task
+    ogrenciResetPassword(const QString &telefon, const QString &code, const QString &yeniSifre);
+    static Task ogrenciFotoYukle(qint64 ogrenciId,
+                                 const QString &filePath,
+                                 const QString &fileName = {},
+                                 ApiUploadProgress progress = {});
     static Task ogrenciDenemeGecmisi(qint64 ogrenciId);
     static Task ogrenciDenemeGecmisiByName(const QString &adSoyad, qint64 kurumId);
 };

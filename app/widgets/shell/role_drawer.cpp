@@ -3,6 +3,7 @@
 #include "avatar_circle.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/fade_rise.h"
 #include "widgets/plain_scroll_area.h"
 
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr QRgb kBlue = 0xFF005DA9;
@@ -20,7 +23,10 @@ constexpr QRgb kDeep = 0xFF0077C8;
 class DrawerHeader : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    DrawerHeader(QList<QColor> colors, QWidget *parent)
+        : QWidget(parent)
+        , m_colors(std::move(colors))
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -28,9 +34,15 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-        gradient.setColorAt(0, QColor::fromRgba(kBlue));
-        gradient.setColorAt(0.6, QColor::fromRgba(kSky));
-        gradient.setColorAt(1, QColor::fromRgba(kDeep));
+        if (m_colors.isEmpty()) {
+            gradient.setColorAt(0, QColor::fromRgba(kBlue));
+            gradient.setColorAt(0.6, QColor::fromRgba(kSky));
+            gradient.setColorAt(1, QColor::fromRgba(kDeep));
+        } else {
+            for (int i = 0; i < m_colors.size(); ++i)
+                gradient.setColorAt(m_colors.size() > 1 ? double(i) / (m_colors.size() - 1) : 0,
+                                    m_colors.at(i));
+        }
         QPainterPath path;
         const QRectF r = rect();
         path.moveTo(r.topLeft());
@@ -45,6 +57,9 @@ protected:
         painter.drawEllipse(QPointF(r.right() - 30, 30), 60, 60);
         painter.drawEllipse(QPointF(r.right() - 90, r.bottom() - 10), 30, 30);
     }
+
+private:
+    QList<QColor> m_colors;
 };
 
 class ExpandableGroup : public QWidget
@@ -89,7 +104,8 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(header());
+    QWidget *band = header();
+    column->addWidget(m_config.entrance ? new FadeRise(band, {0, 300, -30}, this) : band);
 
     auto *scroll = plainScrollArea(this);
     auto *list = new QWidget;
@@ -98,17 +114,20 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     auto *rows = new QVBoxLayout(list);
     rows->setContentsMargins(12, 12, 12, 12);
     rows->setSpacing(2);
+    int position = 0;
     for (const Section &part : std::as_const(m_config.sections)) {
         if (!part.title.isEmpty()) {
-            rows->addWidget(section(part.title));
+            rows->addWidget(entering(section(part.title), position++));
             m_sections.append(part.title);
         }
         for (const Item &item : part.items) {
             if (item.subItems.isEmpty())
-                rows->addWidget(new DrawerRow(
-                    item.icon, item.label, item.from, item.to, item.onTap, false, list));
+                rows->addWidget(entering(
+                    new DrawerRow(
+                        item.icon, item.label, item.from, item.to, item.onTap, false, list),
+                    position++));
             else
-                rows->addWidget(new ExpandableGroup(item, list));
+                rows->addWidget(entering(new ExpandableGroup(item, list), position++));
         }
     }
     const bool dark = AppTheme::isDark();
@@ -117,7 +136,7 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     auto *logout = new DrawerRow(
         Fa::arrowRight, QStringLiteral("Çıkış Yap"), red, red, m_config.onLogout, false, list);
     logout->setObjectName(QStringLiteral("drawerLogout"));
-    rows->addWidget(logout);
+    rows->addWidget(entering(logout, position));
     rows->addStretch(1);
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -134,8 +153,9 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
     tile->setAlignment(Qt::AlignCenter);
     tile->setFont(AppTypography::font(11, 800));
     tile->setStyleSheet(QStringLiteral("color: white; border-radius: 8px; background: "
-                                       "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, "
-                                       "stop:1 #00AEEF);"));
+                                       "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, "
+                                       "stop:1 %2);")
+                            .arg(from().name(), to().name()));
     footerRow->addWidget(tile);
     auto *caption = new QLabel(m_config.footer, footer);
     caption->setFont(AppTypography::font(12, 600));
@@ -147,7 +167,7 @@ RoleDrawer::RoleDrawer(Config config, QWidget *parent)
 
 QWidget *RoleDrawer::header()
 {
-    auto *band = new DrawerHeader(this);
+    auto *band = new DrawerHeader(m_config.gradient, this);
     band->setObjectName(QStringLiteral("drawerHeader"));
     auto *column = new QVBoxLayout(band);
     column->setContentsMargins(24, 32, 24, 24);
@@ -155,7 +175,7 @@ QWidget *RoleDrawer::header()
     AvatarCircle::Style style;
     style.diameter = 64;
     style.fill = QColor(255, 255, 255, 50);
-    style.glyph = Fa::user;
+    style.glyph = m_config.roleGlyph;
     style.ring = QColor(255, 255, 255, 90);
     style.ringWidth = 3;
     column->addWidget(new AvatarCircle(m_config.photoUrl, style, band));
@@ -165,7 +185,7 @@ QWidget *RoleDrawer::header()
     name->setStyleSheet(QStringLiteral("color: white;"));
     name->setWordWrap(true);
     column->addWidget(name);
-    auto *chip = new QLabel(QStringLiteral("👤  ") + m_config.roleLabel, band);
+    auto *chip = new QLabel(m_config.roleMark + QStringLiteral("  ") + m_config.roleLabel, band);
     chip->setFont(AppTypography::font(11, 600));
     chip->setStyleSheet(QStringLiteral("color: white; background: rgba(255,255,255,0.2); "
                                        "border-radius: 10px; padding: 4px 10px;"));
@@ -190,7 +210,8 @@ QWidget *RoleDrawer::section(const QString &title)
     auto *bar = new QWidget(box);
     bar->setFixedSize(3, 14);
     bar->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                      "stop:0 #005DA9, stop:1 #00AEEF); border-radius: 1px;"));
+                                      "stop:0 %1, stop:1 %2); border-radius: 1px;")
+                           .arg(from().name(), to().name()));
     row->addWidget(bar);
     auto *label = new QLabel(title, box);
     label->setObjectName(QStringLiteral("drawerSection"));
@@ -200,6 +221,27 @@ QWidget *RoleDrawer::section(const QString &title)
     row->addWidget(label, 1);
     column->addLayout(row);
     return box;
+}
+
+QWidget *RoleDrawer::entering(QWidget *row, int position)
+{
+    if (!m_config.entrance)
+        return row;
+    // Position i comes in over [0.2 + 0.035 i, +0.2] of the 600 ms (at most 0.85 to 1).
+    const double start = std::min(0.2 + 0.035 * position, 0.85);
+    const double end = std::max(std::min(start + 0.2, 1.0), start + 0.01);
+    return new FadeRise(
+        row, {int(start * 600), int((end - start) * 600), 0, false, -84}, row->parentWidget());
+}
+
+QColor RoleDrawer::from() const
+{
+    return m_config.gradient.isEmpty() ? QColor::fromRgba(kBlue) : m_config.gradient.value(0);
+}
+
+QColor RoleDrawer::to() const
+{
+    return m_config.gradient.size() < 2 ? QColor::fromRgba(kSky) : m_config.gradient.value(1);
 }
 
 QStringList RoleDrawer::sectionTitles() const

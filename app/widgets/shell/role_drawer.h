@@ -47,6 +47,14 @@ public:
         QList<Section> sections;
         std::function<void()> onLogout;
         QString footer;
+        // The header band, dark to light (a third colour ends it); empty:
+        // the brand blues. The first two also tint section bars and the footer.
+        QList<QColor> gradient;
+        IconGlyph roleGlyph = Fa::user;
+        QString roleMark = QStringLiteral("👤"); // before the role label in its chip
+        // The header slides down and fades in while the rows follow one
+        // after another from the left, over 600 ms.
+        bool entrance = false;
     };
 
     explicit RoleDrawer(Config config, QWidget *parent = nullptr);
@@ -63,6 +71,10 @@ protected:
 private:
     QWidget *header();
     QWidget *section(const QString &title);
+    // Wraps the row at `position` of the list in its entrance.
+    QWidget *entering(QWidget *row, int position);
+    QColor from() const;
+    QColor to() const;
 
     Config m_config;
     QStringList m_sections;

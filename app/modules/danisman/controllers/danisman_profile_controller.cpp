@@ -9,6 +9,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/geolocation.h"
 #include "services/api_services/danisman_api_service.h"
+#include "services/upload_check.h"
 #include "services/web_client.h"
 
 #include <QDebug>
@@ -68,11 +69,11 @@ QString firstPresent(const Json &address, std::initializer_list<const char *> ke
 // controller's weak reference twice and freed its control block early.
 ApiUploadProgress progressOf(const std::shared_ptr<DanismanProfileController> &controller)
 {
-    return [guard = std::weak_ptr<DanismanProfileController>(controller)](qint64 sent,
-                                                                          qint64 total) {
-        if (const auto c = guard.lock(); c && total > 0)
-            c->uploadProgress = double(sent) / double(total);
-    };
+    return
+        [guard = std::weak_ptr<DanismanProfileController>(controller)](qint64 sent, qint64 total) {
+            if (const auto c = guard.lock(); c && total > 0)
+                c->uploadProgress = double(sent) / double(total);
+        };
 }
 
 Json saveBody(const DanismanProfileController &c, qint64 id)
@@ -404,25 +405,7 @@ QCoro::Task<> DanismanProfileController::fetchUzmanliklar()
 
 QString DanismanProfileController::uploadRefusal(const QString &path, bool imageOnly)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
-        return QStringLiteral("Seçilen dosya okunamadı");
-    if (info.size() > kMaxUploadBytes)
-        return imageOnly ? QStringLiteral("Dosya çok büyük (max 10MB)")
-                         : QStringLiteral("Dosya çok büyük. PDF veya resim formatında "
-                                          "yükleyebilirsiniz (max 10MB)");
-    const QString suffix = info.suffix().toLower();
-    if (suffix == u"pdf" && !imageOnly) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF"))
-            return QStringLiteral("Seçilen dosya geçerli bir PDF değil");
-        return {};
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || reader.size().isEmpty())
-        return QStringLiteral("Seçilen dosya okunamadı: geçerli bir resim seçin");
-    return {};
+    return UploadCheck::refusal(path, imageOnly);
 }
 
 QCoro::Task<> DanismanProfileController::addUzmanlik(QString ad)

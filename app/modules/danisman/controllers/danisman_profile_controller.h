@@ -4,6 +4,7 @@
 #include "core/rx.h"
 #include "modules/danisman/models/danisman_model.h"
 #include "modules/danisman/models/danisman_uzmanlik_model.h"
+#include "services/upload_check.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -28,7 +29,7 @@ class DanismanProfileController : public Controller
     Q_OBJECT
 public:
     // Uploads larger than this are refused before any byte is sent.
-    static constexpr qint64 kMaxUploadBytes = 10LL * 1024 * 1024;
+    static constexpr qint64 kMaxUploadBytes = UploadCheck::kMaxBytes;
 
     DanismanProfileController();
     ~DanismanProfileController() override;

@@ -9,7 +9,8 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
-#include "modules/ortak/views/bildirim_panel.h"
+#include "modules/ortak/views/bildirim_home_parts.h"
+#include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
@@ -62,26 +63,10 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
         return sidebar(expanded);
     };
     config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) -> QWidget * {
-        const auto bildirim = BildirimController::bul();
         DanismanAuthController *auth = m_auth.get();
         RoleTopBar::Config top;
         top.shell = std::move(shell);
-        top.icons = {{QStringLiteral("topBarBell"),
-                      Fa::bell,
-                      QStringLiteral("Bildirimler"),
-                      [bildirim] { return bildirim->okunmamis(); },
-                      {bildirim->okunmamis.notifier()},
-                      [auth] {
-                          auth->toggleNotificationsPanel();
-                      }},
-                     {QStringLiteral("topBarMessages"),
-                      Fa::envelope,
-                      QStringLiteral("Mesajlar"),
-                      [bildirim] { return bildirim->mesajOkunmamis(); },
-                      {bildirim->mesajOkunmamis.notifier()},
-                      [auth] {
-                          auth->changeTabDesktop(7);
-                      }}};
+        top.icons = BildirimHomeParts::topBarIcons(auth, 7);
         top.profile = [auth] {
             const auto &user = auth->currentUser();
             return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
@@ -102,22 +87,8 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
         };
         return new RoleTopBar(top);
     };
-    config.overlay = [this](QWidget *host) -> QWidget * {
-        DanismanAuthController *auth = m_auth.get();
-        BildirimPanel::Config panel;
-        panel.acik = &auth->isNotificationsPanelOpen;
-        panel.onKapat = [auth] {
-            auth->closeNotificationsPanel();
-        };
-        panel.vurguRenk = QColor::fromRgba(0xFF667EEA);
-        panel.onBildirimTap = [auth](const Bildirim &b) {
-            auth->closeNotificationsPanel();
-            if (b.kategori == QStringLiteral("mesaj"))
-                auth->changeTabDesktop(7);
-            else if (b.kategori == QStringLiteral("randevu"))
-                auth->changeTabDesktop(6);
-        };
-        return new BildirimPanel(panel, host);
+    config.overlay = [this](QWidget *host) {
+        return BildirimHomeParts::panel(m_auth.get(), host, 7, 6);
     };
     config.onWideLayout = [this] {
         if (const auto &user = m_auth->currentUser())
@@ -317,16 +288,6 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
                 auth->akademiAc(tip, autoOpen);
         };
     };
-    const auto member = [close, user, kurumId](const QString &name) {
-        return [close, user, kurumId, name] {
-            close();
-            push(name,
-                 QVariantMap{{QStringLiteral("kurumId"), kurumId},
-                             {QStringLiteral("role"), QStringLiteral("danisman")},
-                             {QStringLiteral("kullaniciId"), user ? user->id : 0},
-                             {QStringLiteral("kullaniciAd"), user ? user->adSoyad : QString()}});
-        };
-    };
     const auto c = [](QRgb rgb) {
         return QColor::fromRgba(rgb);
     };
@@ -435,57 +396,12 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            route(QStringLiteral("/danisman/dudi")),
            {}}}},
     };
-    if (kurumId > 0) {
-        sections.append({QStringLiteral("KURUMUM"),
-                         {{Fa::school,
-                           QStringLiteral("Kurum Modülü (Hub)"),
-                           c(0xFF1A5276),
-                           c(0xFF2E86C1),
-                           member(QStringLiteral("/kurum-modulu/hub")),
-                           {}},
-                          {Fa::phone,
-                           QStringLiteral("Kurum İletişim"),
-                           c(0xFF1565C0),
-                           c(0xFF42A5F5),
-                           member(QStringLiteral("/kurum-modulu/iletisim")),
-                           {}},
-                          {Fa::circleExclamation,
-                           QStringLiteral("Şikayet & Öneri"),
-                           c(0xFFE53935),
-                           c(0xFFEF5350),
-                           member(QStringLiteral("/kurum-modulu/sikayet")),
-                           {}},
-                          {Fa::heart,
-                           QStringLiteral("Yemekhane"),
-                           c(0xFFE65100),
-                           c(0xFFFF8F00),
-                           member(QStringLiteral("/kurum-modulu/yemekhane")),
-                           {}},
-                          {Fa::paperPlane,
-                           QStringLiteral("Belge Gönder"),
-                           c(0xFF6A1B9A),
-                           c(0xFFAB47BC),
-                           member(QStringLiteral("/kurum-modulu/belge")),
-                           {}},
-                          {Fa::bullhorn,
-                           QStringLiteral("Duyurular"),
-                           c(0xFF00838F),
-                           c(0xFF26C6DA),
-                           member(QStringLiteral("/kurum-modulu/duyurular")),
-                           {}},
-                          {Fa::calendarCheck,
-                           QStringLiteral("Etkinlikler"),
-                           c(0xFF2E7D32),
-                           c(0xFF66BB6A),
-                           member(QStringLiteral("/kurum-modulu/etkinlikler")),
-                           {}},
-                          {Fa::usersGear,
-                           QStringLiteral("Toplantılar"),
-                           c(0xFF512DA8),
-                           c(0xFF7C4DFF),
-                           member(QStringLiteral("/kurum-modulu/toplantilar")),
-                           {}}}});
-    }
+    if (kurumId > 0)
+        sections.append(KurumModuluMenu::drawerSection(kurumId,
+                                                       QStringLiteral("danisman"),
+                                                       user ? user->id : 0,
+                                                       user ? user->adSoyad : QString(),
+                                                       close));
     sections.append({QStringLiteral("DİĞER"),
                      {{Fa::gear,
                        QStringLiteral("Ayarlar"),

@@ -131,7 +131,12 @@ QCoro::Task<> RoleAuthController::login()
     }
     auto self = shared_from_this();
     isLoading = true;
-    m_log.info(m_config.logs.loginAttempt);
+    if (m_config.logPhoneTail)
+        m_log.info(m_config.logs.loginAttempt,
+                   Json{{"telefon_son4",
+                         telefon.size() >= 4 ? telefon.right(4).toStdString() : std::string("?")}});
+    else
+        m_log.info(m_config.logs.loginAttempt);
     const ApiResponse response = co_await m_config.api.login(telefon, sifre);
     isLoading = false;
     if (!acceptLogin(response)) {
@@ -222,6 +227,11 @@ void RoleAuthController::nextRegisterStep()
             showError(kHata, *problem);
             return;
         }
+        if (m_config.registrationCodeStep) {
+            if (!isSendingCode())
+                Guarded::start(sendCodeAndGoStep2());
+            return;
+        }
         if (!isPhoneVerified()) {
             showError(
                 kHata,
@@ -240,7 +250,7 @@ void RoleAuthController::prevRegisterStep()
         registerStep = registerStep() - 1;
 }
 
-QCoro::Task<> RoleAuthController::sendPhoneCode()
+QCoro::Task<bool> RoleAuthController::requestPhoneCode()
 {
     if (isSendingCode())
         co_return;
@@ -254,20 +264,41 @@ QCoro::Task<> RoleAuthController::sendPhoneCode()
     const QString telefon = kayitTelefonController().trimmed();
     if (telefon.size() < 10) {
         showError(kHata, kBadPhone);
-        co_return;
+        co_return false;
     }
+    if (isSendingCode())
+        co_return false;
     auto self = shared_from_this();
     isSendingCode = true;
     const ApiResponse response = co_await m_config.api.sendPhoneCode(telefon);
     isSendingCode = false;
     if (!response.success) {
         showError(kHata, response.message);
-        co_return;
+        co_return false;
     }
     m_codeSentTo = telefon;
     m_countdown.start(kCodeResendSeconds);
     showSuccess(kCodeSent, kCodeSentText);
-    Q_EMIT smsDialogRequested();
+    co_return true;
+}
+
+QCoro::Task<> RoleAuthController::sendPhoneCode()
+{
+    auto self = shared_from_this();
+    const bool sent = co_await requestPhoneCode();
+    if (sent && !m_config.registrationCodeStep)
+        Q_EMIT smsDialogRequested();
+}
+
+QCoro::Task<> RoleAuthController::sendCodeAndGoStep2()
+{
+    auto self = shared_from_this();
+    const bool sent = co_await requestPhoneCode();
+    if (!sent || registerStep() != 1)
+        co_return;
+    m_verifiedPhone = kayitTelefonController().trimmed();
+    smsCodeController = QString();
+    registerStep = 2;
 }
 
 QCoro::Task<> RoleAuthController::verifyPhoneCode()
@@ -355,6 +386,31 @@ RoleAuthController::submitRegistration(Json body, QString signInName, QString pa
     showSuccess(QStringLiteral("Kayıt Başarılı! 🎉"), QStringLiteral("Hoş geldiniz"));
 }
 
+QCoro::Task<>
+RoleAuthController::verifyAndSubmitRegistration(Json body, QString signInName, QString password)
+{
+    if (isLoading())
+        co_return;
+    const QString code = smsCodeController().trimmed();
+    if (code.size() != 6) {
+        showError(kHata, kBadCode);
+        co_return;
+    }
+    auto self = shared_from_this();
+    // The code was sent to the number of step 1.
+    const QString telefon
+        = m_verifiedPhone.isEmpty() ? kayitTelefonController().trimmed() : m_verifiedPhone;
+    isLoading = true;
+    const ApiResponse verified = co_await m_config.api.verifyPhoneCode(telefon, code);
+    isLoading = false;
+    if (!verified.success) {
+        showError(kHata, verified.message);
+        co_return;
+    }
+    isPhoneVerified = true;
+    co_await submitRegistration(std::move(body), std::move(signInName), std::move(password));
+}
+
 void RoleAuthController::openForgotPassword()
 {
     resetTelefonController = QString();
@@ -399,6 +455,11 @@ void RoleAuthController::verifyResetCode()
 
 QCoro::Task<> RoleAuthController::resetPassword()
 {
+    // With two steps the code is typed beside the new password.
+    if (m_config.resetSteps == 2 && resetCodeController().trimmed().size() != 6) {
+        showError(kHata, kBadCode);
+        co_return;
+    }
     if (isResetLoading())
         co_return;
     const QString sifre = resetSifreController().trimmed();

@@ -71,6 +71,13 @@ public:
         // Whether a code may be asked for again while its countdown runs;
         // without, the code dialog opens again instead.
         bool resendDuringCountdown = true;
+        // The login attempt logs the phone's last four characters ("telefon_son4").
+        bool logPhoneTail = false;
+        // Registration asks the SMS code on its step 2 (step 1 sends it) instead
+        // of verifying the phone in a dialog on step 1.
+        bool registrationCodeStep = false;
+        // 3: phone, code, new password; 2: phone, then code with the new password.
+        int resetSteps = 3;
     };
     // Who is signed in, as the user context and logout need it.
     struct SignedIn
@@ -169,10 +176,15 @@ protected:
 
     // Sends the registration and signs in with the kept name and password.
     QCoro::Task<> submitRegistration(Json body, QString signInName, QString password);
+    // The code step's end: verifies the typed code, then submits.
+    QCoro::Task<> verifyAndSubmitRegistration(Json body, QString signInName, QString password);
 
     const TaggedLogger &log() const { return m_log; }
 
 private:
+    // The registration code request; true when the service sent one.
+    QCoro::Task<bool> requestPhoneCode();
+    QCoro::Task<> sendCodeAndGoStep2();
     QCoro::Task<> saveCredentials();
     QCoro::Task<> loadSavedCredentials();
     // Takes a successful reply: the record goes in and the user context is set.

@@ -50,28 +50,61 @@ std::shared_ptr<AyarlarController> AyarlarView::ayarlar()
         [] { return makeController<AyarlarController>(); });
 }
 
+namespace {
+// The signed-in counsellor's settings.
+AyarlarView::Rol danismanRolu()
+{
+    AyarlarView::Rol rol;
+    rol.profilAc = [] {
+        if (AppNavigator *navigator = AppNavigator::active())
+            navigator->push(QStringLiteral("/danisman/profil-duzenle"));
+    };
+    rol.iletisim = [] {
+        const auto auth = Di::instance().find<DanismanAuthController>();
+        const std::optional<DanismanModel> user = auth ? auth->currentUser() : std::nullopt;
+        return user ? std::pair{user->telefon, user->email} : std::pair<QString, QString>{};
+    };
+    rol.cikis = [] {
+        if (auto auth = Di::instance().find<DanismanAuthController>())
+            auth->logout();
+    };
+    return rol;
+}
+
+QString orDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+} // namespace
+
 AyarlarView::AyarlarView(bool standalone, QWidget *parent)
+    : AyarlarView(standalone, danismanRolu(), parent)
+{}
+
+AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
     , m_ayarlar(ayarlar())
 {
     setObjectName(QStringLiteral("ayarlarView"));
     m_page = new DanismanPage(standalone,
-                              {QStringLiteral("Danışman"), QStringLiteral("Hesap")},
+                              {m_rol.kokBaslik, QStringLiteral("Hesap")},
                               {Fa::gear,
                                QStringLiteral("Ayarlar"),
                                QStringLiteral("Hesap ve uygulama tercihlerinizi yönetin"),
                                QColor(0x78909C),
                                QColor(0x90A4AE)},
-                              this);
+                              this,
+                              m_rol.rol);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_page);
     QVBoxLayout *blocks = m_page->blocks();
 
-    const auto auth = Di::instance().find<DanismanAuthController>();
-    const std::optional<DanismanModel> user = auth ? auth->currentUser() : std::nullopt;
-    const QString phone = user ? user->telefon : QStringLiteral("-");
-    const QString email = user ? user->email : QStringLiteral("-");
+    const auto [phoneText, emailText]
+        = m_rol.iletisim ? m_rol.iletisim() : std::pair<QString, QString>{};
+    const QString phone = orDash(phoneText);
+    const QString email = orDash(emailText);
     AyarlarController *a = m_ayarlar.get();
 
     const auto go = [](const QString &route) {
@@ -84,12 +117,8 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
                               Fa::user,
                               {row(Fa::userGear,
                                    QStringLiteral("Profil Bilgileri"),
-                                   QStringLiteral("Ad, soyad, uzmanlık, bio"),
-                                   [] {
-                                       if (AppNavigator *navigator = AppNavigator::active())
-                                           navigator->push(
-                                               QStringLiteral("/danisman/profil-duzenle"));
-                                   }),
+                                   m_rol.profilAltBaslik,
+                                   m_rol.profilAc),
                                row(Fa::lock,
                                    QStringLiteral("Şifre Değiştir"),
                                    QStringLiteral("Hesap şifrenizi güncelleyin"),
@@ -114,7 +143,24 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
                                       QStringLiteral("Randevu hatırlatmaları"),
                                       a->smsBildirim,
                                       [a](bool on) { a->setSmsBildirim(on); })}));
+    if (m_rol.calismaHatirlatma) {
+        QWidget *reminder = toggle(Fa::clock,
+                                   QStringLiteral("Çalışma Hatırlatmaları"),
+                                   QStringLiteral("Günlük çalışma bildirimi"),
+                                   a->calismaHatirlatma,
+                                   [a](bool on) { a->setCalismaHatirlatma(on); });
+        QWidget *sms = m_switches.value(QStringLiteral("SMS Bildirimleri"))->parentWidget();
+        reminder->setParent(sms->parentWidget());
+        sms->parentWidget()->layout()->addWidget(reminder);
+    }
     blocks->addSpacing(20);
+    if (!m_rol.ekSatirlar.isEmpty()) {
+        QList<QWidget *> rows;
+        for (const Rol::Satir &satir : std::as_const(m_rol.ekSatirlar))
+            rows.append(row(satir.icon, satir.title, satir.subtitle, satir.action));
+        blocks->addWidget(section(m_rol.ekBolum, Fa::graduationCap, rows));
+        blocks->addSpacing(20);
+    }
 
     // The theme row follows the theme controller.
     auto *theme = row(Fa::sun, QStringLiteral("Tema"), QString(), {});
@@ -154,7 +200,7 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
                                       [a](bool on) { a->setCevrimiciDurum(on); }),
                                toggle(Fa::locationDot,
                                       QStringLiteral("Konum Paylaşımı"),
-                                      QStringLiteral("Haritada göster"),
+                                      m_rol.konumAltBaslik,
                                       a->konumPaylasimi,
                                       [a](bool on) { a->setKonumPaylasimi(on); }),
                                row(Fa::shield,
@@ -176,7 +222,50 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
                                    QStringLiteral("Destek"),
                                    QStringLiteral("Yardım ve iletişim"),
                                    go(QStringLiteral("/contact")))}));
+    if (m_rol.degerlendirPaylas) {
+        QWidget *other = m_subtitles.value(QStringLiteral("Destek"))->parentWidget();
+        QWidget *card = other->parentWidget();
+        for (QWidget *extra : {row(Fa::starRegular,
+                                   QStringLiteral("Uygulamayı Değerlendir"),
+                                   QStringLiteral("Mağazada puan verin"),
+                                   [a] { a->rateApp(); }),
+                               row(Fa::shareNodes,
+                                   QStringLiteral("Paylaş"),
+                                   QStringLiteral("Arkadaşlarınıza önerin"),
+                                   [a] { a->shareApp(); })}) {
+            extra->setParent(card);
+            card->layout()->addWidget(extra);
+        }
+    }
     blocks->addSpacing(24);
+    if (m_rol.hesap) {
+        if (const auto account = m_rol.hesap()) {
+            QFrame *box = DanismanPage::card(m_page->content(), QStringLiteral("hesapKutusu"));
+            auto *line = new QHBoxLayout(box);
+            line->setContentsMargins(16, 14, 16, 14);
+            line->setSpacing(12);
+            line->addWidget(DanismanPage::glyph(Fa::user, 18, AppTheme::colors().textMuted, box));
+            auto *texts = new QVBoxLayout;
+            texts->setSpacing(2);
+            QLabel *name = DanismanPage::text(QStringLiteral("Hesap: ") + account->first,
+                                              14,
+                                              700,
+                                              AppTheme::colors().textPrimary,
+                                              box);
+            name->setObjectName(QStringLiteral("hesapAdi"));
+            texts->addWidget(name);
+            QLabel *since = DanismanPage::text(QStringLiteral("Kayıt: ") + orDash(account->second),
+                                               12,
+                                               400,
+                                               AppTheme::colors().textMuted,
+                                               box);
+            since->setObjectName(QStringLiteral("hesapKayit"));
+            texts->addWidget(since);
+            line->addLayout(texts, 1);
+            blocks->addWidget(box);
+            blocks->addSpacing(16);
+        }
+    }
 
     const QColor red = QColor::fromRgba(AppTheme::isDark() ? 0xFFEF5350 : 0xFFE53935);
     auto *logout = new QPushButton(QStringLiteral("Çıkış Yap"), m_page->content());
@@ -190,6 +279,18 @@ AyarlarView::AyarlarView(bool standalone, QWidget *parent)
             .arg(red.name()));
     connect(logout, &QPushButton::clicked, this, &AyarlarView::askLogout);
     blocks->addWidget(logout);
+    if (m_rol.hesabiSil) {
+        auto *remove = new QPushButton(QStringLiteral("Hesabımı Sil"), m_page->content());
+        remove->setObjectName(QStringLiteral("hesabimiSil"));
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setFlat(true);
+        remove->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; background: "
+                                             "transparent; text-decoration: underline; "
+                                             "padding: 12px; }")
+                                  .arg(AppTheme::css(AppTheme::colors().textMuted)));
+        connect(remove, &QPushButton::clicked, this, [action = m_rol.hesabiSil] { action(); });
+        blocks->addWidget(remove, 0, Qt::AlignHCenter);
+    }
     blocks->addStretch(1);
 }
 
@@ -324,9 +425,9 @@ void AyarlarView::askLogout()
                                      QColor::fromRgba(0xFFE53935));
     dialog->setObjectName(QStringLiteral("logoutDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [] {
-        if (auto auth = Di::instance().find<DanismanAuthController>())
-            auth->logout();
+    connect(dialog, &QDialog::accepted, this, [cikis = m_rol.cikis] {
+        if (cikis)
+            cikis();
     });
     dialog->open();
 }

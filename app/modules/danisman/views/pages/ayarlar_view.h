@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rx.h"
+#include "core/user_role.h"
 #include "widgets/icons/icons.h"
 
 #include <QHash>
@@ -8,20 +9,51 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AyarlarController;
 class DanismanPage;
 class QCheckBox;
 class QLabel;
 
-// The counsellor's settings: account rows, the stored switches of the
-// shared settings controller, the theme switch, the information pages and
-// the sign-out with its confirmation.
+// A role's settings (the counsellor's unless told otherwise): account rows,
+// the stored switches of the shared settings controller, the theme switch,
+// the information pages and the sign-out with its confirmation.
 class AyarlarView : public QWidget
 {
     Q_OBJECT
 public:
+    // What a role shows beyond the shared rows, and where its actions lead.
+    struct Rol
+    {
+        UserRole rol = UserRole::danisman;
+        QString kokBaslik = QStringLiteral("Danışman");
+        QString profilAltBaslik = QStringLiteral("Ad, soyad, uzmanlık, bio");
+        std::function<void()> profilAc;
+        // The signed-in user's phone and e-mail ("" when unknown).
+        std::function<std::pair<QString, QString>()> iletisim;
+        bool calismaHatirlatma = false;
+        QString konumAltBaslik = QStringLiteral("Haritada göster");
+        struct Satir
+        {
+            IconGlyph icon;
+            QString title;
+            QString subtitle;
+            std::function<void()> action;
+        };
+        // A section of the role's own after the notification switches.
+        QString ekBolum;
+        QList<Satir> ekSatirlar;
+        bool degerlendirPaylas = false;
+        // "Hesap: <name>" and "Kayıt: <date>"; none: no account box.
+        std::function<std::optional<std::pair<QString, QString>>()> hesap;
+        std::function<void()> cikis;
+        // "Hesabımı Sil"; empty: no such button.
+        std::function<void()> hesabiSil;
+    };
+
     explicit AyarlarView(bool standalone, QWidget *parent = nullptr);
+    AyarlarView(bool standalone, Rol rol, QWidget *parent = nullptr);
 
     // The registered settings controller, or a new one registered first.
     static std::shared_ptr<AyarlarController> ayarlar();
@@ -45,6 +77,7 @@ private:
                     std::function<void(bool)> set);
     void updateTheme();
 
+    Rol m_rol;
     DanismanPage *m_page = nullptr;
     std::shared_ptr<AyarlarController> m_ayarlar;
     QHash<QString, QLabel *> m_subtitles;

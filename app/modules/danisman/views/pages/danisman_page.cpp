@@ -1,10 +1,10 @@
 #include "danisman_page.h"
 
-#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,7 +16,8 @@
 DanismanPage::DanismanPage(bool standalone,
                            const QStringList &breadcrumb,
                            const Header &header,
-                           QWidget *parent)
+                           QWidget *parent,
+                           UserRole role)
     : QWidget(parent)
     , m_standalone(standalone)
 {
@@ -47,7 +48,7 @@ DanismanPage::DanismanPage(bool standalone,
         AppShell::Config config;
         config.title = header.title;
         config.breadcrumb = breadcrumb;
-        config.role = UserRole::danisman;
+        config.role = role;
         config.body = m_scroll;
         column->addWidget(new AppShell(config));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/user_role.h"
 #include "widgets/icons/icons.h"
 
 #include <QColor>
@@ -30,7 +31,8 @@ public:
     DanismanPage(bool standalone,
                  const QStringList &breadcrumb,
                  const Header &header,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr,
+                 UserRole role = UserRole::danisman);
 
     bool isStandalone() const { return m_standalone; }
     QVBoxLayout *blocks() const { return m_blocks; }

@@ -9,8 +9,35 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+namespace {
+// The signed-in counsellor.
+MesajlarView::Rol danismanRolu()
+{
+    MesajlarView::Rol rol;
+    rol.rol = QStringLiteral("danisman");
+    rol.kokBaslik = QStringLiteral("Danışman");
+    rol.kim = [] {
+        std::optional<MesajlarView::Kim> kim;
+        const auto auth = Di::instance().find<DanismanAuthController>();
+        if (auth && auth->currentUser()) {
+            const std::optional<qint64> kurum = auth->currentUser()->kurumId;
+            kim = MesajlarView::Kim{auth->currentUser()->id,
+                                    kurum && *kurum >= 1 ? kurum : std::nullopt};
+        }
+        return kim;
+    };
+    rol.degisti = DanismanAuthController::bul()->currentUser.notifier();
+    return rol;
+}
+} // namespace
+
 MesajlarView::MesajlarView(bool standalone, QWidget *parent)
+    : MesajlarView(standalone, danismanRolu(), parent)
+{}
+
+MesajlarView::MesajlarView(bool standalone, Rol rol, QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
 {
     setObjectName(QStringLiteral("mesajlarView"));
     auto *body = new QWidget;
@@ -26,20 +53,23 @@ MesajlarView::MesajlarView(bool standalone, QWidget *parent)
     if (standalone) {
         AppShell::Config config;
         config.title = QStringLiteral("Mesajlar");
-        config.breadcrumb = {QStringLiteral("Danışman"), QStringLiteral("İletişim")};
+        config.breadcrumb = {m_rol.kokBaslik, QStringLiteral("İletişim")};
+        if (const auto role = userRoleFromName(m_rol.rol))
+            config.role = *role;
         config.body = body;
         column->addWidget(new AppShell(config));
     } else {
         column->addWidget(body);
     }
-    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { updateBody(); });
+    if (m_rol.degisti)
+        connect(m_rol.degisti, &RxSignal::changed, this, &MesajlarView::updateBody);
     updateBody();
 }
 
 void MesajlarView::updateBody()
 {
-    const auto auth = Di::instance().find<DanismanAuthController>();
-    const qint64 id = auth && auth->currentUser() ? auth->currentUser()->id : 0;
+    const std::optional<Kim> kim = m_rol.kim ? m_rol.kim() : std::nullopt;
+    const qint64 id = kim ? kim->id : 0;
     if (id == m_shownId && (id == 0 || m_list))
         return;
     m_shownId = id;
@@ -49,9 +79,7 @@ void MesajlarView::updateBody()
         m_body->setCurrentWidget(m_spinner);
         return;
     }
-    const std::optional<qint64> kurum = auth->currentUser()->kurumId;
-    m_list = new SohbetlerView(
-        QStringLiteral("danisman"), id, kurum && *kurum >= 1 ? kurum : std::nullopt);
+    m_list = new SohbetlerView(m_rol.rol, id, kim->kurumId);
     m_body->addWidget(m_list);
     m_body->setCurrentWidget(m_list);
 }

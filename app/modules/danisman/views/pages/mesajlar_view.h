@@ -1,22 +1,43 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-class QStackedLayout;
+#include <functional>
+#include <optional>
 
-// The counsellor's messages: the shared conversation list for the signed-in
-// counsellor, a progress ring while nobody is signed in. Standalone it is
-// framed by an AppShell titled "Mesajlar".
+class QStackedLayout;
+class RxSignal;
+
+// A role's messages: the shared conversation list for the signed-in user of
+// the role (the counsellor unless told otherwise), a progress ring while
+// nobody is signed in. Standalone it is framed by an AppShell titled "Mesajlar".
 class MesajlarView : public QWidget
 {
     Q_OBJECT
 public:
+    struct Kim
+    {
+        qint64 id = 0;
+        std::optional<qint64> kurumId;
+    };
+    struct Rol
+    {
+        QString rol;       // "ogrenci"
+        QString kokBaslik; // the trail's first crumb: "Öğrenci"
+        // The signed-in user of the role, none while nobody is.
+        std::function<std::optional<Kim>()> kim;
+        const RxSignal *degisti = nullptr; // raised when `kim` may answer otherwise
+    };
+
     explicit MesajlarView(bool standalone, QWidget *parent = nullptr);
+    MesajlarView(bool standalone, Rol rol, QWidget *parent = nullptr);
     QWidget *conversations() const { return m_list; }
 
 private:
     void updateBody();
 
+    Rol m_rol;
     QStackedLayout *m_body = nullptr;
     QWidget *m_spinner = nullptr;
     QWidget *m_list = nullptr;

@@ -26,6 +26,8 @@ struct RoleLoginConfig
     QString headerLine;
     QString formKey; // "normal_giris_danisman"
     QList<QColor> buttonGradient;
+    // The selected tab's fill; empty: the brand blues.
+    QList<QColor> tabGradient;
     // The institution tab.
     QString institutionRole;
     QColor institutionAccent;

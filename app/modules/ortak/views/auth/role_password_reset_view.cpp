@@ -33,6 +33,8 @@ RolePasswordResetView::RolePasswordResetView(Config config,
                                              QWidget *parent)
     : QWidget(parent)
     , m_controller(std::move(controller))
+    , m_accent(config.accent.isEmpty() ? AuthFormParts::blueGradient() : config.accent)
+    , m_stepCount(config.steps == 2 ? 2 : 3)
 {
     // A page reached without the login link starts at step 1 with empty fields.
     if (m_controller->resetStep() == 0)
@@ -59,29 +61,79 @@ QWidget *RolePasswordResetView::buildSteps()
 {
     m_steps = new StepStack;
     m_steps->setObjectName(QStringLiteral("resetSteps"));
-    for (int step = 1; step <= 3; ++step)
+    for (int step = 1; step <= m_stepCount; ++step)
         m_steps->addPage(stepPage(step));
     return m_steps;
 }
 
-QWidget *RolePasswordResetView::stepMarks(int step, QWidget *parent)
+QWidget *RolePasswordResetView::stepMarks(int step, int count, const QColor &color, QWidget *parent)
 {
     auto *marks = new QWidget(parent);
     auto *row = new QHBoxLayout(marks);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->addStretch();
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; i <= count; ++i) {
         const bool reached = i <= step;
         auto *mark = new DecoratedBox(
-            BoxDecoration{
-                reached ? QColor::fromRgba(0xFF005DA9) : AppTheme::colors().divider, 5, {}, 0, {}},
-            marks);
+            BoxDecoration{reached ? color : AppTheme::colors().divider, 5, {}, 0, {}}, marks);
         mark->setFixedSize(i == step ? 32 : 10, 10);
         row->addWidget(mark);
     }
     row->addStretch();
     return marks;
+}
+
+QLineEdit *RolePasswordResetView::codeInput(QWidget *page)
+{
+    QLineEdit *code = SmsCodeDialog::codeField(QStringLiteral("• • • • • •"), page);
+    code->setObjectName(QStringLiteral("reset_code"));
+    connect(code, &QLineEdit::textChanged, page, [this](const QString &t) {
+        m_controller->resetCodeController = t;
+    });
+    m_controller->resetCodeController.subscribe(code, [code, this] {
+        if (code->text() != m_controller->resetCodeController())
+            code->setText(m_controller->resetCodeController());
+    });
+    return code;
+}
+
+QWidget *RolePasswordResetView::passwordInputs(QWidget *page)
+{
+    RoleAuthController &c = *m_controller;
+    auto *box = new QWidget(page);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    AuthTextField *first
+        = AuthFormParts::passwordField(&c.resetSifreController,
+                                       &c.isResetPasswordHidden,
+                                       QStringLiteral("Yeni şifre (min. 6 karakter)"),
+                                       QStringLiteral("reset_new_password"),
+                                       box);
+    AuthTextField *second = AuthFormParts::passwordField(&c.resetSifreTekrarController,
+                                                         &c.isResetConfirmHidden,
+                                                         QStringLiteral("Yeni şifre tekrar"),
+                                                         QStringLiteral("reset_confirm_password"),
+                                                         box);
+    column->addWidget(first);
+    column->addWidget(second);
+    const auto save = [this] {
+        if (!m_controller->isResetLoading())
+            Guarded::start(m_controller->resetPassword());
+    };
+    auto *button
+        = AuthWidgets::gradientButton(m_stepCount == 2 ? m_accent : AuthFormParts::greenGradient(),
+                                      Fa::check,
+                                      false,
+                                      QStringLiteral("Şifremi Güncelle"),
+                                      save,
+                                      box);
+    button->setObjectName(QStringLiteral("resetPassword"));
+    button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
+    column->addWidget(button);
+    connect(second->lineEdit(), &QLineEdit::returnPressed, box, save);
+    return box;
 }
 
 QWidget *RolePasswordResetView::stepPage(int step)
@@ -92,20 +144,30 @@ QWidget *RolePasswordResetView::stepPage(int step)
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(stepMarks(step, page));
-    const StepText &text = kSteps[step - 1];
+    column->addWidget(stepMarks(step, m_stepCount, m_accent.first(), page));
+    // Two steps: the second holds the code and the new password together.
+    const bool combined = m_stepCount == 2 && step == 2;
+    const StepText text = combined ? StepText{Fa::shieldHalved, QStringLiteral("Şifre Yenileme")}
+                                   : kSteps[step - 1];
     QString line;
     if (step == 1)
         line = QStringLiteral(
             "Kayıtlı telefon numaranızı girin,\nSMS ile doğrulama kodu göndereceğiz.");
     else if (step == 3)
         line = QStringLiteral("Yeni şifrenizi belirleyin.\nEn az 6 karakter olmalıdır.");
-    QWidget *header = AuthFormParts::header(
-        text.icon, text.title, line, AuthFormParts::blueGradient(), true, page);
+    QWidget *header = AuthFormParts::header(text.icon, text.title, line, m_accent, true, page);
     if (step == 2)
         m_codeLine = header->findChildren<QLabel *>().last();
     column->addWidget(header);
 
+    const auto changePhone = [this, page, column] {
+        auto *change = AuthFormParts::linkButton(
+            QStringLiteral("← Telefon numarasını değiştir"),
+            [this] { m_controller->resetStep = 1; },
+            page);
+        change->setObjectName(QStringLiteral("changePhone"));
+        column->addWidget(change, 0, Qt::AlignHCenter);
+    };
     if (step == 1) {
         AuthTextField *phone = AuthWidgets::phoneInputWithFlag(
             &c.resetTelefonController, QStringLiteral("reset_phone"), page);
@@ -113,12 +175,8 @@ QWidget *RolePasswordResetView::stepPage(int step)
         const auto send = [this] {
             Guarded::start(m_controller->sendResetCode());
         };
-        auto *button = AuthWidgets::gradientButton(AuthFormParts::blueGradient(),
-                                                   Fa::paperPlane,
-                                                   false,
-                                                   QStringLiteral("Doğrulama Kodu Gönder"),
-                                                   send,
-                                                   page);
+        auto *button = AuthWidgets::gradientButton(
+            m_accent, Fa::paperPlane, false, QStringLiteral("Doğrulama Kodu Gönder"), send, page);
         button->setObjectName(QStringLiteral("sendResetCode"));
         button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
         column->addWidget(button);
@@ -126,16 +184,12 @@ QWidget *RolePasswordResetView::stepPage(int step)
             if (!m_controller->isResetLoading())
                 send();
         });
+    } else if (combined) {
+        column->addWidget(codeInput(page));
+        column->addWidget(passwordInputs(page));
+        changePhone();
     } else if (step == 2) {
-        QLineEdit *code = SmsCodeDialog::codeField(QStringLiteral("• • • • • •"), page);
-        code->setObjectName(QStringLiteral("reset_code"));
-        connect(code, &QLineEdit::textChanged, page, [this](const QString &t) {
-            m_controller->resetCodeController = t;
-        });
-        c.resetCodeController.subscribe(code, [code, this] {
-            if (code->text() != m_controller->resetCodeController())
-                code->setText(m_controller->resetCodeController());
-        });
+        QLineEdit *code = codeInput(page);
         column->addWidget(code);
         auto *resend = AuthFormParts::linkButton(
             QStringLiteral("Kodu Tekrar Gönder"),
@@ -150,52 +204,14 @@ QWidget *RolePasswordResetView::stepPage(int step)
         const auto verify = [this] {
             m_controller->verifyResetCode();
         };
-        auto *button = AuthWidgets::gradientButton(AuthFormParts::blueGradient(),
-                                                   Fa::arrowRight,
-                                                   false,
-                                                   QStringLiteral("Doğrula ve Devam Et"),
-                                                   verify,
-                                                   page);
+        auto *button = AuthWidgets::gradientButton(
+            m_accent, Fa::arrowRight, false, QStringLiteral("Doğrula ve Devam Et"), verify, page);
         button->setObjectName(QStringLiteral("verifyResetCode"));
         column->addWidget(button);
         connect(code, &QLineEdit::returnPressed, page, verify);
-        auto *change = AuthFormParts::linkButton(
-            QStringLiteral("← Telefon numarasını değiştir"),
-            [this] { m_controller->resetStep = 1; },
-            page);
-        change->setObjectName(QStringLiteral("changePhone"));
-        column->addWidget(change, 0, Qt::AlignHCenter);
+        changePhone();
     } else {
-        AuthTextField *first
-            = AuthFormParts::passwordField(&c.resetSifreController,
-                                           &c.isResetPasswordHidden,
-                                           QStringLiteral("Yeni şifre (min. 6 karakter)"),
-                                           QStringLiteral("reset_new_password"),
-                                           page);
-        AuthTextField *second
-            = AuthFormParts::passwordField(&c.resetSifreTekrarController,
-                                           &c.isResetConfirmHidden,
-                                           QStringLiteral("Yeni şifre tekrar"),
-                                           QStringLiteral("reset_confirm_password"),
-                                           page);
-        column->addWidget(first);
-        column->addWidget(second);
-        const auto save = [this] {
-            Guarded::start(m_controller->resetPassword());
-        };
-        auto *button = AuthWidgets::gradientButton(AuthFormParts::greenGradient(),
-                                                   Fa::check,
-                                                   false,
-                                                   QStringLiteral("Şifremi Güncelle"),
-                                                   save,
-                                                   page);
-        button->setObjectName(QStringLiteral("resetPassword"));
-        button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
-        column->addWidget(button);
-        connect(second->lineEdit(), &QLineEdit::returnPressed, page, [this, save] {
-            if (!m_controller->isResetLoading())
-                save();
-        });
+        column->addWidget(passwordInputs(page));
     }
     column->addStretch();
     return page;

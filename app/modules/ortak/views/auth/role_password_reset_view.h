@@ -8,6 +8,7 @@
 
 class RoleAuthController;
 class QLabel;
+class QLineEdit;
 class StepStack;
 class ResponsiveAuthLayout;
 
@@ -22,6 +23,10 @@ public:
         QString title = QStringLiteral("Şifre Yenileme");
         QString subtitle = QStringLiteral("SMS doğrulama ile şifrenizi\ngüvenle yenileyin");
         QList<QColor> frameGradient;
+        // The form's tiles and buttons; empty: the brand blues.
+        QList<QColor> accent;
+        // 3: phone, code, new password; 2: phone, then code and new password.
+        int steps = 3;
     };
 
     RolePasswordResetView(Config config,
@@ -30,14 +35,21 @@ public:
 
     ResponsiveAuthLayout *frame() const { return m_frame; }
 
+    // The progress marks of a stepped form: the current one wide, those
+    // reached in `color`.
+    static QWidget *stepMarks(int step, int count, const QColor &color, QWidget *parent);
+
 private:
     QWidget *buildSteps();
     QWidget *stepPage(int step);
-    QWidget *stepMarks(int step, QWidget *parent);
+    QLineEdit *codeInput(QWidget *page);
+    QWidget *passwordInputs(QWidget *page);
     void syncStep();
     void syncResend();
 
     std::shared_ptr<RoleAuthController> m_controller;
+    QList<QColor> m_accent;
+    int m_stepCount = 3;
     ResponsiveAuthLayout *m_frame = nullptr;
     StepStack *m_steps = nullptr;
     QLabel *m_codeLine = nullptr;

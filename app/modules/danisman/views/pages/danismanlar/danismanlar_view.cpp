@@ -7,7 +7,6 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_mesaj_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
@@ -19,6 +18,7 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
@@ -146,7 +146,12 @@ void DanismanlarView::setSearchDebounceForTests(std::chrono::milliseconds delay)
 }
 
 DanismanlarView::DanismanlarView(QWidget *parent)
+    : DanismanlarView(DanismanSayfaRolu{}, parent)
+{}
+
+DanismanlarView::DanismanlarView(DanismanSayfaRolu rol, QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
     , m_controller(DanismanProfileController::bul())
 {
     setObjectName(QStringLiteral("danismanlarView"));
@@ -183,9 +188,9 @@ DanismanlarView::DanismanlarView(QWidget *parent)
     column->addWidget(m_stack, 1);
 
     m_mapButton = new MapButton(this);
-    connect(m_mapButton, &QAbstractButton::clicked, this, [] {
+    connect(m_mapButton, &QAbstractButton::clicked, this, [route = m_rol.haritaRotasi] {
         if (AppNavigator *nav = AppNavigator::active())
-            nav->push(QStringLiteral("/danisman/harita"));
+            nav->push(route);
     });
 
     connect(m_delegate, &DanismanKartDelegate::tiklandi, this, [this](int row, auto alan) {
@@ -462,8 +467,7 @@ void DanismanlarView::onCardClicked(int row, int alan)
         m_model->toggle(d.id);
         break;
     case A::detay:
-        if (AppNavigator *nav = AppNavigator::active())
-            nav->push(QStringLiteral("/danisman/detay/") + QString::number(d.id));
+        m_rol.detayAc(d.id);
         break;
     case A::mesaj:
         openMessage(row);
@@ -483,6 +487,10 @@ void DanismanlarView::onCardClicked(int row, int alan)
 void DanismanlarView::openMessage(int row)
 {
     const DanismanModel d = m_model->danisman(row);
+    if (m_rol.mesajAc) {
+        m_rol.mesajAc(d);
+        return;
+    }
     auto mesaj = Di::instance().findOrPut<DanismanMesajController>(
         [] { return makeController<DanismanMesajController>(); });
     auto auth = DanismanAuthController::bul();

@@ -2,6 +2,7 @@
 
 #include "danisman_dizin_filtresi.h"
 #include "danisman_filtre_sheet.h"
+#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +32,8 @@ class DanismanlarView : public QWidget
     Q_OBJECT
 public:
     explicit DanismanlarView(QWidget *parent = nullptr);
+    // The directory as `rol` sees it.
+    explicit DanismanlarView(DanismanSayfaRolu rol, QWidget *parent = nullptr);
     ~DanismanlarView() override;
 
     // Typing waits this long before the search is sent.
@@ -67,6 +70,7 @@ private:
     void resizeCards(const QList<qint64> &ids);
     void updateMargins();
 
+    DanismanSayfaRolu m_rol;
     std::shared_ptr<DanismanProfileController> m_controller;
     DanismanDizinFiltresi m_secim;     // choices in the sheet
     DanismanDizinFiltresi m_uygulanan; // what the list shows and the badge counts

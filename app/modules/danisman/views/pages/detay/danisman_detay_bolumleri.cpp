@@ -629,7 +629,9 @@ QWidget *DanismanDetayBolum::hizmetTurleri(const DanismanModel &d, QWidget *pare
     return card;
 }
 
-QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
+QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d,
+                                      QWidget *parent,
+                                      std::function<void()> onMessage)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("eylemler"));
@@ -646,7 +648,12 @@ QWidget *DanismanDetayBolum::eylemler(const DanismanModel &d, QWidget *parent)
         "QPushButton { color: white; border: none; border-radius: 16px; background: "
         "qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #005DA9, stop:1 #00AEEF); }"));
     QObject::connect(
-        message, &QPushButton::clicked, message, [hedefId = d.id] { sohbetiAc(hedefId); });
+        message, &QPushButton::clicked, message, [onMessage, hedefId = d.id] {
+            if (onMessage)
+                onMessage();
+            else
+                sohbetiAc(hedefId);
+        });
     h->addWidget(message, 1);
     const auto round = [row](const QString &name,
                              const IconGlyph &icon,

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The parts of the counsellor detail page.
@@ -23,5 +25,7 @@ QWidget *iletisim(const DanismanModel &d, QWidget *parent);
 QWidget *uzmanliklar(const DanismanModel &d, QWidget *parent);
 QWidget *detayliBilgiler(const DanismanModel &d, QWidget *parent);
 QWidget *hizmetTurleri(const DanismanModel &d, QWidget *parent);
-QWidget *eylemler(const DanismanModel &d, QWidget *parent);
+// `onMessage` runs on "Mesaj Gönder"; without one the button opens the
+// signed-in user's conversation with the counsellor.
+QWidget *eylemler(const DanismanModel &d, QWidget *parent, std::function<void()> onMessage = {});
 } // namespace DanismanDetayBolum

@@ -52,7 +52,14 @@ std::optional<QString> DanismanDetayView::routeId()
 }
 
 DanismanDetayView::DanismanDetayView(std::optional<QString> id, QWidget *parent)
+    : DanismanDetayView(std::move(id), DanismanSayfaRolu{}, parent)
+{}
+
+DanismanDetayView::DanismanDetayView(std::optional<QString> id,
+                                     DanismanSayfaRolu rol,
+                                     QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
 {
     setObjectName(QStringLiteral("danismanDetayView"));
     setAutoFillBackground(true);
@@ -239,7 +246,16 @@ QWidget *DanismanDetayView::buildContent(const DanismanModel &d)
     add(DanismanDetayBolum::uzmanliklar(d, m_column), 800, 12);
     add(DanismanDetayBolum::detayliBilgiler(d, m_column), 900, 12);
     add(DanismanDetayBolum::hizmetTurleri(d, m_column), 1000, 12);
-    add(DanismanDetayBolum::eylemler(d, m_column), 1100, 16);
+    std::function<void()> onMessage;
+    if (m_rol.mesajAc)
+        onMessage = [this, d] {
+            // The profile goes first; the role's messages open over what is left.
+            const auto mesajAc = m_rol.mesajAc;
+            const DanismanModel kim = d;
+            close();
+            mesajAc(kim);
+        };
+    add(DanismanDetayBolum::eylemler(d, m_column, onMessage), 1100, 16);
     m_columnLayout->addStretch(1);
     v->addWidget(m_column, 1);
     m_scroll->setWidget(body);

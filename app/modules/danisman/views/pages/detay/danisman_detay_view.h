@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/danisman/models/danisman_model.h"
+#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,6 +27,8 @@ class DanismanDetayView : public QWidget
 public:
     // `id` is the route's path parameter (none when the route lacks it).
     explicit DanismanDetayView(std::optional<QString> id, QWidget *parent = nullptr);
+    // The profile as `rol` sees it ("Mesaj Gönder" leads where the role's does).
+    DanismanDetayView(std::optional<QString> id, DanismanSayfaRolu rol, QWidget *parent = nullptr);
     ~DanismanDetayView() override;
 
     // The path parameter of the route being built.
@@ -49,6 +52,7 @@ private:
     void updatePinnedBar();
     void close();
 
+    DanismanSayfaRolu m_rol;
     std::optional<DanismanModel> m_danisman;
     bool m_loading = true;
     std::optional<QString> m_error;

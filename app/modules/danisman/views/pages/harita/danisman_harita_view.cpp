@@ -2,7 +2,6 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "harita_detay_karti.h"
 #include "harita_kurallari.h"
 #include "harita_ogeleri.h"
@@ -14,6 +13,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/icons/icons.h"
 #include "widgets/map/tile_map_view.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QDebug>
 #include <QEasingCurve>
@@ -114,7 +114,12 @@ void DanismanHaritaView::setLoadTimeoutForTests(std::chrono::milliseconds timeou
 }
 
 DanismanHaritaView::DanismanHaritaView(bool showShell, QWidget *parent)
+    : DanismanHaritaView(showShell, DanismanSayfaRolu{}, parent)
+{}
+
+DanismanHaritaView::DanismanHaritaView(bool showShell, DanismanSayfaRolu rol, QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
     , m_profileController(DanismanProfileController::bul())
     , m_styles(stiller())
 {
@@ -132,8 +137,10 @@ DanismanHaritaView::DanismanHaritaView(bool showShell, QWidget *parent)
     if (showShell) {
         AppShell::Config config;
         config.title = QStringLiteral("Harita");
-        config.breadcrumb = {QStringLiteral("Danışman"), QStringLiteral("Keşfet")};
-        config.role = UserRole::danisman;
+        config.breadcrumb = {m_rol.rol == UserRole::ogrenci ? QStringLiteral("Öğrenci")
+                                                            : QStringLiteral("Danışman"),
+                             QStringLiteral("Keşfet")};
+        config.role = m_rol.rol;
         config.body = page;
         outer->addWidget(new AppShell(config));
     } else {
@@ -455,7 +462,7 @@ void DanismanHaritaView::refreshData()
 void DanismanHaritaView::onListChanged()
 {
     const QList<DanismanModel> &list = m_profileController->danismanlar();
-    m_onMap = haritadakiler(list);
+    m_onMap = haritadakiler(list, m_rol.sadeceOnayli, m_rol.ilMerkezindeGoster);
     QList<TileMapView::Marker> markers;
     markers.reserve(m_onMap.size());
     for (const DanismanModel &d : std::as_const(m_onMap))
@@ -527,8 +534,7 @@ void DanismanHaritaView::openSelectedProfile()
 {
     if (!m_selected)
         return;
-    if (AppNavigator *navigator = AppNavigator::active())
-        navigator->push(QStringLiteral("/danisman/detay/") + QString::number(m_selected->id));
+    m_rol.detayAc(m_selected->id);
 }
 
 int DanismanHaritaView::controlsBottom() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/danisman/models/danisman_model.h"
+#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 #include "widgets/icons/icons.h"
 #include "widgets/map/map_tiles.h"
 
@@ -43,6 +44,8 @@ public:
     static QList<Stil> stiller();
 
     explicit DanismanHaritaView(bool showShell, QWidget *parent = nullptr);
+    // The map as `rol` sees it.
+    DanismanHaritaView(bool showShell, DanismanSayfaRolu rol, QWidget *parent = nullptr);
     ~DanismanHaritaView() override;
 
     TileMapView *map() const { return m_map; }
@@ -84,6 +87,7 @@ private:
     void setCardProgress(double t);
     bool isNarrow() const;
 
+    DanismanSayfaRolu m_rol;
     std::shared_ptr<DanismanProfileController> m_profileController;
     QList<DanismanModel> m_onMap;
     std::optional<DanismanModel> m_selected;

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 // What the counsellor map shows of the directory list, kept apart from the
 // widgets so that the rules can be read and tested on their own.
@@ -15,6 +17,14 @@ namespace HaritaKurallari {
 // Approved ("onaylandi" exactly) counsellors with both coordinates set and
 // neither 0, in list order.
 QList<DanismanModel> haritadakiler(const QList<DanismanModel> &list);
+// With `sadeceOnayli` only approved counsellors; with `ilMerkezi` those
+// without coordinates stand at their province's centre (the others are left
+// out), in list order.
+QList<DanismanModel>
+haritadakiler(const QList<DanismanModel> &list, bool sadeceOnayli, bool ilMerkezi);
+// The centre (latitude, longitude) of a province of Türkiye, or of northern
+// Cyprus ("Lefkoşa", "KKTC"), by its exact name after trimming; none otherwise.
+std::optional<std::pair<double, double>> ilMerkezi(const QString &sehir);
 // Approved counsellors, with or without a position.
 int onayliSayisi(const QList<DanismanModel> &list);
 // "<on the map>/<approved> danışman haritada", or "Danışman yükleniyor..."

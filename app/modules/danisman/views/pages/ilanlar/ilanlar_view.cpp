@@ -96,7 +96,12 @@ void IlanlarView::setSearchDebounceForTests(std::chrono::milliseconds delay)
 }
 
 IlanlarView::IlanlarView(QWidget *parent)
+    : IlanlarView(DanismanSayfaRolu{}, parent)
+{}
+
+IlanlarView::IlanlarView(DanismanSayfaRolu rol, QWidget *parent)
     : QWidget(parent)
+    , m_rol(std::move(rol))
     , m_controller(DanismanIlanController::bul())
 {
     setObjectName(QStringLiteral("ilanlarView"));
@@ -288,8 +293,7 @@ void IlanlarView::onCardClicked(int row, int alan)
     const DanismanIlanModel i = model->ilan(row);
     if (IlanKartDelegate::Alan(alan) == IlanKartDelegate::Alan::profil) {
         if (i.danismanId > 0)
-            if (AppNavigator *nav = AppNavigator::active())
-                nav->push(QStringLiteral("/danisman/detay/") + QString::number(i.danismanId));
+            m_rol.detayAc(i.danismanId);
         return;
     }
     model->toggle(i.id);

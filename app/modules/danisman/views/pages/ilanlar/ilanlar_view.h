@@ -2,6 +2,7 @@
 
 #include "ilan_filtresi.h"
 #include "ilan_sayfa_parcalari.h"
+#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -27,6 +28,8 @@ public:
     enum Bolum { kategori, tip, siralama };
 
     explicit IlanlarView(QWidget *parent = nullptr);
+    // The listings as `rol` sees them.
+    explicit IlanlarView(DanismanSayfaRolu rol, QWidget *parent = nullptr);
     ~IlanlarView() override;
 
     // Typing waits this long before the search is sent.
@@ -58,6 +61,7 @@ private:
     void refreshFilterLook();
     void onCardClicked(int row, int alan);
 
+    DanismanSayfaRolu m_rol;
     std::shared_ptr<DanismanIlanController> m_controller;
     IlanFiltresi m_secim;     // the sheet's choices
     IlanFiltresi m_uygulanan; // what the list shows and the badge counts

@@ -1,0 +1,104 @@
+#include "ogrenci_routes.h"
+
+#include "modules/danisman/views/pages/detay/danisman_detay_view.h"
+#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
+#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ogrenci/bindings/ogrenci_binding.h"
+#include "modules/ogrenci/views/auth/ogrenci_forgot_password_view.h"
+#include "modules/ogrenci/views/auth/ogrenci_login_view.h"
+#include "modules/ogrenci/views/auth/ogrenci_register_view.h"
+#include "modules/ogrenci/views/ogrenci_home_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_ayarlar_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
+#include "modules/ogrenci/views/profile/ogrenci_profil_duzenle_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
+#include "widgets/app_shell.h"
+
+namespace {
+// A page later work brings: its frame with the "yakında" notice.
+std::function<QWidget *()> awaited(QString route, QString title)
+{
+    return [route, title] {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("yakindaSayfasi"));
+        AppShell::Config config;
+        config.title = title;
+        config.breadcrumb = {QStringLiteral("Öğrenci")};
+        config.role = UserRole::ogrenci;
+        config.body = new YakindaView(route, YakindaView::Frame::embedded);
+        AppShell::fill(page, config);
+        return page;
+    };
+}
+} // namespace
+
+namespace OgrenciRoutes {
+
+QList<RouteEntry> entries()
+{
+    const auto binding = &OgrenciBinding::dependencies;
+    const auto slide = RouteTransition::slide;
+    QList<RouteEntry> routes{
+        {QStringLiteral("/ogrenci/login"),
+         [] { return new OgrenciLoginView; },
+         binding,
+         RouteTransition::fade},
+        {QStringLiteral("/ogrenci/register"),
+         [] { return new OgrenciRegisterView; },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/forgot-password"),
+         [] { return new OgrenciForgotPasswordView; },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/home"),
+         [] { return new OgrenciHomeView; },
+         binding,
+         RouteTransition::fade},
+        {QStringLiteral("/ogrenci/mesajlar-sayfa"),
+         [] { return new MesajlarView(true, OgrenciSayfaRolu::mesajlar()); },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/ayarlar"),
+         [] { return new OgrenciAyarlarView(true); },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/harita"),
+         [] { return new DanismanHaritaView(true, OgrenciSayfaRolu::danismanSayfalari()); },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/profil-duzenle"),
+         [] { return new OgrenciProfilDuzenleView; },
+         binding,
+         slide},
+        // A counsellor's public profile as the student sees it.
+        {QStringLiteral("/ogrenci/danisman-detay/:id"),
+         [] {
+             return new DanismanDetayView(DanismanDetayView::routeId(),
+                                          OgrenciSayfaRolu::danismanSayfalari());
+         },
+         binding,
+         RouteTransition::slideFade},
+    };
+    const struct
+    {
+        const char *route;
+        const char *title;
+    } waiting[] = {
+        {"/ogrenci/calisma-plani", "Çalışma Planı"},
+        {"/ogrenci/sinav-takip", "Sınav Takip"},
+        {"/ogrenci/ders-programim", "Ders Programım"},
+        {"/ogrenci/devamsizliklar", "Devamsızlıklar"},
+        {"/ogrenci/deneme-sonuclarim", "Deneme Sonuçlarım"},
+        {"/ogrenci/akademi", "Akademi"},
+        {"/ogrenci/nuvela-ai", "Nuvela AI"},
+    };
+    for (const auto &w : waiting)
+        routes.append({QString::fromLatin1(w.route),
+                       awaited(QString::fromLatin1(w.route), QString::fromUtf8(w.title)),
+                       binding,
+                       slide});
+    return routes;
+}
+
+} // namespace OgrenciRoutes

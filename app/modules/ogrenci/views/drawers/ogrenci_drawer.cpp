@@ -1,0 +1,180 @@
+#include "ogrenci_drawer.h"
+
+#include "core/navigation/app_navigator.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
+#include "theme/app_theme.h"
+#include "widgets/shell/role_drawer.h"
+
+#include <QVariantMap>
+
+namespace {
+constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
+constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
+constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
+constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
+constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
+constexpr IconGlyph kGear{IconFont::faSolid, 0xF013};
+constexpr IconGlyph kSquarePoll{IconFont::faSolid, 0xF681};
+
+void push(const QString &route, const QVariant &arguments = {})
+{
+    if (AppNavigator *navigator = AppNavigator::active())
+        navigator->push(route, arguments);
+}
+
+QColor c(QRgb rgb)
+{
+    return QColor::fromRgba(rgb);
+}
+} // namespace
+
+namespace OgrenciDrawer {
+
+QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::function<void()> close)
+{
+    OgrenciAuthController *auth = authPtr.get();
+    const std::optional<OgrenciModel> user = auth->currentUser();
+    const qint64 kurumId = user ? user->kurumId : 0;
+    const auto tab = [auth, close](int index) {
+        return [auth, close, index] {
+            close();
+            auth->changeTab(index);
+        };
+    };
+    const auto route = [close](const QString &name) {
+        return [close, name] {
+            close();
+            push(name);
+        };
+    };
+    // The academy opens as its own page on narrow windows, asked for a kind.
+    const auto academy = [auth, close](const QString &kind) {
+        return [auth, close, kind] {
+            close();
+            auth->tip = kind;
+            auth->changeTab(OgrenciAuthController::kAkademiTab);
+        };
+    };
+    using Item = RoleDrawer::Item;
+    QList<RoleDrawer::Section> sections{
+        {{},
+         {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF2E7D32), c(0xFF66BB6A), tab(0), {}},
+          Item{Fa::userTie,
+               QStringLiteral("Danışmanlar"),
+               c(0xFF005DA9),
+               c(0xFF00AEEF),
+               tab(1),
+               {}}}},
+        {QStringLiteral("ÖĞRENCİ"),
+         {{Fa::graduationCap,
+           QStringLiteral("Nuvela+ Akademi"),
+           c(0xFF1565C0),
+           c(0xFF42A5F5),
+           tab(OgrenciAuthController::kAkademiTab),
+           {}},
+          {kPlay,
+           QStringLiteral("Video Dersler"),
+           c(0xFFE53935),
+           c(0xFFEF5350),
+           academy(QStringLiteral("video")),
+           {}},
+          {kPdf,
+           QStringLiteral("PDF Kaynaklar"),
+           c(0xFF2E7D32),
+           c(0xFF66BB6A),
+           academy(QStringLiteral("pdf")),
+           {}},
+          {kMap,
+           QStringLiteral("Harita"),
+           c(0xFF00897B),
+           c(0xFF26A69A),
+           route(QStringLiteral("/ogrenci/harita")),
+           {}},
+          {Fa::clipboardList,
+           QStringLiteral("Çalışma Planı"),
+           c(0xFF6A1B9A),
+           c(0xFFAB47BC),
+           route(QStringLiteral("/ogrenci/calisma-plani")),
+           {}},
+          {Fa::calendarDays,
+           QStringLiteral("Ders Programlarım"),
+           c(0xFF0288D1),
+           c(0xFF03A9F4),
+           route(QStringLiteral("/ogrenci/ders-programim")),
+           {}},
+          {Fa::chartLine,
+           QStringLiteral("Sınav Takip"),
+           c(0xFFE65100),
+           c(0xFFFF8F00),
+           route(QStringLiteral("/ogrenci/sinav-takip")),
+           {}},
+          {kSquarePoll,
+           QStringLiteral("Deneme Sonuçlarım"),
+           c(0xFFAD1457),
+           c(0xFFEC407A),
+           tab(13),
+           {}},
+          {Fa::commentDots,
+           QStringLiteral("Mesajlar"),
+           c(0xFF5C6BC0),
+           c(0xFF7986CB),
+           route(QStringLiteral("/ogrenci/mesajlar-sayfa")),
+           {}}}},
+        {QStringLiteral("KEŞFET"),
+         {{Fa::buildingColumns,
+           QStringLiteral("Üniversiteler"),
+           c(0xFF005DA9),
+           c(0xFF00AEEF),
+           route(QStringLiteral("/universiteler")),
+           {}},
+          {kCalc,
+           QStringLiteral("Puan Hesaplama"),
+           c(0xFFE65100),
+           c(0xFFFF8F00),
+           route(QStringLiteral("/puan-hesaplama")),
+           {}},
+          {kList,
+           QStringLiteral("Taban Puanlar"),
+           c(0xFFE91E63),
+           c(0xFFFF5252),
+           route(QStringLiteral("/taban-puanlar")),
+           {}},
+          {Fa::compass,
+           QStringLiteral("DUDI Rehberlik"),
+           c(0xFF1565C0),
+           c(0xFF42A5F5),
+           route(QStringLiteral("/ogrenci/dudi")),
+           {}}}},
+    };
+    if (kurumId > 0)
+        sections.append(KurumModuluMenu::drawerSection(kurumId,
+                                                       OgrenciAuthController::kRole,
+                                                       user ? user->id : 0,
+                                                       user ? user->adSoyad : QString(),
+                                                       close));
+    sections.append({QStringLiteral("DİĞER"),
+                     {{kGear,
+                       QStringLiteral("Ayarlar"),
+                       c(0xFF78909C),
+                       c(0xFF90A4AE),
+                       route(QStringLiteral("/ogrenci/ayarlar")),
+                       {}}}});
+    RoleDrawer::Config config;
+    config.name = user ? user->adSoyad : QStringLiteral("Öğrenci");
+    config.photoUrl = user ? user->fotoUrl : QString();
+    config.roleLabel = QStringLiteral("Öğrenci");
+    config.roleGlyph = Fa::graduationCap;
+    config.roleMark = QStringLiteral("🎓");
+    config.gradient = {c(0xFF2E7D32), c(0xFF66BB6A), c(0xFF1B5E20)};
+    config.entrance = true;
+    config.sections = sections;
+    config.onLogout = [auth, close] {
+        close();
+        auth->logout();
+    };
+    config.footer = QStringLiteral("Öğrenci Paneli");
+    return new RoleDrawer(config);
+}
+
+} // namespace OgrenciDrawer

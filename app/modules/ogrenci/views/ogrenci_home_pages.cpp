@@ -1,0 +1,154 @@
+#include "ogrenci_home_pages.h"
+
+#include "dashboard/ogrenci_dashboard_view.h"
+#include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
+#include "modules/danisman/views/pages/harita/danisman_harita_view.h"
+#include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
+#include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ortak/views/randevu_view.h"
+#include "pages/ogrenci_ayarlar_view.h"
+#include "pages/ogrenci_kesfet_view.h"
+#include "pages/ogrenci_profil_view.h"
+#include "pages/ogrenci_sayfa_rolu.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/puan_hesapla/puan_hesapla_view.h"
+#include "sayfalar/shared/views/taban_puanlar_view.h"
+#include "sayfalar/shared/views/universiteler_view.h"
+#include "sayfalar/web_site/yakinda_view.h"
+
+namespace {
+struct Awaited
+{
+    int index;
+    const char *route;
+};
+// Pages of later work; each stands as "yakında" until it lands.
+constexpr Awaited kAwaited[] = {
+    {5, "/ogrenci/calisma-plani"},
+    {6, "/ogrenci/sinav-takip"},
+    {13, "/ogrenci/deneme-sonuclarim"},
+    {14, "/ogrenci/akademi"},
+    {15, "/ogrenci/ders-programim"},
+    {16, "/ogrenci/devamsizliklar"},
+    {17, "/ogrenci/nuvela-ai"},
+    {18, "/ogrenci/soru-bankasi"},
+};
+
+HomePage::Factory yakinda(int index)
+{
+    return [index](QWidget *) {
+        return new YakindaView(OgrenciHomePages::awaitedRoute(index), YakindaView::Frame::embedded);
+    };
+}
+
+HomePage awaited(int index, const char *title, const char *key)
+{
+    return {index, QString::fromUtf8(title), QString::fromLatin1(key), yakinda(index)};
+}
+} // namespace
+
+QString OgrenciHomePages::awaitedRoute(int index)
+{
+    for (const Awaited &a : kAwaited) {
+        if (a.index == index)
+            return QString::fromLatin1(a.route);
+    }
+    return {};
+}
+
+HomePageTable OgrenciHomePages::table()
+{
+    const HomePage::Factory dashboard = [](QWidget *home) {
+        return new OgrenciDashboardView(home);
+    };
+    QList<HomePage> pages{
+        {0, QStringLiteral("Ana Sayfa"), QStringLiteral("dashboard"), dashboard},
+        {1,
+         QStringLiteral("Danışmanlar"),
+         QStringLiteral("danismanlar"),
+         [](QWidget *) {
+             return new DanismanlarView(OgrenciSayfaRolu::danismanSayfalari());
+         }},
+        {2,
+         QStringLiteral("İlanlar"),
+         QStringLiteral("ilanlar"),
+         [](QWidget *) {
+             return new IlanlarView(OgrenciSayfaRolu::danismanSayfalari());
+         }},
+        {3,
+         QStringLiteral("Keşfet"),
+         QStringLiteral("kesfet"),
+         [](QWidget *) {
+             return new OgrenciKesfetView;
+         }},
+        {4,
+         QStringLiteral("Profil"),
+         QStringLiteral("profil"),
+         [](QWidget *) {
+             return new OgrenciProfilView;
+         }},
+        awaited(5, "Çalışma Planı", "calismaPlani"),
+        awaited(6, "Sınav Takip", "sinavTakip"),
+        {7,
+         QStringLiteral("Mesajlar"),
+         QStringLiteral("mesajlar"),
+         [](QWidget *) {
+             return new MesajlarView(false, OgrenciSayfaRolu::mesajlar());
+         }},
+        {8,
+         QStringLiteral("Ayarlar"),
+         QStringLiteral("ayarlar"),
+         [](QWidget *) {
+             return new OgrenciAyarlarView(false);
+         }},
+        {9,
+         QStringLiteral("Harita"),
+         QStringLiteral("harita"),
+         [](QWidget *) {
+             return new DanismanHaritaView(false, OgrenciSayfaRolu::danismanSayfalari());
+         }},
+        {10,
+         QStringLiteral("Üniversiteler"),
+         QStringLiteral("universiteler"),
+         [](QWidget *) {
+             return new UniversitelerView(true);
+         }},
+        {11,
+         QStringLiteral("Puan Hesaplama"),
+         QStringLiteral("puanHesaplama"),
+         [](QWidget *) {
+             return new PuanHesaplaView(true);
+         }},
+        {12,
+         QStringLiteral("Taban Puanlar"),
+         QStringLiteral("tabanPuanlar"),
+         [](QWidget *) {
+             return new TabanPuanlarView(true);
+         }},
+        awaited(13, "Deneme Sonuçlarım", "denemeSonuclarim"),
+        awaited(14, "Akademi", "akademi"),
+        awaited(15, "Ders Programım", "dersProgramim"),
+        awaited(16, "Devamsızlıklar", "devamsizliklar"),
+        awaited(17, "Nuvela AI", "nuvela_ai"),
+        awaited(18, "Soru Bankası", "soruBankasi"),
+        {70,
+         QStringLiteral("DUDI"),
+         QStringLiteral("dudiYksOzel"),
+         [](QWidget *) {
+             return new DudiYksOzelView(false, OgrenciAuthController::kRole);
+         }},
+        {80,
+         QStringLiteral("Randevularım"),
+         QStringLiteral("randevularim"),
+         [](QWidget *) {
+             const auto user = OgrenciAuthController::bul()->currentUser();
+             return new RandevuView(OgrenciAuthController::kRole,
+                                    user ? user->id : 0,
+                                    user ? user->adSoyad : QString(),
+                                    user ? user->email : QString());
+         }},
+    };
+    return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("dashboard"), dashboard}};
+}

@@ -1,0 +1,245 @@
+#include "ogrenci_home_view.h"
+
+#include "core/di.h"
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "drawers/ogrenci_drawer.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_drawer.h"
+#include "modules/ortak/views/bildirim_home_parts.h"
+#include "ogrenci_home_pages.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "theme/app_theme.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr IconGlyph kRobot{IconFont::faSolid, 0xF544};
+constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
+constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
+constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
+constexpr IconGlyph kQuestion{IconFont::faSolid, 0xF128};
+constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
+constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
+constexpr IconGlyph kLogout{IconFont::faSolid, 0xF2F5};
+constexpr IconGlyph kBook{IconFont::faSolid, 0xF518};
+constexpr IconGlyph kCalendarXmark{IconFont::faRegular, 0xF273};
+constexpr IconGlyph kGear{IconFont::faSolid, 0xF013};
+constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
+constexpr IconGlyph kChevronUp{IconFont::faSolid, 0xF077};
+constexpr IconGlyph kSquarePoll{IconFont::faSolid, 0xF681};
+} // namespace
+
+OgrenciHomeView::OgrenciHomeView(QWidget *parent)
+    : QWidget(parent)
+    , m_auth(OgrenciAuthController::bul())
+{
+    setObjectName(QStringLiteral("ogrenciHomeView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!m_auth->currentUser()) {
+        // Only a sign-in opens the home; a route argument names nobody.
+        NvLogger::tag(QStringLiteral("OgrenciHome"))
+            .warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
+        QTimer::singleShot(0, this, [] {
+            if (AppNavigator *nav = AppNavigator::active())
+                nav->replaceAll(OgrenciAuthController::kLoginRoute);
+        });
+    }
+
+    RoleHomeShell::Config config;
+    config.role = UserRole::ogrenci;
+    config.tabs = m_auth.get();
+    config.pages = OgrenciHomePages::table();
+    config.narrowPages = {{0, {}},
+                          {1, QStringLiteral("Danışmanlar")},
+                          {2, QStringLiteral("İlanlar")},
+                          {3, QStringLiteral("Keşfet")},
+                          {4, QStringLiteral("Profil")}};
+    config.sidebar = [this](bool expanded) {
+        return sidebar(expanded);
+    };
+    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) {
+        return topBar(std::move(shell));
+    };
+    config.overlay = [this](QWidget *host) {
+        return BildirimHomeParts::panel(
+            m_auth.get(), host, OgrenciAuthController::kMesajlarTab, 80);
+    };
+    // The notification centre is started for the signed-in student, in
+    // either layout (the narrow one has its drawer of notifications).
+    if (const auto &user = m_auth->currentUser())
+        BildirimController::bul()->init(user->id, OgrenciAuthController::kRole);
+    config.startDrawer = [this](RoleHomeShell::CloseAction close) {
+        return drawer(close);
+    };
+    config.endDrawer = [this](RoleHomeShell::CloseAction close) -> QWidget * {
+        BildirimDrawer::Config c;
+        c.gradient = {QColor::fromRgba(0xFF2E7D32),
+                      QColor::fromRgba(0xFF66BB6A),
+                      QColor::fromRgba(0xFF1B5E20)};
+        c.chip = QStringLiteral("🔔 Öğrenci Bildirimleri");
+        c.onBildirimTap = [auth = m_auth.get(), close](const Bildirim &b) {
+            close();
+            if (b.kategori == QStringLiteral("mesaj"))
+                auth->changeTab(OgrenciAuthController::kMesajlarTab);
+        };
+        return new BildirimDrawer(c);
+    };
+    m_shell = new RoleHomeShell(config, this);
+    column->addWidget(m_shell);
+
+    // Pages that read the record or the academy command are built anew.
+    const auto rebuildFor = [this](std::initializer_list<int> indices) {
+        return [this, indices = QList<int>(indices)] {
+            if (indices.contains(m_auth->currentIndex()))
+                m_shell->rebuildCurrentPage();
+        };
+    };
+    m_auth->akademiKomut.subscribe(this, rebuildFor({OgrenciAuthController::kAkademiTab}));
+    m_auth->currentUser.subscribe(this, rebuildFor({80}));
+}
+
+QWidget *OgrenciHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
+{
+    OgrenciAuthController *auth = m_auth.get();
+    RoleTopBar::Config top;
+    top.shell = std::move(shell);
+    top.icons = BildirimHomeParts::topBarIcons(auth, OgrenciAuthController::kMesajlarTab);
+    top.profile = [auth] {
+        const auto &user = auth->currentUser();
+        return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
+                    : RoleTopBar::Profile{};
+    };
+    top.profileSignals = {auth->currentUser.notifier()};
+    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
+                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+                {{}, {}},
+                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+    top.onMenu = [auth](const QString &value) {
+        if (value == QStringLiteral("profile"))
+            auth->changeTabDesktop(4);
+        else if (value == QStringLiteral("settings"))
+            auth->changeTabDesktop(8);
+        else if (value == QStringLiteral("logout"))
+            auth->logout();
+    };
+    return new RoleTopBar(top);
+}
+
+QWidget *OgrenciHomeView::sidebar(bool expanded)
+{
+    OgrenciAuthController *auth = m_auth.get();
+    const auto tab = [auth](int index) {
+        return [auth, index] {
+            auth->changeTabDesktop(index);
+        };
+    };
+    using Row = RoleSidebar::Row;
+    const auto row = [&](int index, const IconGlyph &icon, const QString &label) {
+        return Row{{}, 0, icon, label, index, tab(index), {}, {}, false};
+    };
+    const auto sub =
+        [](const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap) {
+            return Row{{}, 0, icon, label, -1, std::move(onTap), QColor::fromRgba(color), {}, true};
+        };
+    QList<Row> rows{
+        {QStringLiteral("YAPAY ZEKA"),
+         0,
+         kRobot,
+         QStringLiteral("Nuvela AI"),
+         17,
+         tab(17),
+         QColor::fromRgba(0xFF7C3AED),
+         {},
+         false},
+        {QStringLiteral("MENÜ"),
+         8,
+         Fa::house,
+         QStringLiteral("Ana Sayfa"),
+         0,
+         tab(0),
+         {},
+         {},
+         false},
+        row(1, Fa::userTie, QStringLiteral("Danışmanlar")),
+        row(2, Fa::bullhorn, QStringLiteral("İlanlar")),
+        row(3, Fa::compass, QStringLiteral("Keşfet")),
+        {QStringLiteral("AKADEMİK"),
+         12,
+         Fa::clipboardList,
+         QStringLiteral("Çalışma Planı"),
+         5,
+         tab(5),
+         {},
+         {},
+         false},
+        row(15, Fa::calendarDays, QStringLiteral("Ders Programım")),
+        row(16, kCalendarXmark, QStringLiteral("Devamsızlıklar")),
+    };
+    // The academy group: its sub-entries show in the expanded menu.
+    rows.append({{},
+                 0,
+                 Fa::graduationCap,
+                 QStringLiteral("Nuvela+ Akademi"),
+                 OgrenciAuthController::kAkademiTab,
+                 [auth] { auth->akademiAc(); },
+                 {},
+                 {},
+                 false});
+    rows.append(sub(kPlay, QStringLiteral("Video Dersler"), 0xFFE53935, [auth] {
+        auth->akademiAc(QStringLiteral("video"));
+    }));
+    rows.append(sub(kPdf, QStringLiteral("PDF Kaynaklar"), 0xFF2E7D32, [auth] {
+        auth->akademiAc(QStringLiteral("pdf"));
+    }));
+    rows.append(row(6, Fa::chartLine, QStringLiteral("Sınav Takip")));
+    rows.append(row(13, kSquarePoll, QStringLiteral("Deneme Sonuçlarım")));
+    rows.append(row(18, kQuestion, QStringLiteral("Soru Bankası")));
+    rows.append(row(70, Fa::compass, QStringLiteral("Dudi")));
+    for (const DudiMenuItem &item :
+         DudiMenu::items([auth] { auth->changeTabDesktop(70); }, OgrenciAuthController::kRole))
+        rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});
+    rows.append(row(9, kMap, QStringLiteral("Danışman Haritası")));
+    rows.append(row(10, Fa::buildingColumns, QStringLiteral("Üniversiteler")));
+    rows.append(row(11, kCalc, QStringLiteral("Puan Hesaplama")));
+    rows.append(row(12, kList, QStringLiteral("Taban Puanlar")));
+    rows.append(row(7, Fa::commentDots, QStringLiteral("Mesajlar")));
+    rows.append({QStringLiteral("HESAP"),
+                 12,
+                 Fa::userGear,
+                 QStringLiteral("Profil"),
+                 4,
+                 tab(4),
+                 {},
+                 {},
+                 false});
+    rows.append(row(8, kGear, QStringLiteral("Ayarlar")));
+
+    RoleSidebar::Config config;
+    config.brandTitle = QStringLiteral("Nuvela");
+    config.brandSubtitle = QStringLiteral("Öğrenci Paneli");
+    config.tabs = auth;
+    config.rows = rows;
+    config.bottom = {{},
+                     0,
+                     kLogout,
+                     QStringLiteral("Çıkış Yap"),
+                     -1,
+                     [auth] { auth->logout(); },
+                     AppTheme::colors().error,
+                     {},
+                     false};
+    return new RoleSidebar(config, expanded);
+}
+
+QWidget *OgrenciHomeView::drawer(std::function<void()> close)
+{
+    return OgrenciDrawer::build(m_auth, std::move(close));
+}

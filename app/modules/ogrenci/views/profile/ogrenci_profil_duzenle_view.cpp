@@ -1,0 +1,485 @@
+#include "ogrenci_profil_duzenle_view.h"
+
+#include "core/clock.h"
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "sayfalar/shared/views/universite_secici_widget.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/app_shell.h"
+#include "widgets/auth_widgets.h"
+#include "widgets/decorated_box.h"
+#include "widgets/plain_scroll_area.h"
+#include "widgets/responsive/widget_breakpoints.h"
+#include "widgets/shell/avatar_circle.h"
+#include "widgets/shell/tap_target.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
+constexpr IconGlyph kCake{IconFont::faSolid, 0xF1FD};
+constexpr IconGlyph kVenusMars{IconFont::faSolid, 0xF228};
+constexpr IconGlyph kDroplet{IconFont::faSolid, 0xF043};
+constexpr IconGlyph kIdCard{IconFont::faRegular, 0xF2C2};
+constexpr IconGlyph kSchool{IconFont::faSolid, 0xF549};
+constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
+constexpr IconGlyph kNote{IconFont::faRegular, 0xF249};
+constexpr IconGlyph kHeart{IconFont::faRegular, 0xF004};
+constexpr IconGlyph kBullseye{IconFont::faSolid, 0xF140};
+
+struct Choice
+{
+    const char *label;
+    const char *code;
+};
+constexpr Choice kGenders[]
+    = {{"Kadın", "kadin"}, {"Erkek", "erkek"}, {"Belirtmek istemiyorum", "belirtmek_istemiyor"}};
+constexpr const char *kBloodTypes[] = {"0+", "0-", "A+", "A-", "B+", "B-", "AB+", "AB-"};
+
+QColor pale(QColor c, double a)
+{
+    c.setAlphaF(a);
+    return c;
+}
+
+// A titled card of the editor: icon tile, title, optional subtitle, content.
+QWidget *sectionCard(const IconGlyph &icon,
+                     const QString &title,
+                     const QString &subtitle,
+                     const QList<QWidget *> &content,
+                     QWidget *parent)
+{
+    auto *card = new DecoratedBox(
+        [] {
+            const AppColors &c = AppTheme::colors();
+            return BoxDecoration{c.card, 16, c.divider, 1, {}};
+        },
+        parent);
+    card->setObjectName(QStringLiteral("profilKart"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    auto *tile = new QLabel(card);
+    tile->setFixedSize(36, 36);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(Icons::pixmap(icon, 16, kGreen, card->devicePixelRatioF()));
+    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                            .arg(AppTheme::css(pale(kGreen, 0.12))));
+    head->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    auto *t = new QLabel(title, card);
+    t->setFont(AppTypography::font(15, 700));
+    t->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().textPrimary)));
+    texts->addWidget(t);
+    if (!subtitle.isEmpty()) {
+        auto *s = new QLabel(subtitle, card);
+        s->setWordWrap(true);
+        s->setFont(AppTypography::font(12, 400));
+        s->setStyleSheet(
+            QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().textMuted)));
+        texts->addWidget(s);
+    }
+    head->addLayout(texts, 1);
+    column->addLayout(head);
+    for (QWidget *w : content) {
+        w->setParent(card);
+        column->addWidget(w);
+    }
+    return card;
+}
+
+// A bordered field that is tapped rather than typed into.
+class PickerField : public TapTarget
+{
+public:
+    PickerField(const IconGlyph &icon, QLabel **text, std::function<void()> onTap)
+        : m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_StyledBackground);
+        setObjectName(QStringLiteral("pickerField"));
+        setStyleSheet(QStringLiteral("#pickerField { border: 1px solid %1; border-radius: 12px; }")
+                          .arg(AppTheme::css(AppTheme::colors().divider)));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(14, 12, 14, 12);
+        row->setSpacing(10);
+        auto *i = new QLabel(this);
+        i->setPixmap(Icons::pixmap(icon, 14, AppTheme::colors().textMuted, devicePixelRatioF()));
+        row->addWidget(i);
+        *text = new QLabel(this);
+        row->addWidget(*text, 1);
+        auto *chevron = new QLabel(this);
+        chevron->setPixmap(
+            Icons::pixmap(kChevronDown, 11, AppTheme::colors().textHint, devicePixelRatioF()));
+        row->addWidget(chevron);
+    }
+
+protected:
+    void onTap() override { m_onTap(); }
+
+private:
+    std::function<void()> m_onTap;
+};
+} // namespace
+
+OgrenciProfilDuzenleView::OgrenciProfilDuzenleView(QWidget *parent)
+    : QWidget(parent)
+    , m_auth(OgrenciAuthController::bul())
+{
+    setObjectName(QStringLiteral("ogrenciProfilDuzenleView"));
+    // Filled once: later rebuilds keep what the student typed.
+    m_auth->loadEditProfileData();
+    auto *save = new QPushButton(QStringLiteral("Kaydet"));
+    save->setObjectName(QStringLiteral("kaydetAksiyon"));
+    save->setCursor(Qt::PointingHandCursor);
+    save->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; font-weight: 700; border: none; "
+                       "border-radius: 14px; padding: 6px 14px; "
+                       "background: rgba(255,255,255,0.22); } "
+                       "QPushButton:disabled { color: rgba(255,255,255,0.6); }"));
+    connect(save, &QPushButton::clicked, this, [this] { Guarded::start(m_auth->updateProfile()); });
+    m_auth->isSavingProfile.subscribe(save, [save, this] {
+        save->setEnabled(!m_auth->isSavingProfile());
+        save->setText(m_auth->isSavingProfile() ? QStringLiteral("…") : QStringLiteral("Kaydet"));
+    });
+    AppShell::Config config;
+    config.title = QStringLiteral("Profili Düzenle");
+    config.breadcrumb = {QStringLiteral("Öğrenci"), QStringLiteral("Hesap")};
+    config.role = UserRole::ogrenci;
+    config.body = buildBody();
+    config.actions = {save};
+    AppShell::fill(this, config);
+    connect(m_auth.get(), &OgrenciAuthController::profileSaved, this, [this] {
+        if (AppNavigator *nav = AppNavigator::active(); nav && nav->canBack())
+            nav->back();
+    });
+}
+
+QWidget *OgrenciProfilDuzenleView::buildBody()
+{
+    OgrenciAuthController &c = *m_auth;
+    QScrollArea *scroll = plainScrollArea();
+    scroll->setObjectName(QStringLiteral("profilDuzenleScroll"));
+    auto *content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto *outer = new QHBoxLayout(content);
+    const int margin = AppBreakpoints::isMobile(AppBreakpoints::windowWidth(this)) ? 16 : 28;
+    outer->setContentsMargins(margin, margin, margin, 40);
+    auto *holder = new QWidget(content);
+    holder->setMaximumWidth(800);
+    outer->addWidget(holder);
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    const auto field
+        = [holder](Rx<QString> *value,
+                   const QString &label,
+                   const IconGlyph &icon,
+                   const QString &name,
+                   AuthWidgets::TextCapitalization caps = AuthWidgets::TextCapitalization::none,
+                   Qt::InputMethodHints keyboard = Qt::ImhNone,
+                   int lines = 1) -> QWidget * {
+        AuthWidgets::InputOptions o;
+        o.objectName = name;
+        o.textCapitalization = caps;
+        o.keyboardType = keyboard;
+        o.maxLines = lines;
+        return AuthWidgets::inputField(value, label, icon, o, holder);
+    };
+    using Caps = AuthWidgets::TextCapitalization;
+
+    column->addWidget(sectionCard(
+        Fa::camera, QStringLiteral("Profil Fotoğrafı"), {}, {photoBlock(holder)}, holder));
+    column->addWidget(sectionCard(Fa::user,
+                                  QStringLiteral("Kişisel Bilgiler"),
+                                  {},
+                                  {field(&c.editNameField,
+                                         QStringLiteral("Ad Soyad"),
+                                         Fa::user,
+                                         QStringLiteral("edit_name"),
+                                         Caps::words),
+                                   field(&c.editEmailField,
+                                         QStringLiteral("E-posta"),
+                                         Fa::envelope,
+                                         QStringLiteral("edit_email"),
+                                         Caps::none,
+                                         Qt::ImhEmailCharactersOnly),
+                                   field(&c.editPhoneField,
+                                         QStringLiteral("Telefon"),
+                                         Fa::phone,
+                                         QStringLiteral("edit_phone"),
+                                         Caps::none,
+                                         Qt::ImhDialableCharactersOnly)},
+                                  holder));
+
+    auto *birth = new PickerField(kCake, &m_birthText, [this] { openBirthDatePicker(); });
+    birth->setObjectName(QStringLiteral("edit_birth_date"));
+    m_gender = new QComboBox(holder);
+    m_gender->setObjectName(QStringLiteral("edit_gender"));
+    m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
+    m_gender->addItem(QStringLiteral("Cinsiyet"), QString());
+    for (const Choice &g : kGenders)
+        m_gender->addItem(QString::fromUtf8(g.label), QString::fromLatin1(g.code));
+    const int gi = c.editGender() ? m_gender->findData(*c.editGender()) : 0;
+    m_gender->setCurrentIndex(qMax(0, gi));
+    connect(m_gender, &QComboBox::activated, this, [this](int i) {
+        const QString code = m_gender->itemData(i).toString();
+        m_auth->editGender = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    });
+    m_blood = new QComboBox(holder);
+    m_blood->setObjectName(QStringLiteral("edit_blood"));
+    m_blood->setAccessibleName(QStringLiteral("Kan Grubu"));
+    m_blood->addItem(QStringLiteral("Kan Grubu"), QString());
+    for (const char *b : kBloodTypes)
+        m_blood->addItem(QString::fromLatin1(b), QString::fromLatin1(b));
+    const int bi = c.editBloodType() ? m_blood->findData(*c.editBloodType()) : 0;
+    m_blood->setCurrentIndex(qMax(0, bi));
+    connect(m_blood, &QComboBox::activated, this, [this](int i) {
+        const QString value = m_blood->itemData(i).toString();
+        m_auth->editBloodType = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+    });
+    for (QComboBox *box : {m_gender, m_blood}) {
+        box->setMinimumHeight(44);
+        box->setCursor(Qt::PointingHandCursor);
+    }
+    column->addWidget(sectionCard(kIdCard,
+                                  QStringLiteral("Kimlik & Sağlık"),
+                                  {},
+                                  {field(&c.editIdentityNumberField,
+                                         QStringLiteral("TC Kimlik No"),
+                                         kIdCard,
+                                         QStringLiteral("edit_tc"),
+                                         Caps::none,
+                                         Qt::ImhDigitsOnly),
+                                   birth,
+                                   m_gender,
+                                   m_blood},
+                                  holder));
+    column->addWidget(sectionCard(kSchool,
+                                  QStringLiteral("Eğitim Bilgileri"),
+                                  {},
+                                  {field(&c.editSchoolField,
+                                         QStringLiteral("Okul Adı"),
+                                         kSchool,
+                                         QStringLiteral("edit_school"),
+                                         Caps::words),
+                                   field(&c.editClassField,
+                                         QStringLiteral("Sınıf (ör: 9, 10, 11, 12)"),
+                                         Fa::graduationCap,
+                                         QStringLiteral("edit_class"),
+                                         Caps::none,
+                                         Qt::ImhDigitsOnly)},
+                                  holder));
+    column->addWidget(sectionCard(Fa::locationDot,
+                                  QStringLiteral("Konum Bilgileri"),
+                                  {},
+                                  {field(&c.editCityField,
+                                         QStringLiteral("Şehir"),
+                                         Fa::locationDot,
+                                         QStringLiteral("edit_city"),
+                                         Caps::words),
+                                   field(&c.editDistrictField,
+                                         QStringLiteral("İlçe"),
+                                         Fa::locationDot,
+                                         QStringLiteral("edit_district"),
+                                         Caps::words),
+                                   field(&c.editAddressField,
+                                         QStringLiteral("Açık Adres"),
+                                         Fa::house,
+                                         QStringLiteral("edit_address"),
+                                         Caps::sentences,
+                                         Qt::ImhNone,
+                                         2)},
+                                  holder));
+    QLabel *universityText = nullptr;
+    auto *university
+        = new PickerField(Fa::buildingColumns, &universityText, [this] { openUniversityPicker(); });
+    university->setObjectName(QStringLiteral("edit_university"));
+    const auto showUniversity = [universityText, this] {
+        const QString t = m_auth->editTargetUniversityField();
+        universityText->setText(t.isEmpty() ? QStringLiteral("Hedef Üniversite Seçin") : t);
+        universityText->setStyleSheet(
+            QStringLiteral("color: %1;")
+                .arg(AppTheme::css(t.isEmpty() ? AppTheme::colors().textHint
+                                               : AppTheme::colors().textPrimary)));
+    };
+    c.editTargetUniversityField.subscribe(universityText, showUniversity);
+    showUniversity();
+    column->addWidget(sectionCard(kBullseye,
+                                  QStringLiteral("Hedefler"),
+                                  {},
+                                  {university,
+                                   field(&c.editTargetDepartmentField,
+                                         QStringLiteral("Hedef Bölüm"),
+                                         Fa::bookOpen,
+                                         QStringLiteral("edit_department"),
+                                         Caps::words),
+                                   field(&c.editTargetHighSchoolField,
+                                         QStringLiteral("Hedef Lise (LGS için)"),
+                                         kSchool,
+                                         QStringLiteral("edit_high_school"),
+                                         Caps::words)},
+                                  holder));
+    column->addWidget(
+        sectionCard(kHeart,
+                    QStringLiteral("İlgi Alanları"),
+                    QStringLiteral("Virgülle ayırarak yazın (ör: Matematik, Fizik, Yazılım)"),
+                    {field(&c.editInterestsField,
+                           QStringLiteral("İlgi Alanları (virgülle ayırın)"),
+                           kHeart,
+                           QStringLiteral("edit_interests"),
+                           Caps::words)},
+                    holder));
+    column->addWidget(sectionCard(kNote,
+                                  QStringLiteral("Kişisel Notlar"),
+                                  QStringLiteral("Hedeflerin / hatırlatıcıların için özel notlar"),
+                                  {field(&c.editNotesField,
+                                         QStringLiteral("Notlarınız..."),
+                                         kNote,
+                                         QStringLiteral("edit_notes"),
+                                         Caps::sentences,
+                                         Qt::ImhNone,
+                                         4)},
+                                  holder));
+    auto *button = AuthWidgets::gradientButton(
+        {kGreen, QColor::fromRgba(0xFF66BB6A)},
+        Fa::check,
+        false,
+        QStringLiteral("Değişiklikleri Kaydet"),
+        [this] {
+            if (!m_auth->isSavingProfile())
+                Guarded::start(m_auth->updateProfile());
+        },
+        holder);
+    button->setObjectName(QStringLiteral("degisiklikleriKaydet"));
+    button->findChild<GradientButton *>()->bindLoading(c.isSavingProfile);
+    column->addWidget(button);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    c.editBirthDate.subscribe(this, [this] { updateBirthDate(); });
+    updateBirthDate();
+    c.currentUser.subscribe(this, [this] { updatePhoto(); });
+    c.isUploadingPhoto.subscribe(this, [this] { updatePhoto(); });
+    updatePhoto();
+    return scroll;
+}
+
+QWidget *OgrenciProfilDuzenleView::photoBlock(QWidget *parent)
+{
+    auto *block = new QWidget(parent);
+    auto *column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    m_avatarHost = new QWidget(block);
+    m_avatarHost->setFixedSize(124, 124);
+    m_camera = new QPushButton(m_avatarHost);
+    m_camera->setObjectName(QStringLiteral("editCamera"));
+    m_camera->setToolTip(QStringLiteral("Fotoğrafı değiştir"));
+    m_camera->setAccessibleName(QStringLiteral("Fotoğrafı değiştir"));
+    m_camera->setFixedSize(40, 40);
+    m_camera->move(84, 84);
+    m_camera->setCursor(Qt::PointingHandCursor);
+    m_camera->setStyleSheet(
+        QStringLiteral("QPushButton { border-radius: 20px; background: #2E7D32; "
+                       "border: 2px solid white; }"));
+    connect(m_camera, &QPushButton::clicked, this, [this] {
+        Guarded::start(m_auth->pickAndUploadPhoto());
+    });
+    column->addWidget(m_avatarHost, 0, Qt::AlignHCenter);
+    auto *hint = new QLabel(
+        QStringLiteral("Fotoğrafınızı değiştirmek için\nkamera ikonuna dokunun"), block);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().textMuted)));
+    column->addWidget(hint);
+    return block;
+}
+
+void OgrenciProfilDuzenleView::updatePhoto()
+{
+    if (!m_avatarHost)
+        return;
+    const auto &user = m_auth->currentUser();
+    const QString url = user ? user->fotoUrl : QString();
+    auto *avatar = m_avatarHost->findChild<AvatarCircle *>();
+    if (!avatar) {
+        AvatarCircle::Style style;
+        style.diameter = 120;
+        style.fill = pale(kGreen, 0.12);
+        style.icon = kGreen;
+        style.glyph = Fa::graduationCap;
+        avatar = new AvatarCircle(url, style, m_avatarHost);
+        avatar->setObjectName(QStringLiteral("editAvatar"));
+        avatar->move(2, 2);
+        avatar->lower();
+        avatar->show();
+    } else {
+        avatar->setPhotoUrl(url);
+    }
+    const bool uploading = m_auth->isUploadingPhoto();
+    m_camera->setEnabled(!uploading);
+    m_camera->setIcon(Icons::icon(uploading ? Fa::arrowsRotate : Fa::camera, Qt::white));
+}
+
+void OgrenciProfilDuzenleView::updateBirthDate()
+{
+    const std::optional<QDate> &d = m_auth->editBirthDate();
+    m_birthText->setText(d ? d->toString(QStringLiteral("dd.MM.yyyy"))
+                           : QStringLiteral("Tarih seçin"));
+    m_birthText->setStyleSheet(
+        QStringLiteral("color: %1;")
+            .arg(AppTheme::css(d ? AppTheme::colors().textPrimary : AppTheme::colors().textHint)));
+}
+
+void OgrenciProfilDuzenleView::openBirthDatePicker()
+{
+    auto *dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("dogumGunuDialog"));
+    dialog->setWindowTitle(QStringLiteral("Doğum Günü"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *column = new QVBoxLayout(dialog);
+    auto *calendar = new QCalendarWidget(dialog);
+    calendar->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    const QDate today = Clock::now().date();
+    calendar->setDateRange(QDate(1950, 1, 1), today);
+    calendar->setSelectedDate(m_auth->editBirthDate().value_or(QDate(today.year() - 16, 1, 1)));
+    column->addWidget(calendar);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    connect(dialog, &QDialog::accepted, this, [this, calendar] {
+        m_auth->editBirthDate = calendar->selectedDate();
+    });
+    dialog->open();
+}
+
+void OgrenciProfilDuzenleView::openUniversityPicker()
+{
+    UniversiteSeciciWidget::goster(
+        this,
+        QStringLiteral("Hedef Üniversite Seçin"),
+        m_auth->editTargetUniversityField(),
+        [guard = QPointer<OgrenciProfilDuzenleView>(this)](const std::optional<Universite> &u) {
+            if (guard && u)
+                guard->m_auth->editTargetUniversityField = u->ad;
+        });
+}

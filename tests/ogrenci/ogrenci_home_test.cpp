@@ -1,0 +1,262 @@
+#include "ogrenci_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/navigation/ui_animations.h"
+#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_view.h"
+#include "modules/ogrenci/views/ogrenci_home_view.h"
+#include "routes/app_pages.h"
+#include "services/ders_programi_service.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/shell/role_drawer.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_top_bar.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace K = OgrenciDashboardKurallari;
+
+// The student home's pages, back handling and dashboard figures.
+class OgrenciHomeTest : public QObject
+{
+    Q_OBJECT
+    OgrenciFixture f;
+    QDateTime m_now;
+
+    std::shared_ptr<OgrenciAuthController> signIn(qint64 kurumId = 1)
+    {
+        auto auth = OgrenciAuthController::bul();
+        auth->signInWithRecord(Json{{"id", 1},
+                                    {"ad_soyad", "Zeynep Arslan"},
+                                    {"okul_adi", "Bilgi Koleji"},
+                                    {"sinif", "12"},
+                                    {"kurum_id", kurumId},
+                                    {"not_ortalamasi", 84.6},
+                                    {"hedef_universite", "Boğaziçi Üniversitesi"}});
+        return auth;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.setUpStudent(AppPages::pages());
+        UiAnimations::setEnabled(false);
+        m_now = QDateTime(QDate(2026, 1, 5), QTime(10, 0)); // a Monday
+        Clock::setSource([this] { return m_now; });
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f.tearDownStudent();
+    }
+
+    void pagesAndTitlesOnBothLayouts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("page");
+        const struct
+        {
+            int index;
+            const char *title;
+            const char *page;
+        } rows[] = {{0, "Ana Sayfa", "ogrenciDashboardView"},
+                    {1, "Danışmanlar", "danismanlarView"},
+                    {4, "Profil", "ogrenciProfilView"},
+                    {5, "Çalışma Planı", "yakindaView"},
+                    {7, "Mesajlar", "mesajlarView"},
+                    {8, "Ayarlar", "ogrenciAyarlarView"},
+                    {9, "Harita", "danismanHaritaView"},
+                    {18, "Soru Bankası", "yakindaView"},
+                    {25, "Panel", "ogrenciDashboardView"}};
+        for (const auto &r : rows)
+            QTest::addRow("wide %d", r.index)
+                << 1400 << r.index << QString::fromUtf8(r.title) << QString::fromLatin1(r.page);
+        QTest::newRow("narrow 3") << 500 << 3 << QStringLiteral("Keşfet")
+                                  << QStringLiteral("ogrenciKesfetViewFramed");
+        QTest::newRow("narrow 9 stays on Profil")
+            << 500 << 9 << QString() << QStringLiteral("ogrenciProfilViewFramed");
+    }
+    void pagesAndTitlesOnBothLayouts()
+    {
+        QFETCH(int, width);
+        QFETCH(int, index);
+        QFETCH(QString, title);
+        QFETCH(QString, page);
+        auto auth = signIn();
+        f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
+        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        QVERIFY(home);
+        home->resize(width, 900);
+        home->show();
+        QVERIFY(
+            f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }));
+        auth->changeTabDesktop(index);
+        if (!title.isEmpty())
+            QCOMPARE(home->shell()->pages().titleFor(index), title);
+        QWidget *current = home->shell()->currentPage();
+        QVERIFY(current);
+        QCOMPARE(current->objectName(), page);
+        TestSupport::saveScreenshot(home, QStringLiteral("ogrenci_home_%1").arg(index), width);
+    }
+
+    void backGoesHomeThenAsks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("narrow") << 500;
+    }
+    void backGoesHomeThenAsks()
+    {
+        QFETCH(int, width);
+        auto auth = signIn();
+        f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
+        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        home->resize(width, 900);
+        home->show();
+        QVERIFY(
+            f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }));
+        auth->changeTabDesktop(3);
+        home->shell()->requestBack();
+        QCOMPARE(auth->currentIndex(), 0);
+        QString asked;
+        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
+            asked = dialog->objectName();
+            dialog->reject();
+        });
+        home->shell()->requestBack();
+        QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+        QVERIFY(auth->currentUser().has_value());
+    }
+
+    void aRouteArgumentSignsNobodyIn()
+    {
+        // Another student's record as the argument, nobody signed in: the login.
+        f.nav->replaceAll(
+            QStringLiteral("/ogrenci/home"),
+            QVariant::fromValue(json::toVariant(Json{{"id", 99}, {"ad_soyad", "B"}})));
+        QVERIFY(!OgrenciAuthController::bul()->currentUser());
+        QVERIFY(f.waitUntil(
+            [&] { return f.nav->stackNames() == QStringList{QStringLiteral("/ogrenci/login")}; }));
+        // Signed in, the argument changes nothing.
+        signIn();
+        f.nav->replaceAll(
+            QStringLiteral("/ogrenci/home"),
+            QVariant::fromValue(json::toVariant(Json{{"id", 99}, {"ad_soyad", "B"}})));
+        QCOMPARE(OgrenciAuthController::bul()->currentUser()->id, 1);
+    }
+
+    void drawerShowsTheInstitutionOnlyToMembers_data()
+    {
+        QTest::addColumn<qint64>("kurumId");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("member") << qint64(7) << true;
+        QTest::newRow("none") << qint64(0) << false;
+    }
+    void drawerShowsTheInstitutionOnlyToMembers()
+    {
+        QFETCH(qint64, kurumId);
+        QFETCH(bool, shown);
+        signIn(kurumId);
+        f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
+        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        home->resize(500, 900);
+        home->show();
+        QVERIFY(
+            f.waitUntil([&] { return home->shell()->layout() == RoleHomeShell::Layout::narrow; }));
+        home->shell()->openDrawer(DrawerHost::Side::start);
+        auto *drawer = home->shell()->openDrawerPanel()->findChild<RoleDrawer *>();
+        if (!drawer)
+            drawer = qobject_cast<RoleDrawer *>(home->shell()->openDrawerPanel());
+        QVERIFY(drawer);
+        QCOMPARE(drawer->sectionTitles().contains(QStringLiteral("KURUMUM")), shown);
+        TestSupport::saveScreenshot(home, QStringLiteral("ogrenci_drawer_%1").arg(kurumId), 500);
+    }
+
+    void countdownToTheExam_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("last partial day")
+            << QDateTime(QDate(2026, 6, 19), QTime(10, 0)) << qint64(0) << QString();
+        QTest::newRow("one day") << QDateTime(QDate(2026, 6, 18), QTime(23, 0)) << qint64(1)
+                                 << QStringLiteral("20 Haziran 2026 · 0 hafta 1 gün");
+        QTest::newRow("45 days") << QDateTime(QDate(2026, 5, 6), QTime(0, 0)) << qint64(45)
+                                 << QStringLiteral("20 Haziran 2026 · 6 hafta 3 gün");
+    }
+    void countdownToTheExam()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(qint64, days);
+        QFETCH(QString, line);
+        QCOMPARE(K::kalanGun(now), days);
+        if (days > 0)
+            QCOMPARE(K::geriSayimSatiri(days), line);
+    }
+
+    void todaysProgrammeAndFigures()
+    {
+        DersProgrami p;
+        p.ogrenciId = 1;
+        const auto blok = [](const char *id, int gun, const char *saat, const char *ders) {
+            DersBlok b;
+            b.id = QString::fromLatin1(id);
+            b.gun = gun;
+            b.saat = QString::fromLatin1(saat);
+            b.ders = QString::fromUtf8(ders);
+            b.konu = QStringLiteral("Konu");
+            return b;
+        };
+        p.bloklar = {blok("b", 1, "10:00", "Fizik"),
+                     blok("a", 1, "08:00", "Matematik"),
+                     blok("c", 1, "12:00", "Kimya"),
+                     blok("d", 2, "09:00", "Biyoloji")};
+        p.guncelleme = m_now;
+        f.run(DersProgramiService::kaydet(p));
+        DersTakip t;
+        t.ogrenciId = 1;
+        t.blokId = QStringLiteral("a");
+        t.tarih = m_now.date();
+        t.tamamlandi = true;
+        t.cozulen = 20;
+        t.dogru = 14;
+        t.yanlis = 4;
+        t.bos = 2;
+        DersProgramiService::takipKaydet(t);
+
+        BugunDersProgrami card(1);
+        QVERIFY(card.hasProgram());
+        QCOMPARE(card.title(), QStringLiteral("Bugünün Programı (Pazartesi)"));
+        QCOMPARE(card.countLine(), QStringLiteral("3 blok · 1 tamamlandı"));
+        const K::GunlukIstatistik s = K::istatistik(DersTakipOzet::hesapla({t}));
+        QCOMPARE(s.yuzde, QStringLiteral("70% doğru"));
+        QCOMPARE(s.net, QStringLiteral("13.0"));
+        QCOMPARE(K::ilerlemeRengi(1.0 / 3), QColor::fromRgba(0xFFF58220));
+        QCOMPARE(K::ilerlemeRengi(2.0 / 3), QColor::fromRgba(0xFF005DA9));
+        QCOMPARE(K::ilerlemeRengi(1.0), QColor::fromRgba(0xFF4CAF50));
+
+        signIn();
+        OgrenciDashboardView page(nullptr);
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ogrenci_dashboard"), width);
+    }
+
+    void noProgrammeTakesNoRoom()
+    {
+        BugunDersProgrami card(42);
+        QVERIFY(!card.hasProgram());
+        QVERIFY(card.isHidden());
+    }
+};
+
+NUVELA_REGISTER_TEST(OgrenciHomeTest);
+#include "ogrenci_home_test.moc"
