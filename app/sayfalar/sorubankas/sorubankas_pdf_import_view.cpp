@@ -71,16 +71,12 @@ int SorubankasPdfImportView::sayfaSayisi(const QString &path, QString *error)
     return doc.pageCount();
 }
 
-QByteArray
-SorubankasPdfImportView::sayfaPng(const QByteArray &pdf, int page, int dpi, QString *error)
+QByteArray SorubankasPdfImportView::sayfaPng(const QString &path, int page, int dpi, QString *error)
 {
-    QBuffer buffer;
-    buffer.setData(pdf);
-    buffer.open(QIODevice::ReadOnly);
     QPdfDocument doc;
-    doc.load(&buffer);
-    if (doc.error() != QPdfDocument::Error::None) {
-        *error = loadError(doc.error());
+    const QPdfDocument::Error loaded = doc.load(path);
+    if (loaded != QPdfDocument::Error::None) {
+        *error = loadError(loaded);
         return {};
     }
     QSizeF points = doc.pagePointSize(page);
