@@ -24,6 +24,8 @@ packages=(
   libxcb1-dev
   # real windows and screenshots without a display
   xvfb xauth
+  # driving the program under Xvfb by hand (clicks, keys)
+  xdotool
   # self-signed certificates for the HTTPS tests
   openssl
   # a private session bus for the desktop-notification tests

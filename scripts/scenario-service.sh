@@ -45,6 +45,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 export NUVELA_API_BASE_URL="http://127.0.0.1:$port"
+# The scenario also answers the AI provider's messages endpoint (question-bank
+# drafts), with a development key that only this stand-in accepts.
+export NUVELA_AI_BASE_URL_ANTHROPIC="${NUVELA_AI_BASE_URL_ANTHROPIC:-http://127.0.0.1:$port}"
+export NUVELA_AI_DEPLOY_KEY_ANTHROPIC="${NUVELA_AI_DEPLOY_KEY_ANTHROPIC:-senaryo}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Ekran bulunamadı; uygulama sanal ekranda (Xvfb) başlatılıyor."
   xvfb-run -a -s "-screen 0 1400x900x24" "$build/nuvela"

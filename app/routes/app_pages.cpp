@@ -3,7 +3,9 @@
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
+#include "modules/danisman/bindings/danisman_binding.h"
 #include "modules/danisman/danisman_routes.h"
+#include "modules/danisman/views/pages/danisman_soru_bankasi_page.h"
 #include "modules/kurum/kurum_routes.h"
 #include "modules/ogrenci/ogrenci_routes.h"
 #include "modules/ortak/services/deeplink_servisi.h"
@@ -26,6 +28,7 @@
 #include "sayfalar/onboarding/onboarding_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/atlas_routes.h"
+#include "sayfalar/sorubankas/sorubankas_routes.h"
 #include "sayfalar/splash/splash_view.h"
 #include "sayfalar/web_site/sayfalar/website_blog_view.h"
 #include "sayfalar/web_site/sayfalar/website_fiyat_view.h"
@@ -83,7 +86,6 @@ const QStringList &awaitedRoutes()
         QStringLiteral("/danisman/ilanlarim"),
         QStringLiteral("/danisman/harita"),
         QStringLiteral("/danisman/ders-programi"),
-        QStringLiteral("/danisman/soru-bankasi"),
         QStringLiteral("/danisman/profil-duzenle"),
         QStringLiteral("/kurum-modulu/hub"),
         QStringLiteral("/kurum-modulu/iletisim"),
@@ -249,6 +251,19 @@ QList<RouteEntry> makePages()
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
     pages.append(DudiRoutes::entries());
+    // The question bank of every role; a role whose sign-in is not in the
+    // program yet finds nobody signed in.
+    pages.append(SoruBankasiRoutes::entries(
+        [](const QString &rol) -> std::optional<SoruBankasiKullanici> {
+            if (rol == u"danisman")
+                return DanismanSoruBankasiPage::kullanici();
+            return std::nullopt;
+        },
+        [](const QString &rol) -> std::function<void()> {
+            if (rol == u"danisman")
+                return &DanismanBinding::dependencies;
+            return {};
+        }));
     pages.append(KurumModuluRoutes::entries());
     return pages;
 }

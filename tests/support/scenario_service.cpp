@@ -188,6 +188,12 @@ FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
     if (action.isEmpty())
         action = json::stringAt(params, "action");
 
+    // The AI provider's messages endpoint, when the program is pointed here.
+    if (request.path == QLatin1String("/v1/messages") && request.method == "POST") {
+        if (m_log)
+            m_log(QStringLiteral("POST /v1/messages -> 200 (senaryo AI)"));
+        return fakeAi(request.json);
+    }
     const QString file
         = request.path.startsWith(kApiRoot) ? request.path.mid(kApiRoot.size()) : request.path;
     const std::optional<Route> found = route(file, request.method, action, params);
@@ -357,6 +363,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return counts(spec, params);
     if (op.startsWith(QLatin1String("messaging.")))
         return messaging(op.mid(10), params);
+    if (op.startsWith(QLatin1String("sorubankas.")))
+        return questionBank(op.mid(11), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 

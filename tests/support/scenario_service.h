@@ -71,6 +71,9 @@ private:
     FakeService::Reply counts(const Json &spec, const Params &params);
     Json countsOf(const Json &wanted, const Params &params);
     FakeService::Reply messaging(const QString &op, const Params &params);
+    // the question bank and the stand-in AI provider (scenario_sorubankas.cpp)
+    FakeService::Reply questionBank(const QString &op, const Params &params);
+    FakeService::Reply fakeAi(const Json &body) const;
 
     // messaging helpers (scenario_messaging.cpp)
     Json conversationFor(const Json &chat, const QString &rol, qint64 userId) const;

@@ -118,6 +118,7 @@ Soru Soru::fromJson(const Json &j)
     s.cozumVideoUrl = optionalText(j, "cozum_video_url");
     s.etiketler = optionalText(j, "etiketler");
     s.yukleyenRol = text(j, "yukleyen_rol");
+    s.yukleyenId = integer(j, "yukleyen_id");
     s.yukleyenAd = optionalText(j, "yukleyen_ad");
     s.kullanimSayisi = integer(j, "kullanim_sayisi");
     s.olusturmaKaynak = SoruKaynakKod::parse(optionalText(j, "olusturma_kaynak"));

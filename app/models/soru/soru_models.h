@@ -51,6 +51,7 @@ struct Soru
     std::optional<QString> cozumVideoUrl;
     std::optional<QString> etiketler;
     QString yukleyenRol;
+    qint64 yukleyenId = 0;
     std::optional<QString> yukleyenAd;
     qint64 kullanimSayisi = 0;
     SoruKaynak olusturmaKaynak = SoruKaynak::manuel;

@@ -9,6 +9,7 @@
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
 #include "pages/danisman_psikolojik_testler_view.h"
+#include "pages/danisman_soru_bankasi_page.h"
 #include "pages/danismanlar/danismanlar_view.h"
 #include "pages/degerlendirmeler_view.h"
 #include "pages/harita/danisman_harita_view.h"
@@ -33,7 +34,6 @@ struct Awaited
 // Entries whose pages other modules build; each leads to "yakında" until then.
 constexpr Awaited kAwaited[] = {
     {6, "/danisman/randevularim"},
-    {19, "/danisman/soru-bankasi"},
 };
 
 HomePage::Factory yakinda(int index)
@@ -178,7 +178,7 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return new DanismanPsikolojikTestlerView;
          }},
-        {19, QStringLiteral("Soru Bankası"), QStringLiteral("soruBankasi"), yakinda(19)},
+        {19, QStringLiteral("Soru Bankası"), QStringLiteral("soruBankasi"), embedded<DanismanSoruBankasiPage>()},
         {70,
          QStringLiteral("DUDI"),
          QStringLiteral("dudiYksOzel"),

@@ -113,7 +113,7 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
         };
     };
     m_auth->akademiSayaci.subscribe(this, rebuildFor({DanismanHomeTabs::kAkademiTab}));
-    m_auth->currentUser.subscribe(this, rebuildFor({6, DanismanHomeTabs::kAkademiTab}));
+    m_auth->currentUser.subscribe(this, rebuildFor({6, DanismanHomeTabs::kAkademiTab, 19}));
 }
 
 QWidget *DanismanHomeView::sidebar(bool expanded)

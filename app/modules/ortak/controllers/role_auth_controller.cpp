@@ -9,6 +9,7 @@
 #include "core/oturum.h"
 #include "core/preferences.h"
 #include "core/user_notifier.h"
+#include "sayfalar/sorubankas/sorubankas_nav.h"
 #include "services/nv_cache.h"
 #include "theme/app_colors.h"
 #include "theme/system_overlay_style.h"
@@ -208,6 +209,9 @@ void RoleAuthController::endSessionState(qint64 id)
         centre && centre->rol() == m_config.role && centre->id() == id)
         di.remove<BildirimController>();
     di.remove<MesajlasmaController>(MesajlasmaController::etiket(m_config.role, id));
+    // The question bank's section and chosen student belong to this user.
+    if (auto nav = di.find<SoruBankasiNavController>())
+        nav->reset();
     if (id > 0)
         NvCache::clearUser(m_config.role, id);
 }

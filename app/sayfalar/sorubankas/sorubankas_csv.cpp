@@ -1,0 +1,155 @@
+#include "sorubankas_csv.h"
+
+#include <QStringDecoder>
+
+namespace SoruCsv {
+
+bool kayitlar(const QString &text, QList<QStringList> &records, QList<int> &lines)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    bool any = false; // the current record has content
+    int line = 1;
+    int recordLine = 1;
+    const auto endRecord = [&] {
+        fields << field;
+        field.clear();
+        bool blank = true;
+        for (const QString &f : std::as_const(fields))
+            blank = blank && f.trimmed().isEmpty();
+        if (any && !blank) {
+            records << fields;
+            lines << recordLine;
+        }
+        fields.clear();
+        any = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else if (c != u'\r') {
+                if (c == u'\n')
+                    ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            quoted = true;
+            if (!any)
+                recordLine = line;
+            any = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+            if (!any)
+                recordLine = line;
+            any = true;
+        } else if (c == u'\n') {
+            endRecord();
+            ++line;
+        } else if (c != u'\r') {
+            if (!any)
+                recordLine = line;
+            any = true;
+            field += c;
+        }
+    }
+    if (quoted)
+        return false;
+    endRecord();
+    return true;
+}
+
+Sonuc oku(const QByteArray &bytes)
+{
+    Sonuc out;
+    if (bytes.size() > kMaxBytes) {
+        out.hata = QStringLiteral("CSV dosyası çok büyük (en fazla 5 MB).");
+        return out;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        out.hata = QStringLiteral(
+            "Dosya UTF-8 kodlamasında değil. Dosyayı UTF-8 olarak kaydedip yeniden deneyin.");
+        return out;
+    }
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> records;
+    QList<int> lines;
+    if (!kayitlar(text, records, lines)) {
+        out.hata = QStringLiteral("CSV okunamadı: kapanmamış bir tırnak işareti var.");
+        return out;
+    }
+    if (records.size() < 2) {
+        out.hata = QStringLiteral("CSV en az 2 satır içermeli (başlık + 1 veri)");
+        return out;
+    }
+    if (records.size() - 1 > kMaxRows) {
+        out.hata = QStringLiteral("CSV en fazla %1 soru içerebilir.").arg(kMaxRows);
+        return out;
+    }
+    for (const QString &name : std::as_const(records.first()))
+        out.basliklar << name.trimmed();
+    if (!out.basliklar.contains(QStringLiteral("soru_metni"))) {
+        out.hata = QStringLiteral(
+            "CSV başlık satırında \"soru_metni\" sütunu yok. Şablondaki başlıkları kullanın.");
+        return out;
+    }
+    for (qsizetype r = 1; r < records.size(); ++r) {
+        const QStringList &values = records[r];
+        Satir satir;
+        satir.satirNo = lines[r];
+        const qsizetype n = std::min(values.size(), out.basliklar.size());
+        for (qsizetype i = 0; i < n; ++i)
+            satir.alanlar.insert(out.basliklar[i], values[i].trimmed());
+        if (satir.deger(QStringLiteral("soru_metni")).isEmpty()) {
+            out.atlananlar << QStringLiteral("Satır %1: soru metni boş").arg(satir.satirNo);
+            continue;
+        }
+        out.satirlar << satir;
+    }
+    return out;
+}
+
+SoruBankasiApiService::YeniSoru soru(const Satir &satir)
+{
+    SoruBankasiApiService::YeniSoru s;
+    s.soruMetni = satir.deger(QStringLiteral("soru_metni"));
+    s.tip = SoruTipKod::parse(satir.deger(QStringLiteral("tip")));
+    s.zorluk = SoruZorlukKod::parse(satir.deger(QStringLiteral("zorluk")));
+    for (const char *column : {"secenek_a", "secenek_b", "secenek_c", "secenek_d", "secenek_e"}) {
+        const QString value = satir.deger(QLatin1String(column));
+        if (!value.isEmpty())
+            s.secenekler << value;
+    }
+    const auto optional = [&](const char *column) -> std::optional<QString> {
+        const QString value = satir.deger(QLatin1String(column));
+        return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+    };
+    s.dogruCevap = optional("dogru_cevap");
+    s.cozumMetni = optional("cozum_metni");
+    s.etiketler = optional("etiketler");
+    s.kaynak = SoruKaynak::csv;
+    return s;
+}
+
+QString sablon()
+{
+    return QStringLiteral(
+        "soru_metni,tip,zorluk,secenek_a,secenek_b,secenek_c,secenek_d,secenek_e,dogru_cevap,"
+        "cozum_metni,etiketler\n"
+        "\"2 + 2 kaçtır?\",coktan_secmeli,kolay,3,4,5,6,7,B,Toplama işlemi,#temel #matematik\n");
+}
+
+} // namespace SoruCsv

@@ -1,0 +1,402 @@
+#include "sorubankas_editor_view.h"
+
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "services/api_services/soru_bankasi_api_service.h"
+#include "sorubankas_atama_view.h"
+#include "sorubankas_atamalar_sayfasi.h"
+#include "sorubankas_ekle_yollari.h"
+#include "sorubankas_istatistik_cache.h"
+#include "sorubankas_kategori_alanlari.h"
+#include "sorubankas_marketplace_view.h"
+#include "sorubankas_soru_kart.h"
+#include "sorubankas_ui.h"
+#include "widgets/app_shell.h"
+#include "widgets/overlay/confirm_dialog.h"
+
+#include <QCoroSignal>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr IconGlyph kBook{IconFont::faSolid, 0xF518};
+constexpr IconGlyph kPaperPlane{IconFont::faRegular, 0xF1D8};
+constexpr IconGlyph kPlus{IconFont::faSolid, 0x002B};
+constexpr IconGlyph kStore{IconFont::faSolid, 0xF54E};
+constexpr IconGlyph kFilter{IconFont::faSolid, 0xF0B0};
+constexpr IconGlyph kEraser{IconFont::faSolid, 0xF12D};
+constexpr IconGlyph kBooks{IconFont::faSolid, 0xF5DA};
+constexpr IconGlyph kFeather{IconFont::faSolid, 0xF4D8};
+constexpr IconGlyph kScale{IconFont::faSolid, 0xF24E};
+constexpr IconGlyph kFire{IconFont::faSolid, 0xF06D};
+
+QPushButton *fab(QWidget *parent)
+{
+    QPushButton *b = SB::accentButton(kPlus, QStringLiteral("Soru Ekle"), parent);
+    b->setObjectName(QStringLiteral("soruEkleFab"));
+    b->setMinimumHeight(46);
+    b->setStyleSheet(b->styleSheet().replace(QStringLiteral("border-radius: 10px"),
+                                             QStringLiteral("border-radius: 23px")));
+    return b;
+}
+} // namespace
+
+UserRole SorubankasEditorView::rolFromString(const QString &rol)
+{
+    if (rol == u"ogrenci")
+        return UserRole::ogrenci;
+    if (rol == u"veli")
+        return UserRole::veli;
+    if (rol == u"danisman")
+        return UserRole::danisman;
+    if (rol == u"ogretmen")
+        return UserRole::ogretmen;
+    if (rol == u"admin")
+        return UserRole::admin;
+    return UserRole::kurum;
+}
+
+SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
+    : QWidget(parent)
+    , m_girdi(std::move(girdi))
+    , m_filtre(new SoruKategoriSecimi(this))
+    , m_model(new SoruListModel(this))
+    , m_istatistik(new SoruIstatistikCache(this))
+    , m_yollar(new SoruEkleYollari(this))
+{
+    setObjectName(QStringLiteral("sorubankasEditor"));
+    m_model->setKullanici(m_girdi.rol, m_girdi.kullaniciId);
+    const std::optional<SoruBankasiSection> section = m_girdi.section;
+    const bool tabs = !section;
+    const SoruBankasiSection s = section.value_or(SoruBankasiSection::sorular);
+
+    QString title = QStringLiteral("Soru Bankası");
+    QStringList trail{QStringLiteral("Soru Bankası")};
+    QWidget *body = nullptr;
+    bool withFab = true;
+    bool withAdd = true;
+    if (tabs) {
+        trail = {QStringLiteral("Akademik")};
+        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId);
+        m_tabStack = new QStackedWidget;
+        m_tabStack->addWidget(sorularSayfasi());
+        m_tabStack->addWidget(m_atamalar);
+        body = m_tabStack;
+        m_tabs = new QTabBar;
+        m_tabs->setObjectName(QStringLiteral("editorSekmeleri"));
+        m_tabs->addTab(Icons::icon(kBook, Qt::white), QStringLiteral("Sorular"));
+        m_tabs->addTab(Icons::icon(kPaperPlane, Qt::white), QStringLiteral("Atamalarım"));
+        m_tabs->setExpanding(true);
+        m_tabs->setDrawBase(false);
+        m_tabs->setStyleSheet(QStringLiteral(
+            "QTabBar::tab { color: rgba(255,255,255,190); padding: 10px 18px; font-weight: 600; "
+            "background: transparent; border: none; border-bottom: 3px solid transparent; }"
+            "QTabBar::tab:selected { color: white; border-bottom: 3px solid white; }"));
+        connect(m_tabs, &QTabBar::currentChanged, m_tabStack, &QStackedWidget::setCurrentIndex);
+        if (m_girdi.atamalarTab)
+            m_tabs->setCurrentIndex(1);
+    } else if (s == SoruBankasiSection::atamalarim) {
+        title = QStringLiteral("Atamalarım");
+        m_atamalar = new SoruAtamalarSayfasi(m_girdi.rol, m_girdi.kullaniciId);
+        body = m_atamalar;
+        withFab = false;
+    } else if (s == SoruBankasiSection::ekle) {
+        title = QStringLiteral("Soru Ekle");
+        body = m_yollar->ekleSayfasi();
+        withFab = false;
+        withAdd = false;
+    } else {
+        title = s == SoruBankasiSection::sorular ? QStringLiteral("Sorular")
+                                                 : QStringLiteral("Soru Bankası");
+        body = sorularSayfasi();
+    }
+
+    QList<QWidget *> actions;
+    const SBTopAction market{kStore, QStringLiteral("Marketplace"), [this] {
+                                 if (auto nav = SoruBankasiNavController::registered())
+                                     nav->open(SoruBankasiSection::marketplace);
+                                 else
+                                     SorubankasMarketplaceView::ac(sahip());
+                             }};
+    actions.append(market.appBarButton());
+    if (withAdd) {
+        const SBTopAction add{kPlus, QStringLiteral("Soru Ekle"), [this] {
+                                  m_yollar->ekleMenuAc();
+                              }};
+        actions.append(add.appBarButton());
+    }
+    QPushButton *floating = nullptr;
+    if (withFab) {
+        floating = fab(nullptr);
+        connect(floating, &QPushButton::clicked, this, [this] { m_yollar->ekleMenuAc(); });
+    }
+    AppShell::fill(this,
+                   {title,
+                    trail,
+                    rolFromString(m_girdi.rol),
+                    body,
+                    actions,
+                    m_tabs,
+                    m_girdi.standalone,
+                    floating});
+
+    Guarded::start(m_filtre->seviyeleriYukle());
+    if (m_atamalar)
+        Guarded::start(m_atamalar->yukle());
+}
+
+SorubankasEditorView::~SorubankasEditorView() = default;
+
+int SorubankasEditorView::aktifSekme() const
+{
+    return m_tabs ? m_tabs->currentIndex() : -1;
+}
+
+QWidget *SorubankasEditorView::sorularSayfasi()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("sorularSayfasi"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(16, 14, 16, 0);
+    column->setSpacing(10);
+    column->addWidget(filtreCubugu());
+    column->addWidget(seciliBari());
+
+    m_durum = new QStackedWidget(page);
+    m_durum->addWidget(new SBLoading(QStringLiteral("Sorular yükleniyor…")));
+    m_liste = new SoruListView;
+    m_delegate = new SoruKartDelegate(m_istatistik, m_liste);
+    m_liste->setModel(m_model);
+    m_liste->setItemDelegate(m_delegate);
+    m_durum->addWidget(m_liste);
+    QPushButton *add = SB::accentButton(kPlus, QStringLiteral("Soru Ekle"));
+    add->setObjectName(QStringLiteral("bosSoruEkle"));
+    connect(add, &QPushButton::clicked, this, [this] { m_yollar->ekleMenuAc(); });
+    m_durum->addWidget(
+        new SBEmptyState(kBooks,
+                         QStringLiteral("Henüz soru yok"),
+                         QStringLiteral("Filtreyle banka içinde arayın veya yeni soru ekleyin.\n"
+                                        "CSV/PDF içe aktarımı da kullanabilirsiniz."),
+                         add));
+    column->addWidget(m_durum, 1);
+
+    auto *relayout = new QTimer(this);
+    relayout->setSingleShot(true);
+    relayout->setInterval(30);
+    connect(relayout, &QTimer::timeout, m_liste, &SoruListView::yenidenYerlestir);
+    connect(m_delegate, &SoruKartDelegate::yukseklikDegisti, relayout, qOverload<>(&QTimer::start));
+    connect(m_istatistik, &SoruIstatistikCache::hazir, m_model, &SoruListModel::yenile);
+    connect(
+        m_delegate, &SoruKartDelegate::secimDegisti, this, &SorubankasEditorView::secimDegistir);
+    connect(m_delegate, &SoruKartDelegate::silIstendi, this, [this](qint64 id) {
+        Guarded::start(sil(id));
+    });
+    connect(m_delegate, &SoruKartDelegate::benzerIstendi, this, [this](qint64 id) {
+        const int row = m_model->satir(id);
+        if (row >= 0)
+            Guarded::start(m_yollar->benzerSoruUret(m_model->soru(row)));
+    });
+    connect(m_delegate, &SoruKartDelegate::gorselIstendi, this, [this](const QString &url) {
+        m_yollar->gorselBuyut(url);
+    });
+    durumuGoster();
+    return page;
+}
+
+QWidget *SorubankasEditorView::filtreCubugu()
+{
+    QFrame *bar = SB::card();
+    bar->setObjectName(QStringLiteral("filtreCubugu"));
+    bar->setStyleSheet(
+        bar->styleSheet().replace(QStringLiteral("#sbCard"), QStringLiteral("#filtreCubugu")));
+    auto *column = new QVBoxLayout(bar);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(10);
+    column->addWidget(
+        new SoruKategoriAlanlari(m_filtre, SoruKategoriAlanlari::Dizilim::row, false, bar));
+    auto *search = new QHBoxLayout;
+    search->setSpacing(10);
+    m_arama = new SBSearchField(QStringLiteral("Soru metni ara…"), bar);
+    connect(m_arama, &SBSearchField::submitted, this, [this] { Guarded::start(sorulariYukle()); });
+    search->addWidget(m_arama, 1);
+    QPushButton *filtrele = SB::accentButton(kFilter, QStringLiteral("Filtrele"), bar);
+    filtrele->setObjectName(QStringLiteral("filtrele"));
+    connect(filtrele, &QPushButton::clicked, this, [this] { Guarded::start(sorulariYukle()); });
+    search->addWidget(filtrele);
+    column->addLayout(search);
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(8);
+    const struct
+    {
+        const char *label;
+        const char *kod;
+        IconGlyph icon;
+    } kChips[] = {{"Tümü", "", {}},
+                  {"Kolay", "kolay", kFeather},
+                  {"Orta", "orta", kScale},
+                  {"Zor", "zor", kFire}};
+    for (const auto &c : kChips) {
+        auto *chip = new SBFilterChip(QString::fromUtf8(c.label), c.icon, bar);
+        chip->setProperty("kod", QString::fromLatin1(c.kod));
+        connect(chip, &SBFilterChip::clicked, this, [this, kod = QString::fromLatin1(c.kod)] {
+            zorlukSec(kod);
+        });
+        chips->addWidget(chip);
+        m_chips << chip;
+    }
+    chips->addStretch(1);
+    column->addLayout(chips);
+    for (SBFilterChip *chip : std::as_const(m_chips))
+        chip->setSelected(chip->property("kod").toString() == m_zorluk);
+    return bar;
+}
+
+QWidget *SorubankasEditorView::seciliBari()
+{
+    m_seciliBar = new QFrame;
+    m_seciliBar->setObjectName(QStringLiteral("seciliBar"));
+    m_seciliBar->setStyleSheet(
+        QStringLiteral("#seciliBar { background: #F3E8FF; border-radius: 12px; }"));
+    auto *row = new QHBoxLayout(m_seciliBar);
+    row->setContentsMargins(10, 8, 10, 8);
+    row->setSpacing(10);
+    m_seciliSayi = new QLabel(m_seciliBar);
+    m_seciliSayi->setObjectName(QStringLiteral("seciliSayi"));
+    m_seciliSayi->setAlignment(Qt::AlignCenter);
+    m_seciliSayi->setMinimumSize(30, 30);
+    m_seciliSayi->setStyleSheet(QStringLiteral("background: #A435F0; color: white; border-radius: "
+                                               "8px; font-weight: 700; padding: 0 6px;"));
+    row->addWidget(m_seciliSayi);
+    row->addWidget(SB::heading(QStringLiteral("soru seçildi"), 14, m_seciliBar), 1);
+    QPushButton *temizle = SB::textButton(kEraser, QStringLiteral("Temizle"), m_seciliBar);
+    temizle->setObjectName(QStringLiteral("temizle"));
+    connect(temizle, &QPushButton::clicked, this, &SorubankasEditorView::secimiTemizle);
+    row->addWidget(temizle);
+    QPushButton *ata
+        = SB::accentButton(kPaperPlane, QStringLiteral("Öğrencilere Ata"), m_seciliBar);
+    ata->setObjectName(QStringLiteral("ogrencilereAta"));
+    connect(ata, &QPushButton::clicked, this, &SorubankasEditorView::ogrencilereAta);
+    row->addWidget(ata);
+    seciliYenile();
+    return m_seciliBar;
+}
+
+void SorubankasEditorView::seciliYenile()
+{
+    if (m_seciliBar) {
+        m_seciliBar->setVisible(!m_secili.isEmpty());
+        m_seciliSayi->setText(QString::number(m_secili.size()));
+    }
+    m_model->setSecili(m_secili);
+}
+
+void SorubankasEditorView::durumuGoster()
+{
+    if (!m_durum)
+        return;
+    m_durum->setCurrentIndex(m_yukleniyor ? 0 : m_model->rowCount() > 0 ? 1 : 2);
+}
+
+QCoro::Task<> SorubankasEditorView::sorulariYukle()
+{
+    SoruBankasiFiltre f;
+    const SoruKategori k = m_filtre->secim();
+    f.seviyeId = k.seviyeId();
+    f.dersId = k.dersId();
+    f.konuId = k.konuId();
+    f.zorluk = m_zorluk;
+    f.q = m_arama ? m_arama->text().trimmed() : QString();
+    const quint64 okuma = ++m_okuma;
+    m_yukleniyor = true;
+    durumuGoster();
+    QPointer<SorubankasEditorView> self(this);
+    QCoro::Task<SoruBankasiApiService::SoruSayfasi> call = SoruBankasiApiService::liste(100, f);
+    SoruBankasiApiService::SoruSayfasi sayfa = co_await std::move(call);
+    if (!self || okuma != m_okuma)
+        co_return;
+    m_model->setSorular(std::move(sayfa.sorular));
+    m_model->setSecili(m_secili);
+    m_yukleniyor = false;
+    durumuGoster();
+}
+
+void SorubankasEditorView::secimDegistir(qint64 soruId)
+{
+    if (!m_secili.remove(soruId))
+        m_secili.insert(soruId);
+    seciliYenile();
+}
+
+void SorubankasEditorView::secimiTemizle()
+{
+    m_secili.clear();
+    seciliYenile();
+}
+
+void SorubankasEditorView::zorlukSec(const QString &kod)
+{
+    m_zorluk = kod;
+    for (SBFilterChip *chip : std::as_const(m_chips))
+        chip->setSelected(chip->property("kod").toString() == kod);
+    Guarded::start(sorulariYukle());
+}
+
+void SorubankasEditorView::ogrencilereAta()
+{
+    QList<Soru> sorular;
+    for (const Soru &s : m_model->sorular()) {
+        if (m_secili.contains(s.id))
+            sorular << s;
+    }
+    if (sorular.isEmpty()) {
+        SB::snackInfo(QStringLiteral("Eksik"), QStringLiteral("Listede seçili soru yok"));
+        return;
+    }
+    const int n = int(sorular.size());
+    QPointer<SorubankasEditorView> self(this);
+    SorubankasAtamaView::ac(
+        {m_girdi.rol, m_girdi.kullaniciId, m_girdi.kullaniciAd, sorular}, [self, n](bool basarili) {
+            if (!self || !basarili)
+                return;
+            self->secimiTemizle();
+            if (self->m_atamalar)
+                Guarded::start(self->m_atamalar->yukle());
+            showSBSnack(QString::number(n) + QStringLiteral(" soru öğrencilere gönderildi."),
+                        QStringLiteral("Atama başarılı"));
+        });
+}
+
+QCoro::Task<> SorubankasEditorView::sil(qint64 soruId)
+{
+    const int row = m_model->satir(soruId);
+    if (row < 0 || !m_model->silinebilir(m_model->soru(row)))
+        co_return;
+    QPointer<SorubankasEditorView> self(this);
+    QPointer<ConfirmDialog> dialog = new ConfirmDialog(QStringLiteral("Soru silinsin mi?"),
+                                                       QString(),
+                                                       QStringLiteral("Sil"),
+                                                       window(),
+                                                       QStringLiteral("İptal"),
+                                                       QColor::fromRgba(0xFFE53935));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (!self || result != QDialog::Accepted)
+        co_return;
+    const bool silindi = co_await SoruBankasiApiService::sil(soruId);
+    if (!self)
+        co_return;
+    if (silindi)
+        SB::snackSuccess(QStringLiteral("Silindi"), QStringLiteral("Soru silindi"));
+    else
+        SB::snackError(QStringLiteral("Hata"), QStringLiteral("Soru silinemedi"));
+    co_await sorulariYukle();
+}

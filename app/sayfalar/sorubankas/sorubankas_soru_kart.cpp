@@ -1,0 +1,617 @@
+#include "sorubankas_soru_kart.h"
+
+#include "sorubankas_istatistik_cache.h"
+#include "sorubankas_kaynak_badge.h"
+#include "sorubankas_ui.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QUrl>
+
+namespace {
+constexpr int kPad = 14;
+constexpr int kCheck = 20;
+constexpr int kButton = 32;
+constexpr int kGap = 8;
+constexpr int kBadgeH = 22;
+constexpr int kImageH = 140;
+constexpr int kImageCache = 900;
+constexpr int kOuter = 6; // space between cards
+
+constexpr IconGlyph kPerson{IconFont::faSolid, 0xF007};
+constexpr IconGlyph kChart{IconFont::faSolid, 0xF080};
+constexpr IconGlyph kSparkle{IconFont::faSolid, 0xF890};
+constexpr IconGlyph kTrash{IconFont::faRegular, 0xF2ED};
+constexpr IconGlyph kCheckMark{IconFont::faSolid, 0xF00C};
+
+QFont badgeFont()
+{
+    return AppTypography::font(11, 600);
+}
+QFont titleFont()
+{
+    return AppTypography::font(14, 700);
+}
+QFont textFont()
+{
+    return AppTypography::font(13, 400);
+}
+QFont chipFont(bool bold = false)
+{
+    return AppTypography::font(12, bold ? 700 : 400);
+}
+
+QColor alpha(QColor c, double a)
+{
+    c.setAlphaF(a);
+    return c;
+}
+
+QColor zorlukRengi(SoruZorluk z)
+{
+    switch (z) {
+    case SoruZorluk::kolay:
+        return QColor::fromRgba(0xFF2E7D32);
+    case SoruZorluk::orta:
+        return QColor::fromRgba(0xFFEF6C00);
+    case SoruZorluk::zor:
+        return QColor::fromRgba(0xFFC62828);
+    }
+    return {};
+}
+
+QColor yukleyenRengi(const QString &rol)
+{
+    if (rol == u"admin")
+        return QColor::fromRgba(0xFF005DA9);
+    if (rol == u"kurum")
+        return QColor::fromRgba(0xFF558B2F);
+    if (rol == u"danisman")
+        return QColor::fromRgba(0xFF1565C0);
+    if (rol == u"ogretmen")
+        return QColor::fromRgba(0xFF6A1B9A);
+    return QColor::fromRgba(0xFF757575);
+}
+
+QColor oranRengi(int yuzde)
+{
+    if (yuzde >= 70)
+        return QColor::fromRgba(0xFF2E7D32);
+    if (yuzde >= 40)
+        return QColor::fromRgba(0xFFEF6C00);
+    return QColor::fromRgba(0xFFC62828);
+}
+
+// Lines of `text` wrapped at `width`, at most `maxLines`, the last elided.
+QStringList wrapped(const QString &text, const QFont &font, int width, int maxLines)
+{
+    QStringList out;
+    if (text.isEmpty() || width <= 0)
+        return out;
+    QString flat = text;
+    flat.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    layout.beginLayout();
+    const QFontMetrics fm(font);
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (out.size() == maxLines - 1) {
+            const QString rest = flat.mid(line.textStart());
+            out << fm.elidedText(rest.simplified(), Qt::ElideRight, width);
+            break;
+        }
+        out << flat.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return out;
+}
+
+bool httpUrl(const QString &url)
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == u"http" || scheme == u"https";
+}
+
+struct Chip
+{
+    QRect rect;
+    QString text;
+    QColor fg;
+    QColor fill;
+    QColor border;
+    IconGlyph icon;
+    bool bold = false;
+    bool kaynak = false;
+};
+} // namespace
+
+struct SoruKartDelegate::Yerlesim
+{
+    QRect kart;
+    QRect secim;
+    QRect benzer;
+    QRect sil;
+    QList<Chip> rozetler;
+    QRect baslikRect;
+    QStringList baslik;
+    QRect metinRect;
+    QStringList metin;
+    QRect gorsel;
+    QList<Chip> etiketler;
+    QList<Chip> secenekler;
+    int yukseklik = 0;
+};
+
+SoruListModel::SoruListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{}
+
+int SoruListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_sorular.size());
+}
+
+QVariant SoruListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_sorular.size())
+        return {};
+    const Soru &s = m_sorular.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return s.soruMetni;
+    case Qt::AccessibleTextRole:
+        return s.soruMetni;
+    case SeciliRole:
+        return m_secili.contains(s.id);
+    case SilinebilirRole:
+        return silinebilir(s);
+    default:
+        return {};
+    }
+}
+
+void SoruListModel::setSorular(QList<Soru> sorular)
+{
+    beginResetModel();
+    m_sorular = std::move(sorular);
+    m_satir.clear();
+    for (qsizetype i = 0; i < m_sorular.size(); ++i)
+        m_satir.insert(m_sorular[i].id, int(i));
+    endResetModel();
+}
+
+void SoruListModel::setSecili(const QSet<qint64> &secili)
+{
+    m_secili = secili;
+    if (!m_sorular.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_sorular.size()) - 1), {SeciliRole});
+}
+
+void SoruListModel::setKullanici(const QString &rol, qint64 id)
+{
+    m_rol = rol;
+    m_kullaniciId = id;
+}
+
+bool SoruListModel::silinebilir(const Soru &s) const
+{
+    if (m_rol == u"admin" || m_rol == u"kurum")
+        return true;
+    return m_kullaniciId > 0 && s.yukleyenId == m_kullaniciId && s.yukleyenRol == m_rol;
+}
+
+void SoruListModel::yenile(qint64 soruId)
+{
+    const int row = satir(soruId);
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row), index(row));
+}
+
+SoruKartDelegate::SoruKartDelegate(SoruIstatistikCache *istatistik, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_istatistik(istatistik)
+{
+    connect(&NetworkImageCache::instance(),
+            &NetworkImageCache::finished,
+            this,
+            [this](const QString &, int width, bool ok) {
+                if (width == kImageCache && !ok) {
+                    m_yukseklik.clear();
+                    Q_EMIT yukseklikDegisti();
+                }
+            });
+    if (m_istatistik) {
+        connect(m_istatistik, &SoruIstatistikCache::hazir, this, [this](qint64 id) {
+            m_yukseklik.remove(id);
+            Q_EMIT yukseklikDegisti();
+        });
+    }
+}
+
+QString SoruKartDelegate::istatistikMetni(int yuzde, qint64 toplam)
+{
+    return QStringLiteral("%") + QString::number(yuzde) + QStringLiteral(" · ")
+           + QString::number(toplam) + QStringLiteral(" çözen");
+}
+
+QStringList SoruKartDelegate::etiketler(const std::optional<QString> &etiketler)
+{
+    QStringList out;
+    for (const QString &piece : etiketler.value_or(QString()).split(u',')) {
+        const QString t = piece.trimmed();
+        if (!t.isEmpty())
+            out << t;
+    }
+    return out;
+}
+
+QString SoruKartDelegate::yukleyenEtiketi(const QString &rol)
+{
+    if (rol == u"admin")
+        return QStringLiteral("Admin");
+    if (rol == u"kurum")
+        return QStringLiteral("Kurum");
+    if (rol == u"danisman")
+        return QStringLiteral("Danışman");
+    if (rol == u"ogretmen")
+        return QStringLiteral("Öğretmen");
+    return rol;
+}
+
+SoruKartDelegate::Yerlesim
+SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) const
+{
+    Yerlesim y;
+    y.kart = rect.adjusted(2, kOuter / 2, -2, -kOuter / 2);
+    const int left = y.kart.left() + kPad + kCheck + 10;
+    const int right = y.kart.right() - kPad - kButton - kGap;
+    const int width = std::max(40, right - left);
+    y.secim = QRect(y.kart.left() + kPad, y.kart.top() + kPad + 1, kCheck, kCheck);
+    y.benzer
+        = QRect(y.kart.right() - kPad - kButton + 1, y.kart.top() + kPad - 4, kButton, kButton);
+    if (silinebilir)
+        y.sil = y.benzer.translated(0, kButton + 4);
+
+    int top = y.kart.top() + kPad;
+    // Badges, wrapping.
+    const QFontMetrics bfm(badgeFont());
+    int x = left;
+    int rowTop = top;
+    const auto place = [&](Chip c, int w) {
+        if (x > left && x + w > left + width) {
+            x = left;
+            rowTop += kBadgeH + 6;
+        }
+        c.rect = QRect(x, rowTop + (c.kaynak ? 2 : 0), w, c.kaynak ? 18 : kBadgeH);
+        y.rozetler << c;
+        x += w + 6;
+    };
+    const QColor blue = QColor::fromRgba(0xFF1565C0);
+    const QString tip = SoruTipKod::label(s.tip);
+    place({{}, tip, blue, alpha(blue, 0.15), {}, {}, false, false},
+          bfm.horizontalAdvance(tip) + 16);
+    const QColor zc = zorlukRengi(s.zorluk);
+    const QString zorluk = SoruZorlukKod::label(s.zorluk);
+    place({{}, zorluk, zc, alpha(zc, 0.15), {}, {}, false, false},
+          bfm.horizontalAdvance(zorluk) + 16);
+    Chip kaynak;
+    kaynak.kaynak = true;
+    kaynak.text = SoruKaynakKod::kod(s.olusturmaKaynak);
+    place(kaynak, SoruKaynakBadge::width(s.olusturmaKaynak, 18));
+    const QColor uc = yukleyenRengi(s.yukleyenRol);
+    QString yukleyen = yukleyenEtiketi(s.yukleyenRol);
+    if (!s.yukleyenAd.value_or(QString()).isEmpty())
+        yukleyen += QStringLiteral(" · ") + *s.yukleyenAd;
+    yukleyen = bfm.elidedText(yukleyen, Qt::ElideRight, std::max(60, width - 40));
+    place({{}, yukleyen, uc, alpha(uc, 0.12), alpha(uc, 0.40), kPerson, false, false},
+          bfm.horizontalAdvance(yukleyen) + 34);
+    if (m_istatistik) {
+        if (const auto oran = m_istatistik->oran(s.id)) {
+            const QString t = istatistikMetni(oran->yuzde, oran->toplam);
+            const QColor oc = oranRengi(oran->yuzde);
+            place({{}, t, oc, alpha(oc, 0.12), {}, kChart, false, false},
+                  bfm.horizontalAdvance(t) + 34);
+        }
+    }
+    top = rowTop + kBadgeH + 10;
+
+    const QString baslik = s.baslik.value_or(QString()).trimmed();
+    if (!baslik.isEmpty()) {
+        y.baslik = wrapped(baslik, titleFont(), width, 2);
+        const int h = QFontMetrics(titleFont()).lineSpacing() * int(y.baslik.size());
+        y.baslikRect = QRect(left, top, width, h);
+        top += h + 4;
+    }
+    y.metin = wrapped(s.soruMetni, textFont(), width, 3);
+    if (!y.metin.isEmpty()) {
+        const int h = QFontMetrics(textFont()).lineSpacing() * int(y.metin.size());
+        y.metinRect = QRect(left, top, width, h);
+        top += h + 8;
+    }
+    const QString url = s.gorselUrl.value_or(QString()).trimmed();
+    if (!url.isEmpty() && httpUrl(url)) {
+        QPixmap pm;
+        if (NetworkImageCache::instance().request(url, kImageCache, &pm)
+            != NetworkImageCache::Status::failed) {
+            y.gorsel = QRect(left, top, width, kImageH);
+            top += kImageH + 8;
+        }
+    }
+    const QFontMetrics cfm(chipFont());
+    const auto flow = [&](QList<Chip> &into, QList<Chip> chips) {
+        int cx = left;
+        int ctop = top;
+        for (Chip &c : chips) {
+            const int w
+                = std::min(width, QFontMetrics(chipFont(c.bold)).horizontalAdvance(c.text) + 18);
+            if (cx > left && cx + w > left + width) {
+                cx = left;
+                ctop += 26 + 6;
+            }
+            c.rect = QRect(cx, ctop, w, 26);
+            c.text = QFontMetrics(chipFont(c.bold)).elidedText(c.text, Qt::ElideRight, w - 16);
+            into << c;
+            cx += w + 6;
+        }
+        if (!chips.isEmpty())
+            top = ctop + 26 + 8;
+    };
+    QList<Chip> tags;
+    const QColor grey = QColor::fromRgba(0xFF6B7280);
+    for (const QString &t : etiketler(s.etiketler))
+        tags << Chip{{}, u'#' + t, grey, QColor::fromRgba(0xFFF3F4F6), {}, {}, false, false};
+    flow(y.etiketler, tags);
+    if (s.tip == SoruTip::coktanSecmeli && !s.secenekler.isEmpty()) {
+        QList<Chip> options;
+        const QString dogru = s.dogruCevap.value_or(QString()).trimmed().toUpper();
+        for (qsizetype i = 0; i < s.secenekler.size(); ++i) {
+            const QString letter(QChar(u'A' + char16_t(i % 26)));
+            const bool correct = letter == dogru;
+            options << Chip{{},
+                            letter + QStringLiteral(") ") + s.secenekler[i],
+                            correct ? QColor::fromRgba(0xFF1B5E20) : SB::color(SB::kText),
+                            correct ? QColor::fromRgba(0xFFE8F5E9) : SB::color(SB::kField),
+                            correct ? QColor() : SB::color(SB::kLine),
+                            {},
+                            correct,
+                            false};
+        }
+        flow(y.secenekler, options);
+    }
+    const int minBottom = (silinebilir ? y.sil.bottom() : y.benzer.bottom()) + kPad;
+    const int bottom = std::max(top - 8 + kPad, minBottom);
+    y.kart.setBottom(bottom);
+    y.yukseklik = bottom - rect.top() + kOuter / 2 + 1;
+    return y;
+}
+
+QSize SoruKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
+    // The view lays cards out at its viewport's width.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width = view ? std::max(320, view->viewport()->width())
+                           : (option.rect.width() > 0 ? option.rect.width() : 600);
+    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
+    if (const auto found = m_yukseklik.constFind(s.id);
+        found != m_yukseklik.cend() && found->first == width)
+        return {width, found->second};
+    const int h = yerlesim(s, sil, QRect(0, 0, width, 10000)).yukseklik;
+    m_yukseklik.insert(s.id, {width, h});
+    return {width, h};
+}
+
+void SoruKartDelegate::paint(QPainter *p,
+                             const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
+    const bool secili = index.data(SoruListModel::SeciliRole).toBool();
+    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
+    const Yerlesim y = yerlesim(s, sil, option.rect);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    // Shadow, then the card.
+    const QRectF card = QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5);
+    p->setPen(Qt::NoPen);
+    p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
+    p->drawRoundedRect(card.translated(0, 2), 14, 14);
+    p->setBrush(Qt::white);
+    p->setPen(secili ? QPen(SB::color(SB::kAccent), 1.5) : QPen(SB::color(SB::kLine), 1));
+    p->drawRoundedRect(card, 14, 14);
+
+    // Check box.
+    p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
+    p->setBrush(secili ? SB::color(SB::kAccent) : QColor(Qt::white));
+    p->drawRoundedRect(QRectF(y.secim).adjusted(1, 1, -1, -1), 4, 4);
+    if (secili)
+        Icons::paint(*p, y.secim, kCheckMark, Qt::white, 12);
+
+    // Buttons.
+    const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
+        p->setPen(QPen(SB::color(SB::kLine), 1));
+        p->setBrush(SB::color(SB::kField));
+        p->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        Icons::paint(*p, r, g, c, 14);
+    };
+    button(y.benzer, kSparkle, SB::color(0xFF7C3AED));
+    if (!y.sil.isNull())
+        button(y.sil, kTrash, QColor::fromRgba(0xFFE53935));
+
+    // Badges.
+    p->setFont(badgeFont());
+    for (const Chip &c : y.rozetler) {
+        if (c.kaynak) {
+            SoruKaynakBadge::paint(*p, c.rect.topLeft(), s.olusturmaKaynak, 18);
+            continue;
+        }
+        p->setPen(c.border.isValid() ? QPen(c.border, 1) : Qt::NoPen);
+        p->setBrush(c.fill);
+        p->drawRoundedRect(QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        int tx = c.rect.left() + 8;
+        if (!c.icon.isNull()) {
+            Icons::paint(*p, QRect(tx, c.rect.top(), 12, c.rect.height()), c.icon, c.fg, 11);
+            tx += 18;
+        }
+        p->setPen(c.fg);
+        p->drawText(QRect(tx, c.rect.top(), c.rect.right() - tx, c.rect.height()),
+                    Qt::AlignVCenter | Qt::AlignLeft,
+                    c.text);
+    }
+    // Title and text.
+    p->setPen(SB::color(SB::kText));
+    const auto lines = [&](const QRect &r, const QStringList &ls, const QFont &f) {
+        p->setFont(f);
+        const int h = QFontMetrics(f).lineSpacing();
+        for (qsizetype i = 0; i < ls.size(); ++i)
+            p->drawText(QRect(r.left(), r.top() + int(i) * h, r.width(), h),
+                        Qt::AlignLeft | Qt::AlignVCenter,
+                        ls[i]);
+    };
+    lines(y.baslikRect, y.baslik, titleFont());
+    p->setPen(QColor::fromRgba(0xFF374151));
+    lines(y.metinRect, y.metin, textFont());
+    // Image.
+    if (!y.gorsel.isNull()) {
+        QPixmap pm;
+        const QString url = s.gorselUrl.value_or(QString()).trimmed();
+        p->setPen(Qt::NoPen);
+        p->setBrush(SB::color(SB::kField));
+        p->drawRoundedRect(QRectF(y.gorsel), 10, 10);
+        if (NetworkImageCache::instance().find(url, kImageCache, &pm) && !pm.isNull()) {
+            const QSize fit = pm.size().scaled(y.gorsel.size(), Qt::KeepAspectRatio);
+            const QRect target(y.gorsel.left() + (y.gorsel.width() - fit.width()) / 2,
+                               y.gorsel.top() + (y.gorsel.height() - fit.height()) / 2,
+                               fit.width(),
+                               fit.height());
+            p->drawPixmap(target, pm);
+        }
+    }
+    // Tags and options.
+    for (const QList<Chip> *group : {&y.etiketler, &y.secenekler}) {
+        for (const Chip &c : *group) {
+            p->setPen(c.border.isValid() ? QPen(c.border, 1) : Qt::NoPen);
+            p->setBrush(c.fill);
+            p->drawRoundedRect(QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+            p->setFont(chipFont(c.bold));
+            p->setPen(c.fg);
+            p->drawText(c.rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, c.text);
+        }
+    }
+    p->restore();
+}
+
+SoruKartDelegate::Hedef SoruKartDelegate::hedef(const Soru &s,
+                                                bool silinebilir,
+                                                const QRect &rect,
+                                                const QPoint &point) const
+{
+    const Yerlesim y = yerlesim(s, silinebilir, rect);
+    if (!y.kart.contains(point))
+        return Hedef::yok;
+    if (y.benzer.contains(point))
+        return Hedef::benzer;
+    if (!y.sil.isNull() && y.sil.contains(point))
+        return Hedef::sil;
+    if (y.secim.adjusted(-6, -6, 6, 6).contains(point))
+        return Hedef::secim;
+    if (!y.gorsel.isNull() && y.gorsel.contains(point))
+        return Hedef::gorsel;
+    return Hedef::kart;
+}
+
+bool SoruKartDelegate::editorEvent(QEvent *event,
+                                   QAbstractItemModel *model,
+                                   const QStyleOptionViewItem &option,
+                                   const QModelIndex &index)
+{
+    Q_UNUSED(model)
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space) {
+            Q_EMIT secimDegisti(
+                static_cast<const SoruListModel *>(index.model())->soru(index.row()).id);
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
+    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
+    switch (hedef(s, sil, option.rect, mouse->position().toPoint())) {
+    case Hedef::yok:
+        return false;
+    case Hedef::benzer:
+        Q_EMIT benzerIstendi(s.id);
+        return true;
+    case Hedef::sil:
+        Q_EMIT silIstendi(s.id);
+        return true;
+    case Hedef::gorsel:
+        Q_EMIT gorselIstendi(s.gorselUrl.value_or(QString()));
+        return true;
+    case Hedef::kart:
+    case Hedef::secim:
+        Q_EMIT secimDegisti(s.id);
+        return true;
+    }
+    return false;
+}
+
+bool SoruKartDelegate::helpEvent(QHelpEvent *event,
+                                 QAbstractItemView *view,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
+    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
+    const Yerlesim y = yerlesim(s, sil, option.rect);
+    QString tip;
+    if (y.benzer.contains(event->pos()))
+        tip = QStringLiteral("Benzer soru üret");
+    else if (!y.sil.isNull() && y.sil.contains(event->pos()))
+        tip = QStringLiteral("Sil");
+    for (const Chip &c : y.rozetler) {
+        if (c.kaynak && c.rect.contains(event->pos()))
+            tip = QStringLiteral("Kaynak: ") + SoruKaynakBadge::bilgi(s.olusturmaKaynak).label;
+    }
+    if (tip.isEmpty())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), tip, view);
+    return true;
+}
+
+SoruListView::SoruListView(QWidget *parent)
+    : QListView(parent)
+{
+    setObjectName(QStringLiteral("soruListesi"));
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(50);
+    setResizeMode(QListView::Adjust);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setSpacing(0);
+    setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    viewport()->setAutoFillBackground(false);
+}
+
+void SoruListView::yenidenYerlestir()
+{
+    scheduleDelayedItemsLayout();
+}

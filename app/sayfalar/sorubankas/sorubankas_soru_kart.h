@@ -1,0 +1,99 @@
+#pragma once
+
+#include "models/soru/soru_models.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QList>
+#include <QListView>
+#include <QSet>
+#include <QStyledItemDelegate>
+
+class SoruIstatistikCache;
+
+// The editor's questions, in the order received, with the selection.
+class SoruListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Rol { SeciliRole = Qt::UserRole + 1, SilinebilirRole };
+
+    explicit SoruListModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+    void setSorular(QList<Soru> sorular);
+    const QList<Soru> &sorular() const { return m_sorular; }
+    const Soru &soru(int row) const { return m_sorular.at(row); }
+    // The row of a question id, -1 when it is not listed.
+    int satir(qint64 id) const { return m_satir.value(id, -1); }
+
+    void setSecili(const QSet<qint64> &secili);
+    // Who may delete: the uploader, and the staff roles for every question.
+    void setKullanici(const QString &rol, qint64 id);
+    bool silinebilir(const Soru &soru) const;
+    void yenile(qint64 soruId);
+
+private:
+    QList<Soru> m_sorular;
+    QHash<qint64, int> m_satir;
+    QSet<qint64> m_secili;
+    QString m_rol;
+    qint64 m_kullaniciId = 0;
+};
+
+// One question card painted for the list: badges, title, text, image, tags,
+// option chips, a check box and the "Benzer soru üret" and "Sil" buttons.
+class SoruKartDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    enum class Hedef { yok, kart, secim, benzer, sil, gorsel };
+
+    SoruKartDelegate(SoruIstatistikCache *istatistik, QObject *parent = nullptr);
+
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event,
+                     QAbstractItemModel *model,
+                     const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event,
+                   QAbstractItemView *view,
+                   const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+    // What a point of a card at `rect` hits (tests and the view).
+    Hedef hedef(const Soru &soru, bool silinebilir, const QRect &rect, const QPoint &point) const;
+
+    // The card's texts as drawn (tests).
+    static QString istatistikMetni(int yuzde, qint64 toplam);
+    static QStringList etiketler(const std::optional<QString> &etiketler);
+    static QString yukleyenEtiketi(const QString &rol);
+
+Q_SIGNALS:
+    void secimDegisti(qint64 soruId);
+    void benzerIstendi(qint64 soruId);
+    void silIstendi(qint64 soruId);
+    void gorselIstendi(const QString &url);
+    void yukseklikDegisti();
+
+private:
+    struct Yerlesim;
+    Yerlesim yerlesim(const Soru &soru, bool silinebilir, const QRect &rect) const;
+
+    SoruIstatistikCache *m_istatistik;
+    mutable QHash<qint64, std::pair<int, int>> m_yukseklik; // id -> (width, height)
+};
+
+// The list view of the cards: a vertical list with batched layout.
+class SoruListView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit SoruListView(QWidget *parent = nullptr);
+    void yenidenYerlestir();
+};
