@@ -257,21 +257,19 @@ void RoleAuthController::prevRegisterStep()
 QCoro::Task<bool> RoleAuthController::requestPhoneCode()
 {
     if (isSendingCode())
-        co_return;
+        co_return false;
     // A code is on its way to this number: the dialog opens again instead
     // of a second code.
     if (!m_config.resendDuringCountdown && countdown() > 0 && !isPhoneVerified()
         && kayitTelefonController().trimmed() == m_codeSentTo) {
         Q_EMIT smsDialogRequested();
-        co_return;
+        co_return false;
     }
     const QString telefon = kayitTelefonController().trimmed();
     if (telefon.size() < 10) {
         showError(kHata, kBadPhone);
         co_return false;
     }
-    if (isSendingCode())
-        co_return false;
     auto self = shared_from_this();
     isSendingCode = true;
     const ApiResponse response = co_await m_config.api.sendPhoneCode(telefon);
