@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kSave{IconFont::faSolid, 0xF0C7};
 
 QLabel *chip(const QString &text, bool correct, QWidget *parent)
 {
@@ -136,7 +135,7 @@ AiOnizlemeView::AiOnizlemeView(Girdi girdi, QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(listHost);
     column->addWidget(scroll, 1);
-    m_kaydet = new BusyButton(Icons::icon(kSave, Qt::white), QString(), body);
+    m_kaydet = new BusyButton(Icons::icon(Fa::floppyDiskSolid, Qt::white), QString(), body);
     m_kaydet->setObjectName(QStringLiteral("taslakKaydet"));
     m_kaydet->setSolidColor(SB::color(SB::kAccent), 46);
     connect(m_kaydet, &QPushButton::clicked, this, [this] { Guarded::start(kaydet()); });

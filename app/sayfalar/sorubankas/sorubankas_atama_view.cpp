@@ -26,10 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kCalendar{IconFont::faRegular, 0xF133};
-constexpr IconGlyph kSend{IconFont::faSolid, 0xF1D8};
-constexpr IconGlyph kSearch{IconFont::faSolid, 0xF002};
-constexpr IconGlyph kHelp{IconFont::faRegular, 0xF059};
 
 const QString kFields
     = QStringLiteral("QLineEdit, QPlainTextEdit { background: #FAFBFC; border: 1px solid #E6E8EB; "

@@ -19,9 +19,6 @@
 #include <cmath>
 
 namespace {
-constexpr IconGlyph kPlane{IconFont::faSolid, 0xF1D8};
-constexpr IconGlyph kTrash{IconFont::faSolid, 0xF2ED};
-constexpr IconGlyph kRefresh{IconFont::faSolid, 0xF021};
 } // namespace
 
 SoruAtamalarSayfasi::SoruAtamalarSayfasi(QString rol, qint64 kullaniciId, QWidget *parent)
@@ -35,13 +32,13 @@ SoruAtamalarSayfasi::SoruAtamalarSayfasi(QString rol, qint64 kullaniciId, QWidge
     column->setContentsMargins(16, 12, 16, 0);
     auto *top = new QHBoxLayout;
     top->addStretch(1);
-    QPushButton *refresh = SB::textButton(kRefresh, QStringLiteral("Yenile"), this);
+    QPushButton *refresh = SB::textButton(Fa::arrowsRotate, QStringLiteral("Yenile"), this);
     refresh->setObjectName(QStringLiteral("atamalarYenile"));
     connect(refresh, &QPushButton::clicked, this, [this] { Guarded::start(yukle()); });
     top->addWidget(refresh);
     column->addLayout(top);
     m_stack->addWidget(new SBEmptyState(
-        kPlane,
+        Fa::paperPlane,
         QStringLiteral("Henüz atama yok"),
         QStringLiteral("Sorular sekmesinden soruları seçip\nöğrencilerinize gönderin.")));
     m_stack->addWidget(SB::cardColumn(&m_liste));
@@ -90,7 +87,7 @@ void SoruAtamalarSayfasi::ciz()
             QStringLiteral("background: #F3E8FF; border-radius: 10px; border: none;"));
         auto *tl = new QHBoxLayout(tile);
         tl->setContentsMargins(0, 0, 0, 0);
-        tl->addWidget(new IconLabel(kPlane, 16, SB::color(SB::kAccent), tile), 0, Qt::AlignCenter);
+        tl->addWidget(new IconLabel(Fa::paperPlane, 16, SB::color(SB::kAccent), tile), 0, Qt::AlignCenter);
         row->addWidget(tile);
         auto *texts = new QVBoxLayout;
         QLabel *title = SB::heading(a.baslik, 15, card);
@@ -104,7 +101,7 @@ void SoruAtamalarSayfasi::ciz()
         row->addLayout(texts, 1);
         auto *del = new QToolButton(card);
         del->setObjectName(QStringLiteral("atamaSil"));
-        del->setIcon(Icons::icon(kTrash, QColor::fromRgba(0xFFE53935)));
+        del->setIcon(Icons::icon(Fa::trashCan, QColor::fromRgba(0xFFE53935)));
         del->setToolTip(QStringLiteral("Sil"));
         del->setAccessibleName(QStringLiteral("Sil"));
         del->setAutoRaise(true);
@@ -135,7 +132,7 @@ QCoro::Task<> SoruAtamalarSayfasi::sil(SoruAtama atama)
 {
     QPointer<SoruAtamalarSayfasi> self(this);
     QPushButton *iptal = SB::textButton({}, QStringLiteral("İptal"));
-    QPushButton *onay = SB::accentButton(kTrash, QStringLiteral("Sil"));
+    QPushButton *onay = SB::accentButton(Fa::trashCan, QStringLiteral("Sil"));
     onay->setObjectName(QStringLiteral("atamaSilOnay"));
     onay->setStyleSheet(
         onay->styleSheet().replace(SB::css(SB::kAccent), QStringLiteral("#E53935")));

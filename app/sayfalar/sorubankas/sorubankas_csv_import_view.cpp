@@ -24,9 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kUpload{IconFont::faSolid, 0xF093};
-constexpr IconGlyph kSave{IconFont::faSolid, 0xF0C7};
-constexpr IconGlyph kCopy{IconFont::faRegular, 0xF0C5};
 
 QString orDash(const SoruCsv::Satir &s, const char *column)
 {
@@ -56,7 +53,7 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     column->addWidget(hint);
     column->addWidget(
         new SoruKategoriAlanlari(m_filtre, SoruKategoriAlanlari::Dizilim::column, true, inner));
-    m_dosya = SB::accentButton(kUpload, QStringLiteral("CSV Dosyası Seç"), inner);
+    m_dosya = SB::accentButton(Fa::upload, QStringLiteral("CSV Dosyası Seç"), inner);
     m_dosya->setObjectName(QStringLiteral("csvSec"));
     connect(m_dosya, &QPushButton::clicked, this, &SorubankasCsvImportView::dosyaSec);
     column->addWidget(m_dosya);
@@ -83,7 +80,7 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     m_kayitBar = new QWidget(body);
     auto *bar = new QHBoxLayout(m_kayitBar);
     bar->setContentsMargins(16, 8, 16, 12);
-    m_kaydet = new BusyButton(Icons::icon(kSave, Qt::white), QString(), m_kayitBar);
+    m_kaydet = new BusyButton(Icons::icon(Fa::floppyDiskSolid, Qt::white), QString(), m_kayitBar);
     m_kaydet->setObjectName(QStringLiteral("csvKaydet"));
     m_kaydet->setSolidColor(SB::color(SB::kAccent), 46);
     connect(m_kaydet, &QPushButton::clicked, this, [this] { Guarded::start(kaydet()); });
@@ -92,7 +89,7 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
 
     auto *sablon = new QToolButton;
     sablon->setObjectName(QStringLiteral("sablon"));
-    sablon->setIcon(Icons::icon(kCopy, Qt::white));
+    sablon->setIcon(Icons::icon(Fa::copy, Qt::white));
     sablon->setToolTip(QStringLiteral("Şablon"));
     sablon->setAccessibleName(QStringLiteral("Şablon"));
     sablon->setAutoRaise(true);

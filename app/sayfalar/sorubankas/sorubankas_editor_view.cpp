@@ -27,20 +27,10 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kBook{IconFont::faSolid, 0xF518};
-constexpr IconGlyph kPaperPlane{IconFont::faRegular, 0xF1D8};
-constexpr IconGlyph kPlus{IconFont::faSolid, 0x002B};
-constexpr IconGlyph kStore{IconFont::faSolid, 0xF54E};
-constexpr IconGlyph kFilter{IconFont::faSolid, 0xF0B0};
-constexpr IconGlyph kEraser{IconFont::faSolid, 0xF12D};
-constexpr IconGlyph kBooks{IconFont::faSolid, 0xF5DA};
-constexpr IconGlyph kFeather{IconFont::faSolid, 0xF4D8};
-constexpr IconGlyph kScale{IconFont::faSolid, 0xF24E};
-constexpr IconGlyph kFire{IconFont::faSolid, 0xF06D};
 
 QPushButton *fab(QWidget *parent)
 {
-    QPushButton *b = SB::accentButton(kPlus, QStringLiteral("Soru Ekle"), parent);
+    QPushButton *b = SB::accentButton(Fa::plus, QStringLiteral("Soru Ekle"), parent);
     b->setObjectName(QStringLiteral("soruEkleFab"));
     b->setMinimumHeight(46);
     b->setStyleSheet(b->styleSheet().replace(QStringLiteral("border-radius: 10px"),
@@ -92,8 +82,8 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
         body = m_tabStack;
         m_tabs = new QTabBar;
         m_tabs->setObjectName(QStringLiteral("editorSekmeleri"));
-        m_tabs->addTab(Icons::icon(kBook, Qt::white), QStringLiteral("Sorular"));
-        m_tabs->addTab(Icons::icon(kPaperPlane, Qt::white), QStringLiteral("Atamalarım"));
+        m_tabs->addTab(Icons::icon(Fa::bookOpen, Qt::white), QStringLiteral("Sorular"));
+        m_tabs->addTab(Icons::icon(Fa::paperPlaneRegular, Qt::white), QStringLiteral("Atamalarım"));
         m_tabs->setExpanding(true);
         m_tabs->setDrawBase(false);
         m_tabs->setStyleSheet(QStringLiteral(
@@ -120,7 +110,7 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
     }
 
     QList<QWidget *> actions;
-    const SBTopAction market{kStore, QStringLiteral("Marketplace"), [this] {
+    const SBTopAction market{Fa::store, QStringLiteral("Marketplace"), [this] {
                                  if (auto nav = SoruBankasiNavController::registered())
                                      nav->open(SoruBankasiSection::marketplace);
                                  else
@@ -128,7 +118,7 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
                              }};
     actions.append(market.appBarButton());
     if (withAdd) {
-        const SBTopAction add{kPlus, QStringLiteral("Soru Ekle"), [this] {
+        const SBTopAction add{Fa::plus, QStringLiteral("Soru Ekle"), [this] {
                                   m_yollar->ekleMenuAc();
                               }};
         actions.append(add.appBarButton());
@@ -177,11 +167,11 @@ QWidget *SorubankasEditorView::sorularSayfasi()
     m_liste->setModel(m_model);
     m_liste->setItemDelegate(m_delegate);
     m_durum->addWidget(m_liste);
-    QPushButton *add = SB::accentButton(kPlus, QStringLiteral("Soru Ekle"));
+    QPushButton *add = SB::accentButton(Fa::plus, QStringLiteral("Soru Ekle"));
     add->setObjectName(QStringLiteral("bosSoruEkle"));
     connect(add, &QPushButton::clicked, this, [this] { m_yollar->ekleMenuAc(); });
     m_durum->addWidget(
-        new SBEmptyState(kBooks,
+        new SBEmptyState(Fa::bookOpenReader,
                          QStringLiteral("Henüz soru yok"),
                          QStringLiteral("Filtreyle banka içinde arayın veya yeni soru ekleyin.\n"
                                         "CSV/PDF içe aktarımı da kullanabilirsiniz."),
@@ -227,7 +217,7 @@ QWidget *SorubankasEditorView::filtreCubugu()
     m_arama = new SBSearchField(QStringLiteral("Soru metni ara…"), bar);
     connect(m_arama, &SBSearchField::submitted, this, [this] { Guarded::start(sorulariYukle()); });
     search->addWidget(m_arama, 1);
-    QPushButton *filtrele = SB::accentButton(kFilter, QStringLiteral("Filtrele"), bar);
+    QPushButton *filtrele = SB::accentButton(Fa::filter, QStringLiteral("Filtrele"), bar);
     filtrele->setObjectName(QStringLiteral("filtrele"));
     connect(filtrele, &QPushButton::clicked, this, [this] { Guarded::start(sorulariYukle()); });
     search->addWidget(filtrele);
@@ -240,9 +230,9 @@ QWidget *SorubankasEditorView::filtreCubugu()
         const char *kod;
         IconGlyph icon;
     } kChips[] = {{"Tümü", "", {}},
-                  {"Kolay", "kolay", kFeather},
-                  {"Orta", "orta", kScale},
-                  {"Zor", "zor", kFire}};
+                  {"Kolay", "kolay", Fa::seedling},
+                  {"Orta", "orta", Fa::scaleBalanced},
+                  {"Zor", "zor", Fa::fire}};
     for (const auto &c : kChips) {
         auto *chip = new SBFilterChip(QString::fromUtf8(c.label), c.icon, bar);
         chip->setProperty("kod", QString::fromLatin1(c.kod));
@@ -276,12 +266,12 @@ QWidget *SorubankasEditorView::seciliBari()
                                                "8px; font-weight: 700; padding: 0 6px;"));
     row->addWidget(m_seciliSayi);
     row->addWidget(SB::heading(QStringLiteral("soru seçildi"), 14, m_seciliBar), 1);
-    QPushButton *temizle = SB::textButton(kEraser, QStringLiteral("Temizle"), m_seciliBar);
+    QPushButton *temizle = SB::textButton(Fa::eraser, QStringLiteral("Temizle"), m_seciliBar);
     temizle->setObjectName(QStringLiteral("temizle"));
     connect(temizle, &QPushButton::clicked, this, &SorubankasEditorView::secimiTemizle);
     row->addWidget(temizle);
     QPushButton *ata
-        = SB::accentButton(kPaperPlane, QStringLiteral("Öğrencilere Ata"), m_seciliBar);
+        = SB::accentButton(Fa::paperPlaneRegular, QStringLiteral("Öğrencilere Ata"), m_seciliBar);
     ata->setObjectName(QStringLiteral("ogrencilereAta"));
     connect(ata, &QPushButton::clicked, this, &SorubankasEditorView::ogrencilereAta);
     row->addWidget(ata);

@@ -32,7 +32,6 @@
 #include <QWheelEvent>
 
 namespace {
-constexpr IconGlyph kChevron{IconFont::faSolid, 0xF054};
 constexpr qint64 kMaxImageBytes = 15 * 1024 * 1024;
 constexpr int kMaxImageSide = 2200;
 
@@ -100,7 +99,7 @@ public:
         texts->addWidget(SB::heading(s.baslik, 14, this));
         texts->addWidget(SB::secondary(s.alt, this));
         row->addLayout(texts, 1);
-        row->addWidget(new IconLabel(kChevron, 12, SB::color(SB::kHint), this));
+        row->addWidget(new IconLabel(Fa::chevronRight, 12, SB::color(SB::kHint), this));
     }
 
 protected:

@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kDownload{IconFont::faSolid, 0xF019};
-constexpr IconGlyph kCheck{IconFont::faSolid, 0xF00C};
 
 QLabel *badge(const QString &text, QRgb color, QWidget *parent)
 {
@@ -148,7 +146,7 @@ void SorubankasMarketplaceView::ciz()
             row->addWidget(done, 0, Qt::AlignVCenter);
         } else {
             auto *add = new BusyButton(
-                Icons::icon(kDownload, Qt::white), QStringLiteral("Kütüphaneme Ekle"), card);
+                Icons::icon(Fa::download, Qt::white), QStringLiteral("Kütüphaneme Ekle"), card);
             add->setObjectName(QStringLiteral("kutuphanemeEkle"));
             add->setSolidColor(SB::color(SB::kAccent), 38);
             add->setBusy(m_kopyalaniyor.contains(s.id), QStringLiteral("Ekleniyor…"));

@@ -28,9 +28,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
-constexpr IconGlyph kSparkle{IconFont::faSolid, 0xF890};
-constexpr IconGlyph kStop{IconFont::faSolid, 0xF04D};
 constexpr int kMaxSide = 2600;
 
 QString loadError(QPdfDocument::Error e)
@@ -125,7 +122,7 @@ SorubankasPdfImportView::SorubankasPdfImportView(SoruSahibi sahip, bool route, Q
     column->addWidget(hint);
     column->addWidget(
         new SoruKategoriAlanlari(m_filtre, SoruKategoriAlanlari::Dizilim::column, true, inner));
-    m_sec = SB::outlinedButton(kPdf, QStringLiteral("PDF Seç"), inner);
+    m_sec = SB::outlinedButton(Fa::filePdfRegular, QStringLiteral("PDF Seç"), inner);
     m_sec->setObjectName(QStringLiteral("pdfSec"));
     connect(m_sec, &QPushButton::clicked, this, &SorubankasPdfImportView::pdfSec);
     column->addWidget(m_sec);
@@ -141,11 +138,11 @@ SorubankasPdfImportView::SorubankasPdfImportView(SoruSahibi sahip, bool route, Q
     m_durum->setObjectName(QStringLiteral("pdfDurum"));
     m_durum->setAlignment(Qt::AlignCenter);
     column->addWidget(m_durum);
-    m_durdur = SB::outlinedButton(kStop, QStringLiteral("İptal"), inner);
+    m_durdur = SB::outlinedButton(Fa::stop, QStringLiteral("İptal"), inner);
     m_durdur->setObjectName(QStringLiteral("pdfIptal"));
     connect(m_durdur, &QPushButton::clicked, this, &SorubankasPdfImportView::iptal);
     column->addWidget(m_durdur);
-    m_basla = SB::accentButton(kSparkle, QStringLiteral("AI Analizini Başlat"), inner);
+    m_basla = SB::accentButton(Fa::wandMagicSparkles, QStringLiteral("AI Analizini Başlat"), inner);
     m_basla->setObjectName(QStringLiteral("pdfBasla"));
     connect(m_basla, &QPushButton::clicked, this, [this] { Guarded::start(basla()); });
     column->addWidget(m_basla);

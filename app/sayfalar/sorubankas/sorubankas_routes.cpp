@@ -18,9 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kBack{IconFont::faSolid, 0xF053};
-constexpr IconGlyph kLock{IconFont::faSolid, 0xF023};
-constexpr IconGlyph kClock{IconFont::faRegular, 0xF017};
 
 QString label(const QString &rol)
 {
@@ -40,7 +37,7 @@ QString label(const QString &rol)
 // "<label> oturumu bulunamadı." under an app bar titled "Soru Bankası".
 QWidget *notLoggedIn(const QString &rol, QWidget *page)
 {
-    auto *body = new SBEmptyState(kLock,
+    auto *body = new SBEmptyState(Fa::lock,
                                   label(rol) + QStringLiteral(" oturumu bulunamadı."),
                                   QStringLiteral("Soru bankasını açmak için giriş yapın."));
     body->setObjectName(QStringLiteral("oturumYok"));
@@ -121,7 +118,7 @@ void SoruBankasiHost::build()
         // The students' and parents' screens of the question bank are not part
         // of this program yet; say so instead of showing an empty frame.
         screen = new SBEmptyState(
-            kClock,
+            Fa::clock,
             QStringLiteral("Bu bölüm henüz hazır değil"),
             QStringLiteral("Soru bankasının bu ekranı bir sonraki sürümde gelecek."));
         screen->setObjectName(QStringLiteral("bolumYok"));
@@ -137,7 +134,7 @@ void SoruBankasiHost::build()
             QStringLiteral("#hostGeri { background: white; border-bottom: 1px solid #E6E8EB; }"));
         auto *row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 10, 4);
-        QPushButton *back = SB::textButton(kBack, QStringLiteral("Sorular"), strip);
+        QPushButton *back = SB::textButton(Fa::chevronLeft, QStringLiteral("Sorular"), strip);
         back->setObjectName(QStringLiteral("hostSorular"));
         connect(back, &QPushButton::clicked, this, [] {
             SoruBankasiNavController::to()->open(SoruBankasiSection::sorular);

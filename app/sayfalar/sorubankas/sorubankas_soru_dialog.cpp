@@ -20,11 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kSave{IconFont::faSolid, 0xF0C7};
-constexpr IconGlyph kPlus{IconFont::faSolid, 0x002B};
-constexpr IconGlyph kSparkle{IconFont::faSolid, 0xF890};
-constexpr IconGlyph kLayers{IconFont::faSolid, 0xF5FD};
-constexpr IconGlyph kArrow{IconFont::faSolid, 0xF061};
 
 const QString kFieldStyle = QStringLiteral(
     "QLineEdit, QPlainTextEdit, QComboBox { background: #FAFBFC; border: 1px solid #E6E8EB; "
@@ -128,7 +123,7 @@ SoruEkleDialog::SoruEkleDialog(Girdi girdi, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     SBCircleIconBtn *close = nullptr;
-    column->addWidget(titleBar(QStringLiteral("Yeni Soru"), {}, kPlus, &close, this));
+    column->addWidget(titleBar(QStringLiteral("Yeni Soru"), {}, Fa::plus, &close, this));
     connect(close, &SBCircleIconBtn::clicked, this, &SoruEkleDialog::reject);
 
     auto *form = new QWidget(this);
@@ -166,7 +161,7 @@ SoruEkleDialog::SoruEkleDialog(Girdi girdi, QWidget *parent)
     m_secenekListe = new QVBoxLayout;
     m_secenekListe->setSpacing(8);
     blok->addLayout(m_secenekListe);
-    m_secenekEkle = SB::textButton(kPlus, QStringLiteral("E şıkkı ekle"), m_secenekBlok);
+    m_secenekEkle = SB::textButton(Fa::plus, QStringLiteral("E şıkkı ekle"), m_secenekBlok);
     m_secenekEkle->setObjectName(QStringLiteral("secenekEkle"));
     blok->addWidget(m_secenekEkle, 0, Qt::AlignLeft);
     connect(m_secenekEkle, &QPushButton::clicked, this, [this] { secenekEkle({}); });
@@ -210,7 +205,7 @@ SoruEkleDialog::SoruEkleDialog(Girdi girdi, QWidget *parent)
     m_iptal->setObjectName(QStringLiteral("iptal"));
     connect(m_iptal, &QPushButton::clicked, this, &SoruEkleDialog::reject);
     buttons->addWidget(m_iptal);
-    m_kaydet = new BusyButton(Icons::icon(kSave, Qt::white), QStringLiteral("Kaydet"), this);
+    m_kaydet = new BusyButton(Icons::icon(Fa::floppyDiskSolid, Qt::white), QStringLiteral("Kaydet"), this);
     m_kaydet->setObjectName(QStringLiteral("kaydet"));
     m_kaydet->setSolidColor(SB::color(SB::kAccent), 40);
     m_kaydet->setDefault(true);
@@ -342,7 +337,7 @@ KategoriSecDialog::KategoriSecDialog(QList<AkademiSeviye> seviyeler,
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(titleBar(QStringLiteral("Seviye / Ders / Konu Seç"),
                                QStringLiteral("Soru eklemek için önce kategori belirleyin"),
-                               kLayers,
+                               Fa::layerGroup,
                                nullptr,
                                this));
     m_secim->setSeviyeler(std::move(seviyeler));
@@ -359,7 +354,7 @@ KategoriSecDialog::KategoriSecDialog(QList<AkademiSeviye> seviyeler,
     vazgec->setObjectName(QStringLiteral("vazgec"));
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(vazgec);
-    m_devam = SB::accentButton(kArrow, QStringLiteral("Devam et"), this);
+    m_devam = SB::accentButton(Fa::arrowRight, QStringLiteral("Devam et"), this);
     m_devam->setObjectName(QStringLiteral("devam"));
     connect(m_devam, &QPushButton::clicked, this, [this] {
         if (m_secim->secim().tam())
@@ -388,7 +383,7 @@ AiUretParamsDialog::AiUretParamsDialog(QWidget *parent)
     setStyleSheet(QStringLiteral("#aiUretDialog { background: white; }") + kFieldStyle);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(titleBar(QStringLiteral("AI ile Üret"), {}, kSparkle, nullptr, this));
+    column->addWidget(titleBar(QStringLiteral("AI ile Üret"), {}, Fa::wandMagicSparkles, nullptr, this));
     auto *body = new QVBoxLayout;
     body->setContentsMargins(18, 4, 18, 4);
     body->setSpacing(10);
@@ -418,7 +413,7 @@ AiUretParamsDialog::AiUretParamsDialog(QWidget *parent)
     QPushButton *iptal = SB::outlinedButton({}, QStringLiteral("İptal"), this);
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(iptal);
-    QPushButton *uret = SB::accentButton(kSparkle, QStringLiteral("Üret"), this);
+    QPushButton *uret = SB::accentButton(Fa::wandMagicSparkles, QStringLiteral("Üret"), this);
     uret->setObjectName(QStringLiteral("uret"));
     uret->setDefault(true);
     connect(uret, &QPushButton::clicked, this, &QDialog::accept);

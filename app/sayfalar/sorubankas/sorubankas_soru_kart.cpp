@@ -25,11 +25,6 @@ constexpr int kImageH = 140;
 constexpr int kImageCache = 900;
 constexpr int kOuter = 6; // space between cards
 
-constexpr IconGlyph kPerson{IconFont::faSolid, 0xF007};
-constexpr IconGlyph kChart{IconFont::faSolid, 0xF080};
-constexpr IconGlyph kSparkle{IconFont::faSolid, 0xF890};
-constexpr IconGlyph kTrash{IconFont::faRegular, 0xF2ED};
-constexpr IconGlyph kCheckMark{IconFont::faSolid, 0xF00C};
 
 QFont badgeFont()
 {
@@ -313,13 +308,13 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
     if (!s.yukleyenAd.value_or(QString()).isEmpty())
         yukleyen += QStringLiteral(" · ") + *s.yukleyenAd;
     yukleyen = bfm.elidedText(yukleyen, Qt::ElideRight, std::max(60, width - 40));
-    place({{}, yukleyen, uc, alpha(uc, 0.12), alpha(uc, 0.40), kPerson, false, false},
+    place({{}, yukleyen, uc, alpha(uc, 0.12), alpha(uc, 0.40), Fa::userSolid, false, false},
           bfm.horizontalAdvance(yukleyen) + 34);
     if (m_istatistik) {
         if (const auto oran = m_istatistik->oran(s.id)) {
             const QString t = istatistikMetni(oran->yuzde, oran->toplam);
             const QColor oc = oranRengi(oran->yuzde);
-            place({{}, t, oc, alpha(oc, 0.12), {}, kChart, false, false},
+            place({{}, t, oc, alpha(oc, 0.12), {}, Fa::chartBar, false, false},
                   bfm.horizontalAdvance(t) + 34);
         }
     }
@@ -435,7 +430,7 @@ void SoruKartDelegate::paint(QPainter *p,
     p->setBrush(secili ? SB::color(SB::kAccent) : QColor(Qt::white));
     p->drawRoundedRect(QRectF(y.secim).adjusted(1, 1, -1, -1), 4, 4);
     if (secili)
-        Icons::paint(*p, y.secim, kCheckMark, Qt::white, 12);
+        Icons::paint(*p, y.secim, Fa::check, Qt::white, 12);
 
     // Buttons.
     const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
@@ -444,9 +439,9 @@ void SoruKartDelegate::paint(QPainter *p,
         p->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
         Icons::paint(*p, r, g, c, 14);
     };
-    button(y.benzer, kSparkle, SB::color(0xFF7C3AED));
+    button(y.benzer, Fa::wandMagicSparkles, SB::color(0xFF7C3AED));
     if (!y.sil.isNull())
-        button(y.sil, kTrash, QColor::fromRgba(0xFFE53935));
+        button(y.sil, Fa::trashCanRegular, QColor::fromRgba(0xFFE53935));
 
     // Badges.
     p->setFont(badgeFont());

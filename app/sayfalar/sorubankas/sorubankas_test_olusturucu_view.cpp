@@ -35,16 +35,6 @@
 #include <QtConcurrentRun>
 
 namespace {
-constexpr IconGlyph kSearch{IconFont::faSolid, 0xF002};
-constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
-constexpr IconGlyph kBook{IconFont::faSolid, 0xF02D};
-constexpr IconGlyph kPlusCircle{IconFont::faSolid, 0xF055};
-constexpr IconGlyph kMinusCircle{IconFont::faSolid, 0xF056};
-constexpr IconGlyph kCheck{IconFont::faSolid, 0xF00C};
-constexpr IconGlyph kGrip{IconFont::faSolid, 0xF58E};
-constexpr IconGlyph kShare{IconFont::faSolid, 0xF02F};
-constexpr IconGlyph kDownload{IconFont::faSolid, 0xF019};
-constexpr IconGlyph kSaveAs{IconFont::faSolid, 0xF0C7};
 constexpr int kWide = 700;
 
 QLabel *twoLines(const QString &text, QWidget *parent)
@@ -131,9 +121,9 @@ SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *
         QStringLiteral("#testAlt { background: white; border-top: 1px solid #E6E8EB; }"));
     auto *row = new QHBoxLayout(bottom);
     row->setContentsMargins(0, 10, 0, 12);
-    m_soruPdf = SB::outlinedButton(kPdf, QStringLiteral("Soru PDF"), bottom);
+    m_soruPdf = SB::outlinedButton(Fa::filePdfRegular, QStringLiteral("Soru PDF"), bottom);
     m_soruPdf->setObjectName(QStringLiteral("soruPdf"));
-    m_cevapPdf = SB::accentButton(kBook, QStringLiteral("Cevap Anahtarlı PDF"), bottom);
+    m_cevapPdf = SB::accentButton(Fa::book, QStringLiteral("Cevap Anahtarlı PDF"), bottom);
     m_cevapPdf->setObjectName(QStringLiteral("cevapPdf"));
     connect(m_soruPdf, &QPushButton::clicked, this, [this] { Guarded::start(pdfOlustur(false)); });
     connect(m_cevapPdf, &QPushButton::clicked, this, [this] { Guarded::start(pdfOlustur(true)); });
@@ -165,7 +155,7 @@ QWidget *SorubankasTestOlusturucuView::havuzPanel()
     column->setSpacing(8);
     auto *alanlar
         = new SoruKategoriAlanlari(m_filtre, SoruKategoriAlanlari::Dizilim::grid, false, panel);
-    QPushButton *getir = SB::accentButton(kSearch, QStringLiteral("Getir"));
+    QPushButton *getir = SB::accentButton(Fa::magnifyingGlass, QStringLiteral("Getir"));
     getir->setObjectName(QStringLiteral("getir"));
     connect(getir, &QPushButton::clicked, this, [this] { Guarded::start(havuzYukle()); });
     alanlar->setEk(getir);
@@ -264,9 +254,9 @@ void SorubankasTestOlusturucuView::ciz()
         for (const Soru &t : std::as_const(m_test))
             var = var || t.id == s.id;
         if (var) {
-            row->addWidget(new IconLabel(kCheck, 16, QColor::fromRgba(0xFF2E7D32), w));
+            row->addWidget(new IconLabel(Fa::check, 16, QColor::fromRgba(0xFF2E7D32), w));
         } else {
-            QToolButton *add = iconButton(kPlusCircle, 0xFF1E88E5, QStringLiteral("Teste ekle"), w);
+            QToolButton *add = iconButton(Fa::circlePlus, 0xFF1E88E5, QStringLiteral("Teste ekle"), w);
             add->setObjectName(QStringLiteral("havuzEkle_") + QString::number(s.id));
             connect(add, &QToolButton::clicked, this, [this, s] { havuzdanEkle(s); });
             row->addWidget(add);
@@ -295,7 +285,7 @@ void SorubankasTestOlusturucuView::ciz()
         row->addWidget(num);
         row->addWidget(twoLines(s.soruMetni, w), 1);
         QToolButton *remove
-            = iconButton(kMinusCircle, 0xFFE53935, QStringLiteral("Testten çıkar"), w);
+            = iconButton(Fa::circleMinus, 0xFFE53935, QStringLiteral("Testten çıkar"), w);
         remove->setObjectName(QStringLiteral("cikar_") + QString::number(s.id));
         connect(remove, &QToolButton::clicked, this, [this, id = s.id] {
             for (int j = 0; j < m_test.size(); ++j) {
@@ -306,7 +296,7 @@ void SorubankasTestOlusturucuView::ciz()
             }
         });
         row->addWidget(remove);
-        row->addWidget(new IconLabel(kGrip, 14, QColor::fromRgba(0xFF9CA3AF), w));
+        row->addWidget(new IconLabel(Fa::gripVertical, 14, QColor::fromRgba(0xFF9CA3AF), w));
         item->setSizeHint(w->sizeHint());
         m_testListe->setItemWidget(item, w);
     }
@@ -414,9 +404,9 @@ QCoro::Task<> SorubankasTestOlusturucuView::pdfOlustur(bool cevapli)
         IconGlyph icon;
         const char *label;
         const char *value;
-    } kChoices[] = {{kShare, "Paylaş / Yazdır", "share"},
-                    {kSaveAs, "Farklı Kaydet", "saveAs"},
-                    {kDownload, "Cihaza Kaydet", "save"}};
+    } kChoices[] = {{Fa::print, "Paylaş / Yazdır", "share"},
+                    {Fa::floppyDiskSolid, "Farklı Kaydet", "saveAs"},
+                    {Fa::download, "Cihaza Kaydet", "save"}};
     for (const auto &c : kChoices) {
         QPushButton *b = SB::outlinedButton(c.icon, QString::fromUtf8(c.label), body);
         b->setObjectName(QStringLiteral("teslim_") + QLatin1String(c.value));

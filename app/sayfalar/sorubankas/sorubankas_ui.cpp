@@ -19,10 +19,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-constexpr IconGlyph kPlus{IconFont::faSolid, 0x002B};
-constexpr IconGlyph kWarning{IconFont::faSolid, 0xF071};
-constexpr IconGlyph kClose{IconFont::faSolid, 0xF00D};
-constexpr IconGlyph kSearch{IconFont::faSolid, 0xF002};
 
 QWidget *iconTile(const IconGlyph &glyph, QWidget *parent, int size = 36)
 {
@@ -321,7 +317,7 @@ SBSearchField::SBSearchField(const QString &hint, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(12, 0, 8, 0);
     row->setSpacing(8);
-    row->addWidget(new IconLabel(kSearch, 14, SB::color(SB::kHint), this));
+    row->addWidget(new IconLabel(Fa::magnifyingGlass, 14, SB::color(SB::kHint), this));
     m_field->setPlaceholderText(hint);
     m_field->setAccessibleName(hint);
     m_field->setMaxLength(200);
@@ -462,7 +458,7 @@ void SBCircleIconBtn::paintEvent(QPaintEvent *)
     p.setPen(QPen(SB::color(SB::kLine), 1));
     p.setBrush(SB::color(SB::kField));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    Icons::paint(p, rect(), kClose, SB::color(SB::kSecondary), 13);
+    Icons::paint(p, rect(), Fa::xmark, SB::color(SB::kSecondary), 13);
 }
 
 SBDialog::SBDialog(const QString &title,
@@ -482,7 +478,7 @@ SBDialog::SBDialog(const QString &title,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     SBCircleIconBtn *close = nullptr;
-    column->addWidget(headerRow(kWarning, title, subtitle, &close, this));
+    column->addWidget(headerRow(Fa::triangleExclamation, title, subtitle, &close, this));
     connect(close, &SBCircleIconBtn::clicked, this, &QDialog::reject);
     column->addWidget(divider(this));
     if (body) {
@@ -529,7 +525,7 @@ SBBottomSheet::SBBottomSheet(QWidget *window, const QString &title, QWidget *bod
         QStringLiteral("background: %1; border-radius: 2px;").arg(SB::css(SB::kLine)));
     column->addWidget(handle, 0, Qt::AlignHCenter);
     SBCircleIconBtn *close = nullptr;
-    column->addWidget(headerRow(kPlus, title, {}, &close, sheet));
+    column->addWidget(headerRow(Fa::plus, title, {}, &close, sheet));
     connect(close, &SBCircleIconBtn::clicked, this, [this] { finishWith({}); });
     column->addWidget(divider(sheet));
     auto *holder = new QWidget(sheet);

@@ -23,27 +23,8 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
-#include "sayfalar/web_site/yakinda_view.h"
 
 namespace {
-struct Awaited
-{
-    int index;
-    const char *route;
-};
-// Entries whose pages other modules build; each leads to "yakında" until then.
-constexpr Awaited kAwaited[] = {
-    {6, "/danisman/randevularim"},
-};
-
-HomePage::Factory yakinda(int index)
-{
-    return [index](QWidget *) {
-        return new YakindaView(DanismanHomePages::awaitedRoute(index),
-                               YakindaView::Frame::embedded);
-    };
-}
-
 // The signed-in counsellor's academy page, opened as the last akademiAc asked;
 // named by the opening counter so that each opening is a page of its own.
 QWidget *akademi()
@@ -75,15 +56,6 @@ HomePage::Factory embedded()
     };
 }
 } // namespace
-
-QString DanismanHomePages::awaitedRoute(int index)
-{
-    for (const Awaited &a : kAwaited) {
-        if (a.index == index)
-            return QString::fromLatin1(a.route);
-    }
-    return {};
-}
 
 HomePageTable DanismanHomePages::table()
 {

@@ -296,7 +296,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
         {{},
          {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF005DA9), c(0xFF00AEEF), tab(0), {}}}},
         {QStringLiteral("YAPAY ZEKA"),
-         {Item{kRobot, QStringLiteral("Nuvela AI"), c(0xFF7C3AED), c(0xFFA78BFA), tab(17), {}}}},
+         {Item{Fa::robot, QStringLiteral("Nuvela AI"), c(0xFF7C3AED), c(0xFFA78BFA), tab(17), {}}}},
         {QStringLiteral("DANIŞMANLIK"),
          {{Fa::briefcase,
            QStringLiteral("İlanlarım"),

@@ -1,5 +1,5 @@
 #include "kurum_home_view.h"
-#include "widgets/icons/more_icons.h"
+#include "widgets/icons/glyphs.h"
 
 #include "kurum_home_pages.h"
 #include "kurum_sidebar_rows.h"
@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kBuilding = MaterialIcon::apartment;
-constexpr IconGlyph kLogout = MaterialIcon::logout;
 const QColor kAccent = QColor::fromRgba(0xFF00695C);
 } // namespace
 
@@ -142,7 +140,7 @@ void KurumHomeView::askLogout()
                             QStringLiteral("İptal"),
                             AppTheme::colors().error);
     dialog->setObjectName(QStringLiteral("logoutDialog"));
-    dialog->setTitleIcon(kLogout, AppTheme::colors().error);
+    dialog->setTitleIcon(MaterialIcon::logout, AppTheme::colors().error);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [auth = m_auth] { Guarded::start(auth->logout()); });
     dialog->open();
@@ -159,7 +157,7 @@ QWidget *KurumHomeView::sidebarHeader(bool expanded)
     AvatarCircle::Style style;
     style.diameter = 42;
     style.fill = kAccent;
-    style.glyph = kBuilding;
+    style.glyph = MaterialIcon::apartment;
     const auto &kurum = m_auth->currentKurum();
     auto *avatar = new AvatarCircle(kurum ? kurum->displayLogo() : QString(), style, header);
     row->addWidget(avatar);
@@ -203,7 +201,7 @@ QWidget *KurumHomeView::sidebar(bool expanded)
     config.rows = KurumSidebarRows::rows(*m_auth);
     config.bottom = {{},
                      0,
-                     kLogout,
+                     MaterialIcon::logout,
                      QStringLiteral("Çıkış Yap"),
                      -1,
                      [this] { askLogout(); },

@@ -20,20 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kRobot{IconFont::faSolid, 0xF544};
-constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
-constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
-constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
-constexpr IconGlyph kQuestion{IconFont::faSolid, 0xF128};
-constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
-constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
-constexpr IconGlyph kLogout{IconFont::faSolid, 0xF2F5};
-constexpr IconGlyph kBook{IconFont::faSolid, 0xF518};
-constexpr IconGlyph kCalendarXmark{IconFont::faRegular, 0xF273};
-constexpr IconGlyph kGear{IconFont::faSolid, 0xF013};
-constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
-constexpr IconGlyph kChevronUp{IconFont::faSolid, 0xF077};
-constexpr IconGlyph kSquarePoll{IconFont::faSolid, 0xF681};
 } // namespace
 
 OgrenciHomeView::OgrenciHomeView(QWidget *parent)
@@ -152,7 +138,7 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
     QList<Row> rows{
         {QStringLiteral("YAPAY ZEKA"),
          0,
-         kRobot,
+         Fa::robot,
          QStringLiteral("Nuvela AI"),
          17,
          tab(17),
@@ -180,8 +166,8 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
          {},
          {},
          false},
-        row(15, Fa::calendarDays, QStringLiteral("Ders Programım")),
-        row(16, kCalendarXmark, QStringLiteral("Devamsızlıklar")),
+        row(15, Fa::calendar, QStringLiteral("Ders Programım")),
+        row(16, Fa::calendarXmarkRegular, QStringLiteral("Devamsızlıklar")),
     };
     // The academy group: its sub-entries show in the expanded menu.
     rows.append({{},
@@ -193,23 +179,23 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
                  {},
                  {},
                  false});
-    rows.append(sub(kPlay, QStringLiteral("Video Dersler"), 0xFFE53935, [auth] {
+    rows.append(sub(Fa::play, QStringLiteral("Video Dersler"), 0xFFE53935, [auth] {
         auth->akademiAc(QStringLiteral("video"));
     }));
-    rows.append(sub(kPdf, QStringLiteral("PDF Kaynaklar"), 0xFF2E7D32, [auth] {
+    rows.append(sub(Fa::filePdfRegular, QStringLiteral("PDF Kaynaklar"), 0xFF2E7D32, [auth] {
         auth->akademiAc(QStringLiteral("pdf"));
     }));
     rows.append(row(6, Fa::chartLine, QStringLiteral("Sınav Takip")));
-    rows.append(row(13, kSquarePoll, QStringLiteral("Deneme Sonuçlarım")));
-    rows.append(row(18, kQuestion, QStringLiteral("Soru Bankası")));
+    rows.append(row(13, Fa::squarePollVertical, QStringLiteral("Deneme Sonuçlarım")));
+    rows.append(row(18, Fa::question, QStringLiteral("Soru Bankası")));
     rows.append(row(70, Fa::compass, QStringLiteral("Dudi")));
     for (const DudiMenuItem &item :
          DudiMenu::items([auth] { auth->changeTabDesktop(70); }, OgrenciAuthController::kRole))
         rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});
-    rows.append(row(9, kMap, QStringLiteral("Danışman Haritası")));
+    rows.append(row(9, Fa::mapRegular, QStringLiteral("Danışman Haritası")));
     rows.append(row(10, Fa::buildingColumns, QStringLiteral("Üniversiteler")));
-    rows.append(row(11, kCalc, QStringLiteral("Puan Hesaplama")));
-    rows.append(row(12, kList, QStringLiteral("Taban Puanlar")));
+    rows.append(row(11, Fa::calculator, QStringLiteral("Puan Hesaplama")));
+    rows.append(row(12, Fa::list, QStringLiteral("Taban Puanlar")));
     rows.append(row(7, Fa::commentDots, QStringLiteral("Mesajlar")));
     rows.append({QStringLiteral("HESAP"),
                  12,
@@ -220,7 +206,7 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
                  {},
                  {},
                  false});
-    rows.append(row(8, kGear, QStringLiteral("Ayarlar")));
+    rows.append(row(8, Fa::gear, QStringLiteral("Ayarlar")));
 
     RoleSidebar::Config config;
     config.brandTitle = QStringLiteral("Nuvela");
@@ -229,7 +215,7 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
     config.rows = rows;
     config.bottom = {{},
                      0,
-                     kLogout,
+                     Fa::rightFromBracket,
                      QStringLiteral("Çıkış Yap"),
                      -1,
                      [auth] { auth->logout(); },

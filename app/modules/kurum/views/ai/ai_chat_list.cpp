@@ -1,7 +1,7 @@
 #include "ai_chat_list.h"
 
 #include "theme/app_typography.h"
-#include "widgets/icons/more_icons.h"
+#include "widgets/icons/glyphs.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

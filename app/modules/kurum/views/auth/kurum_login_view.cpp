@@ -7,7 +7,6 @@
 #include "theme/app_theme.h"
 
 namespace {
-constexpr IconGlyph kPersonWithTie = Fa::userTie;
 
 QList<QColor> buttonGradient()
 {
@@ -46,7 +45,7 @@ RoleLoginConfig loginConfig()
     config.forgotPasswordRoute = QStringLiteral("/kurum/forgot-password");
     config.secondForm = [](QWidget *parent) -> QWidget * {
         KurumGirisTabWidget::Texts texts;
-        texts.icon = kPersonWithTie;
+        texts.icon = Fa::userTie;
         texts.title = QStringLiteral("Personel Girişi");
         texts.line = QStringLiteral("Ad-soyadınız ve şifrenizle giriş yapın");
         texts.passwordHint = QStringLiteral("SMS / E-posta ile gelen şifre");

@@ -1,5 +1,5 @@
 #include "kurum_dashboard_cards.h"
-#include "widgets/icons/more_icons.h"
+#include "widgets/icons/glyphs.h"
 
 #include "modules/kurum/views/kurum_ui.h"
 
@@ -24,22 +24,6 @@
 namespace {
 using namespace KurumUi;
 
-constexpr IconGlyph kChart = MaterialIcon::barChart;
-constexpr IconGlyph kQuiz = MaterialIcon::quiz;
-constexpr IconGlyph kSchool = MaterialIcon::school;
-constexpr IconGlyph kSupport = MaterialIcon::supportAgent;
-constexpr IconGlyph kBoard = MaterialIcon::coPresent;
-constexpr IconGlyph kFamily = MaterialIcon::familyRestroom;
-constexpr IconGlyph kClass = MaterialIcon::classIcon;
-constexpr IconGlyph kGroups = MaterialIcon::groups;
-constexpr IconGlyph kPersonAdd = MaterialIcon::personAdd;
-constexpr IconGlyph kUpload = MaterialIcon::uploadFile;
-constexpr IconGlyph kAssign = MaterialIcon::assignmentInd;
-constexpr IconGlyph kMail = MaterialIcon::mail;
-constexpr IconGlyph kSettings = MaterialIcon::settings;
-constexpr IconGlyph kDoc = MaterialIcon::description;
-constexpr IconGlyph kChild = MaterialIcon::childCare;
-constexpr IconGlyph kWork = MaterialIcon::work;
 
 QColor completedColour()
 {
@@ -385,12 +369,12 @@ QWidget *statistics(const KurumDashboardController &c, int columns, QWidget *par
         qint64 value;
         QColor colour;
     } metrics[] = {
-        {kSchool, "Öğrenci", c.ogrenciSayisi(), green()},
-        {kSupport, "Danışman", c.danismanSayisi(), teal()},
-        {kBoard, "Öğretmen", c.ogretmenSayisi(), QColor::fromRgba(0xFF7E57C2)},
-        {kFamily, "Veli", c.veliSayisi(), amber()},
-        {kClass, "Şube", c.subeSayisi(), QColor::fromRgba(0xFF5C7CFA)},
-        {kGroups, "Toplam", c.toplamKullanici(), brick()},
+        {MaterialIcon::school, "Öğrenci", c.ogrenciSayisi(), green()},
+        {MaterialIcon::supportAgent, "Danışman", c.danismanSayisi(), teal()},
+        {MaterialIcon::coPresent, "Öğretmen", c.ogretmenSayisi(), QColor::fromRgba(0xFF7E57C2)},
+        {MaterialIcon::familyRestroom, "Veli", c.veliSayisi(), amber()},
+        {MaterialIcon::classIcon, "Şube", c.subeSayisi(), QColor::fromRgba(0xFF5C7CFA)},
+        {MaterialIcon::groups, "Toplam", c.toplamKullanici(), brick()},
     };
     int i = 0;
     for (const auto &m : metrics) {
@@ -511,9 +495,9 @@ QWidget *levels(const Tab &tab, QWidget *parent)
         IconGlyph icon;
         const char *title;
         const char *subtitle;
-    } rows[] = {{kChild, "Liseye Hazırlık", "5–8. Sınıf"},
-                {kSchool, "Üniversiteye Hazırlık", "Lise & Mezun"},
-                {kWork, "KPSS Hazırlık", "Genel & Eğitim"}};
+    } rows[] = {{MaterialIcon::childCare, "Liseye Hazırlık", "5–8. Sınıf"},
+                {MaterialIcon::school, "Üniversiteye Hazırlık", "Lise & Mezun"},
+                {MaterialIcon::work, "KPSS Hazırlık", "Genel & Eğitim"}};
     for (const auto &r : rows) {
         auto *row = new TapAction([tab] { tab(12); }, k.box);
         row->setObjectName(QStringLiteral("kademe"));
@@ -543,12 +527,12 @@ QWidget *quickActions(const Tab &tab, QWidget *parent)
         IconGlyph icon;
         const char *label;
         int index;
-    } actions[] = {{kPersonAdd, "Öğrenci Ekle", 5},
-                   {kUpload, "Deneme Yükle", 12},
-                   {kAssign, "Danışman Ata", 6},
-                   {kMail, "Mesaj Gönder", 7},
-                   {kChart, "İstatistikler", 8},
-                   {kSettings, "Ayarlar", 9}};
+    } actions[] = {{MaterialIcon::personAdd, "Öğrenci Ekle", 5},
+                   {MaterialIcon::uploadFile, "Deneme Yükle", 12},
+                   {MaterialIcon::assignmentInd, "Danışman Ata", 6},
+                   {MaterialIcon::mail, "Mesaj Gönder", 7},
+                   {MaterialIcon::barChart, "İstatistikler", 8},
+                   {MaterialIcon::settings, "Ayarlar", 9}};
     int i = 0;
     for (const auto &a : actions) {
         auto *button = new TapAction([tab, index = a.index] { tab(index); }, k.box);
@@ -640,7 +624,7 @@ QWidget *recentExams(const KurumDashboardController &c, const Tab &tab, QWidget 
     for (const Json &row : rows) {
         auto *item = new QHBoxLayout;
         item->setSpacing(12);
-        item->addWidget(iconPlate(kDoc, teal(), k.box, 34));
+        item->addWidget(iconPlate(MaterialIcon::description, teal(), k.box, 34));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
         texts->addWidget(text(textOf(row, "sinav_adi"), 13, 600, ink(), k.box));

@@ -1,5 +1,5 @@
 #include "kurum_dashboard_view.h"
-#include "widgets/icons/more_icons.h"
+#include "widgets/icons/glyphs.h"
 
 #include "kurum_dashboard_cards.h"
 #include "modules/kurum/views/kurum_ui.h"
@@ -31,9 +31,6 @@ namespace {
 using namespace KurumUi;
 
 constexpr int kRailWidth = 360;
-constexpr IconGlyph kRailIcon = MaterialIcon::viewSidebar;
-constexpr IconGlyph kRefresh = MaterialIcon::refresh;
-constexpr IconGlyph kBuilding = MaterialIcon::apartment;
 
 QToolButton *iconButton(const IconGlyph &icon, const QString &tip, QWidget *parent)
 {
@@ -145,7 +142,7 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
     titles->addWidget(welcome);
     row->addLayout(titles, 1);
     if (!withAvatar) {
-        QToolButton *toggle = iconButton(kRailIcon,
+        QToolButton *toggle = iconButton(MaterialIcon::viewSidebar,
                                          m_railOpen ? QStringLiteral("Widget'ları gizle")
                                                     : QStringLiteral("Widget'ları göster"),
                                          bar);
@@ -155,7 +152,7 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
         connect(toggle, &QToolButton::clicked, this, [this] { setRailOpen(!m_railOpen); });
         row->addWidget(toggle);
     }
-    QToolButton *reload = iconButton(kRefresh, QStringLiteral("Yenile"), bar);
+    QToolButton *reload = iconButton(MaterialIcon::refresh, QStringLiteral("Yenile"), bar);
     reload->setObjectName(QStringLiteral("dashboardRefresh"));
     connect(reload, &QToolButton::clicked, this, &KurumDashboardView::refresh);
     row->addWidget(reload);
@@ -163,7 +160,7 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
         AvatarCircle::Style style;
         style.diameter = 38;
         style.fill = green();
-        style.glyph = kBuilding;
+        style.glyph = MaterialIcon::apartment;
         row->addWidget(new AvatarCircle(kurum ? kurum->fotoUrl : QString(), style, bar));
     }
     return bar;
@@ -182,7 +179,7 @@ QWidget *KurumDashboardView::railHeader()
     AvatarCircle::Style style;
     style.diameter = 38;
     style.fill = green();
-    style.glyph = kBuilding;
+    style.glyph = MaterialIcon::apartment;
     const auto &kurum = m_auth->currentKurum();
     row->addWidget(new AvatarCircle(kurum ? kurum->fotoUrl : QString(), style, header));
     return header;

@@ -1,5 +1,5 @@
 #include "kurum_ayarlar_view.h"
-#include "widgets/icons/more_icons.h"
+#include "widgets/icons/glyphs.h"
 
 #include "modules/kurum/views/kurum_ui.h"
 

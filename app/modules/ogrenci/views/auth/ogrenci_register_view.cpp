@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr IconGlyph kUserPlus{IconFont::faSolid, 0xF234};
 const QString kCodeHint = QStringLiteral("• • • • • •");
 } // namespace
 
@@ -68,7 +67,7 @@ QWidget *OgrenciRegisterView::stepOne()
     column->addWidget(
         RolePasswordResetView::stepMarks(1, 2, OgrenciLoginView::formGradient().first(), page));
     column->addWidget(AuthFormParts::header(
-        kUserPlus,
+        Fa::userPlus,
         QStringLiteral("Kişisel Bilgiler"),
         QStringLiteral("Kayıt olmak için temel bilgilerinizi girin.\nDiğer bilgileri profil "
                        "sayfanızdan düzenleyebilirsiniz."),

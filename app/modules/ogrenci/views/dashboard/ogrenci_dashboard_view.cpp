@@ -29,11 +29,6 @@
 namespace K = OgrenciDashboardKurallari;
 
 namespace {
-constexpr IconGlyph kPieChart{IconFont::faSolid, 0xF200};
-constexpr IconGlyph kBookReader{IconFont::faSolid, 0xF5DA};
-constexpr IconGlyph kStar{IconFont::faRegular, 0xF005};
-constexpr IconGlyph kBullseye{IconFont::faSolid, 0xF140};
-constexpr IconGlyph kPlus{IconFont::faSolid, 0x2B};
 
 const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
 const QColor kBlue = QColor::fromRgba(0xFF005DA9);
@@ -122,7 +117,7 @@ public:
         auto *mark = new QLabel(this);
         mark->setFixedSize(24, 24);
         mark->setAlignment(Qt::AlignCenter);
-        mark->setPixmap(Icons::pixmap(m_done ? Fa::check : kPlus,
+        mark->setPixmap(Icons::pixmap(m_done ? Fa::check : Fa::plus,
                                       11,
                                       m_done ? QColor(Qt::white) : m_color,
                                       devicePixelRatioF()));
@@ -162,7 +157,7 @@ QWidget *statisticsCard(const DersTakipOzet &ozet, QWidget *parent)
     column->setSpacing(12);
     auto *head = new QHBoxLayout;
     auto *icon = new QLabel(box);
-    icon->setPixmap(Icons::pixmap(kPieChart, 16, s.renk, box->devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::chartPie, 16, s.renk, box->devicePixelRatioF()));
     head->addWidget(icon);
     head->addWidget(
         text(
@@ -233,7 +228,7 @@ BugunDersProgrami::BugunDersProgrami(qint64 ogrenciId, QWidget *parent)
     auto *head = new QHBoxLayout;
     head->setSpacing(10);
     auto *icon = new QLabel(box);
-    icon->setPixmap(Icons::pixmap(Fa::calendarDays, 18, kBlue, box->devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::calendar, 18, kBlue, box->devicePixelRatioF()));
     head->addWidget(icon);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
@@ -395,13 +390,13 @@ void OgrenciDashboardView::rebuild()
               stat->setObjectName(QStringLiteral("figure_") + label);
               figures->addWidget(stat, 1);
           };
-    figure(QString::number(qRound(o.notOrtalamasi)), QStringLiteral("Not Ort."), kStar, 0xFF005DA9);
+    figure(QString::number(qRound(o.notOrtalamasi)), QStringLiteral("Not Ort."), Fa::starRegular, 0xFF005DA9);
     figure(QString::number(o.toplamSinav), QStringLiteral("Sınav"), Fa::clipboardList, 0xFFF58220);
     figure(
         QString::number(o.tamamlananSeans), QStringLiteral("Seans"), Fa::calendarCheck, 0xFF2E7D32);
     figure(o.hedefUniversite.isEmpty() ? QStringLiteral("-") : QStringLiteral("🎯"),
            QStringLiteral("Hedef"),
-           kBullseye,
+           Fa::bullseye,
            0xFF7C3AED);
     inner->addLayout(figures);
 
@@ -441,7 +436,7 @@ void OgrenciDashboardView::rebuild()
         actions->addWidget(button, 1, Qt::AlignHCenter);
     };
     quick(Fa::userTie, QStringLiteral("Danışman\nBul"), 1);
-    quick(kBookReader, QStringLiteral("Çalışma\nPlanı"), 5);
+    quick(Fa::bookOpenReader, QStringLiteral("Çalışma\nPlanı"), 5);
     quick(Fa::chartLine, QStringLiteral("Sınav\nTakip"), 6);
     quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), 7);
     inner->addLayout(actions);

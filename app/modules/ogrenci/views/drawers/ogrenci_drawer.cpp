@@ -9,13 +9,6 @@
 #include <QVariantMap>
 
 namespace {
-constexpr IconGlyph kMap{IconFont::faRegular, 0xF279};
-constexpr IconGlyph kCalc{IconFont::faSolid, 0xF1EC};
-constexpr IconGlyph kList{IconFont::faSolid, 0xF03A};
-constexpr IconGlyph kPlay{IconFont::faSolid, 0xF04B};
-constexpr IconGlyph kPdf{IconFont::faRegular, 0xF1C1};
-constexpr IconGlyph kGear{IconFont::faSolid, 0xF013};
-constexpr IconGlyph kSquarePoll{IconFont::faSolid, 0xF681};
 
 void push(const QString &route, const QVariant &arguments = {})
 {
@@ -73,19 +66,19 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            c(0xFF42A5F5),
            tab(OgrenciAuthController::kAkademiTab),
            {}},
-          {kPlay,
+          {Fa::play,
            QStringLiteral("Video Dersler"),
            c(0xFFE53935),
            c(0xFFEF5350),
            academy(QStringLiteral("video")),
            {}},
-          {kPdf,
+          {Fa::filePdfRegular,
            QStringLiteral("PDF Kaynaklar"),
            c(0xFF2E7D32),
            c(0xFF66BB6A),
            academy(QStringLiteral("pdf")),
            {}},
-          {kMap,
+          {Fa::mapRegular,
            QStringLiteral("Harita"),
            c(0xFF00897B),
            c(0xFF26A69A),
@@ -97,7 +90,7 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            c(0xFFAB47BC),
            route(QStringLiteral("/ogrenci/calisma-plani")),
            {}},
-          {Fa::calendarDays,
+          {Fa::calendar,
            QStringLiteral("Ders Programlarım"),
            c(0xFF0288D1),
            c(0xFF03A9F4),
@@ -109,7 +102,7 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            c(0xFFFF8F00),
            route(QStringLiteral("/ogrenci/sinav-takip")),
            {}},
-          {kSquarePoll,
+          {Fa::squarePollVertical,
            QStringLiteral("Deneme Sonuçlarım"),
            c(0xFFAD1457),
            c(0xFFEC407A),
@@ -128,13 +121,13 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            c(0xFF00AEEF),
            route(QStringLiteral("/universiteler")),
            {}},
-          {kCalc,
+          {Fa::calculator,
            QStringLiteral("Puan Hesaplama"),
            c(0xFFE65100),
            c(0xFFFF8F00),
            route(QStringLiteral("/puan-hesaplama")),
            {}},
-          {kList,
+          {Fa::list,
            QStringLiteral("Taban Puanlar"),
            c(0xFFE91E63),
            c(0xFFFF5252),
@@ -154,7 +147,7 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
                                                        user ? user->adSoyad : QString(),
                                                        close));
     sections.append({QStringLiteral("DİĞER"),
-                     {{kGear,
+                     {{Fa::gear,
                        QStringLiteral("Ayarlar"),
                        c(0xFF78909C),
                        c(0xFF90A4AE),

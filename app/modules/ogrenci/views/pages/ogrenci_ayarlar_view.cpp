@@ -8,7 +8,6 @@
 #include <QTimer>
 
 namespace {
-constexpr IconGlyph kBullseye{IconFont::faSolid, 0xF140};
 
 QString orUnset(const QString &text)
 {
@@ -49,7 +48,7 @@ AyarlarView::Rol OgrenciAyarlarView::rol()
             QStringLiteral("Hedef Üniversite"),
             orUnset(user ? user->hedefUniversite : QString()),
             openProfile},
-           {kBullseye,
+           {Fa::bullseye,
             QStringLiteral("Hedef Bölüm"),
             orUnset(user ? user->hedefBolum : QString()),
             openProfile},

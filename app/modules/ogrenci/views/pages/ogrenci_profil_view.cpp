@@ -21,10 +21,6 @@
 
 namespace {
 const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
-constexpr IconGlyph kGear{IconFont::faSolid, 0xF013};
-constexpr IconGlyph kSchool{IconFont::faSolid, 0xF549};
-constexpr IconGlyph kBullseye{IconFont::faSolid, 0xF140};
-constexpr IconGlyph kHeart{IconFont::faRegular, 0xF004};
 
 QString orDash(const QString &value)
 {
@@ -155,15 +151,15 @@ void OgrenciProfilView::rebuild()
     };
     info(Fa::envelope, QStringLiteral("E-posta"), o.email);
     info(Fa::phone, QStringLiteral("Telefon"), o.telefon);
-    info(kSchool, QStringLiteral("Okul"), o.okulAdi);
+    info(Fa::school, QStringLiteral("Okul"), o.okulAdi);
     info(Fa::graduationCap,
          QStringLiteral("Sınıf"),
          o.sinif.isEmpty() ? QString() : o.sinif + QStringLiteral(". Sınıf"));
     info(Fa::locationDot, QStringLiteral("Konum"), o.location());
     info(Fa::buildingColumns, QStringLiteral("Hedef Üniversite"), o.hedefUniversite);
-    info(kBullseye, QStringLiteral("Hedef Bölüm"), o.hedefBolum);
+    info(Fa::bullseye, QStringLiteral("Hedef Bölüm"), o.hedefBolum);
     if (!o.ilgiAlanlari.isEmpty())
-        info(kHeart, QStringLiteral("İlgi Alanları"), o.ilgiAlanlari.join(QStringLiteral(", ")));
+        info(Fa::heart, QStringLiteral("İlgi Alanları"), o.ilgiAlanlari.join(QStringLiteral(", ")));
     auto *line = new QWidget(holder);
     line->setFixedHeight(1);
     line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(colors.divider)));
@@ -184,7 +180,7 @@ void OgrenciProfilView::rebuild()
     blocks->addWidget(edit);
     // On narrow windows the settings open as their own page, as the drawer does.
     auto *settings = new ProfileMenuItem(
-        kGear,
+        Fa::gear,
         QStringLiteral("Ayarlar"),
         QColor(0x78909C),
         [this, auth] {

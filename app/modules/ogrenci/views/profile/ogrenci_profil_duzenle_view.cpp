@@ -28,15 +28,6 @@
 
 namespace {
 const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
-constexpr IconGlyph kCake{IconFont::faSolid, 0xF1FD};
-constexpr IconGlyph kVenusMars{IconFont::faSolid, 0xF228};
-constexpr IconGlyph kDroplet{IconFont::faSolid, 0xF043};
-constexpr IconGlyph kIdCard{IconFont::faRegular, 0xF2C2};
-constexpr IconGlyph kSchool{IconFont::faSolid, 0xF549};
-constexpr IconGlyph kChevronDown{IconFont::faSolid, 0xF078};
-constexpr IconGlyph kNote{IconFont::faRegular, 0xF249};
-constexpr IconGlyph kHeart{IconFont::faRegular, 0xF004};
-constexpr IconGlyph kBullseye{IconFont::faSolid, 0xF140};
 
 struct Choice
 {
@@ -125,7 +116,7 @@ public:
         row->addWidget(*text, 1);
         auto *chevron = new QLabel(this);
         chevron->setPixmap(
-            Icons::pixmap(kChevronDown, 11, AppTheme::colors().textHint, devicePixelRatioF()));
+            Icons::pixmap(Fa::chevronDown, 11, AppTheme::colors().textHint, devicePixelRatioF()));
         row->addWidget(chevron);
     }
 
@@ -228,7 +219,7 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                          Qt::ImhDialableCharactersOnly)},
                                   holder));
 
-    auto *birth = new PickerField(kCake, &m_birthText, [this] { openBirthDatePicker(); });
+    auto *birth = new PickerField(Fa::cakeCandles, &m_birthText, [this] { openBirthDatePicker(); });
     birth->setObjectName(QStringLiteral("edit_birth_date"));
     m_gender = new QComboBox(holder);
     m_gender->setObjectName(QStringLiteral("edit_gender"));
@@ -258,12 +249,12 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
         box->setMinimumHeight(44);
         box->setCursor(Qt::PointingHandCursor);
     }
-    column->addWidget(sectionCard(kIdCard,
+    column->addWidget(sectionCard(Fa::idCard,
                                   QStringLiteral("Kimlik & Sağlık"),
                                   {},
                                   {field(&c.editIdentityNumberField,
                                          QStringLiteral("TC Kimlik No"),
-                                         kIdCard,
+                                         Fa::idCard,
                                          QStringLiteral("edit_tc"),
                                          Caps::none,
                                          Qt::ImhDigitsOnly),
@@ -271,12 +262,12 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                    m_gender,
                                    m_blood},
                                   holder));
-    column->addWidget(sectionCard(kSchool,
+    column->addWidget(sectionCard(Fa::school,
                                   QStringLiteral("Eğitim Bilgileri"),
                                   {},
                                   {field(&c.editSchoolField,
                                          QStringLiteral("Okul Adı"),
-                                         kSchool,
+                                         Fa::school,
                                          QStringLiteral("edit_school"),
                                          Caps::words),
                                    field(&c.editClassField,
@@ -321,7 +312,7 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
     };
     c.editTargetUniversityField.subscribe(universityText, showUniversity);
     showUniversity();
-    column->addWidget(sectionCard(kBullseye,
+    column->addWidget(sectionCard(Fa::bullseye,
                                   QStringLiteral("Hedefler"),
                                   {},
                                   {university,
@@ -332,26 +323,26 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                          Caps::words),
                                    field(&c.editTargetHighSchoolField,
                                          QStringLiteral("Hedef Lise (LGS için)"),
-                                         kSchool,
+                                         Fa::school,
                                          QStringLiteral("edit_high_school"),
                                          Caps::words)},
                                   holder));
     column->addWidget(
-        sectionCard(kHeart,
+        sectionCard(Fa::heart,
                     QStringLiteral("İlgi Alanları"),
                     QStringLiteral("Virgülle ayırarak yazın (ör: Matematik, Fizik, Yazılım)"),
                     {field(&c.editInterestsField,
                            QStringLiteral("İlgi Alanları (virgülle ayırın)"),
-                           kHeart,
+                           Fa::heart,
                            QStringLiteral("edit_interests"),
                            Caps::words)},
                     holder));
-    column->addWidget(sectionCard(kNote,
+    column->addWidget(sectionCard(Fa::noteSticky,
                                   QStringLiteral("Kişisel Notlar"),
                                   QStringLiteral("Hedeflerin / hatırlatıcıların için özel notlar"),
                                   {field(&c.editNotesField,
                                          QStringLiteral("Notlarınız..."),
-                                         kNote,
+                                         Fa::noteSticky,
                                          QStringLiteral("edit_notes"),
                                          Caps::sentences,
                                          Qt::ImhNone,

@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTabNames[] = {QStringLiteral("Normal Giriş"), QStringLiteral("Kurum Girişi")};
-
 QString tabSheet(const QList<QColor> &gradient)
 {
     const QColor from = gradient.value(0, QColor::fromRgba(0xFF005DA9));

@@ -42,8 +42,6 @@ struct RoleLoginConfig
     QString secondTab = QStringLiteral("Kurum Girişi");
     std::function<QWidget *(QWidget *parent)> secondForm;
     QString registerPrompt = QStringLiteral("Hesabınız yok mu?");
-    // The selected tab's fill, the kit's blue when empty.
-    QList<QColor> tabGradient;
     // Object names of the phone form's fields.
     QString phoneKey = QStringLiteral("login_phone");
     QString passwordKey = QStringLiteral("login_password");
