@@ -75,17 +75,18 @@ YakindaView::YakindaView(const QString &route, Frame frame, const QString &title
     const std::optional<UserRole> role = parts.size() == 2 && parts.at(1) == u"login"
                                              ? userRoleFromName(parts.at(0))
                                              : std::nullopt;
-    inner->addWidget(
-        new Eyebrow(role ? roleLabel(*role) + QStringLiteral(" Girişi") : QStringLiteral("Yakında"),
-                    true,
-                    card),
-        0,
-        Qt::AlignHCenter);
+    const QString roleName = role ? roleLabel(*role) : QString();
+    inner->addWidget(new Eyebrow(roleName.isEmpty() ? QStringLiteral("Yakında")
+                                                    : roleName + QStringLiteral(" Girişi"),
+                                 true,
+                                 card),
+                     0,
+                     Qt::AlignHCenter);
     auto *heading = new GradientTitle(
         !title.isEmpty()
             ? titleParts(title, QStringLiteral("yakında eklenecek"))
-            : titleParts(role ? roleLabel(*role) + QStringLiteral(" girişi")
-                              : QStringLiteral("Bu sayfa"),
+            : titleParts(roleName.isEmpty() ? QStringLiteral("Bu sayfa")
+                                            : roleName + QStringLiteral(" girişi"),
                          QStringLiteral("yakında")),
         card);
     heading->setObjectName(QStringLiteral("yakindaTitle"));

@@ -1,5 +1,5 @@
 #include "kurum_home_view.h"
-#include "widgets/icons/glyphs.h"
+#include "widgets/icons/icons.h"
 
 #include "kurum_home_pages.h"
 #include "kurum_sidebar_rows.h"

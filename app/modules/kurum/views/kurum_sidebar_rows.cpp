@@ -1,5 +1,5 @@
 #include "kurum_sidebar_rows.h"
-#include "widgets/icons/glyphs.h"
+#include "widgets/icons/icons.h"
 
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"

@@ -1,7 +1,7 @@
 #include "ai_chat_list.h"
 
 #include "theme/app_typography.h"
-#include "widgets/icons/glyphs.h"
+#include "widgets/icons/icons.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

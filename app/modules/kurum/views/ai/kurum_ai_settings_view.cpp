@@ -8,7 +8,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
-#include "widgets/icons/glyphs.h"
+#include "widgets/icons/icons.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/shell/tap_action.h"

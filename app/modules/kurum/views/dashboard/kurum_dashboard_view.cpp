@@ -1,5 +1,5 @@
 #include "kurum_dashboard_view.h"
-#include "widgets/icons/glyphs.h"
+#include "widgets/icons/icons.h"
 
 #include "kurum_dashboard_cards.h"
 #include "modules/kurum/views/kurum_ui.h"
