@@ -7,11 +7,13 @@
 #include "sorubankas_ui.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/icons/icon_label.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -40,6 +42,168 @@ QString tarihYazi(const QDateTime &t)
         .arg(t.time().toString(QStringLiteral("HH:mm")));
 }
 } // namespace
+
+SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
+    : QWidget(parent)
+    , m_girdi(std::move(girdi))
+{
+    setObjectName(QStringLiteral("atamaView"));
+    auto *inner = new QWidget;
+    inner->setStyleSheet(kFields);
+    auto *column = new QVBoxLayout(inner);
+    column->setContentsMargins(16, 14, 16, 12);
+    column->setSpacing(12);
+
+    m_baslik = new QLineEdit(inner);
+    m_baslik->setObjectName(QStringLiteral("atamaBaslik"));
+    m_baslik->setPlaceholderText(QStringLiteral("ör. Türev Tekrar — 1. Hafta"));
+    column->addWidget(SB::labelled(QStringLiteral("Atama başlığı *"), m_baslik, inner));
+
+    m_aciklama = new QPlainTextEdit(inner);
+    m_aciklama->setObjectName(QStringLiteral("atamaAciklama"));
+    m_aciklama->setTabChangesFocus(true);
+    const int line = m_aciklama->fontMetrics().lineSpacing();
+    m_aciklama->setMinimumHeight(2 * line + 16);
+    m_aciklama->setMaximumHeight(4 * line + 16);
+    column->addWidget(SB::labelled(QStringLiteral("Açıklama (opsiyonel)"), m_aciklama, inner));
+
+    auto *tarihSatiri = new QHBoxLayout;
+    tarihSatiri->setSpacing(12);
+    m_tarih = SB::outlinedButton(Fa::calendar, QStringLiteral("Son tarih (opsiyonel)"), inner);
+    m_tarih->setObjectName(QStringLiteral("sonTarih"));
+    connect(m_tarih, &QPushButton::clicked, this, &SorubankasAtamaView::tarihSec);
+    tarihSatiri->addWidget(m_tarih, 1, Qt::AlignBottom);
+    m_sureAlani = new QLineEdit(inner);
+    m_sureAlani->setObjectName(QStringLiteral("sure"));
+    m_sureAlani->setValidator(new QIntValidator(0, 100000, m_sureAlani));
+    connect(m_sureAlani, &QLineEdit::textChanged, this, [this](const QString &text) {
+        bool ok = false;
+        const int minutes = text.trimmed().toInt(&ok);
+        m_sure = ok ? minutes : 0;
+    });
+    QWidget *sure = SB::labelled(QStringLiteral("Süre (dk)"), m_sureAlani, inner);
+    sure->setFixedWidth(130);
+    tarihSatiri->addWidget(sure);
+    column->addLayout(tarihSatiri);
+
+    m_karistir = new QCheckBox(QStringLiteral("Soruları karıştır"), inner);
+    m_karistir->setObjectName(QStringLiteral("karistir"));
+    column->addWidget(m_karistir);
+    m_cevaplar = new QCheckBox(QStringLiteral("Tamamlandığında doğru cevapları göster"), inner);
+    m_cevaplar->setObjectName(QStringLiteral("cevaplariGoster"));
+    m_cevaplar->setChecked(true);
+    column->addWidget(m_cevaplar);
+
+    auto *cizgi = new QFrame(inner);
+    cizgi->setFrameShape(QFrame::HLine);
+    cizgi->setStyleSheet(QStringLiteral("color: %1;").arg(SB::css(SB::kLine)));
+    column->addWidget(cizgi);
+    column->addWidget(SB::heading(QStringLiteral("Öğrenciler"), 15, inner));
+
+    auto *aramaSatiri = new QHBoxLayout;
+    aramaSatiri->setSpacing(8);
+    m_arama = new SBSearchField(QStringLiteral("Öğrenci ara…"), inner);
+    m_arama->setObjectName(QStringLiteral("ogrenciArama"));
+    connect(m_arama, &SBSearchField::submitted, this, [this] { Guarded::start(ogrenciAra()); });
+    aramaSatiri->addWidget(m_arama, 1);
+    QPushButton *ara = SB::accentButton(Fa::magnifyingGlass, QStringLiteral("Ara"), inner);
+    ara->setObjectName(QStringLiteral("ogrenciAra"));
+    connect(ara, &QPushButton::clicked, this, [this] { Guarded::start(ogrenciAra()); });
+    aramaSatiri->addWidget(ara);
+    column->addLayout(aramaSatiri);
+
+    auto *sayacSatiri = new QHBoxLayout;
+    m_sayac = SB::secondary(QString(), inner);
+    m_sayac->setObjectName(QStringLiteral("seciliSayac"));
+    sayacSatiri->addWidget(m_sayac, 1);
+    m_hepsi = SB::textButton({}, QString(), inner);
+    m_hepsi->setObjectName(QStringLiteral("hepsiniSec"));
+    connect(m_hepsi, &QPushButton::clicked, this, &SorubankasAtamaView::hepsiniSecVeyaKaldir);
+    sayacSatiri->addWidget(m_hepsi);
+    column->addLayout(sayacSatiri);
+
+    m_ogrenciAlani = new QStackedWidget(inner);
+    QLabel *yukleniyor = SB::secondary(QStringLiteral("Öğrenciler yükleniyor…"));
+    yukleniyor->setAlignment(Qt::AlignCenter);
+    yukleniyor->setMinimumHeight(64);
+    m_ogrenciAlani->addWidget(yukleniyor);
+    QLabel *bos = SB::secondary(QStringLiteral("Öğrenci bulunamadı"));
+    bos->setObjectName(QStringLiteral("ogrenciYok"));
+    bos->setAlignment(Qt::AlignCenter);
+    bos->setMinimumHeight(64);
+    m_ogrenciAlani->addWidget(bos);
+    m_liste = new QListWidget;
+    m_liste->setObjectName(QStringLiteral("ogrenciListesi"));
+    m_liste->setMaximumHeight(320);
+    m_liste->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: "
+                                          "10px; background: white; } QListWidget::item { "
+                                          "padding: 6px; }")
+                               .arg(SB::css(SB::kLine)));
+    connect(m_liste, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        ogrenciDegistir(item->data(Qt::UserRole).toLongLong(), item->checkState() == Qt::Checked);
+    });
+    m_ogrenciAlani->addWidget(m_liste);
+    column->addWidget(m_ogrenciAlani);
+
+    auto *cizgi2 = new QFrame(inner);
+    cizgi2->setFrameShape(QFrame::HLine);
+    cizgi2->setStyleSheet(cizgi->styleSheet());
+    column->addWidget(cizgi2);
+    column->addWidget(SB::heading(
+        QStringLiteral("Atanacak Sorular (%1)").arg(m_girdi.sorular.size()), 15, inner));
+    for (const Soru &soru : std::as_const(m_girdi.sorular)) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        row->addWidget(new IconLabel(Fa::circleQuestion, 16, SB::color(SB::kAccent)),
+                       0,
+                       Qt::AlignTop);
+        auto *text = new QVBoxLayout;
+        text->setSpacing(2);
+        auto *metin = new QLabel(inner);
+        metin->setTextFormat(Qt::PlainText);
+        metin->setWordWrap(true);
+        metin->setStyleSheet(QStringLiteral("color: %1;").arg(SB::css(SB::kText)));
+        const QFontMetrics fm(metin->font());
+        metin->setMaximumHeight(2 * fm.lineSpacing() + 2);
+        metin->setText(soru.soruMetni);
+        metin->setToolTip(soru.soruMetni);
+        text->addWidget(metin);
+        text->addWidget(SB::secondary(SoruTipKod::label(soru.tip) + QStringLiteral(" · ")
+                                          + SoruZorlukKod::label(soru.zorluk),
+                                      inner));
+        row->addLayout(text, 1);
+        column->addLayout(row);
+    }
+    column->addStretch(1);
+
+    auto *body = new QWidget;
+    auto *outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(SB::scrollArea(inner), 1);
+    auto *altBar = new QWidget(body);
+    auto *bar = new QHBoxLayout(altBar);
+    bar->setContentsMargins(16, 8, 16, 12);
+    m_olustur = new BusyButton(Icons::icon(Fa::paperPlane, Qt::white),
+                               QStringLiteral("Atamayı Oluştur"),
+                               altBar);
+    m_olustur->setObjectName(QStringLiteral("atamaOlustur"));
+    m_olustur->setSolidColor(SB::color(SB::kAccent), 48);
+    connect(m_olustur, &QPushButton::clicked, this, [this] { Guarded::start(atamaYap()); });
+    bar->addWidget(m_olustur);
+    outer->addWidget(altBar);
+
+    AppShell::fill(this,
+                   {QString::number(m_girdi.sorular.size()) + QStringLiteral(" Soruyu Ata"),
+                    {QStringLiteral("Soru Bankası"), QStringLiteral("Atama")},
+                    SorubankasEditorView::rolFromString(m_girdi.rol),
+                    body,
+                    {},
+                    nullptr,
+                    true,
+                    nullptr});
+    Guarded::start(ogrenciAra());
+}
 
 qint64 SorubankasAtamaView::satirId(const Json &row)
 {
