@@ -124,8 +124,8 @@ private Q_SLOTS:
             kind, kOgr, 1, list(R"([{"sohbet_id":1,"okunmamis":2},{"sohbet_id":3,"okunmamis":0},
                      {"sohbet_id":1,"son_mesaj_id":5},{"sohbet_id":2,"silindi":1}])"));
         QCOMPARE(text(result),
-                 json::dumpString(json::parse(R"([{"id":3,"okunmamis":0,"sohbet_id":3},
-                     {"sohbet_id":1,"okunmamis":2,"son_mesaj_id":5}])")));
+                 json::dumpString(json::parse(QByteArrayView(R"([{"id":3,"okunmamis":0,"sohbet_id":3},
+                     {"sohbet_id":1,"okunmamis":2,"son_mesaj_id":5}])"))));
         NvCache::upsert(kind, kOgr, 1, Json{{"sohbet_id", 3}, {"silindi", 1}});
         QCOMPARE(NvCache::getList(kind, kOgr, 1).size(), 1);
         NvCache::removeItem(kind, kOgr, 1, 1);

@@ -263,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(blocks[0], "hedef_soru"), 15);
         QCOMPARE(json::stringAt(blocks[1], "id"), QStringLiteral("c"));
         QCOMPARE(json::intAt(blocks[1], "gun"), 9);
-        QCOMPARE(blocks[2], Json(3));
-        QCOMPARE(blocks[3], Json("bozuk"));
+        QVERIFY(blocks[2] == Json(3));
+        QVERIFY(blocks[3] == Json("bozuk"));
     }
 
     void noCounsellorSignedIn()

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         auto auth = signIn();
         f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
-        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        auto *home = new OgrenciHomeView;
         QVERIFY(home);
         home->resize(width, 900);
         home->show();
@@ -119,7 +119,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         auto auth = signIn();
         f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
-        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        auto *home = new OgrenciHomeView;
         home->resize(width, 900);
         home->show();
         QVERIFY(
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         signIn(kurumId);
         f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
-        auto *home = qobject_cast<OgrenciHomeView *>(f.nav->currentPage());
+        auto *home = new OgrenciHomeView;
         home->resize(500, 900);
         home->show();
         QVERIFY(

@@ -58,7 +58,7 @@ private Q_SLOTS:
     void readsLeniently()
     {
         QFETCH(QByteArray, json);
-        const OgrenciModel m = OgrenciModel::fromJson(json::parse(json));
+        const OgrenciModel m = OgrenciModel::fromJson(json::parse(QByteArrayView(json)));
         QTEST(m.id, "id");
         QTEST(m.kurumId, "kurumId");
         QTEST(m.notOrtalamasi, "ortalama");
@@ -69,15 +69,15 @@ private Q_SLOTS:
 
     void writesTheProfileKeysOnly()
     {
-        const OgrenciModel m = OgrenciModel::fromJson(json::parse(
-            R"({"id":3,"ad_soyad":"Ayşe","kurum_id":1,"kayit_tarihi":"2025-09-08","sehir":"İstanbul","ilce":"Kadıköy"})"));
+        const OgrenciModel m = OgrenciModel::fromJson(json::parse(QByteArrayView(
+            R"({"id":3,"ad_soyad":"Ayşe","kurum_id":1,"kayit_tarihi":"2025-09-08","sehir":"İstanbul","ilce":"Kadıköy"})")));
         const Json out = m.toJson();
         QCOMPARE(out.size(), std::size_t(19));
         QVERIFY(!out.contains("kurum_id"));
         QVERIFY(!out.contains("kayit_tarihi"));
         QCOMPARE(m.kayitTarihi, std::optional<QString>(QStringLiteral("2025-09-08")));
         QCOMPARE(m.location(), QStringLiteral("Kadıköy, İstanbul"));
-        QCOMPARE(OgrenciModel::fromJson(json::parse(R"({"ilce":"Kadıköy"})")).location(),
+        QCOMPARE(OgrenciModel::fromJson(json::parse(QByteArrayView(R"({"ilce":"Kadıköy"})"))).location(),
                  QString());
     }
 };

@@ -71,7 +71,7 @@ void DudiYksOzelView::ilkYukle()
         return;
     }
     m_loading = false;
-    show(cached);
+    showCards(cached);
     if (!DudiCacheService::kartlarFresh())
         revalidate();
 }
@@ -82,31 +82,31 @@ void DudiYksOzelView::revalidate()
     DudiApiService::listeCached(true).then([self](const std::optional<QList<DudiKart>> &list) {
         // A failed fetch leaves the cards on screen.
         if (self && list)
-            self->show(*list);
+            self->showCards(*list);
     });
 }
 
 void DudiYksOzelView::yukle(bool force)
 {
     m_loading = m_kartlar.isEmpty();
-    show(m_kartlar);
+    showCards(m_kartlar);
     QPointer<DudiYksOzelView> self(this);
     DudiApiService::listeCached(force).then([self](const std::optional<QList<DudiKart>> &list) {
         if (!self)
             return;
         self->m_loading = false;
         if (list) {
-            self->show(*list);
+            self->showCards(*list);
             return;
         }
         // A failure keeps what is shown; with nothing shown it says so.
-        self->show(self->m_kartlar);
+        self->showCards(self->m_kartlar);
         if (self->m_kartlar.isEmpty())
             self->showFailure(QStringLiteral("Kartlar yüklenemedi. Bağlantınızı kontrol edin."));
     });
 }
 
-void DudiYksOzelView::show(const QList<DudiKart> &kartlar)
+void DudiYksOzelView::showCards(const QList<DudiKart> &kartlar)
 {
     m_kartlar = kartlar;
     QList<QWidget *> tiles;

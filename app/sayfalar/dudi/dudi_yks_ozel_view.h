@@ -32,7 +32,7 @@ public:
 private:
     void ilkYukle();
     void revalidate();
-    void show(const QList<DudiKart> &kartlar);
+    void showCards(const QList<DudiKart> &kartlar);
     QWidget *tile(const DudiKart &kart);
 
     QString m_rol;
