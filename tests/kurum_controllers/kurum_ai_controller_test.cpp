@@ -165,8 +165,10 @@ private Q_SLOTS:
         QVERIFY(!c->isSending());
         // The warning is not sent again; the prompt that led to it is.
         answerGroq(QStringLiteral("Tamam"));
+        QVERIFY(f.waitUntil([&] { return c->hasKey(); }));
         f.run(c->sendPrompt(QStringLiteral("Tekrar")));
-        const Json &sent = m_ai->last().json()["messages"];
+        QVERIFY(f.waitUntil([&] { return m_ai->requests().size() == 2; }));
+        const Json sent = m_ai->last().json()["messages"];
         QCOMPARE(sent.size(), size_t(4));
         QCOMPARE(json::stringAt(sent[2], "content"), QStringLiteral("Merhaba"));
     }
