@@ -6,6 +6,7 @@
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"
@@ -32,7 +33,6 @@ constexpr Awaited kAwaited[] = {
     {14, "/ogrenci/akademi"},
     {15, "/ogrenci/ders-programim"},
     {16, "/ogrenci/devamsizliklar"},
-    {17, "/ogrenci/nuvela-ai"},
     {18, "/ogrenci/soru-bankasi"},
 };
 
@@ -131,7 +131,12 @@ HomePageTable OgrenciHomePages::table()
         awaited(14, "Akademi", "akademi"),
         awaited(15, "Ders Programım", "dersProgramim"),
         awaited(16, "Devamsızlıklar", "devamsizliklar"),
-        awaited(17, "Nuvela AI", "nuvela_ai"),
+        {17,
+         QStringLiteral("Nuvela AI"),
+         QStringLiteral("nuvela_ai"),
+         [](QWidget *) {
+             return new KurumAiView;
+         }},
         awaited(18, "Soru Bankası", "soruBankasi"),
         {70,
          QStringLiteral("DUDI"),
