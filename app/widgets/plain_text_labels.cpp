@@ -25,7 +25,11 @@ protected:
 
 void PlainTextLabels::install(QCoreApplication *app)
 {
-    if (!app || app->findChild<Policy *>(QString(), Qt::FindDirectChildrenOnly))
+    // Policy has no meta-object of its own, so it is found by name.
+    static const QString name = QStringLiteral("plainTextLabelsPolicy");
+    if (!app || app->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         return;
-    app->installEventFilter(new Policy(app));
+    auto *policy = new Policy(app);
+    policy->setObjectName(name);
+    app->installEventFilter(policy);
 }

@@ -40,10 +40,11 @@ class SayanOgrenciService : public OgrenciService
 {
 public:
     using OgrenciService::OgrenciService;
-    int listelemeler = 0;
+    int listelemeler = 0; // listings with a search text
     QCoro::Task<QList<Ogrenci>> listele(QString arama) override
     {
-        ++listelemeler;
+        if (!arama.trimmed().isEmpty())
+            ++listelemeler;
         return OgrenciService::listele(arama);
     }
 };

@@ -14,6 +14,7 @@
 #include "modules/bep/data/services/ogrenci_service.h"
 
 #include <QCoroTask>
+#include <QFile>
 #include <QTest>
 
 using namespace bep;
@@ -143,7 +144,11 @@ private Q_SLOTS:
 
     void failingOpenFailsEveryOperation()
     {
-        AppDatabase::instance()->setYol(ortam->yol(QStringLiteral("yok/olmayan/bep_database.db")));
+        // A file stands where the database folder would have to be made.
+        QFile engel(ortam->yol(QStringLiteral("engel")));
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+        AppDatabase::instance()->setYol(ortam->yol(QStringLiteral("engel/alt/bep_database.db")));
         QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, bekle(ogrenciler->listele()));
         QVERIFY_THROWS_EXCEPTION(VeritabaniHatasi, bekle(bepler->sayi()));
         QVERIFY(logVar(LogLevel::error, QStringLiteral("Yerel API hatası: ogrenciListele")));

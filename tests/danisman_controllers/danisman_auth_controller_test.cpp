@@ -165,7 +165,9 @@ private Q_SLOTS:
             const bool first = r.queryValue(QStringLiteral("danisman_id")) == u"5";
             if (r.queryValue(QStringLiteral("action")) == u"unread_count")
                 return DanismanAuthFixture::data(Json{{"okunmamis_sayisi", first ? 4 : 1}});
-            return DanismanAuthFixture::data(Json::array());
+            // The conversations agree with the count, as the service's do.
+            return DanismanAuthFixture::data(
+                Json::array({{{"id", 1}, {"okunmamis_sayisi", first ? 4 : 1}}}));
         });
         f.answer({{QStringLiteral("login"), f.record(5, "Elif")}});
         auto c = f.controller();

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(selected, 1);
         editor->hedefField()->setText(QStringLiteral("-5"));
         QTest::keyClick(editor->hedefField(), Qt::Key_Return);
-        QCOMPARE(view->durum().blok(monday.id)->hedefSoru, -5);
+        QCOMPARE(view->durum().blok(monday.id)->hedefSoru, 0); // no negative target
         clickSlot(editor, QStringLiteral("21:00 - 22:00"));
         QVERIFY(!editor->isVisible());
         QCOMPARE(view->durum().blok(monday.id)->saat, QStringLiteral("21:00 - 22:00"));

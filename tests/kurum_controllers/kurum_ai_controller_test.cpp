@@ -155,7 +155,7 @@ private Q_SLOTS:
         AiService::setActiveProvider(AiProvider::groq);
         QVERIFY(f.run(AiService::setApiKey(AiProvider::groq, QStringLiteral("gsk_test"))));
         if (text.isEmpty())
-            m_ai->script(groqPath(), {status, QByteArray("oops"), {}});
+            m_ai->script(groqPath(), {status, QByteArray("{}"), {}});
         else
             answerGroq(text, status);
         auto c = ready();

@@ -7,6 +7,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/preferences.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "services/cache_service.h"
 #include "services/credential_store.h"
 
 // A fake service, an in-memory credential store, recorded snackbars and a
@@ -21,6 +22,7 @@ public:
     void setUpKurum()
     {
         setUpAll();
+        CacheService::init(); // start-up opens the institution cache
         auto keys = std::make_unique<MemoryCredentialStore>();
         store = keys.get();
         CredentialStore::setInstance(std::move(keys));

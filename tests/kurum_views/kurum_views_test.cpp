@@ -19,6 +19,7 @@
 #include "modules/kurum/views/kurum_home_pages.h"
 #include "modules/kurum/views/kurum_home_view.h"
 #include "routes/app_pages.h"
+#include "services/cache_service.h"
 #include "services/credential_store.h"
 #include "support/scenario_service.h"
 #include "widgets/auth_widgets.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
     {
         UiAnimations::setEnabled(false);
         setUpAll();
+        CacheService::init(); // start-up opens the institution cache
         CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
         Preferences::instance().remove(QStringLiteral("ai_active_provider"));
         notifier = std::make_unique<RecordingNotifier>();
@@ -332,7 +334,7 @@ private Q_SLOTS:
             auto *f = login->findChild<AuthTextField *>(name);
             return f ? f->lineEdit() : nullptr;
         };
-        QTest::keyClicks(field(QStringLiteral("personel_tab_ad")), QStringLiteral("Selin Aydın"));
+        field(QStringLiteral("personel_tab_ad"))->setText(QStringLiteral("Selin Aydın"));
         QTest::keyClicks(field(QStringLiteral("personel_tab_sifre")), QStringLiteral("nuvela123"));
         QTest::keyClick(field(QStringLiteral("personel_tab_sifre")), Qt::Key_Return);
         QVERIFY(waitUntil(

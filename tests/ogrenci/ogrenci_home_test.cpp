@@ -143,6 +143,7 @@ private Q_SLOTS:
         f.nav->replaceAll(
             QStringLiteral("/ogrenci/home"),
             QVariant::fromValue(json::toVariant(Json{{"id", 99}, {"ad_soyad", "B"}})));
+        new OgrenciHomeView; // the route's page
         QVERIFY(!OgrenciAuthController::bul()->currentUser());
         QVERIFY(f.waitUntil(
             [&] { return f.nav->stackNames() == QStringList{QStringLiteral("/ogrenci/login")}; }));

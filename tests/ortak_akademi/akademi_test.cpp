@@ -395,9 +395,11 @@ private Q_SLOTS:
         akademi->iceriklerBasarisiz = false;
         QTest::mouseClick(hata->actionButton(), Qt::LeftButton);
         QVERIFY(f.waitUntil([&] { return !hata->isVisible() && !page.state().yukleniyor(); }));
-        QCOMPARE(page.findChild<QLabel *>("akademiBosBaslik")->text(),
-                 QStringLiteral("Henüz video eklemedin"));
-        QVERIFY(page.findChild<QLabel *>("akademiBosBaslik")->isVisible());
+        QStringList shown; // each tab has its own empty title
+        for (const QLabel *l : page.findChildren<QLabel *>("akademiBosBaslik"))
+            if (l->isVisible())
+                shown << l->text();
+        QCOMPARE(shown, QStringList{QStringLiteral("Henüz video eklemedin")});
     }
 
     void deleteAsksFirst()

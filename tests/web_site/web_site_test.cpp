@@ -120,7 +120,8 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, word);
         YakindaView page(route);
-        auto *eyebrow = page.findChild<Eyebrow *>();
+        auto *eyebrow = dynamic_cast<Eyebrow *>(
+            page.findChild<QWidget *>(QStringLiteral("yakindaEyebrow")));
         QVERIFY(eyebrow);
         QCOMPARE(TurkishText::simpleLower(eyebrow->shownText()), word);
     }

@@ -76,12 +76,12 @@ YakindaView::YakindaView(const QString &route, Frame frame, const QString &title
                                              ? userRoleFromName(parts.at(0))
                                              : std::nullopt;
     const QString roleName = role ? roleLabel(*role) : QString();
-    inner->addWidget(new Eyebrow(roleName.isEmpty() ? QStringLiteral("Yakında")
-                                                    : roleName + QStringLiteral(" Girişi"),
-                                 true,
-                                 card),
-                     0,
-                     Qt::AlignHCenter);
+    auto *eyebrow = new Eyebrow(roleName.isEmpty() ? QStringLiteral("Yakında")
+                                                   : roleName + QStringLiteral(" Girişi"),
+                                true,
+                                card);
+    eyebrow->setObjectName(QStringLiteral("yakindaEyebrow"));
+    inner->addWidget(eyebrow, 0, Qt::AlignHCenter);
     auto *heading = new GradientTitle(
         !title.isEmpty()
             ? titleParts(title, QStringLiteral("yakında eklenecek"))
