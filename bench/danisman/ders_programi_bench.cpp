@@ -112,18 +112,27 @@ int main(int argc, char **argv)
                 pdf.last(),
                 qint64(bytes.size()));
 
+    // The preview: time to its first page, and the longest single turn of
+    // the event loop meanwhile (the window is blocked for that long).
     QList<double> first;
+    QList<double> blocked;
     for (int i = 0; i < 5; ++i) {
+        double longest = 0;
         first.append(millis([&] {
             DersProgramiPdfPreview preview(program);
             preview.resize(900, 900);
-            preview.show();
+            longest = std::max(longest, millis([&] { preview.show(); }));
             while (preview.view()->pageCount() == 0)
-                QCoreApplication::processEvents();
-            preview.repaint();
+                longest = std::max(longest, millis([] { QCoreApplication::processEvents(); }));
+            longest = std::max(longest, millis([&] { preview.repaint(); }));
         }));
+        blocked.append(longest);
     }
     std::sort(first.begin(), first.end());
+    std::sort(blocked.begin(), blocked.end());
     std::printf("preview to first page: median %.1f ms, worst %.1f ms\n", first[2], first.last());
+    std::printf("preview, longest UI-thread turn meanwhile: median %.1f ms, worst %.1f ms\n",
+                blocked[2],
+                blocked.last());
     return 0;
 }

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -460,6 +461,56 @@ private Q_SLOTS:
         QVERIFY(view.kendimMi(2));
         view.setKimlik(QStringLiteral("ogrenci"), 7, QString());
         QCOMPARE(view.gonderenAd(0), QString());
+    }
+
+    // A long conversation opens at its end with the rows there measured; the
+    // rest are measured on later turns, keeping the end in view, and end up
+    // where a full measurement puts them.
+    void longConversationMeasuresTheRestLater()
+    {
+        QList<Mesaj> list;
+        for (int i = 1; i <= 3000; ++i) {
+            Mesaj m = mesaj(i,
+                            MesajTipi::metin,
+                            i % 3 ? QStringLiteral("danisman") : QStringLiteral("ogrenci"),
+                            i % 3 ? 4 : 7);
+            if (i % 7 == 0)
+                m.icerik = QStringLiteral("Merhaba, ödev listesini de gönderiyorum. %1 ")
+                               .arg(i)
+                               .repeated(4);
+            list << m;
+        }
+        MesajListesiView view;
+        view.setKimlik(QStringLiteral("ogrenci"), 7, QStringLiteral("Ayşe"));
+        view.resize(520, 700);
+        view.show();
+        QApplication::processEvents();
+        view.setMesajlar(list);
+        view.sonaKaydir(false);
+        QVERIFY(view.tahminiSatir() > 2000);
+        QVERIFY(view.sondaMi());
+        const int last = int(list.size()) - 1;
+        QCOMPARE(view.satirUstu(last) - view.satirUstu(last - 1),
+                 view.yerlesim(last - 1).yukseklik);
+        QTRY_COMPARE(view.tahminiSatir(), 0);
+        QVERIFY(view.sondaMi());
+        int y = MesajListesiView::kBosluk;
+        for (int row = 0; row <= last; ++row) {
+            QCOMPARE(view.satirUstu(row), y);
+            y += view.yerlesim(row).yukseklik;
+        }
+
+        view.resize(700, 700); // a new width: estimates again
+        QApplication::processEvents();
+        QVERIFY(view.tahminiSatir() > 0);
+        // In the middle: the rows scrolled to are measured at once and stay in place.
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+        const int row = view.satirAt(view.verticalScrollBar()->value());
+        QVERIFY(row > 0);
+        QCOMPARE(view.satirUstu(row + 1) - view.satirUstu(row), view.yerlesim(row).yukseklik);
+        const int inRow = view.verticalScrollBar()->value() - view.satirUstu(row);
+        QTRY_COMPARE(view.tahminiSatir(), 0);
+        QCOMPARE(view.verticalScrollBar()->value() - view.satirUstu(row), inRow);
     }
 
     void recorderLimitAndCancel()

@@ -89,6 +89,9 @@ std::unique_ptr<Page> shown(int width, int height = 900)
     auto page = std::make_unique<Page>();
     page->resize(width, height);
     page->show();
+    // Every section made at once, as the idle turns would.
+    if (auto *scroll = page->template findChild<WebScrollArea *>())
+        scroll->buildSections();
     // Heights that follow the width settle over a few layout passes.
     for (int pass = 0; pass < 4; ++pass)
         QCoreApplication::processEvents();
@@ -325,6 +328,37 @@ private Q_SLOTS:
         QVERIFY(!page->navBar()->isScrolled());
     }
 
+    // The landing page makes its first screen only; the rest follows as it
+    // comes into view, on idle turns, or before a jump to a section.
+    void landingMakesSectionsWhenNeeded()
+    {
+        auto page = std::make_unique<WebsiteAnaSayfaView>();
+        page->resize(1400, 900);
+        page->show();
+        QCoreApplication::processEvents();
+        auto *contact = qobject_cast<LazySection *>(page->section(WNav::iletisim));
+        auto *features = qobject_cast<LazySection *>(page->section(WNav::ozellikler));
+        QVERIFY(contact && features);
+        QVERIFY(!contact->isBuilt());
+        QVERIFY(!page->findChild<QLineEdit *>(QStringLiteral("contactName")));
+        page->gonder(); // no form yet: nothing happens
+        page->scrollTo(WNav::iletisim, 0);
+        QVERIFY(contact->isBuilt() && features->isBuilt());
+        QVERIFY(page->findChild<QLineEdit *>(QStringLiteral("contactName")));
+        QCOMPARE(page->scrollArea()->verticalScrollBar()->value(),
+                 page->scrollArea()->targetOffsetFor(contact));
+
+        WebsiteAnaSayfaView idle;
+        idle.resize(1400, 900);
+        idle.show();
+        const QList<LazySection *> lazy = idle.findChildren<LazySection *>();
+        QVERIFY(lazy.size() > 10);
+        QVERIFY(!lazy.last()->isBuilt());
+        QTRY_VERIFY(std::all_of(
+            lazy.cbegin(), lazy.cend(), [](const LazySection *s) { return s->isBuilt(); }));
+        QVERIFY(idle.findChild<WebFooter *>());
+    }
+
     void landingCallsToActionOpenChooser()
     {
         AppNavigator navigator(AppPages::pages());
@@ -399,10 +433,11 @@ private Q_SLOTS:
             QVERIFY(page);
             page->resize(width, 1000);
             page->show();
-            for (int pass = 0; pass < 4; ++pass)
-                QCoreApplication::processEvents();
             auto *scroll = page->findChild<WebScrollArea *>();
             QVERIFY(scroll);
+            scroll->buildSections();
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::processEvents();
             const QString name = route.mid(1).replace(QLatin1Char('/'), QLatin1Char('_'));
             saveScreenshot(scroll->widget(), QStringLiteral("%1_%2").arg(name).arg(width));
             const QStringList cut = cutLabels(scroll->widget());

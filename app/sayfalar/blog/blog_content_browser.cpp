@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -58,8 +59,17 @@ BlogContentBrowser::BlogContentBrowser(QWidget *parent)
                           ? fitted(pixmap)
                           : placeholder(true);
                 document()->addResource(QTextDocument::ImageResource, QUrl(url), image);
-                document()->markContentsDirty(0, document()->characterCount());
-                fitHeight();
+                // Pictures arriving together cost one new layout, not one each.
+                if (m_relayoutQueued)
+                    return;
+                m_relayoutQueued = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_relayoutQueued = false;
+                    m_heights.clear();
+                    document()->markContentsDirty(0, document()->characterCount());
+                    fitHeight();
+                    updateGeometry();
+                });
             });
 }
 
@@ -80,6 +90,7 @@ QString BlogContentBrowser::styleSheet(bool desktop)
 void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontSize)
 {
     m_requested.clear();
+    m_heights.clear();
     const QFont font = AppTypography::font(int(std::round(fontSize)));
     document()->setDefaultFont(font);
     document()->setDefaultStyleSheet(styleSheet(desktop));
@@ -129,11 +140,18 @@ QVariant BlogContentBrowser::loadResource(int type, const QUrl &name)
 int BlogContentBrowser::heightForWidth(int width) const
 {
     QTextDocument *doc = document();
+    // The width it is laid out at already: no second layout to ask.
+    if (qFuzzyCompare(doc->textWidth(), qreal(width)))
+        return int(std::ceil(doc->size().height())) + 4;
+    if (const auto it = m_heights.constFind(width); it != m_heights.constEnd())
+        return it.value();
     const qreal before = doc->textWidth();
     doc->setTextWidth(width);
-    const int h = int(std::ceil(doc->size().height()));
+    const int h = int(std::ceil(doc->size().height())) + 4;
     doc->setTextWidth(before);
-    return h + 4;
+    if (m_heights.size() > 32)
+        m_heights.clear();
+    return m_heights[width] = h;
 }
 
 QSize BlogContentBrowser::sizeHint() const

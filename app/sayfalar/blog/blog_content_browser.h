@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QTextBrowser>
 
@@ -32,4 +33,7 @@ private:
     QImage fitted(const QPixmap &pixmap) const;
 
     QSet<QString> m_requested;
+    // Width -> height of the current content; emptied when it changes.
+    mutable QHash<int, int> m_heights;
+    bool m_relayoutQueued = false;
 };

@@ -37,7 +37,7 @@ QLabel *wordMark(double size, QRgb first, QRgb last, QWidget *parent)
         QStringLiteral("<span style=\"color:%1\">Nu</span><span style=\"color:%2\">vela</span>")
             .arg(rgba(first).name(), rgba(last).name()));
     label->setFont(W::display(size, 800));
-    label->setStyleSheet(QStringLiteral("background: transparent;"));
+    label->setAutoFillBackground(false);
     return label;
 }
 

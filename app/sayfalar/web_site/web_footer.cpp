@@ -48,10 +48,12 @@ protected:
     }
 
 private:
+    // A palette, not a style sheet: a hover repolishes nothing.
     void setStyle(bool hovered)
     {
-        setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                          .arg(hovered ? QStringLiteral("#FFFFFF") : rgba(W::footerText).name()));
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, hovered ? QColor(Qt::white) : rgba(W::footerText));
+        setPalette(colours);
     }
     WebChrome::FootLink m_link;
 };

@@ -465,11 +465,18 @@ void ScreenPicture::paintEvent(QPaintEvent *)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(rect()), 20, 20);
     p.setClipPath(clip);
-    const QPixmap picture(m_path);
-    if (!picture.isNull()) {
-        const QPixmap scaled
-            = picture.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    // Scaled once per size, not on every paint.
+    if (m_scaledFor != size()) {
+        const QPixmap picture(m_path);
+        m_scaledFor = size();
+        m_scaled = picture.isNull() ? QPixmap()
+                                    : picture.scaled(size(),
+                                                     Qt::KeepAspectRatioByExpanding,
+                                                     Qt::SmoothTransformation);
+    }
+    if (!m_scaled.isNull()) {
+        p.drawPixmap(
+            (width() - m_scaled.width()) / 2, (height() - m_scaled.height()) / 2, m_scaled);
         return;
     }
     static const std::pair<QRgb, QRgb> tones[] = {{0xFFF58220, 0xFFF9A825},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class FlowRow;
@@ -82,4 +83,6 @@ private:
     QString m_path;
     QString m_title;
     int m_index;
+    QPixmap m_scaled;
+    QSize m_scaledFor;
 };

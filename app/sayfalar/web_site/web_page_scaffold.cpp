@@ -109,9 +109,17 @@ WebPageScaffold::WebPageScaffold(std::optional<WNav> active,
         onHome = [] {
             WebChrome::push(QStringLiteral("/anasayfa"));
         };
-    m_drawer = new WebDrawer([this](WNav nav) { this->onNav(nav); }, onHome, active, this);
-    connect(m_navBar, &WebNavBar::burgerClicked, m_drawer, &WebDrawer::open);
+    m_onHome = std::move(onHome);
+    connect(m_navBar, &WebNavBar::burgerClicked, this, [this] { drawer()->open(); });
     new WhatsAppFab(this);
+}
+
+WebDrawer *WebPageScaffold::drawer()
+{
+    // Made on first use: most visits never open it.
+    if (!m_drawer)
+        m_drawer = new WebDrawer([this](WNav nav) { onNav(nav); }, m_onHome, m_active, this);
+    return m_drawer;
 }
 
 void WebPageScaffold::setSections(const QList<QWidget *> &sections)
@@ -122,7 +130,7 @@ void WebPageScaffold::setSections(const QList<QWidget *> &sections)
     column->setSpacing(0);
     for (QWidget *section : sections)
         column->addWidget(section);
-    column->addWidget(new WebFooter(content));
+    column->addWidget(new LazySection([] { return new WebFooter; }, 480, content));
     m_scroll->setContent(content);
 }
 

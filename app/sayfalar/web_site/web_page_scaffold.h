@@ -39,7 +39,8 @@ public:
     void setSections(const QList<QWidget *> &sections);
     WebScrollArea *scrollArea() const { return m_scroll; }
     WebNavBar *navBar() const { return m_navBar; }
-    WebDrawer *drawer() const { return m_drawer; }
+    // The side menu of narrow windows, made on first use.
+    WebDrawer *drawer();
     void onNav(WNav nav);
 
     // The page of a nav section ("/anasayfa" for the contact section).
@@ -50,7 +51,8 @@ private:
     WNavHandler m_handler;
     WebNavBar *m_navBar;
     WebScrollArea *m_scroll;
-    WebDrawer *m_drawer;
+    WebDrawer *m_drawer = nullptr;
+    std::function<void()> m_onHome;
 };
 
 // The header of a content page: eyebrow, two-part title, subtitle, actions,

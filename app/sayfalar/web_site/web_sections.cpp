@@ -4,6 +4,7 @@
 
 #include "widgets/responsive/widget_breakpoints.h"
 
+#include <QCoreApplication>
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,8 +13,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <utility>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +47,53 @@ QWidget *centeredRow(QWidget *child, int maxWidth, QWidget *parent)
     return row;
 }
 
+// ---- LazySection
+
+LazySection::LazySection(std::function<QWidget *()> build, int estimatedHeight, QWidget *parent)
+    : QWidget(parent)
+    , m_build(std::move(build))
+    , m_estimate(estimatedHeight)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+}
+
+QWidget *LazySection::ensureBuilt()
+{
+    if (!m_build)
+        return m_content;
+    const auto build = std::exchange(m_build, {});
+    m_content = build();
+    layout()->addWidget(m_content);
+    if (isVisible())
+        m_content->show();
+    updateGeometry();
+    return m_content;
+}
+
+bool LazySection::hasHeightForWidth() const
+{
+    return m_build ? true : QWidget::hasHeightForWidth();
+}
+
+int LazySection::heightForWidth(int width) const
+{
+    return m_build ? m_estimate : QWidget::heightForWidth(width);
+}
+
+QSize LazySection::sizeHint() const
+{
+    return m_build ? QSize(0, m_estimate) : QWidget::sizeHint();
+}
+
+QSize LazySection::minimumSizeHint() const
+{
+    return m_build ? QSize(0, m_estimate) : QWidget::minimumSizeHint();
+}
+
+// ---- WebScrollArea
+
 WebScrollArea::WebScrollArea(QWidget *parent)
     : QScrollArea(parent)
 {
@@ -51,13 +102,75 @@ WebScrollArea::WebScrollArea(QWidget *parent)
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildNearView(); });
 }
 
 void WebScrollArea::setContent(QWidget *content)
 {
     setWidget(content);
     content->installEventFilter(this);
+    // Top to bottom: sections are made in the order they are laid out.
+    m_lazy = content->findChildren<LazySection *>();
     fitContent();
+}
+
+void WebScrollArea::buildSections(const QWidget *last)
+{
+    for (LazySection *section : std::as_const(m_lazy)) {
+        section->ensureBuilt();
+        if (section == last)
+            break;
+    }
+    if (QWidget *content = widget()) {
+        // Positions are read right after: every pending layout runs now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (content->layout())
+            content->layout()->activate();
+        fitContent();
+    }
+}
+
+void WebScrollArea::buildNearView()
+{
+    QWidget *content = widget();
+    if (!content || m_lazy.isEmpty() || !isVisible())
+        return;
+    if (content->layout())
+        content->layout()->activate();
+    // A screen of room below the visible part is made ahead of the scroll.
+    const int bottom = verticalScrollBar()->value() + 2 * viewport()->height();
+    for (LazySection *section : std::as_const(m_lazy)) {
+        if (section->isBuilt())
+            continue;
+        // Not placed by a layout pass yet: positions are read on the next one.
+        if (section->height() == 0)
+            return;
+        if (section->y() < bottom)
+            section->ensureBuilt();
+    }
+}
+
+void WebScrollArea::buildNextIdle()
+{
+    m_idleQueued = false;
+    const auto next = std::find_if(
+        m_lazy.cbegin(), m_lazy.cend(), [](const LazySection *s) { return !s->isBuilt(); });
+    if (next == m_lazy.cend() || !isVisible())
+        return;
+    (*next)->ensureBuilt();
+    m_idleQueued = true;
+    // One section per turn: input and painting come in between.
+    QTimer::singleShot(0, this, &WebScrollArea::buildNextIdle);
+}
+
+void WebScrollArea::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    if (!m_idleQueued && !m_lazy.isEmpty()) {
+        m_idleQueued = true;
+        // After the first frame: the visible part is painted before the rest is made.
+        QTimer::singleShot(30, this, &WebScrollArea::buildNextIdle);
+    }
 }
 
 void WebScrollArea::fitContent()
@@ -69,6 +182,7 @@ void WebScrollArea::fitContent()
     const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
                                                     : content->sizeHint().height();
     content->resize(width, std::max(height, viewport()->height()));
+    buildNearView();
 }
 
 void WebScrollArea::resizeEvent(QResizeEvent *event)
@@ -96,6 +210,7 @@ void WebScrollArea::scrollToSection(QWidget *section, int durationMs, double ali
 {
     if (!section || !widget())
         return;
+    buildSections(section);
     if (!m_scroll) {
         m_scroll = new QVariantAnimation(this);
         m_scroll->setEasingCurve(QEasingCurve::InOutCubic);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QGridLayout;
@@ -18,14 +19,44 @@ QString stripHtml(const QString &html);
 // aligned layout item it keeps the child's height-for-width.
 QWidget *centeredRow(QWidget *child, int maxWidth, QWidget *parent = nullptr);
 
+// A section made the first time it comes near the visible part of its
+// scroll area, when the event loop is idle, or when asked; until then it
+// holds the room of `estimatedHeight`.
+class LazySection : public QWidget
+{
+    Q_OBJECT
+public:
+    LazySection(std::function<QWidget *()> build, int estimatedHeight, QWidget *parent = nullptr);
+
+    bool isBuilt() const { return !m_build; }
+    // Makes the section now (once); its content.
+    QWidget *ensureBuilt();
+    QWidget *content() const { return m_content; }
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    std::function<QWidget *()> m_build;
+    QWidget *m_content = nullptr;
+    int m_estimate;
+};
+
 // The one vertical scroll area of a web page: its content always takes the
-// viewport's width and the height it needs at that width.
+// viewport's width and the height it needs at that width. Lazy sections of
+// the content are made as they come within a screen of the visible part,
+// and the rest one per idle turn of the event loop.
 class WebScrollArea : public QScrollArea
 {
     Q_OBJECT
 public:
     explicit WebScrollArea(QWidget *parent = nullptr);
     void setContent(QWidget *content);
+    // Makes the lazy sections down to `last` (all of them when null) and
+    // lays the content out again.
+    void buildSections(const QWidget *last = nullptr);
     // Animated (600 ms, ease in-out) scroll bringing `section` into view with
     // its top at 2 % of the free room; clamped to the scroll range.
     void scrollToSection(QWidget *section, int durationMs = 600, double alignment = 0.02);
@@ -33,11 +64,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fitContent();
+    void buildNearView();
+    void buildNextIdle();
     class QVariantAnimation *m_scroll = nullptr;
+    QList<LazySection *> m_lazy;
+    bool m_idleQueued = false;
 };
 
 // Vertical section padding by the window width: 96 from 980, 72 from 600, 56 below.

@@ -94,7 +94,10 @@ GradientTitle::GradientTitle(QList<Part> parts, QWidget *parent)
 
 void GradientTitle::setTitleFont(const QFont &font)
 {
+    if (font == m_font && font.letterSpacing() == m_font.letterSpacing())
+        return;
     m_font = font;
+    m_heights.clear();
     setMinimumHeight(heightForWidth(std::max(1, width())));
     updateGeometry();
     update();
@@ -109,6 +112,7 @@ void GradientTitle::setColor(const QColor &color)
 void GradientTitle::setLineHeight(double factor)
 {
     m_lineHeight = factor;
+    m_heights.clear();
     updateGeometry();
 }
 
@@ -176,9 +180,14 @@ QList<GradientTitle::Placed> GradientTitle::layoutFor(double width, double *heig
 
 int GradientTitle::heightForWidth(int width) const
 {
+    width = std::max(1, width);
+    if (const auto it = m_heights.constFind(width); it != m_heights.constEnd())
+        return it.value();
     double height = 0;
-    layoutFor(std::max(1, width), &height);
-    return int(std::ceil(height));
+    layoutFor(width, &height);
+    if (m_heights.size() > 64)
+        m_heights.clear();
+    return m_heights[width] = int(std::ceil(height));
 }
 
 QSize GradientTitle::sizeHint() const
@@ -492,9 +501,29 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
     return parts;
 }
 
+int WebLabel::heightForWidth(int width) const
+{
+    const QString shown = text();
+    const int format
+        = int(textFormat()) | (wordWrap() ? 0x10 : 0) | (margin() << 8) | ((indent() + 1) << 20);
+    if (shown != m_text || font() != m_font || contentsMargins() != m_margins
+        || format != m_format) {
+        m_heights.clear();
+        m_text = shown;
+        m_font = font();
+        m_margins = contentsMargins();
+        m_format = format;
+    }
+    if (const auto it = m_heights.constFind(width); it != m_heights.constEnd())
+        return it.value();
+    if (m_heights.size() > 64)
+        m_heights.clear();
+    return m_heights[width] = QLabel::heightForWidth(width);
+}
+
 QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, int weight)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new WebLabel(text, parent);
     QFont font = W::body(size);
     font.setWeight(QFont::Weight(weight));
     label->setFont(font);

@@ -6,14 +6,14 @@
 #include <QColor>
 #include <QFont>
 #include <QGradientStops>
+#include <QHash>
+#include <QLabel>
 #include <QRgb>
 #include <QVariantAnimation>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
-
-class QLabel;
 
 // The web site's palette, text styles and fluid sizes.
 namespace W {
@@ -104,6 +104,8 @@ private:
     QColor m_color{W::ink};
     double m_lineHeight = 1.12;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
+    // Width -> height for the current font and line height.
+    mutable QHash<int, int> m_heights;
 };
 
 // Pill button: primary (brand gradient), dark, or outline. Rises by 6 % of
@@ -218,6 +220,22 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
                                       const QString &highlight,
                                       const QString &tail = {},
                                       const QGradientStops &gradient = W::headingStops());
+
+// A label whose heights per width are kept while its text, font and
+// margins stay the same: layouts ask the same widths many times a frame.
+class WebLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override;
+
+private:
+    mutable QHash<int, int> m_heights;
+    mutable QString m_text;
+    mutable QFont m_font;
+    mutable QMargins m_margins;
+    mutable int m_format = -1;
+};
 
 // A label in the body style.
 QLabel *

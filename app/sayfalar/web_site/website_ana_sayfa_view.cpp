@@ -85,12 +85,6 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
 {
     setObjectName(u"websiteAnaSayfaView"_s);
     QList<QWidget *> sections;
-    auto wrap = [&](QWidget *child, bool tinted, std::optional<WNav> anchor = {}) {
-        auto *band = new SectionWrap(child, {.tinted = tinted});
-        sections.append(band);
-        if (anchor)
-            m_sections.insert(int(*anchor), band);
-    };
     sections.append(new WebHero);
 
     // Partners strip
@@ -136,105 +130,115 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     });
     sections.append(quickWrap);
 
-    QList<QWidget *> features;
-    for (const WFeature &f : WebSiteData::features())
-        features.append(WebCards::feature(f));
-    wrap(headed({u"Özellikler"_s,
-                 u"Eğitim hayatınız için"_s,
-                 u"ihtiyacınız olan her şey"_s,
-                 {},
-                 u"Nuvela, sınava hazırlanan öğrencilerden büyük eğitim kurumlarına kadar herkes "
-                 "için tasarlandı."_s},
-                new RowsGrid(features, {4, 2, 1}, 22)),
-         false,
-         WNav::ozellikler);
-
-    QList<QWidget *> roles;
-    for (const WRole &r : WebSiteData::roles())
-        roles.append(WebCards::role(r));
-    wrap(headed({u"Roller"_s,
-                 u"Herkesin"_s,
-                 u"kendi paneli"_s,
-                 u"var"_s,
-                 u"Nuvela, 6 farklı kullanıcı rolü için ayrı ayrı tasarlandı — her rol kendi "
-                 "rengiyle, kendi ekranlarıyla."_s},
-                new RowsGrid(roles, {3, 2, 1}, 24)),
-         true,
-         WNav::roller);
-
-    QList<QWidget *> kurum;
-    for (const WKurumCat &k : WebSiteData::kurumCats())
-        kurum.append(WebCards::kurumCategory(k, false));
-    wrap(headed({u"Kurum Yönetimi"_s,
-                 u"Bir okulu yönetmek için ihtiyacınız olan"_s,
-                 u"40+ modül"_s,
-                 {},
-                 u"Akademik, idarî, mali, lojistik ve iletişim süreçleri — hepsi tek panelde."_s},
-                new RowsGrid(kurum, {3, 2, 1}, 24)),
-         false,
-         WNav::kurum);
-
-    QList<QWidget *> screens;
-    for (int i = 0; i < WebSiteData::screens().size(); ++i) {
-        const WScreen &screen = WebSiteData::screens()[i];
-        auto *card = new WebCard({.radius = 24, .lift = 0.03, .padding = 14});
-        card->setObjectName(u"screenCard"_s);
-        card->column()->addWidget(new ScreenPicture(
-            Paths::asset(u"assets/images/web/"_s + screen.image), screen.title, i, card));
-        QLabel *title = webText(screen.title, 18, W::ink, card, 800);
-        title->setFont(W::display(18));
-        title->setContentsMargins(8, 6, 8, 0);
-        card->column()->addWidget(title);
-        QLabel *text = webText(screen.description, 14, W::bodyGrey, card);
-        text->setContentsMargins(8, 0, 8, 8);
-        card->column()->addWidget(text);
-        card->column()->addStretch(1);
-        screens.append(card);
-    }
-    wrap(headed({u"Ekranlar"_s,
-                 u"Sade, hızlı ve"_s,
-                 u"tüm cihazlarda"_s,
-                 u"mükemmel"_s,
-                 u"iOS, Android, Windows, macOS ve Web — tek hesapla her cihazdan kaldığınız "
-                 "yerden devam edin."_s},
-                new RowsGrid(screens, {3, 2, 1}, 22)),
-         true);
-
-    wrap(platformsSection(), false);
-
-    QList<QWidget *> reviews;
-    for (const WReview &r : WebSiteData::reviews())
-        reviews.append(WebCards::review(r.name, r.subtitle, r.color, r.text));
-    wrap(headed({u"Kullanıcı Yorumları"_s, u"Kullananlar"_s, u"memnun kalıyor"_s},
-                new RowsGrid(reviews, {3, 2, 1}, 24)),
-         true);
-
-    QList<QWidget *> plans;
-    for (const WPlan &p : WebSiteData::plans())
-        plans.append(WebCards::plan(p, p.price, p.period));
-    wrap(headed({u"Fiyatlandırma"_s,
-                 u"İhtiyacınıza göre"_s,
-                 u"esnek paketler"_s,
-                 {},
-                 u"Bireysel danışmandan büyük kurumlara kadar herkes için bir paket var."_s},
-                new RowsGrid(plans, {3, 3, 1}, 24),
-                68),
-         false,
-         WNav::fiyat);
-
-    QVBoxLayout *faqColumn = nullptr;
-    QWidget *faq = webColumn(12, &faqColumn);
-    bool first = true;
-    for (const WFaq &item : WebSiteData::landingFaqs()) {
-        faqColumn->addWidget(new WebFaqTile(item.question, item.answer, first, faq));
-        first = false;
-    }
-    wrap(headed({u"Sıkça Sorulan Sorular"_s, u"Aklınızdaki"_s, u"her şey burada"_s},
-                centeredRow(faq, 880)),
-         true,
-         WNav::sss);
-    wrap(ctaSection(), false);
-    wrap(contactSection(), false, WNav::iletisim);
+    // Below the first screen each section is made when it is about to be seen.
+    auto lazy = [&](int estimate,
+                    bool tinted,
+                    std::optional<WNav> anchor,
+                    std::function<QWidget *()> make) {
+        auto *section = new LazySection(
+            [tinted, make = std::move(make)] {
+                return new SectionWrap(make(), {.tinted = tinted});
+            },
+            estimate);
+        sections.append(section);
+        if (anchor)
+            m_sections.insert(int(*anchor), section);
+    };
+    lazy(1150, false, WNav::ozellikler, [] {
+        QList<QWidget *> features;
+        for (const WFeature &f : WebSiteData::features())
+            features.append(WebCards::feature(f));
+        return headed({u"Özellikler"_s,
+                       u"Eğitim hayatınız için"_s,
+                       u"ihtiyacınız olan her şey"_s,
+                       {},
+                       u"Nuvela, sınava hazırlanan öğrencilerden büyük eğitim kurumlarına kadar "
+                       "herkes için tasarlandı."_s},
+                      new RowsGrid(features, {4, 2, 1}, 22));
+    });
+    lazy(1000, true, WNav::roller, [] {
+        QList<QWidget *> roles;
+        for (const WRole &r : WebSiteData::roles())
+            roles.append(WebCards::role(r));
+        return headed({u"Roller"_s,
+                       u"Herkesin"_s,
+                       u"kendi paneli"_s,
+                       u"var"_s,
+                       u"Nuvela, 6 farklı kullanıcı rolü için ayrı ayrı tasarlandı — her rol "
+                       "kendi rengiyle, kendi ekranlarıyla."_s},
+                      new RowsGrid(roles, {3, 2, 1}, 24));
+    });
+    lazy(1400, false, WNav::kurum, [] {
+        QList<QWidget *> kurum;
+        for (const WKurumCat &k : WebSiteData::kurumCats())
+            kurum.append(WebCards::kurumCategory(k, false));
+        return headed({u"Kurum Yönetimi"_s,
+                       u"Bir okulu yönetmek için ihtiyacınız olan"_s,
+                       u"40+ modül"_s,
+                       {},
+                       u"Akademik, idarî, mali, lojistik ve iletişim süreçleri — hepsi tek "
+                       "panelde."_s},
+                      new RowsGrid(kurum, {3, 2, 1}, 24));
+    });
+    lazy(1100, true, {}, [] {
+        QList<QWidget *> screens;
+        for (int i = 0; i < WebSiteData::screens().size(); ++i) {
+            const WScreen &screen = WebSiteData::screens()[i];
+            auto *card = new WebCard({.radius = 24, .lift = 0.03, .padding = 14});
+            card->setObjectName(u"screenCard"_s);
+            card->column()->addWidget(new ScreenPicture(
+                Paths::asset(u"assets/images/web/"_s + screen.image), screen.title, i, card));
+            QLabel *title = webText(screen.title, 18, W::ink, card, 800);
+            title->setFont(W::display(18));
+            title->setContentsMargins(8, 6, 8, 0);
+            card->column()->addWidget(title);
+            QLabel *text = webText(screen.description, 14, W::bodyGrey, card);
+            text->setContentsMargins(8, 0, 8, 8);
+            card->column()->addWidget(text);
+            card->column()->addStretch(1);
+            screens.append(card);
+        }
+        return headed({u"Ekranlar"_s,
+                       u"Sade, hızlı ve"_s,
+                       u"tüm cihazlarda"_s,
+                       u"mükemmel"_s,
+                       u"iOS, Android, Windows, macOS ve Web — tek hesapla her cihazdan "
+                       "kaldığınız yerden devam edin."_s},
+                      new RowsGrid(screens, {3, 2, 1}, 22));
+    });
+    lazy(700, false, {}, [this] { return platformsSection(); });
+    lazy(800, true, {}, [] {
+        QList<QWidget *> reviews;
+        for (const WReview &r : WebSiteData::reviews())
+            reviews.append(WebCards::review(r.name, r.subtitle, r.color, r.text));
+        return headed({u"Kullanıcı Yorumları"_s, u"Kullananlar"_s, u"memnun kalıyor"_s},
+                      new RowsGrid(reviews, {3, 2, 1}, 24));
+    });
+    lazy(1100, false, WNav::fiyat, [] {
+        QList<QWidget *> plans;
+        for (const WPlan &p : WebSiteData::plans())
+            plans.append(WebCards::plan(p, p.price, p.period));
+        return headed({u"Fiyatlandırma"_s,
+                       u"İhtiyacınıza göre"_s,
+                       u"esnek paketler"_s,
+                       {},
+                       u"Bireysel danışmandan büyük kurumlara kadar herkes için bir paket var."_s},
+                      new RowsGrid(plans, {3, 3, 1}, 24),
+                      68);
+    });
+    lazy(900, true, WNav::sss, [] {
+        QVBoxLayout *faqColumn = nullptr;
+        QWidget *faq = webColumn(12, &faqColumn);
+        bool first = true;
+        for (const WFaq &item : WebSiteData::landingFaqs()) {
+            faqColumn->addWidget(new WebFaqTile(item.question, item.answer, first, faq));
+            first = false;
+        }
+        return headed({u"Sıkça Sorulan Sorular"_s, u"Aklınızdaki"_s, u"her şey burada"_s},
+                      centeredRow(faq, 880));
+    });
+    lazy(450, false, {}, [this] { return ctaSection(); });
+    lazy(800, false, WNav::iletisim, [this] { return contactSection(); });
     setSections(sections);
 }
 
@@ -384,13 +388,16 @@ QWidget *WebsiteAnaSayfaView::contactSection()
     m_formNote->setObjectName(u"contactNote"_s);
     row->addWidget(infoColumn, 10);
     row->addWidget(form, 12);
-    onWindowWidth(section, [=, this](int w) {
+    onWindowWidth(section, [=, this, placed = 0](int w) mutable {
         const bool wide = w >= 880;
         row->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         row->setSpacing(wide ? 48 : 32);
+        const int columns = wide ? 2 : 1;
+        if (columns == placed)
+            return;
+        placed = columns;
         while (grid->count() > 0)
             delete grid->takeAt(0); // the boxes are placed again below
-        const int columns = wide ? 2 : 1;
         for (int i = 0; i < boxes.size(); ++i)
             grid->addWidget(boxes[i], i / columns, i % columns);
         const int next = (int(boxes.size()) + columns - 1) / columns;
@@ -409,6 +416,8 @@ void WebsiteAnaSayfaView::scrollTo(WNav nav, int durationMs)
 
 void WebsiteAnaSayfaView::gonder()
 {
+    if (!m_name)
+        return; // the form is not made yet: nothing was typed
     setFocus();
     const QString name = m_name->text().trimmed();
     const QString email = m_email->text().trimmed();

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 using AtlasFixture::Row;
@@ -66,8 +67,14 @@ QStringList codes(const QList<YokatlasProgram> &list)
 
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    // Searches start on a turn of the event loop and run on the thread pool;
+    // their answers come back as events.
+    for (int round = 0; round < 2; ++round) {
         QCoreApplication::processEvents();
+        QThreadPool::globalInstance()->waitForDone();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
 }
 
 YokatlasProgram
@@ -209,6 +216,25 @@ private Q_SLOTS:
         QCOMPARE(s.programOnerileri(), QStringList{QStringLiteral("İktisat 40")});
         s.programMetniDegisti(QString());
         QVERIFY(!s.programOnerileriGoster());
+    }
+
+    // Answers of searches overtaken by a newer one, or of a page already
+    // closed, are dropped.
+    void onlyTheLatestSearchIsApplied()
+    {
+        TabanPuanlarState s;
+        s.programMetni = QStringLiteral("yok böyle bir program");
+        s.ara();
+        s.programMetni.clear();
+        s.ara();
+        settle();
+        QVERIFY(!s.yukleniyor());
+        QCOMPARE(s.toplam(), 40);
+        QCOMPARE(s.revizyon(), 1);
+        auto *closed = new TabanPuanlarState;
+        closed->ara();
+        delete closed;
+        settle();
     }
 
     void selectionSurvivesPagingAndComparesAcrossPages()

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 
@@ -21,6 +22,11 @@ quint64 anahtar(const Mesaj &m, bool isimli)
 {
     return (quint64(m.id) << 2) | (m.silindi ? 2u : 0u) | (isimli ? 1u : 0u);
 }
+
+// Rows measured at once from the end of a long conversation (screens of the
+// viewport), and rows measured per later turn of the event loop.
+constexpr int kOnceEkran = 3;
+constexpr int kTurBasina = 400;
 } // namespace
 
 MesajListesiView::MesajListesiView(QWidget *parent)
@@ -39,6 +45,9 @@ MesajListesiView::MesajListesiView(QWidget *parent)
             m_onSil(m_mesajlar[m_basilan]);
         m_basilan = -1;
     });
+    m_olcum.setSingleShot(true);
+    m_olcum.setInterval(0);
+    connect(&m_olcum, &QTimer::timeout, this, &MesajListesiView::sonrakiOlcum);
     m_kaydirma = new QPropertyAnimation(verticalScrollBar(), "value", this);
     m_kaydirma->setEasingCurve(QEasingCurve::OutCubic);
     connect(
@@ -111,16 +120,135 @@ void MesajListesiView::yenidenDiz()
         m_isimli[i] = !m.gonderenKendisiMi(m_rol, m_id) && key != onceki && !m_karsiAd.isEmpty();
         onceki = key;
     }
+    // Heights: cached ones, then measured from the end for a few screens;
+    // what is left is estimated by the mean of the measured ones.
+    QList<int> h(n, -1);
+    m_tahmini.fill(false, n);
+    qint64 olculenToplam = 0;
+    int olculenAdet = 0;
+    int sondanYukseklik = 0;
+    const int butce = kOnceEkran * std::max(viewport()->height(), 200);
+    for (int i = n - 1; i >= 0; --i) {
+        const auto it = m_yukseklikler.constFind(anahtar(m_mesajlar[i], m_isimli[i]));
+        if (it != m_yukseklikler.cend())
+            h[i] = *it;
+        else if (sondanYukseklik < butce)
+            h[i] = yukseklik(i);
+        if (h[i] >= 0) {
+            olculenToplam += h[i];
+            ++olculenAdet;
+            sondanYukseklik += h[i];
+        }
+    }
+    const int tahmin = olculenAdet ? int(olculenToplam / olculenAdet) : 60;
+    m_tahminiSayisi = 0;
+    for (int i = 0; i < n; ++i) {
+        if (h[i] < 0) {
+            h[i] = tahmin;
+            m_tahmini[i] = true;
+            ++m_tahminiSayisi;
+        }
+    }
     m_ust.resize(n + 1);
     int y = kBosluk;
     for (int i = 0; i < n; ++i) {
         m_ust[i] = y;
-        y += yukseklik(i);
+        y += h[i];
     }
     m_ust[n] = y + kBosluk;
     kaydirmaGuncelle();
+    if (m_tahminiSayisi > 0)
+        m_olcum.start();
+    else
+        m_olcum.stop();
+    tahminleriOlc();
     oynaticilariYerlestir();
     viewport()->update();
+}
+
+bool MesajListesiView::tahminleriOlc(bool hepsi)
+{
+    if (m_tahminiSayisi == 0 || m_olcuyor)
+        return false;
+    const QScopedValueRollback guard(m_olcuyor, true);
+    const int n = int(m_mesajlar.size());
+    QScrollBar *bar = verticalScrollBar();
+    const bool sonda = sondaMi();
+    const int ust = bar->value();
+    int bas = 0;
+    int son = n - 1;
+    if (!hepsi) {
+        // A screen above and below the visible part, so a scroll step lands on measured rows.
+        bas = std::max(0, satirAt(std::max(0, ust - viewport()->height())));
+        son = satirAt(std::min(icerikYuksekligi() - 1, ust + 2 * viewport()->height()));
+        if (son < 0)
+            son = n - 1;
+    }
+    const int capa = std::max(0, satirAt(ust));
+    const int capaIci = capa < n ? ust - m_ust[capa] : 0;
+    int fark = 0;
+    int capaUstuFark = 0;
+    for (int row = son; row >= bas; --row) {
+        if (!m_tahmini[row])
+            continue;
+        const int eski = m_ust[row + 1] - m_ust[row];
+        const int yeni = yukseklik(row);
+        m_tahmini[row] = false;
+        --m_tahminiSayisi;
+        fark += yeni - eski;
+        if (row < capa)
+            capaUstuFark += yeni - eski;
+        if (yeni != eski) {
+            for (int i = row + 1; i <= n; ++i)
+                m_ust[i] += yeni - eski;
+        }
+    }
+    if (m_tahminiSayisi == 0)
+        m_olcum.stop();
+    if (fark == 0 && capaUstuFark == 0)
+        return false;
+    kaydirmaGuncelle();
+    // What is in view stays where it is.
+    bar->setValue(sonda ? bar->maximum() : m_ust[capa] + capaIci);
+    return true;
+}
+
+void MesajListesiView::sonrakiOlcum()
+{
+    if (m_tahminiSayisi == 0 || m_olcuyor)
+        return;
+    const QScopedValueRollback guard(m_olcuyor, true);
+    const int n = int(m_mesajlar.size());
+    QScrollBar *bar = verticalScrollBar();
+    const bool sonda = sondaMi();
+    const int ust = bar->value();
+    const int capa = std::max(0, satirAt(ust));
+    const int capaIci = capa < n ? ust - m_ust[capa] : 0;
+    // From the end backwards: the rows nearest to where reading starts first.
+    QList<int> h(n);
+    for (int i = 0; i < n; ++i)
+        h[i] = m_ust[i + 1] - m_ust[i];
+    int olculen = 0;
+    for (int row = n - 1; row >= 0 && olculen < kTurBasina; --row) {
+        if (!m_tahmini[row])
+            continue;
+        h[row] = yukseklik(row);
+        m_tahmini[row] = false;
+        --m_tahminiSayisi;
+        ++olculen;
+    }
+    int y = kBosluk;
+    for (int i = 0; i < n; ++i) {
+        m_ust[i] = y;
+        y += h[i];
+    }
+    m_ust[n] = y + kBosluk;
+    kaydirmaGuncelle();
+    bar->setValue(sonda ? bar->maximum() : m_ust[capa] + capaIci);
+    oynaticilariYerlestir();
+    viewport()->update();
+    if (m_tahminiSayisi > 0)
+        m_olcum.start();
 }
 
 int MesajListesiView::yukseklik(int row) const
@@ -213,6 +341,7 @@ void MesajListesiView::resizeEvent(QResizeEvent *event)
 
 void MesajListesiView::scrollContentsBy(int, int)
 {
+    tahminleriOlc();
     oynaticilariYerlestir();
     viewport()->update();
 }

@@ -14,7 +14,9 @@ class QPropertyAnimation;
 
 // The messages of one conversation in one painted view: only the bubbles in
 // view are drawn, row heights are cached per width, and the voice and video
-// players exist only for bubbles that have come into view.
+// players exist only for bubbles that have come into view. A long
+// conversation measures the rows near its end and in view first; the rest
+// hold an estimate until later turns of the event loop measure them.
 class MesajListesiView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     int satirAt(int y) const;
     // Rows whose layout was computed since the last width change (tests, benches).
     int olculenSatir() const { return m_olculen; }
+    // Rows still holding an estimated height.
+    int tahminiSatir() const { return m_tahminiSayisi; }
     // The player widget of a voice or video message, once made.
     QWidget *oynatici(qint64 mesajId) const { return m_oynaticilar.value(mesajId); }
 
@@ -58,6 +62,10 @@ protected:
 
 private:
     void yenidenDiz();
+    // Measures the estimated rows in view (all: `hepsi`), keeping what is in
+    // view where it is; true when a height changed.
+    bool tahminleriOlc(bool hepsi = false);
+    void sonrakiOlcum();
     void kaydirmaGuncelle();
     void oynaticilariYerlestir();
     int yukseklik(int row) const;
@@ -73,6 +81,10 @@ private:
     int m_genislik = -1;
     mutable QHash<quint64, int> m_yukseklikler;
     mutable int m_olculen = 0;
+    QList<bool> m_tahmini; // per row: the height is an estimate
+    int m_tahminiSayisi = 0;
+    bool m_olcuyor = false;
+    QTimer m_olcum;
     QHash<qint64, QPointer<QWidget>> m_oynaticilar;
     std::function<void(const Mesaj &)> m_onSil;
     QTimer m_uzunBasma;

@@ -78,28 +78,40 @@ void TabanPuanlarState::ara(bool yeniArama)
 {
     if (yeniArama)
         m_sayfa = 0;
-    ++m_yukleniyor;
+    m_yukleniyor = true;
     m_hata.reset();
     m_programOneriGoster = false;
     m_universiteOneriGoster = false;
     Q_EMIT changed();
-    // The query runs on the next turn so the page shows its busy state first.
-    QTimer::singleShot(0, this, [this, p = params(), kind = onlisans] { uygula(p, kind); });
+    uygula(params(), onlisans, ++m_istek);
 }
 
-void TabanPuanlarState::uygula(const YokatlasAramaParams &p, bool kind)
+QCoro::Task<> TabanPuanlarState::uygula(YokatlasAramaParams p, bool kind, int istek)
 {
+    QPointer<TabanPuanlarState> self(this);
+    std::optional<YokatlasAramaSonucu> sonuc;
+    QString hata;
     try {
-        const YokatlasAramaSonucu sonuc = kind ? YokatlasService::searchOnlisansPrograms(p)
-                                               : YokatlasService::searchLisansPrograms(p);
-        m_sonuclar = sonuc.programlar;
-        m_toplam = sonuc.toplam;
+        // Named, not a temporary of the co_await expression (GCC 12).
+        QCoro::Task<YokatlasAramaSonucu> arama
+            = kind ? YokatlasService::searchOnlisansProgramsAsync(std::move(p))
+                   : YokatlasService::searchLisansProgramsAsync(std::move(p));
+        sonuc = co_await std::move(arama);
     } catch (const std::exception &e) {
-        m_hata = QString::fromUtf8(e.what()).remove(QStringLiteral("Exception: "));
+        hata = QString::fromUtf8(e.what()).remove(QStringLiteral("Exception: "));
+    }
+    // A page closed meanwhile, or a newer search started: this answer is dropped.
+    if (!self || istek != m_istek)
+        co_return;
+    if (sonuc) {
+        m_sonuclar = std::move(sonuc->programlar);
+        m_toplam = sonuc->toplam;
+    } else {
+        m_hata = hata;
     }
     m_arandi = true;
     ++m_revizyon;
-    m_yukleniyor = qMax(0, m_yukleniyor - 1);
+    m_yukleniyor = false;
     Q_EMIT changed();
 }
 

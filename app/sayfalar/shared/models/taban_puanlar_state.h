@@ -2,6 +2,8 @@
 
 #include "services/yokatlas_program.h"
 
+#include <QCoroTask>
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -35,7 +37,7 @@ public:
 
     const QList<YokatlasProgram> &sonuclar() const { return m_sonuclar; }
     qint64 toplam() const { return m_toplam; }
-    bool yukleniyor() const { return m_yukleniyor > 0; }
+    bool yukleniyor() const { return m_yukleniyor; }
     bool arandi() const { return m_arandi; }
     const std::optional<QString> &hata() const { return m_hata; }
     int mevcutSayfa() const { return m_sayfa; }
@@ -43,7 +45,8 @@ public:
     int revizyon() const { return m_revizyon; }
     int sayfaSayisi() const;
 
-    // Starts a search; the answer arrives on a later turn of the event loop.
+    // Starts a search on a worker thread; the answer arrives on a later turn
+    // of the event loop. Only the answer of the latest search is applied.
     void ara(bool yeniArama = true);
     void sayfayaGit(int sayfa);
     void filtreleriSifirla();
@@ -82,15 +85,16 @@ Q_SIGNALS:
     void suggestionsChanged();
 
 private:
-    void uygula(const YokatlasAramaParams &params, bool onlisans);
+    QCoro::Task<> uygula(YokatlasAramaParams params, bool onlisans, int istek);
 
     QList<YokatlasProgram> m_sonuclar;
     qint64 m_toplam = 0;
-    int m_yukleniyor = 0;
+    bool m_yukleniyor = false;
     bool m_arandi = false;
     std::optional<QString> m_hata;
     int m_sayfa = 0;
     int m_revizyon = 0;
+    int m_istek = 0; // the latest search started
     QStringList m_programAdlari;
     QStringList m_universiteAdlari;
     QStringList m_programLower;

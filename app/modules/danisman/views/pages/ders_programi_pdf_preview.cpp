@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 namespace {
 using namespace std::chrono_literals;
@@ -113,12 +114,19 @@ QString DersProgramiPdfPreview::dosyaAdi() const
     return DersProgramiPdf::dosyaAdi(m_program);
 }
 
-QByteArray DersProgramiPdfPreview::belge() const
+QImage DersProgramiPdfPreview::foto() const
 {
     QPixmap photo;
     if (!m_program.ogrenciFotoUrl.isEmpty())
         NetworkImageCache::instance().find(m_program.ogrenciFotoUrl, 96, &photo);
-    return DersProgramiPdf::olustur(m_program, photo.toImage());
+    return photo.toImage();
+}
+
+QByteArray DersProgramiPdfPreview::belge()
+{
+    if (m_belge.isEmpty())
+        m_belge = DersProgramiPdf::olustur(m_program, foto());
+    return m_belge;
 }
 
 void DersProgramiPdfPreview::showEvent(QShowEvent *event)
@@ -148,12 +156,35 @@ void DersProgramiPdfPreview::showEvent(QShowEvent *event)
 void DersProgramiPdfPreview::build()
 {
     DersProgramiPdf::log(QStringLiteral("🖼  PdfPreview.build çağrıldı | format=595x842"));
-    try {
-        if (const auto error = m_view->open(belge()))
-            m_view->showError(QStringLiteral("PDF gösterilemedi: ") + *error);
-    } catch (const PdfError &e) {
-        m_view->showError(QStringLiteral("PDF oluşturulamadı: ") + e.message());
+    const int kusak = ++m_kusak;
+    // The photo is read here: pixmaps belong to this thread.
+    QtConcurrent::run([program = m_program, photo = foto()] {
+        std::pair<QByteArray, QString> built;
+        try {
+            built.first = DersProgramiPdf::olustur(program, photo);
+        } catch (const PdfError &e) {
+            built.second = e.message();
+        } catch (const std::exception &e) {
+            built.second = QString::fromUtf8(e.what());
+        }
+        return built;
+    }).then(this, [this, kusak](const std::pair<QByteArray, QString> &built) {
+        if (kusak == m_kusak)
+            goster(built.first, built.second);
+    });
+}
+
+void DersProgramiPdfPreview::goster(const QByteArray &bytes, const QString &error)
+{
+    if (!error.isEmpty() || bytes.isEmpty()) {
+        m_view->showError(QStringLiteral("PDF oluşturulamadı: ")
+                          + (error.isEmpty() ? QStringLiteral("boş belge") : error));
+        return;
     }
+    m_belge = bytes;
+    if (const auto failure = m_view->open(m_belge))
+        m_view->showError(QStringLiteral("PDF gösterilemedi: ") + *failure);
+    Q_EMIT belgeHazir();
 }
 
 QString DersProgramiPdfPreview::belgelereKaydet()
