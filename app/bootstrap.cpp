@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/logging/nv_logger.h"
+#include "core/paths.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QCoroFuture>
 #include <QCoroTimer>
+#include <QDir>
 #include <QEvent>
 #include <QFuture>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -221,13 +224,33 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
     co_return createRootView(route);
 }
 
-void Bootstrap::startInto(QWidget *view)
+QWidget *Bootstrap::createFailureView()
+{
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("startupFailure"));
+    auto *layout = new QVBoxLayout(view);
+    auto *text = new QLabel(view);
+    text->setObjectName(QStringLiteral("startupFailureText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setText(QStringLiteral("Nuvela başlatılamadı.\n\nAyrıntılar günlük dosyalarında: %1\n"
+                                 "Programı kapatıp yeniden açmayı deneyin.")
+                      .arg(QDir::toNativeSeparators(Paths::logsDir())));
+    layout->addStretch();
+    layout->addWidget(text);
+    layout->addStretch();
+    return view;
+}
+
+void Bootstrap::startInto(QWidget *view, QList<Step> steps)
 {
     QCoreApplication::setApplicationName(QStringLiteral("nuvela"));
     QPointer<QWidget> host = view;
-    start(startupSteps()).then([host](QWidget *root) {
-        if (!root)
-            return;
+    start(std::move(steps)).then([host](QWidget *made) {
+        // Start-up that ended early says so instead of leaving the window empty.
+        QWidget *root = made ? made : createFailureView();
         if (!host) {
             delete root;
             return;
@@ -238,7 +261,8 @@ void Bootstrap::startInto(QWidget *view)
             layout->setContentsMargins(0, 0, 0, 0);
         }
         layout->addWidget(root);
-        afterFirstPaint(root, AppFonts::loadRestInBackground);
+        if (made)
+            afterFirstPaint(root, AppFonts::loadRestInBackground);
     });
 }
 

@@ -28,11 +28,15 @@ QList<Step> startupSteps();
 QCoro::Task<QWidget *> start(QList<Step> steps);
 // The root view on `initialRoute`.
 QWidget *createRootView(const QString &initialRoute);
+// What the window shows when start-up ended early: the Turkish notice and
+// where the log files are.
+QWidget *createFailureView();
 
-// Runs the start-up sequence; the root view is placed into `view` once made.
+// Runs the start-up sequence; the root view is placed into `view` once made,
+// or the failure view when start-up ended early (never an empty window).
 // The host program's window, behind its single-instance guard, is the only
 // place the view lives (through the embedding interface).
-void startInto(QWidget *view);
+void startInto(QWidget *view, QList<Step> steps = startupSteps());
 // Registers the asset fonts again (fonts changed while running).
 void reloadFonts();
 } // namespace Bootstrap

@@ -65,6 +65,11 @@ int Host::secondCopyNotice(HostPlatform &platform)
     return 0;
 }
 
+int Host::finishSecondCopy(HostPlatform &platform, const Prepared &prepared)
+{
+    return prepared.linkHandedOver ? 0 : secondCopyNotice(platform);
+}
+
 int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const QString &dataDir)
 {
     EngineModule module(dataDir + QStringLiteral("/libapp.so"));
@@ -103,6 +108,6 @@ int Host::run(HostPlatform &platform, const QString &dataDir)
 {
     const Prepared prepared = prepare(platform);
     if (prepared.start == Start::secondCopy)
-        return prepared.linkHandedOver ? 0 : secondCopyNotice(platform);
+        return finishSecondCopy(platform, prepared);
     return runFirstCopy(platform, prepared, dataDir);
 }

@@ -27,6 +27,9 @@ struct Prepared
 Prepared prepare(HostPlatform &platform);
 // The second copy's information box (a QApplication must exist); exit code 0.
 int secondCopyNotice(HostPlatform &platform);
+// How a second copy ends: a link handed over needs no box (the running copy
+// comes to the front with it); otherwise the notice. Exit code 0.
+int finishSecondCopy(HostPlatform &platform, const Prepared &prepared);
 // The first copy, once the QApplication exists: module, window with the
 // module's view, event loop. The exit code.
 int runFirstCopy(HostPlatform &platform, const Prepared &prepared, const QString &dataDir);

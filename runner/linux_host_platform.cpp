@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -24,6 +25,19 @@ namespace {
 constexpr QByteArrayView kActivate("activate");
 constexpr QByteArrayView kActivatePrefix("activate ");
 constexpr qsizetype kMaxRequest = 8192;
+// Clients connected at once; more are turned away.
+constexpr int kMaxClients = 16;
+std::chrono::milliseconds g_clientWait = std::chrono::seconds(3);
+std::chrono::milliseconds g_serverCheck = std::chrono::seconds(2);
+
+std::chrono::milliseconds clientWait()
+{
+    return g_clientWait;
+}
+std::chrono::milliseconds serverCheckInterval()
+{
+    return g_serverCheck;
+}
 
 QString runtimeDir()
 {
@@ -132,28 +146,71 @@ void LinuxHostPlatform::listenForActivation(const QString &windowClass,
     const QString name = sessionLocalName(windowClass);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(name); // a socket left behind by a dead copy
-    if (!m_server->listen(name))
-        return;
+    m_server->setMaxPendingConnections(kMaxClients);
     QLocalServer *server = m_server.get();
-    QObject::connect(server, &QLocalServer::newConnection, server, [server, onActivate] {
+    const auto listen = [server, name] {
+        server->close();
+        QLocalServer::removeServer(name); // a socket left behind by a dead copy
+        return server->listen(name);
+    };
+    if (!listen())
+        return;
+    auto clients = std::make_shared<int>(0);
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, onActivate, clients] {
         while (QLocalSocket *client = server->nextPendingConnection()) {
+            // Only our own user can connect (UserAccessOption); still, a client
+            // gets a few seconds for its one bounded line, and only a few wait
+            // at a time, so none can hold descriptors for good.
+            if (*clients >= kMaxClients) {
+                client->abort();
+                client->deleteLater();
+                continue;
+            }
+            ++*clients;
+            QObject::connect(client, &QObject::destroyed, server, [clients] { --*clients; });
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            QTimer::singleShot(clientWait(), client, [client] {
+                client->abort();
+                client->deleteLater();
+            });
             QObject::connect(client, &QLocalSocket::readyRead, client, [client, onActivate] {
-                // Only our own user can connect (UserAccessOption); still, lines
-                // are bounded and a client sending more is dropped.
-                while (client->canReadLine()) {
-                    const QByteArray line = client->readLine(kMaxRequest).trimmed();
-                    if (line == kActivate)
-                        onActivate({});
-                    else if (line.startsWith(kActivatePrefix))
-                        onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
+                if (!client->canReadLine()) {
+                    if (client->bytesAvailable() > kMaxRequest) {
+                        client->abort();
+                        client->deleteLater();
+                    }
+                    return;
                 }
-                if (client->bytesAvailable() > kMaxRequest)
-                    client->abort();
+                // One request per connection; a line over the limit is
+                // dropped whole, never read in parts.
+                const QByteArray raw = client->readLine(kMaxRequest + 1);
+                client->abort();
+                client->deleteLater();
+                if (!raw.endsWith('\n'))
+                    return;
+                const QByteArray line = raw.trimmed();
+                if (line == kActivate)
+                    onActivate({});
+                else if (line.startsWith(kActivatePrefix))
+                    onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
             });
         }
     });
+    // A server that stopped (out of descriptors, say) or whose socket file
+    // went is started again, so later starts still reach this copy.
+    auto *watch = new QTimer(server);
+    QObject::connect(watch, &QTimer::timeout, server, [server, listen] {
+        if (!server->isListening() || !QFileInfo::exists(server->fullServerName()))
+            listen();
+    });
+    watch->start(serverCheckInterval());
+}
+
+void LinuxHostPlatform::setTimingsForTests(std::chrono::milliseconds clientWait,
+                                           std::chrono::milliseconds serverCheck)
+{
+    g_clientWait = clientWait;
+    g_serverCheck = serverCheck;
 }
 
 void LinuxHostPlatform::showInformation(const QString &caption, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "host_platform.h"
 
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -33,6 +34,10 @@ public:
 
     // Session-local name of an object (the user and the login session).
     static QString sessionLocalName(const QString &name);
+    // How long a client may take to send its line, and how often the
+    // activation server is checked (tests shorten both).
+    static void setTimingsForTests(std::chrono::milliseconds clientWait,
+                                   std::chrono::milliseconds serverCheck);
 
 private:
     QList<QByteArray> m_arguments;

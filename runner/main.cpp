@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     const Host::Prepared prepared = Host::prepare(platform);
     HostApplication app(argc, argv);
     if (prepared.start == Host::Start::secondCopy)
-        return Host::secondCopyNotice(platform);
+        return Host::finishSecondCopy(platform, prepared);
     QApplication::setQuitOnLastWindowClosed(false);
     return Host::runFirstCopy(platform, prepared,
                               QCoreApplication::applicationDirPath() + QStringLiteral("/data"));

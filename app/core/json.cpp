@@ -1,15 +1,55 @@
 #include "json.h"
+#include "json_depth.h"
 
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace json {
 
+bool nestsDeeperThan(QByteArrayView utf8, int limit) noexcept
+{
+    int depth = 0;
+    bool inString = false;
+    const char *p = utf8.data();
+    const char *const end = p + utf8.size();
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (inString) {
+            if (c == '\\')
+                ++p;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 Json parse(QByteArrayView utf8) noexcept
 {
+    // Nothing that reads, copies or writes a value recurses deeper than this.
+    if (nestsDeeperThan(utf8))
+        return Json(Json::value_t::discarded);
     try {
         return Json::parse(utf8.begin(), utf8.end(), nullptr, false);
     } catch (...) {
@@ -72,6 +112,10 @@ std::optional<qint64> wholePart(double d)
 
 qint64 toInt(const Json &value, qint64 fallback)
 {
+    if (value.is_number_unsigned()) {
+        const quint64 u = value.get<quint64>();
+        return u <= quint64(std::numeric_limits<qint64>::max()) ? qint64(u) : fallback;
+    }
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float())

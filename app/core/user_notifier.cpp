@@ -1,10 +1,19 @@
 #include "user_notifier.h"
 
 #include "logging/nv_logger.h"
+#include "pending_notices.h"
+
+#include <QList>
 
 namespace {
 UserNotifier *g_notifier = nullptr;
+
+QList<UserNotifier::Snackbar> &waiting()
+{
+    static QList<UserNotifier::Snackbar> list;
+    return list;
 }
+} // namespace
 
 UserNotifier *UserNotifier::current()
 {
@@ -13,7 +22,22 @@ UserNotifier *UserNotifier::current()
 
 UserNotifier *UserNotifier::install(UserNotifier *notifier)
 {
-    return std::exchange(g_notifier, notifier);
+    UserNotifier *previous = std::exchange(g_notifier, notifier);
+    if (notifier) {
+        for (const Snackbar &s : std::exchange(waiting(), {}))
+            notifier->showSnackbar(s);
+    }
+    return previous;
+}
+
+void PendingNotices::show(const UserNotifier::Snackbar &snackbar)
+{
+    NvLogger::I().info(QStringLiteral("Snackbar"),
+                       snackbar.title + QStringLiteral(": ") + snackbar.message);
+    if (g_notifier)
+        g_notifier->showSnackbar(snackbar);
+    else
+        waiting().append(snackbar);
 }
 
 void UserNotifier::show(const Snackbar &snackbar)

@@ -43,14 +43,9 @@ qint64 integer(const Json &object, std::string_view key)
 
 qint64 safeInt(const Json &v)
 {
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return v.get<qint64>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        // Out of range (or not a number) reads as 0, never as an overflow.
-        constexpr double limit = 9.2e18;
-        return std::isfinite(d) && std::abs(d) < limit ? qint64(std::trunc(d)) : 0;
-    }
+    // Out of range (or not a number) reads as 0, never as an overflow.
+    if (v.is_number())
+        return json::toInt(v, 0);
     if (v.is_string())
         return decimalInteger(json::toString(v).trimmed()).value_or(0);
     return 0;

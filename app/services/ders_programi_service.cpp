@@ -21,13 +21,14 @@ Json readStore(const QString &key)
     return parsed.is_object() ? parsed : Json::object();
 }
 
-void writeStore(const QString &key, const Json &store)
+// False when the preferences file did not take the store.
+bool writeStore(const QString &key, const Json &store)
 {
     Preferences &prefs = Preferences::instance();
     const QString previous = prefs.text(key);
-    if (!previous.isEmpty() && !json::parse(previous).is_object())
-        prefs.setAside(key);
-    prefs.setValue(key, json::dumpString(store));
+    if (!previous.isEmpty() && !json::parse(previous).is_object() && !prefs.setAside(key))
+        return false;
+    return prefs.setValue(key, json::dumpString(store));
 }
 
 std::optional<qint64> memberId(const std::string &name)
@@ -91,7 +92,7 @@ QString takipKey(qint64 ogrenciId, const QString &blokId, QDate day)
 }
 } // namespace
 
-QCoro::Task<> DersProgramiService::kaydet(DersProgrami program)
+QCoro::Task<bool> DersProgramiService::kaydet(DersProgrami program)
 {
     for (DersBlok &b : program.bloklar) {
         if (b.id.isEmpty())
@@ -112,12 +113,14 @@ QCoro::Task<> DersProgramiService::kaydet(DersProgrami program)
         }
     }
     store[key] = std::move(saved);
-    writeStore(kProgramKey, store);
+    if (!writeStore(kProgramKey, store))
+        co_return false;
     try {
         co_await DersAlarmServisi::programIcinAlarmlariKur(program, onceki);
     } catch (const std::exception &e) {
         DevLog::write(kChannel, QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
     }
+    co_return true;
 }
 
 std::optional<DersProgrami> DersProgramiService::getirByOgrenci(qint64 ogrenciId)
@@ -138,17 +141,18 @@ QList<DersProgrami> DersProgramiService::getirByDanisman(qint64 danismanId)
     return result;
 }
 
-QCoro::Task<> DersProgramiService::sil(qint64 ogrenciId)
+QCoro::Task<bool> DersProgramiService::sil(qint64 ogrenciId)
 {
     const std::optional<DersProgrami> removed = findProgramme(ogrenciId);
     Json store = readStore(kProgramKey);
     const std::string name = QString::number(ogrenciId).toStdString();
     if (!store.contains(name))
-        co_return;
+        co_return true;
     store.erase(name);
-    writeStore(kProgramKey, store);
+    if (!writeStore(kProgramKey, store))
+        co_return false;
     if (!removed)
-        co_return;
+        co_return true;
     DersProgrami empty;
     empty.ogrenciId = removed->ogrenciId;
     empty.ogrenciAd = removed->ogrenciAd;
@@ -162,6 +166,7 @@ QCoro::Task<> DersProgramiService::sil(qint64 ogrenciId)
     } catch (const std::exception &e) {
         DevLog::write(kChannel, QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
     }
+    co_return true;
 }
 
 QCoro::Task<> DersProgramiService::tumProgramAlarmlariniYenidenKur()
@@ -183,18 +188,19 @@ QList<DersProgrami> DersProgramiService::tumProgramlar()
     return readProgrammes();
 }
 
-void DersProgramiService::takipKaydet(const DersTakip &takip)
+bool DersProgramiService::takipKaydet(const DersTakip &takip)
 {
     Json store = readStore(kTakipKey);
     store[takipKey(takip.ogrenciId, takip.blokId, takip.tarih).toStdString()] = takip.toJson();
-    writeStore(kTakipKey, store);
+    return writeStore(kTakipKey, store);
 }
 
-void DersProgramiService::takipSil(qint64 ogrenciId, const QString &blokId, const QDateTime &gun)
+bool DersProgramiService::takipSil(qint64 ogrenciId, const QString &blokId, const QDateTime &gun)
 {
     Json store = readStore(kTakipKey);
     if (store.erase(takipKey(ogrenciId, blokId, gun.toLocalTime().date()).toStdString()) > 0)
-        writeStore(kTakipKey, store);
+        return writeStore(kTakipKey, store);
+    return true;
 }
 
 QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son,

@@ -59,16 +59,15 @@ QList<FavoriProgram> stored()
 }
 
 // Writes the array; a stored text that could not be read is set aside first.
+// False when the file did not take it.
 bool kaydet(const Json &array)
 {
     Preferences &prefs = Preferences::instance();
     bool damaged = false;
     storedArray(&damaged);
-    if (damaged)
-        prefs.setAside(FavoriService::key);
-    const QString text = json::dumpString(array);
-    prefs.setValue(FavoriService::key, text);
-    return prefs.text(FavoriService::key) == text;
+    if (damaged && !prefs.setAside(FavoriService::key))
+        return false;
+    return prefs.setValue(FavoriService::key, json::dumpString(array));
 }
 
 bool hasCode(const Json &element, const QString &yopKodu)
@@ -155,18 +154,20 @@ bool FavoriService::favoriSil(const QString &yopKodu)
     return kaydet(kept);
 }
 
-bool FavoriService::favoriToggle(const YokatlasProgram &program)
+std::optional<bool> FavoriService::favoriToggle(const YokatlasProgram &program)
 {
-    if (isFavori(program.yopKodu)) {
-        favoriSil(program.yopKodu);
-        return false;
-    }
-    favoriEkleFromProgram(program);
-    return true;
+    if (isFavori(program.yopKodu))
+        return favoriSil(program.yopKodu) ? std::optional(false) : std::nullopt;
+    return favoriEkleFromProgram(program) ? std::optional(true) : std::nullopt;
 }
 
 bool FavoriService::tumFavorileriTemizle()
 {
-    Preferences::instance().remove(key);
-    return !Preferences::instance().contains(key);
+    return Preferences::instance().remove(key);
+}
+
+QString FavoriService::kayitHatasi()
+{
+    return QStringLiteral("Favoriler kaydedilemedi. ")
+           + Preferences::instance().writeFailedMessage();
 }

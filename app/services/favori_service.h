@@ -39,10 +39,15 @@ public:
     // under "favori_programlar_bozuk" before the next change writes over it.
     static QList<FavoriProgram> getFavoriler();
     static bool isFavori(const QString &yopKodu);
+    // The changes return false when nothing changed or the preferences file
+    // did not take the change (the stored favourites stay as they were).
     static bool favoriEkle(const FavoriProgram &favori);
     static bool favoriEkleFromProgram(const YokatlasProgram &program);
     static bool favoriSil(const QString &yopKodu);
-    // True when the programme became a favourite, false when it was removed.
-    static bool favoriToggle(const YokatlasProgram &program);
+    // True when the programme became a favourite, false when it was removed;
+    // none when the change could not be written.
+    static std::optional<bool> favoriToggle(const YokatlasProgram &program);
     static bool tumFavorileriTemizle();
+    // The Turkish text of a change that could not be written.
+    static QString kayitHatasi();
 };

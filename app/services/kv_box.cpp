@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
+#include "core/pending_notices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <memory>
+#include <utility>
 
 namespace {
 const QString kTag = QStringLiteral("KvBox");
@@ -29,6 +32,13 @@ QString &folderOverride()
     static QString path;
     return path;
 }
+
+// Whether the user heard that the boxes live in memory.
+bool &toldUser()
+{
+    static bool told = false;
+    return told;
+}
 } // namespace
 
 KvBox &KvBox::open(const QString &name, Kind kind)
@@ -39,10 +49,9 @@ KvBox &KvBox::open(const QString &name, Kind kind)
     if (!valid.match(name).hasMatch())
         throw std::invalid_argument("invalid box name");
     // The file itself is read at the first use; a folder that cannot hold
-    // box files fails here, at the open.
+    // box files is found here, at the open.
     const QFileInfo dir(folder());
-    if (!dir.isDir() || !dir.isWritable())
-        throw std::runtime_error("Kutu açılamadı: " + name.toStdString() + " (klasör yazılamıyor)");
+    const bool folderUsable = dir.isDir() && dir.isWritable();
     // The boxes close with the application, while Qt's SQL connections and
     // driver still exist; static destruction would come after them.
     static const bool closesAtExit = [] {
@@ -54,6 +63,8 @@ KvBox &KvBox::open(const QString &name, Kind kind)
     std::unique_ptr<KvBox> box(new KvBox(name, kind));
     KvBox &ref = *box;
     boxes()[name] = std::move(box);
+    if (!folderUsable)
+        ref.openInMemory(QStringLiteral("klasör yazılamıyor"));
     return ref;
 }
 
@@ -66,6 +77,7 @@ KvBox *KvBox::find(const QString &name)
 void KvBox::closeAll()
 {
     boxes().clear();
+    toldUser() = false;
 }
 
 QString KvBox::folder()
@@ -109,8 +121,58 @@ void KvBox::load() const
     if (!self->openFile()) {
         self->setAside();
         if (!self->openFile())
-            throw std::runtime_error("Kutu açılamadı: " + m_name.toStdString());
+            self->openInMemory(QStringLiteral("dosya açılamadı"));
     }
+}
+
+bool KvBox::isStored() const
+{
+    load();
+    return !m_inMemory;
+}
+
+// The box for this run only. The user hears of it once, whichever box
+// meets it first.
+void KvBox::openInMemory(const QString &reason)
+{
+    m_inMemory = true;
+    m_loaded = true;
+    m_texts.clear();
+    m_sizes.clear();
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        const QString valueType
+            = m_kind == Kind::Text ? QStringLiteral("TEXT") : QStringLiteral("BLOB");
+        bool made = db.open();
+        if (made) {
+            QSqlQuery q(db);
+            made = q.exec(QStringLiteral("CREATE TABLE %1 (k TEXT PRIMARY KEY NOT NULL, v %2 NOT "
+                                         "NULL) WITHOUT ROWID")
+                              .arg(m_name, valueType));
+        }
+        if (!made)
+            NvLogger::I().error(kTag,
+                                QStringLiteral("Bellekte kutu açılamadı"),
+                                Json{{"kutu", m_name.toStdString()}});
+    }
+    NvLogger::I().error(kTag,
+                        QStringLiteral("Kutu dosyası kullanılamıyor; kutu bu oturumda bellekte"),
+                        Json{{"kutu", m_name.toStdString()},
+                             {"klasör", folder().toStdString()},
+                             {"neden", reason.toStdString()}});
+    if (std::exchange(toldUser(), true))
+        return;
+    UserNotifier::Snackbar s;
+    s.kind = UserNotifier::Kind::warning;
+    s.title = QStringLiteral("Önbellek kullanılamıyor");
+    s.message = QStringLiteral("Önbellek klasörü açılamadı: %1. Uygulama önbelleksiz çalışıyor; "
+                               "indirilen veriler kapatınca saklanmayacak.")
+                    .arg(folder());
+    s.duration = std::chrono::seconds(10);
+    PendingNotices::show(s);
 }
 
 bool KvBox::openFile()

@@ -13,7 +13,9 @@
 // to the file and are done when the call returns. A box is opened once per
 // process and stays open; its file is read at the box's first use, so
 // opening costs start-up nothing. A box file that cannot be read is set aside
-// and a fresh one is started.
+// and a fresh one is started. When the folder cannot hold box files or a box
+// file cannot be opened at all, the box lives in memory for this run: the
+// program goes on without the stored cache, and the user is told once.
 class KvBox
 {
 public:
@@ -36,6 +38,8 @@ public:
     const QString &name() const { return m_name; }
     Kind kind() const { return m_kind; }
     QString filePath() const;
+    // False when the box lives in memory only (its file could not be used).
+    bool isStored() const;
 
     bool contains(const QString &key) const;
     qsizetype count() const;
@@ -54,6 +58,7 @@ private:
     KvBox(const QString &name, Kind kind);
     void load() const;
     bool openFile();
+    void openInMemory(const QString &reason);
     void setAside();
     bool write(const QString &key, const QVariant &value);
 
@@ -63,4 +68,5 @@ private:
     QHash<QString, QString> m_texts;   // text boxes
     QHash<QString, qsizetype> m_sizes; // byte boxes: key -> size
     mutable bool m_loaded = false;
+    bool m_inMemory = false;
 };

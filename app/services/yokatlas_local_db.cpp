@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,7 +15,10 @@
 #include <QCoroFuture>
 
 #include <atomic>
+#include <filesystem>
 #include <optional>
+
+#include <unistd.h>
 
 namespace {
 const QString kConnection = QStringLiteral("yokatlas");
@@ -45,25 +47,10 @@ void closeFile()
     g_open = false;
 }
 
-void copyFromAssets()
+// True when the database's meta table names the current version.
+bool holdsCurrentVersion(const QSqlDatabase &db)
 {
-    const QString target = YokatlasLocalDb::path();
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile asset(Paths::asset(QStringLiteral("assets/yokatlas.db")));
-    if (!asset.open(QIODevice::ReadOnly))
-        throw YokatlasDbError("Atlas veritabanı uygulama dosyalarında bulunamadı: "
-                              + asset.fileName().toStdString());
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(asset.readAll()) < 0 || !out.commit())
-        throw YokatlasDbError("Atlas veritabanı yazılamadı: " + target.toStdString());
-    NvLogger::tag(kTag).info(QStringLiteral("Atlas veritabanı uygulama dosyasından kopyalandı"),
-                             Json{{"dosya", target.toStdString()}});
-}
-
-// True when the open file holds a meta version of exactly 3.
-bool isCurrent()
-{
-    QSqlQuery q(connection());
+    QSqlQuery q(db);
     if (!q.prepare(QStringLiteral("SELECT deger FROM meta WHERE anahtar = ?")))
         return false;
     q.addBindValue(QStringLiteral("versiyon"));
@@ -73,6 +60,102 @@ bool isCurrent()
     const QVariant v = q.value(0);
     const int version = (v.isNull() ? QStringLiteral("0") : v.toString().trimmed()).toInt(&ok);
     return ok && version == YokatlasLocalDb::versiyon;
+}
+
+QString assetPath()
+{
+    return Paths::asset(QStringLiteral("assets/yokatlas.db"));
+}
+
+// True when SQLite's quick check finds the open database sound.
+bool passesQuickCheck(const QSqlDatabase &db)
+{
+    QSqlQuery check(db);
+    return check.exec(QStringLiteral("PRAGMA quick_check(1)")) && check.next()
+           && check.value(0).toString() == QLatin1String("ok");
+}
+
+// True when `file` opens, passes the quick check and holds the current version.
+bool isSound(const QString &file)
+{
+    const QString name = QStringLiteral("yokatlas_kontrol");
+    bool sound = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        sound = db.open() && passesQuickCheck(db) && holdsCurrentVersion(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+// Copies `asset` to `temp` chunk by chunk; false unless every byte reached the disk.
+bool copyWhole(QFile &asset, const QString &temp)
+{
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    qint64 copied = 0;
+    while (!asset.atEnd()) {
+        const QByteArray chunk = asset.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+            return false;
+        copied += chunk.size();
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0)
+        return false;
+    out.close();
+    return copied == asset.size() && QFileInfo(temp).size() == asset.size();
+}
+
+// Copies the asset beside the target, checks that every byte arrived and
+// that the copy is a sound atlas, then puts it in place in one rename. A
+// copy cut short (a full disk) never becomes the atlas.
+void copyFromAssets()
+{
+    const QString target = YokatlasLocalDb::path();
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile asset(assetPath());
+    if (!asset.open(QIODevice::ReadOnly))
+        throw YokatlasDbError("Atlas veritabanı uygulama dosyalarında bulunamadı: "
+                              + asset.fileName().toStdString());
+    const QString temp = target + QStringLiteral(".yeni");
+    QFile::remove(temp);
+    if (!copyWhole(asset, temp)) {
+        QFile::remove(temp);
+        throw YokatlasDbError("Atlas veritabanı yazılamadı (disk dolu olabilir): "
+                              + target.toStdString());
+    }
+    if (!isSound(temp)) {
+        QFile::remove(temp);
+        throw YokatlasDbError("Atlas veritabanının kopyası bozuk: " + target.toStdString());
+    }
+    std::error_code failed;
+    std::filesystem::rename(temp.toStdString(), target.toStdString(), failed);
+    if (failed) {
+        QFile::remove(temp);
+        throw YokatlasDbError("Atlas veritabanı yerine konamadı: " + target.toStdString());
+    }
+    NvLogger::tag(kTag).info(QStringLiteral("Atlas veritabanı uygulama dosyasından kopyalandı"),
+                             Json{{"dosya", target.toStdString()}});
+}
+
+// True when the open file holds a meta version of exactly 3.
+bool isCurrent()
+{
+    return holdsCurrentVersion(connection());
+}
+
+// A copy the size of the asset is taken as it is; one of another size (cut
+// short, or of another build) only when SQLite finds it sound.
+bool isSoundCopy()
+{
+    const QFileInfo asset(assetPath());
+    if (!asset.exists() || QFileInfo(YokatlasLocalDb::path()).size() == asset.size())
+        return true;
+    return passesQuickCheck(connection());
 }
 
 void openOrThrow()
@@ -90,7 +173,7 @@ void initDb()
         openOrThrow();
         return;
     }
-    const bool current = openFile() && isCurrent();
+    const bool current = openFile() && isCurrent() && isSoundCopy();
     closeFile();
     if (!current)
         copyFromAssets();

@@ -1,6 +1,8 @@
 #include "api_fixture.h"
 #include "support/test_main.h"
+#include "support/trickling_server.h"
 
+#include "core/json_depth.h"
 #include "services/api_services/api_body.h"
 
 #include <QElapsedTimer>
@@ -96,9 +98,14 @@ private Q_SLOTS:
         QTest::newRow("empty body") << QByteArray("GET") << 200 << j << QByteArray() << false
                                     << "Sunucu boş yanıt döndü (HTTP 200)." << 200
                                     << q("{'raw':''}");
+        // An error page's markup never reaches the user's message.
         QTest::newRow("html on 200")
             << QByteArray("GET") << 200 << QByteArray("text/html") << html << false
-            << QStringLiteral("Sunucu yanıtı çözümlenemedi: ") + QString::fromLatin1(html) << 200
+            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200
+            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+        QTest::newRow("markup without content type")
+            << QByteArray("POST") << 200 << QByteArray() << html << false
+            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200
             << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
         QTest::newRow("html on 502 post")
             << QByteArray("POST") << 502 << QByteArray("text/html") << html << false
@@ -268,7 +275,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("attempts");
         QTest::newRow("GET three times") << QByteArray("GET") << 3;
         QTest::newRow("POST once") << QByteArray("POST") << 1;
-        QTest::newRow("DELETE until headers") << QByteArray("DELETE") << 1;
+        QTest::newRow("DELETE once") << QByteArray("DELETE") << 1;
     }
 
     void timeOuts()
@@ -388,12 +395,114 @@ private Q_SLOTS:
         f.service->script(kPath, raw(200, "text/html", page));
         const ApiResponse r = f.run(ApiBase::post(url()));
         QVERIFY(!r.success);
-        QCOMPARE(r.message.size(), QStringLiteral("Sunucu yanıtı çözümlenemedi: ").size() + 201);
-        QVERIFY(r.message.endsWith(QChar(0x2026)));
+        QCOMPARE(r.message, QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200)."));
         QCOMPARE(json::stringAt(*r.data, "raw").size(), page.size());
         const auto logged = f.logged(QStringLiteral("API yanıtı çözümlenemedi"));
         QCOMPARE(logged.size(), 1);
         QCOMPARE(json::stringAt(*logged[0].context, "gövde_özeti").size(), 241);
+    }
+
+    // A reply nested deeper than the reader takes is refused whole, without
+    // a reader or a copy recursing down it; one at the limit is read.
+    void deepNestingIsRefused_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QByteArray>("open");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("arrays at the limit") << json::kMaxDepth << QByteArray("[") << true;
+        QTest::newRow("arrays past the limit") << json::kMaxDepth + 1 << QByteArray("[") << false;
+        QTest::newRow("200,000 arrays") << 200000 << QByteArray("[") << false;
+        QTest::newRow("200,000 objects") << 200000 << QByteArray("{\"a\":") << false;
+    }
+    void deepNestingIsRefused()
+    {
+        QFETCH(int, depth);
+        QFETCH(QByteArray, open);
+        QFETCH(bool, read);
+        const QByteArray close = open == "[" ? "]" : "}";
+        const QByteArray body = open.repeated(depth) + "1" + close.repeated(depth);
+        f.service->script(kPath, raw(200, "application/json", body));
+        const ApiResponse r = f.run(ApiBase::get(url()));
+        QCOMPARE(r.success, read);
+        if (read)
+            return;
+        QCOMPARE(r.message, QStringLiteral("Geçersiz yanıt formatı"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(!r.data);
+        QVERIFY(f.allLogText().contains(QStringLiteral("düzeyden derin")));
+    }
+
+    // No reply grows past the limit: one that promises more, or keeps
+    // sending, is cut off with a clear error.
+    void replyOverTheLimitIsCutOff_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("promised in its header") << false;
+        QTest::newRow("endless body") << true;
+    }
+    void replyOverTheLimitIsCutOff()
+    {
+        QFETCH(bool, endless);
+        ApiLimits::setReplyBytesForTests(64 * 1024);
+        TricklingServer trickling(QByteArray(8 * 1024, ' '), 5ms);
+        f.service->script(
+            kPath, raw(200, "application/json", "[\"" + QByteArray(100 * 1024, 'x') + "\"]"));
+        QElapsedTimer took;
+        took.start();
+        const ApiResponse r = f.run(ApiBase::post(endless ? trickling.url(kPath) : url()));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("Sunucu yanıtı çok büyük"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(took.elapsed() < 4000);
+    }
+
+    // A large reply within the limit is read whole (on a worker thread).
+    void largeReplyIsReadWhole()
+    {
+        Json rows = Json::array();
+        for (int i = 0; i < 40000; ++i)
+            rows.push_back(Json{{"id", i}, {"ad", "Öğrenci " + std::to_string(i)}});
+        f.service->script(kPath, FakeService::json({{"success", true}, {"data", rows}}));
+        const ApiResponse r = f.run(ApiBase::get(url()));
+        QVERIFY(r.success);
+        QCOMPARE(r.payload().size(), size_t(40000));
+        QCOMPARE(json::stringAt(r.payload().back(), "ad"), QStringLiteral("Öğrenci 39999"));
+    }
+
+    // Every method keeps its time limit once the headers came, also while
+    // the body keeps trickling in.
+    void trickledBodyKeepsTheTimeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::newRow("GET") << QByteArray("GET");
+        QTest::newRow("POST") << QByteArray("POST");
+        QTest::newRow("DELETE") << QByteArray("DELETE");
+        QTest::newRow("upload") << QByteArray("UPLOAD");
+    }
+    void trickledBodyKeepsTheTimeLimit()
+    {
+        QFETCH(QByteArray, method);
+        ApiBase::setAttemptTimeoutForTests(300ms);
+        TricklingServer trickling(" ", 20ms);
+        const QString target = trickling.url(kPath);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("a.bin"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("abc");
+        out.close();
+        ApiBase::UploadOptions options;
+        options.timeout = 300ms;
+        QElapsedTimer took;
+        took.start();
+        const ApiResponse r = method == "GET"    ? f.run(ApiBase::get(target))
+                              : method == "POST" ? f.run(ApiBase::post(target))
+                              : method == "DELETE"
+                                  ? f.run(ApiBase::del(target))
+                                  : f.run(ApiBase::upload({}, file, target, options));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("Bağlantı zaman aşımına uğradı"));
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
     }
 
     void uploadAsTheServerReceivesIt()

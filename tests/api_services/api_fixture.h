@@ -3,6 +3,7 @@
 #include "core/logging/log_sink.h"
 #include "core/logging/nv_logger.h"
 #include "services/api_services/api_base.h"
+#include "services/api_services/api_limits.h"
 #include "support/fake_service.h"
 
 #include <QCoroTask>
@@ -34,6 +35,7 @@ public:
         NvLogger::I().addSink(std::make_unique<Sink>(&logs));
         ApiBase::setAttemptTimeoutForTests(5s);
         ApiBase::setRetryDelayForTests(40ms);
+        ApiLimits::setReplyBytesForTests(ApiLimits::kReplyBytes);
         service = std::make_unique<FakeService>(mode);
         QVERIFY(service->start());
     }

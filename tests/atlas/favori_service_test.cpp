@@ -1,4 +1,5 @@
 #include "support/test_main.h"
+#include "support/unwritable_preferences.h"
 
 #include "core/clock.h"
 #include "core/preferences.h"
@@ -34,8 +35,8 @@ private Q_SLOTS:
         QVERIFY(FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
         QVERIFY(!FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
         QCOMPARE(FavoriService::getFavoriler().size(), 1);
-        QVERIFY(FavoriService::favoriToggle(program(QStringLiteral("2"))));
-        QVERIFY(!FavoriService::favoriToggle(program(QStringLiteral("1"))));
+        QCOMPARE(FavoriService::favoriToggle(program(QStringLiteral("2"))), std::optional(true));
+        QCOMPARE(FavoriService::favoriToggle(program(QStringLiteral("1"))), std::optional(false));
         const QList<FavoriProgram> left = FavoriService::getFavoriler();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left[0].yopKodu, QStringLiteral("2"));
@@ -43,6 +44,20 @@ private Q_SLOTS:
         QCOMPARE(left[0].eklenmeTarihi, Clock::now());
         QVERIFY(FavoriService::tumFavorileriTemizle());
         QVERIFY(FavoriService::getFavoriler().isEmpty());
+    }
+
+    // A change the preferences file does not take (its folder became a
+    // file) is reported as failed, and the favourites stay as stored.
+    void changeTheFileDidNotTakeIsReported()
+    {
+        QVERIFY(FavoriService::favoriEkleFromProgram(program(QStringLiteral("1"))));
+        const UnwritablePreferences blocked;
+        QVERIFY(!FavoriService::favoriEkleFromProgram(program(QStringLiteral("2"))));
+        QCOMPARE(FavoriService::favoriToggle(program(QStringLiteral("1"))), std::nullopt);
+        QVERIFY(!FavoriService::tumFavorileriTemizle());
+        QCOMPARE(FavoriService::getFavoriler().size(), 1);
+        QVERIFY(FavoriService::isFavori(QStringLiteral("1")));
+        QVERIFY(FavoriService::kayitHatasi().contains(blocked.folder()));
     }
 
     // One element of the wrong shape is dropped; the others stay and survive the next save.

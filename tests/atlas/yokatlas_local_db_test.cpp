@@ -1,4 +1,5 @@
 #include "atlas_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/test_main.h"
 
 #include "core/paths.h"
@@ -7,6 +8,7 @@
 
 #include <QCoroTask>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -113,6 +115,34 @@ private Q_SLOTS:
         QFile::remove(YokatlasLocalDb::path());
         QCOMPARE(YokatlasLocalDb::getProgramAdlari().size(), 47);
         QVERIFY(QFile::exists(YokatlasLocalDb::path()));
+    }
+
+    // A copy cut short whose meta version still reads is no atlas: it is
+    // copied again from the asset instead of failing every search.
+    void copyCutShortIsCopiedAgain()
+    {
+        YokatlasLocalDb::refresh();
+        YokatlasLocalDb::close();
+        QFile file(YokatlasLocalDb::path());
+        QVERIFY(file.resize(file.size() - 4096));
+        QCOMPARE(YokatlasLocalDb::getProgramAdlari().size(), 47);
+        QCOMPARE(QFileInfo(YokatlasLocalDb::path()).size(),
+                 QFileInfo(m_assets.filePath(QStringLiteral("yokatlas.db"))).size());
+    }
+
+    // A full disk during the first copy leaves no half atlas behind.
+    void copyOnAFullDiskIsRefused()
+    {
+        YokatlasLocalDb::close();
+        QFile::remove(YokatlasLocalDb::path());
+        const qint64 assetSize = QFileInfo(m_assets.filePath(QStringLiteral("yokatlas.db"))).size();
+        {
+            const FileSizeLimit full(assetSize / 2);
+            QVERIFY_THROWS_EXCEPTION(YokatlasDbError, YokatlasLocalDb::refresh());
+        }
+        QVERIFY(!QFileInfo::exists(YokatlasLocalDb::path()));
+        QVERIFY(!QFileInfo::exists(YokatlasLocalDb::path() + QStringLiteral(".yeni")));
+        QCOMPARE(YokatlasLocalDb::getProgramAdlari().size(), 47);
     }
 
     void searchOrderPagingAndCount()

@@ -561,6 +561,39 @@ private Q_SLOTS:
         QCOMPARE(ortam->sayi(QStringLiteral("SELECT COUNT(*) FROM dersler")), 3);
     }
 
+    // A file cut short while it was written is said to be damaged, never
+    // "in use by another program", and is left in place like any damaged file.
+    void halfWrittenFileIsReportedAsDamaged()
+    {
+        ortam->katalogYaz(120);
+        OgrenciRepository ogr(AppDatabase::instance());
+        ogrenciEkle(ogr, QStringLiteral("Kayıtlı Öğrenci"));
+        AppDatabase::instance()->kapat();
+        QByteArray kalan;
+        {
+            QFile f(ortam->dbYolu());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8192);
+            QVERIFY(f.resize(4096));
+            kalan = f.readAll();
+        }
+        try {
+            ogr.hepsi();
+            QFAIL("a half-written file must not open");
+        } catch (const VeritabaniHatasi &e) {
+            const QString mesaj = e.mesaj();
+            QVERIFY2(mesaj.startsWith(u"Veritabanı dosyası hasarlı"), qPrintable(mesaj));
+            QVERIFY2(!mesaj.contains(u"başka bir program"), qPrintable(mesaj));
+            QVERIFY2(mesaj.contains(QDir::toNativeSeparators(ortam->dbYolu())), qPrintable(mesaj));
+        }
+        QFile f(ortam->dbYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), kalan);
+        QVERIFY(QDir(ortam->yol(QString()))
+                    .entryList({QStringLiteral("bep_database_bozuk*.db")})
+                    .isEmpty());
+    }
+
     void foreignDatabaseIsSetAside()
     {
         ortam->katalogYaz(3);

@@ -9,6 +9,10 @@
 #include "core/navigation/ui_animations.h"
 #include "core/paths.h"
 #include "nuvela_app.h"
+#include "services/kv_box.h"
+#include "support/blocked_folder.h"
+#include "support/recording_notifier.h"
+#include "support/screenshots.h"
 #include "theme/theme_controller.h"
 #include "widgets/navigation/navigator_host.h"
 
@@ -16,7 +20,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <stdexcept>
@@ -118,6 +124,43 @@ private Q_SLOTS:
         const QStringList log = lines(NvLogger::I().findSink<FileLogSink>()->filePath());
         QVERIFY(indexOf(log, QStringLiteral("Asenkron yakalanmamış hata")) >= 0);
         QCOMPARE(indexOf(log, QStringLiteral("Uygulama hazır")), -1);
+    }
+
+    // A cache folder that cannot hold its boxes does not stop start-up: the
+    // caches live in memory and the user hears where the folder is.
+    void unusableCacheFolderStillStarts()
+    {
+        RecordingNotifier notifier;
+        QTemporaryDir tmp;
+        const QString blocked = TestSupport::blockFolder(tmp.filePath(QStringLiteral("boxes")));
+        KvBox::closeAll();
+        KvBox::setFolder(blocked);
+        std::unique_ptr<QWidget> root(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        KvBox::closeAll();
+        KvBox::setFolder({});
+        QVERIFY(root);
+        QVERIFY(memory(LogLevel::fatal, QStringLiteral("Zone")).isEmpty());
+        QCOMPARE(notifier.snackbars().size(), 1);
+        QCOMPARE(notifier.last().title, QStringLiteral("Önbellek kullanılamıyor"));
+        QVERIFY(notifier.last().message.contains(blocked));
+    }
+
+    // Start-up that ended early shows why in the window instead of grey.
+    void failedStartUpShowsTheFailureView()
+    {
+        QWidget host;
+        QList<Bootstrap::Step> steps{{QStringLiteral("cache"), []() -> QCoro::Task<> {
+                                          throw std::runtime_error("kutu açılamadı");
+                                          co_return;
+                                      }}};
+        Bootstrap::startInto(&host, steps);
+        QTRY_VERIFY(host.findChild<QWidget *>(QStringLiteral("startupFailure")));
+        const auto *text = host.findChild<QLabel *>(QStringLiteral("startupFailureText"));
+        QVERIFY(text);
+        QVERIFY(text->text().startsWith(QStringLiteral("Nuvela başlatılamadı.")));
+        QVERIFY(text->text().contains(QDir::toNativeSeparators(Paths::logsDir())));
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&host, QStringLiteral("startup_failure"), width, 700);
     }
 
     void rootViewLogsEveryNavigation()

@@ -2,15 +2,42 @@
 #include "support/test_main.h"
 
 #include "services/cache_service.h"
+#include "support/blocked_folder.h"
+#include "support/recording_notifier.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 class KvBoxTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
     void init() { CacheTestSupport::resetBoxes(); }
+    void cleanup() { KvBox::setFolder({}); }
     void cleanupTestCase() { KvBox::closeAll(); }
+
+    // A folder that cannot hold box files (here a file in its place) leaves
+    // the boxes in memory for the run: the caches still work, nothing
+    // throws, and the user is told once, with the folder.
+    void boxesLiveInMemoryWhenTheFolderCannotHoldThem()
+    {
+        RecordingNotifier notifier;
+        QTemporaryDir tmp;
+        const QString blocked = TestSupport::blockFolder(tmp.filePath(QStringLiteral("boxes")));
+        KvBox::setFolder(blocked);
+
+        CacheService::init();
+        KvBox &other = KvBox::open(QStringLiteral("kv_other"), KvBox::Kind::Bytes);
+        CacheService::putString(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(CacheService::getString(QStringLiteral("k")), QStringLiteral("v"));
+        QVERIFY(other.putBytes(QStringLiteral("b"), QByteArray("\x01", 1)));
+        QCOMPARE(other.bytes(QStringLiteral("b")), QByteArray("\x01", 1));
+        QVERIFY(!other.isStored());
+        QVERIFY(QFileInfo(blocked).isFile());
+        QCOMPARE(notifier.snackbars().size(), 1);
+        QVERIFY(notifier.last().message.contains(blocked));
+    }
 
     void entriesSurviveReopening()
     {

@@ -80,6 +80,16 @@ private Q_SLOTS:
             << 200 << QByteArray(R"({"success":true,"data":"Elif"})")
             << QStringLiteral("Sunucudan kullanıcı bilgisi alınamadı. Lütfen tekrar deneyin.");
         QTest::newRow("service error") << 500 << QByteArray("<html>") << QString();
+        // A record without a usable id signs nobody in.
+        QTest::newRow("id not a number")
+            << 200 << QByteArray(R"({"success":true,"data":{"id":"abc","ad_soyad":"Elif"}})")
+            << QStringLiteral("Sunucudan kullanıcı bilgisi alınamadı. Lütfen tekrar deneyin.");
+        QTest::newRow("id too large")
+            << 200 << QByteArray(R"({"success":true,"data":{"id":1e308,"ad_soyad":"Elif"}})")
+            << QStringLiteral("Sunucudan kullanıcı bilgisi alınamadı. Lütfen tekrar deneyin.");
+        QTest::newRow("no id")
+            << 200 << QByteArray(R"({"success":true,"data":{"ad_soyad":"Elif"}})")
+            << QStringLiteral("Sunucudan kullanıcı bilgisi alınamadı. Lütfen tekrar deneyin.");
     }
     void failedLoginKeepsTheForm()
     {

@@ -174,6 +174,21 @@ private Q_SLOTS:
         QCOMPARE(c->danismanlar->size(), 3);
     }
 
+    // Elements that are no objects are no counsellors: skipped and counted.
+    void directoryElementsThatAreNoObjectsAreSkipped()
+    {
+        auto c = started();
+        f.service->script(kDanisman,
+                          DanismanAuthFixture::data(
+                              Json::array({3, "x", nullptr, Json{{"id", 5}}, Json::array()})));
+        f.run(c->fetchDanismanlar());
+        QCOMPARE(c->danismanlar->size(), 1);
+        QCOMPARE(c->danismanlar->first().id, 5);
+        const auto skipped = f.logged(QStringLiteral("Nesne olmayan liste öğeleri atlandı"));
+        QCOMPARE(skipped.size(), 1);
+        QCOMPARE(json::intAt(*skipped.first().context, "adet"), 4);
+    }
+
     void saveSendsTheFormThenRefreshes()
     {
         auto c = started();

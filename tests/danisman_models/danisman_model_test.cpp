@@ -168,6 +168,10 @@ private Q_SLOTS:
         row("latitude empty", R"({"enlem":""})", "enlem", "absent");
         row("latitude object", R"({"enlem":{}})", "enlem", "absent");
         row("experience real", R"({"deneyim_yili":7.6})", "deneyimYili", "7");
+        // Numbers outside the 64-bit range are refused, never converted.
+        row("experience too large", R"({"deneyim_yili":1e308})", "deneyimYili", "0");
+        row("experience too small", R"({"deneyim_yili":-1e19})", "deneyimYili", "0");
+        row("id past signed range", R"({"id":18446744073709551615})", "id", "0");
         row("birth date text", R"({"dogum_tarihi":"1988-04-12"})", "dogumTarihi", "1988-04-12");
         row("languages mixed", R"({"diller":["Türkçe",1,null]})", "diller", "Türkçe|1|null");
         row("languages json text", textIn("diller", "[\"a\",\"b\"]"), "diller", "a|b");

@@ -2,6 +2,7 @@
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
+#include "support/unwritable_preferences.h"
 
 #include "core/clock.h"
 #include "core/navigation/ui_animations.h"
@@ -94,6 +95,20 @@ private Q_SLOTS:
     {
         Clock::setSource({});
         m_notifier.reset();
+    }
+
+    // A test whose entry cannot be saved is not added: the error says so and
+    // no copy stays in the library folder.
+    void addingThatCannotBeSavedLeavesNoCopy()
+    {
+        const QString file = writeFile(m_dir.path(), QStringLiteral("beck.pdf"), "%PDF-1.4\n");
+        const UnwritablePreferences blocked;
+        const auto error = PsikolojikTestKutuphanesi::ekle(
+            {QStringLiteral("Beck"), QStringLiteral("Zeka Testleri"), {}, file});
+        QVERIFY(error);
+        QVERIFY2(error->startsWith(QStringLiteral("Test kaydedilemedi.")), qPrintable(*error));
+        QVERIFY(QDir(PsikolojikTestKutuphanesi::klasor()).entryList(QDir::Files).isEmpty());
+        QVERIFY(PsikolojikTestService::tumu().isEmpty());
     }
 
     void addThroughTheDialog()

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 #include "support/recording_notifier.h"
 #include "support/test_main.h"
+#include "support/unwritable_preferences.h"
 
 #include "modules/danisman/services/ders_programi_durumu.h"
 
@@ -201,6 +202,31 @@ private Q_SLOTS:
         QCOMPARE(stored->danismanAd, QStringLiteral("Ayşe Danışman"));
         QCOMPARE(s->programlar().size(), 1);
         QCOMPARE(*s->ogrenciId(), 55);
+    }
+
+    // A programme the preferences file does not take is not "saved": the
+    // failure is shown and the blocks stay on screen to save again.
+    void saveTheFileDidNotTakeKeepsTheProgramme()
+    {
+        auto s = durum();
+        s->elleGir(QStringLiteral("Ali"), QStringLiteral("55"), QStringLiteral("TYT"));
+        s->blokEkle(2,
+                    DersProgramiDurumu::sablon(
+                        QStringLiteral("Fizik"), QStringLiteral("Optik"), QStringLiteral("TYT")),
+                    QStringLiteral("14:00 - 15:00"),
+                    10);
+        {
+            const UnwritablePreferences blocked;
+            awaitTask(s->kaydet());
+            QVERIFY(!DersProgramiService::getirByOgrenci(55));
+        }
+        QCOMPARE(m_notifier->last().title, QStringLiteral("Kaydedilemedi"));
+        QVERIFY(m_notifier->last().message.startsWith(QStringLiteral("Program kaydedilemedi.")));
+        QCOMPARE(s->bloklar().size(), 1);
+        QVERIFY(!DersProgramiService::getirByOgrenci(55));
+        awaitTask(s->kaydet());
+        QCOMPARE(m_notifier->last().title, QStringLiteral("Kaydedildi ✅"));
+        QVERIFY(DersProgramiService::getirByOgrenci(55));
     }
 
     void typedInIdOfAnotherCounsellorIsAskedAbout()

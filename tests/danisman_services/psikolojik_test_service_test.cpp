@@ -1,4 +1,5 @@
 #include "support/test_main.h"
+#include "support/unwritable_preferences.h"
 
 #include "core/clock.h"
 #include "core/preferences.h"
@@ -35,6 +36,20 @@ private Q_SLOTS:
         Preferences::instance().remove(PsikolojikTestService::kKey + QStringLiteral("_bozuk"));
     }
     void cleanup() { Clock::setSource({}); }
+
+    // Changes the preferences file does not take are reported; the library
+    // stays as stored.
+    void changesTheFileDidNotTakeAreReported()
+    {
+        QVERIFY(PsikolojikTestService::ekle(entry("t-1", "Stroop Testi")));
+        const QString before = stored();
+        const UnwritablePreferences blocked;
+        QVERIFY(!PsikolojikTestService::ekle(entry("t-2", "Beck")));
+        QVERIFY(!PsikolojikTestService::favoriToggle(QStringLiteral("t-1")));
+        QVERIFY(!PsikolojikTestService::sil(QStringLiteral("t-1")));
+        QCOMPARE(stored(), before);
+        QCOMPARE(PsikolojikTestService::tumu().size(), 1);
+    }
 
     void recordsAndFavouritesSurviveARestart()
     {

@@ -2,6 +2,7 @@
 
 #include "api_base_internal.h"
 #include "api_body.h"
+#include "api_limits.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
@@ -19,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
+#include <QtConcurrentRun>
+
+#include <QCoroFuture>
 
 #include <memory>
 #include <variant>
@@ -40,6 +44,9 @@ using ApiDetail::summary;
 
 std::chrono::milliseconds g_attemptTimeout = 30s;
 std::chrono::milliseconds g_firstRetryDelay = 400ms;
+qint64 g_replyLimit = ApiLimits::kReplyBytes;
+// Bodies above this size are read on a worker thread.
+constexpr qsizetype kWorkerParseBytes = 1024 * 1024;
 constexpr int kMaxAttempts = 3;
 constexpr qint64 kSlowNs = 3'000'000'000;
 // Failures that are neither network nor format errors (a file that cannot be read).
@@ -178,12 +185,12 @@ bool isConnectionLevel(QNetworkReply::NetworkError e)
 
 // Every reply that arrived with a status goes through the envelope, 3xx and
 // 407 included; only a connection failure is a failure of the transport.
-Outcome readReply(QNetworkReply *reply, const QString &safeUrl)
+Outcome readReply(QNetworkReply *reply, const QString &safeUrl, QByteArray body)
 {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && !isConnectionLevel(reply->error())) {
         return Reply{status.toInt(),
-                     reply->readAll(),
+                     std::move(body),
                      reply->rawHeader("Content-Type"),
                      QString::fromLatin1(reply->rawHeader("X-NV-Request-Id"))};
     }
@@ -203,26 +210,56 @@ struct ReplyDeleter
     }
 };
 
-enum class Limit { wholeExchange, untilHeaders };
-
-// Waits for the reply within `limit`: the whole exchange, or only until the
-// status line and headers arrived (the body is then read without a limit).
+// Waits for the whole reply, body included, within `limit`. The body is
+// taken as it arrives and may not grow past the reply limit: a reply that
+// promises or sends more is cut off there.
 QCoro::Task<Outcome>
-exchange(QNetworkReply *started, std::chrono::milliseconds limit, Limit mode, QString safeUrl)
+exchange(QNetworkReply *started, std::chrono::milliseconds limit, QString safeUrl)
 {
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(started);
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
-    if (!finished) {
-        const bool headersIn = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (mode == Limit::untilHeaders && headersIn) {
-            co_await qCoro(reply.get()).waitForFinished();
-        } else {
-            reply->abort();
-            co_return Failure{QNetworkReply::TimeoutError,
-                              QStringLiteral("Zaman aşımı (%1 ms)").arg(limit.count())};
+    QNetworkReply *r = reply.get();
+    struct Progress
+    {
+        QByteArray body;
+        QElapsedTimer clock;
+        bool tooLarge = false;
+        bool late = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    progress->clock.start();
+    const qint64 cap = g_replyLimit;
+    const auto take = [r, progress, cap, limit](bool timed) {
+        if (progress->tooLarge || progress->late)
+            return;
+        const qint64 promised = r->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (promised > cap || progress->body.size() + r->bytesAvailable() > cap) {
+            progress->tooLarge = true;
+            r->abort();
+            return;
         }
+        // A body that never ends keeps the time limit too, also while its
+        // bytes keep the event loop busy.
+        if (timed && progress->clock.elapsed() > limit.count()) {
+            progress->late = true;
+            r->abort();
+            return;
+        }
+        progress->body += r->readAll();
+    };
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [take] { take(true); });
+    QObject::connect(r, &QIODevice::readyRead, r, [take] { take(true); });
+    const bool finished = co_await qCoro(r).waitForFinished(limit);
+    if (finished && !progress->late)
+        take(false); // what arrived with the end
+    if (progress->tooLarge)
+        co_return Failure{ApiLimits::kTooLarge,
+                          QStringLiteral("Yanıt %1 bayt sınırını aşıyor").arg(cap)};
+    if (!finished || progress->late) {
+        r->abort();
+        co_return Failure{QNetworkReply::TimeoutError,
+                          QStringLiteral("Zaman aşımı (%1 ms)").arg(limit.count())};
     }
-    co_return readReply(reply.get(), safeUrl);
+    co_return readReply(r, safeUrl, std::move(progress->body));
 }
 
 ApiResponse failed(const QString &message)
@@ -233,14 +270,23 @@ ApiResponse failed(const QString &message)
 }
 
 // The envelope of a reply; an undecodable body turns the outcome into a
-// format failure and gives nothing.
-std::optional<ApiResponse> envelopeOf(Outcome &outcome, const QString &clientReqId)
+// format failure and gives nothing. A large body is read on a worker thread.
+QCoro::Task<std::optional<ApiResponse>> envelopeOf(Outcome &outcome, QString clientReqId)
 {
+    const Reply &reply = std::get<Reply>(outcome);
+    ApiDetail::Decoded decoded;
+    if (reply.body.size() > kWorkerParseBytes) {
+        QFuture<ApiDetail::Decoded> reading
+            = QtConcurrent::run(&ApiDetail::decode, reply.body, reply.contentType);
+        decoded = co_await reading;
+    } else {
+        decoded = ApiDetail::decode(reply.body, reply.contentType);
+    }
     QString decodeError;
-    auto parsed = ApiDetail::parseResponse(std::get<Reply>(outcome), clientReqId, &decodeError);
+    auto parsed = ApiDetail::parseResponse(reply, std::move(decoded), clientReqId, &decodeError);
     if (!parsed)
         outcome = Failure{ApiBase::kFormatError, decodeError};
-    return parsed;
+    co_return parsed;
 }
 
 bool isRetryStatus(int status)
@@ -318,11 +364,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
         } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
             QNetworkReply *reply
                 = isGet ? client->get(req) : client->sendCustomRequest(req, method, payload);
-            outcome
-                = co_await exchange(reply,
-                                    g_attemptTimeout,
-                                    method == "DELETE" ? Limit::untilHeaders : Limit::wholeExchange,
-                                    safe);
+            outcome = co_await exchange(reply, g_attemptTimeout, safe);
         } else {
             outcome
                 = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
@@ -343,14 +385,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                 continue;
             }
             if (reply->status >= 400) {
-                apiLog().warn(
-                    QStringLiteral("Sunucu hata kodu döndü"),
-                    ApiBody::of({{"method", methodText},
-                                 {"http", reply->status},
-                                 {"sure_ms", ms},
-                                 {"url", safe},
-                                 {"req_id", reqId},
-                                 {"gövde_özeti", summary(QString::fromUtf8(reply->body))}}));
+                apiLog().warn(QStringLiteral("Sunucu hata kodu döndü"),
+                              ApiBody::of({{"method", methodText},
+                                           {"http", reply->status},
+                                           {"sure_ms", ms},
+                                           {"url", safe},
+                                           {"req_id", reqId},
+                                           {"gövde_özeti",
+                                            summary(QString::fromUtf8(reply->body.left(4096)))}}));
             } else if (clock.nsecsElapsed() > kSlowNs) {
                 apiLog().warn(QStringLiteral("Yavaş API isteği"),
                               ApiBody::of({{"method", methodText},
@@ -367,7 +409,8 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                                         {"req_id", reqId}});
                 });
             }
-            if (auto parsed = envelopeOf(outcome, reqId))
+            std::optional<ApiResponse> parsed = co_await envelopeOf(outcome, reqId);
+            if (parsed)
                 co_return std::move(*parsed);
         }
 
@@ -448,7 +491,7 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
         multipart->setParent(reply);
         if (options.progress)
             QObject::connect(reply, &QNetworkReply::uploadProgress, reply, options.progress);
-        outcome = co_await exchange(reply, options.timeout, Limit::untilHeaders, safe);
+        outcome = co_await exchange(reply, options.timeout, safe);
     }
 
     if (const Reply *reply = std::get_if<Reply>(&outcome)) {
@@ -456,7 +499,8 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
             QStringLiteral("Yükleme tamamlandı"),
             ApiBody::of(
                 {{"http", reply->status}, {"sure_ms", clock.elapsed()}, {"req_id", reqId}}));
-        if (auto parsed = envelopeOf(outcome, reqId))
+        std::optional<ApiResponse> parsed = co_await envelopeOf(outcome, reqId);
+        if (parsed)
             co_return std::move(*parsed);
     }
     const Failure failure = std::get<Failure>(outcome);
@@ -523,6 +567,8 @@ QString ApiBase::errorMessage(int networkError, const QString &errorText)
         return QStringLiteral("İnternet bağlantısı yok");
     if (networkError == kFormatError || networkError == QNetworkReply::ProtocolUnknownError)
         return QStringLiteral("Geçersiz yanıt formatı");
+    if (networkError == ApiLimits::kTooLarge)
+        return QStringLiteral("Sunucu yanıtı çok büyük");
     if (networkError == QNetworkReply::SslHandshakeFailedError)
         return QStringLiteral("Güvenli bağlantı kurulamadı");
     return QStringLiteral("Bir hata oluştu: ") + errorText.section(QLatin1Char('\n'), 0, 0);
@@ -563,6 +609,11 @@ void ApiBase::setAttemptTimeoutForTests(std::chrono::milliseconds timeout)
 void ApiBase::setRetryDelayForTests(std::chrono::milliseconds delay)
 {
     g_firstRetryDelay = delay;
+}
+
+void ApiLimits::setReplyBytesForTests(qint64 bytes)
+{
+    g_replyLimit = bytes;
 }
 
 ApiQuery &ApiQuery::add(const QString &key, const QString &value)

@@ -3,6 +3,7 @@
 #include "api_base.h"
 #include "api_base_internal.h"
 #include "api_body.h"
+#include "core/json_depth.h"
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 
@@ -14,9 +15,7 @@ namespace {
 constexpr qsizetype kSummaryLength = 240;
 constexpr qsizetype kParseMessageLength = 200;
 
-// Body text by the reply's charset; UTF-8 when none is declared. Strict:
-// invalid bytes give no text.
-std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType)
+QByteArray charsetOf(const QByteArray &contentType)
 {
     QByteArray charset;
     const QList<QByteArray> params = contentType.split(';');
@@ -25,7 +24,19 @@ std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &cont
         if (p.toLower().startsWith("charset="))
             charset = p.mid(8).trimmed().toLower().replace('"', "").replace('\'', "");
     }
-    static const QByteArrayList utf8 = {"utf-8", "utf8"};
+    return charset;
+}
+
+bool isUtf8(const QByteArray &charset)
+{
+    return charset.isEmpty() || charset == "utf-8" || charset == "utf8";
+}
+
+// Body text by the reply's charset; UTF-8 when none is declared. Strict:
+// invalid bytes give no text.
+std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &contentType)
+{
+    const QByteArray charset = charsetOf(contentType);
     static const QByteArrayList latin1 = {"iso-8859-1",
                                           "iso8859-1",
                                           "iso_8859-1",
@@ -36,7 +47,7 @@ std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &cont
                                           "cp819",
                                           "ibm819"};
     static const QByteArrayList ascii = {"us-ascii", "ascii", "iso646-us", "ansi_x3.4-1968"};
-    if (charset.isEmpty() || utf8.contains(charset)) {
+    if (isUtf8(charset)) {
         QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         QString text = decoder(body);
         if (decoder.hasError())
@@ -51,6 +62,13 @@ std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &cont
     }
     // Latin-1, US-ASCII and any charset not known here.
     return QString::fromLatin1(body);
+}
+
+// Markup (an error page of a web server or proxy) is never shown to the user.
+bool isMarkup(const QString &text, const QByteArray &contentType)
+{
+    const QByteArray type = contentType.toLower();
+    return type.contains("html") || type.contains("xml") || text.trimmed().startsWith(u'<');
 }
 
 bool isTrue(const Json &v)
@@ -87,16 +105,45 @@ QString ApiDetail::summary(const QString &body)
     return ApiBase::truncate(out, kSummaryLength);
 }
 
-std::optional<ApiResponse>
-ApiDetail::parseResponse(const Reply &reply, const QString &clientReqId, QString *decodeError)
+ApiDetail::Decoded ApiDetail::decode(const QByteArray &body, const QByteArray &contentType)
+{
+    Decoded d;
+    const bool utf8 = isUtf8(charsetOf(contentType));
+    if (utf8) {
+        // JSON is read from the bytes themselves (its reader checks UTF-8):
+        // no text copy of a large body is made.
+        d.value = json::parse(QByteArrayView(body));
+        if (!d.value.is_discarded()) {
+            d.text = QString::fromUtf8(body.left(4096)); // for log lines
+            return d;
+        }
+    }
+    d.text = decodeBody(body, contentType);
+    if (!d.text)
+        return d;
+    if (!utf8)
+        d.value = json::parse(*d.text);
+    // Brackets are the same bytes in every charset read here.
+    d.tooDeep = d.value.is_discarded() && json::nestsDeeperThan(QByteArrayView(body));
+    return d;
+}
+
+std::optional<ApiResponse> ApiDetail::parseResponse(const Reply &reply,
+                                                    Decoded decoded,
+                                                    const QString &clientReqId,
+                                                    QString *decodeError)
 {
     const QString reqId = reply.serverReqId.isEmpty() ? clientReqId : reply.serverReqId;
-    const std::optional<QString> text = decodeBody(reply.body, reply.contentType);
+    const std::optional<QString> &text = decoded.text;
     if (!text) {
         *decodeError = QStringLiteral("Yanıt gövdesi geçersiz karakter kodlaması içeriyor");
         return std::nullopt;
     }
-    const Json value = json::parse(*text);
+    if (decoded.tooDeep) {
+        *decodeError = QStringLiteral("Yanıt %1 düzeyden derin iç içe").arg(json::kMaxDepth);
+        return std::nullopt;
+    }
+    Json &value = decoded.value;
     if (value.is_discarded()) {
         apiLog().error(
             QStringLiteral("API yanıtı çözümlenemedi"),
@@ -110,6 +157,8 @@ ApiDetail::parseResponse(const Reply &reply, const QString &clientReqId, QString
         r.data = ApiBody::of({{"raw", *text}});
         if (text->isEmpty())
             r.message = QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status);
+        else if (reply.status == 200 && isMarkup(*text, reply.contentType))
+            r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).");
         else if (reply.status == 200)
             r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi: ")
                         + ApiBase::truncate(*text, kParseMessageLength);
@@ -135,7 +184,14 @@ ApiDetail::parseResponse(const Reply &reply, const QString &clientReqId, QString
                                    {"req_id", reqId},
                                    {"gövde_özeti", summary(*text)}}));
     }
-    r.data = isObject ? value : ApiBody::of({{"data", value}});
+    // Moved, never copied: a large reply is not held twice.
+    if (isObject) {
+        r.data = std::move(value);
+    } else {
+        Json wrapped = Json::object();
+        wrapped["data"] = std::move(value);
+        r.data = std::move(wrapped);
+    }
     return r;
 }
 
@@ -144,6 +200,8 @@ std::optional<ApiResponse> ApiEnvelope::read(int status,
                                              const QByteArray &contentType,
                                              QString *decodeError)
 {
-    return ApiDetail::parseResponse(
-        ApiDetail::Reply{status, body, contentType, {}}, QString(), decodeError);
+    return ApiDetail::parseResponse(ApiDetail::Reply{status, body, contentType, {}},
+                                    ApiDetail::decode(body, contentType),
+                                    QString(),
+                                    decodeError);
 }

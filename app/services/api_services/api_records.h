@@ -11,18 +11,14 @@
 // Reading records out of replies, shared by the services that return records.
 namespace ApiRecords {
 
-// The object items of a reply's list member; anything else is no item.
+// The object items of a list; an item that is no object (3, "x", null) is
+// no record: it is skipped, and the count skipped is logged under `what`.
+QList<Json> objectsIn(const Json &list, std::string_view what);
+
+// The object items of a reply's list member, as objectsIn.
 inline QList<Json> objectsOf(const ApiResponse &r, std::string_view member)
 {
-    QList<Json> out;
-    const Json &list = r.member(member);
-    if (!list.is_array())
-        return out;
-    for (const Json &item : list) {
-        if (item.is_object())
-            out.append(item);
-    }
-    return out;
+    return objectsIn(r.member(member), member);
 }
 
 template<typename Record>

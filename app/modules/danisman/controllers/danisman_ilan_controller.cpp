@@ -3,6 +3,7 @@
 #include "core/di.h"
 #include "danisman_auth_controller.h"
 #include "danisman_snackbar.h"
+#include "services/api_services/api_records.h"
 #include "services/api_services/danisman_api_service.h"
 
 namespace {
@@ -27,9 +28,8 @@ QString durumMesaji(const QString &durum)
 QList<DanismanIlanModel> listOf(const Json &data)
 {
     QList<DanismanIlanModel> list;
-    if (data.is_array())
-        for (const Json &row : data)
-            list.append(DanismanIlanModel::fromJson(row));
+    for (const Json &row : ApiRecords::objectsIn(data, "ilanlar"))
+        list.append(DanismanIlanModel::fromJson(row));
     return list;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/di.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "services/api_services/api_records.h"
 #include "services/api_services/danisman_api_service.h"
 
 namespace {
@@ -61,7 +62,7 @@ QCoro::Task<> DanismanMesajController::fetchKonusmalar()
         co_return;
     QList<DanismanKonusmaModel> rows;
     qint64 unread = 0;
-    for (const Json &row : response.payload()) {
+    for (const Json &row : ApiRecords::objectsIn(response.payload(), "konusmalar")) {
         rows.append(DanismanKonusmaModel::fromJson(row));
         unread += rows.last().okunmamisSayisi;
     }
@@ -113,7 +114,7 @@ QCoro::Task<> DanismanMesajController::fetchMesajlar()
     if (!response.success || !response.payload().is_array())
         co_return;
     QList<DanismanMesajModel> rows;
-    for (const Json &row : response.payload())
+    for (const Json &row : ApiRecords::objectsIn(response.payload(), "mesajlar"))
         rows.append(DanismanMesajModel::fromJson(row));
     mesajlar = rows;
 }
@@ -132,7 +133,7 @@ QCoro::Task<> DanismanMesajController::pollNewMessages()
         || karsiTarafId() != other)
         co_return;
     mesajlar.update([&](QList<DanismanMesajModel> &rows) {
-        for (const Json &row : response.payload())
+        for (const Json &row : ApiRecords::objectsIn(response.payload(), "mesajlar"))
             rows.append(DanismanMesajModel::fromJson(row));
     });
 }

@@ -8,6 +8,7 @@
 #include "danisman_snackbar.h"
 #include "platform/file_dialogs.h"
 #include "platform/geolocation.h"
+#include "services/api_services/api_records.h"
 #include "services/api_services/danisman_api_service.h"
 #include "services/upload_check.h"
 #include "services/web_client.h"
@@ -179,8 +180,7 @@ QCoro::Task<> DanismanProfileController::fetchDanismanlar(std::optional<QString>
     const bool current = seq == m_directorySeq.value(query) && query == searchQuery();
     if (current && r.success && r.payload().is_array()) {
         QList<DanismanModel> list;
-        list.reserve(qsizetype(r.payload().size()));
-        for (const Json &row : r.payload())
+        for (const Json &row : ApiRecords::objectsIn(r.payload(), "danismanlar"))
             list.append(DanismanModel::fromJson(row));
         danismanlar = std::move(list);
     } else if (current && !r.success) {
@@ -396,7 +396,7 @@ QCoro::Task<> DanismanProfileController::fetchUzmanliklar()
     const ApiResponse r = co_await DanismanApiService::getDanismanUzmanliklari(u->id);
     if (r.success && r.payload().is_array()) {
         QList<DanismanUzmanlikModel> list;
-        for (const Json &row : r.payload())
+        for (const Json &row : ApiRecords::objectsIn(r.payload(), "uzmanliklar"))
             list.append(DanismanUzmanlikModel::fromJson(row));
         uzmanliklar = std::move(list);
     }

@@ -1,6 +1,7 @@
 #include "ders_programi_durumu.h"
 
 #include "core/clock.h"
+#include "core/preferences.h"
 #include "core/turkish_text.h"
 #include "core/user_notifier.h"
 #include "duzey_katalog.h"
@@ -448,9 +449,16 @@ QCoro::Task<> DersProgramiDurumu::kaydet()
     for (DersBlok &b : program.bloklar)
         b.hedefSoru = std::max(0, b.hedefSoru);
     QPointer<DersProgramiDurumu> self(this);
-    co_await DersProgramiService::kaydet(program);
+    const bool saved = co_await DersProgramiService::kaydet(program);
     if (!self)
         co_return;
+    if (!saved) {
+        // What was made stays on screen to be saved again.
+        UserNotifier::error(QStringLiteral("Kaydedilemedi"),
+                            QStringLiteral("Program kaydedilemedi. ")
+                                + Preferences::instance().writeFailedMessage());
+        co_return;
+    }
     // Saved once, the student's programme is this counsellor's own.
     m_elleGirildi = false;
     yukleGecmis();
@@ -461,9 +469,15 @@ QCoro::Task<> DersProgramiDurumu::kaydet()
 QCoro::Task<> DersProgramiDurumu::programSil(DersProgrami program)
 {
     QPointer<DersProgramiDurumu> self(this);
-    co_await DersProgramiService::sil(program.ogrenciId);
+    const bool removed = co_await DersProgramiService::sil(program.ogrenciId);
     if (!self)
         co_return;
+    if (!removed) {
+        UserNotifier::error(QStringLiteral("Silinemedi"),
+                            QStringLiteral("Program silinemedi. ")
+                                + Preferences::instance().writeFailedMessage());
+        co_return;
+    }
     yukleGecmis();
     if (ogrenciId() && *ogrenciId() == program.ogrenciId) {
         ogrenciAd = QString();

@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/paths.h"
+#include "core/preferences.h"
 #include "core/turkish_text.h"
 #include "ders_programi_pdf.h"
 #include "psikolojik_test_service.h"
@@ -167,7 +168,11 @@ std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen)
         QFile::remove(t.dosyaPath);
         return QStringLiteral("Dosya kopyalanamadı: ") + error;
     }
-    PsikolojikTestService::ekle(t);
+    if (!PsikolojikTestService::ekle(t)) {
+        QFile::remove(t.dosyaPath);
+        return QStringLiteral("Test kaydedilemedi. ")
+               + Preferences::instance().writeFailedMessage();
+    }
     if (eklenen)
         *eklenen = t;
     return std::nullopt;
@@ -198,13 +203,16 @@ QString indir(const PsikolojikTest &test)
     throw std::runtime_error(QStringLiteral("Dosya yazılamadı").toStdString());
 }
 
-void sil(const PsikolojikTest &test)
+std::optional<QString> sil(const PsikolojikTest &test)
 {
+    // The entry goes first: a file is never removed under an entry that stays.
+    if (!PsikolojikTestService::sil(test.id))
+        return QStringLiteral("Test silinemedi. ") + Preferences::instance().writeFailedMessage();
     // Only the library's own copy is deleted, whatever path the entry names.
     const QFileInfo file(test.dosyaPath);
     if (!test.dosyaPath.isEmpty() && file.absolutePath() == QFileInfo(klasor()).absoluteFilePath())
         QFile::remove(file.absoluteFilePath());
-    PsikolojikTestService::sil(test.id);
+    return std::nullopt;
 }
 
 } // namespace PsikolojikTestKutuphanesi

@@ -47,7 +47,8 @@ std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen = null
 // as std::runtime_error.
 QString indir(const PsikolojikTest &test);
 // Deletes the entry and its copy in the library folder (a missing copy is
-// no error; a path outside the folder is never deleted).
-void sil(const PsikolojikTest &test);
+// no error; a path outside the folder is never deleted). The error text
+// when the entry could not be removed (the file then stays too).
+std::optional<QString> sil(const PsikolojikTest &test);
 
 } // namespace PsikolojikTestKutuphanesi

@@ -23,15 +23,15 @@ std::optional<QList<PsikolojikTest>> read()
     return out;
 }
 
-void write(const QList<PsikolojikTest> &tests, bool setAside)
+bool write(const QList<PsikolojikTest> &tests, bool setAside)
 {
     Preferences &prefs = Preferences::instance();
-    if (setAside)
-        prefs.setAside(PsikolojikTestService::kKey);
+    if (setAside && !prefs.setAside(PsikolojikTestService::kKey))
+        return false;
     Json array = Json::array();
     for (const PsikolojikTest &t : tests)
         array.push_back(t.toJson());
-    prefs.setValue(PsikolojikTestService::kKey, json::dumpString(array));
+    return prefs.setValue(PsikolojikTestService::kKey, json::dumpString(array));
 }
 } // namespace
 
@@ -40,31 +40,31 @@ QList<PsikolojikTest> PsikolojikTestService::tumu()
     return read().value_or(QList<PsikolojikTest>());
 }
 
-void PsikolojikTestService::ekle(const PsikolojikTest &test)
+bool PsikolojikTestService::ekle(const PsikolojikTest &test)
 {
     const auto stored = read();
     QList<PsikolojikTest> tests = stored.value_or(QList<PsikolojikTest>());
     tests.append(test);
-    write(tests, !stored);
+    return write(tests, !stored);
 }
 
-void PsikolojikTestService::sil(const QString &id)
+bool PsikolojikTestService::sil(const QString &id)
 {
     const auto stored = read();
     QList<PsikolojikTest> tests = stored.value_or(QList<PsikolojikTest>());
     tests.removeIf([&](const PsikolojikTest &t) { return t.id == id; });
-    write(tests, !stored);
+    return write(tests, !stored);
 }
 
-void PsikolojikTestService::favoriToggle(const QString &id)
+bool PsikolojikTestService::favoriToggle(const QString &id)
 {
     auto stored = read();
     if (!stored)
-        return;
+        return true;
     const auto it = std::find_if(
         stored->begin(), stored->end(), [&](const PsikolojikTest &t) { return t.id == id; });
     if (it == stored->end())
-        return;
+        return true;
     *it = it->copyWith(!it->favori);
-    write(*stored, false);
+    return write(*stored, false);
 }

@@ -15,8 +15,10 @@ public:
     static inline const QString kKey = QStringLiteral("psikolojik_testler_v1");
 
     static QList<PsikolojikTest> tumu();
-    static void ekle(const PsikolojikTest &test);
-    static void sil(const QString &id);
+    // The changes return false when the preferences file did not take them;
+    // the stored list then stays as it was.
+    static bool ekle(const PsikolojikTest &test);
+    static bool sil(const QString &id);
     // Inverts the first entry with `id`; writes nothing when none has it.
-    static void favoriToggle(const QString &id);
+    static bool favoriToggle(const QString &id);
 };

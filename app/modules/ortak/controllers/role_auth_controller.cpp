@@ -103,6 +103,14 @@ bool RoleAuthController::signInWithRecord(const Json &record)
 {
     if (!record.is_object() || !applySignedIn(record))
         return false;
+    // A record without a usable id ("abc", 0, none) signs nobody in.
+    const std::optional<SignedIn> user = signedIn();
+    if (!user || user->id <= 0) {
+        m_log.warn(QStringLiteral("Kullanıcı kaydında geçerli bir id yok"),
+                   Json{{"id", json::member(record, "id")}});
+        clearSignedIn();
+        return false;
+    }
     setUserContext();
     return true;
 }

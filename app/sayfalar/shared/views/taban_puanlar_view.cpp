@@ -3,13 +3,14 @@
 #include "arama_karti_delegate.h"
 #include "atlas_ui.h"
 #include "core/navigation/ui_animations.h"
-#include "widgets/responsive/widget_breakpoints.h"
+#include "core/user_notifier.h"
 #include "page_routes.h"
 #include "sayfalar/shared/models/taban_puanlar_state.h"
 #include "services/favori_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -278,7 +279,8 @@ QWidget *TabanPuanlarView::buildContent()
         m_state->secimDegistir(m_model->program(row));
     });
     connect(m_delegate, &AramaKartiDelegate::favoriteClicked, this, [this](int row) {
-        FavoriService::favoriToggle(m_model->program(row));
+        if (!FavoriService::favoriToggle(m_model->program(row)))
+            UserNotifier::error(QStringLiteral("Favoriler"), FavoriService::kayitHatasi());
         m_model->refreshFavorites();
     });
     column->addWidget(m_results);

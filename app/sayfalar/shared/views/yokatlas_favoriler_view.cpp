@@ -2,6 +2,7 @@
 
 #include "atlas_ui.h"
 #include "core/turkish_text.h"
+#include "core/user_notifier.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
@@ -255,7 +256,8 @@ YokatlasFavorilerView::YokatlasFavorilerView(QWidget *parent)
     connect(m_list, &FavoriListView::swiped, this, [this](int row) {
         const QString code = m_model->favori(row).yopKodu;
         m_model->removeAt(row);
-        FavoriService::favoriSil(code);
+        if (!FavoriService::favoriSil(code))
+            UserNotifier::error(QStringLiteral("Favoriler"), FavoriService::kayitHatasi());
         loadFavoriler();
     });
     m_stack->addWidget(m_spinner);
@@ -297,7 +299,8 @@ void YokatlasFavorilerView::tumunuTemizle()
         AtlasUi::red());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this] {
-        FavoriService::tumFavorileriTemizle();
+        if (!FavoriService::tumFavorileriTemizle())
+            UserNotifier::error(QStringLiteral("Favoriler"), FavoriService::kayitHatasi());
         loadFavoriler();
     });
     dialog->open();

@@ -498,7 +498,12 @@ QWidget *YokatlasProgramDetayView::renderTableData(const Json &block, QWidget *p
 
 void YokatlasProgramDetayView::favoriDegistir()
 {
-    m_favori = FavoriService::favoriToggle(m_program);
+    const std::optional<bool> favori = FavoriService::favoriToggle(m_program);
+    if (!favori) {
+        UserNotifier::error(QStringLiteral("Favoriler"), FavoriService::kayitHatasi());
+        return;
+    }
+    m_favori = *favori;
     m_favoriButton->setGlyph(m_favori ? Fa::heartSolid : Fa::heart);
     UserNotifier::Snackbar bar;
     bar.kind = UserNotifier::Kind::success;

@@ -99,6 +99,14 @@ QSqlDatabase AppDatabase::ac()
     return m_db;
 }
 
+namespace {
+QString hasarMesaji(const QString &hasar, const QString &dosya)
+{
+    return u"Veritabanı dosyası hasarlı (" + hasar + u"); dosyaya dokunulmadı: "
+           + QDir::toNativeSeparators(dosya) + u". Dosyanın yedeği varsa geri yükleyin.";
+}
+} // namespace
+
 void AppDatabase::baslat()
 {
     logger().info(kaynak, u"Veritabanı başlatılıyor"_s, kat);
@@ -119,9 +127,15 @@ void AppDatabase::baslat()
                                         "AND name NOT LIKE 'sqlite_%'"_s)
                                   > 0;
     } catch (const VeritabaniHatasi &e) {
-        // Only a file that is no database at all is set aside. A locked or
-        // unreadable one (another program, a disk error) is kept as it is;
-        // the next call tries again.
+        // Only a file that is no database at all is set aside. A damaged one
+        // (half written) is refused like any damaged file below; a locked or
+        // unreadable one (another program, a disk error) is kept as it is
+        // and the next call tries again.
+        if (e.sqliteKodu() == 11) { // SQLITE_CORRUPT
+            kapat();
+            throw VeritabaniHatasi(hasarMesaji(u"yarım yazılmış olabilir: " + e.mesaj(), dosya),
+                                   e.sqliteKodu());
+        }
         if (!e.veritabaniDegil()) {
             kapat();
             throw VeritabaniHatasi(
@@ -143,8 +157,7 @@ void AppDatabase::baslat()
     // recovered from it, and every call reports the same clear failure.
     if (const QString hasar = hasarBul(); !hasar.isEmpty()) {
         kapat();
-        throw VeritabaniHatasi(u"Veritabanı dosyası hasarlı (" + hasar + u"); dosyaya dokunulmadı: " + dosya
-                               + u". Dosyanın yedeği varsa geri yükleyin.");
+        throw VeritabaniHatasi(hasarMesaji(hasar, dosya));
     }
 
     try {
@@ -256,7 +269,8 @@ void AppDatabase::bozukDosyayiAyir(const QString &neden)
         throw VeritabaniHatasi(u"Veritabanı dosyası kullanılamıyor (" + neden
                                + u") ve kenara alınamadı; dosyaya dokunulmadı: " + dosya);
     const QString mesaj = u"Veritabanı dosyası kullanılamadı (" + neden + u"). Dosya silinmedi, \""
-                          + QFileInfo(ayrilan).fileName() + u"\" adıyla saklandı; yeni bir veritabanı oluşturuldu.";
+                          + QDir::toNativeSeparators(ayrilan)
+                          + u"\" olarak saklandı; yeni bir veritabanı oluşturuldu.";
     logger().kritik(kaynak, u"Veritabanı dosyası kenara alındı"_s, mesaj, kat);
     UserNotifier::error(u"Veritabanı"_s, mesaj);
 

@@ -1,5 +1,7 @@
 #include "danisman_psikolojik_testler_view.h"
 
+#include "core/preferences.h"
+#include "core/user_notifier.h"
 #include "danisman_ui.h"
 #include "modules/danisman/services/psikolojik_test_service.h"
 #include "psikolojik_test_kart_delegate.h"
@@ -140,7 +142,10 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
                     PsikolojikTestIslem::ac(t);
                     break;
                 case PsikolojikTestKartDelegate::Alan::favori:
-                    PsikolojikTestService::favoriToggle(t.id);
+                    if (!PsikolojikTestService::favoriToggle(t.id))
+                        UserNotifier::error(QStringLiteral("Hata"),
+                                            QStringLiteral("Değişiklik kaydedilemedi. ")
+                                                + Preferences::instance().writeFailedMessage());
                     yukle();
                     break;
                 case PsikolojikTestKartDelegate::Alan::indir:
@@ -211,7 +216,8 @@ void DanismanPsikolojikTestlerView::sil(const PsikolojikTest &test)
                                      DanismanUi::red());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, test] {
-        PsikolojikTestKutuphanesi::sil(test);
+        if (const auto error = PsikolojikTestKutuphanesi::sil(test))
+            UserNotifier::error(QStringLiteral("Hata"), *error);
         yukle();
     });
     dialog->open();

@@ -1,0 +1,159 @@
+#include "support/test_main.h"
+
+#include "fake_host_platform.h"
+#include "host_main.h"
+#include "linux_host_platform.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QString kClass = QStringLiteral("NuvelaActivationTest");
+
+// Sends `bytes` to the running copy's socket and keeps the connection.
+std::unique_ptr<QLocalSocket> connectAndSend(const QByteArray &bytes)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(LinuxHostPlatform::sessionLocalName(kClass));
+    if (!socket->waitForConnected(1000))
+        return nullptr;
+    if (!bytes.isEmpty()) {
+        socket->write(bytes);
+        socket->waitForBytesWritten(1000);
+    }
+    return socket;
+}
+} // namespace
+
+// The running copy's activation socket under clients that misbehave.
+class ActivationSocketTest : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_runtime;
+    QStringList m_links;
+    std::unique_ptr<LinuxHostPlatform> m_platform;
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", m_runtime.path().toUtf8()); }
+    void init()
+    {
+        m_links.clear();
+        LinuxHostPlatform::setTimingsForTests(300ms, 100ms);
+        m_platform = std::make_unique<LinuxHostPlatform>(0, nullptr);
+        m_platform->listenForActivation(kClass,
+                                        [this](const QString &link) { m_links.append(link); });
+    }
+    void cleanup()
+    {
+        m_platform.reset();
+        LinuxHostPlatform::setTimingsForTests(3s, 2s);
+    }
+
+    // Clients that connect and never finish their line are dropped, so
+    // they cannot pile up until the process has no descriptors left.
+    void silentClientsAreDropped()
+    {
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 5; ++i) {
+            silent.push_back(
+                connectAndSend(i % 2 ? QByteArray("activate nuvela://ya") : QByteArray()));
+            QVERIFY(silent.back());
+        }
+        for (auto &s : silent)
+            QTRY_COMPARE_WITH_TIMEOUT(s->state(), QLocalSocket::UnconnectedState, 3000);
+        auto good = connectAndSend("activate nuvela://randevu/5\n");
+        QVERIFY(good);
+        QTRY_COMPARE(m_links, QStringList{QStringLiteral("nuvela://randevu/5")});
+    }
+
+    // Many waiting at once: the ones past the bound are turned away at
+    // once, and a request after them still arrives.
+    void waitingClientsAreBounded()
+    {
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 40; ++i)
+            silent.push_back(connectAndSend({}));
+        QTest::qWait(100);
+        int open = 0;
+        for (auto &s : silent) {
+            if (s && s->state() == QLocalSocket::ConnectedState)
+                ++open;
+        }
+        QVERIFY2(open > 0 && open <= 16, qPrintable(QString::number(open)));
+        silent.clear();
+        QTest::qWait(400);
+        auto good = connectAndSend("activate\n");
+        QVERIFY(good);
+        QTRY_COMPARE(m_links, QStringList{QString()});
+    }
+
+    // A line over the limit is dropped whole: its tail is no request.
+    void overlongLineIsDroppedWhole()
+    {
+        auto socket = connectAndSend(QByteArray(8191, 'x') + "activate nuvela://kuyruk\n");
+        QVERIFY(socket);
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 3000);
+        QTest::qWait(50);
+        QVERIFY2(m_links.isEmpty(), qPrintable(m_links.join(u',')));
+    }
+
+    // The longest line a second copy sends still arrives.
+    void longestRequestArrives()
+    {
+        const QByteArray link = "nuvela://" + QByteArray(8192 - 9 - 9 - 1, 'a');
+        auto socket = connectAndSend("activate " + link + '\n');
+        QVERIFY(socket);
+        QTRY_COMPARE(m_links, QStringList{QString::fromLatin1(link)});
+    }
+
+    // A server whose socket went away listens again, so later starts
+    // still reach the running copy.
+    void serverThatStoppedListensAgain()
+    {
+        QLocalServer::removeServer(LinuxHostPlatform::sessionLocalName(kClass));
+        QVERIFY(!connectAndSend({}));
+        std::unique_ptr<QLocalSocket> again;
+        QElapsedTimer waited;
+        waited.start();
+        while (!again && waited.elapsed() < 3000) {
+            QTest::qWait(50);
+            again = connectAndSend({});
+        }
+        QVERIFY(again);
+        again->write("activate\n");
+        QVERIFY(again->waitForBytesWritten(1000));
+        QTRY_COMPARE(m_links, QStringList{QString()});
+    }
+
+    // A second copy that handed its link over needs no box; one that only
+    // brought the running copy to the front shows it.
+    void handedOverLinkNeedsNoBox_data()
+    {
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("link handed over") << true << 0;
+        QTest::newRow("plain second start") << false << 1;
+    }
+    void handedOverLinkNeedsNoBox()
+    {
+        QFETCH(bool, handedOver);
+        FakeHostPlatform platform;
+        Host::Prepared prepared;
+        prepared.start = Host::Start::secondCopy;
+        prepared.linkHandedOver = handedOver;
+        QCOMPARE(Host::finishSecondCopy(platform, prepared), 0);
+        QTEST(int(platform.informations.size()), "boxes");
+    }
+};
+
+NUVELA_REGISTER_TEST(ActivationSocketTest);
+#include "activation_socket_test.moc"
