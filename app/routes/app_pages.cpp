@@ -8,6 +8,9 @@
 #include "modules/danisman/views/pages/danisman_soru_bankasi_page.h"
 #include "modules/kurum/kurum_routes.h"
 #include "modules/ogrenci/ogrenci_routes.h"
+#include "modules/ogretmen/bindings/ogretmen_binding.h"
+#include "modules/ogretmen/ogretmen_routes.h"
+#include "modules/ogretmen/views/ogretmen_home_pages.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
@@ -247,6 +250,8 @@ QList<RouteEntry> makePages()
     pages.append(DanismanRoutes::entries());
     pages.append(KurumRoutes::entries());
     pages.append(OgrenciRoutes::entries());
+    // The teacher's portal.
+    pages.append(OgretmenRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
@@ -257,11 +262,17 @@ QList<RouteEntry> makePages()
         [](const QString &rol) -> std::optional<SoruBankasiKullanici> {
             if (rol == u"danisman")
                 return DanismanSoruBankasiPage::kullanici();
+            // The teacher.
+            if (rol == u"ogretmen")
+                return OgretmenHomePages::soruBankasiKullanicisi();
             return std::nullopt;
         },
         [](const QString &rol) -> std::function<void()> {
             if (rol == u"danisman")
                 return &DanismanBinding::dependencies;
+            // The teacher.
+            if (rol == u"ogretmen")
+                return &OgretmenBinding::dependencies;
             return {};
         }));
     pages.append(KurumModuluRoutes::entries());

@@ -20,6 +20,8 @@ namespace {
 std::chrono::milliseconds pageTimeout = std::chrono::seconds(30);
 std::chrono::milliseconds downloadTimeout = std::chrono::seconds(60);
 constexpr int kMaxDownloadRedirects = 5;
+// A guidance document larger than this is not taken.
+constexpr qint64 kMaxDocumentBytes = 40LL * 1024 * 1024;
 
 using CookieMap = std::vector<std::pair<QString, QString>>;
 
@@ -65,6 +67,13 @@ QNetworkRequest portalRequest(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     return request;
+}
+
+bool isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
 }
 
 // The cookies travel only to the portal's own origin.
@@ -321,16 +330,21 @@ QCoro::Task<DudiResponse> DudiService::fetchGuidancePage()
 QCoro::Task<std::optional<QByteArray>> DudiService::downloadPdf(QString url)
 {
     QUrl target = portalUrl(url);
+    // Only the portal's own documents are fetched, and only over http(s).
+    if (!isWebUrl(target) || !sameOrigin(target, QUrl(baseUrl())))
+        co_return std::nullopt;
     for (int hop = 0; hop <= kMaxDownloadRedirects; ++hop) {
         QNetworkRequest request = portalRequest(target);
         addCookies(request, m_cookies);
-        const WebReply reply = co_await WebClient::get(request, downloadTimeout);
+        const WebReply reply = co_await WebClient::get(request, downloadTimeout, kMaxDocumentBytes);
         if (reply.status == 200)
             co_return reply.body;
         const QByteArray location = reply.header("location");
         if (reply.status < 300 || reply.status >= 400 || location.isEmpty())
             co_return std::nullopt;
         target = target.resolved(QUrl::fromEncoded(location));
+        if (!isWebUrl(target))
+            co_return std::nullopt;
     }
     co_return std::nullopt;
 }

@@ -85,16 +85,40 @@ QNetworkAccessManager &WebClient::manager()
     return *nam;
 }
 
-QCoro::Task<WebReply> WebClient::send(QNetworkRequest request, QByteArray verb, QByteArray body,
-                                      std::chrono::milliseconds timeout)
+QCoro::Task<WebReply> WebClient::send(QNetworkRequest request,
+                                      QByteArray verb,
+                                      QByteArray body,
+                                      std::chrono::milliseconds timeout,
+                                      qint64 maxBytes)
 {
     // Each client keeps its own cookies; the shared manager's jar never adds any.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     std::unique_ptr<QNetworkReply, LaterDeleter> reply(
         manager().sendCustomRequest(request, verb, body));
+    bool tooLarge = false;
+    QMetaObject::Connection limit;
+    if (maxBytes >= 0) {
+        QNetworkReply *r = reply.get();
+        limit = QObject::connect(r,
+                                 &QNetworkReply::downloadProgress,
+                                 r,
+                                 [r, maxBytes, &tooLarge](qint64 got, qint64 total) {
+                                     if (!tooLarge && (got > maxBytes || total > maxBytes)) {
+                                         tooLarge = true;
+                                         r->abort();
+                                     }
+                                 });
+    }
     const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    // The flag lives in this frame: nothing may reach it once the call is over.
+    QObject::disconnect(limit);
     WebReply result;
+    if (tooLarge) {
+        result.failure = WebReply::Failure::TooLarge;
+        result.errorText = QStringLiteral("dosya çok büyük");
+        co_return result;
+    }
     if (!finished) {
         reply->abort();
         result.failure = WebReply::Failure::Timeout;
@@ -116,4 +140,10 @@ QCoro::Task<WebReply> WebClient::send(QNetworkRequest request, QByteArray verb, 
 QCoro::Task<WebReply> WebClient::get(QNetworkRequest request, std::chrono::milliseconds timeout)
 {
     return send(std::move(request), QByteArrayLiteral("GET"), {}, timeout);
+}
+
+QCoro::Task<WebReply>
+WebClient::get(QNetworkRequest request, std::chrono::milliseconds timeout, qint64 maxBytes)
+{
+    return send(std::move(request), QByteArrayLiteral("GET"), {}, timeout, maxBytes);
 }

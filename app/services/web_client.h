@@ -14,7 +14,7 @@ class QNetworkRequest;
 // One reply of an outside web service (AI providers, portal, blog, directory).
 struct WebReply
 {
-    enum class Failure { None, Timeout, Connection, Tls, Other };
+    enum class Failure { None, Timeout, Connection, Tls, Other, TooLarge };
 
     // HTTP status; 0 when no reply arrived.
     int status = 0;
@@ -41,7 +41,14 @@ class WebClient
 public:
     static QNetworkAccessManager &manager();
 
-    static QCoro::Task<WebReply> send(QNetworkRequest request, QByteArray verb, QByteArray body,
-                                      std::chrono::milliseconds timeout);
+    static QCoro::Task<WebReply> send(QNetworkRequest request,
+                                      QByteArray verb,
+                                      QByteArray body,
+                                      std::chrono::milliseconds timeout,
+                                      qint64 maxBytes = -1);
     static QCoro::Task<WebReply> get(QNetworkRequest request, std::chrono::milliseconds timeout);
+    // A GET whose body may not pass `maxBytes`: a longer one is cut off and
+    // reported as Failure::TooLarge.
+    static QCoro::Task<WebReply>
+    get(QNetworkRequest request, std::chrono::milliseconds timeout, qint64 maxBytes);
 };

@@ -5,6 +5,10 @@
 
 #include "core/settings_keys.h"
 #include "services/dudi_service.h"
+#include "services/web_client.h"
+
+#include <QNetworkRequest>
+#include <QUrl>
 
 #include <QBuffer>
 #include <QPdfDocument>
@@ -152,10 +156,11 @@ private Q_SLOTS:
         QVERIFY(m_other->requests().isEmpty());
         QCOMPARE(service.cookies(), QStringLiteral("sid=s1; auth=a1"));
 
+        // A document link to another host is not followed at all.
         m_other->script(QStringLiteral("/files/x.pdf"), {200, "%PDF-other", {}});
         const auto other = awaitTask(service.downloadPdf(m_other->baseUrl() + QStringLiteral("/files/x.pdf")));
-        QCOMPARE(other, std::optional<QByteArray>("%PDF-other"));
-        QVERIFY(!m_other->last().hasHeader("cookie"));
+        QVERIFY(!other);
+        QVERIFY(m_other->requests().isEmpty());
 
         // A portal document that redirects to another host loses the cookies on the way.
         m_portal->script(QStringLiteral("/docs/d1.pdf"),
@@ -168,6 +173,26 @@ private Q_SLOTS:
 
         m_portal->script(QStringLiteral("/docs/missing.pdf"), {404, "yok", {}});
         QVERIFY(!awaitTask(service.downloadPdf(QStringLiteral("/docs/missing.pdf"))));
+    }
+
+    void aBodyOverItsLimitIsCutOff_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("within") << 1000 << true;
+        QTest::newRow("over") << 300000 << false;
+    }
+    void aBodyOverItsLimitIsCutOff()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, taken);
+        m_portal->script(QStringLiteral("/big"), {200, QByteArray(size, 'x'), {}});
+        const WebReply reply = awaitTask(
+            WebClient::get(QNetworkRequest(QUrl(m_portal->baseUrl() + QStringLiteral("/big"))),
+                           std::chrono::seconds(10),
+                           100000));
+        QCOMPARE(reply.failure == WebReply::Failure::TooLarge, !taken);
+        QCOMPARE(reply.body.size(), taken ? size : 0);
     }
 
     void setCookieValues()

@@ -106,6 +106,7 @@ bool ScenarioService::load(const QString &folder, QString *error)
     const QDir root(folder);
     if (!root.exists())
         return fail(QStringLiteral("Senaryo klasörü yok: ") + folder);
+    m_folder = folder;
     QStringList files;
     for (QDirIterator it(
              folder, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
@@ -193,6 +194,15 @@ FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
         if (m_log)
             m_log(QStringLiteral("POST /v1/messages -> 200 (senaryo AI)"));
         return fakeAi(request.json);
+    }
+    // The ministry guidance portal, when the program is pointed here.
+    if (request.path.startsWith(QLatin1String("/dudi/"))) {
+        FakeService::Reply portal = fakePortal(request);
+        if (m_log)
+            m_log(QStringLiteral("%1 %2 -> %3 (senaryo DUDI)")
+                      .arg(QString::fromLatin1(request.method), request.path)
+                      .arg(portal.status));
+        return portal;
     }
     const QString file
         = request.path.startsWith(kApiRoot) ? request.path.mid(kApiRoot.size()) : request.path;

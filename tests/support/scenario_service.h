@@ -74,6 +74,8 @@ private:
     // the question bank and the stand-in AI provider (scenario_sorubankas.cpp)
     FakeService::Reply questionBank(const QString &op, const Params &params);
     FakeService::Reply fakeAi(const Json &body) const;
+    // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
+    FakeService::Reply fakePortal(const FakeService::Request &request) const;
 
     // messaging helpers (scenario_messaging.cpp)
     Json conversationFor(const Json &chat, const QString &rol, qint64 userId) const;
@@ -87,5 +89,6 @@ private:
     Json m_directory = Json::object(); // role word -> {"table", "name"}
     Json m_roleColours = Json::object();
     QStringList m_areaNames;
+    QString m_folder;
     std::function<void(const QString &)> m_log;
 };

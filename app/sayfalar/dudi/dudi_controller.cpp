@@ -115,6 +115,9 @@ QCoro::Task<> DudiController::openDocumentPdf(DudiDocument document)
     if (docTitle() == document.title) {
         if (!bytes) {
             showError(QStringLiteral("PDF indirilemedi"));
+        } else if (!bytes->startsWith("%PDF-")) {
+            // A page in place of the file (or any other kind of file) is not shown.
+            showError(QStringLiteral("İndirilen belge bir PDF dosyası değil"));
         } else {
             docPdfBytes = *bytes;
             displayMode = QStringLiteral("pdf-viewer");
@@ -143,6 +146,18 @@ void DudiController::logout()
     errorMessage = QString();
     statusMessage = QString();
     displayMode = QStringLiteral("content");
+}
+
+void DudiController::forgetSession()
+{
+    logout();
+    tcKimlik = QString();
+    sifre = QString();
+    isLoading = false;
+    isDocLoading = false;
+    obscurePassword = true;
+    m_portal.logout();
+    m_portal = DudiService();
 }
 
 void DudiController::togglePasswordVisibility()

@@ -44,6 +44,9 @@ public:
     QCoro::Task<> openDocumentPdf(DudiDocument document);
     void closePdfViewer();
     void logout();
+    // The user signed out of the application: the form, the data and the
+    // portal session (its cookies) are dropped, with a new portal client.
+    void forgetSession();
     void togglePasswordVisibility();
 
     // The summary PDF's file: <documents>/dudi_rehberlik.pdf.

@@ -12,6 +12,8 @@
 #include "widgets/mobile_page_header.h"
 #include "widgets/overlay/confirm_dialog.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -179,6 +181,8 @@ void RoleHomeShell::rebuildCurrentPage()
     const int index = m_config.tabs->currentIndex();
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
+    } else if (m_layout == Layout::narrow && m_narrowExtra) {
+        showNarrow(index);
     }
 }
 
@@ -342,27 +346,54 @@ void RoleHomeShell::buildNarrow()
     m_stack->setObjectName(QStringLiteral("homeNarrowStack"));
     for (const NarrowPage &position : std::as_const(m_config.narrowPages)) {
         QWidget *page = m_config.pages.build(position.index, this);
-        if (position.header.isEmpty()) {
-            m_stack->addWidget(page);
-            continue;
-        }
-        auto *framed = new QWidget;
-        framed->setObjectName(page->objectName() + QStringLiteral("Framed"));
-        auto *box = new QVBoxLayout(framed);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(0);
-        box->addWidget(new MobilePageHeader(position.header, m_config.role, this));
-        box->addWidget(page, 1);
-        m_stack->addWidget(framed);
+        m_stack->addWidget(position.header.isEmpty() ? page : framedNarrow(page, position.header));
     }
     column->addWidget(m_stack, 1);
     const int position = narrowPosition(m_config.tabs->currentIndex());
-    m_stack->setCurrentIndex(position);
     m_bottomNav = new CustomBottomNav(m_config.role, position, m_content);
     connect(m_bottomNav, &CustomBottomNav::tapped, this, [this](int slot) {
         m_config.tabs->changeTab(slot);
     });
     column->addWidget(m_bottomNav);
+    showNarrow(m_config.tabs->currentIndex());
+}
+
+QWidget *RoleHomeShell::framedNarrow(QWidget *page, const QString &header)
+{
+    auto *framed = new QWidget;
+    framed->setObjectName(page->objectName() + QStringLiteral("Framed"));
+    auto *box = new QVBoxLayout(framed);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(new MobilePageHeader(header, m_config.role, this));
+    box->addWidget(page, 1);
+    return framed;
+}
+
+void RoleHomeShell::showNarrow(int index)
+{
+    if (!m_stack)
+        return;
+    const bool inStack = std::any_of(m_config.narrowPages.cbegin(),
+                                     m_config.narrowPages.cend(),
+                                     [index](const NarrowPage &p) { return p.index == index; });
+    if (m_narrowExtra) {
+        // The page shown before may hold the control whose click led here.
+        m_stack->removeWidget(m_narrowExtra);
+        m_narrowExtra->hide();
+        m_narrowExtra->deleteLater();
+        m_narrowExtra = nullptr;
+    }
+    if (inStack || !m_config.narrowExtra) {
+        const int position = narrowPosition(index);
+        m_stack->setCurrentIndex(position);
+        m_bottomNav->setCurrentIndex(position);
+        return;
+    }
+    m_narrowExtra = framedNarrow(m_config.narrowExtra->build(index, this),
+                                 m_config.narrowExtra->titleFor(index));
+    m_stack->addWidget(m_narrowExtra);
+    m_stack->setCurrentWidget(m_narrowExtra);
 }
 
 void RoleHomeShell::indexChanged()
@@ -372,8 +403,6 @@ void RoleHomeShell::indexChanged()
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
     } else if (m_layout == Layout::narrow && m_stack) {
-        const int position = narrowPosition(index);
-        m_stack->setCurrentIndex(position);
-        m_bottomNav->setCurrentIndex(position);
+        showNarrow(index);
     }
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CustomBottomNav;
 class DrawerLayer;
@@ -46,6 +47,10 @@ public:
         HomeTabState *tabs = nullptr; // outlives the home
         HomePageTable pages;
         QList<NarrowPage> narrowPages;
+        // Narrow layout: an index outside narrowPages shows this table's page
+        // under a header with its title, in a stack slot of its own. None: the
+        // index falls on the nearest stack page.
+        std::optional<HomePageTable> narrowExtra;
         std::function<QWidget *(bool expanded)> sidebar;
         std::function<QWidget *(std::shared_ptr<ShellNavigatorController>)> topBar;
         // Laid over the wide layout; `host` is the layout it covers.
@@ -129,6 +134,9 @@ private:
     void buildNarrow();
     void clearLayout();
     void indexChanged();
+    // Shows `index` in the narrow stack (building the extra slot when needed).
+    void showNarrow(int index);
+    QWidget *framedNarrow(QWidget *page, const QString &header);
     void askToLeave();
     void watchWindow();
 
@@ -142,6 +150,7 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<ShellNavigator> m_navigator;
     QPointer<QStackedWidget> m_stack;
+    QPointer<QWidget> m_narrowExtra; // the slot of narrowExtra's page
     QPointer<CustomBottomNav> m_bottomNav;
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;

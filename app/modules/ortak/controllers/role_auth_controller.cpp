@@ -9,6 +9,7 @@
 #include "core/oturum.h"
 #include "core/preferences.h"
 #include "core/user_notifier.h"
+#include "sayfalar/dudi/dudi_controller.h"
 #include "sayfalar/sorubankas/sorubankas_nav.h"
 #include "services/nv_cache.h"
 #include "theme/app_colors.h"
@@ -220,6 +221,11 @@ void RoleAuthController::endSessionState(qint64 id)
     // The question bank's section and chosen student belong to this user.
     if (auto nav = di.find<SoruBankasiNavController>())
         nav->reset();
+    // The guidance portal's ID, password, cookies and data were this user's;
+    // the next lookup makes a new controller with a new portal client.
+    if (auto dudi = di.find<DudiController>())
+        dudi->forgetSession();
+    di.remove<DudiController>();
     if (id > 0)
         NvCache::clearUser(m_config.role, id);
 }
@@ -244,7 +250,7 @@ void RoleAuthController::nextRegisterStep()
                 Guarded::start(sendCodeAndGoStep2());
             return;
         }
-        if (!isPhoneVerified()) {
+        if (m_config.verifyRegistrationPhone && !isPhoneVerified()) {
             showError(
                 kHata,
                 QStringLiteral("Devam etmeden önce telefon numaranızı doğrulamanız gerekiyor"));

@@ -76,6 +76,9 @@ public:
         // Registration asks the SMS code on its step 2 (step 1 sends it) instead
         // of verifying the phone in a dialog on step 1.
         bool registrationCodeStep = false;
+        // Step 1 of the registration goes on only with a verified phone; off:
+        // the phone is not verified at all.
+        bool verifyRegistrationPhone = true;
         // 3: phone, code, new password; 2: phone, then code with the new password.
         int resetSteps = 3;
     };

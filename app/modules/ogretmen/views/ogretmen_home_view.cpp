@@ -1,0 +1,217 @@
+#include "ogretmen_home_view.h"
+
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
+#include "drawers/ogretmen_drawer.h"
+#include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
+#include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_home_parts.h"
+#include "ogretmen_home_pages.h"
+#include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "theme/app_theme.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/role_top_bar.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+using A = OgretmenAuthController;
+} // namespace
+
+OgretmenHomeView::OgretmenHomeView(QWidget *parent)
+    : QWidget(parent)
+    , m_auth(A::bul())
+{
+    setObjectName(QStringLiteral("ogretmenHomeView"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!m_auth->currentUser()) {
+        // Only a sign-in opens the home; a route argument names nobody.
+        NvLogger::tag(QStringLiteral("OgretmenHome"))
+            .warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
+        QTimer::singleShot(0, this, [] {
+            if (AppNavigator *nav = AppNavigator::active())
+                nav->replaceAll(A::kLoginRoute);
+        });
+    }
+
+    RoleHomeShell::Config config;
+    config.role = UserRole::ogretmen;
+    config.tabs = m_auth.get();
+    config.pages = OgretmenHomePages::table();
+    config.narrowPages = {{0, {}},
+                          {1, QStringLiteral("Danışmanlar")},
+                          {2, QStringLiteral("İlanlar")},
+                          {3, QStringLiteral("Keşfet")},
+                          {4, QStringLiteral("Profil")}};
+    config.narrowExtra = OgretmenHomePages::narrowExtra();
+    config.sidebar = [this](bool expanded) {
+        return sidebar(expanded);
+    };
+    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) {
+        return topBar(std::move(shell));
+    };
+    config.overlay = [this](QWidget *host) {
+        return BildirimHomeParts::panel(m_auth.get(), host, A::kMesajlarTab, A::kRandevuTab);
+    };
+    config.startDrawer = [this](RoleHomeShell::CloseAction close) {
+        return OgretmenDrawer::build(m_auth, std::move(close));
+    };
+    config.endDrawer = [this](RoleHomeShell::CloseAction close) {
+        return OgretmenDrawer::notifications(m_auth, std::move(close));
+    };
+    // The notification centre counts for the signed-in teacher in either
+    // layout (the narrow one has its drawer of notifications).
+    startNotifications();
+    m_shell = new RoleHomeShell(config, this);
+    column->addWidget(m_shell);
+    m_auth->currentUser.subscribe(this, [this] { startNotifications(); });
+
+    // Pages that read the record or the academy command are built anew.
+    const auto rebuildFor = [this](std::initializer_list<int> indices) {
+        return [this, indices = QList<int>(indices)] {
+            if (indices.contains(m_auth->currentIndex()))
+                m_shell->rebuildCurrentPage();
+        };
+    };
+    m_auth->akademiSayaci.subscribe(this, rebuildFor({A::kAkademiTab}));
+    m_auth->currentUser.subscribe(this,
+                                  rebuildFor({A::kAkademiTab, A::kSoruBankasiTab, A::kRandevuTab}));
+}
+
+void OgretmenHomeView::startNotifications()
+{
+    if (const auto &user = m_auth->currentUser())
+        BildirimController::bul()->init(user->id, A::kRole);
+}
+
+QWidget *OgretmenHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
+{
+    A *auth = m_auth.get();
+    RoleTopBar::Config top;
+    top.shell = std::move(shell);
+    top.icons = BildirimHomeParts::topBarIcons(auth, A::kMesajlarTab);
+    top.profile = [auth] {
+        const auto &user = auth->currentUser();
+        return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoAdresi}
+                    : RoleTopBar::Profile{};
+    };
+    top.profileSignals = {auth->currentUser.notifier()};
+    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
+                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+                {{}, {}},
+                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+    top.onMenu = [auth](const QString &value) {
+        if (value == QStringLiteral("profile"))
+            auth->changeTabDesktop(A::kProfilTab);
+        else if (value == QStringLiteral("settings"))
+            auth->changeTabDesktop(A::kAyarlarTab);
+        else if (value == QStringLiteral("logout"))
+            auth->logout();
+    };
+    return new RoleTopBar(top);
+}
+
+QWidget *OgretmenHomeView::sidebar(bool expanded)
+{
+    A *auth = m_auth.get();
+    const auto tab = [auth](int index) {
+        return [auth, index] {
+            auth->changeTabDesktop(index);
+        };
+    };
+    using Row = RoleSidebar::Row;
+    const auto row = [&](int index, const IconGlyph &icon, const QString &label) {
+        return Row{{}, 0, icon, label, index, tab(index), {}, {}, false};
+    };
+    const auto opened = [&](const QString &section,
+                            int gap,
+                            int index,
+                            const IconGlyph &icon,
+                            const QString &label) {
+        Row r = row(index, icon, label);
+        r.section = section;
+        r.collapsedGap = gap;
+        return r;
+    };
+    const auto sub =
+        [](const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap) {
+            return Row{{}, 0, icon, label, -1, std::move(onTap), QColor::fromRgba(color), {}, true};
+        };
+    Row ai = opened(
+        QStringLiteral("YAPAY ZEKA"), 0, A::kAiTab, Fa::robot, QStringLiteral("Nuvela AI"));
+    ai.accent = QColor::fromRgba(0xFF7C3AED);
+    QList<Row> rows{
+        ai,
+        opened(QStringLiteral("MENÜ"), 8, 0, Fa::house, QStringLiteral("Ana Sayfa")),
+        opened(QStringLiteral("AKADEMİK"),
+               12,
+               A::kSoruBankasiTab,
+               Fa::question,
+               QStringLiteral("Soru Bankası")),
+        row(A::kYksOzelTab, Fa::compass, QStringLiteral("Dudi")),
+    };
+    for (const DudiMenuItem &item :
+         DudiMenu::items([auth] { auth->changeTabDesktop(A::kYksOzelTab); }, A::kRole))
+        rows.append(sub(item.icon, item.label, 0xFFE53935, item.action));
+    rows.append(row(A::kDenemeTab, Fa::fileLines, QStringLiteral("Deneme Sonuçları")));
+    rows.append(row(5, Fa::buildingColumns, QStringLiteral("Üniversiteler")));
+    rows.append(row(6, Fa::calculator, QStringLiteral("Puan Hesaplama")));
+    rows.append(row(7, Fa::list, QStringLiteral("Taban Puanlar")));
+    rows.append(row(A::kDudiTab, Fa::download, QStringLiteral("DUDI EBA Verileri")));
+    // The academy group: its two commands show in the expanded menu.
+    Row akademi = opened(QStringLiteral("YÖNETİM"),
+                         12,
+                         A::kAkademiTab,
+                         Fa::graduationCap,
+                         QStringLiteral("Nuvela+ Akademi"));
+    akademi.onTap = [auth] {
+        auth->akademiAc();
+    };
+    akademi.group = true;
+    rows.append(akademi);
+    rows.append(sub(Fa::video, QStringLiteral("Video Ekle"), 0xFFE53935, [auth] {
+        auth->akademiAc(QStringLiteral("video"), true);
+    }));
+    rows.append(sub(Fa::filePdf, QStringLiteral("PDF Ekle"), 0xFF2E7D32, [auth] {
+        auth->akademiAc(QStringLiteral("pdf"), true);
+    }));
+    Row bep{{},
+            0,
+            Fa::clipboardList,
+            QStringLiteral("BEP Hazırlama"),
+            -1,
+            [] {
+                if (AppNavigator *nav = AppNavigator::active())
+                    nav->push(QStringLiteral("/bep"));
+            },
+            QColor::fromRgba(0xFF00897B),
+            {},
+            false};
+    rows.append(bep);
+    rows.append(row(A::kOgrencilerTab, Fa::users, QStringLiteral("Öğrencilerim")));
+    rows.append(row(A::kRandevuTab, Fa::calendar, QStringLiteral("Randevularım")));
+    rows.append(row(A::kMesajlarTab, Fa::commentDots, QStringLiteral("Mesajlar")));
+    rows.append(
+        opened(QStringLiteral("HESAP"), 12, A::kProfilTab, Fa::userGear, QStringLiteral("Profil")));
+    rows.append(row(A::kAyarlarTab, Fa::gear, QStringLiteral("Ayarlar")));
+
+    RoleSidebar::Config config;
+    config.brandTitle = QStringLiteral("Nuvela");
+    config.brandSubtitle = QStringLiteral("Öğretmen Paneli");
+    config.tabs = auth;
+    config.rows = rows;
+    config.bottom = {{},
+                     0,
+                     Fa::rightFromBracket,
+                     QStringLiteral("Çıkış Yap"),
+                     -1,
+                     [auth] { auth->logout(); },
+                     AppTheme::colors().error,
+                     {},
+                     false};
+    return new RoleSidebar(config, expanded);
+}
