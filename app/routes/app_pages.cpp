@@ -2,6 +2,9 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/oturum.h"
+#include "modules/admin/admin_routes.h"
+#include "modules/admin/bindings/admin_binding.h"
+#include "modules/admin/controllers/admin_auth_controller.h"
 #include "modules/bep/presentation/bep_sayfalari.h"
 #include "modules/danisman/bindings/danisman_binding.h"
 #include "modules/danisman/danisman_routes.h"
@@ -252,6 +255,8 @@ QList<RouteEntry> makePages()
     pages.append(OgrenciRoutes::entries());
     // The teacher's portal.
     pages.append(OgretmenRoutes::entries());
+    // The admin console.
+    pages.append(AdminRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());
@@ -265,6 +270,16 @@ QList<RouteEntry> makePages()
             // The teacher.
             if (rol == u"ogretmen")
                 return OgretmenHomePages::soruBankasiKullanicisi();
+            // The administrator's question bank.
+            if (rol == u"admin") {
+                const std::optional<AdminModel> a = AdminAuthController::signedInAdmin();
+                if (!a)
+                    return std::nullopt;
+                SoruBankasiKullanici k;
+                k.id = a->id;
+                k.ad = a->adSoyad;
+                return k;
+            }
             return std::nullopt;
         },
         [](const QString &rol) -> std::function<void()> {
@@ -273,6 +288,8 @@ QList<RouteEntry> makePages()
             // The teacher.
             if (rol == u"ogretmen")
                 return &OgretmenBinding::dependencies;
+            if (rol == u"admin")
+                return &AdminBinding::dependencies;
             return {};
         }));
     pages.append(KurumModuluRoutes::entries());

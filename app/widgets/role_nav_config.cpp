@@ -48,13 +48,21 @@ const RoleNavConfig &RoleNavConfig::of(UserRole role)
         Fa::commentDots,
         QStringLiteral("Mesajlar"),
         RoleColorScheme::of(UserRole::kurum)};
+    static const RoleNavConfig admin{
+        {{{Fa::house, QStringLiteral("Dashboard")},
+          {Fa::userTie, QStringLiteral("Danışman")},
+          {Fa::users, QStringLiteral("Kullanıcı")},
+          {Fa::gear, QStringLiteral("Ayarlar")}}},
+        Fa::certificate,
+        QStringLiteral("Uzmanlık"),
+        RoleColorScheme::of(UserRole::danisman)}; // the console keeps the brand blues
     switch (role) {
     case UserRole::ogrenci: return ogrenci;
     case UserRole::veli: return veli;
     case UserRole::ogretmen: return ogretmen;
     case UserRole::kurum: return kurum;
-    case UserRole::danisman:
-    case UserRole::admin: break;
+    case UserRole::admin: return admin;
+    case UserRole::danisman: break;
     }
     return danisman;
 }

@@ -513,11 +513,17 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
 FakeService::Reply ScenarioService::counts(const Json &spec, const Params &params)
 {
     Json reply = success(spec, "İşlem başarılı");
-    mergeInto(reply, countsOf(json::member(spec, "counts"), params));
+    Json found = countsOf(json::member(spec, "counts"), params);
+    // "key" puts the counters under one member ("data") instead of the reply itself.
+    if (const QString key = json::stringAt(spec, "key"); !key.isEmpty())
+        reply[key.toStdString()] = std::move(found);
+    else
+        mergeInto(reply, found);
     return FakeService::json(reply);
 }
 
-// {"<member>": {"table", "where"[, "groupBy"]} | {"messaging": "unread", "rol", "id"}}
+// {"<member>": {"table", "where"[, "groupBy"]} | {"messaging": "unread", "rol", "id"}};
+// a list of tables counts over all of them.
 Json ScenarioService::countsOf(const Json &wanted, const Params &params)
 {
     Json reply = Json::object();
@@ -531,14 +537,18 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
         }
         const std::string groupBy = json::stringAt(count, "groupBy").toStdString();
         Json result = groupBy.empty() ? Json(0) : Json::object();
-        for (const Json &row : rows(json::stringAt(count, "table"))) {
-            if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
-                continue;
-            if (groupBy.empty()) {
-                result = result.get<qint64>() + 1;
-            } else {
-                Json &slot = result[json::stringAt(row, groupBy).toStdString()];
-                slot = slot.is_null() ? 1 : slot.get<qint64>() + 1;
+        const Json &tables = json::member(count, "table");
+        const Json names = tables.is_array() ? tables : Json::array({tables});
+        for (const Json &table : names) {
+            for (const Json &row : rows(json::toString(table))) {
+                if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
+                    continue;
+                if (groupBy.empty()) {
+                    result = result.get<qint64>() + 1;
+                } else {
+                    Json &slot = result[json::stringAt(row, groupBy).toStdString()];
+                    slot = slot.is_null() ? 1 : slot.get<qint64>() + 1;
+                }
             }
         }
         reply[c.key()] = result;

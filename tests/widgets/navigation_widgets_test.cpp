@@ -56,14 +56,12 @@ private Q_SLOTS:
         QCOMPARE(got, (QList<int>{0, 1, 3, 4, 2, 2}));
     }
 
-    void adminFallsBackToTheCounsellor()
+    void adminKeepsTheBrandColours()
     {
         CustomBottomNav admin(UserRole::admin);
         CustomBottomNav danisman(UserRole::danisman);
-        QCOMPARE(&admin.config(), &danisman.config());
         QCOMPARE(admin.config().scheme.primary, QColor::fromRgb(0xFF005DA9));
-        QCOMPARE(admin.slotLabel(1), QStringLiteral("Danışmanlar"));
-        QCOMPARE(admin.slotLabel(2), QStringLiteral("İlanlar"));
+        QCOMPARE(admin.config().scheme.primary, danisman.config().scheme.primary);
     }
 
     void roleItems_data()
@@ -80,6 +78,9 @@ private Q_SLOTS:
         QTest::newRow("kurum") << int(UserRole::kurum)
                                << QStringList{"Ana Sayfa", "Kullanıcılar", "Mesajlar", "Danışmanlar", "Profil"}
                                << quint32(0xF4AD);
+        QTest::newRow("admin") << int(UserRole::admin)
+                               << QStringList{"Dashboard", "Danışman", "Uzmanlık", "Kullanıcı", "Ayarlar"}
+                               << quint32(0xF0A3);
     }
     void roleItems()
     {

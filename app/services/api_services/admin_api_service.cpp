@@ -66,7 +66,7 @@ Task AdminApiService::adminKullanicilar(const QString &rol, const QString &arama
 
 Task AdminApiService::adminKullaniciDurum(qint64 id, const QString &tablo, bool aktif)
 {
-    return post(kAdmin, "kullanici_durum", {{"id", id}, {"tablo", tablo}, {"aktif", aktif}});
+    return post(kAdmin, "kullanici_durum", {{"id", id}, {"tablo", tablo}, {"aktif", aktif ? 1 : 0}});
 }
 
 Task AdminApiService::adminRegister(const Json &map)

@@ -108,11 +108,15 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     column->addWidget(scroll, 1);
 
     column->addWidget(divider(this));
-    auto *bottom = new SidebarItem(m_config.bottom, expanded, this);
-    column->addSpacing(8);
-    column->addWidget(bottom);
-    column->addSpacing(12);
-    m_items.append(bottom);
+    if (m_config.footer) {
+        column->addWidget(m_config.footer(expanded));
+    } else {
+        auto *bottom = new SidebarItem(m_config.bottom, expanded, this);
+        column->addSpacing(8);
+        column->addWidget(bottom);
+        column->addSpacing(12);
+        m_items.append(bottom);
+    }
 
     if (m_config.tabs)
         m_config.tabs->currentIndex.subscribe(this, [this] { updateSelection(); });

@@ -51,6 +51,8 @@ public:
         HomeTabState *tabs = nullptr;
         QList<Row> rows;
         Row bottom; // fixed under the list (sign out)
+        // In place of the bottom row: the role's own foot of the menu.
+        std::function<QWidget *(bool expanded)> footer;
         // The badges are read again when one of these changes.
         QList<const RxSignal *> badgeSignals;
     };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/json.h"
+#include "widgets/icons/icons.h"
+
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+#include <memory>
+
+class AdminDashboardController;
+class QBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// Tab 0 of the admin home: the platform's counters and the first pending
+// counsellors and expertise applications with quick decisions.
+class AdminDashboardView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kOzetSatir = 5;
+
+    explicit AdminDashboardView(QWidget *parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *
+    statCard(const QString &key, const QString &label, const IconGlyph &icon, QColor color);
+    QWidget *panel(bool danisman);
+    void updateStats();
+    void fillPanel(bool danisman);
+    QWidget *item(const Json &row, bool danisman);
+
+    std::shared_ptr<AdminDashboardController> m_ctrl;
+    QWidget *m_statsBox = nullptr;
+    QWidget *m_statsSpinner = nullptr;
+    QList<QPair<QString, QLabel *>> m_values;
+    QBoxLayout *m_panels = nullptr;
+    QVBoxLayout *m_rows[2] = {nullptr, nullptr};
+    QLabel *m_counts[2] = {nullptr, nullptr};
+};

@@ -1,0 +1,39 @@
+#include "admin_karar.h"
+
+#include "onay_red_dialog.h"
+
+#include "core/guarded.h"
+#include "modules/admin/controllers/admin_dashboard_controller.h"
+
+namespace AdminKarar {
+
+void onayla(const std::shared_ptr<AdminDashboardController> &ctrl, Tur tur, qint64 id)
+{
+    if (tur == Tur::danisman)
+        Guarded::start([](auto c, qint64 i) -> QCoro::Task<> {
+            co_await c->approveDanisman(i);
+        }(ctrl, id));
+    else
+        Guarded::start([](auto c, qint64 i) -> QCoro::Task<> {
+            co_await c->approveUzmanlik(i);
+        }(ctrl, id));
+}
+
+void sor(QWidget *parent,
+         const std::shared_ptr<AdminDashboardController> &ctrl,
+         Tur tur,
+         qint64 id,
+         const QString &title,
+         const QString &message)
+{
+    const bool danisman = tur == Tur::danisman;
+    OnayRedDialog::Action approve = [ctrl, id, danisman](QString note) {
+        return danisman ? ctrl->approveDanisman(id, note) : ctrl->approveUzmanlik(id, note);
+    };
+    OnayRedDialog::Action reject = [ctrl, id, danisman](QString note) {
+        return danisman ? ctrl->rejectDanisman(id, note) : ctrl->rejectUzmanlik(id, note);
+    };
+    OnayRedDialog::show(parent, title, message, std::move(approve), std::move(reject));
+}
+
+} // namespace AdminKarar
