@@ -15,7 +15,8 @@ QString kod(AkademiTip tip)
 
 QString kod(AkademiVideoKaynak kaynak)
 {
-    return kaynak == AkademiVideoKaynak::dosya ? QStringLiteral("dosya") : QStringLiteral("youtube");
+    return kaynak == AkademiVideoKaynak::dosya ? QStringLiteral("dosya")
+                                               : QStringLiteral("youtube");
 }
 
 QString kod(AkademiYukleyenRol rol)
@@ -191,7 +192,8 @@ std::optional<QString> AkademiIcerik::youtubeId() const
 {
     if (!youtubeUrl)
         return std::nullopt;
-    static const char *const markers[] = {"youtube.com/watch?v=", "youtu.be/", "youtube.com/embed/"};
+    static const char *const markers[]
+        = {"youtube.com/watch?v=", "youtu.be/", "youtube.com/embed/"};
     const QString &url = *youtubeUrl;
     for (const char *marker : markers) {
         const QString m = QString::fromLatin1(marker);
@@ -237,9 +239,16 @@ QString AkademiIcerik::boyutFormatli() const
 
 QString AkademiIcerik::sureFormatli() const
 {
+    return sureMetni(sureSaniye);
+}
+
+QString AkademiIcerik::sureMetni(qint64 sureSaniye)
+{
     if (sureSaniye < 1)
         return QStringLiteral("--:--");
-    const auto two = [](qint64 n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const auto two = [](qint64 n) {
+        return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    };
     const qint64 h = sureSaniye / 3600;
     const qint64 m = (sureSaniye % 3600) / 60;
     const qint64 s = sureSaniye % 60;

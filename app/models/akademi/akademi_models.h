@@ -111,6 +111,8 @@ struct AkademiIcerik
     QString thumbnail() const;
     QString boyutFormatli() const;
     QString sureFormatli() const;
+    // "--:--" below 1 s, "MM:SS" below an hour, else "H:MM:SS".
+    static QString sureMetni(qint64 saniye);
 };
 
 struct AkademiOgrenciIstatistik

@@ -7,8 +7,11 @@
 #include "modules/ogrenci/views/auth/ogrenci_forgot_password_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_login_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_register_view.h"
+#include "modules/ogrenci/views/ders_programi/ogrenci_calisma_istatistik_view.h"
+#include "modules/ogrenci/views/ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_ayarlar_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_devamsizliklar_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
 #include "modules/ogrenci/views/profile/ogrenci_profil_duzenle_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -79,6 +82,19 @@ QList<RouteEntry> entries()
          },
          binding,
          RouteTransition::slideFade},
+        // Study tools.
+        {QStringLiteral("/ogrenci/ders-programim"),
+         [] { return new OgrenciDersProgramimView(true); },
+         binding,
+         slide},
+        {OgrenciCalismaIstatistikView::kRoute,
+         [] { return new OgrenciCalismaIstatistikView; },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/devamsizliklar"),
+         [] { return new OgrenciDevamsizliklarView(true); },
+         binding,
+         slide},
     };
     const struct
     {
@@ -87,8 +103,6 @@ QList<RouteEntry> entries()
     } waiting[] = {
         {"/ogrenci/calisma-plani", "Çalışma Planı"},
         {"/ogrenci/sinav-takip", "Sınav Takip"},
-        {"/ogrenci/ders-programim", "Ders Programım"},
-        {"/ogrenci/devamsizliklar", "Devamsızlıklar"},
         {"/ogrenci/deneme-sonuclarim", "Deneme Sonuçlarım"},
         {"/ogrenci/akademi", "Akademi"},
         {"/ogrenci/nuvela-ai", "Nuvela AI"},

@@ -1,6 +1,7 @@
 #include "ogrenci_home_pages.h"
 
 #include "dashboard/ogrenci_dashboard_view.h"
+#include "ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
@@ -10,6 +11,7 @@
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"
+#include "pages/ogrenci_devamsizliklar_view.h"
 #include "pages/ogrenci_kesfet_view.h"
 #include "pages/ogrenci_profil_view.h"
 #include "pages/ogrenci_sayfa_rolu.h"
@@ -31,8 +33,6 @@ constexpr Awaited kAwaited[] = {
     {6, "/ogrenci/sinav-takip"},
     {13, "/ogrenci/deneme-sonuclarim"},
     {14, "/ogrenci/akademi"},
-    {15, "/ogrenci/ders-programim"},
-    {16, "/ogrenci/devamsizliklar"},
     {18, "/ogrenci/soru-bankasi"},
 };
 
@@ -129,8 +129,18 @@ HomePageTable OgrenciHomePages::table()
          }},
         awaited(13, "Deneme Sonuçlarım", "denemeSonuclarim"),
         awaited(14, "Akademi", "akademi"),
-        awaited(15, "Ders Programım", "dersProgramim"),
-        awaited(16, "Devamsızlıklar", "devamsizliklar"),
+        {15,
+         QStringLiteral("Ders Programım"),
+         QStringLiteral("dersProgramim"),
+         [](QWidget *) {
+             return new OgrenciDersProgramimView(false);
+         }},
+        {16,
+         QStringLiteral("Devamsızlıklar"),
+         QStringLiteral("devamsizliklar"),
+         [](QWidget *) {
+             return new OgrenciDevamsizliklarView(false);
+         }},
         {17,
          QStringLiteral("Nuvela AI"),
          QStringLiteral("nuvela_ai"),

@@ -4,6 +4,8 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/views/ogrenci_ui.h"
+#include "modules/ortak/views/ortak_gorsel.h"
 #include "services/ders_programi_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -29,6 +31,9 @@
 namespace K = OgrenciDashboardKurallari;
 
 namespace {
+const auto text = OgrenciUi::yazi;
+const auto card = OgrenciUi::kart;
+const auto tint = saydam;
 
 const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
 const QColor kBlue = QColor::fromRgba(0xFF005DA9);
@@ -37,33 +42,6 @@ void openSchedule()
 {
     if (AppNavigator *nav = AppNavigator::active())
         nav->push(QStringLiteral("/ogrenci/ders-programim"));
-}
-
-QLabel *text(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(t, parent);
-    label->setFont(AppTypography::font(size, weight));
-    label->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(color)));
-    return label;
-}
-
-DecoratedBox *card(QWidget *parent, const QString &name)
-{
-    auto *box = new DecoratedBox(
-        [] {
-            const AppColors &c = AppTheme::colors();
-            return BoxDecoration{c.card, 16, c.divider, 1, {}};
-        },
-        parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QColor tint(QColor c, double alpha)
-{
-    c.setAlphaF(alpha);
-    return c;
 }
 
 // One row of today's programme: a colour bar, subject and topic, the day's
@@ -390,7 +368,10 @@ void OgrenciDashboardView::rebuild()
               stat->setObjectName(QStringLiteral("figure_") + label);
               figures->addWidget(stat, 1);
           };
-    figure(QString::number(qRound(o.notOrtalamasi)), QStringLiteral("Not Ort."), Fa::starRegular, 0xFF005DA9);
+    figure(QString::number(qRound(o.notOrtalamasi)),
+           QStringLiteral("Not Ort."),
+           Fa::starRegular,
+           0xFF005DA9);
     figure(QString::number(o.toplamSinav), QStringLiteral("Sınav"), Fa::clipboardList, 0xFFF58220);
     figure(
         QString::number(o.tamamlananSeans), QStringLiteral("Seans"), Fa::calendarCheck, 0xFF2E7D32);

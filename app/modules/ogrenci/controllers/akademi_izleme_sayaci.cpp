@@ -1,0 +1,154 @@
+#include "akademi_izleme_sayaci.h"
+
+#include "core/clock.h"
+#include "services/api_services/akademi_api_service.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+constexpr std::chrono::milliseconds kVarsayilanAralik{15000};
+std::chrono::milliseconds g_aralik = kVarsayilanAralik;
+} // namespace
+
+AkademiIzlemeSayaci::AkademiIzlemeSayaci(Icerik icerik, OgrenciId ogrenciId, QObject *parent)
+    : QObject(parent)
+    , izlenenSaniye(std::max<qint64>(0, icerik.izlenenSaniye))
+    , tamamlandi(icerik.tamamlandi)
+    , m_icerik(icerik)
+    , m_ogrenciId(std::move(ogrenciId))
+{
+    m_heartbeat.setInterval(g_aralik);
+    connect(&m_heartbeat, &QTimer::timeout, this, [this] { tick(); });
+}
+
+AkademiIzlemeSayaci::~AkademiIzlemeSayaci()
+{
+    if (!m_kapandi)
+        kapat();
+}
+
+std::chrono::milliseconds AkademiIzlemeSayaci::heartbeatAraligi()
+{
+    return g_aralik;
+}
+
+void AkademiIzlemeSayaci::setHeartbeatAraligi(std::chrono::milliseconds aralik)
+{
+    g_aralik = aralik.count() > 0 ? aralik : kVarsayilanAralik;
+}
+
+double AkademiIzlemeSayaci::ilerleme() const
+{
+    if (m_icerik.sureSaniye < 1)
+        return tamamlandi() ? 1.0 : 0.0;
+    return std::clamp(double(izlenenSaniye()) / double(m_icerik.sureSaniye), 0.0, 1.0);
+}
+
+void AkademiIzlemeSayaci::basla()
+{
+    if (m_kapandi)
+        return;
+    m_sonSayim = Clock::now();
+    m_heartbeat.start();
+}
+
+void AkademiIzlemeSayaci::durdur(bool disaridaSuruyor)
+{
+    if (m_kapandi)
+        return;
+    m_heartbeat.stop();
+    say();
+    if (!disaridaSuruyor)
+        m_sonSayim.reset();
+    flush();
+    if (esikAsildi())
+        tamamla();
+}
+
+void AkademiIzlemeSayaci::surdur()
+{
+    if (m_kapandi || !m_sonSayim || m_heartbeat.isActive())
+        return;
+    say();
+    flush();
+    if (esikAsildi())
+        tamamla();
+    m_heartbeat.start();
+}
+
+void AkademiIzlemeSayaci::kapat()
+{
+    if (m_kapandi)
+        return;
+    m_heartbeat.stop();
+    say();
+    m_sonSayim.reset();
+    flush();
+    m_kapandi = true;
+}
+
+void AkademiIzlemeSayaci::say()
+{
+    if (!m_sonSayim)
+        return;
+    const QDateTime now = Clock::now();
+    const qint64 gecen = m_sonSayim->msecsTo(now) / 1000;
+    if (gecen <= 0)
+        return;
+    m_sonSayim = m_sonSayim->addSecs(gecen);
+    qint64 toplam = izlenenSaniye() + gecen;
+    // Counted time stops at the duration; a larger known total is kept.
+    if (m_icerik.sureSaniye > 0 && toplam > m_icerik.sureSaniye)
+        toplam = std::max(izlenenSaniye(), m_icerik.sureSaniye);
+    izlenenSaniye = toplam;
+}
+
+QCoro::Task<> AkademiIzlemeSayaci::tick()
+{
+    if (m_kapandi)
+        co_return;
+    QPointer<AkademiIzlemeSayaci> self(this);
+    say();
+    const qint64 ogrenci = m_ogrenciId ? m_ogrenciId() : 0;
+    if (ogrenci > 0)
+        co_await gonder(m_icerik.id, izlenenSaniye(), ogrenci, tamamlandi());
+    if (!self || m_kapandi)
+        co_return;
+    if (esikAsildi())
+        tamamla();
+}
+
+QCoro::Task<> AkademiIzlemeSayaci::tamamla()
+{
+    const qint64 ogrenci = m_ogrenciId ? m_ogrenciId() : 0;
+    if (ogrenci <= 0 || tamamlandi())
+        co_return;
+    QPointer<AkademiIzlemeSayaci> self(this);
+    tamamlandi = true;
+    const qint64 id = m_icerik.id;
+    co_await AkademiApiService::tamamlandi(id, ogrenci);
+    if (self && !m_kapandi)
+        Q_EMIT tamamlandiBildirildi();
+}
+
+void AkademiIzlemeSayaci::flush()
+{
+    const qint64 ogrenci = m_ogrenciId ? m_ogrenciId() : 0;
+    if (ogrenci <= 0 || (izlenenSaniye() <= 0 && !tamamlandi()))
+        return;
+    gonder(m_icerik.id, izlenenSaniye(), ogrenci, tamamlandi());
+}
+
+bool AkademiIzlemeSayaci::esikAsildi() const
+{
+    return !tamamlandi() && m_icerik.sureSaniye > 0
+           && double(izlenenSaniye()) / double(m_icerik.sureSaniye) >= kTamamlanmaOrani;
+}
+
+QCoro::Task<>
+AkademiIzlemeSayaci::gonder(qint64 icerikId, qint64 izlenen, qint64 ogrenciId, bool tamamlandi)
+{
+    co_await AkademiApiService::izlemeKaydet(icerikId, izlenen, ogrenciId, tamamlandi);
+}
