@@ -273,8 +273,9 @@ private Q_SLOTS:
             view.videoAc();
             ileri(12);
         }
-        bekle(1);
-        QCOMPARE(izlenen(izlemeler().last()), 312);
+        // The flush is the last record; an earlier heartbeat may arrive first.
+        QVERIFY(f.waitUntil(
+            [&] { return !izlemeler().isEmpty() && izlenen(izlemeler().last()) == 312; }));
     }
 
     void progressCard_data()

@@ -74,6 +74,9 @@ private Q_SLOTS:
         QVERIFY(!c->currentUser());
         QCOMPARE(c->currentIndex(), 0);
         QCOMPARE(f.nav->stackNames(), QStringList{QStringLiteral("/role-selection")});
+        // The logout request leaves with the identity it was started with.
+        QVERIFY(
+            f.waitUntil([&] { return f.actions(f.kPath, QStringLiteral("logout")).size() == 1; }));
         f.run(OgrenciApiService::getOgrenci(12));
         QVERIFY(!f.service->last().hasHeader("X-NV-User-Id"));
     }
