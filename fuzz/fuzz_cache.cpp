@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QString error;
     const QList<Json> cached = CacheJson::objects(CacheJson::parse(stored, &error));
-    (void)NvCache::merged(cached, delta);
+    (void)NvCache::merged(QStringLiteral("mesaj"), cached, delta);
+    (void)NvCache::merged(QStringLiteral("sohbet"), cached, delta);
     (void)NvCache::newestTimestamp(cached);
 
     (void)NvCache::getList(QStringLiteral("mesaj"), kRol, 7);
