@@ -69,12 +69,16 @@ void fill(QWidget *page, Parts parts)
     auto *content = new QWidget;
     auto *centre = new QVBoxLayout(content);
     centre->addStretch(1);
+    // The column takes the width it is given, up to 440 px, centred.
     auto *column = new QWidget(content);
     column->setMaximumWidth(440);
-    centre->addWidget(column, 0, Qt::AlignHCenter);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(column, 100);
+    row->addStretch(1);
+    centre->addLayout(row);
     centre->addStretch(1);
-    column->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    column->setMinimumWidth(0);
 
     auto *v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +122,8 @@ void fill(QWidget *page, Parts parts)
     back->setFlat(true);
     back->setCursor(Qt::PointingHandCursor);
     back->setFont(AppTypography::font(14, 500));
-    back->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
+    back->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: "
+                                       "none; padding: 8px; }")
                             .arg(AppTheme::css(AppTheme::textGray())));
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (AppNavigator *nav = AppNavigator::active())
