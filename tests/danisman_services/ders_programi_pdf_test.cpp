@@ -55,6 +55,9 @@ private Q_SLOTS:
         QVERIFY(has(QStringLiteral("VELI / YETKILI")));
         // The signature captions are whole, never cut with an ellipsis.
         QVERIFY(has(QStringLiteral("HAZIRLAYAN DANIŞMAN")));
+        // The small bold labels copy out once.
+        QVERIFY(has(QStringLiteral("DERS DAĞILIMI")));
+        QVERIFY(has(QStringLiteral("Hedef 10 soru")));
         // Days in week order, slots in text order within a day; day 8 in none.
         const qsizetype monday = text.indexOf(QStringLiteral("PAZARTESI"));
         const qsizetype wednesday = text.indexOf(QStringLiteral("ÇARŞAMBA"));

@@ -22,6 +22,34 @@ namespace {
 
 using Face = PdfFonts::Face;
 
+// The text objects ("BT" ... "ET") of a PDF's compressed content streams.
+int textObjects(const QByteArray &pdf)
+{
+    int count = 0;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype start = pdf.indexOf("stream", from);
+        if (start < 0)
+            break;
+        qsizetype body = start + 6;
+        if (pdf.mid(body, 2) == "\r\n")
+            body += 2;
+        else if (pdf.mid(body, 1) == "\n")
+            body += 1;
+        const qsizetype end = pdf.indexOf("endstream", body);
+        if (end < 0)
+            break;
+        // qUncompress wants the inflated size in front: a hint it grows past.
+        QByteArray framed("\x00\x01\x00\x00", 4);
+        framed += pdf.mid(body, end - body);
+        const QByteArray content = qUncompress(framed);
+        if (content.contains(" Tf"))
+            count += int(content.count("\nBT\n"));
+        from = end + 9;
+    }
+    return count;
+}
+
 // Points NUVELA_ASSETS_DIR elsewhere for one scope.
 class AssetsDirOverride
 {
@@ -241,6 +269,40 @@ private Q_SLOTS:
         QVERIFY(text.pages[0].contains(QStringLiteral("Sayın Işıl, hoş geldiniz.")));
     }
 
+    // Each face sets its text once, in its own file, at the small sizes the
+    // reports use: a synthetic bold drawn over a bold face copies out as
+    // doubled letters ("HHeeddeeff").
+    void smallTextReadsBackOnce_data()
+    {
+        QTest::addColumn<Face>("face");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QString>("fontName");
+        QTest::newRow("inter bold 7") << Face::interBold << 7.0 << QStringLiteral("Inter-Bold");
+        QTest::newRow("inter bold 5.5") << Face::interBold << 5.5 << QStringLiteral("Inter-Bold");
+        QTest::newRow("inter semibold 6") << Face::interSemiBold << 6.0 << QStringLiteral("Inter-SemiBold");
+        QTest::newRow("inter regular 7") << Face::interRegular << 7.0 << QStringLiteral("Inter-Regular");
+        QTest::newRow("roboto bold 7") << Face::robotoBold << 7.0 << QStringLiteral("Roboto-Bold");
+        QTest::newRow("roboto medium 7") << Face::robotoMedium << 7.0 << QStringLiteral("Roboto-Medium");
+        QTest::newRow("noto bold 7") << Face::notoBold << 7.0 << QStringLiteral("NotoSans-Bold");
+    }
+    void smallTextReadsBackOnce()
+    {
+        QFETCH(Face, face);
+        QFETCH(double, points);
+        QFETCH(QString, fontName);
+        const QString label = QStringLiteral("DERS DAĞILIMI Hedef 10 soru");
+        const QByteArray pdf = PdfDocument::render({}, [&](PdfDocument &doc) {
+            doc.addPage({});
+            PdfDraw::text(doc.painter(), QRectF(30, 30, 400, 20), label,
+                          PdfFonts::font(face, points), Qt::black, Qt::AlignLeft, 1);
+        });
+        const PdfText text = PdfText::read(pdf);
+        QCOMPARE(text.pages.value(0).trimmed(), label);
+        QCOMPARE(text.fonts, QStringList{fontName});
+        // One text object: an emboldened face is drawn a second time.
+        QCOMPARE(textObjects(pdf), 1);
+    }
+
     void missingFontIsAnError()
     {
         QTemporaryDir empty;
@@ -266,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(copy));
         const QFont font = PdfFonts::font(Face::notoBold, 12);
         QCOMPARE(font.pointSizeF(), 12.0);
-        QCOMPARE(font.weight(), QFont::Bold);
+        QCOMPARE(font.styleName(), QStringLiteral("Bold"));
     }
 
     void savingCountsUpTakenNames()

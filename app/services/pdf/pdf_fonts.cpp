@@ -13,22 +13,30 @@ namespace {
 struct FaceInfo
 {
     const char *file;
-    QFont::Weight weight;
+    const char *style;
 };
 
 FaceInfo info(PdfFonts::Face face)
 {
     switch (face) {
-    case PdfFonts::Face::robotoRegular: return {"Roboto-Regular.ttf", QFont::Normal};
-    case PdfFonts::Face::robotoMedium: return {"Roboto-Medium.ttf", QFont::Medium};
-    case PdfFonts::Face::robotoBold: return {"Roboto-Bold.ttf", QFont::Bold};
-    case PdfFonts::Face::notoRegular: return {"NotoSans-Regular.ttf", QFont::Normal};
-    case PdfFonts::Face::notoBold: return {"NotoSans-Bold.ttf", QFont::Bold};
-    case PdfFonts::Face::interRegular: return {"Inter-Regular.otf", QFont::Normal};
-    case PdfFonts::Face::interSemiBold: return {"Inter-SemiBold.otf", QFont::DemiBold};
-    case PdfFonts::Face::interBold: return {"Inter-Bold.otf", QFont::Bold};
+    case PdfFonts::Face::robotoRegular:
+        return {"Roboto-Regular.ttf", "Regular"};
+    case PdfFonts::Face::robotoMedium:
+        return {"Roboto-Medium.ttf", "Medium"};
+    case PdfFonts::Face::robotoBold:
+        return {"Roboto-Bold.ttf", "Bold"};
+    case PdfFonts::Face::notoRegular:
+        return {"NotoSans-Regular.ttf", "Regular"};
+    case PdfFonts::Face::notoBold:
+        return {"NotoSans-Bold.ttf", "Bold"};
+    case PdfFonts::Face::interRegular:
+        return {"Inter-Regular.otf", "Regular"};
+    case PdfFonts::Face::interSemiBold:
+        return {"Inter-SemiBold.otf", "Semi Bold"};
+    case PdfFonts::Face::interBold:
+        return {"Inter-Bold.otf", "Bold"};
     }
-    return {"Roboto-Regular.ttf", QFont::Normal};
+    return {"Roboto-Regular.ttf", "Regular"};
 }
 
 QMutex &lock()
@@ -55,9 +63,11 @@ QString PdfFonts::family(const QString &asset)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PdfError(QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
+        throw PdfError(
+            QStringLiteral("Yazı tipi yüklenemedi: %1 (%2)").arg(path, file.errorString()));
     const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families
+        = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         throw PdfError(QStringLiteral("Yazı tipi okunamadı: %1").arg(path));
     loaded().insert(path, families.first());
@@ -85,7 +95,10 @@ void PdfFonts::require(std::initializer_list<Face> faces)
 QFont PdfFonts::font(Face face, double points)
 {
     QFont font(familyOf(face));
-    font.setWeight(info(face).weight);
+    // Chosen by style name at the normal weight: asking for Bold also makes
+    // Qt embolden a face whose default instance is lighter (a variable Inter
+    // on the system), drawing every glyph twice.
+    font.setStyleName(QLatin1String(info(face).style));
     font.setPointSizeF(points);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
