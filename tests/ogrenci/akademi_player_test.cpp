@@ -198,11 +198,16 @@ private Q_SLOTS:
         QFETCH(qint64, bilinen);
         QFETCH(int, izlenecek);
         QFETCH(qint64, beklenen);
-        AkademiIzlemeSayaci sayac({31, 600, bilinen, true}, ogrenci(7));
-        sayac.basla();
-        ileri(izlenecek);
-        sayac.durdur();
-        bekle(1);
+        {
+            AkademiIzlemeSayaci sayac({31, 600, bilinen, true}, ogrenci(7));
+            sayac.basla();
+            ileri(izlenecek);
+            sayac.durdur();
+            bekle(1);
+            QCOMPARE(izlenen(izlemeler().last()), beklenen);
+        }
+        // Closing reports the same total again, after the first.
+        bekle(2);
         QCOMPARE(izlenen(izlemeler().last()), beklenen);
     }
 
@@ -276,6 +281,34 @@ private Q_SLOTS:
         // The flush is the last record; an earlier heartbeat may arrive first.
         QVERIFY(f.waitUntil(
             [&] { return !izlemeler().isEmpty() && izlenen(izlemeler().last()) == 312; }));
+    }
+
+    // A report waits for the one before it (each carries the running total,
+    // so one overtaking a later one would lower it); waiting ones collapse.
+    void reportsGoOutOneAtATime()
+    {
+        FakeService::Reply slow = FakeService::json(Json{{"success", true}});
+        slow.delay = std::chrono::milliseconds(400);
+        f.service->enqueue(kAkademi, slow);
+        {
+            AkademiIzlemeSayaci sayac({31, 600, 100, false}, ogrenci(7));
+            sayac.basla();
+            ileri(15);
+            auto heartbeat = sayac.tick(); // 115, answered late
+            ileri(5);
+            sayac.durdur(); // 120, waits
+            sayac.basla();
+            ileri(4);
+            sayac.kapat(); // 124 replaces 120
+        }
+        QTest::qWait(200);
+        QCOMPARE(izlemeler().size(), 1);
+        bekle(2);
+        QTest::qWait(100);
+        const QList<FakeService::Request> sent = izlemeler();
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(izlenen(sent.at(0)), 115);
+        QCOMPARE(izlenen(sent.at(1)), 124);
     }
 
     void progressCard_data()

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr std::chrono::milliseconds kVarsayilanAralik{15000};
@@ -113,7 +114,7 @@ QCoro::Task<> AkademiIzlemeSayaci::tick()
     say();
     const qint64 ogrenci = m_ogrenciId ? m_ogrenciId() : 0;
     if (ogrenci > 0)
-        co_await gonder(m_icerik.id, izlenenSaniye(), ogrenci, tamamlandi());
+        co_await gonder(ogrenci);
     if (!self || m_kapandi)
         co_return;
     if (esikAsildi())
@@ -138,7 +139,7 @@ void AkademiIzlemeSayaci::flush()
     const qint64 ogrenci = m_ogrenciId ? m_ogrenciId() : 0;
     if (ogrenci <= 0 || (izlenenSaniye() <= 0 && !tamamlandi()))
         return;
-    gonder(m_icerik.id, izlenenSaniye(), ogrenci, tamamlandi());
+    gonder(ogrenci);
 }
 
 bool AkademiIzlemeSayaci::esikAsildi() const
@@ -147,8 +148,27 @@ bool AkademiIzlemeSayaci::esikAsildi() const
            && double(izlenenSaniye()) / double(m_icerik.sureSaniye) >= kTamamlanmaOrani;
 }
 
-QCoro::Task<>
-AkademiIzlemeSayaci::gonder(qint64 icerikId, qint64 izlenen, qint64 ogrenciId, bool tamamlandi)
+QCoro::Task<> AkademiIzlemeSayaci::gonder(qint64 ogrenciId)
 {
-    co_await AkademiApiService::izlemeKaydet(icerikId, izlenen, ogrenciId, tamamlandi);
+    const Rapor rapor{izlenenSaniye(), tamamlandi()};
+    if (m_sira->gidiyor) {
+        m_sira->bekleyen = rapor;
+        co_return;
+    }
+    co_await gonderSirayla(m_sira, m_icerik.id, ogrenciId, rapor);
+}
+
+QCoro::Task<> AkademiIzlemeSayaci::gonderSirayla(std::shared_ptr<RaporSirasi> sira,
+                                                 qint64 icerikId,
+                                                 qint64 ogrenciId,
+                                                 Rapor rapor)
+{
+    sira->gidiyor = true;
+    std::optional<Rapor> sonraki = rapor;
+    while (sonraki) {
+        co_await AkademiApiService::izlemeKaydet(
+            icerikId, sonraki->izlenen, ogrenciId, sonraki->tamamlandi);
+        sonraki = std::exchange(sira->bekleyen, std::nullopt);
+    }
+    sira->gidiyor = false;
 }

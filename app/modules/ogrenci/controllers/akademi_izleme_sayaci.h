@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Counts the seconds an academy video is actually watched, reports the
@@ -70,13 +71,33 @@ Q_SIGNALS:
     void tamamlandiBildirildi();
 
 private:
+    // Each report carries the running total, so they go out one at a time
+    // and in order (one overtaking a later one would lower the total the
+    // service keeps); reports waiting meanwhile collapse into the newest. The
+    // line outlives this object for the closing report.
+    struct Rapor
+    {
+        qint64 izlenen = 0;
+        bool tamamlandi = false;
+    };
+    struct RaporSirasi
+    {
+        bool gidiyor = false;
+        std::optional<Rapor> bekleyen;
+    };
+
     void flush();
     bool esikAsildi() const;
-    static QCoro::Task<> gonder(qint64 icerikId, qint64 izlenen, qint64 ogrenciId, bool tamamlandi);
+    QCoro::Task<> gonder(qint64 ogrenciId);
+    static QCoro::Task<> gonderSirayla(std::shared_ptr<RaporSirasi> sira,
+                                       qint64 icerikId,
+                                       qint64 ogrenciId,
+                                       Rapor rapor);
 
     Icerik m_icerik;
     OgrenciId m_ogrenciId;
     std::optional<QDateTime> m_sonSayim;
     QTimer m_heartbeat;
     bool m_kapandi = false;
+    std::shared_ptr<RaporSirasi> m_sira = std::make_shared<RaporSirasi>();
 };
