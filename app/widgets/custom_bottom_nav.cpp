@@ -20,7 +20,6 @@ CustomBottomNav::CustomBottomNav(UserRole role, int currentIndex, QWidget *paren
     , m_role(role)
 {
     setObjectName(QStringLiteral("customBottomNav"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMouseTracking(true);
     setCurrentIndex(currentIndex);

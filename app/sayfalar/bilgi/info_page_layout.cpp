@@ -128,7 +128,6 @@ InfoPageLayout::InfoPageLayout(const Config &config, QWidget *parent)
     m_scroll->viewport()->setAutoFillBackground(false);
     AdaptiveScrollbar::attach(m_scroll);
     auto *holder = new QWidget;
-    holder->setAttribute(Qt::WA_TranslucentBackground);
     m_centre = new QVBoxLayout(holder);
     m_content = config.body ? config.body : new QWidget;
     m_centre->addWidget(m_content, 0, Qt::AlignTop | Qt::AlignHCenter);

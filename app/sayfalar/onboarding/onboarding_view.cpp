@@ -208,7 +208,6 @@ QWidget *OnboardingView::permissionPage()
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
-    content->setAttribute(Qt::WA_TranslucentBackground);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(24, 48, 24, 110);
     column->setSpacing(14);

@@ -427,7 +427,6 @@ CompareTable::CompareTable(QStringList headers,
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; "
                                            "} QScrollArea > QWidget > QWidget { background: "
                                            "transparent; }"));
-    m_table->setAttribute(Qt::WA_TranslucentBackground);
     auto *frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(m_scroll);

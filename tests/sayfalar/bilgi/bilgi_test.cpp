@@ -5,13 +5,13 @@
 
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
+#include "core/operator_contact.h"
 #include "core/settings_keys.h"
 #include "nuvela_app.h"
 #include "sayfalar/bilgi/about_view.h"
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
 #include "sayfalar/bilgi/info_page_layout.h"
-#include "core/operator_contact.h"
 #include "sayfalar/bilgi/privacy_view.h"
 #include "sayfalar/bilgi/terms_view.h"
 #include "theme/app_theme.h"
@@ -180,6 +180,32 @@ private Q_SLOTS:
         const auto values = view.findChildren<HoverCard *>(QStringLiteral("valueCard"));
         QCOMPARE(values.size(), 4);
         QTRY_COMPARE(values.first()->width(), cardWidth > 0 ? cardWidth : cards->width());
+    }
+
+    // Every part of a page lets its parents paint under it: a child without a
+    // background of its own (no system background) leaves whatever was on
+    // the screen there, such as the page it was pushed over, and trails
+    // when it scrolls.
+    void pagesPaintUnderEveryChild_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route : {"/about", "/contact", "/faq", "/privacy-policy", "/terms"})
+            QTest::newRow(route) << QString::fromLatin1(route);
+    }
+    void pagesPaintUnderEveryChild()
+    {
+        QFETCH(QString, route);
+        NuvelaApp app(route);
+        app.resize(1400, 900);
+        app.show();
+        QWidget *page = app.host()->topPage();
+        QVERIFY(page);
+        for (QWidget *child : page->findChildren<QWidget *>()) {
+            if (child->isWindow())
+                continue;
+            QVERIFY2(!child->testAttribute(Qt::WA_NoSystemBackground),
+                     qPrintable(child->objectName() + u' ' + child->metaObject()->className()));
+        }
     }
 
     void logoButtonClearsTheStack()

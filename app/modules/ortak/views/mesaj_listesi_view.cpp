@@ -37,7 +37,6 @@ MesajListesiView::MesajListesiView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(32);
     viewport()->setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
     m_uzunBasma.setSingleShot(true);
     m_uzunBasma.setInterval(kUzunBasmaMs);
     connect(&m_uzunBasma, &QTimer::timeout, this, [this] {

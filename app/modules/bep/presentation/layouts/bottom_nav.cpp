@@ -34,7 +34,6 @@ BottomNav::BottomNav(QWidget *parent)
 {
     setObjectName(u"bottomNav"_s);
     setFixedHeight(yukseklik);
-    setAttribute(Qt::WA_TranslucentBackground);
     if (m_nav)
         m_nav->seciliIndeks.subscribe(this, [this] { update(); });
 }
@@ -117,7 +116,6 @@ CenterCreateFab::CenterCreateFab(QWidget *parent)
     setAccessibleName(toolTip());
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setAttribute(Qt::WA_TranslucentBackground);
     m_puls.setStartValue(0.0);
     m_puls.setEndValue(1.0);
     m_puls.setDuration(1800);
