@@ -1,3 +1,4 @@
+#include "services/await_task.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
@@ -9,6 +10,7 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "modules/danisman/services/psikolojik_test_kutuphanesi.h"
+#include "platform/file_copy.h"
 #include "modules/danisman/services/psikolojik_test_service.h"
 #include "modules/danisman/views/pages/danisman_psikolojik_testler_view.h"
 #include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
@@ -74,8 +76,9 @@ class PsikolojikTestlerViewTest : public QObject
     {
         m_micros += 1000000;
         Clock::setSource([this] { return QDateTime::fromMSecsSinceEpoch(m_micros / 1000); });
-        const auto error = PsikolojikTestKutuphanesi::ekle({name, category, description, file});
-        QVERIFY2(!error, qPrintable(error.value_or(QString())));
+        const auto done
+            = awaitTask(PsikolojikTestKutuphanesi::ekle({name, category, description, file}));
+        QVERIFY2(!done.hata, qPrintable(done.hata.value_or(QString())));
     }
 
 private Q_SLOTS:
@@ -103,8 +106,10 @@ private Q_SLOTS:
     {
         const QString file = writeFile(m_dir.path(), QStringLiteral("beck.pdf"), "%PDF-1.4\n");
         const UnwritablePreferences blocked;
-        const auto error = PsikolojikTestKutuphanesi::ekle(
-            {QStringLiteral("Beck"), QStringLiteral("Zeka Testleri"), {}, file});
+        const auto error
+            = awaitTask(PsikolojikTestKutuphanesi::ekle(
+                            {QStringLiteral("Beck"), QStringLiteral("Zeka Testleri"), {}, file}))
+                  .hata;
         QVERIFY(error);
         QVERIFY2(error->startsWith(QStringLiteral("Test kaydedilemedi.")), qPrintable(*error));
         QVERIFY(QDir(PsikolojikTestKutuphanesi::klasor()).entryList(QDir::Files).isEmpty());
@@ -119,18 +124,18 @@ private Q_SLOTS:
         view.ekleDialog();
         auto *dialog = openDialog<PsikolojikTestEkleDialog>();
         QVERIFY(dialog);
-        dialog->kaydet();
+        awaitTask(dialog->kaydet());
         QCOMPARE(m_notifier->last().message, QStringLiteral("Test adı gerekli"));
         dialog->kategori()->setCurrentText(QStringLiteral("Depresyon / Anksiyete / Ruh Hali"));
         dialog->test()->setCurrentIndex(0);
         Q_EMIT dialog->test()->activated(0);
         QCOMPARE(dialog->ad()->text(), QStringLiteral("Beck Depresyon Envanteri (BDE)"));
-        dialog->kaydet();
+        awaitTask(dialog->kaydet());
         QCOMPARE(m_notifier->last().message, QStringLiteral("PDF veya DOCX dosyası seç"));
         const QString picked = writeFile(m_dir.path(), QStringLiteral("form.DOCX"), "docx");
         files.setNextOpen({picked});
         dialog->dosyaSec();
-        dialog->kaydet();
+        awaitTask(dialog->kaydet());
         QCOMPARE(m_notifier->last().title, QStringLiteral("Eklendi"));
         QCOMPARE(view.testler().size(), 1);
         const PsikolojikTest t = view.testler().first();
@@ -147,6 +152,37 @@ private Q_SLOTS:
         dialog->kategori()->setCurrentText(QStringLiteral("Diğer"));
         Q_EMIT dialog->test()->activated(0);
         QCOMPARE(dialog->ad()->text(), QStringLiteral("Kendi Testim"));
+        dialog->reject();
+    }
+
+    // A file over the limit is refused before anything is copied; the dialog
+    // stays open with what was typed.
+    void oversizedFileIsRefused()
+    {
+        DanismanPsikolojikTestlerView view;
+        view.show();
+        RecordingFileDialogs files;
+        view.ekleDialog();
+        auto *dialog = openDialog<PsikolojikTestEkleDialog>();
+        QVERIFY(dialog);
+        dialog->ad()->setText(QStringLiteral("Büyük Test"));
+        const QString big = m_dir.filePath(QStringLiteral("buyuk.pdf"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(FileCopy::kDocumentLimit + 1)); // sparse
+        file.close();
+        files.setNextOpen({big});
+        dialog->dosyaSec();
+        awaitTask(dialog->kaydet());
+        QCOMPARE(m_notifier->last().title, QStringLiteral("Hata"));
+        QCOMPARE(m_notifier->last().message,
+                 QStringLiteral("Test eklenemedi: Dosya kopyalanamadı: Dosya çok büyük (en fazla "
+                                "50 MB)"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->ad()->text(), QStringLiteral("Büyük Test"));
+        QVERIFY(!dialog->kopyaliyor());
+        QVERIFY(PsikolojikTestService::tumu().isEmpty());
+        QVERIFY(QDir(PsikolojikTestKutuphanesi::klasor()).entryList(QDir::Files).isEmpty());
         dialog->reject();
     }
 
@@ -194,8 +230,8 @@ private Q_SLOTS:
         DanismanPsikolojikTestlerView view;
         view.show();
         const PsikolojikTest t = view.testler().first();
-        PsikolojikTestIslem::indir(t);
-        PsikolojikTestIslem::indir(t);
+        awaitTask(PsikolojikTestIslem::indir(t));
+        awaitTask(PsikolojikTestIslem::indir(t));
         QCOMPARE(m_notifier->last().title, QStringLiteral("İndirildi"));
         QStringList names = QDir(Paths::downloads()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(names,

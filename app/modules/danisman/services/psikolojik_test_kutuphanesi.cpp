@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "core/turkish_text.h"
 #include "ders_programi_pdf.h"
+#include "platform/file_copy.h"
 #include "psikolojik_test_service.h"
 
 #include <QDir>
@@ -144,16 +145,16 @@ QString klasor()
     return Paths::documents() + QStringLiteral("/psikolojik_testler");
 }
 
-std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen)
+QCoro::Task<EklemeSonucu> ekle(Ekleme ekleme, Ilerleme ilerleme)
 {
     const QString ad = ekleme.ad.trimmed();
     if (ad.isEmpty())
-        return QStringLiteral("Test adı gerekli");
+        co_return EklemeSonucu{QStringLiteral("Test adı gerekli"), {}};
     if (ekleme.kaynak.isEmpty())
-        return QStringLiteral("PDF veya DOCX dosyası seç");
+        co_return EklemeSonucu{QStringLiteral("PDF veya DOCX dosyası seç"), {}};
     const QString dir = klasor();
     if (!QDir().mkpath(dir))
-        return QStringLiteral("Kütüphane klasörü oluşturulamadı: ") + dir;
+        co_return EklemeSonucu{QStringLiteral("Kütüphane klasörü oluşturulamadı: ") + dir, {}};
     PsikolojikTest t;
     t.id = QStringLiteral("t-") + QString::number(Clock::nowMicros());
     t.tipi = tipOf(ekleme.kaynak);
@@ -162,23 +163,22 @@ std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen)
     t.aciklama = ekleme.aciklama.trimmed();
     t.eklenme = Clock::now();
     t.dosyaPath = dir + u'/' + t.id + u'.' + t.tipi;
-    QFile source(ekleme.kaynak);
-    if (!source.copy(t.dosyaPath)) {
-        const QString error = source.errorString();
-        QFile::remove(t.dosyaPath);
-        return QStringLiteral("Dosya kopyalanamadı: ") + error;
-    }
+    // The task is made before the co_await: GCC 12 destroys temporaries of
+    // a co_await expression twice.
+    auto copying
+        = FileCopy::copy(ekleme.kaynak, t.dosyaPath, FileCopy::kDocumentLimit, std::move(ilerleme));
+    if (const auto error = co_await std::move(copying))
+        co_return EklemeSonucu{QStringLiteral("Dosya kopyalanamadı: ") + *error, {}};
     if (!PsikolojikTestService::ekle(t)) {
         QFile::remove(t.dosyaPath);
-        return QStringLiteral("Test kaydedilemedi. ")
-               + Preferences::instance().writeFailedMessage();
+        co_return EklemeSonucu{QStringLiteral("Test kaydedilemedi. ")
+                                   + Preferences::instance().writeFailedMessage(),
+                               {}};
     }
-    if (eklenen)
-        *eklenen = t;
-    return std::nullopt;
+    co_return EklemeSonucu{std::nullopt, t};
 }
 
-QString indir(const PsikolojikTest &test)
+QCoro::Task<Indirme> indir(PsikolojikTest test, Ilerleme ilerleme)
 {
     QString dir = Paths::downloads();
     if (dir.isEmpty())
@@ -187,20 +187,15 @@ QString indir(const PsikolojikTest &test)
     if (base.isEmpty() || base == QLatin1String("_"))
         base = QStringLiteral("test");
     if (!QFileInfo::exists(test.dosyaPath))
-        throw std::runtime_error(QStringLiteral("Kayıtlı dosya bulunamadı").toStdString());
+        co_return Indirme{{}, QStringLiteral("Kayıtlı dosya bulunamadı")};
     if (!QDir().mkpath(dir))
-        throw std::runtime_error(
-            QStringLiteral("Klasör oluşturulamadı: %1").arg(dir).toStdString());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString target = Paths::uniqueFilePath(dir, base + u'.' + test.tipi);
-        QFile source(test.dosyaPath);
-        if (source.copy(target))
-            return target;
-        if (!QFileInfo::exists(target))
-            throw std::runtime_error(
-                QStringLiteral("%1 (%2)").arg(target, source.errorString()).toStdString());
-    }
-    throw std::runtime_error(QStringLiteral("Dosya yazılamadı").toStdString());
+        co_return Indirme{{}, QStringLiteral("Klasör oluşturulamadı: %1").arg(dir)};
+    const QString target = Paths::uniqueFilePath(dir, base + u'.' + test.tipi);
+    auto copying
+        = FileCopy::copy(test.dosyaPath, target, FileCopy::kDocumentLimit, std::move(ilerleme));
+    if (const auto error = co_await std::move(copying))
+        co_return Indirme{{}, *error};
+    co_return Indirme{target, std::nullopt};
 }
 
 std::optional<QString> sil(const PsikolojikTest &test)

@@ -2,11 +2,13 @@
 
 #include "psikolojik_test.h"
 
+#include <QCoroTask>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The rules of the psychological test library page: the catalogue of known
@@ -31,8 +33,11 @@ QString tipOf(const QString &dosyaAdi);
 
 QString klasor();
 
-// Copies the picked file into the library and records the entry; the error
-// text, none on success (a half-made copy is removed).
+using Ilerleme = std::function<void(double)>; // 0..1
+
+// Copies the picked file (at most FileCopy::kDocumentLimit) into the library
+// off the UI thread and records the entry; the error text, none on success
+// (a half-made copy is removed).
 struct Ekleme
 {
     QString ad;
@@ -40,12 +45,22 @@ struct Ekleme
     QString aciklama;
     QString kaynak; // the picked file
 };
-std::optional<QString> ekle(const Ekleme &ekleme, PsikolojikTest *eklenen = nullptr);
+struct EklemeSonucu
+{
+    std::optional<QString> hata;
+    PsikolojikTest test; // the entry, on success
+};
+QCoro::Task<EklemeSonucu> ekle(Ekleme ekleme, Ilerleme ilerleme = {});
 
 // Copies the stored file to Downloads (else documents) as "<safe name>.<type>",
-// with "_(n)" when that name is taken. The path, or the error text thrown
-// as std::runtime_error.
-QString indir(const PsikolojikTest &test);
+// with "_(n)" when that name is taken, off the UI thread. The path, or the
+// error text.
+struct Indirme
+{
+    QString path;
+    std::optional<QString> hata;
+};
+QCoro::Task<Indirme> indir(PsikolojikTest test, Ilerleme ilerleme = {});
 // Deletes the entry and its copy in the library folder (a missing copy is
 // no error; a path outside the folder is never deleted). The error text
 // when the entry could not be removed (the file then stays too).

@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
@@ -64,19 +66,20 @@ QCoro::Task<> PsikolojikTestIslem::yazdir(PsikolojikTest test)
     }
 }
 
-void PsikolojikTestIslem::indir(const PsikolojikTest &test)
+QCoro::Task<> PsikolojikTestIslem::indir(PsikolojikTest test)
 {
-    try {
-        const QString path = PsikolojikTestKutuphanesi::indir(test);
-        UserNotifier::Snackbar s;
-        s.kind = UserNotifier::Kind::success;
-        s.title = QStringLiteral("İndirildi");
-        s.message = path;
-        s.duration = 4s;
-        UserNotifier::show(s);
-    } catch (const std::exception &e) {
-        hataGoster(QStringLiteral("İndirilemedi: ") + QString::fromUtf8(e.what()));
+    auto downloading = PsikolojikTestKutuphanesi::indir(std::move(test));
+    const PsikolojikTestKutuphanesi::Indirme done = co_await std::move(downloading);
+    if (done.hata) {
+        hataGoster(QStringLiteral("İndirilemedi: ") + *done.hata);
+        co_return;
     }
+    UserNotifier::Snackbar s;
+    s.kind = UserNotifier::Kind::success;
+    s.title = QStringLiteral("İndirildi");
+    s.message = done.path;
+    s.duration = 4s;
+    UserNotifier::show(s);
 }
 
 bool PsikolojikTestIslem::sistemdeAc(const PsikolojikTest &test)
@@ -150,16 +153,23 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
     connect(pick, &QPushButton::clicked, this, &PsikolojikTestEkleDialog::dosyaSec);
     fileRow->addWidget(pick);
     column->addLayout(fileRow);
+    m_ilerleme = new QProgressBar(this);
+    m_ilerleme->setObjectName(QStringLiteral("kopyaIlerleme"));
+    m_ilerleme->setRange(0, 100);
+    m_ilerleme->setTextVisible(false);
+    m_ilerleme->setFixedHeight(6);
+    m_ilerleme->hide();
+    column->addWidget(m_ilerleme);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     auto *cancel = AtlasUi::textButton(QStringLiteral("Vazgeç"), AppTheme::textGray(), {}, this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    auto *save = AtlasUi::filledButton(QStringLiteral("Kaydet"), kPurple, {}, this);
-    save->setObjectName(QStringLiteral("kaydet"));
-    connect(save, &QPushButton::clicked, this, &PsikolojikTestEkleDialog::kaydet);
-    buttons->addWidget(save);
+    m_kaydet = AtlasUi::filledButton(QStringLiteral("Kaydet"), kPurple, {}, this);
+    m_kaydet->setObjectName(QStringLiteral("kaydet"));
+    connect(m_kaydet, &QPushButton::clicked, this, [this] { kaydet(); });
+    buttons->addWidget(m_kaydet);
     column->addLayout(buttons);
 
     connect(
@@ -190,22 +200,44 @@ void PsikolojikTestEkleDialog::dosyaSec()
     m_dosya->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::textDark().name()));
 }
 
-void PsikolojikTestEkleDialog::kaydet()
+void PsikolojikTestEkleDialog::reject()
 {
-    PsikolojikTest added;
-    const auto error = PsikolojikTestKutuphanesi::ekle(
-        {m_ad->text(), m_kategori->currentText(), m_aciklama->text(), m_path}, &added);
-    if (error) {
-        const bool missing = m_ad->text().trimmed().isEmpty() || m_path.isEmpty();
+    if (!m_kopyaliyor)
+        QDialog::reject();
+}
+
+QCoro::Task<> PsikolojikTestEkleDialog::kaydet()
+{
+    if (m_kopyaliyor)
+        co_return;
+    const bool missing = m_ad->text().trimmed().isEmpty() || m_path.isEmpty();
+    m_kopyaliyor = true;
+    m_kaydet->setEnabled(false);
+    m_ilerleme->setValue(0);
+    m_ilerleme->setVisible(!missing);
+    QPointer<PsikolojikTestEkleDialog> self(this);
+    const auto progress = [self](double fraction) {
+        if (self)
+            self->m_ilerleme->setValue(qRound(fraction * 100));
+    };
+    auto adding = PsikolojikTestKutuphanesi::ekle(
+        {m_ad->text(), m_kategori->currentText(), m_aciklama->text(), m_path}, progress);
+    const PsikolojikTestKutuphanesi::EklemeSonucu done = co_await std::move(adding);
+    if (!self)
+        co_return;
+    m_kopyaliyor = false;
+    m_kaydet->setEnabled(true);
+    m_ilerleme->hide();
+    if (done.hata) {
         if (missing)
-            UserNotifier::warning(QStringLiteral("Eksik"), *error);
+            UserNotifier::warning(QStringLiteral("Eksik"), *done.hata);
         else
-            hataGoster(QStringLiteral("Test eklenemedi: ") + *error);
-        return;
+            hataGoster(QStringLiteral("Test eklenemedi: ") + *done.hata);
+        co_return;
     }
     accept();
     Q_EMIT eklendi();
-    UserNotifier::success(QStringLiteral("Eklendi"), added.ad + QStringLiteral(" kaydedildi"));
+    UserNotifier::success(QStringLiteral("Eklendi"), done.test.ad + QStringLiteral(" kaydedildi"));
 }
 
 PsikolojikTestSayfasi::PsikolojikTestSayfasi(PsikolojikTest test, QWidget *parent)

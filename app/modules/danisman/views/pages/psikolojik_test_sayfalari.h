@@ -11,6 +11,8 @@ class PdfBytesView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 
 Q_DECLARE_METATYPE(PsikolojikTest)
 
@@ -21,7 +23,7 @@ inline const QString kDocxRoute = QStringLiteral("/danisman/psikolojik-testler/d
 // Prints a PDF entry; opens another type with the system's application.
 QCoro::Task<> yazdir(PsikolojikTest test);
 // Copies the entry to Downloads and reports where (or why not).
-void indir(const PsikolojikTest &test);
+QCoro::Task<> indir(PsikolojikTest test);
 // Opens the stored file with the system's default application.
 bool sistemdeAc(const PsikolojikTest &test);
 // Opens the entry's viewer page.
@@ -39,7 +41,12 @@ public:
     QLineEdit *ad() const { return m_ad; }
     QLineEdit *aciklama() const { return m_aciklama; }
     void dosyaSec();
-    void kaydet();
+    // Copies the file (the bar shows how far) and records the entry; the
+    // dialog stays open with what was typed when that fails.
+    QCoro::Task<> kaydet();
+    bool kopyaliyor() const { return m_kopyaliyor; }
+    // Not while the copy runs: it finishes first.
+    void reject() override;
 
 Q_SIGNALS:
     void eklendi();
@@ -51,7 +58,10 @@ private:
     QLineEdit *m_ad = nullptr;
     QLineEdit *m_aciklama = nullptr;
     QLabel *m_dosya = nullptr;
+    QProgressBar *m_ilerleme = nullptr;
+    QPushButton *m_kaydet = nullptr;
     QString m_path;
+    bool m_kopyaliyor = false;
 };
 
 // A library page with the purple bar, the entry's name and its actions.
