@@ -13,3 +13,10 @@ QScrollArea *plainScrollArea(QWidget *parent)
         "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     return scroll;
 }
+
+QScrollArea *plainScrollArea(QWidget *content, QWidget *parent)
+{
+    QScrollArea *scroll = plainScrollArea(parent);
+    scroll->setWidget(content);
+    return scroll;
+}

@@ -5,6 +5,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/layout_items.h"
+#include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
@@ -148,19 +149,10 @@ QWidget *titleRow(const IconGlyph &glyph,
 
 QScrollArea *scrollPage(QWidget *content, QWidget *parent)
 {
-    auto *area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     content->setObjectName(QStringLiteral("atlasPageContent"));
-    content->setAutoFillBackground(false);
     content->setStyleSheet(QStringLiteral("#atlasPageContent { background: %1; }")
                                .arg(AppTheme::css(AppTheme::backgroundColor())));
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    area->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }")
-                            .arg(AppTheme::css(AppTheme::backgroundColor())));
-    return area;
+    return plainScrollArea(content, parent);
 }
 
 QString inputStyle()

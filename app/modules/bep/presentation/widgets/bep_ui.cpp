@@ -3,6 +3,7 @@
 #include "modules/bep/core/theme/app_colors.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/plain_scroll_area.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -39,14 +40,7 @@ QLabel *etiket(const QString &metin, int px, int kalinlik, const QColor &renk, b
 
 QWidget *kaydirma(QWidget *icerik)
 {
-    auto *alan = new QScrollArea;
-    alan->setFrameShape(QFrame::NoFrame);
-    alan->setWidgetResizable(true);
-    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    alan->setWidget(icerik);
-    alan->viewport()->setAutoFillBackground(false);
-    icerik->setAutoFillBackground(false);
-    return alan;
+    return plainScrollArea(icerik, nullptr);
 }
 
 QWidget *yukleniyor()

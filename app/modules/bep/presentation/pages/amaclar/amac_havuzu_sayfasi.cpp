@@ -282,12 +282,13 @@ bool AmacHavuzuSayfasi::silmeOnayi(int kolon, const QString &metin)
         u" silinecek. Bu amaca ait kısa dönem amaçlar da silinecek."_s,
         u" silinecek."_s,
     };
-    ConfirmDialog d(
-        u"Silinsin mi?"_s, u"\""_s + metin + u"\"" + ekler.value(kolon), u"Sil"_s, this);
+    ConfirmDialog d(u"Silinsin mi?"_s,
+                    u"\""_s + metin + u"\"" + ekler.value(kolon),
+                    u"Sil"_s,
+                    this,
+                    u"İptal"_s,
+                    AppColors::kirmizi());
     d.setObjectName(u"havuzSilOnayi"_s);
-    if (auto *sil = d.findChild<QPushButton *>(u"confirmButton"_s))
-        sil->setStyleSheet(
-            u"QPushButton{background:#D64545;color:white;border:none;border-radius:8px;padding:6px 16px;}"_s);
     return d.exec() == QDialog::Accepted;
 }
 

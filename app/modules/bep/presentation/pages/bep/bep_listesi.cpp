@@ -98,10 +98,9 @@ bool bepSilmeOnayi(QWidget *parent, const Bep &bep)
                           u"hizmetleri de "
                           u"silinecek."_s,
                     u"Sil"_s,
-                    parent);
-    if (auto *sil = d.findChild<QPushButton *>(u"confirmButton"_s))
-        sil->setStyleSheet(
-            u"QPushButton{background:#D64545;color:white;border:none;border-radius:8px;padding:6px 16px;}"_s);
+                    parent,
+                    u"İptal"_s,
+                    AppColors::kirmizi());
     return d.exec() == QDialog::Accepted;
 }
 

@@ -288,10 +288,9 @@ void OgrenciListesi::silOnay(const Ogrenci &ogrenci)
     ConfirmDialog dialog(u"Öğrenci Silinsin mi?"_s,
                          ogrenci.adSoyad + u" silinecek. Bu öğrenciye ait BEP'ler de silinecek."_s,
                          u"Sil"_s,
-                         this);
-    if (auto *sil = dialog.findChild<QPushButton *>(u"confirmButton"_s))
-        sil->setStyleSheet(
-            u"QPushButton{background:#D64545;color:white;border:none;border-radius:8px;padding:6px 16px;}"_s);
+                         this,
+                         u"İptal"_s,
+                         AppColors::kirmizi());
     if (dialog.exec() != QDialog::Accepted || !ogrenci.id || !m_ogrenciler)
         return;
     Guarded::start(m_ogrenciler->sil(*ogrenci.id));
