@@ -4,7 +4,7 @@
 #include <QList>
 
 // Records shown as rows by a painting delegate; the display and accessible
-// text of a row is the record's title.
+// text of a row is the record's title, its tooltip what `toolTip` gives.
 template<typename T>
 class RecordListModel : public QAbstractListModel
 {
@@ -21,18 +21,36 @@ public:
             return {};
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
             return title(m_records.at(index.row()));
+        if (role == Qt::ToolTipRole) {
+            const QString tip = toolTip(m_records.at(index.row()));
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
         return {};
     }
-    void setRecords(const QList<T> &records)
+    void setRecords(QList<T> records)
     {
         beginResetModel();
-        m_records = records;
+        m_records = std::move(records);
         endResetModel();
     }
+    // Adds rows after the last one (a next page).
+    void appendRecords(const QList<T> &records)
+    {
+        if (records.isEmpty())
+            return;
+        const int first = int(m_records.size());
+        beginInsertRows({}, first, first + int(records.size()) - 1);
+        m_records += records;
+        endInsertRows();
+    }
     const T &at(int row) const { return m_records.at(row); }
+    const QList<T> &records() const { return m_records; }
+    bool isEmpty() const { return m_records.isEmpty(); }
+    qsizetype size() const { return m_records.size(); }
 
 protected:
     virtual QString title(const T &record) const = 0;
+    virtual QString toolTip(const T &) const { return {}; }
 
 private:
     QList<T> m_records;

@@ -1,31 +1,24 @@
 #pragma once
 
 #include "services/blog_post.h"
-
-#include <QAbstractListModel>
-#include <QSet>
+#include "widgets/record_list_model.h"
 
 // The posts a blog page lists, in the order received; pages append.
-class BlogPostListModel : public QAbstractListModel
+class BlogPostListModel : public RecordListModel<BlogPost>
 {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using RecordListModel::RecordListModel;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-    const QList<BlogPost> &posts() const { return m_posts; }
-    const BlogPost &post(int row) const { return m_posts.at(row); }
-    bool isEmpty() const { return m_posts.isEmpty(); }
-    qsizetype size() const { return m_posts.size(); }
-    void setPosts(QList<BlogPost> posts);
-    void append(const QList<BlogPost> &posts);
-    void clear() { setPosts({}); }
+    const QList<BlogPost> &posts() const { return records(); }
+    const BlogPost &post(int row) const { return at(row); }
+    void setPosts(QList<BlogPost> posts) { setRecords(std::move(posts)); }
+    void append(const QList<BlogPost> &posts) { appendRecords(posts); }
+    void clear() { setRecords({}); }
     // Whether a post of the list shows the picture at `url`.
-    bool showsImage(const QString &url) const { return m_images.contains(url); }
+    bool showsImage(const QString &url) const;
 
-private:
-    QList<BlogPost> m_posts;
-    QSet<QString> m_images;
+protected:
+    QString title(const BlogPost &post) const override { return post.title; }
+    QString toolTip(const BlogPost &post) const override { return post.title; }
 };
