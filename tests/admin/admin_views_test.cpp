@@ -6,10 +6,13 @@
 #include "modules/admin/views/admin_home_view.h"
 #include "modules/admin/views/auth/admin_login_view.h"
 #include "modules/admin/views/auth/admin_register_view.h"
+#include "modules/admin/views/pages/admin_satir_model.h"
+#include "modules/admin/views/pages/danisman_yonetim_delegate.h"
 #include "modules/admin/views/pages/danisman_yonetim_view.h"
 #include "modules/admin/views/pages/kullanici_list_model.h"
 #include "modules/admin/views/pages/kullanici_listesi_view.h"
 #include "modules/admin/views/pages/onay_red_dialog.h"
+#include "modules/admin/views/pages/uzmanlik_kart_delegate.h"
 #include "modules/admin/views/pages/uzmanlik_onay_view.h"
 #include "routes/app_pages.h"
 #include "widgets/custom_bottom_nav.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -220,6 +224,107 @@ private Q_SLOTS:
                      .first()
                      .queryValue(QStringLiteral("rol")),
                  QStringLiteral("danisman"));
+    }
+
+    void aCounsellorCardReadsItsStatusAndPlace_data()
+    {
+        QTest::addColumn<QByteArray>("row"); // JSON text
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("no status, city without district")
+            << QByteArray(R"({"sehir":"İstanbul"})") << true << "Beklemede"
+            << ", İstanbul";
+        QTest::newRow("pending, empty city")
+            << QByteArray(R"({"onay_durumu":"beklemede","sehir":""})") << true << "Beklemede"
+            << "";
+        QTest::newRow("approved") << QByteArray(
+            R"({"onay_durumu":"onaylandi","ilce":"Çankaya","sehir":"Ankara"})")
+                                  << false << "Onaylı"
+                                  << "Çankaya, Ankara";
+        QTest::newRow("refused") << QByteArray(R"({"onay_durumu":"reddedildi"})") << false
+                                 << "Reddedildi"
+                                 << "";
+        QTest::newRow("unknown status: badge but no buttons")
+            << QByteArray(R"({"onay_durumu":"askida"})") << false << "Beklemede"
+            << "";
+    }
+    void aCounsellorCardReadsItsStatusAndPlace()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, pending);
+        QFETCH(QString, badge);
+        QFETCH(QString, place);
+        const Json r = Json::parse(row.toStdString());
+        QCOMPARE(DanismanYonetimDelegate::beklemede(r), pending);
+        QCOMPARE(DanismanYonetimDelegate::durumEtiketi(DanismanYonetimDelegate::durum(r)), badge);
+        QCOMPARE(DanismanYonetimDelegate::konum(r), place);
+        const auto g = DanismanYonetimDelegate::geometri(QRect(0, 0, 700, 100), r);
+        QCOMPARE(!g.onayla.isNull() && !g.reddet.isNull(), pending);
+    }
+
+    void theCounsellorCardsButtonsDecide()
+    {
+        f.signIn();
+        platform();
+        DanismanYonetimView page;
+        page.resize(900, 700);
+        page.show();
+        auto d = AdminDashboardController::bul();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QListView *list = page.list();
+        const auto cardAt = [&](int row) {
+            return DanismanYonetimDelegate::geometri(list->visualRect(page.model()->index(row, 0)),
+                                                     page.model()->at(row));
+        };
+        QVERIFY(cardAt(1).onayla.isNull()); // approved: no buttons
+        f.service->clear();
+        // Refusing goes through the decision dialog; nothing is sent yet.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).reddet.center());
+        auto *dialog = page.findChild<OnayRedDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(f.service->requests().isEmpty());
+        delete dialog;
+        // Approving acts at once, and only once.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("tum_danismanlar")).size() == 1; }));
+        const auto sent = f.actions(f.kAdmin, QStringLiteral("danisman_onayla"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::intAt(sent.first().json, "id"), 6);
+        QCOMPARE(json::stringAt(sent.first().json, "onay_durumu"), QStringLiteral("onaylandi"));
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
+        QTest::qWait(100);
+        QCOMPARE(f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).size(), 1);
+    }
+
+    void anExpertiseCardOpensItsCertificateAndDecides()
+    {
+        f.signIn();
+        platform();
+        UzmanlikOnayView page;
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QListView *list = page.list();
+        const auto cardAt = [&](int row) {
+            return UzmanlikKartDelegate::geometri(list->visualRect(page.model()->index(row, 0)),
+                                                  page.model()->at(row));
+        };
+        QVERIFY(cardAt(1).sertifika.isNull()); // no certificate, no preview
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).sertifika.center());
+        QDialog *dialog = page.findChild<QDialog *>(QStringLiteral("sertifikaDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Aile Danışmanlığı"));
+        dialog->close();
+        f.service->clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(1).onayla.center());
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("uzmanlik_onayla")).size() == 1; }));
+        QCOMPARE(
+            json::intAt(f.actions(f.kAdmin, QStringLiteral("uzmanlik_onayla")).first().json, "id"),
+            5);
     }
 
     void theUserSwitchSendsTheRowsTable()

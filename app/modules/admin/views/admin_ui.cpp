@@ -4,12 +4,15 @@
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace AdminUi {
@@ -57,17 +60,18 @@ QWidget *ikonKutusu(const IconGlyph &icon, QColor color, int size, int iconSize,
     return tile;
 }
 
+BoxDecoration kartSusu(int radius)
+{
+    return BoxDecoration{AppTheme::surfaceColor(),
+                         double(radius),
+                         {},
+                         0,
+                         {BoxShadow{AppTheme::cardShadow(), {0, 4}, 14, 0}}};
+}
+
 DecoratedBox *kart(QWidget *parent, int radius)
 {
-    return new DecoratedBox(
-        [radius] {
-            return BoxDecoration{AppTheme::surfaceColor(),
-                                 double(radius),
-                                 {},
-                                 0,
-                                 {BoxShadow{AppTheme::cardShadow(), {0, 4}, 14, 0}}};
-        },
-        parent);
+    return new DecoratedBox([radius] { return kartSusu(radius); }, parent);
 }
 
 QLabel *metin(
@@ -155,6 +159,30 @@ buton(const QString &label, const IconGlyph &icon, QColor color, bool filled, QW
                                 " QPushButton:disabled { color: %2; border-color: %2; }")
                      .arg(color.name(), tint(color, 0.45).name(QColor::HexArgb)));
     return button;
+}
+
+QListView *kartListesi(QAbstractItemModel *model, QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setModel(model);
+    list->setMouseTracking(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->verticalScrollBar()->setSingleStep(24);
+    list->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    return list;
+}
+
+QWidget *yukleniyor(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 24, 0, 0);
+    column->addWidget(new ProgressSpinner(32, mavi(), box), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return box;
 }
 
 QScrollArea *sayfa(QWidget *content, QWidget *parent)

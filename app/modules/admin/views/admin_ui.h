@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
 
 #include <QColor>
@@ -8,7 +9,9 @@
 #include <functional>
 
 class DecoratedBox;
+class QAbstractItemModel;
 class QLabel;
+class QListView;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -32,6 +35,8 @@ QWidget *
 ikonKutusu(const IconGlyph &icon, QColor color, int size, int iconSize, QWidget *parent = nullptr);
 // A card on the surface colour with rounded corners and a soft shadow.
 DecoratedBox *kart(QWidget *parent = nullptr, int radius = 16);
+// How such a card is painted.
+BoxDecoration kartSusu(int radius = 16);
 // The page title (large, extra bold) with its subtitle under it.
 QWidget *baslik(const QString &title, const QString &subtitle, QWidget *parent = nullptr);
 // A label whose colour follows the theme.
@@ -54,6 +59,11 @@ QPushButton *buton(const QString &label,
                    QColor color,
                    bool filled,
                    QWidget *parent = nullptr);
+// A list of painted rows or cards over `model`: no frame, no selection,
+// transparent, scrolled by the pixel, hover tracked.
+QListView *kartListesi(QAbstractItemModel *model, QWidget *parent);
+// The centred progress indicator of a loading list.
+QWidget *yukleniyor(QWidget *parent);
 // A scroll area over `content`.
 QScrollArea *sayfa(QWidget *content, QWidget *parent = nullptr);
 // Makes `page` a scrolling page; its column (24 px margins) is returned.

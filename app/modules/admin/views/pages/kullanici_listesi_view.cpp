@@ -11,7 +11,6 @@
 #include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/layout_items.h"
-#include "widgets/progress_spinner.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -128,20 +127,13 @@ KullaniciListesiView::KullaniciListesiView(QWidget *parent)
         return m_ctrl->isIslenenKullanici(
             id, AdminDashboardController::tabloAdi(m_ctrl->kullanicilarRol()));
     };
-    m_list = new QListView(card);
+    m_list = AdminUi::kartListesi(m_model, card);
     m_list->setObjectName(QStringLiteral("kullanicilar"));
-    m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     cardColumn->addWidget(m_list, 1);
     m_states->addWidget(card);
-    m_states->addWidget(new ProgressSpinner(32, AdminUi::mavi(), m_states));
+    m_states->addWidget(AdminUi::yukleniyor(m_states));
     auto *empty = new EmptyState(QStringLiteral("Kullanıcı bulunamadı"), Fa::userSlash, m_states);
     empty->setObjectName(QStringLiteral("bosDurum"));
     m_states->addWidget(empty);
