@@ -1,8 +1,10 @@
 #include "admin_fixture.h"
+#include "support/scenario_service.h"
 #include "support/test_main.h"
 
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
+#include "modules/admin/views/pages/kullanici_list_model.h"
 
 #include <QApplication>
 
@@ -266,6 +268,39 @@ private Q_SLOTS:
                      .last()
                      .queryKeys()
                      .contains(QStringLiteral("arama")));
+    }
+
+    void theScenarioUsersCarryTheirStates()
+    {
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*f.service);
+        auto c = f.auth();
+        c->emailController = QStringLiteral("admin@nuvela.com.tr");
+        c->passwordController = QStringLiteral("nuvela123");
+        f.run(c->login());
+        QVERIFY(c->currentAdmin());
+        auto d = settled();
+        const auto states = [&] {
+            QMap<qint64, bool> out;
+            for (const Json &u : d->kullanicilar())
+                out.insert(json::intAt(u, "id"), KullaniciListModel::aktif(u));
+            return out;
+        };
+        d->changeRol(QStringLiteral("veli"));
+        QVERIFY(f.waitUntil(
+            [&] { return !d->isLoadingKullanicilar() && d->kullanicilar().size() == 3; }));
+        QCOMPARE(states(), (QMap<qint64, bool>{{1, true}, {2, true}, {3, false}}));
+        // Switched on, the reloaded list shows the parent active.
+        QVERIFY(f.run(d->toggleKullaniciDurum(3, QStringLiteral("veliler"), true)));
+        QVERIFY(f.waitUntil([&] { return !d->isLoadingKullanicilar() && states().value(3); }));
+        // A search in any case keeps the matching users.
+        d->searchKullanicilar(QStringLiteral("ARSLAN"));
+        QVERIFY(f.waitUntil(
+            [&] { return !d->isLoadingKullanicilar() && d->kullanicilar().size() == 1; }));
+        QCOMPARE(json::stringAt(d->kullanicilar().first(), "ad_soyad"),
+                 QStringLiteral("Hülya Arslan"));
     }
 
     void aReplyAfterLogoutChangesNothing()

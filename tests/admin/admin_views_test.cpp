@@ -385,6 +385,12 @@ private Q_SLOTS:
             if (width < 600)
                 QCOMPARE(home->shell()->bottomNav()->currentIndex(), qMin(tab, 4));
             TestSupport::saveScreenshot(home, QStringLiteral("admin_home_%1").arg(tab), width);
+            if (tab == 0) {
+                // Full rows of counters: the last card ends at the grid's right edge.
+                auto *last = home->findChild<QWidget *>(QStringLiteral("stat_yeni_danisman_7gun"));
+                QVERIFY(last);
+                QCOMPARE(last->geometry().right(), last->parentWidget()->width() - 1);
+            }
         }
         delete home;
     }

@@ -1,5 +1,6 @@
 #include "admin_ui.h"
 
+#include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace AdminUi {
@@ -93,6 +95,23 @@ QWidget *baslik(const QString &title, const QString &subtitle, QWidget *parent)
     column->addWidget(t);
     if (!subtitle.isEmpty())
         column->addWidget(metin(subtitle, 14, 400, &AppTheme::textGray, box));
+    return box;
+}
+
+QWidget *yenilenenBaslik(const QString &title,
+                         const QString &subtitle,
+                         std::function<void()> onRefresh,
+                         QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(baslik(title, subtitle, box), 1);
+    QToolButton *refresh = ikonButonu(
+        MaterialIcon::refresh, AppTheme::textGray(), QStringLiteral("Yenile"), 22, box);
+    refresh->setObjectName(QStringLiteral("yenile"));
+    QObject::connect(refresh, &QToolButton::clicked, box, std::move(onRefresh));
+    row->addWidget(refresh, 0, Qt::AlignTop);
     return box;
 }
 

@@ -39,6 +39,12 @@ DecoratedBox *kart(QWidget *parent = nullptr, int radius = 16);
 BoxDecoration kartSusu(int radius = 16);
 // The page title (large, extra bold) with its subtitle under it.
 QWidget *baslik(const QString &title, const QString &subtitle, QWidget *parent = nullptr);
+// The page title with a refresh icon button ("Yenile") at its right, the
+// desktop form of pull-to-refresh.
+QWidget *yenilenenBaslik(const QString &title,
+                         const QString &subtitle,
+                         std::function<void()> onRefresh,
+                         QWidget *parent = nullptr);
 // A label whose colour follows the theme.
 QLabel *metin(const QString &text,
               int pixelSize,

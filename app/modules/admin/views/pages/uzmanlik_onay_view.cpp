@@ -4,6 +4,7 @@
 #include "admin_satir_model.h"
 #include "uzmanlik_kart_delegate.h"
 
+#include "core/guarded.h"
 #include "modules/admin/controllers/admin_dashboard_controller.h"
 #include "modules/admin/views/admin_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
@@ -38,9 +39,10 @@ UzmanlikOnayView::UzmanlikOnayView(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 12);
     column->setSpacing(18);
-    column->addWidget(AdminUi::baslik(
+    column->addWidget(AdminUi::yenilenenBaslik(
         QStringLiteral("Uzmanlık Onay"),
         QStringLiteral("Danışman uzmanlık başvurularını ve sertifikalarını inceleyin"),
+        [c = m_ctrl] { Guarded::start(c->fetchBekleyenUzmanliklar()); },
         this));
 
     m_states = new QStackedWidget(this);
