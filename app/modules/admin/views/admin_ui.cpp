@@ -188,6 +188,12 @@ QListView *kartListesi(QAbstractItemModel *model, QWidget *parent)
     list->setFrameShape(QFrame::NoFrame);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows take the viewport's width, again when a scroll bar comes or goes.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    // A long list is measured a hundred rows per pass, so it shows at once.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(100);
     list->verticalScrollBar()->setSingleStep(24);
     list->viewport()->setAutoFillBackground(false);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));

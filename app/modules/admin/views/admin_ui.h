@@ -66,7 +66,7 @@ QPushButton *buton(const QString &label,
                    bool filled,
                    QWidget *parent = nullptr);
 // A list of painted rows or cards over `model`: no frame, no selection,
-// transparent, scrolled by the pixel, hover tracked.
+// transparent, scrolled by the pixel, hover tracked, rows as wide as the list.
 QListView *kartListesi(QAbstractItemModel *model, QWidget *parent);
 // The centred progress indicator of a loading list.
 QWidget *yukleniyor(QWidget *parent);

@@ -102,8 +102,13 @@ DanismanYonetimDelegate::Geometri DanismanYonetimDelegate::geometri(const QRect 
     const auto bilgi = [&](const IconGlyph &icon, const QString &text) {
         g.bilgiler.append({icon, text, QRectF(0, 0, 17 + fm.horizontalAdvance(text) + 1, kBilgiH)});
     };
-    bilgi(Fa::phone, json::stringAt(row, "telefon", QStringLiteral("-")));
-    bilgi(Fa::envelope, json::stringAt(row, "email", QStringLiteral("-")));
+    // A missing or empty contact shows "-".
+    const auto contact = [&](const char *key) {
+        const QString text = json::stringAt(row, key);
+        return text.isEmpty() ? QStringLiteral("-") : text;
+    };
+    bilgi(Fa::phone, contact("telefon"));
+    bilgi(Fa::envelope, contact("email"));
     if (const QString yer = konum(row); !yer.isEmpty())
         bilgi(Fa::locationDot, yer);
     QList<QRectF> rects;
