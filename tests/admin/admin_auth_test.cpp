@@ -25,18 +25,8 @@ class AdminAuthTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        f.setUpAdmin();
-        UiAnimations::setEnabled(false);
-    }
-    void cleanup()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        f.tearDownAdmin();
-    }
+    void init() { f.startTest(); }
+    void cleanup() { f.endTest(); }
 
     void recordsAndCountersReadLeniently_data()
     {

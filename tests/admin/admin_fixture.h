@@ -5,10 +5,13 @@
 #include "support/recording_notifier.h"
 
 #include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
 #include "core/preferences.h"
 #include "modules/admin/controllers/admin_auth_controller.h"
 #include "modules/admin/controllers/admin_dashboard_controller.h"
 #include "services/credential_store.h"
+
+#include <QApplication>
 
 // A fake service answering the admin files by action, an in-memory
 // credential store, recorded snackbars and a navigator over the admin routes.
@@ -42,6 +45,21 @@ public:
         CredentialStore::setInstance(nullptr);
         store = nullptr;
         tearDownAll();
+    }
+
+    // A test's start and end: animations off; at the end every window goes
+    // before the teardown.
+    void startTest()
+    {
+        setUpAdmin();
+        UiAnimations::setEnabled(false);
+    }
+    void endTest()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tearDownAdmin();
     }
 
     std::shared_ptr<AdminAuthController> auth()

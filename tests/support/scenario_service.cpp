@@ -1,6 +1,7 @@
 #include "scenario_service.h"
 
 #include "core/clock.h"
+#include "core/turkish_text.h"
 #include "services/api_services/api_base.h"
 
 #include <QDir>
@@ -378,6 +379,25 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 
+namespace {
+// A route's "search": {"param", "columns"} keeps the rows one of whose
+// columns holds the parameter's text, whatever its (Turkish) case; without the
+// parameter every row stays.
+bool matchesSearch(const Json &row, const Json &spec, const Json &params)
+{
+    const Json &search = json::member(spec, "search");
+    const QString term = TurkishText::simpleLower(
+        json::stringAt(params, json::stringAt(search, "param").toStdString()).trimmed());
+    if (!search.is_object() || term.isEmpty())
+        return true;
+    const Json columns = json::listAt(search, "columns");
+    return std::any_of(columns.begin(), columns.end(), [&](const Json &column) {
+        return TurkishText::simpleLower(json::stringAt(row, json::toString(column).toStdString()))
+            .contains(term);
+    });
+}
+} // namespace
+
 FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
 {
     const QString since = json::toString(expand(json::member(spec, "since"), params).json);
@@ -387,7 +407,7 @@ FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
     for (const Json &row : rows(json::stringAt(spec, "table"))) {
         // A delta answer carries the rows deleted since; a full list leaves them out.
         const bool inDelta = since.isEmpty() ? !isDeleted(row) : changedAt(row) > since;
-        if (inDelta && matches(row, where, params))
+        if (inDelta && matches(row, where, params) && matchesSearch(row, spec, params))
             found.push_back(visible(row, spec));
     }
     if (QString order = json::stringAt(spec, "order"); !order.isEmpty()) {

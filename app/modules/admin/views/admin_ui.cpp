@@ -1,15 +1,20 @@
 #include "admin_ui.h"
 
+#include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
 #include "widgets/plain_scroll_area.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace AdminUi {
@@ -57,17 +62,18 @@ QWidget *ikonKutusu(const IconGlyph &icon, QColor color, int size, int iconSize,
     return tile;
 }
 
+BoxDecoration kartSusu(int radius)
+{
+    return BoxDecoration{AppTheme::surfaceColor(),
+                         double(radius),
+                         {},
+                         0,
+                         {BoxShadow{AppTheme::cardShadow(), {0, 4}, 14, 0}}};
+}
+
 DecoratedBox *kart(QWidget *parent, int radius)
 {
-    return new DecoratedBox(
-        [radius] {
-            return BoxDecoration{AppTheme::surfaceColor(),
-                                 double(radius),
-                                 {},
-                                 0,
-                                 {BoxShadow{AppTheme::cardShadow(), {0, 4}, 14, 0}}};
-        },
-        parent);
+    return new DecoratedBox([radius] { return kartSusu(radius); }, parent);
 }
 
 QLabel *metin(
@@ -89,6 +95,23 @@ QWidget *baslik(const QString &title, const QString &subtitle, QWidget *parent)
     column->addWidget(t);
     if (!subtitle.isEmpty())
         column->addWidget(metin(subtitle, 14, 400, &AppTheme::textGray, box));
+    return box;
+}
+
+QWidget *yenilenenBaslik(const QString &title,
+                         const QString &subtitle,
+                         std::function<void()> onRefresh,
+                         QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(baslik(title, subtitle, box), 1);
+    QToolButton *refresh = ikonButonu(
+        MaterialIcon::refresh, AppTheme::textGray(), QStringLiteral("Yenile"), 22, box);
+    refresh->setObjectName(QStringLiteral("yenile"));
+    QObject::connect(refresh, &QToolButton::clicked, box, std::move(onRefresh));
+    row->addWidget(refresh, 0, Qt::AlignTop);
     return box;
 }
 
@@ -155,6 +178,36 @@ buton(const QString &label, const IconGlyph &icon, QColor color, bool filled, QW
                                 " QPushButton:disabled { color: %2; border-color: %2; }")
                      .arg(color.name(), tint(color, 0.45).name(QColor::HexArgb)));
     return button;
+}
+
+QListView *kartListesi(QAbstractItemModel *model, QWidget *parent)
+{
+    auto *list = new QListView(parent);
+    list->setModel(model);
+    list->setMouseTracking(true);
+    list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows take the viewport's width, again when a scroll bar comes or goes.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    // A long list is measured a hundred rows per pass, so it shows at once.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(100);
+    list->verticalScrollBar()->setSingleStep(24);
+    list->viewport()->setAutoFillBackground(false);
+    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    return list;
+}
+
+QWidget *yukleniyor(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 24, 0, 0);
+    column->addWidget(new ProgressSpinner(32, mavi(), box), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return box;
 }
 
 QScrollArea *sayfa(QWidget *content, QWidget *parent)

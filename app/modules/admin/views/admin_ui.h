@@ -1,5 +1,6 @@
 #pragma once
 
+#include "theme/box_decoration.h"
 #include "widgets/icons/icons.h"
 
 #include <QColor>
@@ -8,7 +9,9 @@
 #include <functional>
 
 class DecoratedBox;
+class QAbstractItemModel;
 class QLabel;
+class QListView;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -32,8 +35,16 @@ QWidget *
 ikonKutusu(const IconGlyph &icon, QColor color, int size, int iconSize, QWidget *parent = nullptr);
 // A card on the surface colour with rounded corners and a soft shadow.
 DecoratedBox *kart(QWidget *parent = nullptr, int radius = 16);
+// How such a card is painted.
+BoxDecoration kartSusu(int radius = 16);
 // The page title (large, extra bold) with its subtitle under it.
 QWidget *baslik(const QString &title, const QString &subtitle, QWidget *parent = nullptr);
+// The page title with a refresh icon button ("Yenile") at its right, the
+// desktop form of pull-to-refresh.
+QWidget *yenilenenBaslik(const QString &title,
+                         const QString &subtitle,
+                         std::function<void()> onRefresh,
+                         QWidget *parent = nullptr);
 // A label whose colour follows the theme.
 QLabel *metin(const QString &text,
               int pixelSize,
@@ -54,6 +65,11 @@ QPushButton *buton(const QString &label,
                    QColor color,
                    bool filled,
                    QWidget *parent = nullptr);
+// A list of painted rows or cards over `model`: no frame, no selection,
+// transparent, scrolled by the pixel, hover tracked, rows as wide as the list.
+QListView *kartListesi(QAbstractItemModel *model, QWidget *parent);
+// The centred progress indicator of a loading list.
+QWidget *yukleniyor(QWidget *parent);
 // A scroll area over `content`.
 QScrollArea *sayfa(QWidget *content, QWidget *parent = nullptr);
 // Makes `page` a scrolling page; its column (24 px margins) is returned.

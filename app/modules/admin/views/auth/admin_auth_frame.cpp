@@ -151,13 +151,15 @@ QValidator::State DavetKoduValidator::validate(QString &input, int &pos) const
             ++before;
     }
     // A full field takes nothing more; a longer paste keeps its first six.
+    // The line edit's text already holds the edit here, so the last kept code
+    // tells whether the field was full.
     if (kept.size() > 6) {
-        const auto *line = qobject_cast<const QLineEdit *>(parent());
-        if (line && line->text().size() >= 6)
+        if (m_kept.size() >= 6)
             return Invalid;
         kept.truncate(6);
     }
     input = kept;
     pos = qMin(before, int(kept.size()));
+    m_kept = kept;
     return Acceptable;
 }

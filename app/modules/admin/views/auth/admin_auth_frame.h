@@ -41,4 +41,7 @@ class DavetKoduValidator : public QValidator
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override;
+
+private:
+    mutable QString m_kept;
 };

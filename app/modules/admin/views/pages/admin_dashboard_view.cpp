@@ -9,12 +9,12 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
-#include "widgets/flow_layout.h"
 #include "widgets/layout_items.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/shell/avatar_circle.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -29,22 +29,18 @@ AdminDashboardView::AdminDashboardView(QWidget *parent)
     QWidget *content = column->parentWidget();
     column->setSpacing(20);
 
-    auto *head = new QHBoxLayout;
-    head->addWidget(
-        AdminUi::baslik(QStringLiteral("Dashboard"), QStringLiteral("Sistem genel bakış"), content),
-        1);
-    QToolButton *refresh = ikonButonu(
-        MaterialIcon::refresh, AppTheme::textGray(), QStringLiteral("Yenile"), 22, content);
-    refresh->setObjectName(QStringLiteral("yenile"));
-    connect(refresh, &QToolButton::clicked, this, [c = m_ctrl] { Guarded::start(c->yenile()); });
-    head->addWidget(refresh, 0, Qt::AlignTop);
-    column->addLayout(head);
+    column->addWidget(AdminUi::yenilenenBaslik(
+        QStringLiteral("Dashboard"),
+        QStringLiteral("Sistem genel bakış"),
+        [c = m_ctrl] { Guarded::start(c->yenile()); },
+        content));
 
     m_statsSpinner = new ProgressSpinner(32, AdminUi::mavi(), content);
     column->addWidget(m_statsSpinner, 0, Qt::AlignHCenter);
     m_statsBox = new QWidget(content);
-    auto *flow = new FlowLayout(m_statsBox, 16);
-    flow->setContentsMargins(0, 0, 0, 0);
+    m_statsGrid = new QGridLayout(m_statsBox);
+    m_statsGrid->setContentsMargins(0, 0, 0, 0);
+    m_statsGrid->setSpacing(16);
     const struct
     {
         const char *key;
@@ -63,10 +59,11 @@ AdminDashboardView::AdminDashboardView(QWidget *parent)
         {"yeni_danisman_7gun", "Yeni (7 gün)", Fa::userPlus, 0xFF4CAF50, 0xFF66BB6A},
     };
     for (const auto &c : cards)
-        flow->addWidget(statCard(QString::fromLatin1(c.key),
-                                 QString::fromUtf8(c.label),
-                                 c.icon,
-                                 QColor::fromRgba(AppTheme::isDark() ? c.dark : c.light)));
+        m_statCards.append(statCard(QString::fromLatin1(c.key),
+                                    QString::fromUtf8(c.label),
+                                    c.icon,
+                                    QColor::fromRgba(AppTheme::isDark() ? c.dark : c.light)));
+    placeStats(8);
     column->addWidget(m_statsBox);
 
     m_panels = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -96,9 +93,36 @@ AdminDashboardView::AdminDashboardView(QWidget *parent)
     updateStats();
 }
 
+int AdminDashboardView::statColumns(int width)
+{
+    // Eight, four or two equal columns, so every row of counters is full.
+    if (width >= 8 * 150 + 7 * 16)
+        return 8;
+    if (width >= 4 * 140 + 3 * 16)
+        return 4;
+    return 2;
+}
+
+void AdminDashboardView::placeStats(int columns)
+{
+    if (columns == m_statColumns)
+        return;
+    m_statColumns = columns;
+    for (QWidget *card : std::as_const(m_statCards))
+        m_statsGrid->removeWidget(card);
+    for (int c = 0; c < m_statsGrid->columnCount(); ++c)
+        m_statsGrid->setColumnStretch(c, 0);
+    for (int i = 0; i < m_statCards.size(); ++i)
+        m_statsGrid->addWidget(m_statCards.at(i), i / columns, i % columns);
+    for (int c = 0; c < columns; ++c)
+        m_statsGrid->setColumnStretch(c, 1);
+}
+
 void AdminDashboardView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The page's column has 24 px margins on either side.
+    placeStats(statColumns(event->size().width() - 48));
     // The two panels stand side by side where there is room, else one under the other.
     m_panels->setDirection(event->size().width() < 760 ? QBoxLayout::TopToBottom
                                                        : QBoxLayout::LeftToRight);
@@ -111,7 +135,8 @@ QWidget *AdminDashboardView::statCard(const QString &key,
 {
     DecoratedBox *card = AdminUi::kart(nullptr, 16);
     card->setObjectName(QStringLiteral("stat_") + key);
-    card->setFixedWidth(200);
+    card->setMinimumWidth(0);
+    card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(8);

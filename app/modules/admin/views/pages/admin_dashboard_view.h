@@ -11,6 +11,7 @@
 
 class AdminDashboardController;
 class QBoxLayout;
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -21,6 +22,8 @@ class AdminDashboardView : public QWidget
     Q_OBJECT
 public:
     static constexpr int kOzetSatir = 5;
+    // The columns of the counter grid for a content `width`.
+    static int statColumns(int width);
 
     explicit AdminDashboardView(QWidget *parent = nullptr);
 
@@ -31,6 +34,7 @@ private:
     QWidget *
     statCard(const QString &key, const QString &label, const IconGlyph &icon, QColor color);
     QWidget *panel(bool danisman);
+    void placeStats(int columns);
     void updateStats();
     void fillPanel(bool danisman);
     QWidget *item(const Json &row, bool danisman);
@@ -38,6 +42,9 @@ private:
     std::shared_ptr<AdminDashboardController> m_ctrl;
     QWidget *m_statsBox = nullptr;
     QWidget *m_statsSpinner = nullptr;
+    QGridLayout *m_statsGrid = nullptr;
+    QList<QWidget *> m_statCards;
+    int m_statColumns = 0;
     QList<QPair<QString, QLabel *>> m_values;
     QBoxLayout *m_panels = nullptr;
     QVBoxLayout *m_rows[2] = {nullptr, nullptr};

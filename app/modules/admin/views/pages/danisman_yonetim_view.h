@@ -1,14 +1,15 @@
 #pragma once
 
-#include "core/json.h"
-
 #include <QWidget>
 
 #include <memory>
 
 class AdminDashboardController;
+class AdminSatirModel;
+class DanismanYonetimDelegate;
 class QHBoxLayout;
-class QVBoxLayout;
+class QListView;
+class QStackedWidget;
 
 // Tab 1 of the admin home: every counsellor with an approval-status
 // filter, contact data, supplied documents and decisions on pending ones.
@@ -18,17 +19,18 @@ class DanismanYonetimView : public QWidget
 public:
     explicit DanismanYonetimView(QWidget *parent = nullptr);
 
-    // The badge text of a status code: "Onaylı", "Reddedildi" or "Beklemede".
-    static QString durumEtiketi(const QString &code);
-    // A row counts as pending when its status is "beklemede" or missing.
-    static bool beklemede(const Json &row);
+    QListView *list() const { return m_list; }
+    AdminSatirModel *model() const { return m_model; }
 
 private:
     void fillChips();
     void fillList();
-    QWidget *card(const Json &row);
+    void decide(int row, bool approve);
 
     std::shared_ptr<AdminDashboardController> m_ctrl;
     QHBoxLayout *m_chips = nullptr;
-    QVBoxLayout *m_list = nullptr;
+    QStackedWidget *m_states = nullptr;
+    QListView *m_list = nullptr;
+    AdminSatirModel *m_model = nullptr;
+    DanismanYonetimDelegate *m_delegate = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "kullanici_list_model.h"
 
 #include "models/model_json.h"
+#include "modules/admin/views/admin_boya.h"
 #include "modules/admin/views/admin_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
@@ -113,25 +114,7 @@ void KullaniciDelegate::paint(QPainter *p,
 
     // Avatar with the online dot.
     const QRectF face(c.avatar.left() + 4, c.avatar.center().y() - 17, 34, 34);
-    const QString foto = index.data(KullaniciListModel::FotoRole).toString();
-    QPixmap picture;
-    if (!foto.isEmpty()
-        && NetworkPixmaps::instance().request(foto, 96) == NetworkPixmaps::State::loaded)
-        picture = NetworkPixmaps::instance().pixmap(foto);
-    QPainterPath circle;
-    circle.addEllipse(face);
-    if (!picture.isNull()) {
-        p->save();
-        p->setClipPath(circle);
-        p->drawPixmap(face.toRect(),
-                      picture.scaled(face.size().toSize() * p->device()->devicePixelRatioF(),
-                                     Qt::KeepAspectRatioByExpanding,
-                                     Qt::SmoothTransformation));
-        p->restore();
-    } else {
-        p->fillPath(circle, AdminUi::tint(AdminUi::mavi(), 0.12));
-        Icons::paint(*p, face, Fa::user, AdminUi::mavi(), 15);
-    }
+    AdminBoya::avatar(*p, face, index.data(KullaniciListModel::FotoRole).toString(), Fa::user);
     if (index.data(KullaniciListModel::OnlineRole).toBool()) {
         const QRectF dot(face.right() - 9, face.bottom() - 9, 10, 10);
         p->setPen(QPen(AppTheme::surfaceColor(), 2));

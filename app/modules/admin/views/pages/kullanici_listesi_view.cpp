@@ -11,7 +11,6 @@
 #include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/layout_items.h"
-#include "widgets/progress_spinner.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -35,14 +34,26 @@ IconGlyph rolIkonu(const QString &key)
     return Fa::userTie;
 }
 
-// The table's header, on the background colour with rounded top corners.
+// The table's header, on the background colour with rounded top corners;
+// its columns stand over the rows of `list`, beside the scroll bar too.
 class TabloBasligi : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    TabloBasligi(QListView *list, QWidget *parent)
+        : QWidget(parent)
+        , m_list(list)
+    {
+        list->viewport()->installEventFilter(this);
+    }
     QSize sizeHint() const override { return {400, 42}; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            update();
+        return QWidget::eventFilter(watched, event);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -50,7 +61,8 @@ protected:
         p.fillPath(
             BoxPainter::roundedPath(rect(), 16, BoxDecoration::topLeft | BoxDecoration::topRight),
             AppTheme::backgroundColor());
-        const KullaniciSutunlari c = KullaniciSutunlari::of(rect());
+        const KullaniciSutunlari c
+            = KullaniciSutunlari::of(QRect(0, 0, m_list->viewport()->width(), height()));
         p.setFont(AppTypography::font(12, 700));
         p.setPen(AppTheme::textGray());
         const auto head = [&](const QRect &cell, const QString &text) {
@@ -63,6 +75,9 @@ protected:
         head(c.durum, QStringLiteral("Durum"));
         head(c.islem, QStringLiteral("İşlem"));
     }
+
+private:
+    QListView *m_list;
 };
 } // namespace
 
@@ -120,7 +135,6 @@ KullaniciListesiView::KullaniciListesiView(QWidget *parent)
     auto *cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(0);
-    cardColumn->addWidget(new TabloBasligi(card));
     m_model = new KullaniciListModel(this);
     m_delegate = new KullaniciDelegate(this);
     m_delegate->isBusy = [this](const QModelIndex &index) {
@@ -128,20 +142,14 @@ KullaniciListesiView::KullaniciListesiView(QWidget *parent)
         return m_ctrl->isIslenenKullanici(
             id, AdminDashboardController::tabloAdi(m_ctrl->kullanicilarRol()));
     };
-    m_list = new QListView(card);
+    m_list = AdminUi::kartListesi(m_model, card);
     m_list->setObjectName(QStringLiteral("kullanicilar"));
-    m_list->setModel(m_model);
     m_list->setItemDelegate(m_delegate);
     m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->viewport()->setAutoFillBackground(false);
-    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    cardColumn->addWidget(new TabloBasligi(m_list, card));
     cardColumn->addWidget(m_list, 1);
     m_states->addWidget(card);
-    m_states->addWidget(new ProgressSpinner(32, AdminUi::mavi(), m_states));
+    m_states->addWidget(AdminUi::yukleniyor(m_states));
     auto *empty = new EmptyState(QStringLiteral("Kullanıcı bulunamadı"), Fa::userSlash, m_states);
     empty->setObjectName(QStringLiteral("bosDurum"));
     m_states->addWidget(empty);

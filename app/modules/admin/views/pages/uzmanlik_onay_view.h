@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/json.h"
-
 #include <QWidget>
 
 #include <memory>
 
 class AdminDashboardController;
-class QVBoxLayout;
+class AdminSatirModel;
+class QListView;
+class QStackedWidget;
 
 // Tab 2 of the admin home: the expertise applications that wait for a
 // decision, each with its certificate (an image or a PDF file).
@@ -22,11 +22,15 @@ public:
     // Only http(s) addresses are loaded.
     static bool yuklenebilir(const QString &url);
 
+    QListView *list() const { return m_list; }
+    AdminSatirModel *model() const { return m_model; }
+
 private:
     void fillList();
-    QWidget *card(const Json &row);
     void openCertificate(const QString &title, const QString &url);
 
     std::shared_ptr<AdminDashboardController> m_ctrl;
-    QVBoxLayout *m_list = nullptr;
+    QStackedWidget *m_states = nullptr;
+    QListView *m_list = nullptr;
+    AdminSatirModel *m_model = nullptr;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "widgets/icons/icons.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// What the admin lists' delegates paint: the same cards, badges, buttons and
+// avatars the console's widgets show.
+namespace AdminBoya {
+
+// The card of AdminUi::kart: soft shadow, surface colour, rounded corners.
+void kart(QPainter &p, const QRectF &rect, int radius = 16);
+// The size of a badge: an optional icon and a text of `px` pixels.
+QSizeF rozetBoyu(const QString &text, bool withIcon, int px = 12);
+// A badge at `topLeft`: icon and text in `color` on that colour at 10 %.
+QRectF rozet(QPainter &p,
+             const QPointF &topLeft,
+             const IconGlyph *icon,
+             const QString &text,
+             const QColor &color,
+             int px = 12);
+// A button in `color`: filled with white text, or outlined; dimmed when off.
+void buton(QPainter &p,
+           const QRectF &rect,
+           const QString &label,
+           const IconGlyph &icon,
+           const QColor &color,
+           bool filled,
+           bool enabled);
+// A round avatar: the picture at `url` once it is loaded, else `glyph` in
+// brand blue on a light blue disc.
+void avatar(QPainter &p, const QRectF &rect, const QString &url, const IconGlyph &glyph);
+// A text cut with an ellipsis to `rect`, vertically centred, left aligned.
+void metin(
+    QPainter &p, const QRectF &rect, const QString &text, const QColor &color, int px, int weight);
+
+} // namespace AdminBoya

@@ -1,0 +1,140 @@
+#include "uzmanlik_kart_delegate.h"
+
+#include "uzmanlik_onay_view.h"
+
+#include "modules/admin/views/admin_boya.h"
+#include "modules/admin/views/admin_ui.h"
+#include "modules/ortak/views/ortak_gorsel.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "theme/box_decoration.h"
+#include "widgets/rounded_image.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kBosluk = 14; // between cards
+constexpr int kButonW = 112;
+constexpr int kButonH = 36;
+} // namespace
+
+UzmanlikKartDelegate::Geometri UzmanlikKartDelegate::geometri(const QRect &item, const Json &row)
+{
+    Geometri g;
+    g.kart = item.adjusted(8, 4, -8, -kBosluk);
+    const QRect in = g.kart.adjusted(18, 16, -18, -16);
+    g.avatar = QRect(in.left(), in.top(), 44, 44);
+    const int x0 = g.avatar.right() + 13;
+    g.ad = QRect(x0, in.top(), in.right() - x0 + 1, 22);
+    const QSizeF tag = AdminBoya::rozetBoyu(json::stringAt(row, "uzmanlik_adi"), false);
+    g.etiket = QRect(x0,
+                     in.top() + 24,
+                     qMin(int(std::ceil(tag.width())), g.ad.width()),
+                     int(std::ceil(tag.height())));
+    g.tarih = QRect(g.etiket.right() + 9,
+                    g.etiket.top(),
+                    qMax(0, in.right() - g.etiket.right() - 8),
+                    g.etiket.height());
+    int y = qMax(g.avatar.bottom(), g.etiket.bottom()) + 13;
+    if (!json::stringAt(row, "sertifika_url").isEmpty()) {
+        g.sertifikaBasligi = QRect(in.left(), y, in.width(), 18);
+        g.sertifika = QRect(in.left(), y + 26, in.width(), kOnizleme);
+        y = g.sertifika.bottom() + 13;
+    }
+    g.onayla = QRect(in.right() - kButonW + 1, y, kButonW, kButonH);
+    g.reddet = g.onayla.translated(-kButonW - 8, 0);
+    g.yukseklik = g.onayla.bottom() + 1 + 16 + kBosluk - item.top();
+    g.kart.setBottom(item.top() + g.yukseklik - kBosluk - 1);
+    return g;
+}
+
+UzmanlikKartDelegate::Alan UzmanlikKartDelegate::alan(const Geometri &g, const QPoint &at)
+{
+    if (g.onayla.contains(at))
+        return Alan::onayla;
+    if (g.reddet.contains(at))
+        return Alan::reddet;
+    if (g.sertifika.contains(at))
+        return Alan::sertifika;
+    return Alan::yok;
+}
+
+int UzmanlikKartDelegate::height(const Json &row, int width) const
+{
+    return geometri(QRect(0, 0, width, 100), row).yukseklik;
+}
+
+void UzmanlikKartDelegate::paint(QPainter *p,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const Json &row = this->row(index);
+    const Geometri g = geometri(option.rect, row);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    AdminBoya::kart(*p, g.kart);
+    AdminBoya::avatar(*p, g.avatar, json::stringAt(row, "danisman_foto"), Fa::user);
+    AdminBoya::metin(*p, g.ad, json::stringAt(row, "danisman_adi"), AppTheme::textDark(), 15, 600);
+    p->save();
+    p->setClipRect(g.etiket);
+    AdminBoya::rozet(
+        *p, g.etiket.topLeft(), nullptr, json::stringAt(row, "uzmanlik_adi"), AdminUi::mavi());
+    p->restore();
+    AdminBoya::metin(
+        *p, g.tarih, json::stringAt(row, "created_at"), AppTheme::textLight(), 12, 400);
+
+    if (!g.sertifika.isNull()) {
+        const QString url = json::stringAt(row, "sertifika_url");
+        AdminBoya::metin(
+            *p, g.sertifikaBasligi, QStringLiteral("Sertifika"), AppTheme::textBody(), 13, 600);
+        const QRectF r = QRectF(g.sertifika).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPainterPath path = BoxPainter::roundedPath(r, 12);
+        p->fillPath(path, AppTheme::backgroundColor());
+        const bool pdf = UzmanlikOnayView::pdfSertifika(url);
+        QPixmap picture;
+        if (!pdf && UzmanlikOnayView::yuklenebilir(url)
+            && NetworkPixmaps::instance().request(url) == NetworkPixmaps::State::loaded)
+            picture = NetworkPixmaps::instance().pixmap(url);
+        if (pdf) {
+            Icons::paint(*p,
+                         QRectF(r.left(), r.top() + 20, r.width(), 40),
+                         Fa::filePdf,
+                         AdminUi::kirmizi(),
+                         36);
+            p->setFont(AppTypography::font(13));
+            p->setPen(AppTheme::textGray());
+            p->drawText(r.adjusted(0, 68, 0, 0),
+                        Qt::AlignHCenter | Qt::AlignTop,
+                        QStringLiteral("PDF — tıklayarak görüntüle"));
+        } else if (!picture.isNull()) {
+            p->save();
+            p->setClipPath(path);
+            RoundedImage::paintCover(*p, r, picture);
+            p->restore();
+        } else {
+            Icons::paint(*p, r, Fa::image, AppTheme::textLight(), 32);
+        }
+        p->setPen(QPen(AppTheme::dividerColor(), 1));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(path);
+    }
+
+    const bool free = !busy(row);
+    AdminBoya::buton(
+        *p, g.reddet, QStringLiteral("Reddet"), Fa::xmark, AdminUi::kirmizi(), false, free);
+    AdminBoya::buton(
+        *p, g.onayla, QStringLiteral("Onayla"), Fa::check, AdminUi::yesil(), true, free);
+    p->restore();
+}
+
+bool UzmanlikKartDelegate::pressed(const QModelIndex &index, const QRect &item, const QPoint &at)
+{
+    const Json &row = this->row(index);
+    const Alan a = alan(geometri(item, row), at);
+    if (a == Alan::yok)
+        return false;
+    if (a == Alan::sertifika || !busy(row))
+        Q_EMIT tiklandi(index.row(), a);
+    return true;
+}

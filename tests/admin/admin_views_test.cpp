@@ -1,0 +1,412 @@
+#include "admin_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/navigation/ui_animations.h"
+#include "modules/admin/views/admin_home_view.h"
+#include "modules/admin/views/auth/admin_login_view.h"
+#include "modules/admin/views/auth/admin_register_view.h"
+#include "modules/admin/views/pages/admin_satir_model.h"
+#include "modules/admin/views/pages/danisman_yonetim_delegate.h"
+#include "modules/admin/views/pages/danisman_yonetim_view.h"
+#include "modules/admin/views/pages/kullanici_list_model.h"
+#include "modules/admin/views/pages/kullanici_listesi_view.h"
+#include "modules/admin/views/pages/onay_red_dialog.h"
+#include "modules/admin/views/pages/uzmanlik_kart_delegate.h"
+#include "modules/admin/views/pages/uzmanlik_onay_view.h"
+#include "routes/app_pages.h"
+#include "widgets/custom_bottom_nav.h"
+#include "widgets/navigation/navigator_host.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+// The admin console's pages as the administrator sees and uses them.
+class AdminViewsTest : public QObject
+{
+    Q_OBJECT
+    AdminFixture f;
+
+    // Answers the console's reads with a small platform.
+    void platform()
+    {
+        const Json danismanlar = Json::array({Json{{"id", 6},
+                                                   {"ad_soyad", "Burak Şahin"},
+                                                   {"telefon", "5321110006"},
+                                                   {"email", "burak@nuvela.com.tr"},
+                                                   {"sehir", "İstanbul"},
+                                                   {"onay_durumu", "beklemede"},
+                                                   {"hakkinda", "Aile danışmanı"}},
+                                              Json{{"id", 2},
+                                                   {"ad_soyad", "Murat Kaya"},
+                                                   {"telefon", "5321110002"},
+                                                   {"email", "murat@nuvela.com.tr"},
+                                                   {"sehir", "Ankara"},
+                                                   {"ilce", "Çankaya"},
+                                                   {"onay_durumu", "onaylandi"},
+                                                   {"adli_sicil_kaydi", "https://x/a.pdf"},
+                                                   {"mezuniyet_belgesi", "https://x/m.pdf"}}});
+        const Json uzmanliklar
+            = Json::array({Json{{"id", 4},
+                                {"danisman_adi", "Burak Şahin"},
+                                {"uzmanlik_adi", "Aile Danışmanlığı"},
+                                {"created_at", "2026-01-04"},
+                                {"sertifika_url", "https://cdn.nuvela.app/s/aile.PDF"}},
+                           Json{{"id", 5},
+                                {"danisman_adi", "Emre Polat"},
+                                {"uzmanlik_adi", "Öğrenme Güçlüğü"},
+                                {"created_at", "2026-01-03"}}});
+        Json users = Json::array();
+        for (int i = 1; i <= 8; ++i)
+            users.push_back(Json{{"id", i},
+                                 {"ad_soyad", QStringLiteral("Kullanıcı %1").arg(i).toStdString()},
+                                 {"telefon", "5051112233"},
+                                 {"email", "kisi@nuvela.com.tr"},
+                                 {"aktif", i % 3 ? 1 : 0},
+                                 {"is_online", i % 2}});
+        f.answer(f.kAdmin,
+                 {{QStringLiteral("dashboard_stats"),
+                   f.data(Json{{"toplam_kullanici", 128},
+                               {"toplam_danisman", 12},
+                               {"toplam_ogretmen", 18},
+                               {"toplam_ogrenci", 74},
+                               {"toplam_veli", 24},
+                               {"bekleyen_danisman", 2},
+                               {"bekleyen_uzmanlik", 2},
+                               {"yeni_danisman_7gun", 3}})},
+                  {QStringLiteral("bekleyen_danismanlar"), f.data(Json::array({danismanlar[0]}))},
+                  {QStringLiteral("bekleyen_uzmanliklar"), f.data(uzmanliklar)},
+                  {QStringLiteral("tum_danismanlar"), f.data(danismanlar)},
+                  {QStringLiteral("kullanicilar"), f.data(users)}});
+        f.answer(f.kDavet,
+                 {{QString(),
+                   f.data(Json::array({Json{{"kod", "NVA7K2"},
+                                            {"kullanildi", 0},
+                                            {"olusturma_tarihi", "2026-01-03 10:00"}},
+                                       Json{{"kod", "MX93QP"},
+                                            {"kullanildi", "1"},
+                                            {"kullanan_admin_adi", "Cem Yalın"},
+                                            {"kullanilma_tarihi", "2026-01-04 09:30"}}}))}});
+    }
+
+private Q_SLOTS:
+    void init() { f.startTest(); }
+    void cleanup() { f.endTest(); }
+
+    void theCodeFieldKeepsSixAsciiCapitals_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters, digits, others dropped")
+            << "" << QString::fromUtf8("abç-12x9") << "AB12X9";
+        QTest::newRow("plain capital I") << ""
+                                         << "i"
+                                         << "I";
+        QTest::newRow("full field takes nothing") << "ABC123"
+                                                  << "z"
+                                                  << "ABC123";
+    }
+    void theCodeFieldKeepsSixAsciiCapitals()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        AdminRegisterView page;
+        auto *code
+            = page.findChild<QWidget *>(QStringLiteral("register_code"))->findChild<QLineEdit *>();
+        code->setText(start);
+        code->setFocus();
+        code->end(false);
+        for (const QChar c : typed)
+            code->insert(QString(c)); // as typed, one character at a time
+        QCOMPARE(code->text(), kept);
+        QCOMPARE(f.auth()->referralCodeController(), kept);
+    }
+    void aPastedCodeKeepsItsFirstSix()
+    {
+        AdminRegisterView page;
+        auto *code
+            = page.findChild<QWidget *>(QStringLiteral("register_code"))->findChild<QLineEdit *>();
+        QGuiApplication::clipboard()->setText(QStringLiteral("qwerty1234"));
+        code->paste();
+        QCOMPARE(code->text(), QStringLiteral("QWERTY"));
+    }
+
+    void theDecisionDialogWaitsAndSendsItsNote()
+    {
+        f.signIn();
+        platform();
+        auto d = AdminDashboardController::bul();
+        QVERIFY(f.waitUntil([&] { return !d->isLoadingUzmanliklar(); }));
+        FakeService::Reply refused
+            = FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}}, 500);
+        refused.delay = 200ms;
+        f.service->enqueue(f.kAdmin, refused);
+        QWidget host;
+        host.show();
+        OnayRedDialog *dialog = OnayRedDialog::show(
+            &host,
+            QStringLiteral("Uzmanlık Değerlendir"),
+            QStringLiteral("x"),
+            [d](QString note) { return d->approveUzmanlik(4, note); },
+            [d](QString note) { return d->rejectUzmanlik(4, note); });
+        QPointer<OnayRedDialog> alive(dialog);
+        dialog->note()->setPlainText(QStringLiteral("Sertifika okunaklı"));
+        QTest::mouseClick(dialog->approveButton(), Qt::LeftButton);
+        QVERIFY(dialog->isBusy());
+        QVERIFY(!dialog->approveButton()->isEnabled());
+        QTest::mouseClick(dialog->approveButton(), Qt::LeftButton);
+        QVERIFY(f.waitUntil([&] { return !dialog->isBusy(); }));
+        // Refused: the dialog stays with its note and buttons.
+        QVERIFY(alive && dialog->isVisible());
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Sunucu hatası"));
+        QTest::mouseClick(dialog->approveButton(), Qt::LeftButton);
+        QVERIFY(f.waitUntil([&] { return !alive || !alive->isVisible(); }));
+        const auto sent = f.actions(f.kAdmin, QStringLiteral("uzmanlik_onayla"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(json::stringAt(sent.last().json, "onay_notu"),
+                 QStringLiteral("Sertifika okunaklı"));
+    }
+
+    void certificatesAreRecognisedWhateverTheCase_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("pdf") << "https://cdn.nuvela.app/s/a.pdf" << true << true;
+        QTest::newRow("PDF") << "https://cdn.nuvela.app/s/a.PDF" << true << true;
+        QTest::newRow("image") << "http://cdn.nuvela.app/s/a.png" << false << true;
+        QTest::newRow("file scheme") << "file:///etc/passwd" << false << false;
+    }
+    void certificatesAreRecognisedWhateverTheCase()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, pdf);
+        QFETCH(bool, loads);
+        QCOMPARE(UzmanlikOnayView::pdfSertifika(url), pdf);
+        QCOMPARE(UzmanlikOnayView::yuklenebilir(url), loads);
+    }
+
+    void listsLoadOncePerOpening()
+    {
+        f.signIn();
+        f.answer(f.kAdmin, {}); // every list empty
+        auto d = AdminDashboardController::bul();
+        QVERIFY(f.waitUntil([&] { return !d->isLoadingStats(); }));
+        {
+            DanismanYonetimView page;
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(f.waitUntil([&] { return !d->isLoadingTumDanismanlar(); }));
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            QTest::qWait(100);
+        }
+        QCOMPARE(f.actions(f.kAdmin, QStringLiteral("tum_danismanlar")).size(), 1);
+        KullaniciListesiView users;
+        users.show();
+        QVERIFY(f.waitUntil([&] { return !d->isLoadingKullanicilar(); }));
+        QTest::qWait(100);
+        QCOMPARE(f.actions(f.kAdmin, QStringLiteral("kullanicilar")).size(), 1);
+        QCOMPARE(f.actions(f.kAdmin, QStringLiteral("kullanicilar"))
+                     .first()
+                     .queryValue(QStringLiteral("rol")),
+                 QStringLiteral("danisman"));
+    }
+
+    void aCounsellorCardReadsItsStatusAndPlace_data()
+    {
+        QTest::addColumn<QByteArray>("row"); // JSON text
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("no status, city without district")
+            << QByteArray(R"({"sehir":"İstanbul"})") << true << "Beklemede"
+            << ", İstanbul";
+        QTest::newRow("pending, empty city")
+            << QByteArray(R"({"onay_durumu":"beklemede","sehir":""})") << true << "Beklemede"
+            << "";
+        QTest::newRow("approved") << QByteArray(
+            R"({"onay_durumu":"onaylandi","ilce":"Çankaya","sehir":"Ankara"})")
+                                  << false << "Onaylı"
+                                  << "Çankaya, Ankara";
+        QTest::newRow("refused") << QByteArray(R"({"onay_durumu":"reddedildi"})") << false
+                                 << "Reddedildi"
+                                 << "";
+        QTest::newRow("unknown status: badge but no buttons")
+            << QByteArray(R"({"onay_durumu":"askida"})") << false << "Beklemede"
+            << "";
+    }
+    void aCounsellorCardReadsItsStatusAndPlace()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(bool, pending);
+        QFETCH(QString, badge);
+        QFETCH(QString, place);
+        const Json r = Json::parse(row.toStdString());
+        QCOMPARE(DanismanYonetimDelegate::beklemede(r), pending);
+        QCOMPARE(DanismanYonetimDelegate::durumEtiketi(DanismanYonetimDelegate::durum(r)), badge);
+        QCOMPARE(DanismanYonetimDelegate::konum(r), place);
+        const auto g = DanismanYonetimDelegate::geometri(QRect(0, 0, 700, 100), r);
+        QCOMPARE(!g.onayla.isNull() && !g.reddet.isNull(), pending);
+    }
+
+    void theCounsellorCardsButtonsDecide()
+    {
+        f.signIn();
+        platform();
+        DanismanYonetimView page;
+        page.resize(900, 700);
+        page.show();
+        auto d = AdminDashboardController::bul();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QListView *list = page.list();
+        const auto cardAt = [&](int row) {
+            return DanismanYonetimDelegate::geometri(list->visualRect(page.model()->index(row, 0)),
+                                                     page.model()->at(row));
+        };
+        QVERIFY(cardAt(1).onayla.isNull()); // approved: no buttons
+        f.service->clear();
+        // Refusing goes through the decision dialog; nothing is sent yet.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).reddet.center());
+        auto *dialog = page.findChild<OnayRedDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(f.service->requests().isEmpty());
+        delete dialog;
+        // Approving acts at once, and only once.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("tum_danismanlar")).size() == 1; }));
+        const auto sent = f.actions(f.kAdmin, QStringLiteral("danisman_onayla"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::intAt(sent.first().json, "id"), 6);
+        QCOMPARE(json::stringAt(sent.first().json, "onay_durumu"), QStringLiteral("onaylandi"));
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
+        QTest::qWait(100);
+        QCOMPARE(f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).size(), 1);
+    }
+
+    void anExpertiseCardOpensItsCertificateAndDecides()
+    {
+        f.signIn();
+        platform();
+        UzmanlikOnayView page;
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QListView *list = page.list();
+        const auto cardAt = [&](int row) {
+            return UzmanlikKartDelegate::geometri(list->visualRect(page.model()->index(row, 0)),
+                                                  page.model()->at(row));
+        };
+        QVERIFY(cardAt(1).sertifika.isNull()); // no certificate, no preview
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).sertifika.center());
+        QDialog *dialog = page.findChild<QDialog *>(QStringLiteral("sertifikaDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Aile Danışmanlığı"));
+        dialog->close();
+        f.service->clear();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(1).onayla.center());
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("uzmanlik_onayla")).size() == 1; }));
+        QCOMPARE(
+            json::intAt(f.actions(f.kAdmin, QStringLiteral("uzmanlik_onayla")).first().json, "id"),
+            5);
+    }
+
+    void theUserSwitchSendsTheRowsTable()
+    {
+        f.signIn();
+        platform();
+        KullaniciListesiView page;
+        page.resize(1000, 700);
+        page.show();
+        auto d = AdminDashboardController::bul();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 8; }));
+        QListView *list = page.list();
+        const QRect row = list->visualRect(page.model()->index(2, 0));
+        f.service->clear();
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, KullaniciDelegate::switchRect(row).center());
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("kullanici_durum")).size() == 1; }));
+        const Json body = f.actions(f.kAdmin, QStringLiteral("kullanici_durum")).first().json;
+        QCOMPARE(json::intAt(body, "id"), 3);
+        QCOMPARE(json::stringAt(body, "tablo"), QStringLiteral("danismanlar"));
+        QCOMPARE(json::intAt(body, "aktif"), 1); // user 3 was passive
+    }
+
+    void everyPageAtThreeWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void everyPageAtThreeWidths()
+    {
+        QFETCH(int, width);
+        {
+            AdminLoginView login;
+            TestSupport::saveScreenshot(&login, QStringLiteral("admin_login"), width);
+            AdminRegisterView reg;
+            TestSupport::saveScreenshot(&reg, QStringLiteral("admin_register"), width);
+        }
+        auto auth = f.signIn();
+        platform();
+        auto *home = new AdminHomeView;
+        home->resize(width, 900);
+        home->show();
+        QVERIFY(home->shell());
+        QCOMPARE(home->shell()->layout(),
+                 width < 600 ? RoleHomeShell::Layout::narrow : RoleHomeShell::Layout::wide);
+        if (width >= 600) {
+            auto *sidebar = qobject_cast<RoleSidebar *>(home->shell()->sidebar());
+            QVERIFY(sidebar);
+            QCOMPARE(sidebar->isExpanded(), width >= 1024);
+        }
+        for (int tab = 0; tab <= AdminAuthController::kLastTab; ++tab) {
+            auth->changeTab(tab);
+            QTest::qWait(150);
+            QCOMPARE(home->shell()->pages().titleFor(tab), AdminHomeView::titleForTab(tab));
+            if (width < 600)
+                QCOMPARE(home->shell()->bottomNav()->currentIndex(), qMin(tab, 4));
+            TestSupport::saveScreenshot(home, QStringLiteral("admin_home_%1").arg(tab), width);
+            if (tab == 0) {
+                // Full rows of counters: the last card ends at the grid's right edge.
+                auto *last = home->findChild<QWidget *>(QStringLiteral("stat_yeni_danisman_7gun"));
+                QVERIFY(last);
+                QCOMPARE(last->geometry().right(), last->parentWidget()->width() - 1);
+            }
+        }
+        delete home;
+    }
+
+    void theHomeOpensOnlyForASignedInAdmin()
+    {
+        AppNavigator nav(AppPages::pages());
+        NavigatorHost host(&nav);
+        nav.setPresenter(&host);
+        host.resize(900, 700);
+        host.show();
+        QVERIFY(nav.replaceAll(QStringLiteral("/admin/home")));
+        QVERIFY(f.waitUntil([&] { return nav.currentName() == u"/admin/login"; }));
+        QVERIFY(qobject_cast<AdminLoginView *>(host.topPage()));
+    }
+};
+
+NUVELA_REGISTER_TEST(AdminViewsTest);
+#include "admin_views_test.moc"
