@@ -408,6 +408,51 @@ private Q_SLOTS:
         QCOMPARE(service->requests().size(), 0);
     }
 
+    void cardsFollowTheWidth()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(500, 900);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        int row = -1;
+        for (int r = 0; r < view.model()->rowCount(); ++r) {
+            if (view.model()->kart(r).id == 101)
+                row = r;
+        }
+        const auto height = [&] {
+            return view.list()->visualRect(view.model()->index(row)).height();
+        };
+        const int narrow = height();
+        view.resize(1400, 900);
+        QVERIFY(waitUntil([&] { return height() < narrow; }));
+        const QRect rect = view.list()->visualRect(view.model()->index(row));
+        QCOMPARE(rect.height(),
+                 OgrenciKartDelegate::geometri(rect, view.model()->kart(row)).kart.height() + 10);
+    }
+
+    // A dialog closed while its request is in flight: the late reply
+    // touches nothing that is gone, and the next page works.
+    void dialogDroppedWhileItsRequestRuns()
+    {
+        auto c = KurumKullaniciController::bul();
+        FakeService::Reply slow = FakeService::json(Json{{"success", true}});
+        slow.delay = std::chrono::milliseconds(400);
+        service->enqueue(QStringLiteral("kurum/kurum/kurum_ogrenci_yonetimi.php"), slow);
+        auto *page = new KurumOgrencilerGelismisView(true);
+        page->show();
+        auto *d = OgrenciDialoglari::dersAta(c, 101, QStringLiteral("Mert Koç"), page);
+        d->show();
+        d->findChild<QLineEdit *>(QStringLiteral("dersAdi"))->setText(QStringLiteral("Fizik"));
+        d->gonder();
+        QVERIFY(d->onayButonu()->isBusy());
+        delete page; // takes the dialog with it
+        QTest::qWait(600);
+        QCOMPARE(notifier->last().message, QStringLiteral("Ders atandı"));
+        KurumOgrencilerGelismisView next(true);
+        next.show();
+        QVERIFY(waitUntil([&] { return next.model()->rowCount() == 9; }));
+    }
+
     void emptyListShowsTheEmptyState()
     {
         service->script(kOgrenci(), data(Json::array()));
