@@ -97,6 +97,9 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
+    // Long lists are laid out a screenful at a time, so the first cards paint at once.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(60);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->viewport()->setAutoFillBackground(false);

@@ -6,8 +6,11 @@
 
 #include <QSet>
 
-// The student rows of the list, the cards made from them and the ticked ids.
-class OgrenciListModel : public RecordListModel<OgrenciKarti>
+#include <optional>
+
+// The student rows of the list and the ticked ids. A row's card is made
+// when it is first shown, so a long list paints its first screen at once.
+class OgrenciListModel : public RecordListModel<Json>
 {
     Q_OBJECT
 public:
@@ -16,16 +19,20 @@ public:
     // A list with the same ids in the same order (the online poll) is
     // repainted in place; any other list replaces the rows.
     void setRows(const QList<Json> &rows, const QDateTime &now);
-    const Json &row(int index) const { return m_rows.at(index); }
-    const OgrenciKarti &kart(int index) const { return at(index); }
+    const Json &row(int index) const { return at(index); }
+    const OgrenciKarti &kart(int index) const;
+
+    // The display and accessible text of a row is its card's name.
+    QVariant data(const QModelIndex &index, int role) const override;
 
     void setSecili(const QList<qint64> &ids);
     bool isSecili(qint64 id) const { return m_secili.contains(id); }
 
 protected:
-    QString title(const OgrenciKarti &k) const override { return k.ad; }
+    QString title(const Json &row) const override;
 
 private:
-    QList<Json> m_rows;
+    QDateTime m_now;
+    mutable QList<std::optional<OgrenciKarti>> m_kartlar;
     QSet<qint64> m_secili;
 };
