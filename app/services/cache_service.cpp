@@ -7,6 +7,10 @@
 #include "core/clock.h"
 #include "core/logging/dev_log.h"
 
+#include <QHash>
+
+#include <cmath>
+
 namespace {
 const QString kBox = QStringLiteral("nuvela_cache_v1");
 const QString kChannel = QStringLiteral("CACHE");
@@ -189,27 +193,50 @@ void CacheService::invalidate(qint64 kurumId, const QString &name)
 void CacheService::upsertItem(qint64 kurumId, const QString &name, const Json &item,
                               bool removeOnInactive)
 {
+    upsertItems(kurumId, name, {item}, removeOnInactive);
+}
+
+void CacheService::upsertItems(qint64 kurumId,
+                               const QString &name,
+                               const QList<Json> &items,
+                               bool removeOnInactive)
+{
     writableBox();
     QList<Json> list = getList(kurumId, name);
-    const bool inactive = removeOnInactive && isInactive(item);
-    const Json &id = json::member(item, "id");
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (json::member(list[i], "id") == id) {
-            found = i;
-            break;
+    // Positions by id, first one first, keyed so that ids equal as JSON values
+    // meet (5 and 5.0 do, 5 and "5" do not); removed rows stay as null until
+    // the list is written.
+    const auto idKey = [](const Json &id) {
+        if (id.is_number_float()) {
+            const double v = id.get<double>();
+            if (v == std::floor(v) && std::abs(v) < 9e15)
+                return QByteArray::number(qint64(v));
+        }
+        return json::dump(id);
+    };
+    QHash<QByteArray, QList<qsizetype>> byId;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        byId[idKey(json::member(list[i], "id"))].append(i);
+    bool removed = false;
+    for (const Json &item : items) {
+        const QByteArray id = idKey(json::member(item, "id"));
+        QList<qsizetype> &at = byId[id];
+        if (removeOnInactive && isInactive(item)) {
+            if (!at.isEmpty()) {
+                list[at.takeFirst()] = Json();
+                removed = true;
+            }
+        } else if (at.isEmpty()) {
+            at.append(list.size());
+            list.append(item);
+        } else if (item.is_object()) {
+            Json &target = list[at.first()];
+            for (auto it = item.begin(); it != item.end(); ++it)
+                target[it.key()] = it.value();
         }
     }
-    if (inactive) {
-        if (found >= 0)
-            list.removeAt(found);
-    } else if (found < 0) {
-        list.append(item);
-    } else if (item.is_object()) {
-        Json &target = list[found];
-        for (auto it = item.begin(); it != item.end(); ++it)
-            target[it.key()] = it.value();
-    }
+    if (removed)
+        list.removeIf([](const Json &row) { return row.is_null(); });
     setList(kurumId, name, list);
 }
 

@@ -28,8 +28,13 @@ public:
     static std::optional<QDateTime> lastFetch(qint64 kurumId, const QString &name);
     static bool isFresh(qint64 kurumId, const QString &name);
     static void invalidate(qint64 kurumId, const QString &name);
-    static void upsertItem(qint64 kurumId, const QString &name, const Json &item,
-                           bool removeOnInactive = true);
+    static void
+    upsertItem(qint64 kurumId, const QString &name, const Json &item, bool removeOnInactive = true);
+    // upsertItem for every item in order, with one write of the list at the end.
+    static void upsertItems(qint64 kurumId,
+                            const QString &name,
+                            const QList<Json> &items,
+                            bool removeOnInactive = true);
     static void removeItem(qint64 kurumId, const QString &name, qint64 id);
 
     static std::optional<Json> getMap(qint64 kurumId, const QString &name);

@@ -43,6 +43,16 @@ public:
         m_records += records;
         endInsertRows();
     }
+    // The same rows with new contents: repainted without a reset, so the
+    // view keeps its scroll position and current row.
+    void replaceRecords(const QList<T> &records)
+    {
+        if (records.size() != m_records.size())
+            return setRecords(records);
+        m_records = records;
+        if (!m_records.isEmpty())
+            Q_EMIT this->dataChanged(this->index(0), this->index(int(m_records.size()) - 1));
+    }
     const T &at(int row) const { return m_records.at(row); }
     const QList<T> &records() const { return m_records; }
     bool isEmpty() const { return m_records.isEmpty(); }

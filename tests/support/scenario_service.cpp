@@ -321,6 +321,17 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
             where.begin(), where.end(), [&](const Json &w) { return matches(row, w, params); });
     }
     for (auto it = where.begin(); where.is_object() && it != where.end(); ++it) {
+        // {"in": "$ids"}: the column is one of the values of a list parameter.
+        if (const Json &in = json::member(it.value(), "in"); !in.is_null()) {
+            const Expanded list = expand(in, params);
+            const QString value = json::toString(json::member(row, it.key()));
+            if (list.kind != Expanded::value || !list.json.is_array()
+                || std::none_of(list.json.begin(), list.json.end(), [&](const Json &v) {
+                       return json::toString(v) == value;
+                   }))
+                return false;
+            continue;
+        }
         const Expanded e = expand(it.value(), params);
         if (e.kind == Expanded::skipped)
             continue;
@@ -372,6 +383,10 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return update(spec, params, op == QLatin1String("delete"));
     if (op == QLatin1String("counts"))
         return counts(spec, params);
+    if (op == QLatin1String("meta"))
+        return meta(spec, params);
+    if (op == QLatin1String("insertMany"))
+        return insertMany(spec, params);
     if (op.startsWith(QLatin1String("messaging.")))
         return messaging(op.mid(10), params);
     if (op.startsWith(QLatin1String("sorubankas.")))
@@ -527,6 +542,57 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
     Json reply = success(spec, remove ? "Kayıt silindi" : "Kayıt güncellendi");
     if (!remove && !multi)
         reply["data"] = visible(first, spec);
+    return FakeService::json(reply);
+}
+
+// Every object of the list parameter `param` as a new row (with `set` over
+// it); `basarili` counts them, `hatali` the elements that were not objects
+// or lacked a `required` column.
+FakeService::Reply ScenarioService::insertMany(const Json &spec, const Params &params)
+{
+    const QString tableName = json::stringAt(spec, "table");
+    const Json set = expandAll(json::member(spec, "set"), params);
+    qint64 added = 0;
+    qint64 refused = 0;
+    for (const Json &item : json::listAt(params, json::stringAt(spec, "param").toStdString())) {
+        const Json &required = json::member(spec, "required");
+        const bool complete
+            = item.is_object() && std::all_of(required.begin(), required.end(), [&](const Json &c) {
+                  return !json::stringAt(item, json::toString(c).toStdString()).isEmpty();
+              });
+        if (!complete) {
+            ++refused;
+            continue;
+        }
+        Json row = item;
+        row["id"] = nextId(tableName);
+        mergeInto(row, set);
+        row["created_at"] = stamp().toStdString();
+        row["updated_at"] = row["created_at"];
+        rows(tableName).push_back(row);
+        ++added;
+    }
+    Json reply = success(spec, "Kayıtlar eklendi");
+    reply["basarili"] = added;
+    reply["hatali"] = refused;
+    return FakeService::json(reply);
+}
+
+// `data`: the number of rows matching `where` and their newest change mark
+// (removed rows included).
+FakeService::Reply ScenarioService::meta(const Json &spec, const Params &params)
+{
+    qint64 count = 0;
+    QString newest;
+    for (const Json &row : rows(json::stringAt(spec, "table"))) {
+        if (!matches(row, json::member(spec, "where"), params))
+            continue;
+        // A removal moves the mark too, as delta readers need.
+        newest = std::max(newest, changedAt(row));
+        count += isDeleted(row) ? 0 : 1;
+    }
+    Json reply = success(spec, "İşlem başarılı");
+    reply["data"] = Json{{"count", count}, {"max_updated_at", newest.toStdString()}};
     return FakeService::json(reply);
 }
 

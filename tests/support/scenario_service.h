@@ -69,6 +69,8 @@ private:
     FakeService::Reply insert(const Json &spec, const Params &params);
     FakeService::Reply update(const Json &spec, const Params &params, bool remove);
     FakeService::Reply counts(const Json &spec, const Params &params);
+    FakeService::Reply meta(const Json &spec, const Params &params);
+    FakeService::Reply insertMany(const Json &spec, const Params &params);
     Json countsOf(const Json &wanted, const Params &params);
     FakeService::Reply messaging(const QString &op, const Params &params);
     // the question bank and the stand-in AI provider (scenario_sorubankas.cpp)

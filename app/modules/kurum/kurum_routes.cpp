@@ -6,6 +6,7 @@
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
 #include "modules/kurum/views/auth/kurum_login_view.h"
 #include "modules/kurum/views/auth/kurum_register_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -62,10 +63,13 @@ QList<RouteEntry> entries()
          {},
          RouteTransition::slide},
         {QStringLiteral("/nuvela-ai"), [] { return new KurumAiView; }, {}, RouteTransition::slide},
+        {QStringLiteral("/kurum/ogrenciler"),
+         [] { return new KurumOgrencilerGelismisView(true); },
+         binding,
+         RouteTransition::slide},
     };
     // The routes the narrow home opens for pages of later issues.
     const std::pair<const char *, const char *> later[] = {
-        {"/kurum/ogrenciler", "Öğrenciler"},
         {"/kurum/danismanlar", "Danışmanlar"},
         {"/kurum/mesajlar", "Mesajlar"},
         {"/kurum/istatistikler", "İstatistikler"},

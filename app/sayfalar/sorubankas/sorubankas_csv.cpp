@@ -1,72 +1,14 @@
 #include "sorubankas_csv.h"
 
+#include "core/csv_text.h"
+
 #include <QStringDecoder>
 
 namespace SoruCsv {
 
 bool kayitlar(const QString &text, QList<QStringList> &records, QList<int> &lines)
 {
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool any = false; // the current record has content
-    int line = 1;
-    int recordLine = 1;
-    const auto endRecord = [&] {
-        fields << field;
-        field.clear();
-        bool blank = true;
-        for (const QString &f : std::as_const(fields))
-            blank = blank && f.trimmed().isEmpty();
-        if (any && !blank) {
-            records << fields;
-            lines << recordLine;
-        }
-        fields.clear();
-        any = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text.at(i + 1) == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else if (c != u'\r') {
-                if (c == u'\n')
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"') {
-            quoted = true;
-            if (!any)
-                recordLine = line;
-            any = true;
-        } else if (c == u',') {
-            fields << field;
-            field.clear();
-            if (!any)
-                recordLine = line;
-            any = true;
-        } else if (c == u'\n') {
-            endRecord();
-            ++line;
-        } else if (c != u'\r') {
-            if (!any)
-                recordLine = line;
-            any = true;
-            field += c;
-        }
-    }
-    if (quoted)
-        return false;
-    endRecord();
-    return true;
+    return CsvText::records(text, u',', records, lines);
 }
 
 Sonuc oku(const QByteArray &bytes)

@@ -2,7 +2,6 @@
 
 #include "kurum_api_request.h"
 
-
 #include <chrono>
 
 using Task = KurumEgitimApiService::Task;
@@ -439,14 +438,14 @@ Task KurumEgitimApiService::kurumOgrenciGruplar(qint64 kurumId)
 Task KurumEgitimApiService::kurumGrupOlustur(qint64 kurumId,
                                              const QString &grupAdi,
                                              const QString &grupRenk,
-                                             const QString &aciklama)
+                                             const std::optional<QString> &aciklama)
 {
     return Req::post(kOgrenciYonetimi,
                      {{"action", "grup_olustur"},
                       {"kurum_id", kurumId},
                       {"grup_adi", grupAdi},
                       {"grup_renk", grupRenk},
-                      {"aciklama", aciklama}});
+                      {"aciklama", aciklama ? Json(aciklama->toStdString()) : Json()}});
 }
 
 Task KurumEgitimApiService::kurumTopluEtiketGuncelle(qint64 kurumId,

@@ -124,10 +124,11 @@ public:
                                        const QString &etiketAdi,
                                        const QString &renk);
     static Task kurumOgrenciGruplar(qint64 kurumId);
+    // No description is sent as null.
     static Task kurumGrupOlustur(qint64 kurumId,
                                  const QString &grupAdi,
                                  const QString &grupRenk,
-                                 const QString &aciklama);
+                                 const std::optional<QString> &aciklama);
     static Task kurumTopluEtiketGuncelle(qint64 kurumId,
                                          const QList<qint64> &ogrenciIds,
                                          const QString &etiket);

@@ -3,6 +3,7 @@
 #include "dashboard/kurum_dashboard_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_ayarlar_view.h"
@@ -121,6 +122,12 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 0:
         return [](QWidget *) {
             return new KurumDashboardView;
+        };
+    case 5:
+        return [](QWidget *) {
+            auto *page = new KurumOgrencilerGelismisView(false);
+            page->setObjectName(QStringLiteral("ogrenciler"));
+            return page;
         };
     case 9:
         return [](QWidget *) {

@@ -336,18 +336,29 @@ void AtlasChip::setAccent(const QColor &color)
     applyStyle();
 }
 
+void AtlasChip::setTinted(bool tinted)
+{
+    m_tinted = tinted;
+    applyStyle();
+}
+
 void AtlasChip::applyStyle()
 {
     const AppColors &c = AppTheme::colors();
     const QColor accent = m_accent.isValid() ? m_accent : AtlasUi::blue();
-    const QColor fg = m_selected ? QColor(Qt::white) : AppTheme::textBody();
+    const QColor fg = m_selected ? QColor(Qt::white) : m_tinted ? accent : AppTheme::textBody();
     if (!m_glyph.isNull())
         setIcon(Icons::icon(m_glyph, fg));
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                                 "border-radius: 15px; padding: 5px 12px; min-height: 18px; }")
-                      .arg(AppTheme::css(m_selected ? accent : c.card),
-                           AppTheme::css(fg),
-                           AppTheme::css(m_selected ? accent : c.borderStrong)));
+    const QColor bg = m_selected ? accent : m_tinted ? withOpacity(accent, 0.10) : c.card;
+    const QColor border = m_selected ? accent
+                          : m_tinted ? withOpacity(accent, 0.30)
+                                     : c.borderStrong;
+    setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: %4px solid %3; "
+                       "border-radius: 15px; padding: 5px 12px; min-height: 18px;%5 }")
+            .arg(AppTheme::css(bg), AppTheme::css(fg), AppTheme::css(border))
+            .arg(m_selected && m_tinted ? 2 : 1)
+            .arg(m_selected && m_tinted ? QStringLiteral(" font-weight: 700;") : QString()));
 }
 
 AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph,

@@ -106,12 +106,15 @@ public:
     bool isSelected() const { return m_selected; }
     // Selected chips take this colour instead of the primary blue.
     void setAccent(const QColor &color);
+    // Unselected, the accent at 10 % with a 30 % border and text in the accent.
+    void setTinted(bool tinted);
 
 private:
     void applyStyle();
     bool m_selected;
     IconGlyph m_glyph;
     QColor m_accent;
+    bool m_tinted = false;
 };
 
 // A square button with a glyph, filled or plain (the filter buttons).

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/json.h"
+#include "core/rx.h"
+#include "services/api_services/api_response.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class KurumAuthController;
+class QTimer;
+
+// The signed-in institution's accounts: one row list per role as the
+// service sends them, the student filters, groups, tags and statistics,
+// the ticked students of bulk actions, the cache-first loads and the
+// online poll, and the operations that change students.
+class KurumKullaniciController : public Controller
+{
+    Q_OBJECT
+public:
+    using Rows = QList<Json>;
+
+    struct EtiketBilgisi
+    {
+        QString ad;
+        QColor renk;
+        bool ozel = false; // a custom tag of the institution
+    };
+    struct Etiket
+    {
+        QString kod;
+        EtiketBilgisi bilgi;
+    };
+
+    KurumKullaniciController();
+
+    // The registered controller, or a new one registered for the whole run.
+    static std::shared_ptr<KurumKullaniciController> bul();
+
+    static inline const QString kOgrenci = QStringLiteral("ogrenci");
+    static inline const QString kVeli = QStringLiteral("veli");
+    static inline const QString kOgretmen = QStringLiteral("ogretmen");
+    static inline const QString kDanisman = QStringLiteral("danisman");
+
+    Rx<bool> yukleniyor{false};
+    Rx<Rows> ogrenciler;
+    Rx<Rows> veliler;
+    Rx<Rows> ogretmenler;
+    Rx<Rows> danismanlar;
+    Rx<QString> aktifRol{kOgrenci};
+    Rx<Rows> gruplar;
+    Rx<Json> istatistikler{Json::object()};
+    Rx<std::optional<QString>> seciliGrup;
+    Rx<std::optional<QString>> seciliEtiket;
+    Rx<QString> aramaMetni;
+    Rx<QList<qint64>> seciliOgrenciler;
+    Rx<Rows> veliSecenekleri;
+    Rx<Rows> ozelEtiketler;
+
+    // Institution id of the signed-in institution; 0 when none.
+    qint64 kurumId() const;
+    // The row list of a role code ("ogrenciler" for any code not a staff role).
+    Rx<Rows> &rolListesi(const QString &rol);
+
+    void toggleOgrenciSecim(qint64 id);
+    void secimiTemizle();
+    void filterByGrup(const std::optional<QString> &grup);
+    void filterByEtiket(const std::optional<QString> &etiket);
+    void searchOgrenci(const QString &text);
+    // Clears the group, the tag and (unless kept) the search text, then reloads.
+    void filtreleriTemizle(bool aramayiKoru = false);
+
+    // The built-in tags in order, and the six colour codes.
+    static const QList<Etiket> &etiketMap();
+    static std::optional<EtiketBilgisi> yerlesikEtiket(const QString &kod);
+    static const QList<std::pair<QString, QColor>> &renkMap();
+    // The colour of a code; blue for an unknown one.
+    static QColor renk(const QString &kod);
+    // Built-in tags, then the institution's custom ones.
+    QList<Etiket> tumEtiketler() const;
+    // A custom tag's code from its name ("Burslu Öğrenci" -> "burslu_renci").
+    static QString etiketKodu(const QString &ad);
+
+    // Cache keys of the cache-first loads.
+    static QString ogrenciListKey(qint64 kurumId,
+                                  const std::optional<QString> &grup,
+                                  const std::optional<QString> &etiket,
+                                  const QString &arama);
+
+    // Loads: cache first, then the change stamp; never fail, report nothing.
+    QCoro::Task<> loadKullanicilar(std::optional<QString> rol = std::nullopt);
+    QCoro::Task<> loadFiltrelenmisOgrenciler();
+    QCoro::Task<> loadIstatistikler();
+    QCoro::Task<> loadGruplar();
+    QCoro::Task<> loadOzelEtiketler();
+    QCoro::Task<> loadVeliler();
+
+    // The 30 s online poll runs while at least one screen that shows the
+    // lists is on screen, and never while no institution is signed in.
+    void startOnlinePolling(const QObject *viewer);
+    void stopOnlinePolling(const QObject *viewer);
+    bool isPolling() const;
+    void setPollInterval(std::chrono::milliseconds interval);
+    // One poll cycle; a cycle asked for while one runs is skipped.
+    QCoro::Task<> refreshOnlineDurumlar();
+
+    // Student record operations; each reports in a snackbar.
+    QCoro::Task<bool> ogrenciGuncelle(qint64 id, Json degisiklikler);
+    QCoro::Task<bool> sifreGuncelle(qint64 id, QString sifre);
+    QCoro::Task<bool> dersAta(qint64 id,
+                              QString dersAdi,
+                              std::optional<QString> baslangic,
+                              std::optional<QString> bitis);
+    QCoro::Task<bool> hedefAta(qint64 id,
+                               QString tip,
+                               QString ad,
+                               std::optional<QString> bolum,
+                               std::optional<double> puan,
+                               std::optional<QString> notlar);
+    QCoro::Task<bool> kullaniciSil(qint64 id);
+
+    // Tags, groups and bulk changes of the ticked students.
+    QCoro::Task<bool> ozelEtiketOlustur(QString ad, QString renk);
+    QCoro::Task<bool> grupOlustur(QString ad, QString renk, std::optional<QString> aciklama);
+    QCoro::Task<bool> topluEtiketGuncelle(QString etiket);
+    QCoro::Task<bool> topluGrupAta(QString grupAdi, QString renk);
+    // The rows of an imported file in one request.
+    QCoro::Task<bool> topluOgrenciEkle(Rows satirlar, QString dosyaAdi);
+
+protected:
+    void onInit() override;
+    void onClose() override;
+
+private:
+    using Fetch = std::function<QCoro::Task<ApiResponse>()>;
+    using Apply = std::function<void(const Json &)>;
+
+    QCoro::Task<> deltaSync(QString rol);
+    QCoro::Task<bool> fullFetchAndCache(qint64 kurumId, QString rol);
+    QCoro::Task<bool>
+    cacheFirstFetch(QString key, Fetch fetch, QString label, QString metaRol, Apply apply);
+    static QCoro::Task<std::optional<QString>> userRoleMeta(qint64 kurumId, QString rol);
+    QCoro::Task<> refreshRole(qint64 kurumId, QString rol);
+    QCoro::Task<> plainLoad(QCoro::Task<ApiResponse> request, Rx<Rows> &target);
+    // A change of every ticked student: sent once, the ticks cleared on success.
+    using TopluGonder = std::function<QCoro::Task<ApiResponse>(qint64, const QList<qint64> &)>;
+    QCoro::Task<bool> topluDegisiklik(TopluGonder send, QString done, bool gruplariYukle);
+    void institutionChanged();
+    void resetLists();
+    void updatePollTimer();
+
+    std::shared_ptr<KurumAuthController> m_auth;
+    qint64 m_seenKurum = 0;
+    QTimer *m_pollTimer = nullptr;
+    QSet<const QObject *> m_viewers;
+    bool m_polling = false;
+    // Every load of a list carries a token; only the newest reply applies.
+    QHash<QString, quint64> m_tokens;
+    // Raised when the institution changes, so that replies for the old one drop.
+    quint64 m_generation = 0;
+};

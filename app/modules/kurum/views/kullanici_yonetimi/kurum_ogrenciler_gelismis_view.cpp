@@ -1,0 +1,624 @@
+#include "kurum_ogrenciler_gelismis_view.h"
+
+#include "ogrenci_csv_dialog.h"
+#include "ogrenci_dialoglari.h"
+#include "ogrenci_kart_delegate.h"
+#include "ogrenci_list_model.h"
+
+#include "core/clock.h"
+#include "core/guarded.h"
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kurum_ui.h"
+#include "modules/ortak/views/ortak_gorsel.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/app_shell.h"
+#include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
+#include "widgets/flow_layout.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/overlay/confirm_dialog.h"
+#include "widgets/progress_spinner.h"
+#include "widgets/stat_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QCoro::Task<bool> hazir(bool value)
+{
+    co_return value;
+}
+
+QScrollArea *sidewaysScroll(QWidget *content, int height)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(height);
+    // A thin bar under the row, shown only when the row is wider than the page.
+    scroll->setStyleSheet(
+        QStringLiteral("QScrollArea { background: transparent; }"
+                       "QScrollBar:horizontal { height: 6px; background: transparent; }"
+                       "QScrollBar::handle:horizontal { background: %1; "
+                       "border-radius: 3px; min-width: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }")
+            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35))));
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return scroll;
+}
+
+AtlasChip *
+filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon = {})
+{
+    auto *chip = new AtlasChip(text, selected, nullptr, icon);
+    chip->setAccent(color);
+    chip->setTinted(true);
+    return chip;
+}
+} // namespace
+
+KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *parent)
+    : QWidget(parent)
+    , m_c(KurumKullaniciController::bul())
+{
+    setObjectName(QStringLiteral("kurumOgrencilerView"));
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("ogrencilerBody"));
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(buildIstatistikler());
+    column->addWidget(buildFiltreler());
+
+    m_model = new OgrenciListModel(this);
+    m_delegate = new OgrenciKartDelegate(this);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("ogrenciListesi"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    // Long lists are laid out a screenful at a time, so the first cards paint at once.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(60);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(m_delegate,
+            &OgrenciKartDelegate::tiklandi,
+            this,
+            [this](int row, OgrenciKartDelegate::Alan a, const QPoint &pos) {
+                onCard(row, int(a), pos);
+            });
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
+        m_list->viewport()->update();
+    });
+
+    auto *loading = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(new ProgressSpinner(32, KurumUi::leaf()), 0, Qt::AlignCenter);
+    m_empty
+        = new EmptyState(QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
+                                        "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
+                         MaterialIcon::school);
+    m_empty->setObjectName(QStringLiteral("ogrenciBos"));
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_list);
+    m_stack->addWidget(loading);
+    m_stack->addWidget(m_empty);
+    column->addWidget(m_stack, 1);
+
+    m_fabHost = new QWidget;
+    auto *fabLayout = new QHBoxLayout(m_fabHost);
+    fabLayout->setContentsMargins(0, 0, 0, 0);
+    m_fab = new QPushButton;
+    fabLayout->addWidget(m_fab);
+    m_fab->setObjectName(QStringLiteral("ogrenciFab"));
+    m_fab->setCursor(Qt::PointingHandCursor);
+    m_fab->setIcon(Icons::icon(MaterialIcon::checklist, Qt::white));
+    m_fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                        "border-radius: 22px; padding: 0 20px; min-height: 44px; "
+                                        "font-weight: 700; }")
+                             .arg(AppTheme::css(KurumUi::leaf())));
+    connect(m_fab, &QPushButton::clicked, this, &KurumOgrencilerGelismisView::showTopluIslemDialog);
+
+    QToolButton *ara
+        = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Öğrenci Ara"), 18);
+    ara->setObjectName(QStringLiteral("ogrenciAra"));
+    connect(ara, &QToolButton::clicked, this, &KurumOgrencilerGelismisView::showAramaDialog);
+    QToolButton *yenile = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
+    yenile->setObjectName(QStringLiteral("ogrenciYenile"));
+    connect(yenile, &QToolButton::clicked, this, &KurumOgrencilerGelismisView::refresh);
+    QToolButton *menu = ikonButonu(MaterialIcon::moreVert, Qt::white, QStringLiteral("Diğer"), 20);
+    menu->setObjectName(QStringLiteral("ogrenciMenu"));
+    auto *popup = new QMenu(menu);
+    popup->addAction(
+        QStringLiteral("CSV ile Toplu Ekle"), this, [this] { OgrenciCsvDialog::ac(m_c, this); });
+    popup->addAction(
+        QStringLiteral("Grup Yönetimi"), this, &KurumOgrencilerGelismisView::showGrupYonetDialog);
+    popup->addAction(QStringLiteral("Gelişmiş Filtreler"),
+                     this,
+                     &KurumOgrencilerGelismisView::showFiltrelerDialog);
+    menu->setMenu(popup);
+    menu->setPopupMode(QToolButton::InstantPopup);
+
+    AppShell::Config config;
+    config.title = QStringLiteral("Öğrenciler");
+    config.breadcrumb = {QStringLiteral("Kurum"), QStringLiteral("Kullanıcılar")};
+    config.role = UserRole::kurum;
+    config.body = body;
+    config.actions = {ara, yenile, menu};
+    config.isRoute = isRoute;
+    config.floatingActionButton = m_fabHost;
+    AppShell::fill(this, config);
+
+    m_c->ogrenciler.subscribe(this, [this] { refreshRows(); });
+    m_c->yukleniyor.subscribe(this, [this] { refreshState(); });
+    m_c->istatistikler.subscribe(this, [this] { refreshStats(); });
+    m_c->gruplar.subscribe(this, [this] { rebuildChips(); });
+    m_c->seciliGrup.subscribe(this, [this] { rebuildChips(); });
+    m_c->seciliEtiket.subscribe(this, [this] { rebuildChips(); });
+    m_c->aramaMetni.subscribe(this, [this] { rebuildChips(); });
+    m_c->seciliOgrenciler.subscribe(this, [this] {
+        m_model->setSecili(m_c->seciliOgrenciler());
+        refreshFab();
+    });
+    m_model->setSecili(m_c->seciliOgrenciler());
+    refreshRows();
+    refreshStats();
+    rebuildChips();
+    refreshFab();
+
+    // After the first frame: the loads, cache first.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_c->aktifRol = KurumKullaniciController::kOgrenci;
+            Guarded::start(m_c->loadFiltrelenmisOgrenciler());
+            Guarded::start(m_c->loadGruplar());
+            Guarded::start(m_c->loadIstatistikler());
+            Guarded::start(m_c->loadVeliler());
+            Guarded::start(m_c->loadOzelEtiketler());
+        },
+        Qt::QueuedConnection);
+}
+
+KurumOgrencilerGelismisView::~KurumOgrencilerGelismisView()
+{
+    m_c->stopOnlinePolling(this);
+}
+
+bool KurumOgrencilerGelismisView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        // Once the view has taken its new size.
+        if (resize->size().width() != resize->oldSize().width())
+            QTimer::singleShot(0, m_list, [list = m_list] { list->doItemsLayout(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KurumOgrencilerGelismisView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_c->startOnlinePolling(this);
+}
+
+void KurumOgrencilerGelismisView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_c->stopOnlinePolling(this);
+}
+
+QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
+{
+    struct Kart
+    {
+        const char *label;
+        QRgb color;
+        IconGlyph icon;
+    };
+    static const Kart kartlar[] = {
+        {"Toplam", 0xFF2196F3, MaterialIcon::school},
+        {"İyi", 0xFF4CAF50, Fa::faceSmile},
+        {"Takipte", 0xFFFF9800, Fa::eye},
+        {"Riskli", 0xFFF44336, MaterialIcon::warning},
+        {"Online", 0xFF9C27B0, MaterialIcon::public_},
+    };
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(10);
+    for (const Kart &k : kartlar) {
+        auto *card = new StatCard(
+            QStringLiteral("0"), QString::fromUtf8(k.label), k.icon, QColor(k.color));
+        card->setObjectName(QStringLiteral("istatistik_") + QString::fromUtf8(k.label));
+        card->setMinimumWidth(84);
+        m_stats.append(card);
+        layout->addWidget(card, 1);
+    }
+    return sidewaysScroll(row, 118);
+}
+
+QWidget *KurumOgrencilerGelismisView::buildFiltreler()
+{
+    auto *band = new QWidget;
+    band->setObjectName(QStringLiteral("filtreBandi"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#filtreBandi { background: %1; }")
+                            .arg(AppTheme::css(AppTheme::cardColor())));
+    auto *column = new QVBoxLayout(band);
+    column->setContentsMargins(0, 6, 0, 6);
+    column->setSpacing(4);
+    auto *chips = new QWidget;
+    m_chips = new QHBoxLayout(chips);
+    m_chips->setContentsMargins(12, 0, 12, 0);
+    m_chips->setSpacing(8);
+    column->addWidget(sidewaysScroll(chips, 48));
+
+    m_aktifSatiri = new QWidget;
+    auto *aktif = new QHBoxLayout(m_aktifSatiri);
+    aktif->setContentsMargins(16, 0, 12, 0);
+    m_aktifText = new QLabel;
+    m_aktifText->setObjectName(QStringLiteral("filtreAktif"));
+    m_aktifText->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),
+                                    QStringLiteral("Temizle"));
+    temizle->setObjectName(QStringLiteral("filtreTemizle"));
+    temizle->setFlat(true);
+    temizle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(KurumUi::brick())));
+    connect(temizle, &QPushButton::clicked, this, [this] { m_c->filtreleriTemizle(); });
+    aktif->addWidget(m_aktifText, 1);
+    aktif->addWidget(temizle);
+    column->addWidget(m_aktifSatiri);
+    return band;
+}
+
+void KurumOgrencilerGelismisView::rebuildChips()
+{
+    while (QLayoutItem *item = m_chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const std::optional<QString> &grup = m_c->seciliGrup();
+    const std::optional<QString> &etiket = m_c->seciliEtiket();
+    AtlasChip *tumu = filtreCip(QStringLiteral("Tümü"), KurumUi::leaf(), !grup && !etiket);
+    tumu->setObjectName(QStringLiteral("cip_tumu"));
+    connect(tumu, &QPushButton::clicked, this, [this] { m_c->filtreleriTemizle(true); });
+    m_chips->addWidget(tumu);
+    for (const Json &g : m_c->gruplar()) {
+        const QString ad = ModelJson::text(g, "grup_adi");
+        AtlasChip *chip = filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(
+                                        ModelJson::safeInt(json::member(g, "ogrenci_sayisi"))),
+                                    KurumKullaniciController::renk(ModelJson::text(g, "grup_renk")),
+                                    grup == ad,
+                                    MaterialIcon::folder);
+        chip->setObjectName(QStringLiteral("cip_grup_") + ad);
+        connect(chip, &QPushButton::clicked, this, [this, ad] { m_c->filterByGrup(ad); });
+        m_chips->addWidget(chip);
+    }
+    for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
+        AtlasChip *chip = filtreCip(
+            e.bilgi.ad, e.bilgi.renk, etiket == e.kod, OgrenciKarti::etiketIconu(e.kod));
+        chip->setObjectName(QStringLiteral("cip_etiket_") + e.kod);
+        const QString kod = e.kod;
+        connect(chip, &QPushButton::clicked, this, [this, kod] { m_c->filterByEtiket(kod); });
+        m_chips->addWidget(chip);
+    }
+    m_chips->addStretch();
+    const QString aktif = grup ? *grup : etiket ? *etiket : m_c->aramaMetni();
+    m_aktifSatiri->setVisible(grup || etiket || !m_c->aramaMetni().isEmpty());
+    m_aktifText->setText(QStringLiteral("Filtre aktif: ") + aktif);
+}
+
+void KurumOgrencilerGelismisView::refreshStats()
+{
+    static const char *keys[]
+        = {"toplam_ogrenci", "iyi_ogrenci", "takipte_ogrenci", "riskli_ogrenci", "online_ogrenci"};
+    const Json &stats = m_c->istatistikler();
+    for (int i = 0; i < m_stats.size(); ++i)
+        m_stats[i]->setValue(QString::number(ModelJson::safeInt(json::member(stats, keys[i]))));
+}
+
+void KurumOgrencilerGelismisView::refreshRows()
+{
+    m_model->setRows(m_c->ogrenciler(), Clock::now());
+    refreshState();
+}
+
+void KurumOgrencilerGelismisView::refreshState()
+{
+    if (m_model->rowCount() > 0)
+        m_stack->setCurrentWidget(m_list);
+    else if (m_c->yukleniyor())
+        m_stack->setCurrentIndex(1);
+    else
+        m_stack->setCurrentWidget(m_empty);
+}
+
+void KurumOgrencilerGelismisView::refreshFab()
+{
+    const qsizetype n = m_c->seciliOgrenciler().size();
+    m_fab->setText(QStringLiteral("Toplu İşlem (%1)").arg(n));
+    m_fab->setVisible(n > 0);
+    // The frame places its button when it resizes; a new label moves it here.
+    m_fabHost->adjustSize();
+    if (QWidget *frame = m_fabHost->parentWidget()) {
+        m_fabHost->move(frame->width() - m_fabHost->width() - 16,
+                        frame->height() - m_fabHost->height() - 16);
+    }
+}
+
+void KurumOgrencilerGelismisView::refresh()
+{
+    Guarded::start(m_c->loadFiltrelenmisOgrenciler());
+    Guarded::start(m_c->loadGruplar());
+    Guarded::start(m_c->loadIstatistikler());
+}
+
+void KurumOgrencilerGelismisView::onCard(int row, int alan, const QPoint &globalPos)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    switch (OgrenciKartDelegate::Alan(alan)) {
+    case OgrenciKartDelegate::Alan::secim:
+        m_c->toggleOgrenciSecim(m_model->kart(row).id);
+        break;
+    case OgrenciKartDelegate::Alan::menu:
+    case OgrenciKartDelegate::Alan::kart:
+    case OgrenciKartDelegate::Alan::avatar:
+        openMenu(row, globalPos);
+        break;
+    }
+}
+
+void KurumOgrencilerGelismisView::openMenu(int row, const QPoint &globalPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("ogrenciSatirMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 id = m_model->kart(row).id;
+    const std::pair<const char *, const char *> entries[] = {
+        {"Grup Değiştir", "grup"},
+        {"Etiket Değiştir", "etiket"},
+        {"Hedef Ata", "hedef"},
+        {"Ders Ata", "ders"},
+        {"Şifre Değiştir", "sifre"},
+    };
+    for (const auto &[label, value] : entries) {
+        const QString v = QString::fromLatin1(value);
+        menu->addAction(QString::fromUtf8(label), this, [this, id, v] {
+            for (int r = 0; r < m_model->rowCount(); ++r) {
+                if (m_model->kart(r).id == id)
+                    return handleOgrenciMenu(r, v);
+            }
+        });
+    }
+    menu->addSeparator();
+    QAction *sil = menu->addAction(Icons::icon(MaterialIcon::delete_, KurumUi::brick()),
+                                   QStringLiteral("Sil"));
+    connect(sil, &QAction::triggered, this, [this, id] {
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            if (m_model->kart(r).id == id)
+                return handleOgrenciMenu(r, QStringLiteral("sil"));
+        }
+    });
+    menu->popup(globalPos);
+}
+
+void KurumOgrencilerGelismisView::handleOgrenciMenu(int row, const QString &value)
+{
+    const OgrenciKarti &k = m_model->kart(row);
+    const Json &r = m_model->row(row);
+    OgrenciIslemDialog *d = nullptr;
+    if (value == QLatin1String("grup")) {
+        d = OgrenciDialoglari::grup(
+            m_c,
+            OgrenciGrup{
+                k.id, k.ad, ModelJson::text(r, "grup_adi"), ModelJson::text(r, "grup_renk")},
+            this);
+    } else if (value == QLatin1String("etiket")) {
+        d = OgrenciDialoglari::etiket(m_c, k.id, k.ad, this);
+    } else if (value == QLatin1String("hedef")) {
+        d = OgrenciDialoglari::hedefAta(m_c, k.id, k.ad, this);
+    } else if (value == QLatin1String("ders")) {
+        d = OgrenciDialoglari::dersAta(m_c, k.id, k.ad, this);
+    } else if (value == QLatin1String("sifre")) {
+        d = OgrenciDialoglari::sifre(m_c, k.id, k.ad, this);
+    } else if (value == QLatin1String("sil")) {
+        confirmDelete(row);
+        return;
+    }
+    if (!d)
+        return;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void KurumOgrencilerGelismisView::confirmDelete(int row)
+{
+    const OgrenciKarti &k = m_model->kart(row);
+    const qint64 id = k.id;
+    auto *d = new OgrenciIslemDialog(QStringLiteral("Öğrenciyi Sil"), QStringLiteral("Sil"), this);
+    d->setObjectName(QStringLiteral("ogrenciSilDialog"));
+    auto *text = new QLabel(QStringLiteral("%1 adlı öğrencinin hesabı silinecek. Bu işlem geri "
+                                           "alınamaz. Emin misiniz?")
+                                .arg(k.ad));
+    text->setWordWrap(true);
+    d->govde()->addWidget(text);
+    d->onayButonu()->setSolidColor(KurumUi::brick(), 38);
+    auto c = m_c;
+    d->setIslem({}, [c, id] { return c->kullaniciSil(id); });
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void KurumOgrencilerGelismisView::showAramaDialog()
+{
+    auto *d = new OgrenciIslemDialog(QStringLiteral("Öğrenci Ara"), QStringLiteral("Ara"), this);
+    d->setObjectName(QStringLiteral("aramaDialog"));
+    QLineEdit *alan
+        = OgrenciDialoglari::alan(d->govde(), QString(), QStringLiteral("İsim, okul, telefon..."));
+    alan->setObjectName(QStringLiteral("aramaAlani"));
+    alan->setText(m_c->aramaMetni());
+    connect(alan, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
+    auto c = m_c;
+    d->setIslem({}, [c, alan] {
+        c->searchOgrenci(alan->text());
+        return hazir(true);
+    });
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+    alan->setFocus();
+}
+
+void KurumOgrencilerGelismisView::showFiltrelerDialog()
+{
+    auto *d = new QDialog(this);
+    d->setObjectName(QStringLiteral("filtrelerDialog"));
+    d->setWindowTitle(QStringLiteral("Gelişmiş Filtreler"));
+    d->setMinimumWidth(420);
+    auto *column = new QVBoxLayout(d);
+    column->setContentsMargins(20, 18, 20, 16);
+    auto *title = new QLabel(QStringLiteral("Gelişmiş Filtreler"));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700;"));
+    column->addWidget(title);
+    column->addWidget(new QLabel(QStringLiteral("Etiket")));
+    auto *tags = new QWidget;
+    auto *tagFlow = new FlowLayout(tags, 8);
+    tagFlow->setContentsMargins(0, 0, 0, 0);
+    for (const KurumKullaniciController::Etiket &e : m_c->tumEtiketler()) {
+        AtlasChip *chip = filtreCip(e.bilgi.ad,
+                                    e.bilgi.renk,
+                                    false,
+                                    OgrenciKarti::etiketIconu(e.bilgi.ozel ? QString() : e.kod));
+        chip->setObjectName(QStringLiteral("filtre_etiket_") + e.kod);
+        const QString kod = e.kod;
+        connect(chip, &QPushButton::clicked, d, [this, d, kod] {
+            m_c->filterByEtiket(kod);
+            d->accept();
+        });
+        tagFlow->addWidget(chip);
+    }
+    column->addWidget(tags);
+    column->addWidget(new QLabel(QStringLiteral("Grup")));
+    auto *groups = new QWidget;
+    auto *groupFlow = new FlowLayout(groups, 8);
+    groupFlow->setContentsMargins(0, 0, 0, 0);
+    for (const Json &g : m_c->gruplar()) {
+        const QString ad = ModelJson::text(g, "grup_adi");
+        AtlasChip *chip = filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(
+                                        ModelJson::safeInt(json::member(g, "ogrenci_sayisi"))),
+                                    KurumKullaniciController::renk(ModelJson::text(g, "grup_renk")),
+                                    false);
+        connect(chip, &QPushButton::clicked, d, [this, d, ad] {
+            m_c->filterByGrup(ad);
+            d->accept();
+        });
+        groupFlow->addWidget(chip);
+    }
+    column->addWidget(groups);
+    auto *temizle = new QPushButton(QStringLiteral("Tüm filtreleri temizle"));
+    temizle->setObjectName(QStringLiteral("tumFiltreleriTemizle"));
+    connect(temizle, &QPushButton::clicked, d, [this, d] {
+        m_c->filtreleriTemizle();
+        d->accept();
+    });
+    column->addWidget(temizle, 0, Qt::AlignCenter);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void KurumOgrencilerGelismisView::showTopluIslemDialog()
+{
+    if (m_c->seciliOgrenciler().isEmpty())
+        return;
+    auto *d = new QDialog(this);
+    d->setObjectName(QStringLiteral("topluIslemDialog"));
+    d->setWindowTitle(QStringLiteral("Toplu İşlem"));
+    d->setMinimumWidth(360);
+    auto *column = new QVBoxLayout(d);
+    column->setContentsMargins(20, 18, 20, 16);
+    auto *title = new QLabel(
+        QStringLiteral("Toplu İşlem (%1 öğrenci)").arg(m_c->seciliOgrenciler().size()));
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700;"));
+    column->addWidget(title);
+    auto *ozet = new QLabel(OgrenciDialoglari::secimOzeti(*m_c));
+    ozet->setWordWrap(true);
+    column->addWidget(ozet);
+    const auto entry = [&](const IconGlyph &icon,
+                           const QString &text,
+                           const QColor &color,
+                           const char *name,
+                           auto run) {
+        auto *b = new QPushButton(Icons::icon(icon, color), text);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 10px 12px; "
+                                        "color: %1; background: transparent; border: none; "
+                                        "border-radius: 10px; }"
+                                        "QPushButton:hover { background: %2; }")
+                             .arg(AppTheme::css(color), AppTheme::css(withOpacity(color, 0.08))));
+        connect(b, &QPushButton::clicked, d, [d, run] {
+            d->accept();
+            run();
+        });
+        column->addWidget(b);
+    };
+    auto c = m_c;
+    QPointer<KurumOgrencilerGelismisView> self(this);
+    entry(MaterialIcon::folder,
+          QStringLiteral("Gruba Ata"),
+          AppTheme::textDark(),
+          "topluGrup",
+          [self, c] {
+              if (!self)
+                  return;
+              auto *g = OgrenciDialoglari::grup(c, std::nullopt, self);
+              g->setAttribute(Qt::WA_DeleteOnClose);
+              g->open();
+          });
+    entry(
+        Fa::tag, QStringLiteral("Etiket Güncelle"), AppTheme::textDark(), "topluEtiket", [self, c] {
+            if (!self)
+                return;
+            auto *e = OgrenciDialoglari::etiket(c, std::nullopt, QString(), self);
+            e->setAttribute(Qt::WA_DeleteOnClose);
+            e->open();
+        });
+    entry(MaterialIcon::cancel,
+          QStringLiteral("Seçimi Temizle"),
+          KurumUi::brick(),
+          "secimiTemizle",
+          [c] { c->secimiTemizle(); });
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void KurumOgrencilerGelismisView::showGrupYonetDialog()
+{
+    auto *d = OgrenciDialoglari::grupOlustur(m_c, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}

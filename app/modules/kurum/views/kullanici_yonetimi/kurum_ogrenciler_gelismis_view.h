@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class AtlasChip;
+class EmptyState;
+class KurumKullaniciController;
+class OgrenciKartDelegate;
+class OgrenciListModel;
+class QHBoxLayout;
+class QLabel;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class StatCard;
+
+// The institution's students: the statistics row, the quick group and tag
+// filters, the student cards with their ticks and menus, and the search,
+// filter, group and bulk-action dialogs. Everything it shows lives in the
+// shared user-management controller.
+class KurumOgrencilerGelismisView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KurumOgrencilerGelismisView(bool isRoute, QWidget *parent = nullptr);
+    ~KurumOgrencilerGelismisView() override;
+
+    QListView *list() const { return m_list; }
+    OgrenciListModel *model() const { return m_model; }
+    QPushButton *fab() const { return m_fab; }
+
+    // The row menu's entries ("grup", "etiket", "hedef", "ders", "sifre", "sil").
+    void handleOgrenciMenu(int row, const QString &value);
+    void showAramaDialog();
+    void showFiltrelerDialog();
+    void showTopluIslemDialog();
+    void showGrupYonetDialog();
+    void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QWidget *buildIstatistikler();
+    QWidget *buildFiltreler();
+    void rebuildChips();
+    void refreshStats();
+    void refreshRows();
+    void refreshFab();
+    void refreshState();
+    void openMenu(int row, const QPoint &globalPos);
+    void onCard(int row, int alan, const QPoint &globalPos);
+    void confirmDelete(int row);
+
+    std::shared_ptr<KurumKullaniciController> m_c;
+    QList<StatCard *> m_stats;
+    QHBoxLayout *m_chips = nullptr;
+    QWidget *m_aktifSatiri = nullptr;
+    QLabel *m_aktifText = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QListView *m_list = nullptr;
+    OgrenciListModel *m_model = nullptr;
+    OgrenciKartDelegate *m_delegate = nullptr;
+    EmptyState *m_empty = nullptr;
+    QWidget *m_fabHost = nullptr; // what the frame places; empty while nothing is ticked
+    QPushButton *m_fab = nullptr;
+};

@@ -1,0 +1,493 @@
+#include "ogrenci_dialoglari.h"
+
+#include "ogrenci_karti.h"
+
+#include "core/guarded.h"
+#include "core/user_notifier.h"
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kurum_ui.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/busy_button.h"
+#include "widgets/flow_layout.h"
+#include "widgets/icons/icons.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+const QColor kAccent = KurumUi::leaf();
+
+std::optional<QString> dolu(const QLineEdit *edit)
+{
+    const QString text = edit->text().trimmed();
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+QLabel *aciklama(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    return label;
+}
+
+// A tag line: its icon in its colour and its name; a star for custom tags.
+QPushButton *etiketSatiri(const KurumKullaniciController::Etiket &e)
+{
+    auto *b = new QPushButton(e.bilgi.ozel ? e.bilgi.ad + QStringLiteral("  ★") : e.bilgi.ad);
+    b->setObjectName(QStringLiteral("etiket_") + e.kod);
+    b->setIcon(
+        Icons::icon(OgrenciKarti::etiketIconu(e.bilgi.ozel ? QString() : e.kod), e.bilgi.renk));
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; border: 1px "
+                       "solid %1; border-radius: 10px; background: %2; color: %3; }"
+                       "QPushButton:checked { background: %4; border: 2px solid %5; "
+                       "font-weight: 600; }")
+            .arg(AppTheme::css(withOpacity(e.bilgi.renk, 0.25)),
+                 AppTheme::css(AppTheme::cardColor()),
+                 AppTheme::css(AppTheme::textDark()),
+                 AppTheme::css(withOpacity(e.bilgi.renk, 0.14)),
+                 AppTheme::css(e.bilgi.renk)));
+    return b;
+}
+} // namespace
+
+// ---- colour chips ----
+
+RenkSecici::RenkSecici(const QString &secili, QWidget *parent)
+    : QWidget(parent)
+    , m_grup(new QButtonGroup(this))
+{
+    auto *row = new FlowLayout(this, 6);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto &[kod, renk] : KurumKullaniciController::renkMap()) {
+        auto *chip = new QPushButton(kod);
+        chip->setObjectName(QStringLiteral("renk_") + kod);
+        chip->setCheckable(true);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setProperty("renk", renk);
+        m_grup->addButton(chip);
+        row->addWidget(chip);
+    }
+    m_grup->setExclusive(true);
+    connect(m_grup, &QButtonGroup::buttonToggled, this, [this] { restyle(); });
+    setSecili(secili);
+}
+
+QString RenkSecici::secili() const
+{
+    return m_grup->checkedButton() ? m_grup->checkedButton()->text() : QStringLiteral("mavi");
+}
+
+void RenkSecici::setSecili(const QString &kod)
+{
+    const QList<QAbstractButton *> buttons = m_grup->buttons();
+    QAbstractButton *chosen = buttons.value(1); // mavi
+    for (QAbstractButton *b : buttons) {
+        if (b->text() == kod)
+            chosen = b;
+    }
+    chosen->setChecked(true);
+    restyle();
+}
+
+void RenkSecici::restyle()
+{
+    for (QAbstractButton *b : m_grup->buttons()) {
+        const QColor renk = b->property("renk").value<QColor>();
+        const bool on = b->isChecked();
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                           "border-radius: 14px; padding: 5px 12px; font-weight: %3; }")
+                .arg(AppTheme::css(on ? renk : withOpacity(renk, 0.2)),
+                     AppTheme::css(on ? QColor(Qt::white) : renk),
+                     on ? QStringLiteral("700") : QStringLiteral("500")));
+    }
+}
+
+// ---- the dialog frame ----
+
+OgrenciIslemDialog::OgrenciIslemDialog(const QString &baslik, const QString &onay, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(baslik);
+    setMinimumWidth(380);
+    auto *kolon = new QVBoxLayout(this);
+    kolon->setContentsMargins(20, 18, 20, 16);
+    kolon->setSpacing(12);
+    auto *title = new QLabel(baslik);
+    title->setObjectName(QStringLiteral("dialogBaslik"));
+    title->setWordWrap(true);
+    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
+                             .arg(AppTheme::css(AppTheme::textDark())));
+    kolon->addWidget(title);
+    m_govde = new QVBoxLayout;
+    m_govde->setSpacing(8);
+    kolon->addLayout(m_govde);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *iptal = new QPushButton(QStringLiteral("İptal"));
+    iptal->setObjectName(QStringLiteral("iptalButonu"));
+    iptal->setAutoDefault(false);
+    iptal->setCursor(Qt::PointingHandCursor);
+    iptal->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; "
+                       "color: %1; padding: 8px 16px; font-weight: 600; }"
+                       "QPushButton:hover { color: %2; }")
+            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(AppTheme::textDark())));
+    connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+    m_onay = new BusyButton(QIcon(), onay);
+    m_onay->setObjectName(QStringLiteral("onayButonu"));
+    m_onay->setSolidColor(kAccent, 38);
+    m_onay->setMinimumWidth(110);
+    connect(m_onay, &QPushButton::clicked, this, &OgrenciIslemDialog::gonder);
+    buttons->addWidget(iptal);
+    buttons->addWidget(m_onay);
+    kolon->addLayout(buttons);
+}
+
+void OgrenciIslemDialog::setIslem(Kontrol kontrol, Islem islem)
+{
+    m_kontrol = std::move(kontrol);
+    m_islem = std::move(islem);
+}
+
+void OgrenciIslemDialog::gonder()
+{
+    if (m_onay->isBusy() || !m_islem)
+        return;
+    if (m_kontrol) {
+        if (const std::optional<QString> problem = m_kontrol()) {
+            if (!problem->isEmpty())
+                OgrenciDialoglari::hataGoster(*problem);
+            return;
+        }
+    }
+    calistir();
+}
+
+QCoro::Task<> OgrenciIslemDialog::calistir()
+{
+    QPointer<OgrenciIslemDialog> guard(this);
+    m_onay->setBusy(true);
+    QCoro::Task<bool> task = m_islem();
+    const bool ok = co_await std::move(task);
+    if (!guard)
+        co_return;
+    m_onay->setBusy(false);
+    if (ok)
+        accept();
+}
+
+namespace OgrenciDialoglari {
+
+void hataGoster(const QString &message)
+{
+    UserNotifier::Snackbar s;
+    s.title = QStringLiteral("Hata");
+    s.message = message;
+    s.atTop = true;
+    UserNotifier::show(s);
+}
+
+QLineEdit *alan(QVBoxLayout *layout, const QString &etiket, const QString &ipucu)
+{
+    auto *label = new QLabel(etiket);
+    label->setStyleSheet(
+        QStringLiteral("font-weight: 600; color: %1;").arg(AppTheme::css(AppTheme::textBody())));
+    auto *edit = new QLineEdit;
+    edit->setPlaceholderText(ipucu);
+    edit->setMinimumHeight(36);
+    label->setBuddy(edit);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    return edit;
+}
+
+namespace {
+// Enter in any field presses the dialog's button.
+void enterGonderir(OgrenciIslemDialog *d, std::initializer_list<QLineEdit *> edits)
+{
+    for (QLineEdit *e : edits)
+        QObject::connect(e, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
+}
+} // namespace
+
+OgrenciIslemDialog *sifre(const Ctrl &c, qint64 id, const QString &ad, QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(
+        QStringLiteral("Şifre Değiştir — ") + ad, QStringLiteral("Kaydet"), parent);
+    d->setObjectName(QStringLiteral("sifreDialog"));
+    QLineEdit *yeni = alan(d->govde(), QStringLiteral("Yeni Şifre (en az 4)"));
+    yeni->setObjectName(QStringLiteral("yeniSifre"));
+    yeni->setEchoMode(QLineEdit::Password);
+    enterGonderir(d, {yeni});
+    d->setIslem(
+        [yeni]() -> std::optional<QString> {
+            if (yeni->text().trimmed().size() < 4)
+                return QStringLiteral("Şifre en az 4 karakter olmalı");
+            return std::nullopt;
+        },
+        [c, id, yeni] { return c->sifreGuncelle(id, yeni->text().trimmed()); });
+    return d;
+}
+
+OgrenciIslemDialog *dersAta(const Ctrl &c, qint64 id, const QString &ad, QWidget *parent)
+{
+    auto *d
+        = new OgrenciIslemDialog(QStringLiteral("Ders Ata — ") + ad, QStringLiteral("Ata"), parent);
+    d->setObjectName(QStringLiteral("dersAtaDialog"));
+    QLineEdit *ders = alan(d->govde(), QStringLiteral("Ders Adı *"));
+    ders->setObjectName(QStringLiteral("dersAdi"));
+    QLineEdit *bas = alan(d->govde(), QStringLiteral("Başlangıç (yyyy-mm-dd)"));
+    bas->setObjectName(QStringLiteral("baslangic"));
+    QLineEdit *bit = alan(d->govde(), QStringLiteral("Bitiş (yyyy-mm-dd)"));
+    bit->setObjectName(QStringLiteral("bitis"));
+    enterGonderir(d, {ders, bas, bit});
+    d->setIslem(
+        [ders]() -> std::optional<QString> {
+            if (ders->text().trimmed().isEmpty())
+                return QStringLiteral("Ders adı zorunlu");
+            return std::nullopt;
+        },
+        [c, id, ders, bas, bit] {
+            return c->dersAta(id, ders->text().trimmed(), dolu(bas), dolu(bit));
+        });
+    return d;
+}
+
+OgrenciIslemDialog *hedefAta(const Ctrl &c, qint64 id, const QString &ad, QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(
+        QStringLiteral("Hedef Ata — ") + ad, QStringLiteral("Ata"), parent);
+    d->setObjectName(QStringLiteral("hedefAtaDialog"));
+    auto *tipler = new QHBoxLayout;
+    auto *tipGrubu = new QButtonGroup(d);
+    for (const auto &[label, kod] : {std::pair{"Üniversite", "universite"}, {"Lise", "lise"}}) {
+        auto *chip = new QPushButton(QString::fromUtf8(label));
+        chip->setObjectName(QStringLiteral("tip_") + QLatin1String(kod));
+        chip->setProperty("kod", QString::fromLatin1(kod));
+        chip->setCheckable(true);
+        chip->setChecked(tipGrubu->buttons().isEmpty());
+        chip->setStyleSheet(QStringLiteral("QPushButton { padding: 5px 14px; border-radius: 14px; "
+                                           "border: 1px solid %1; color: %1; }"
+                                           "QPushButton:checked { background: %1; color: white; }")
+                                .arg(AppTheme::css(kAccent)));
+        tipGrubu->addButton(chip);
+        tipler->addWidget(chip);
+    }
+    tipGrubu->setExclusive(true);
+    tipler->addStretch();
+    d->govde()->addLayout(tipler);
+    QLineEdit *hedef = alan(d->govde(), QStringLiteral("Hedef Adı *"));
+    hedef->setObjectName(QStringLiteral("hedefAdi"));
+    QLineEdit *bolum = alan(d->govde(), QStringLiteral("Bölüm / Program"));
+    bolum->setObjectName(QStringLiteral("bolum"));
+    QLineEdit *puan = alan(d->govde(), QStringLiteral("Hedef Puan"));
+    puan->setObjectName(QStringLiteral("hedefPuan"));
+    QLineEdit *notlar = alan(d->govde(), QStringLiteral("Notlar"));
+    notlar->setObjectName(QStringLiteral("notlar"));
+    enterGonderir(d, {hedef, bolum, puan, notlar});
+    d->setIslem(
+        [hedef]() -> std::optional<QString> {
+            if (hedef->text().trimmed().isEmpty())
+                return QStringLiteral("Hedef adı zorunlu");
+            return std::nullopt;
+        },
+        [c, id, tipGrubu, hedef, bolum, puan, notlar] {
+            bool ok = false;
+            const double sayi = puan->text().trimmed().replace(u',', u'.').toDouble(&ok);
+            const QString tip = tipGrubu->checkedButton()->property("kod").toString();
+            return c->hedefAta(id,
+                               tip,
+                               hedef->text().trimmed(),
+                               dolu(bolum),
+                               ok ? std::optional<double>(sayi) : std::nullopt,
+                               dolu(notlar));
+        });
+    return d;
+}
+
+QString secimOzeti(const KurumKullaniciController &c)
+{
+    QSet<qint64> shown;
+    for (const Json &row : c.ogrenciler())
+        shown.insert(ModelJson::integer(row, "id"));
+    const QList<qint64> &ids = c.seciliOgrenciler();
+    qsizetype hidden = 0;
+    for (qint64 id : ids)
+        hidden += shown.contains(id) ? 0 : 1;
+    QString text = QString::number(ids.size()) + QStringLiteral(" öğrenci seçili");
+    if (hidden > 0)
+        text += QStringLiteral(" (%1 tanesi şu anki filtrede görünmüyor)").arg(hidden);
+    return text;
+}
+
+OgrenciIslemDialog *
+etiket(const Ctrl &c, std::optional<qint64> id, const QString &ad, QWidget *parent)
+{
+    const bool toplu = !id;
+    auto *d = new OgrenciIslemDialog(toplu ? QStringLiteral("Etiket Seç")
+                                           : QStringLiteral("Etiket — ") + ad,
+                                     toplu ? QStringLiteral("Uygula") : QStringLiteral("Kaydet"),
+                                     parent);
+    d->setObjectName(toplu ? QStringLiteral("topluEtiketDialog") : QStringLiteral("etiketDialog"));
+    if (toplu)
+        d->govde()->addWidget(aciklama(secimOzeti(*c)));
+    auto *satirlar = new QButtonGroup(d);
+    satirlar->setExclusive(true);
+    // The bulk change offers the built-in tags; one student's, every tag.
+    const auto tags = toplu ? KurumKullaniciController::etiketMap() : c->tumEtiketler();
+    for (const KurumKullaniciController::Etiket &e : tags) {
+        QPushButton *b = etiketSatiri(e);
+        b->setProperty("kod", e.kod);
+        satirlar->addButton(b);
+        d->govde()->addWidget(b);
+    }
+    if (!toplu) {
+        auto *yeni = new QPushButton(Icons::icon(MaterialIcon::add, kAccent),
+                                     QStringLiteral("Yeni etiket oluştur"));
+        yeni->setObjectName(QStringLiteral("yeniEtiket"));
+        yeni->setCursor(Qt::PointingHandCursor);
+        yeni->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
+                                           "color: %1; font-weight: 600; padding: 6px 4px; }")
+                                .arg(AppTheme::css(kAccent)));
+        QObject::connect(yeni, &QPushButton::clicked, d, [c, d] {
+            auto *o = ozelEtiket(c, d);
+            o->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(o, &QDialog::accepted, d, [d] { d->reject(); });
+            o->open();
+        });
+        d->govde()->addWidget(yeni, 0, Qt::AlignLeft);
+    }
+    d->setIslem(
+        [satirlar]() -> std::optional<QString> {
+            if (!satirlar->checkedButton())
+                return QStringLiteral("Bir etiket seçin");
+            return std::nullopt;
+        },
+        [c, id, satirlar] {
+            const QString kod = satirlar->checkedButton()->property("kod").toString();
+            if (id)
+                return c->ogrenciGuncelle(*id, Json{{"etiket", kod.toStdString()}});
+            return c->topluEtiketGuncelle(kod);
+        });
+    return d;
+}
+
+OgrenciIslemDialog *ozelEtiket(const Ctrl &c, QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(
+        QStringLiteral("Yeni Etiket Oluştur"), QStringLiteral("Oluştur"), parent);
+    d->setObjectName(QStringLiteral("ozelEtiketDialog"));
+    QLineEdit *ad
+        = alan(d->govde(), QStringLiteral("Etiket Adı"), QStringLiteral("Örn: Burslu, Mezun, ..."));
+    ad->setObjectName(QStringLiteral("etiketAdi"));
+    d->govde()->addWidget(new QLabel(QStringLiteral("Renk")));
+    auto *renk = new RenkSecici(QStringLiteral("mavi"));
+    d->govde()->addWidget(renk);
+    enterGonderir(d, {ad});
+    d->setIslem({}, [c, ad, renk] { return c->ozelEtiketOlustur(ad->text(), renk->secili()); });
+    return d;
+}
+
+OgrenciIslemDialog *grup(const Ctrl &c, const std::optional<OgrenciGrup> &ogrenci, QWidget *parent)
+{
+    const bool toplu = !ogrenci;
+    auto *d = new OgrenciIslemDialog(toplu ? QStringLiteral("Gruba Ata")
+                                           : QStringLiteral("Grup Değiştir — ") + ogrenci->ad,
+                                     toplu ? QStringLiteral("Ata") : QStringLiteral("Kaydet"),
+                                     parent);
+    d->setObjectName(toplu ? QStringLiteral("topluGrupDialog") : QStringLiteral("grupDialog"));
+    if (toplu)
+        d->govde()->addWidget(aciklama(secimOzeti(*c)));
+    d->govde()->addWidget(
+        new QLabel(toplu ? QStringLiteral("Mevcut Grup Seç") : QStringLiteral("Mevcut Grup")));
+    auto *mevcut = new QComboBox;
+    mevcut->setObjectName(QStringLiteral("mevcutGrup"));
+    d->govde()->addWidget(mevcut);
+    if (toplu)
+        d->govde()->addWidget(aciklama(QStringLiteral("veya yeni grup oluştur:")));
+    QLineEdit *ad = alan(d->govde(),
+                         toplu ? QStringLiteral("Grup Adı") : QStringLiteral("veya Yeni Grup Adı"));
+    ad->setObjectName(QStringLiteral("grupAdi"));
+    auto *renk = new RenkSecici(ogrenci && !ogrenci->grupRenk.isEmpty() ? ogrenci->grupRenk
+                                                                        : QStringLiteral("mavi"));
+    d->govde()->addWidget(renk);
+    if (ogrenci)
+        ad->setText(ogrenci->grupAdi);
+
+    auto doldur = [c, mevcut, ad] {
+        const QSignalBlocker block(mevcut);
+        mevcut->clear();
+        for (const Json &g : c->gruplar())
+            mevcut->addItem(ModelJson::text(g, "grup_adi"), ModelJson::text(g, "grup_renk"));
+        mevcut->setCurrentIndex(mevcut->findText(ad->text()));
+    };
+    doldur();
+    c->gruplar.subscribe(d, doldur);
+    QObject::connect(mevcut, &QComboBox::activated, d, [mevcut, ad, renk](int index) {
+        ad->setText(mevcut->itemText(index));
+        if (const QString kod = mevcut->itemData(index).toString(); !kod.isEmpty())
+            renk->setSecili(kod);
+    });
+    enterGonderir(d, {ad});
+    const std::optional<qint64> id = ogrenci ? std::optional<qint64>(ogrenci->id) : std::nullopt;
+    d->setIslem(
+        [ad]() -> std::optional<QString> {
+            if (ad->text().trimmed().isEmpty())
+                return QString(); // nothing to do; no message
+            return std::nullopt;
+        },
+        [c, id, ad, renk] {
+            const QString name = ad->text().trimmed();
+            if (id)
+                return c->ogrenciGuncelle(*id,
+                                          Json{{"grup_adi", name.toStdString()},
+                                               {"grup_renk", renk->secili().toStdString()}});
+            return c->topluGrupAta(name, renk->secili());
+        });
+    if (!toplu) {
+        // The group list follows the change, whatever its outcome.
+        QObject::connect(d, &QDialog::finished, c.get(), [c] { Guarded::start(c->loadGruplar()); });
+    }
+    return d;
+}
+
+OgrenciIslemDialog *grupOlustur(const Ctrl &c, QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(
+        QStringLiteral("Yeni Grup Oluştur"), QStringLiteral("Grup Oluştur"), parent);
+    d->setObjectName(QStringLiteral("grupOlusturDialog"));
+    QLineEdit *ad = alan(d->govde(), QStringLiteral("Grup Adı"));
+    ad->setObjectName(QStringLiteral("grupAdi"));
+    QLineEdit *aciklamaAlani = alan(d->govde(), QStringLiteral("Açıklama (İsteğe Bağlı)"));
+    aciklamaAlani->setObjectName(QStringLiteral("aciklama"));
+    auto *renk = new RenkSecici(QStringLiteral("mavi"));
+    d->govde()->addWidget(renk);
+    enterGonderir(d, {ad, aciklamaAlani});
+    d->setIslem(
+        [ad]() -> std::optional<QString> {
+            if (ad->text().trimmed().isEmpty())
+                return QString();
+            return std::nullopt;
+        },
+        [c, ad, aciklamaAlani, renk] {
+            return c->grupOlustur(ad->text().trimmed(), renk->secili(), dolu(aciklamaAlani));
+        });
+    return d;
+}
+
+} // namespace OgrenciDialoglari

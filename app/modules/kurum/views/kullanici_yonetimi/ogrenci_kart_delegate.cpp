@@ -1,0 +1,282 @@
+#include "ogrenci_kart_delegate.h"
+
+#include "ogrenci_list_model.h"
+
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/rounded_image.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kMarginX = 12;
+constexpr int kMarginY = 5;
+constexpr int kPad = 12;
+constexpr int kAvatar = 60;
+constexpr int kCheck = 22;
+constexpr int kMenu = 32;
+constexpr int kChipH = 24;
+constexpr int kChipMax = 180;
+constexpr int kBadgeW = 116;
+constexpr int kGap = 6;
+
+QFont font(int size, int weight)
+{
+    static QHash<int, QFont> cache;
+    const int key = size * 1000 + weight;
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, AppTypography::font(size, weight));
+    return *it;
+}
+
+int chipWidth(const QString &text, int fontSize)
+{
+    const int textW = std::min(kChipMax, QFontMetrics(font(fontSize, 600)).horizontalAdvance(text));
+    return textW + 16 + fontSize + 4;
+}
+
+void pill(QPainter &g,
+          const QRect &r,
+          const QColor &color,
+          const QString &text,
+          const IconGlyph &icon,
+          int fontSize,
+          double fill = 0.10)
+{
+    QPainterPath path;
+    path.addRoundedRect(
+        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
+    g.fillPath(path, withOpacity(color, fill));
+    g.setPen(QPen(withOpacity(color, 0.25), 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(path);
+    int x = r.left() + 8;
+    if (!icon.isNull()) {
+        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize);
+        x += fontSize + 4;
+    }
+    g.setFont(font(fontSize, 600));
+    g.setPen(color);
+    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
+    g.drawText(textRect,
+               Qt::AlignLeft | Qt::AlignVCenter,
+               g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+}
+
+int rowWidth(const QStyleOptionViewItem &option)
+{
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+        return view->viewport()->width();
+    return option.rect.width();
+}
+} // namespace
+
+OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, const OgrenciKarti &k)
+{
+    Geometri g;
+    const QRect kart = row.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
+    const int top = kart.top() + kPad;
+    g.secim = QRect(kart.left() + kPad, top + (kAvatar - kCheck) / 2, kCheck, kCheck);
+    g.avatar = QRect(g.secim.right() + 1 + 10, top, kAvatar, kAvatar);
+    g.menu = QRect(kart.right() - kPad - kMenu + 4, top + (kAvatar - kMenu) / 2, kMenu, kMenu);
+    const int badgeRight = g.menu.left() - 4;
+    g.online = QRect(badgeRight - kBadgeW, top + 4, kBadgeW, 22);
+    g.etiket = QRect(badgeRight - kBadgeW, g.online.bottom() + 1 + 6, kBadgeW, 22);
+    const int textLeft = g.avatar.right() + 1 + 12;
+    const int textRight = g.online.left() - 8;
+    int y = top + 2;
+    g.ad = QRect(textLeft, y, std::max(20, textRight - textLeft), 22);
+    y = g.ad.bottom() + 1;
+    if (!k.sinifSatiri.isEmpty()) {
+        g.sinif = QRect(textLeft, y, g.ad.width(), 18);
+        y = g.sinif.bottom() + 1;
+    }
+    if (!k.grupAdi.isEmpty()) {
+        g.grup = QRect(textLeft, y + 4, std::min(g.ad.width(), chipWidth(k.grupAdi, 12)), 22);
+        y = g.grup.bottom() + 1;
+    }
+    int bottom = std::max({top + kAvatar, y, g.etiket.bottom() + 1});
+    if (!k.cipler.isEmpty()) {
+        const int left = g.avatar.left();
+        const int right = kart.right() - kPad;
+        int x = left;
+        int cy = bottom + 10;
+        for (const OgrenciKarti::Cip &c : k.cipler) {
+            const int w = std::min(right - left, chipWidth(c.text, 11));
+            if (x > left && x + w > right) {
+                x = left;
+                cy += kChipH + kGap;
+            }
+            g.cipler.append(QRect(x, cy, w, kChipH));
+            x += w + kGap;
+        }
+        bottom = cy + kChipH;
+    }
+    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPad - kart.top());
+    return g;
+}
+
+OgrenciKartDelegate::Alan OgrenciKartDelegate::alan(const Geometri &g, const QPoint &p)
+{
+    if (g.secim.adjusted(-6, -6, 6, 6).contains(p))
+        return Alan::secim;
+    if (g.menu.contains(p))
+        return Alan::menu;
+    if (g.avatar.contains(p))
+        return Alan::avatar;
+    return Alan::kart;
+}
+
+QSize OgrenciKartDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
+    if (!model)
+        return {};
+    const int width = rowWidth(option);
+    const Geometri g = geometri(QRect(0, 0, width, 10000), model->kart(index.row()));
+    return QSize(width, g.kart.height() + 2 * kMarginY);
+}
+
+void OgrenciKartDelegate::paint(QPainter *painter,
+                                const QStyleOptionViewItem &option,
+                                const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
+    if (!model)
+        return;
+    const OgrenciKarti &k = model->kart(index.row());
+    const bool secili = model->isSecili(k.id);
+    const Geometri g = geometri(option.rect, k);
+    QPainter &p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Card: white with a faint group-coloured edge; ticked, tinted with a 2 px border.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(g.kart).adjusted(1, 1, -1, -1), 14, 14);
+    p.fillPath(card.translated(0, 2), withOpacity(k.grupRenk, secili ? 0.16 : 0.06));
+    if (secili) {
+        QLinearGradient bg(g.kart.topLeft(), g.kart.bottomRight());
+        bg.setColorAt(0, withOpacity(k.grupRenk, 0.10));
+        bg.setColorAt(1, withOpacity(k.grupRenk, 0.04));
+        p.fillPath(card, AppTheme::cardColor());
+        p.fillPath(card, bg);
+        p.setPen(QPen(k.grupRenk, 2));
+    } else {
+        p.fillPath(card, AppTheme::cardColor());
+        p.setPen(QPen(withOpacity(k.grupRenk, 0.18), 1));
+    }
+    p.drawPath(card);
+    // The accent bar on the left edge.
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(g.kart.left() + 1, g.kart.top() + 12, 4, g.kart.height() - 24), 2, 2);
+    p.fillPath(bar, k.grupRenk);
+
+    // Tick box.
+    QPainterPath box;
+    box.addRoundedRect(QRectF(g.secim).adjusted(1, 1, -1, -1), 5, 5);
+    if (secili) {
+        p.fillPath(box, k.grupRenk);
+        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
+    } else {
+        p.setPen(QPen(withOpacity(k.grupRenk, 0.7), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(box);
+    }
+
+    // Avatar with its ring in the tag colour.
+    QConicalGradient ring(QRectF(g.avatar).center(), 90);
+    ring.setColorAt(0, k.etiketRenk);
+    ring.setColorAt(1, withOpacity(k.etiketRenk, 0.55));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.drawEllipse(g.avatar);
+    const QRect inner = g.avatar.adjusted(3, 3, -3, -3);
+    p.setBrush(Qt::white);
+    p.drawEllipse(inner);
+    const QRect face = inner.adjusted(2, 2, -2, -2);
+    QPixmap photo;
+    if (!k.fotoUrl.isEmpty()
+        && NetworkImageCache::instance().request(k.fotoUrl, 2 * kAvatar, &photo)
+               == NetworkImageCache::Status::loaded) {
+        QPainterPath clip;
+        clip.addEllipse(QRectF(face));
+        p.save();
+        p.setClipPath(clip);
+        RoundedImage::paintCover(p, face, photo);
+        p.restore();
+    } else {
+        p.setBrush(withOpacity(k.grupRenk, 0.65));
+        p.drawEllipse(face);
+        p.setFont(font(22, 700));
+        p.setPen(Qt::white);
+        p.drawText(face, Qt::AlignCenter, k.bas.toUpper());
+    }
+
+    // Name and class line.
+    p.setFont(font(15, 700));
+    p.setPen(AppTheme::textDark());
+    p.drawText(g.ad,
+               Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(k.ad, Qt::ElideRight, g.ad.width()));
+    if (!g.sinif.isNull()) {
+        p.setFont(font(12, 400));
+        p.setPen(AppTheme::textGray());
+        p.drawText(g.sinif,
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(k.sinifSatiri, Qt::ElideRight, g.sinif.width()));
+    }
+    if (!g.grup.isNull())
+        pill(p, g.grup, k.grupRenk, k.grupAdi, MaterialIcon::folder, 12);
+
+    // Online badge and tag chip.
+    const QColor onlineColor = k.online ? QColor(0xFF2E7D32) : QColor(0xFF757575);
+    pill(p, g.online, onlineColor, k.sonGorulme, k.online ? Fa::circle : Fa::clock, 11);
+    pill(p, g.etiket, k.etiketRenk, k.etiketAdi, k.etiketIcon, 11, 0.12);
+
+    for (qsizetype i = 0; i < g.cipler.size(); ++i) {
+        const OgrenciKarti::Cip &c = k.cipler[i];
+        pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.08);
+    }
+
+    // Menu button.
+    if (option.state & QStyle::State_MouseOver) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(AppTheme::textGray(), 0.08));
+        p.drawEllipse(g.menu);
+    }
+    Icons::paint(p, g.menu, MaterialIcon::moreVert, AppTheme::textGray(), 20);
+    p.restore();
+}
+
+bool OgrenciKartDelegate::editorEvent(QEvent *event,
+                                      QAbstractItemModel *model,
+                                      const QStyleOptionViewItem &option,
+                                      const QModelIndex &index)
+{
+    const auto *m = qobject_cast<const OgrenciListModel *>(model);
+    if (!m || event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const Geometri g = geometri(option.rect, m->kart(index.row()));
+    const QPoint pos = mouse->position().toPoint();
+    if (!g.kart.contains(pos))
+        return false;
+    Alan a = alan(g, pos);
+    if (mouse->button() == Qt::RightButton)
+        a = Alan::menu;
+    else if (mouse->button() != Qt::LeftButton)
+        return false;
+    else if (mouse->modifiers() & Qt::ControlModifier)
+        a = Alan::secim; // Ctrl+click ticks, as a long press does on touch
+    Q_EMIT tiklandi(index.row(), a, mouse->globalPosition().toPoint());
+    return true;
+}
