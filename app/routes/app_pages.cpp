@@ -7,7 +7,9 @@
 #include "modules/danisman/danisman_routes.h"
 #include "modules/danisman/views/pages/danisman_soru_bankasi_page.h"
 #include "modules/kurum/kurum_routes.h"
+#include "modules/ogrenci/bindings/ogrenci_binding.h"
 #include "modules/ogrenci/ogrenci_routes.h"
+#include "modules/ogrenci/views/pages/ogrenci_soru_bankasi_page.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
@@ -257,11 +259,17 @@ QList<RouteEntry> makePages()
         [](const QString &rol) -> std::optional<SoruBankasiKullanici> {
             if (rol == u"danisman")
                 return DanismanSoruBankasiPage::kullanici();
+            // The student's question bank.
+            if (rol == u"ogrenci")
+                return OgrenciSoruBankasiPage::kullanici();
             return std::nullopt;
         },
         [](const QString &rol) -> std::function<void()> {
             if (rol == u"danisman")
                 return &DanismanBinding::dependencies;
+            // The student's question bank.
+            if (rol == u"ogrenci")
+                return &OgrenciBinding::dependencies;
             return {};
         }));
     pages.append(KurumModuluRoutes::entries());

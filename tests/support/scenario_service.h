@@ -74,6 +74,10 @@ private:
     // the question bank and the stand-in AI provider (scenario_sorubankas.cpp)
     FakeService::Reply questionBank(const QString &op, const Params &params);
     FakeService::Reply fakeAi(const Json &body) const;
+    // the students' side of the question bank (scenario_sorubankas_ogrenci.cpp)
+    std::optional<FakeService::Reply> studentQuestionBank(const QString &op, const Params &params);
+    Json studentAssignment(const Json &atama, qint64 ogrenciId);
+    const Json *questionRow(qint64 soruId);
 
     // messaging helpers (scenario_messaging.cpp)
     Json conversationFor(const Json &chat, const QString &rol, qint64 userId) const;
