@@ -4,8 +4,9 @@
 #include "services/api_services/soru_bankasi_api_service.h"
 #include "sorubankas_cevap.h"
 
-#include <QCoroSignal>
 #include <QPointer>
+
+#include <utility>
 
 SoruCozmeState::SoruCozmeState(qint64 atamaId, qint64 ogrenciId, QObject *parent)
     : QObject(parent)
@@ -116,6 +117,18 @@ QCoro::Task<> SoruCozmeState::gonderDongusu(qint64 soruId)
     m_gidiyor.remove(soruId);
     Q_EMIT kayitBitti(soruId);
     Q_EMIT degisti();
+    if (m_gidiyor.isEmpty())
+        bekleyeniSurdur();
+}
+
+void SoruCozmeState::bekleyeniSurdur()
+{
+    // Resumed from the event loop, once: several saves may end in one pass.
+    if (!m_bekleyen)
+        return;
+    const std::coroutine_handle<> h = std::exchange(m_bekleyen, nullptr);
+    QMetaObject::invokeMethod(
+        this, [h] { h.resume(); }, Qt::QueuedConnection);
 }
 
 void SoruCozmeState::bekleyenleriGonder()
@@ -128,9 +141,10 @@ QCoro::Task<> SoruCozmeState::hepsiniGonder()
 {
     QPointer<SoruCozmeState> self(this);
     // Let the saves on the way end, then send what is still missing once.
+    // (Awaiting the per-save signal would queue one resumption per save.)
     for (int round = 0; round < 2; ++round) {
-        while (self && !m_gidiyor.isEmpty())
-            co_await qCoro(this, &SoruCozmeState::kayitBitti);
+        KayitlarBitince bitince{this};
+        co_await bitince;
         if (!self)
             co_return;
         if (round == 0)

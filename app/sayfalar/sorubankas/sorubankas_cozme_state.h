@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 
+#include <coroutine>
 #include <optional>
 
 // One student's work on one assignment: the questions, the answers as the
@@ -67,6 +68,15 @@ private:
     void gonder(qint64 soruId);
     QCoro::Task<> gonderDongusu(qint64 soruId);
     QCoro::Task<> hepsiniGonder();
+    // Resumes the completion once no save is on the way.
+    struct KayitlarBitince
+    {
+        SoruCozmeState *state;
+        bool await_ready() const { return state->m_gidiyor.isEmpty(); }
+        void await_suspend(std::coroutine_handle<> h) { state->m_bekleyen = h; }
+        void await_resume() const {}
+    };
+    void bekleyeniSurdur();
 
     qint64 m_atamaId;
     qint64 m_ogrenciId;
@@ -76,6 +86,7 @@ private:
     bool m_mesgul = false;
     int m_index = 0;
     QHash<qint64, QString> m_cevaplar;
-    QHash<qint64, QString> m_serviste; // what the service last took
-    QSet<qint64> m_gidiyor;            // saves on the way
+    QHash<qint64, QString> m_serviste;  // what the service last took
+    QSet<qint64> m_gidiyor;             // saves on the way
+    std::coroutine_handle<> m_bekleyen; // the completion waiting for them
 };

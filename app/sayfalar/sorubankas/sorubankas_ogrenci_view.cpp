@@ -93,11 +93,13 @@ QCoro::Task<> YaklasanSinavlarBanner::yukle()
 void YaklasanSinavlarBanner::setKayitlar(QList<Json> kayitlar)
 {
     m_kayitlar = std::move(kayitlar);
-    SB::clearLayout(m_column);
+    // Gone at once: the banner is never inside an event of its own box.
+    delete m_kutu;
     setVisible(!m_kayitlar.isEmpty());
     if (m_kayitlar.isEmpty())
         return;
     auto *box = new QFrame(this);
+    m_kutu = box;
     box->setObjectName(QStringLiteral("yaklasanKutu"));
     box->setStyleSheet(QStringLiteral("#yaklasanKutu { background: #FFF3E0; border: 1px solid "
                                       "#FFCC80; border-radius: 14px; }"));

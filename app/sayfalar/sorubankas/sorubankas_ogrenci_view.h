@@ -4,7 +4,9 @@
 #include "models/soru/soru_models.h"
 
 #include <QCoroTask>
+#include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -27,6 +29,7 @@ private:
     qint64 m_ogrenciId;
     QList<Json> m_kayitlar;
     QVBoxLayout *m_column;
+    QPointer<QFrame> m_kutu;
 };
 
 // The student's own question bank: assignments, practice, the wrong-answer

@@ -8,6 +8,7 @@
 #include "sorubankas_csv_import_view.h"
 #include "sorubankas_editor_view.h"
 #include "sorubankas_heatmap_view.h"
+#include "sorubankas_istatistik_view.h"
 #include "sorubankas_marketplace_view.h"
 #include "sorubankas_ogrenci_sayfalari.h"
 #include "sorubankas_ogrenci_view.h"
@@ -141,6 +142,9 @@ void SoruBankasiHost::build()
     case SoruBankasiSection::zirve:
         screen = new SorubankasZirveView(m_kullanici.kurumId, false);
         break;
+    case SoruBankasiSection::istatistik:
+        screen = new SorubankasIstatistikView;
+        break;
     case SoruBankasiSection::isiHaritasi:
     case SoruBankasiSection::timeline: {
         // The chosen student, else the signed-in student, else nobody (0).
@@ -171,15 +175,6 @@ void SoruBankasiHost::build()
     case SoruBankasiSection::atanmisSorularim:
         // The host's own user: the signed-in student.
         screen = new SorubankasOgrenciView(m_kullanici.id, false);
-        break;
-    default:
-        // The students' and parents' screens of the question bank are not part
-        // of this program yet; say so instead of showing an empty frame.
-        screen = new SBEmptyState(
-            Fa::clock,
-            QStringLiteral("Bu bölüm henüz hazır değil"),
-            QStringLiteral("Soru bankasının bu ekranı bir sonraki sürümde gelecek."));
-        screen->setObjectName(QStringLiteral("bolumYok"));
         break;
     }
     const bool editor = section == SoruBankasiSection::sorular

@@ -426,9 +426,12 @@ QCoro::Task<> SoruCozmeView::tamamla()
             window(),
             QStringLiteral("Vazgeç"));
         dialog->setObjectName(QStringLiteral("eksikCevapDialog"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // Deleted after the answer: a dialog deleted on close would drop the
+        // queued resumption of this coroutine.
         dialog->open();
         const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+        if (dialog)
+            dialog->deleteLater();
         if (!self || result != QDialog::Accepted)
             co_return;
     }
@@ -452,9 +455,10 @@ QCoro::Task<> SoruCozmeView::tamamla()
     }
     QPointer<OzetDialog> ozet = new OzetDialog(
         QStringLiteral("Tamamlandı 🎉"), SoruCevap::tamamlamaOzeti(sonuc.ozet), window());
-    ozet->setAttribute(Qt::WA_DeleteOnClose);
     ozet->open();
     co_await qCoro(ozet.data(), &QDialog::finished);
+    if (ozet)
+        ozet->deleteLater();
     if (self)
         Q_EMIT bitti(true);
 }

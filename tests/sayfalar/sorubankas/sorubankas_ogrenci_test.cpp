@@ -439,7 +439,10 @@ void SorubankasOgrenciTest::completionSendsPendingAnswersFirst()
     QCOMPARE(json::intAt(t.ozet, "dogru"), 3);
     const QStringList order = actions(m_service);
     QCOMPARE(order.last(), QStringLiteral("atama_tamamla"));
-    QCOMPARE(sentAnswers(m_service), (QStringList{"1=B", "1=B", "3=yazıldı ama gönderilmedi"}));
+    // The failed save went again and the typed answer went out, in parallel.
+    QStringList sent = sentAnswers(m_service);
+    sent.sort();
+    QCOMPARE(sent, (QStringList{"1=B", "1=B", "3=yazıldı ama gönderilmedi"}));
 }
 
 void SorubankasOgrenciTest::completionRefusedWhileAnAnswerIsMissing()
@@ -456,11 +459,23 @@ void SorubankasOgrenciTest::completionRefusedWhileAnAnswerIsMissing()
         QTRY_VERIFY((b = child<QPushButton>(&view, QString::fromLatin1(step))));
         b->click();
     }
-    view.state()->cevapVer(3, QStringLiteral("x"));
-    view.state()->git(3);
-    view.state()->cevapVer(4, QStringLiteral("y"));
-    QTRY_VERIFY(!view.state()->kayitBekliyor(4)
-                || requestsOf(m_service, "cevap_kaydet").size() >= 4);
+    // The open answers are typed into their fields, as the student does.
+    const auto shownField = [&view]() -> QPlainTextEdit * {
+        for (auto *f : view.findChildren<QPlainTextEdit *>(QStringLiteral("acikCevap"))) {
+            if (f->isVisible())
+                return f;
+        }
+        return nullptr;
+    };
+    for (const char *typed : {"x", "y"}) {
+        QPlainTextEdit *field = nullptr;
+        QTRY_VERIFY((field = shownField()) && field->toPlainText().isEmpty());
+        field->setPlainText(QString::fromLatin1(typed));
+        if (QPushButton *next = child<QPushButton>(&view, QStringLiteral("sonraki"));
+            next && next->isVisible())
+            next->click();
+    }
+    QTRY_VERIFY(requestsOf(m_service, "cevap_kaydet").size() >= 3);
     QVERIFY(child<QPushButton>(&view, QStringLiteral("bitir"))->isVisible());
     QCoro::waitFor(view.tamamla());
     // Nothing completed, nothing lost, a clear message.
@@ -680,9 +695,12 @@ void SorubankasOgrenciTest::studentScreenCardsAndTabs()
     QCOMPARE(child<QLabel>(waiting, QStringLiteral("sayilar"))->text(), QStringLiteral("0 soru"));
     QCOMPARE(child<QProgressBar>(waiting, QStringLiteral("atamaIlerleme"))->value(), 0);
     QVERIFY(!child<QLabel>(waiting, QStringLiteral("yuzde")));
-    // Every request names the student.
-    for (const FakeService::Request &r : m_service.requests())
-        QCOMPARE(r.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("21"));
+    // Every question-bank request names the student (the practice tab may
+    // also ask the academy for its levels).
+    for (const FakeService::Request &r : m_service.requests()) {
+        if (r.path.endsWith(kSoru))
+            QCOMPARE(r.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("21"));
+    }
     // The banner: three rows and "+ 2 daha".
     YaklasanSinavlarBanner banner(21);
     QList<Json> five;
