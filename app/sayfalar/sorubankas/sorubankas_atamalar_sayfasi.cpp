@@ -158,11 +158,14 @@ QCoro::Task<> SoruAtamalarSayfasi::sil(SoruAtama atama)
                        body,
                        {iptal, onay},
                        window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     connect(iptal, &QPushButton::clicked, dialog, [d = dialog.data()] { d->finishWith(false); });
     connect(onay, &QPushButton::clicked, dialog, [d = dialog.data()] { d->finishWith(true); });
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (!self || !dialog || !dialog->sonuc().toBool())
         co_return;
     const bool silindi = co_await SoruBankasiApiService::atamaSil(atama.id);

@@ -381,9 +381,12 @@ QCoro::Task<> SorubankasEditorView::sil(qint64 soruId)
                                                        window(),
                                                        QStringLiteral("İptal"),
                                                        QColor::fromRgba(0xFFE53935));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (!self || result != QDialog::Accepted)
         co_return;
     const bool silindi = co_await SoruBankasiApiService::sil(soruId);

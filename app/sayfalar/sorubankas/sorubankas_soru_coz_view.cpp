@@ -248,7 +248,9 @@ void SoruCozmeView::seritCiz()
                 = QStringLiteral("background: #F3F4F6; color: #374151; border: 2px solid #9CA3AF;");
         b->setProperty("cevapli", m_state->cevaplandi(id));
         b->setStyleSheet(
-            QStringLiteral("QPushButton { %1 border-radius: 20px; font-weight: 700; }").arg(style));
+            QStringLiteral("QPushButton { %1 border-radius: 20px; font-weight: 700; padding: 0; "
+                           "min-width: 0; min-height: 0; }")
+                .arg(style));
         connect(b, &QPushButton::clicked, this, [this, k] { git(k); });
         m_serit->addWidget(b);
     }
