@@ -241,8 +241,9 @@ void RastgeleCozView::ciz()
         const bool secili = secilen == harf;
         auto *row = new QPushButton(inner);
         row->setObjectName(QStringLiteral("secenek_") + harf);
-        row->setEnabled(!m_cevaplandi);
-        row->setCursor(Qt::PointingHandCursor);
+        // Answered rows take no taps but keep their colours (a disabled
+        // button would grey the mark and the letter).
+        row->setCursor(m_cevaplandi ? Qt::ArrowCursor : Qt::PointingHandCursor);
         row->setAccessibleName(harf + QStringLiteral(") ") + text);
         QString fill = QStringLiteral("white");
         QString border = QStringLiteral("1px solid #E5E7EB");
@@ -276,7 +277,8 @@ void RastgeleCozView::ciz()
             rl->addWidget(mark);
         }
         row->setMinimumHeight(48);
-        connect(row, &QPushButton::clicked, this, [this, harf] { cevapVer(harf); });
+        if (!m_cevaplandi)
+            connect(row, &QPushButton::clicked, this, [this, harf] { cevapVer(harf); });
         column->addWidget(row);
     };
     switch (s.tip) {

@@ -592,7 +592,9 @@ void SorubankasOgrenciTest::practiceScoresOnDevice()
     for (const char *letter : {"B", "A", "B", "C", "B"}) {
         child<QPushButton>(&view, QStringLiteral("secenek_") + QLatin1String(letter))->click();
         // Once answered the options take no taps.
-        QVERIFY(!child<QPushButton>(&view, QStringLiteral("secenek_A"))->isEnabled());
+        const int scored = view.dogru() + view.yanlis();
+        child<QPushButton>(&view, QStringLiteral("secenek_A"))->click();
+        QCOMPARE(view.dogru() + view.yanlis(), scored);
         QPushButton *next = child<QPushButton>(&view, QStringLiteral("pratikSonraki"));
         QCOMPARE(next->text(),
                  view.index() == 4 ? QStringLiteral("Bitir") : QStringLiteral("Sonraki Soru"));
