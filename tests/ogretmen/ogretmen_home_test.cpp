@@ -204,6 +204,7 @@ private Q_SLOTS:
         }
         sidebar->item(QStringLiteral("Soru Bankası"))->click();
         QCOMPARE(auth->currentIndex(), OgretmenAuthController::kSoruBankasiTab);
+        TestSupport::saveScreenshot(home, QStringLiteral("ogretmen_soru_bankasi"), 1400);
         auth->changeTabDesktop(OgretmenAuthController::kMesajlarTab);
         sidebar->item(QStringLiteral("İstatistikler"))->click();
         QCOMPARE(SoruBankasiNavController::to()->section(), SoruBankasiSection::istatistik);
