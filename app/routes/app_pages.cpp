@@ -10,7 +10,9 @@
 #include "modules/danisman/danisman_routes.h"
 #include "modules/danisman/views/pages/danisman_soru_bankasi_page.h"
 #include "modules/kurum/kurum_routes.h"
+#include "modules/ogrenci/bindings/ogrenci_binding.h"
 #include "modules/ogrenci/ogrenci_routes.h"
+#include "modules/ogrenci/views/pages/ogrenci_soru_bankasi_page.h"
 #include "modules/ogretmen/bindings/ogretmen_binding.h"
 #include "modules/ogretmen/ogretmen_routes.h"
 #include "modules/ogretmen/views/ogretmen_home_pages.h"
@@ -280,6 +282,9 @@ QList<RouteEntry> makePages()
                 k.ad = a->adSoyad;
                 return k;
             }
+            // The student's question bank.
+            if (rol == u"ogrenci")
+                return OgrenciSoruBankasiPage::kullanici();
             return std::nullopt;
         },
         [](const QString &rol) -> std::function<void()> {
@@ -290,6 +295,9 @@ QList<RouteEntry> makePages()
                 return &OgretmenBinding::dependencies;
             if (rol == u"admin")
                 return &AdminBinding::dependencies;
+            // The student's question bank.
+            if (rol == u"ogrenci")
+                return &OgrenciBinding::dependencies;
             return {};
         }));
     pages.append(KurumModuluRoutes::entries());

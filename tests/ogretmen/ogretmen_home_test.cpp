@@ -8,6 +8,8 @@
 #include "modules/ogretmen/views/pages/ogretmen_profil_view.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "routes/app_pages.h"
+#include "sayfalar/sorubankas/sorubankas_istatistik_view.h"
+#include "sayfalar/sorubankas/sorubankas_nav.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_home_shell.h"
@@ -35,6 +37,13 @@ class OgretmenHomeTest : public QObject
         if (!f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }))
             return nullptr;
         return home;
+    }
+
+    static RoleDrawer *openDrawer(OgretmenHomeView *home)
+    {
+        home->shell()->openDrawer(DrawerHost::Side::start);
+        auto *drawer = home->shell()->openDrawerPanel()->findChild<RoleDrawer *>();
+        return drawer ? drawer : qobject_cast<RoleDrawer *>(home->shell()->openDrawerPanel());
     }
 
 private Q_SLOTS:
@@ -173,15 +182,60 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(home, QStringLiteral("ogretmen_sidebar"), width);
     }
 
+    void sidebarQuestionBankEntriesSwitchTheHost()
+    {
+        auto auth = f.signIn();
+        SoruBankasiNavController::to()->reset();
+        OgretmenHomeView *home = openHome(1400);
+        QVERIFY(home);
+        auto *sidebar = qobject_cast<RoleSidebar *>(home->shell()->sidebar());
+        QVERIFY(sidebar);
+        for (const char *label : {"Sorular",
+                                  "İstatistikler",
+                                  "Soru Ekle",
+                                  "Atamalarım",
+                                  "CSV İçe Aktar",
+                                  "PDF İçe Aktar",
+                                  "Test Oluştur",
+                                  "Marketplace",
+                                  "Zirve"}) {
+            SidebarItem *item = sidebar->item(QString::fromUtf8(label));
+            QVERIFY2(item && item->isSubItem(), label);
+        }
+        sidebar->item(QStringLiteral("Soru Bankası"))->click();
+        QCOMPARE(auth->currentIndex(), OgretmenAuthController::kSoruBankasiTab);
+        TestSupport::saveScreenshot(home, QStringLiteral("ogretmen_soru_bankasi"), 1400);
+        auth->changeTabDesktop(OgretmenAuthController::kMesajlarTab);
+        sidebar->item(QStringLiteral("İstatistikler"))->click();
+        QCOMPARE(SoruBankasiNavController::to()->section(), SoruBankasiSection::istatistik);
+        QCOMPARE(auth->currentIndex(), OgretmenAuthController::kSoruBankasiTab);
+        QVERIFY(f.waitUntil([&] {
+            QWidget *page = home->shell()->currentPage();
+            return page && page->findChild<SorubankasIstatistikView *>();
+        }));
+        SoruBankasiNavController::to()->reset();
+    }
+
+    void drawerQuestionBankEntriesOpenTheirScreens()
+    {
+        auto auth = f.signIn();
+        OgretmenHomeView *home = openHome(500);
+        QVERIFY(home);
+        RoleDrawer *drawer = openDrawer(home);
+        QVERIFY(drawer);
+        QVERIFY(drawer->tap(QStringLiteral("Soru Bankası")));
+        QVERIFY(f.waitUntil([&] { return drawer->tap(QStringLiteral("Zirve")); }));
+        QVERIFY(f.waitUntil([&] {
+            return f.nav->stackNames().constLast() == QStringLiteral("/soru-bankasi/zirve");
+        }));
+    }
+
     void theDrawerOpensPagesInPlace()
     {
         auto auth = f.signIn();
         OgretmenHomeView *home = openHome(500);
         QVERIFY(home);
-        home->shell()->openDrawer(DrawerHost::Side::start);
-        auto *drawer = home->shell()->openDrawerPanel()->findChild<RoleDrawer *>();
-        if (!drawer)
-            drawer = qobject_cast<RoleDrawer *>(home->shell()->openDrawerPanel());
+        RoleDrawer *drawer = openDrawer(home);
         QVERIFY(drawer);
         TestSupport::saveScreenshot(home, QStringLiteral("ogretmen_drawer"), 500);
         QVERIFY(drawer->tap(QStringLiteral("Deneme Sonuçları")));

@@ -78,6 +78,10 @@ private:
     FakeService::Reply fakeAi(const Json &body) const;
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
+    // the students' side of the question bank (scenario_sorubankas_ogrenci.cpp)
+    std::optional<FakeService::Reply> studentQuestionBank(const QString &op, const Params &params);
+    Json studentAssignment(const Json &atama, qint64 ogrenciId);
+    const Json *questionRow(qint64 soruId);
 
     // messaging helpers (scenario_messaging.cpp)
     Json conversationFor(const Json &chat, const QString &rol, qint64 userId) const;

@@ -211,6 +211,8 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
         }
         return ok({{"ogrenciler", out}});
     }
+    if (std::optional<FakeService::Reply> student = studentQuestionBank(op, params))
+        return *student;
     return refused(400, "Bilinmeyen soru bankası işlemi");
 }
 
@@ -232,6 +234,9 @@ FakeService::Reply ScenarioService::fakeAi(const Json &body) const
         Json list = Json::array({draft(1, QStringLiteral("Tarama"), {}, {}),
                                  draft(2, QStringLiteral("Tarama"), {}, {})});
         text = QStringLiteral("```json\n") + json::dumpString(list) + QStringLiteral("\n```");
+    } else if (system.contains(QStringLiteral("Cevapları sade, net"))) {
+        text = QStringLiteral("1. Soruda verilenleri yazalım.\n2. Denklemi kurup çözelim.\n"
+                              "3. Sonucu şıklarla karşılaştıralım: doğru cevap bulunur.");
     } else if (system.contains(QStringLiteral("Türk eğitim sisteminde uzman"))) {
         const int n
             = std::clamp(captured(system, QStringLiteral("- Tam (\\d+) adet")).toInt(), 1, 20);

@@ -2,6 +2,7 @@
 
 #include "services/ai_exception.h"
 #include "services/ai_service.h"
+#include "sorubankas_secenek.h"
 
 #include <utility>
 
@@ -373,4 +374,45 @@ SorubankasAi::benzerSoruUret(std::optional<QString> konuAd, QString ornekSoru, S
     QCoro::Task<QString> call = AiService::sendAnthropicText(6000, prompt, system, 0.85);
     const QString reply = co_await std::move(call);
     co_return parseJsonArray(reply);
+}
+
+QString SorubankasAi::aciklamaPrompt(const std::optional<QString> &dogruCevap,
+                                     const std::optional<QString> &ogrenciCevap,
+                                     const QStringList &secenekler,
+                                     const QString &soruMetni)
+{
+    QString prompt = QStringLiteral("Soru:\n") + soruMetni;
+    if (!secenekler.isEmpty()) {
+        QStringList lines;
+        for (qsizetype i = 0; i < secenekler.size(); ++i)
+            lines << SoruSecenek::harf(i) + QStringLiteral(") ") + secenekler.at(i);
+        prompt += QStringLiteral("\nŞıklar:\n") + lines.join(u'\n');
+    }
+    prompt += u'\n';
+    if (dogruCevap)
+        prompt += QStringLiteral("\nDoğru cevap: ") + *dogruCevap;
+    if (ogrenciCevap && !ogrenciCevap->isEmpty())
+        prompt += QStringLiteral("\n\nÖğrenci \"") + *ogrenciCevap
+                  + QStringLiteral("\" cevabını verdi. Bu yanlış. Neden yanlış olduğunu da kısaca "
+                                   "açıkla.");
+    prompt += QStringLiteral(
+        "\n\nBu soruyu adım adım çöz, öğrencinin anlayacağı sade bir dilde anlat.");
+    return prompt;
+}
+
+QString SorubankasAi::aciklamaSystemText()
+{
+    return QStringLiteral("Sen Türk eğitim sisteminde uzman bir öğretmensin. Cevapları sade, net "
+                          "ve maddelendirerek ver.");
+}
+
+QCoro::Task<QString> SorubankasAi::aciklamaUret(std::optional<QString> dogruCevap,
+                                                std::optional<QString> ogrenciCevap,
+                                                QStringList secenekler,
+                                                QString soruMetni)
+{
+    const QString prompt = aciklamaPrompt(dogruCevap, ogrenciCevap, secenekler, soruMetni);
+    const QString system = aciklamaSystemText();
+    QCoro::Task<QString> call = AiService::sendAnthropicText(1500, prompt, system, 0.5);
+    co_return co_await std::move(call);
 }

@@ -39,6 +39,18 @@ public:
     static QCoro::Task<QList<AiSoruTaslak>>
     benzerSoruUret(std::optional<QString> konuAd, QString ornekSoru, SoruZorluk zorluk);
 
+    // An explanation of a question for a student; with the student's wrong
+    // answer it also says why that answer is wrong.
+    static QCoro::Task<QString> aciklamaUret(std::optional<QString> dogruCevap,
+                                             std::optional<QString> ogrenciCevap,
+                                             QStringList secenekler,
+                                             QString soruMetni);
+    static QString aciklamaPrompt(const std::optional<QString> &dogruCevap,
+                                  const std::optional<QString> &ogrenciCevap,
+                                  const QStringList &secenekler,
+                                  const QString &soruMetni);
+    static QString aciklamaSystemText();
+
     // "image/png" for a path ending in ".png" (any case), else "image/jpeg".
     static QString mediaType(const QString &path);
 

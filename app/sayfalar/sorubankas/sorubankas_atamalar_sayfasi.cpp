@@ -1,7 +1,9 @@
 #include "sorubankas_atamalar_sayfasi.h"
 
 #include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
 #include "services/api_services/soru_bankasi_api_service.h"
+#include "sorubankas_ogrenci_sayfalari.h"
 #include "sorubankas_ui.h"
 #include "widgets/icons/icon_label.h"
 
@@ -18,8 +20,7 @@
 
 #include <cmath>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 SoruAtamalarSayfasi::SoruAtamalarSayfasi(QString rol, qint64 kullaniciId, QWidget *parent)
     : QWidget(parent)
@@ -87,7 +88,8 @@ void SoruAtamalarSayfasi::ciz()
             QStringLiteral("background: #F3E8FF; border-radius: 10px; border: none;"));
         auto *tl = new QHBoxLayout(tile);
         tl->setContentsMargins(0, 0, 0, 0);
-        tl->addWidget(new IconLabel(Fa::paperPlane, 16, SB::color(SB::kAccent), tile), 0, Qt::AlignCenter);
+        tl->addWidget(
+            new IconLabel(Fa::paperPlane, 16, SB::color(SB::kAccent), tile), 0, Qt::AlignCenter);
         row->addWidget(tile);
         auto *texts = new QVBoxLayout;
         QLabel *title = SB::heading(a.baslik, 15, card);
@@ -99,6 +101,18 @@ void SoruAtamalarSayfasi::ciz()
                                            .arg(a.tamamlayan),
                                        card));
         row->addLayout(texts, 1);
+        auto *race = new QToolButton(card);
+        race->setObjectName(QStringLiteral("yarisIzle"));
+        race->setIcon(Icons::icon(MaterialIcon::flag, QColor::fromRgba(0xFFFFA000)));
+        race->setToolTip(QStringLiteral("Yarış izle"));
+        race->setAccessibleName(QStringLiteral("Yarış izle"));
+        race->setAutoRaise(true);
+        connect(race, &QToolButton::clicked, this, [a] {
+            if (AppNavigator *nav = AppNavigator::active())
+                nav->push(SoruOgrenciSayfalari::kYaris,
+                          QVariant::fromValue(SoruYarisArgs{a.id, a.baslik}));
+        });
+        row->addWidget(race);
         auto *del = new QToolButton(card);
         del->setObjectName(QStringLiteral("atamaSil"));
         del->setIcon(Icons::icon(Fa::trashCan, QColor::fromRgba(0xFFE53935)));
@@ -144,11 +158,14 @@ QCoro::Task<> SoruAtamalarSayfasi::sil(SoruAtama atama)
                        body,
                        {iptal, onay},
                        window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     connect(iptal, &QPushButton::clicked, dialog, [d = dialog.data()] { d->finishWith(false); });
     connect(onay, &QPushButton::clicked, dialog, [d = dialog.data()] { d->finishWith(true); });
     dialog->open();
     co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (!self || !dialog || !dialog->sonuc().toBool())
         co_return;
     const bool silindi = co_await SoruBankasiApiService::atamaSil(atama.id);

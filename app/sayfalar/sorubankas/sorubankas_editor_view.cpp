@@ -9,6 +9,7 @@
 #include "sorubankas_istatistik_cache.h"
 #include "sorubankas_kategori_alanlari.h"
 #include "sorubankas_marketplace_view.h"
+#include "sorubankas_ogrenci_sayfalari.h"
 #include "sorubankas_soru_kart.h"
 #include "sorubankas_ui.h"
 #include "widgets/app_shell.h"
@@ -85,11 +86,7 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
         m_tabs->addTab(Icons::icon(Fa::bookOpen, Qt::white), QStringLiteral("Sorular"));
         m_tabs->addTab(Icons::icon(Fa::paperPlaneRegular, Qt::white), QStringLiteral("Atamalarım"));
         m_tabs->setExpanding(true);
-        m_tabs->setDrawBase(false);
-        m_tabs->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { color: rgba(255,255,255,190); padding: 10px 18px; font-weight: 600; "
-            "background: transparent; border: none; border-bottom: 3px solid transparent; }"
-            "QTabBar::tab:selected { color: white; border-bottom: 3px solid white; }"));
+        SB::styleAppBarTabs(m_tabs);
         connect(m_tabs, &QTabBar::currentChanged, m_tabStack, &QStackedWidget::setCurrentIndex);
         if (m_girdi.atamalarTab)
             m_tabs->setCurrentIndex(1);
@@ -117,6 +114,14 @@ SorubankasEditorView::SorubankasEditorView(Girdi girdi, QWidget *parent)
                                      SorubankasMarketplaceView::ac(sahip());
                              }};
     actions.append(market.appBarButton());
+    const SBTopAction zirve{Fa::trophy, QStringLiteral("Zirve"), [] {
+                                if (auto nav = SoruBankasiNavController::registered())
+                                    nav->open(SoruBankasiSection::zirve);
+                                else if (AppNavigator *app = AppNavigator::active())
+                                    app->push(SoruOgrenciSayfalari::kZirve,
+                                              QVariant::fromValue(SoruZirveArgs{}));
+                            }};
+    actions.append(zirve.appBarButton());
     if (withAdd) {
         const SBTopAction add{Fa::plus, QStringLiteral("Soru Ekle"), [this] {
                                   m_yollar->ekleMenuAc();
@@ -376,9 +381,12 @@ QCoro::Task<> SorubankasEditorView::sil(qint64 soruId)
                                                        window(),
                                                        QStringLiteral("İptal"),
                                                        QColor::fromRgba(0xFFE53935));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (!self || result != QDialog::Accepted)
         co_return;
     const bool silindi = co_await SoruBankasiApiService::sil(soruId);

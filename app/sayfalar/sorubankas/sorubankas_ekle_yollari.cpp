@@ -373,9 +373,12 @@ QCoro::Task<bool> SoruEkleYollari::secimGerekirseDialog()
     QPointer<SoruEkleYollari> self(this);
     QPointer<KategoriSecDialog> dialog
         = new KategoriSecDialog(filtre->seviyeler(), filtre->secim(), window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (!self || !m_editor || result != QDialog::Accepted || !dialog)
         co_return false;
     m_editor->filtre()->uygula(dialog->secim()->secim());
@@ -394,9 +397,12 @@ QCoro::Task<> SoruEkleYollari::yeniSoruDiyalogu()
                                                           std::nullopt,
                                                           SoruKaynak::manuel},
                                                          window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (self && result == QDialog::Accepted)
         yenile();
 }
@@ -444,9 +450,12 @@ QCoro::Task<> SoruEkleYollari::fotoIleEkle()
     m_calisiyor = false;
     QPointer<SoruEkleDialog> dialog = new SoruEkleDialog(
         {m_editor->filtre()->secim(), m_editor->sahip(), taslak, url, SoruKaynak::foto}, window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     dialog->open();
     const int result = co_await qCoro(dialog.data(), &QDialog::finished);
+    if (dialog)
+        dialog->deleteLater();
     if (self && result == QDialog::Accepted)
         yenile();
 }
@@ -562,9 +571,12 @@ QCoro::Task<> SoruEkleYollari::aiIleUret()
     if (!co_await std::move(step) || !self || !m_editor)
         co_return;
     QPointer<AiUretParamsDialog> params = new AiUretParamsDialog(window());
-    params->setAttribute(Qt::WA_DeleteOnClose);
+    // Deleted after its answer: deleted on close, it would drop the
+    // queued resumption of this coroutine.
     params->open();
     const int result = co_await qCoro(params.data(), &QDialog::finished);
+    if (params)
+        params->deleteLater();
     if (!self || !m_editor || result != QDialog::Accepted || !params)
         co_return;
     const AiUretParamsDialog::Secim secim = params->secim();

@@ -52,7 +52,8 @@ void fill(QComboBox *c,
 SoruKategoriAlanlari::SoruKategoriAlanlari(SoruKategoriSecimi *secim,
                                            Dizilim dizilim,
                                            bool zorunlu,
-                                           QWidget *parent)
+                                           QWidget *parent,
+                                           const QString &etiketEki)
     : QWidget(parent)
     , m_secim(secim)
     , m_seviye(combo(QStringLiteral("seviyeAlani"), this))
@@ -61,7 +62,9 @@ SoruKategoriAlanlari::SoruKategoriAlanlari(SoruKategoriSecimi *secim,
     , m_grid(new QGridLayout(this))
     , m_dizilim(dizilim)
 {
-    const QString star = zorunlu ? QStringLiteral(" *") : QString();
+    const QString star = !etiketEki.isEmpty() ? etiketEki
+                         : zorunlu            ? QStringLiteral(" *")
+                                              : QString();
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(10);
     m_grid->setVerticalSpacing(10);

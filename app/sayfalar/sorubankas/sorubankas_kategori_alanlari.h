@@ -19,7 +19,8 @@ public:
     SoruKategoriAlanlari(SoruKategoriSecimi *secim,
                          Dizilim dizilim,
                          bool zorunlu,
-                         QWidget *parent = nullptr);
+                         QWidget *parent = nullptr,
+                         const QString &etiketEki = {}); // instead of the star
 
     QComboBox *seviyeAlani() const { return m_seviye; }
     QComboBox *dersAlani() const { return m_ders; }

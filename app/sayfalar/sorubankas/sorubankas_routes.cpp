@@ -4,12 +4,22 @@
 #include "core/navigation/app_navigator.h"
 #include "sorubankas_ai_onizleme_view.h"
 #include "sorubankas_atama_view.h"
+#include "sorubankas_calis_view.h"
 #include "sorubankas_csv_import_view.h"
 #include "sorubankas_editor_view.h"
+#include "sorubankas_heatmap_view.h"
+#include "sorubankas_istatistik_view.h"
 #include "sorubankas_marketplace_view.h"
+#include "sorubankas_ogrenci_sayfalari.h"
+#include "sorubankas_ogrenci_view.h"
 #include "sorubankas_pdf_import_view.h"
+#include "sorubankas_soru_coz_view.h"
 #include "sorubankas_test_olusturucu_view.h"
+#include "sorubankas_timeline_view.h"
 #include "sorubankas_ui.h"
+#include "sorubankas_veli_view.h"
+#include "sorubankas_yaris_view.h"
+#include "sorubankas_zirve_view.h"
 #include "widgets/app_shell.h"
 
 #include <QHBoxLayout>
@@ -61,6 +71,13 @@ bool atamalarArgumani()
     return nav->currentArguments().toMap().value(QStringLiteral("tab")).toString() == u"atamalar";
 }
 
+// A page that leaves through the whole-window navigator.
+void back(const QVariant &result = {})
+{
+    if (AppNavigator *nav = AppNavigator::active())
+        nav->back(result);
+}
+
 template<typename T>
 T argument()
 {
@@ -80,6 +97,14 @@ SoruBankasiHost::SoruBankasiHost(QString rol, SoruBankasiKullanici kullanici, QW
     m_column->setSpacing(0);
     const auto nav = SoruBankasiNavController::to();
     nav->section.subscribe(this, [this] { build(); });
+    // The heat map and timeline follow the chosen student.
+    const auto student = [this] {
+        const SoruBankasiSection s = SoruBankasiNavController::to()->section();
+        if (s == SoruBankasiSection::isiHaritasi || s == SoruBankasiSection::timeline)
+            build();
+    };
+    nav->ogrenciId.subscribe(this, student);
+    nav->ogrenciAd.subscribe(this, student);
     build();
 }
 
@@ -114,14 +139,42 @@ void SoruBankasiHost::build()
     case SoruBankasiSection::marketplace:
         screen = new SorubankasMarketplaceView(sahip, true);
         break;
-    default:
-        // The students' and parents' screens of the question bank are not part
-        // of this program yet; say so instead of showing an empty frame.
-        screen = new SBEmptyState(
-            Fa::clock,
-            QStringLiteral("Bu bölüm henüz hazır değil"),
-            QStringLiteral("Soru bankasının bu ekranı bir sonraki sürümde gelecek."));
-        screen->setObjectName(QStringLiteral("bolumYok"));
+    case SoruBankasiSection::zirve:
+        screen = new SorubankasZirveView(m_kullanici.kurumId, false);
+        break;
+    case SoruBankasiSection::istatistik:
+        screen = new SorubankasIstatistikView;
+        break;
+    case SoruBankasiSection::isiHaritasi:
+    case SoruBankasiSection::timeline: {
+        // The chosen student, else the signed-in student, else nobody (0).
+        const bool student = m_rol == u"ogrenci";
+        const qint64 id = nav->ogrenciId().value_or(student ? m_kullanici.id : 0);
+        std::optional<QString> ad = nav->ogrenciAd();
+        if (!ad && student)
+            ad = m_kullanici.ad;
+        if (section == SoruBankasiSection::isiHaritasi)
+            screen = new SorubankasHeatmapView(id, ad, false);
+        else
+            screen = new SorubankasTimelineView(id, ad, false);
+        break;
+    }
+    case SoruBankasiSection::cocukSorulari: {
+        const QList<VeliCocuk> cocuklar
+            = SorubankasVeliView::cocukListesi(m_kullanici.cocukId, m_kullanici.cocukAd);
+        if (cocuklar.isEmpty()) {
+            auto *none = new QLabel(QStringLiteral("Tanımlı öğrenci bulunamadı."));
+            none->setObjectName(QStringLiteral("cocukYok"));
+            none->setAlignment(Qt::AlignCenter);
+            screen = none;
+        } else {
+            screen = new SorubankasVeliView(cocuklar, false);
+        }
+        break;
+    }
+    case SoruBankasiSection::atanmisSorularim:
+        // The host's own user: the signed-in student.
+        screen = new SorubankasOgrenciView(m_kullanici.id, false);
         break;
     }
     const bool editor = section == SoruBankasiSection::sorular
@@ -183,6 +236,119 @@ QList<RouteEntry> entries(KullaniciBul kullanici, RolBinding binding)
                     binding ? binding(r) : std::function<void()>(),
                     RouteTransition::slide});
     }
+    // The student's pages: the student is always the signed-in one, whatever
+    // the route carries.
+    out.append({QStringLiteral("/ogrenci/atanmis-sorular"),
+                [kullanici] {
+                    const auto user = kullanici(QStringLiteral("ogrenci"));
+                    auto *page = new QWidget;
+                    page->setObjectName(QStringLiteral("ogrenciAtanmisSorular"));
+                    if (!user) {
+                        notLoggedIn(QStringLiteral("ogrenci"), page);
+                        return page;
+                    }
+                    auto *column = new QVBoxLayout(page);
+                    column->setContentsMargins(0, 0, 0, 0);
+                    column->addWidget(new SorubankasOgrenciView(user->id, true));
+                    return page;
+                },
+                binding ? binding(QStringLiteral("ogrenci")) : std::function<void()>(),
+                RouteTransition::slide});
+    out.append({QStringLiteral("/veli/cocuk-sorular"),
+                [kullanici] {
+                    const auto user = kullanici(QStringLiteral("veli"));
+                    auto *page = new QWidget;
+                    page->setObjectName(QStringLiteral("veliCocukSorular"));
+                    if (!user) {
+                        notLoggedIn(QStringLiteral("veli"), page);
+                        return page;
+                    }
+                    const QList<VeliCocuk> cocuklar
+                        = SorubankasVeliView::cocukListesi(user->cocukId, user->cocukAd);
+                    if (cocuklar.isEmpty()) {
+                        auto *none = new QLabel(
+                            QStringLiteral("Veli profilinizde tanımlı öğrenci bulunamadı."));
+                        none->setObjectName(QStringLiteral("cocukYok"));
+                        none->setAlignment(Qt::AlignCenter);
+                        AppShell::fill(page,
+                                       {QStringLiteral("Soru Bankası"),
+                                        {QStringLiteral("Veli"), QStringLiteral("Çocuğum")},
+                                        UserRole::veli,
+                                        none,
+                                        {},
+                                        nullptr,
+                                        true,
+                                        nullptr});
+                        return page;
+                    }
+                    auto *column = new QVBoxLayout(page);
+                    column->setContentsMargins(0, 0, 0, 0);
+                    column->addWidget(new SorubankasVeliView(cocuklar, true));
+                    return page;
+                },
+                binding ? binding(QStringLiteral("veli")) : std::function<void()>(),
+                RouteTransition::slide});
+    // A student's heat map and timeline: a student sees only their own.
+    const auto ogrenciSayfasi = [kullanici](auto make) {
+        return [kullanici, make] {
+            SoruOgrenciArgs args = argument<SoruOgrenciArgs>();
+            if (const auto me = kullanici(QStringLiteral("ogrenci"));
+                me && args.ogrenciId != me->id)
+                args = {me->id, std::nullopt};
+            return static_cast<QWidget *>(make(args));
+        };
+    };
+    out.append({SoruOgrenciSayfalari::kIsiHaritasi,
+                ogrenciSayfasi([](const SoruOgrenciArgs &a) {
+                    return new SorubankasHeatmapView(a.ogrenciId, a.ogrenciAd);
+                }),
+                {},
+                RouteTransition::slide});
+    out.append({SoruOgrenciSayfalari::kTimeline,
+                ogrenciSayfasi([](const SoruOgrenciArgs &a) {
+                    return new SorubankasTimelineView(a.ogrenciId, a.ogrenciAd);
+                }),
+                {},
+                RouteTransition::slide});
+    out.append({SoruOgrenciSayfalari::kCoz,
+                [kullanici] {
+                    const auto user = kullanici(QStringLiteral("ogrenci"));
+                    if (!user) {
+                        auto *page = new QWidget;
+                        notLoggedIn(QStringLiteral("ogrenci"), page);
+                        return page;
+                    }
+                    auto *page = new SoruCozmeView(argument<SoruCozArgs>().atamaId, user->id);
+                    QObject::connect(page, &SoruCozmeView::bitti, page, [](bool tamamlandi) {
+                        back(tamamlandi ? QVariant(true) : QVariant());
+                    });
+                    return static_cast<QWidget *>(page);
+                },
+                {},
+                RouteTransition::slide});
+    out.append({SoruOgrenciSayfalari::kCalis,
+                [] {
+                    auto *page = new RastgeleCozView(argument<SoruHavuzu>().sorular);
+                    QObject::connect(page, &RastgeleCozView::bitti, page, [] { back(); });
+                    return static_cast<QWidget *>(page);
+                },
+                {},
+                RouteTransition::slide});
+    out.append({SoruOgrenciSayfalari::kZirve,
+                [] {
+                    return static_cast<QWidget *>(
+                        new SorubankasZirveView(argument<SoruZirveArgs>().kurumId));
+                },
+                {},
+                RouteTransition::slide});
+    out.append({SoruOgrenciSayfalari::kYaris,
+                [] {
+                    const auto args = argument<SoruYarisArgs>();
+                    return static_cast<QWidget *>(
+                        new SorubankasYarisView(args.atamaId, args.baslik));
+                },
+                {},
+                RouteTransition::slide});
     out.append({QStringLiteral("/soru-bankasi/ai-onizleme"),
                 [] {
                     return static_cast<QWidget *>(

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -217,6 +218,15 @@ QScrollArea *cardColumn(QVBoxLayout **column, int bottomMargin)
     (*column)->setContentsMargins(0, 0, 0, bottomMargin);
     (*column)->setSpacing(10);
     return scrollArea(host);
+}
+
+void styleAppBarTabs(QTabBar *tabs)
+{
+    tabs->setDrawBase(false);
+    tabs->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { color: rgba(255,255,255,190); padding: 10px 18px; font-weight: 600; "
+        "background: transparent; border: none; border-bottom: 3px solid transparent; }"
+        "QTabBar::tab:selected { color: white; border-bottom: 3px solid white; }"));
 }
 
 void clearLayout(QLayout *layout)

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QLabel;
+class QTabBar;
 class QLayout;
 class QScrollArea;
 class QLineEdit;
@@ -62,6 +63,8 @@ QLabel *warningBox(const QString &name, QWidget *parent = nullptr);
 QScrollArea *scrollArea(QWidget *inner, QWidget *parent = nullptr);
 // A scrolling column of cards: the area, and the layout cards go into.
 QScrollArea *cardColumn(QVBoxLayout **column, int bottomMargin = 12);
+// The white-on-colour tab bar that stands under an app bar.
+void styleAppBarTabs(QTabBar *tabs);
 // Removes and deletes every item of `layout`.
 void clearLayout(QLayout *layout);
 

@@ -270,7 +270,8 @@ S::cevapKaydet(qint64 atamaId, QString cevap, qint64 ogrenciId, qint64 soruId)
         co_return CevapSonucu{};
     const Json &dogru = r.member("dogru");
     co_return CevapSonucu{.alinanPuan = ModelJson::real(*r.data, "alinan_puan"),
-                          .dogru = dogru.is_null() ? std::nullopt : integer(dogru)};
+                          .dogru = dogru.is_null() ? std::nullopt : integer(dogru),
+                          .kaydedildi = true};
 }
 
 QCoro::Task<std::optional<Json>> S::atamaTamamla(qint64 atamaId, qint64 ogrenciId)
@@ -284,8 +285,16 @@ QCoro::Task<std::optional<Json>> S::atamaTamamla(qint64 atamaId, qint64 ogrenciI
 
 QCoro::Task<QList<Json>> S::yarisCanli(qint64 atamaId)
 {
-    co_return objects(co_await ApiBase::get(query("yaris_canli").add("atama_id", atamaId)),
-                      "canli");
+    std::optional<QList<Json>> list = co_await yarisCanliOku(atamaId);
+    co_return list.value_or(QList<Json>());
+}
+
+QCoro::Task<std::optional<QList<Json>>> S::yarisCanliOku(qint64 atamaId)
+{
+    const ApiResponse r = co_await ApiBase::get(query("yaris_canli").add("atama_id", atamaId));
+    if (!r.success)
+        co_return std::nullopt;
+    co_return objects(r, "canli");
 }
 
 // Practice, favourites and reports.

@@ -36,6 +36,7 @@ public:
     {
         double alinanPuan = 0;
         std::optional<qint64> dogru;
+        bool kaydedildi = false; // the service took the answer
     };
     struct OgrenciRaporu
     {
@@ -112,6 +113,8 @@ public:
     cevapKaydet(qint64 atamaId, QString cevap, qint64 ogrenciId, qint64 soruId);
     static QCoro::Task<std::optional<Json>> atamaTamamla(qint64 atamaId, qint64 ogrenciId);
     static QCoro::Task<QList<Json>> yarisCanli(qint64 atamaId);
+    // The same, telling a failed poll (none) from an empty race.
+    static QCoro::Task<std::optional<QList<Json>>> yarisCanliOku(qint64 atamaId);
 
     // Practice, favourites and reports.
     static QCoro::Task<QList<Soru>> favoriler(qint64 ogrenciId);

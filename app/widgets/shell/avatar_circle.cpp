@@ -57,5 +57,14 @@ void AvatarCircle::paintEvent(QPaintEvent *)
         RoundedImage::paintCover(painter, inner, photo);
         return;
     }
+    if (!m_style.letter.isEmpty()) {
+        QFont f = font();
+        f.setPixelSize(int(m_style.diameter * 0.42));
+        f.setBold(true);
+        painter.setFont(f);
+        painter.setPen(m_style.icon);
+        painter.drawText(inner, Qt::AlignCenter, m_style.letter);
+        return;
+    }
     Icons::paint(painter, inner, m_style.glyph, m_style.icon, m_style.diameter * 0.45);
 }

@@ -19,6 +19,7 @@ public:
         IconGlyph glyph;
         QColor ring; // invalid: none
         int ringWidth = 0;
+        QString letter; // shown instead of the glyph when set
     };
 
     AvatarCircle(const QString &photoUrl, Style style, QWidget *parent = nullptr);

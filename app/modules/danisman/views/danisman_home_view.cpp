@@ -12,6 +12,7 @@
 #include "modules/ortak/views/bildirim_home_parts.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_home_shell.h"
@@ -162,9 +163,16 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
          false},
         {{}, 0, Fa::calendar, QStringLiteral("Randevularım"), 6, tab(6), {}, {}, false},
         {{}, 0, Fa::chalkboard, QStringLiteral("Ders Programı"), 15, tab(15), {}, {}, false},
-        {{}, 0, Fa::question, QStringLiteral("Soru Bankası"), 19, tab(19), {}, {}, false},
-        {{}, 0, Fa::compass, QStringLiteral("Dudi"), 70, tab(70), {}, {}, false},
     };
+    // The question bank's group and entries.
+    const std::optional<DanismanModel> me = auth->currentUser();
+    rows.append(SoruBankasiMenu::sidebarRows(19,
+                                             tab(19),
+                                             QStringLiteral("danisman"),
+                                             me ? me->id : 0,
+                                             me ? me->adSoyad : QString(),
+                                             me ? me->kurumId : std::nullopt));
+    rows.append({{}, 0, Fa::compass, QStringLiteral("Dudi"), 70, tab(70), {}, {}, false});
     for (const DudiMenuItem &item :
          DudiMenu::items([auth] { auth->changeTabDesktop(70); }, QStringLiteral("danisman")))
         rows.append({{},
@@ -363,7 +371,12 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF26A69A),
            route(QStringLiteral("/bep")),
            {}},
-          {Fa::brain, QStringLiteral("Psikolojik Testler"), c(0xFF6A1B9A), c(0xFFAB47BC), tab(18), {}},
+          {Fa::brain,
+           QStringLiteral("Psikolojik Testler"),
+           c(0xFF6A1B9A),
+           c(0xFFAB47BC),
+           tab(18),
+           {}},
           {Fa::question,
            QStringLiteral("Soru Bankası"),
            c(0xFF1565C0),

@@ -15,6 +15,7 @@
 #include "pages/ogrenci_kesfet_view.h"
 #include "pages/ogrenci_profil_view.h"
 #include "pages/ogrenci_sayfa_rolu.h"
+#include "pages/ogrenci_soru_bankasi_page.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
@@ -33,7 +34,6 @@ constexpr Awaited kAwaited[] = {
     {6, "/ogrenci/sinav-takip"},
     {13, "/ogrenci/deneme-sonuclarim"},
     {14, "/ogrenci/akademi"},
-    {18, "/ogrenci/soru-bankasi"},
 };
 
 HomePage::Factory yakinda(int index)
@@ -147,7 +147,12 @@ HomePageTable OgrenciHomePages::table()
          [](QWidget *) {
              return new KurumAiView;
          }},
-        awaited(18, "Soru Bankası", "soruBankasi"),
+        {18,
+         QStringLiteral("Soru Bankası"),
+         QStringLiteral("soruBankasi"),
+         [](QWidget *) {
+             return new OgrenciSoruBankasiPage(false);
+         }},
         {70,
          QStringLiteral("DUDI"),
          QStringLiteral("dudiYksOzel"),

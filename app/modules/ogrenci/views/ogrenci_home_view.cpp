@@ -11,6 +11,7 @@
 #include "modules/ortak/views/bildirim_home_parts.h"
 #include "ogrenci_home_pages.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
@@ -19,8 +20,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     : QWidget(parent)
@@ -187,7 +187,15 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
     }));
     rows.append(row(6, Fa::chartLine, QStringLiteral("Sınav Takip")));
     rows.append(row(13, Fa::squarePollVertical, QStringLiteral("Deneme Sonuçlarım")));
-    rows.append(row(18, Fa::question, QStringLiteral("Soru Bankası")));
+    // The question bank's group and entries.
+    const std::optional<OgrenciModel> me = auth->currentUser();
+    rows.append(SoruBankasiMenu::sidebarRows(
+        18,
+        tab(18),
+        OgrenciAuthController::kRole,
+        me ? me->id : 0,
+        me ? me->adSoyad : QString(),
+        me && me->kurumId > 0 ? std::optional<qint64>(me->kurumId) : std::nullopt));
     rows.append(row(70, Fa::compass, QStringLiteral("Dudi")));
     for (const DudiMenuItem &item :
          DudiMenu::items([auth] { auth->changeTabDesktop(70); }, OgrenciAuthController::kRole))

@@ -9,6 +9,7 @@
 #include "modules/ortak/views/bildirim_home_parts.h"
 #include "ogretmen_home_pages.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
@@ -147,13 +148,20 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
     QList<Row> rows{
         ai,
         opened(QStringLiteral("MENÜ"), 8, 0, Fa::house, QStringLiteral("Ana Sayfa")),
-        opened(QStringLiteral("AKADEMİK"),
-               12,
-               A::kSoruBankasiTab,
-               Fa::question,
-               QStringLiteral("Soru Bankası")),
-        row(A::kYksOzelTab, Fa::compass, QStringLiteral("Dudi")),
     };
+    // The question bank's group and entries open the academic section.
+    const auto &me = auth->currentUser();
+    QList<Row> soruBankasi = SoruBankasiMenu::sidebarRows(
+        A::kSoruBankasiTab,
+        tab(A::kSoruBankasiTab),
+        A::kRole,
+        me ? me->id : 0,
+        me ? me->adSoyad : QString(),
+        me && me->kurumId > 0 ? std::optional<qint64>(me->kurumId) : std::nullopt);
+    soruBankasi.first().section = QStringLiteral("AKADEMİK");
+    soruBankasi.first().collapsedGap = 12;
+    rows.append(soruBankasi);
+    rows.append(row(A::kYksOzelTab, Fa::compass, QStringLiteral("Dudi")));
     for (const DudiMenuItem &item :
          DudiMenu::items([auth] { auth->changeTabDesktop(A::kYksOzelTab); }, A::kRole))
         rows.append(sub(item.icon, item.label, 0xFFE53935, item.action));

@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
 
@@ -140,6 +141,13 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            route(QStringLiteral("/ogrenci/dudi")),
            {}}}},
     };
+    // The question bank's entries, each on a page of its own.
+    sections[1].items.append(
+        SoruBankasiMenu::drawerItem(OgrenciAuthController::kRole,
+                                    user ? user->id : 0,
+                                    user ? user->adSoyad : QString(),
+                                    kurumId > 0 ? std::optional<qint64>(kurumId) : std::nullopt,
+                                    close));
     if (kurumId > 0)
         sections.append(KurumModuluMenu::drawerSection(kurumId,
                                                        OgrenciAuthController::kRole,

@@ -4,6 +4,7 @@
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
 #include "modules/ortak/views/bildirim_drawer.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "widgets/shell/role_drawer.h"
 
 namespace {
@@ -86,13 +87,14 @@ QWidget *build(const std::shared_ptr<OgretmenAuthController> &authPtr, std::func
          c(0xFF26A69A),
          route(QStringLiteral("/bep")),
          {}},
-        {Fa::question,
-         QStringLiteral("Soru Bankası"),
-         kFrom,
-         kTo,
-         route(QStringLiteral("/ogretmen/soru-bankasi")),
-         {}},
     };
+    // The question bank's entries, each on a page of its own.
+    main.append(SoruBankasiMenu::drawerItem(
+        A::kRole,
+        user ? user->id : 0,
+        user ? user->adSoyad : QString(),
+        user && user->kurumId > 0 ? std::optional<qint64>(user->kurumId) : std::nullopt,
+        close));
     QList<Sub> dudi;
     for (const DudiMenuItem &item : DudiMenu::items({}, A::kRole))
         dudi.append(Sub{item.icon, item.label, item.color, [close, action = item.action] {
