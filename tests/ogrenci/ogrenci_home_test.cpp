@@ -75,7 +75,7 @@ private Q_SLOTS:
                     {7, "Mesajlar", "mesajlarView"},
                     {8, "Ayarlar", "ogrenciAyarlarView"},
                     {9, "Harita", "danismanHaritaView"},
-                    {18, "Soru Bankası", "yakindaView"},
+                    {18, "Soru Bankası", "soruBankasi"},
                     {25, "Panel", "ogrenciDashboardView"}};
         for (const auto &r : rows)
             QTest::addRow("wide %d", r.index)
