@@ -2,7 +2,8 @@
 
 #include "core/controller.h"
 #include "core/home/home_tab_state.h"
-#include "widgets/responsive/widget_breakpoints.h"
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
 #include "role_sidebar.h"
@@ -11,6 +12,7 @@
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     : QWidget(parent)
@@ -45,6 +48,20 @@ RoleHomeShell::~RoleHomeShell()
 {
     // The shell navigator detaches from the controller before it goes.
     clearLayout();
+}
+
+void RoleHomeShell::requireSignIn(QWidget *home,
+                                  bool signedIn,
+                                  const QString &loginRoute,
+                                  const QString &logTag)
+{
+    if (signedIn)
+        return;
+    NvLogger::tag(logTag).warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
+    QTimer::singleShot(0, home, [loginRoute] {
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->replaceAll(loginRoute);
+    });
 }
 
 ShellNavigator *RoleHomeShell::shellNavigator() const
@@ -179,6 +196,8 @@ void RoleHomeShell::rebuildCurrentPage()
     const int index = m_config.tabs->currentIndex();
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
+    } else if (m_layout == Layout::narrow && m_narrowExtra) {
+        showNarrow();
     }
 }
 
@@ -341,28 +360,51 @@ void RoleHomeShell::buildNarrow()
     m_stack = new QStackedWidget(m_content);
     m_stack->setObjectName(QStringLiteral("homeNarrowStack"));
     for (const NarrowPage &position : std::as_const(m_config.narrowPages)) {
-        QWidget *page = m_config.pages.build(position.index, this);
-        if (position.header.isEmpty()) {
-            m_stack->addWidget(page);
-            continue;
-        }
-        auto *framed = new QWidget;
-        framed->setObjectName(page->objectName() + QStringLiteral("Framed"));
-        auto *box = new QVBoxLayout(framed);
-        box->setContentsMargins(0, 0, 0, 0);
-        box->setSpacing(0);
-        box->addWidget(new MobilePageHeader(position.header, m_config.role, this));
-        box->addWidget(page, 1);
-        m_stack->addWidget(framed);
+        if (position.header.isEmpty())
+            m_stack->addWidget(m_config.pages.build(position.index, this));
+        else
+            m_stack->addWidget(framedPage(position.index, position.header));
     }
     column->addWidget(m_stack, 1);
-    const int position = narrowPosition(m_config.tabs->currentIndex());
-    m_stack->setCurrentIndex(position);
-    m_bottomNav = new CustomBottomNav(m_config.role, position, m_content);
+    m_bottomNav = new CustomBottomNav(m_config.role, 0, m_content);
     connect(m_bottomNav, &CustomBottomNav::tapped, this, [this](int slot) {
-        m_config.tabs->changeTab(slot);
+        m_config.tabs->changeTab(m_config.narrowSlotTab ? m_config.narrowSlotTab(slot) : slot);
     });
     column->addWidget(m_bottomNav);
+    showNarrow();
+}
+
+QWidget *RoleHomeShell::framedPage(int index, const QString &header)
+{
+    QWidget *page = m_config.pages.build(index, this);
+    auto *framed = new QWidget;
+    framed->setObjectName(page->objectName() + QStringLiteral("Framed"));
+    auto *box = new QVBoxLayout(framed);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->addWidget(new MobilePageHeader(header, m_config.role, this));
+    box->addWidget(page, 1);
+    return framed;
+}
+
+void RoleHomeShell::showNarrow()
+{
+    const int index = m_config.tabs->currentIndex();
+    const bool inStack
+        = std::any_of(m_config.narrowPages.cbegin(),
+                      m_config.narrowPages.cend(),
+                      [index](const NarrowPage &position) { return position.index == index; });
+    delete m_narrowExtra;
+    if (m_config.narrowHeader && !inStack) {
+        m_narrowExtra = framedPage(index, m_config.narrowHeader(index));
+        m_stack->addWidget(m_narrowExtra);
+        m_stack->setCurrentWidget(m_narrowExtra);
+        m_bottomNav->setCurrentIndex(index);
+        return;
+    }
+    const int position = narrowPosition(index);
+    m_stack->setCurrentIndex(position);
+    m_bottomNav->setCurrentIndex(position);
 }
 
 void RoleHomeShell::indexChanged()
@@ -372,8 +414,6 @@ void RoleHomeShell::indexChanged()
     if (m_layout == Layout::wide && m_navigator) {
         m_navigator->setRootChild(m_config.pages.build(index, this));
     } else if (m_layout == Layout::narrow && m_stack) {
-        const int position = narrowPosition(index);
-        m_stack->setCurrentIndex(position);
-        m_bottomNav->setCurrentIndex(position);
+        showNarrow();
     }
 }

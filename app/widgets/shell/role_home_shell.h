@@ -56,12 +56,24 @@ public:
         std::function<QWidget *(CloseAction close)> endDrawer;
         // After "Evet, Çık"; the default closes the window without asking again.
         std::function<void()> onExit;
+        // The tab a bottom-bar slot selects; empty: the slot itself.
+        std::function<int(int slot)> narrowSlotTab;
+        // When set, the narrow layout also shows the pages it has no stack
+        // position for, built under a header with this title; the bottom bar
+        // highlights the slot of the index, if it has one. Empty: such an index
+        // shows the last position.
+        std::function<QString(int index)> narrowHeader;
     };
 
     enum class Layout { none, wide, narrow };
 
     explicit RoleHomeShell(Config config, QWidget *parent = nullptr);
     ~RoleHomeShell() override;
+
+    // A home opened with nobody signed in leads to the login (a route
+    // argument names nobody); logs why under `logTag`.
+    static void
+    requireSignIn(QWidget *home, bool signedIn, const QString &loginRoute, const QString &logTag);
 
     Layout layout() const
     {
@@ -129,6 +141,9 @@ private:
     void buildNarrow();
     void clearLayout();
     void indexChanged();
+    // The narrow layout's page for the current index.
+    void showNarrow();
+    QWidget *framedPage(int index, const QString &header);
     void askToLeave();
     void watchWindow();
 
@@ -142,6 +157,7 @@ private:
     QPointer<QWidget> m_overlay;
     QPointer<ShellNavigator> m_navigator;
     QPointer<QStackedWidget> m_stack;
+    QPointer<QWidget> m_narrowExtra; // a page beyond the stack's positions
     QPointer<CustomBottomNav> m_bottomNav;
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;

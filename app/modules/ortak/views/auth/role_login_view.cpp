@@ -139,6 +139,8 @@ QWidget *RoleLoginView::buildPhoneForm()
         },
         form);
     forgot->setObjectName(QStringLiteral("forgotPassword"));
+    // A role without a password reset offers none.
+    forgot->setVisible(!m_config.forgotPasswordRoute.isEmpty());
     rememberRow->addWidget(forgot);
     column->addLayout(rememberRow);
 
