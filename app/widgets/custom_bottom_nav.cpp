@@ -34,7 +34,8 @@ const RoleNavConfig &CustomBottomNav::config() const
 
 void CustomBottomNav::setCurrentIndex(int index)
 {
-    m_currentIndex = qBound(0, index, kSlots - 1);
+    // Outside the slots: no entry is highlighted (a page the bar has no entry for).
+    m_currentIndex = index >= 0 && index < kSlots ? index : -1;
     update();
 }
 
@@ -70,7 +71,9 @@ QRectF CustomBottomNav::slotRect(int index) const
 
 QRectF CustomBottomNav::centreRect() const
 {
-    return {(width() - kCentreDiameter) / 2.0, double(height() - kHeight), double(kCentreDiameter),
+    return {(width() - kCentreDiameter) / 2.0,
+            double(height() - kHeight),
+            double(kCentreDiameter),
             double(kCentreDiameter)};
 }
 
