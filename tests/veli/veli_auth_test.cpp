@@ -133,8 +133,9 @@ private Q_SLOTS:
         f.run(c->registerAccount());
         const auto created = withoutAction("POST");
         QCOMPARE(created.size(), 1);
+        const Json body = created.first().json;
         QStringList keys;
-        for (const auto &item : created.first().json.items())
+        for (const auto &item : body.items())
             keys.append(QString::fromStdString(item.key()));
         QCOMPARE(
             keys,

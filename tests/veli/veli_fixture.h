@@ -23,7 +23,8 @@ public:
         auto keys = std::make_unique<MemoryCredentialStore>();
         store = keys.get();
         CredentialStore::setInstance(std::move(keys));
-        for (const char *key : {"veli_remember_me", "veli_saved_phone", "veli_saved_password"})
+        for (const char *key :
+             {"veli_remember_me", "veli_saved_phone", "veli_saved_password", "veli_auto_login"})
             Preferences::instance().remove(QString::fromLatin1(key));
         notifier = std::make_unique<RecordingNotifier>();
         if (table.isEmpty()) {

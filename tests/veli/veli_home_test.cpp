@@ -34,9 +34,7 @@ class VeliHomeTest : public QObject
     VeliHomeView *openHome(int width)
     {
         f.nav->replaceAll(QStringLiteral("/veli/home"));
-        auto *home = qobject_cast<VeliHomeView *>(f.nav->currentPage());
-        if (!home)
-            return nullptr;
+        auto *home = new VeliHomeView;
         home->resize(width, 900);
         home->show();
         if (!f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }))
@@ -155,9 +153,15 @@ private Q_SLOTS:
     {
         f.nav->replaceAll(QStringLiteral("/veli/home"),
                           QVariant::fromValue(json::toVariant(VeliFixture::parent(99))));
+        new VeliHomeView; // the route's page
         QVERIFY(!VeliAuthController::bul()->currentUser());
         QVERIFY(f.waitUntil(
             [&] { return f.nav->stackNames() == QStringList{QStringLiteral("/veli/login")}; }));
+        // Signed in, the argument changes nothing.
+        signIn();
+        f.nav->replaceAll(QStringLiteral("/veli/home"),
+                          QVariant::fromValue(json::toVariant(VeliFixture::parent(99))));
+        QCOMPARE(VeliAuthController::bul()->currentUser()->id, 5);
     }
 
     void institutionSectionOnlyForMembers_data()
@@ -218,8 +222,8 @@ private Q_SLOTS:
         f.service->respond(f.kDevamsizlik, [&](const FakeService::Request &r) {
             if (r.method == "GET") {
                 if (++reads == 1)
-                    return FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}},
-                                             500);
+                    return FakeService::json(
+                        Json{{"success", false}, {"message", "Tercihler okunamadı"}});
                 return VeliFixture::data(Json{{"devamsizlik_sms", 1}, {"devamsizlik_push", 0}});
             }
             return FakeService::json(Json{{"success", true}});

@@ -104,8 +104,9 @@ private Q_SLOTS:
     {
         const VeliModel m = VeliModel::fromJson(json::parse(QByteArrayView(
             R"({"id":3,"ad_soyad":"A","kurum_id":4,"kayit_tarihi":"2024","cocuk_id":2,"cocuklar":[{"id":2}]})")));
+        const Json written = m.toJson();
         QStringList keys;
-        for (const auto &item : m.toJson().items())
+        for (const auto &item : written.items())
             keys.append(QString::fromStdString(item.key()));
         QCOMPARE(keys,
                  QStringList({"id",

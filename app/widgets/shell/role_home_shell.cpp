@@ -411,6 +411,8 @@ void RoleHomeShell::showNarrow(int index)
                                  m_config.narrowExtra->titleFor(index));
     m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
+    // The bar marks the index itself: a page without an entry marks none.
+    m_bottomNav->setCurrentIndex(index);
 }
 
 void RoleHomeShell::indexChanged()

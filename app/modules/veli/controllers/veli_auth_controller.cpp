@@ -10,14 +10,6 @@
 namespace {
 const QString kHata = QStringLiteral("Hata");
 
-// The parent account has no SMS codes and no password reset.
-RoleAuthController::Call unsupported()
-{
-    ApiResponse r;
-    r.message = QStringLiteral("Bu işlem veli hesabında yok");
-    co_return r;
-}
-
 RoleAuthController::Config veliConfig()
 {
     using A = VeliApiService;
@@ -37,16 +29,17 @@ RoleAuthController::Config veliConfig()
               QStringLiteral("Veli çıkış yapıyor"),
               QStringLiteral("Veli kaydı başarısız"),
               QStringLiteral("Yeni veli kaydı oluşturuldu")};
+    c.autoLoginKey = QStringLiteral("veli_auto_login");
     c.rememberAfterRegistration = true;
+    // Two form steps and one request: no phone verification, no reset.
+    c.verifyRegistrationPhone = false;
     c.api = {&A::veliLogin,
              &A::veliLogout,
              [](Json body) { return A::veliRegister(body); },
-             [](QString) { return unsupported(); },
-             [](QString, QString) { return unsupported(); },
-             [](QString) { return unsupported(); },
-             [](QString, QString, QString) {
-                 return unsupported();
-             }};
+             {},
+             {},
+             {},
+             {}};
     return c;
 }
 
@@ -152,17 +145,6 @@ void VeliAuthController::clearRegisterForm()
     regCocukAdiController = QString();
     regCocukOkuluController = QString();
     regSehirController = QString();
-}
-
-void VeliAuthController::nextRegisterStep()
-{
-    if (registerStep() != 1)
-        return;
-    if (const auto problem = registerStepOneProblem()) {
-        showError(kHata, *problem);
-        return;
-    }
-    registerStep = 2;
 }
 
 QCoro::Task<> VeliAuthController::registerAccount()

@@ -68,9 +68,6 @@ public:
     Rx<bool> isSavingProfile{false};
     Rx<bool> isUploadingPhoto{false};
 
-    // Step 1 of the registration checked, then step 2. The parent's phone
-    // is not verified by SMS, so this stands in for the kit's step.
-    void nextRegisterStep();
     // Step 2 of the registration: creates the account and signs in with it.
     QCoro::Task<> registerAccount();
 

@@ -33,12 +33,9 @@ std::optional<Devamsizlik> devamsizlikOf(const ApiResponse &reply)
 {
     if (!reply.success || !reply.data)
         return std::nullopt;
-    const Json &ozet = reply.member("ozet");
     Devamsizlik d;
-    d.devamsiz = json::intAt(ozet, "devamsiz");
-    d.gecikme = json::intAt(ozet, "gecikme");
-    d.izinli = json::intAt(ozet, "izinli");
-    d.toplam = json::intAt(ozet, "toplam");
+    // A missing or malformed summary reads as zero counts.
+    d.ozet = DevamsizlikOzeti::fromJson(reply.member("ozet")).value_or(DevamsizlikOzeti{});
     d.kayitlar = DenemeSonucu::objects(reply.payload());
     return d;
 }

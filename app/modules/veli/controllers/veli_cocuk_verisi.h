@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "models/devamsizlik/devamsizlik_ozeti.h"
 #include "services/api_services/api_response.h"
 
 #include <QCoroTask>
@@ -25,10 +26,7 @@ AyAraligi ayAraligi(const QDate &day);
 
 struct Devamsizlik
 {
-    qint64 devamsiz = 0;
-    qint64 gecikme = 0;
-    qint64 izinli = 0;
-    qint64 toplam = 0;
+    DevamsizlikOzeti ozet;
     QList<Json> kayitlar; // the reply's records, when it lists them
 };
 // A failed reply, or one without data, is none.

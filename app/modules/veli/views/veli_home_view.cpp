@@ -4,6 +4,7 @@
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "modules/ortak/views/bildirim_drawer.h"
 #include "modules/ortak/views/bildirim_home_parts.h"
+#include "modules/ortak/views/role_home_parts.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "veli_home_pages.h"
 #include "widgets/shell/role_home_shell.h"
@@ -93,17 +94,7 @@ QWidget *VeliHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
                     : RoleTopBar::Profile{};
     };
     top.profileSignals = {auth->currentUser.notifier()};
-    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
-                {{}, {}},
-                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
-    top.onMenu = [auth](const QString &value) {
-        if (value == QStringLiteral("profile"))
-            auth->changeTabDesktop(T::kProfilTab);
-        else if (value == QStringLiteral("settings"))
-            auth->changeTabDesktop(T::kAyarlarTab);
-        else if (value == QStringLiteral("logout"))
-            auth->logout();
-    };
+    RoleHomeParts::accountMenu(
+        top, auth, T::kProfilTab, T::kAyarlarTab, [auth] { auth->logout(); });
     return new RoleTopBar(top);
 }

@@ -15,7 +15,6 @@
 
 namespace VeliParcalari {
 namespace {
-const QColor kYesil = QColor::fromRgba(0xFF2E7D32);
 
 QColor tint(QColor c, double alpha)
 {
@@ -78,31 +77,6 @@ private:
     std::function<void()> m_onTap;
 };
 
-class Blok : public QWidget
-{
-public:
-    Blok(const QColor &accent, QWidget *parent)
-        : QWidget(parent)
-        , m_accent(accent)
-    {}
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(tint(m_accent, 0.3), 1));
-        p.setBrush(tint(m_accent, 0.07));
-        p.drawRoundedRect(r, 12, 12);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_accent);
-        p.drawRoundedRect(QRectF(r.left() + 4, r.top() + 8, 4, r.height() - 16), 2, 2);
-    }
-
-private:
-    QColor m_accent;
-};
 } // namespace
 
 QLabel *text(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
@@ -192,49 +166,6 @@ QWidget *hizliKart(const IconGlyph &icon,
     texts->addWidget(text(subtitle, 12, 400, AppTheme::colors().textMuted, kart));
     row->addLayout(texts, 1);
     return kart;
-}
-
-QWidget *blokSatiri(const DersBlok &blok, bool tamam, QWidget *parent)
-{
-    const QColor renk = QColor::fromRgba(QRgb(blok.renk));
-    auto *row = new Blok(tamam ? kYesil : renk, parent);
-    row->setObjectName(tamam ? QStringLiteral("blokTamam") : QStringLiteral("blok"));
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 10, 12, 10);
-    line->setSpacing(12);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    const AppColors &c = AppTheme::colors();
-    QLabel *ders = text(blok.ders, 14, 700, tamam ? kYesil : c.textPrimary, row);
-    QLabel *konu = text(blok.konu, 12, 400, c.textMuted, row);
-    if (tamam) {
-        for (QLabel *l : {ders, konu}) {
-            QFont f = l->font();
-            f.setStrikeOut(true);
-            l->setFont(f);
-        }
-    }
-    texts->addWidget(ders);
-    if (!blok.konu.isEmpty())
-        texts->addWidget(konu);
-    line->addLayout(texts, 1);
-    auto *right = new QVBoxLayout;
-    right->setSpacing(2);
-    right->addWidget(text(blok.saat, 12, 700, renk, row), 0, Qt::AlignRight);
-    if (blok.hedefSoru > 0)
-        right->addWidget(text(QStringLiteral("Hedef %1").arg(blok.hedefSoru), 11, 600, renk, row),
-                         0,
-                         Qt::AlignRight);
-    line->addLayout(right);
-    if (tamam) {
-        auto *mark = new QLabel(row);
-        mark->setFixedSize(24, 24);
-        mark->setAlignment(Qt::AlignCenter);
-        mark->setPixmap(Icons::pixmap(Fa::check, 11, Qt::white, row->devicePixelRatioF()));
-        mark->setStyleSheet(QStringLiteral("border-radius: 12px; background: #1B5E20;"));
-        line->addWidget(mark);
-    }
-    return row;
 }
 
 QWidget *bosCocukDurumu(const QString &message, const IconGlyph &icon, QWidget *parent)

@@ -36,9 +36,6 @@ QWidget *hizliKart(const IconGlyph &icon,
                    const QColor &color,
                    std::function<void()> onTap,
                    QWidget *parent);
-// One study block: a bar in its colour, subject over topic, the time, and
-// for a done block a green tint, struck-through texts and a check.
-QWidget *blokSatiri(const DersBlok &blok, bool tamam, QWidget *parent);
 // The card that says there is nothing to show for the child.
 QWidget *bosCocukDurumu(const QString &message, const IconGlyph &icon, QWidget *parent);
 // A failed load's line with "Tekrar Dene".

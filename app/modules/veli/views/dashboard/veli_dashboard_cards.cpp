@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/views/veli_parcalari.h"
 #include "services/ders_programi_service.h"
@@ -83,10 +84,10 @@ void fillAbsences(Kart *card, const std::optional<V::Devamsizlik> &d)
         const char *label;
         IconGlyph icon;
         QRgb color;
-    } figures[] = {{d ? d->devamsiz : 0, "Bu Ay Devamsız", Fa::calendarXmark, 0xFFE53935},
-                   {d ? d->gecikme : 0, "Gecikme", Fa::clock, 0xFFFFA000},
-                   {d ? d->izinli : 0, "İzinli", Fa::circleInfo, 0xFF1E88E5},
-                   {d ? d->toplam : 0, "Toplam", Fa::chartBar, 0xFF8E24AA}};
+    } figures[] = {{d ? d->ozet.devamsiz : 0, "Bu Ay Devamsız", Fa::calendarXmark, 0xFFE53935},
+                   {d ? d->ozet.gecikme : 0, "Gecikme", Fa::clock, 0xFFFFA000},
+                   {d ? d->ozet.izinli : 0, "İzinli", Fa::circleInfo, 0xFF1E88E5},
+                   {d ? d->ozet.toplam : 0, "Toplam", Fa::chartBar, 0xFF8E24AA}};
     for (const auto &f : figures) {
         auto *cell = new StatCard(QString::number(f.value),
                                   QString::fromUtf8(f.label),
@@ -156,7 +157,11 @@ QWidget *todayBody(qint64 cocukId, QWidget *parent)
             P::text(QStringLiteral("Bugün ders bloğu yok ☕"), 13, 500, c.textMuted, body));
     for (const DersBlok &blok : bloklar) {
         const auto it = takipler.constFind(blok.id);
-        column->addWidget(P::blokSatiri(blok, it != takipler.cend() && it->tamamlandi, body));
+        column->addWidget(
+            new DersBlokKarti(blok,
+                              it != takipler.cend() ? std::optional(*it) : std::nullopt,
+                              DersBlokKarti::Gorunum::saltOkunur,
+                              body));
     }
     const DersTakipOzet ozet = DersTakipOzet::hesapla(takipler.values());
     if (ozet.toplamCozulen > 0) {

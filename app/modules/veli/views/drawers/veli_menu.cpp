@@ -1,5 +1,6 @@
 #include "veli_menu.h"
 
+#include "modules/ortak/views/role_home_parts.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
@@ -93,15 +94,7 @@ QWidget *sidebar(VeliAuthController *auth, bool expanded)
     config.brandSubtitle = QStringLiteral("Veli Paneli");
     config.tabs = auth;
     config.rows = list;
-    config.bottom = {{},
-                     0,
-                     Fa::rightFromBracket,
-                     QStringLiteral("Çıkış Yap"),
-                     -1,
-                     [auth] { auth->logout(); },
-                     AppTheme::colors().error,
-                     {},
-                     false};
+    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
     return new RoleSidebar(config, expanded);
 }
 

@@ -192,7 +192,7 @@ QWidget *profilOzeti(const std::shared_ptr<VeliAuthController> &auth, QWidget *p
     return box;
 }
 
-AyarlarView::Rol veliRolu(VeliBildirimTercihleri **tercihler)
+AyarlarView::Rol veliRolu()
 {
     const auto auth = VeliAuthController::bul();
     const std::optional<VeliModel> user = auth->currentUser();
@@ -208,13 +208,25 @@ AyarlarView::Rol veliRolu(VeliBildirimTercihleri **tercihler)
     rol.konumAltBaslik = QStringLiteral("Yakındaki danışmanlara görünür");
     rol.degerlendirPaylas = true;
     rol.ustKart = [auth](QWidget *parent) {
-        return profilOzeti(auth, parent);
+        // Drawn again when the record changes, so a new photo shows at once.
+        auto *holder = new QWidget(parent);
+        auto *column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        const auto fill = [auth, holder, column] {
+            while (QLayoutItem *item = column->takeAt(0)) {
+                delete item->widget();
+                delete item;
+            }
+            column->addWidget(profilOzeti(auth, holder));
+        };
+        fill();
+        auth->currentUser.subscribe(holder, fill);
+        return holder;
     };
     rol.ozelBolumBaslik = QStringLiteral("Çocuk Devamsızlık Bildirimleri");
     rol.ozelBolumIkon = Fa::calendarXmark;
-    rol.ozelBolum = [auth, tercihler](QWidget *parent) {
+    rol.ozelBolum = [auth](QWidget *parent) {
         auto *t = new VeliBildirimTercihleri(auth, parent);
-        *tercihler = t;
         QWidget *section = tercihBolumu(t, parent);
         t->setParent(section);
         Guarded::start(t->yukle());
@@ -244,7 +256,8 @@ AyarlarView::Rol veliRolu(VeliBildirimTercihleri **tercihler)
 } // namespace
 
 VeliAyarlarView::VeliAyarlarView(QWidget *parent)
-    : AyarlarView(false, veliRolu(&m_tercihler), parent)
+    : AyarlarView(false, veliRolu(), parent)
+    , m_tercihler(findChild<VeliBildirimTercihleri *>())
 {
     setObjectName(QStringLiteral("veliAyarlarView"));
 }

@@ -4,6 +4,8 @@
 #include "core/guarded.h"
 #include "modules/danisman/views/pages/danisman_page.h"
 #include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
+#include "modules/ogrenci/views/ders_programi/ogrenci_calisma_istatistik_view.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/views/veli_parcalari.h"
@@ -78,11 +80,6 @@ QString chipStyle(bool selected)
                           AppTheme::css(AppTheme::colors().divider));
 }
 
-QString kisaGun(int gun)
-{
-    static const char *names[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
-    return QString::fromUtf8(names[qBound(1, gun, 7) - 1]);
-}
 } // namespace
 
 // ---- schedule ----
@@ -137,23 +134,15 @@ void VeliCocukDersProgramiView::render()
         column->addStretch(1);
         return;
     }
-    auto *days = new QWidget(body);
-    days->setObjectName(QStringLiteral("gunSecici"));
-    auto *row = new QHBoxLayout(days);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    for (int gun = 1; gun <= 7; ++gun) {
-        const int count = int(K::bugununBloklari(*m_program, gun).size());
-        auto *cell = new QPushButton(kisaGun(gun) + u'\n' + QString::number(count), days);
-        cell->setObjectName(QStringLiteral("gun%1").arg(gun));
-        cell->setCursor(Qt::PointingHandCursor);
-        cell->setMinimumHeight(52);
-        cell->setStyleSheet(chipStyle(gun == m_gun));
-        connect(cell, &QPushButton::clicked, this, [this, gun] { setSeciliGun(gun); });
-        row->addWidget(cell, 1);
-    }
+    auto *days = new DersGunSecici(body);
+    std::array<int, 7> counts{};
+    for (int gun = 1; gun <= 7; ++gun)
+        counts[size_t(gun - 1)] = int(K::bugununBloklari(*m_program, gun).size());
+    days->setGunler(counts, m_gun);
+    connect(days, &DersGunSecici::gunSecildi, this, &VeliCocukDersProgramiView::setSeciliGun);
     column->addWidget(days);
     const QList<DersBlok> blocks = K::bugununBloklari(*m_program, m_gun);
+    // Only today's records are read, so other days show nothing as done.
     const bool today = m_gun == Clock::now().date().dayOfWeek();
     if (blocks.isEmpty())
         column->addWidget(P::text(K::gunAdi(m_gun) + QStringLiteral(" günü ders bloğu yok ☕"),
@@ -163,8 +152,10 @@ void VeliCocukDersProgramiView::render()
                                   body));
     for (const DersBlok &blok : blocks) {
         const auto it = m_takipler.constFind(blok.id);
-        column->addWidget(
-            P::blokSatiri(blok, today && it != m_takipler.cend() && it->tamamlandi, body));
+        std::optional<DersTakip> takip;
+        if (today && it != m_takipler.cend())
+            takip = *it;
+        column->addWidget(new DersBlokKarti(blok, takip, DersBlokKarti::Gorunum::saltOkunur, body));
     }
     column->addStretch(1);
 }
@@ -242,47 +233,7 @@ void VeliCocukIstatistikView::render()
         return;
     }
     const DersTakipOzet &o = *m_ozet;
-    auto *grid = new QWidget(body);
-    auto *rows = new QVBoxLayout(grid);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(10);
-    auto *first = new QHBoxLayout;
-    first->setSpacing(10);
-    first->addWidget(new StatCard(QString::number(o.tamamlananBlok),
-                                  QStringLiteral("Tamamlanan"),
-                                  Fa::circleCheck,
-                                  QColor::fromRgba(0xFF2E7D32),
-                                  grid),
-                     1);
-    first->addWidget(new StatCard(QString::number(o.toplamCozulen),
-                                  QStringLiteral("Çözülen"),
-                                  Fa::pen,
-                                  QColor::fromRgba(0xFF005DA9),
-                                  grid),
-                     1);
-    rows->addLayout(first);
-    auto *second = new QHBoxLayout;
-    second->setSpacing(10);
-    second->addWidget(new StatCard(QString::number(o.toplamDogru),
-                                   QStringLiteral("Doğru"),
-                                   Fa::check,
-                                   QColor::fromRgba(0xFF2E7D32),
-                                   grid),
-                      1);
-    second->addWidget(new StatCard(QString::number(o.toplamYanlis),
-                                   QStringLiteral("Yanlış"),
-                                   Fa::xmark,
-                                   QColor::fromRgba(0xFFE53935),
-                                   grid),
-                      1);
-    second->addWidget(new StatCard(QString::number(o.toplamBos),
-                                   QStringLiteral("Boş"),
-                                   Fa::circleQuestion,
-                                   QColor::fromRgba(0xFF78909C),
-                                   grid),
-                      1);
-    rows->addLayout(second);
-    column->addWidget(grid);
+    column->addWidget(OgrenciCalismaIstatistikView::ozetGrid(o, false, body));
 
     const K::GunlukIstatistik s = K::istatistik(o);
     const double goal
@@ -367,26 +318,26 @@ QCoro::Task<> VeliCocukDevamsizliklarView::yukle()
     column->addWidget(P::text(QStringLiteral("Bu ayın özeti"), 14, 700, c.textPrimary, body));
     auto *cells = new QHBoxLayout;
     cells->setSpacing(8);
-    cells->addWidget(new StatCard(QString::number(d->devamsiz),
+    cells->addWidget(new StatCard(QString::number(d->ozet.toplam),
                                   QStringLiteral("Toplam Gün"),
                                   Fa::calendarXmark,
                                   QColor::fromRgba(0xFFE53935),
                                   body),
                      1);
-    cells->addWidget(new StatCard(QString::number(d->izinli),
+    cells->addWidget(new StatCard(QString::number(d->ozet.izinli),
                                   QStringLiteral("Mazeretli"),
                                   Fa::circleInfo,
                                   QColor::fromRgba(0xFFFFA000),
                                   body),
                      1);
-    cells->addWidget(new StatCard(QString::number(d->gecikme),
+    cells->addWidget(new StatCard(QString::number(d->ozet.gecikme),
                                   QStringLiteral("Geç Kalma"),
                                   Fa::clock,
                                   QColor::fromRgba(0xFF1E88E5),
                                   body),
                      1);
     column->addLayout(cells);
-    if (d->kayitlar.isEmpty() && d->toplam == 0) {
+    if (d->kayitlar.isEmpty() && d->ozet.toplam == 0) {
         auto *empty = new EmptyState(
             QStringLiteral("Devamsızlık kaydı yok\nKurum kayıt girdiğinde burada görünecek."),
             Fa::circleCheck,
