@@ -93,19 +93,17 @@ void VeliDashboardView::build()
         return;
     }
     const VeliModel &v = *user;
-    const bool desktop = AppBreakpoints::isDesktop(this);
-    const int margin = desktop ? 28 : 16;
-    blocks->setContentsMargins(margin, 20, margin, 28);
-    if (!desktop) {
-        blocks->addWidget(new RoleHeader(
-            v.adSoyad,
-            QStringLiteral("Merhaba 👋"),
-            v.cocukAdi.isEmpty() ? QStringLiteral("Çocuğunuz için en iyi danışmanları bulun")
-                                 : v.cocukAdi + QStringLiteral(" · ") + v.cocukOkulu,
-            UserRole::veli,
-            m_home,
-            m_content));
-    }
+    m_blocks = blocks;
+    // The greeting header is for the narrower windows; relayout() shows it.
+    m_header = new RoleHeader(v.adSoyad,
+                              QStringLiteral("Merhaba 👋"),
+                              v.cocukAdi.isEmpty()
+                                  ? QStringLiteral("Çocuğunuz için en iyi danışmanları bulun")
+                                  : v.cocukAdi + QStringLiteral(" · ") + v.cocukOkulu,
+                              UserRole::veli,
+                              m_home,
+                              m_content);
+    blocks->addWidget(m_header);
     blocks->addWidget(hero(v, m_content));
     const std::optional<qint64> child = v.linkedChild();
     if (child) {
@@ -207,6 +205,9 @@ void VeliDashboardView::relayout()
     const bool wide = width() >= kTwoColumns;
     m_cards->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     const bool desktop = AppBreakpoints::isDesktop(this);
+    const int margin = desktop ? 28 : 16;
+    m_blocks->setContentsMargins(margin, 20, margin, 28);
+    m_header->setVisible(!desktop);
     const int columns = desktop ? 4 : 2;
     for (int i = 0; i < m_quickCards.size(); ++i)
         m_grid->addWidget(m_quickCards.at(i), i / columns, i % columns);

@@ -4,6 +4,7 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QVBoxLayout;
 class QScrollArea;
 
 // The parent's first page: a greeting, the linked child's absences this
@@ -27,6 +28,8 @@ private:
     QWidget *m_home = nullptr;
     QScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
+    QVBoxLayout *m_blocks = nullptr;
+    QWidget *m_header = nullptr;
     QBoxLayout *m_cards = nullptr;
     QWidget *m_left = nullptr;
     QWidget *m_right = nullptr;
