@@ -184,7 +184,8 @@ QWidget *profilOzeti(const std::shared_ptr<VeliAuthController> &auth, QWidget *p
         edit->setIcon(Icons::icon(Fa::pen, Qt::white));
         edit->setCursor(Qt::PointingHandCursor);
         edit->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: "
-                                           "transparent; font-weight: 700; }"));
+                                           "transparent; font-size: 12px; font-weight: 700; "
+                                           "padding: 2px 4px; }"));
         QObject::connect(edit, &QPushButton::clicked, edit, openEditor);
         line->addWidget(edit);
         column->addWidget(child);
