@@ -73,6 +73,9 @@ private Q_SLOTS:
         QVERIFY(c->sifreController().isEmpty());
         QCOMPARE(c->telefonController(), QStringLiteral(" 0542 333 44 55 "));
         QCOMPARE(f.nav->stackNames(), QStringList{QStringLiteral("/role-selection")});
+        // The logout request leaves with the identity it was started with.
+        QVERIFY(
+            f.waitUntil([&] { return f.actions(f.kPath, QStringLiteral("logout")).size() == 1; }));
         f.run(VeliApiService::getVeli(12));
         QVERIFY(!f.service->last().hasHeader("X-NV-User-Id"));
     }
