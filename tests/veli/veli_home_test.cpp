@@ -3,10 +3,13 @@
 #include "veli_fixture.h"
 
 #include "core/navigation/ui_animations.h"
+#include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/veli/controllers/veli_bildirim_tercihleri.h"
 #include "modules/veli/views/pages/veli_ayarlar_view.h"
+#include "modules/veli/views/pages/veli_cocuk_sayfalari.h"
 #include "modules/veli/views/veli_home_view.h"
 #include "routes/app_pages.h"
+#include "services/ders_programi_service.h"
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_drawer.h"
@@ -55,7 +58,94 @@ private Q_SLOTS:
         for (QWidget *w : QApplication::topLevelWidgets())
             w->deleteLater();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Preferences::instance().remove(DersProgramiService::kProgramKey);
+        Preferences::instance().remove(DersProgramiService::kTakipKey);
         f.tearDownParent();
+    }
+
+    // The child's programme with a block today (Thursday) done and one on
+    // Monday, stored on this device; and a record a week back.
+    void storeChildProgramme()
+    {
+        DersProgrami p;
+        p.ogrenciId = 7;
+        const struct
+        {
+            const char *id;
+            int gun;
+            const char *saat;
+            const char *ders;
+        } blocks[] = {{"t1", 4, "16:00 - 16:50", "Matematik"},
+                      {"t2", 4, "17:00 - 17:50", "Fizik"},
+                      {"m1", 1, "16:00 - 16:50", "Kimya"}};
+        for (const auto &b : blocks) {
+            DersBlok blok;
+            blok.id = QString::fromLatin1(b.id);
+            blok.gun = b.gun;
+            blok.saat = QString::fromLatin1(b.saat);
+            blok.ders = QString::fromUtf8(b.ders);
+            blok.konu = QStringLiteral("Konu tekrarı");
+            blok.hedefSoru = 20;
+            p.bloklar.append(blok);
+        }
+        QVERIFY(f.run(DersProgramiService::kaydet(p)));
+        const auto record = [](const char *blok, const QDate &day, int cozulen, int dogru) {
+            DersTakip t;
+            t.ogrenciId = 7;
+            t.blokId = QString::fromLatin1(blok);
+            t.tarih = day;
+            t.ders = QStringLiteral("Matematik");
+            t.cozulen = cozulen;
+            t.dogru = dogru;
+            t.yanlis = cozulen - dogru;
+            t.hedefSoru = 20;
+            t.tamamlandi = true;
+            return t;
+        };
+        QVERIFY(DersProgramiService::takipKaydet(record("t1", m_now.date(), 20, 16)));
+        QVERIFY(DersProgramiService::takipKaydet(record("m1", m_now.date().addDays(-7), 10, 5)));
+    }
+
+    void childScheduleMarksOnlyTodaysDoneBlocks()
+    {
+        signIn();
+        storeChildProgramme();
+        auto *page = new VeliCocukDersProgramiView;
+        page->resize(900, 900);
+        page->show();
+        QCOMPARE(page->seciliGun(), 4);
+        const auto done = [page] {
+            QStringList marked;
+            for (auto *card : page->findChildren<DersBlokKarti *>())
+                marked.append(card->tamamlandi() ? QStringLiteral("x") : QStringLiteral("-"));
+            return marked.join(QString());
+        };
+        QCOMPARE(done(), QStringLiteral("x-"));
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(page, QStringLiteral("veli_cocuk_program"), width);
+        // Monday's block was done a week ago: only today's records count.
+        page->setSeciliGun(1);
+        QCOMPARE(done(), QStringLiteral("-"));
+        page->setSeciliGun(4);
+        QCOMPARE(done(), QStringLiteral("x-"));
+    }
+
+    void childStatisticsCountThePeriodOnly()
+    {
+        signIn();
+        storeChildProgramme();
+        auto *page = new VeliCocukIstatistikView;
+        page->resize(900, 900);
+        page->show();
+        QCOMPARE(page->gunSayisi(), 7);
+        // "Hafta" is today and the six days before: last week's record is out.
+        QVERIFY(page->ozet());
+        QCOMPARE(page->ozet()->toplamCozulen, 20);
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(page, QStringLiteral("veli_cocuk_istatistik"), width);
+        page->setGunSayisi(30);
+        QCOMPARE(page->ozet()->toplamCozulen, 30);
+        QCOMPARE(page->ozet()->toplamDogru, 21);
     }
 
     void pagesOnBothLayouts_data()
