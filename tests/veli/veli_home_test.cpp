@@ -148,6 +148,28 @@ private Q_SLOTS:
         QCOMPARE(page->ozet()->toplamDogru, 21);
     }
 
+    void settingsFollowTheRecord()
+    {
+        auto auth = signIn();
+        VeliHomeView *home = openHome(1400);
+        QVERIFY(home);
+        auth->changeTab(VeliAuthController::kAyarlarTab);
+        auto *page = home->findChild<VeliAyarlarView *>();
+        QVERIFY(page);
+        QCOMPARE(page->subtitleOf(QStringLiteral("Telefon Numarası")),
+                 QStringLiteral("5423334455"));
+        // A saved profile or a new photo reads the record again.
+        Json changed = VeliFixture::parent(5);
+        changed["telefon"] = "5420000000";
+        auth->currentUser = VeliModel::fromJson(changed);
+        QVERIFY(f.waitUntil([&] {
+            auto *now = home->findChild<VeliAyarlarView *>();
+            return now
+                   && now->subtitleOf(QStringLiteral("Telefon Numarası"))
+                          == QStringLiteral("5420000000");
+        }));
+    }
+
     void pagesOnBothLayouts_data()
     {
         QTest::addColumn<int>("width");

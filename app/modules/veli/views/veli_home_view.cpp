@@ -76,7 +76,8 @@ VeliHomeView::VeliHomeView(QWidget *parent)
 
     // Pages that read the record are built anew when it changes.
     m_auth->currentUser.subscribe(this, [this] {
-        static const QList<int> readers{T::kDashboardTab, T::kProfilTab, T::kRandevuTab};
+        static const QList<int> readers{
+            T::kDashboardTab, T::kProfilTab, T::kRandevuTab, T::kAyarlarTab};
         if (m_auth->currentUser() && readers.contains(m_auth->currentIndex()))
             m_shell->rebuildCurrentPage();
     });

@@ -209,20 +209,7 @@ AyarlarView::Rol veliRolu()
     rol.konumAltBaslik = QStringLiteral("Yakındaki danışmanlara görünür");
     rol.degerlendirPaylas = true;
     rol.ustKart = [auth](QWidget *parent) {
-        // Drawn again when the record changes, so a new photo shows at once.
-        auto *holder = new QWidget(parent);
-        auto *column = new QVBoxLayout(holder);
-        column->setContentsMargins(0, 0, 0, 0);
-        const auto fill = [auth, holder, column] {
-            while (QLayoutItem *item = column->takeAt(0)) {
-                delete item->widget();
-                delete item;
-            }
-            column->addWidget(profilOzeti(auth, holder));
-        };
-        fill();
-        auth->currentUser.subscribe(holder, fill);
-        return holder;
+        return profilOzeti(auth, parent);
     };
     rol.ozelBolumBaslik = QStringLiteral("Çocuk Devamsızlık Bildirimleri");
     rol.ozelBolumIkon = Fa::calendarXmark;
