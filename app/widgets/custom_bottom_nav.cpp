@@ -34,8 +34,13 @@ const RoleNavConfig &CustomBottomNav::config() const
 
 void CustomBottomNav::setCurrentIndex(int index)
 {
-    // Outside the slots: no entry is highlighted (a page the bar has no entry for).
-    m_currentIndex = index >= 0 && index < kSlots ? index : -1;
+    m_currentIndex = qBound(0, index, kSlots - 1);
+    update();
+}
+
+void CustomBottomNav::clearCurrent()
+{
+    m_currentIndex = -1;
     update();
 }
 

@@ -412,7 +412,10 @@ void RoleHomeShell::showNarrow(int index)
     m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
     // The bar marks the index itself: a page without an entry marks none.
-    m_bottomNav->setCurrentIndex(index);
+    if (index >= 0 && index < 5)
+        m_bottomNav->setCurrentIndex(index);
+    else
+        m_bottomNav->clearCurrent();
 }
 
 void RoleHomeShell::indexChanged()

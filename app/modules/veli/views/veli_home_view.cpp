@@ -89,6 +89,9 @@ QWidget *VeliHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
     RoleTopBar::Config top;
     top.shell = std::move(shell);
     top.icons = BildirimHomeParts::topBarIcons(auth, T::kMesajlarTab);
+    // The parent's bell and envelope signal unread items with a dot.
+    for (RoleTopBar::Icon &icon : top.icons)
+        icon.dot = true;
     top.profile = [auth] {
         const auto &user = auth->currentUser();
         return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
