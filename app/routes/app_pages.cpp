@@ -24,6 +24,7 @@
 #include "modules/ortak/views/randevu_view.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
 #include "modules/ortak/views/yeni_sohbet_view.h"
+#include "modules/veli/veli_routes.h"
 #include "sayfalar/bilgi/about_view.h"
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
@@ -259,6 +260,8 @@ QList<RouteEntry> makePages()
     pages.append(OgretmenRoutes::entries());
     // The admin console.
     pages.append(AdminRoutes::entries());
+    // The parent portal.
+    pages.append(VeliRoutes::entries());
     // The education-plan module's routes come after the application's own.
     pages.append(bep::modulRotalari());
     pages.append(AtlasRoutes::entries());

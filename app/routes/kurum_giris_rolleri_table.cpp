@@ -3,6 +3,7 @@
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
+#include "modules/veli/controllers/veli_auth_controller.h"
 
 // The roles of the institution login tab, one row per role module.
 const QList<KurumGirisRolleri::Rol> &AppPages::kurumGirisRolleri()
@@ -24,6 +25,12 @@ const QList<KurumGirisRolleri::Rol> &AppPages::kurumGirisRolleri()
          OgretmenAuthController::kHomeRoute,
          [](const Json &record) {
              return OgretmenAuthController::bul()->signInWithRecord(record);
+         }},
+        // The parent.
+        {{QStringLiteral("parent"), QStringLiteral("veli")},
+         VeliAuthController::kHomeRoute,
+         [](const Json &record) {
+             return VeliAuthController::bul()->signInWithRecord(record);
          }},
     };
     return roles;

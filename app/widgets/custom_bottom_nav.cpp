@@ -37,6 +37,12 @@ void CustomBottomNav::setCurrentIndex(int index)
     update();
 }
 
+void CustomBottomNav::clearCurrent()
+{
+    m_currentIndex = -1;
+    update();
+}
+
 QString CustomBottomNav::slotLabel(int index) const
 {
     if (index == kCentreIndex)
@@ -69,7 +75,9 @@ QRectF CustomBottomNav::slotRect(int index) const
 
 QRectF CustomBottomNav::centreRect() const
 {
-    return {(width() - kCentreDiameter) / 2.0, double(height() - kHeight), double(kCentreDiameter),
+    return {(width() - kCentreDiameter) / 2.0,
+            double(height() - kHeight),
+            double(kCentreDiameter),
             double(kCentreDiameter)};
 }
 

@@ -23,6 +23,8 @@ public:
     int currentIndex() const { return m_currentIndex; }
     // Clamped to 0..4.
     void setCurrentIndex(int index);
+    // No entry highlighted: a page the bar has no entry for.
+    void clearCurrent();
     const RoleNavConfig &config() const;
 
     QString slotLabel(int index) const;

@@ -91,7 +91,8 @@ private Q_SLOTS:
     void everyAreaFileLoads()
     {
         const QStringList areas = scenario->areas();
-        for (const char *area : {"danisman", "kurum/kurum", "ogrenci", "ogretmen", "ortak", "veli"})
+        for (const char *area :
+             {"danisman", "kurum/kurum", "ogrenci", "ogretmen", "ortak", "sinav", "veli"})
             QVERIFY2(areas.contains(QLatin1String(area)), area);
         QVERIFY(scenario->table(QStringLiteral("danismanlar")).size() >= 1);
         QVERIFY(scenario->table(QStringLiteral("ogrenciler")).size() >= 3);
@@ -496,6 +497,29 @@ private Q_SLOTS:
             QStringLiteral(
                 "POST /nuvela/api/ortak/bildirimler.php [action=okundu] -> 200 (POST okundu)"));
         QVERIFY(!logLines.join(u'\n').contains(QLatin1String("nuvela123")));
+    }
+
+    // The parent area: the child's month of absences, the notification
+    // choices (read, written, read back) and the child's exams.
+    void parentArea()
+    {
+        const ApiResponse absences = run(VeliApiService::veliCocukDevamsizliklari(
+            1, 1, QStringLiteral("2000-01-01"), QStringLiteral("2100-12-31")));
+        QVERIFY2(absences.success, qPrintable(absences.message));
+        QCOMPARE(json::intAt(absences.member("ozet"), "toplam"), 2);
+        QCOMPARE(absences.payload().size(), size_t(2));
+        QVERIFY(run(VeliApiService::veliBildirimTercihleriSet(1, 1, false, true)).success);
+        const ApiResponse choices = run(VeliApiService::veliBildirimTercihleriGet(1, 1));
+        QVERIFY(choices.success);
+        QVERIFY(json::member(choices.payload(), "devamsizlik_sms") == Json(false));
+        QVERIFY(!run(VeliApiService::veliBildirimTercihleriGet(1, 2)).success);
+        const ApiResponse exams = run(VeliApiService::veliCocukSinavlari(1));
+        QVERIFY(exams.success);
+        QCOMPARE(exams.payload().size(), size_t(2));
+        QCOMPARE(json::stringAt(exams.payload().at(0), "sinav_adi"),
+                 QStringLiteral("TYT Deneme 2"));
+        QCOMPARE(json::stringAt(*exams.data, "cocuk_adi"), QStringLiteral("Zeynep Arslan"));
+        QVERIFY(run(VeliApiService::veliCocukSinavlari(2)).payload().empty());
     }
 };
 

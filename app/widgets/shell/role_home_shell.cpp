@@ -2,7 +2,8 @@
 
 #include "core/controller.h"
 #include "core/home/home_tab_state.h"
-#include "widgets/responsive/widget_breakpoints.h"
+#include "core/logging/nv_logger.h"
+#include "core/navigation/app_navigator.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
 #include "role_sidebar.h"
@@ -11,6 +12,7 @@
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <algorithm>
 
@@ -23,6 +25,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     : QWidget(parent)
@@ -47,6 +50,20 @@ RoleHomeShell::~RoleHomeShell()
 {
     // The shell navigator detaches from the controller before it goes.
     clearLayout();
+}
+
+void RoleHomeShell::requireSignIn(QWidget *home,
+                                  bool signedIn,
+                                  const QString &loginRoute,
+                                  const QString &logTag)
+{
+    if (signedIn)
+        return;
+    NvLogger::tag(logTag).warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
+    QTimer::singleShot(0, home, [loginRoute] {
+        if (AppNavigator *nav = AppNavigator::active())
+            nav->replaceAll(loginRoute);
+    });
 }
 
 ShellNavigator *RoleHomeShell::shellNavigator() const
@@ -352,7 +369,7 @@ void RoleHomeShell::buildNarrow()
     const int position = narrowPosition(m_config.tabs->currentIndex());
     m_bottomNav = new CustomBottomNav(m_config.role, position, m_content);
     connect(m_bottomNav, &CustomBottomNav::tapped, this, [this](int slot) {
-        m_config.tabs->changeTab(slot);
+        m_config.tabs->changeTab(m_config.narrowSlotTab ? m_config.narrowSlotTab(slot) : slot);
     });
     column->addWidget(m_bottomNav);
     showNarrow(m_config.tabs->currentIndex());
@@ -394,6 +411,11 @@ void RoleHomeShell::showNarrow(int index)
                                  m_config.narrowExtra->titleFor(index));
     m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
+    // The bar marks the index itself: a page without an entry marks none.
+    if (index >= 0 && index < 5)
+        m_bottomNav->setCurrentIndex(index);
+    else
+        m_bottomNav->clearCurrent();
 }
 
 void RoleHomeShell::indexChanged()

@@ -61,12 +61,19 @@ public:
         std::function<QWidget *(CloseAction close)> endDrawer;
         // After "Evet, Çık"; the default closes the window without asking again.
         std::function<void()> onExit;
+        // The tab a bottom-bar slot selects; empty: the slot itself.
+        std::function<int(int slot)> narrowSlotTab;
     };
 
     enum class Layout { none, wide, narrow };
 
     explicit RoleHomeShell(Config config, QWidget *parent = nullptr);
     ~RoleHomeShell() override;
+
+    // A home opened with nobody signed in leads to the login (a route
+    // argument names nobody); logs why under `logTag`.
+    static void
+    requireSignIn(QWidget *home, bool signedIn, const QString &loginRoute, const QString &logTag);
 
     Layout layout() const
     {

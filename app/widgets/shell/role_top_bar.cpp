@@ -317,6 +317,12 @@ void TopBarIcon::paintEvent(QPaintEvent *)
         painter, box, m_icon.icon, isHovered() ? colors.textPrimary : colors.textMuted, 17);
     if (m_badge.isEmpty())
         return;
+    if (m_icon.dot) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colors.error);
+        painter.drawEllipse(QRectF(width() - 14, 6, 8, 8));
+        return;
+    }
     const QFont font = AppTypography::font(9, 700);
     const double w = qMax(16.0, QFontMetricsF(font).horizontalAdvance(m_badge) + 6);
     const QRectF pill(width() - 5 - w, 6 - 4, w, 16);

@@ -35,6 +35,8 @@ public:
         std::function<qint64()> count;
         QList<const RxSignal *> countSignals;
         std::function<void()> onTap;
+        // A plain red dot while the count is 1 or more, instead of the number.
+        bool dot = false;
     };
     struct Profile
     {

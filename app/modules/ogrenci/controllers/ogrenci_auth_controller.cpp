@@ -3,15 +3,13 @@
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
-#include "platform/file_dialogs.h"
+#include "modules/ortak/controllers/profil_fotografi.h"
 #include "services/api_services/ogrenci_api_service.h"
-#include "services/upload_check.h"
 
 #include <QFileInfo>
 
 namespace {
 const QString kHata = QStringLiteral("Hata");
-const QString kImageFilter = QStringLiteral("Resim (*.jpg *.jpeg *.png *.webp)");
 
 RoleAuthController::Config ogrenciConfig()
 {
@@ -263,15 +261,10 @@ QCoro::Task<> OgrenciAuthController::pickAndUploadPhoto()
 {
     if (!currentUser() || isUploadingPhoto())
         co_return;
-    const QStringList files = FileDialogs::current()->openFiles(
-        QStringLiteral("Profil Fotoğrafı Seçin"), kImageFilter, false);
-    if (files.isEmpty())
+    const std::optional<QString> picked = ProfilFotografi::sec();
+    if (!picked)
         co_return;
-    const QString path = files.first();
-    if (const QString refusal = UploadCheck::refusal(path, true); !refusal.isEmpty()) {
-        showError(kHata, refusal);
-        co_return;
-    }
+    const QString path = *picked;
     auto self = sharedAs<OgrenciAuthController>();
     const qint64 id = currentUser()->id;
     isUploadingPhoto = true;

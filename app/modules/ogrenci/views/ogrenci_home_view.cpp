@@ -1,8 +1,6 @@
 #include "ogrenci_home_view.h"
 
 #include "core/di.h"
-#include "core/logging/nv_logger.h"
-#include "core/navigation/app_navigator.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawers/ogrenci_drawer.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
@@ -29,15 +27,10 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     setObjectName(QStringLiteral("ogrenciHomeView"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    if (!m_auth->currentUser()) {
-        // Only a sign-in opens the home; a route argument names nobody.
-        NvLogger::tag(QStringLiteral("OgrenciHome"))
-            .warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
-        QTimer::singleShot(0, this, [] {
-            if (AppNavigator *nav = AppNavigator::active())
-                nav->replaceAll(OgrenciAuthController::kLoginRoute);
-        });
-    }
+    RoleHomeShell::requireSignIn(this,
+                                 m_auth->currentUser().has_value(),
+                                 OgrenciAuthController::kLoginRoute,
+                                 QStringLiteral("OgrenciHome"));
 
     RoleHomeShell::Config config;
     config.role = UserRole::ogrenci;

@@ -7,6 +7,7 @@
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "modules/ortak/views/bildirim_home_parts.h"
+#include "modules/ortak/views/role_home_parts.h"
 #include "ogretmen_home_pages.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/sorubankas/sorubankas_menu.h"
@@ -101,18 +102,8 @@ QWidget *OgretmenHomeView::topBar(std::shared_ptr<ShellNavigatorController> shel
                     : RoleTopBar::Profile{};
     };
     top.profileSignals = {auth->currentUser.notifier()};
-    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
-                {{}, {}},
-                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
-    top.onMenu = [auth](const QString &value) {
-        if (value == QStringLiteral("profile"))
-            auth->changeTabDesktop(A::kProfilTab);
-        else if (value == QStringLiteral("settings"))
-            auth->changeTabDesktop(A::kAyarlarTab);
-        else if (value == QStringLiteral("logout"))
-            auth->logout();
-    };
+    RoleHomeParts::accountMenu(
+        top, auth, A::kProfilTab, A::kAyarlarTab, [auth] { auth->logout(); });
     return new RoleTopBar(top);
 }
 
@@ -212,14 +203,6 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
     config.brandSubtitle = QStringLiteral("Öğretmen Paneli");
     config.tabs = auth;
     config.rows = rows;
-    config.bottom = {{},
-                     0,
-                     Fa::rightFromBracket,
-                     QStringLiteral("Çıkış Yap"),
-                     -1,
-                     [auth] { auth->logout(); },
-                     AppTheme::colors().error,
-                     {},
-                     false};
+    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
     return new RoleSidebar(config, expanded);
 }

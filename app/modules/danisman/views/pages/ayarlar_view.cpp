@@ -112,6 +112,10 @@ AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
             NvNav::go(route);
         };
     };
+    if (m_rol.ustKart) {
+        blocks->addSpacing(16);
+        blocks->addWidget(m_rol.ustKart(m_page->content()));
+    }
     blocks->addSpacing(20);
     blocks->addWidget(section(QStringLiteral("Hesap Ayarları"),
                               Fa::user,
@@ -125,6 +129,11 @@ AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
                                    [this] { PasswordChangeDialog::showFor(m_ayarlar, this); }),
                                row(Fa::phone, QStringLiteral("Telefon Numarası"), phone, {}),
                                row(Fa::envelope, QStringLiteral("E-posta Adresi"), email, {})}));
+    if (m_rol.ozelBolum) {
+        blocks->addSpacing(20);
+        blocks->addWidget(section(
+            m_rol.ozelBolumBaslik, m_rol.ozelBolumIkon, {m_rol.ozelBolum(m_page->content())}));
+    }
     blocks->addSpacing(20);
     blocks->addWidget(section(QStringLiteral("Bildirim Ayarları"),
                               Fa::bell,
@@ -233,6 +242,14 @@ AyarlarView::AyarlarView(bool standalone, Rol rol, QWidget *parent)
                                    QStringLiteral("Paylaş"),
                                    QStringLiteral("Arkadaşlarınıza önerin"),
                                    [a] { a->shareApp(); })}) {
+            extra->setParent(card);
+            card->layout()->addWidget(extra);
+        }
+    }
+    if (!m_rol.digerSatirlar.isEmpty()) {
+        QWidget *card = m_subtitles.value(QStringLiteral("Destek"))->parentWidget()->parentWidget();
+        for (const Rol::Satir &satir : std::as_const(m_rol.digerSatirlar)) {
+            QWidget *extra = row(satir.icon, satir.title, satir.subtitle, satir.action);
             extra->setParent(card);
             card->layout()->addWidget(extra);
         }

@@ -50,6 +50,15 @@ public:
         std::function<void()> cikis;
         // "Hesabımı Sil"; empty: no such button.
         std::function<void()> hesabiSil;
+        // A card of the role's own above the sections; empty: none.
+        std::function<QWidget *(QWidget *parent)> ustKart;
+        // A section of the role's own right after the account rows, drawn by
+        // the role (its title and icon head it); empty: none.
+        QString ozelBolumBaslik;
+        IconGlyph ozelBolumIkon;
+        std::function<QWidget *(QWidget *parent)> ozelBolum;
+        // More rows at the end of "Diğer".
+        QList<Satir> digerSatirlar;
     };
 
     explicit AyarlarView(bool standalone, QWidget *parent = nullptr);

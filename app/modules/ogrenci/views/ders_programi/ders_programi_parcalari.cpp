@@ -128,6 +128,8 @@ DersBlokKarti::DersBlokKarti(const DersBlok &blok,
                             .arg(AppTheme::css(saydam(vurgu, 0.12))));
     if (gorunum == Gorunum::kayitli)
         row->addWidget(ikon, 0, Qt::AlignTop);
+    else
+        ikon->hide(); // read-only cards have no icon box: it would sit over the texts
     auto *metin = new QVBoxLayout;
     metin->setSpacing(4);
     QLabel *ders = yazi(blok.ders, 15, 700, m_done ? kYesil : c.textPrimary, this);

@@ -1,0 +1,47 @@
+#include "veli_register_view.h"
+
+#include "veli_login_view.h"
+
+#include "modules/veli/controllers/veli_auth_controller.h"
+
+namespace {
+RoleRegisterConfig registerConfig(VeliAuthController &c)
+{
+    RoleRegisterConfig config;
+    config.image = QStringLiteral("assets/images/4.png");
+    config.title = QStringLiteral("Veli Kaydı");
+    config.subtitle = QStringLiteral("Veli olarak platforma katılın");
+    config.frameGradient = VeliLoginView::frameGradient();
+    config.formGradient = VeliLoginView::formGradient();
+    config.navBarColor = QColor::fromRgba(0xFFE65100);
+    config.stepTwoIcon = Fa::child;
+    config.stepTwoTitle = QStringLiteral("Çocuk Bilgileri");
+    config.stepTwoFields = {
+        {&c.regCocukAdiController,
+         QStringLiteral("Çocuğunuzun Adı"),
+         Fa::child,
+         QStringLiteral("register_child"),
+         true},
+        {&c.regCocukOkuluController,
+         QStringLiteral("Okul Adı"),
+         Fa::school,
+         QStringLiteral("register_school")},
+        {&c.regSehirController,
+         QStringLiteral("Şehir, İlçe"),
+         Fa::locationDot,
+         QStringLiteral("register_city")},
+    };
+    config.loginRoute = VeliAuthController::kLoginRoute;
+    config.submit = [&c] {
+        return c.registerAccount();
+    };
+    return config;
+}
+} // namespace
+
+VeliRegisterView::VeliRegisterView(QWidget *parent)
+    : RoleRegisterView(
+        registerConfig(*VeliAuthController::bul()), VeliAuthController::bul(), parent)
+{
+    setObjectName(QStringLiteral("VeliRegisterView"));
+}

@@ -1,0 +1,312 @@
+#include "veli_profil_duzenle_view.h"
+
+#include "core/clock.h"
+#include "core/guarded.h"
+#include "core/navigation/app_navigator.h"
+#include "modules/veli/controllers/veli_auth_controller.h"
+#include "modules/veli/views/auth/veli_login_view.h"
+#include "modules/veli/views/veli_parcalari.h"
+#include "theme/app_theme.h"
+#include "widgets/app_shell.h"
+#include "widgets/auth_widgets.h"
+#include "widgets/busy_button.h"
+#include "widgets/plain_scroll_area.h"
+#include "widgets/shell/avatar_circle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+namespace P = VeliParcalari;
+
+struct Choice
+{
+    const char *label;
+    const char *code;
+};
+constexpr Choice kGenders[]
+    = {{"Kadın", "kadin"}, {"Erkek", "erkek"}, {"Belirtmek istemiyorum", "belirtmek_istemiyor"}};
+
+AuthTextField *field(Rx<QString> *value,
+                     const QString &hint,
+                     const IconGlyph &icon,
+                     const QString &name,
+                     AuthWidgets::TextCapitalization caps = AuthWidgets::TextCapitalization::none,
+                     Qt::InputMethodHints keyboard = Qt::ImhNone)
+{
+    AuthWidgets::InputOptions o;
+    o.objectName = name;
+    o.textCapitalization = caps;
+    o.keyboardType = keyboard;
+    return AuthWidgets::inputField(value, hint, icon, o);
+}
+} // namespace
+
+VeliProfilDuzenleView::VeliProfilDuzenleView(QWidget *parent)
+    : QWidget(parent)
+    , m_auth(VeliAuthController::bul())
+{
+    setObjectName(QStringLiteral("veliProfilDuzenleView"));
+    m_auth->loadEditProfileData();
+    auto *save = new BusyButton(Icons::icon(Fa::check, Qt::white), QStringLiteral("Kaydet"));
+    save->setObjectName(QStringLiteral("kaydetAksiyonu"));
+    save->setSolidColor(P::kTuruncu, 34);
+    connect(save, &QPushButton::clicked, this, [this] {
+        if (!m_auth->isSavingProfile())
+            Guarded::start(m_auth->updateProfile());
+    });
+    m_auth->isSavingProfile.subscribe(save,
+                                      [save, this] { save->setBusy(m_auth->isSavingProfile()); });
+    AppShell::Config config;
+    config.title = QStringLiteral("Profili Düzenle");
+    config.breadcrumb = {QStringLiteral("Veli"), QStringLiteral("Hesap")};
+    config.role = UserRole::veli;
+    config.body = buildBody();
+    config.actions = {save};
+    AppShell::fill(this, config);
+    // A save that worked closes the editor.
+    connect(m_auth.get(), &VeliAuthController::profileSaved, this, [this] {
+        QTimer::singleShot(0, this, [] {
+            if (AppNavigator *nav = AppNavigator::active(); nav && nav->canBack())
+                nav->back();
+        });
+    });
+}
+
+QWidget *VeliProfilDuzenleView::section(const IconGlyph &icon,
+                                        const QString &title,
+                                        const QString &subtitle,
+                                        const QList<QWidget *> &content,
+                                        QWidget *parent)
+{
+    QFrame *card = P::card(parent, QStringLiteral("profilKart"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    auto *i = new QLabel(card);
+    i->setPixmap(Icons::pixmap(icon, 16, P::kTuruncu, card->devicePixelRatioF()));
+    head->addWidget(i);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(P::text(title, 15, 700, AppTheme::colors().textPrimary, card));
+    if (!subtitle.isEmpty())
+        texts->addWidget(P::text(subtitle, 12, 400, AppTheme::colors().textMuted, card));
+    head->addLayout(texts, 1);
+    column->addLayout(head);
+    for (QWidget *w : content) {
+        w->setParent(card);
+        column->addWidget(w);
+    }
+    return card;
+}
+
+QWidget *VeliProfilDuzenleView::buildBody()
+{
+    VeliAuthController &c = *m_auth;
+    QScrollArea *scroll = plainScrollArea();
+    auto *outer = new QWidget;
+    auto *centre = new QHBoxLayout(outer);
+    centre->setContentsMargins(16, 20, 16, 28);
+    auto *content = new QWidget(outer);
+    content->setMaximumWidth(800);
+    centre->addWidget(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    using Caps = AuthWidgets::TextCapitalization;
+
+    // Photo.
+    auto *photo = new QWidget(content);
+    auto *photoColumn = new QVBoxLayout(photo);
+    photoColumn->setContentsMargins(0, 0, 0, 0);
+    auto *avatarBox = new QWidget(photo);
+    avatarBox->setFixedSize(124, 124);
+    AvatarCircle::Style style;
+    style.diameter = 120;
+    style.fill = QColor::fromRgba(0xFFFFE0B2);
+    style.icon = P::kTuruncu;
+    style.glyph = Fa::peopleRoof;
+    const auto &user = c.currentUser();
+    auto *avatar = new AvatarCircle(user ? user->fotoUrl : QString(), style, avatarBox);
+    avatar->setObjectName(QStringLiteral("profilAvatar"));
+    auto *camera = new BusyButton(Icons::icon(Fa::camera, Qt::white), QString(), avatarBox);
+    camera->setObjectName(QStringLiteral("fotoDegistir"));
+    camera->setSolidColor(P::kTuruncu, 34);
+    camera->setFixedSize(34, 34);
+    camera->move(88, 88);
+    connect(camera, &QPushButton::clicked, this, [this] {
+        if (!m_auth->isUploadingPhoto())
+            Guarded::start(m_auth->pickAndUploadPhoto());
+    });
+    c.isUploadingPhoto.subscribe(camera,
+                                 [camera, this] { camera->setBusy(m_auth->isUploadingPhoto()); });
+    c.currentUser.subscribe(avatarBox, [avatar, this] {
+        if (const auto &u = m_auth->currentUser())
+            avatar->setPhotoUrl(u->fotoUrl);
+    });
+    photoColumn->addWidget(avatarBox, 0, Qt::AlignHCenter);
+    QLabel *hint = P::text(QStringLiteral("Fotoğrafınızı değiştirmek için\nkamera ikonuna dokunun"),
+                           12,
+                           400,
+                           AppTheme::colors().textMuted,
+                           photo);
+    hint->setAlignment(Qt::AlignCenter);
+    photoColumn->addWidget(hint);
+    column->addWidget(
+        section(Fa::camera, QStringLiteral("Profil Fotoğrafı"), {}, {photo}, content));
+
+    column->addWidget(section(Fa::user,
+                              QStringLiteral("Kişisel Bilgiler"),
+                              {},
+                              {field(&c.editAdSoyadController,
+                                     QStringLiteral("Ad Soyad"),
+                                     Fa::user,
+                                     QStringLiteral("edit_name"),
+                                     Caps::words),
+                               field(&c.editEmailController,
+                                     QStringLiteral("E-posta"),
+                                     Fa::envelope,
+                                     QStringLiteral("edit_email"),
+                                     Caps::none,
+                                     Qt::ImhEmailCharactersOnly),
+                               field(&c.editTelefonController,
+                                     QStringLiteral("Telefon"),
+                                     Fa::phone,
+                                     QStringLiteral("edit_phone"),
+                                     Caps::none,
+                                     Qt::ImhDialableCharactersOnly)},
+                              content));
+
+    m_gender = new QComboBox(content);
+    m_gender->setObjectName(QStringLiteral("edit_gender"));
+    m_gender->setMinimumHeight(44);
+    m_gender->addItem(QStringLiteral("Cinsiyet"), QString());
+    for (const Choice &g : kGenders)
+        m_gender->addItem(QString::fromUtf8(g.label), QString::fromLatin1(g.code));
+    const auto syncGender = [this] {
+        const int at = m_gender->findData(m_auth->editCinsiyet().value_or(QString()));
+        const QSignalBlocker blocker(m_gender);
+        m_gender->setCurrentIndex(at < 0 ? 0 : at);
+    };
+    syncGender();
+    c.editCinsiyet.subscribe(m_gender, syncGender);
+    connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
+        const QString code = m_gender->currentData().toString();
+        m_auth->editCinsiyet = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    });
+
+    auto *birthRow = new QWidget(content);
+    auto *birthLine = new QHBoxLayout(birthRow);
+    birthLine->setContentsMargins(0, 0, 0, 0);
+    birthLine->addWidget(
+        P::text(QStringLiteral("Doğum Tarihi"), 13, 600, AppTheme::colors().textMuted, birthRow));
+    m_birth = new QDateEdit(birthRow);
+    m_birth->setObjectName(QStringLiteral("edit_birth"));
+    m_birth->setCalendarPopup(true);
+    m_birth->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    const QDate today = Clock::now().date();
+    m_birth->setDateRange(QDate(1940, 1, 1), today);
+    m_birth->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+    m_birth->setMinimumHeight(44);
+    // No date yet: the picker opens 35 years back and the box says so.
+    auto *noDate = new QCheckBox(QStringLiteral("Tarih seçin"), birthRow);
+    noDate->setObjectName(QStringLiteral("edit_birth_none"));
+    const auto syncBirth = [this, today, noDate] {
+        const std::optional<QDate> d = m_auth->editDogumTarihi();
+        const QSignalBlocker a(m_birth);
+        const QSignalBlocker b(noDate);
+        m_birth->setDate(d.value_or(QDate(today.year() - 35, 1, 1)));
+        noDate->setChecked(!d);
+        noDate->setVisible(!d);
+    };
+    syncBirth();
+    c.editDogumTarihi.subscribe(m_birth, syncBirth);
+    connect(m_birth, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        m_auth->editDogumTarihi = d;
+    });
+    birthLine->addWidget(m_birth, 1);
+    birthLine->addWidget(noDate);
+    column->addWidget(section(Fa::idCard,
+                              QStringLiteral("Kimlik Bilgileri"),
+                              {},
+                              {field(&c.editTcKimlikController,
+                                     QStringLiteral("TC Kimlik No"),
+                                     Fa::idCard,
+                                     QStringLiteral("edit_tc"),
+                                     Caps::none,
+                                     Qt::ImhDigitsOnly),
+                               m_gender,
+                               birthRow},
+                              content));
+    column->addWidget(section(Fa::peopleRoof,
+                              QStringLiteral("Aile / Meslek"),
+                              {},
+                              {field(&c.editYakinlikController,
+                                     QStringLiteral("Yakınlık (Anne / Baba / Vasi…)"),
+                                     Fa::peopleRoof,
+                                     QStringLiteral("edit_relation"),
+                                     Caps::words),
+                               field(&c.editMeslekController,
+                                     QStringLiteral("Meslek"),
+                                     Fa::briefcase,
+                                     QStringLiteral("edit_job"),
+                                     Caps::words)},
+                              content));
+    AuthWidgets::InputOptions address;
+    address.objectName = QStringLiteral("edit_address");
+    address.maxLines = 2;
+    address.textCapitalization = AuthWidgets::TextCapitalization::sentences;
+    column->addWidget(
+        section(Fa::locationDot,
+                QStringLiteral("Konum Bilgileri"),
+                {},
+                {field(&c.editSehirController,
+                       QStringLiteral("Şehir"),
+                       Fa::locationDot,
+                       QStringLiteral("edit_city"),
+                       Caps::words),
+                 field(&c.editIlceController,
+                       QStringLiteral("İlçe"),
+                       Fa::locationDot,
+                       QStringLiteral("edit_district"),
+                       Caps::words),
+                 AuthWidgets::inputField(
+                     &c.editAdresController, QStringLiteral("Açık Adres"), Fa::house, address)},
+                content));
+    AuthWidgets::InputOptions password;
+    password.objectName = QStringLiteral("edit_password");
+    password.obscureText = true;
+    column->addWidget(
+        section(Fa::lock,
+                QStringLiteral("Şifre"),
+                QStringLiteral("Sadece değiştirmek istiyorsanız doldurun"),
+                {AuthWidgets::inputField(&c.editYeniSifreController,
+                                         QStringLiteral("Yeni Şifre (boş = değişmez)"),
+                                         Fa::lock,
+                                         password)},
+                content));
+    QWidget *button = AuthWidgets::gradientButton(
+        VeliLoginView::formGradient(),
+        Fa::check,
+        false,
+        QStringLiteral("Değişiklikleri Kaydet"),
+        [this] {
+            if (!m_auth->isSavingProfile())
+                Guarded::start(m_auth->updateProfile());
+        },
+        content);
+    button->setObjectName(QStringLiteral("degisiklikleriKaydet"));
+    button->findChild<GradientButton *>()->bindLoading(c.isSavingProfile);
+    column->addWidget(button);
+    column->addStretch(1);
+    scroll->setWidget(outer);
+    return scroll;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "widgets/icons/icons.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class VeliAuthController;
+class QComboBox;
+class QDateEdit;
+
+// The parent's profile editor ("/veli/profil-duzenle"): photo, personal,
+// identity, family and place fields and an optional new password. The
+// fields live in the parent controller; a save that worked closes the page.
+class VeliProfilDuzenleView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VeliProfilDuzenleView(QWidget *parent = nullptr);
+
+    QComboBox *genderBox() const { return m_gender; }
+    QDateEdit *birthDate() const { return m_birth; }
+
+private:
+    QWidget *buildBody();
+    QWidget *section(const IconGlyph &icon,
+                     const QString &title,
+                     const QString &subtitle,
+                     const QList<QWidget *> &content,
+                     QWidget *parent);
+
+    std::shared_ptr<VeliAuthController> m_auth;
+    QComboBox *m_gender = nullptr;
+    QDateEdit *m_birth = nullptr;
+};
