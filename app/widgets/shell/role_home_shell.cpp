@@ -1,8 +1,9 @@
 #include "role_home_shell.h"
 
+#include "page_back_handler.h"
+
 #include "core/controller.h"
 #include "core/home/home_tab_state.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
 #include "role_sidebar.h"
@@ -11,6 +12,7 @@
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <algorithm>
 
@@ -140,6 +142,18 @@ void RoleHomeShell::requestBack()
     if (m_shell->canPop()) {
         m_shell->pop();
         return;
+    }
+    if (QWidget *page = currentPage()) {
+        auto *own = dynamic_cast<PageBackHandler *>(page);
+        if (!own) {
+            const QList<QWidget *> inner = page->findChildren<QWidget *>();
+            for (QWidget *w : inner) {
+                if ((own = dynamic_cast<PageBackHandler *>(w)))
+                    break;
+            }
+        }
+        if (own && own->geriGit())
+            return;
     }
     if (m_config.tabs->currentIndex() != 0) {
         m_config.tabs->currentIndex = 0;

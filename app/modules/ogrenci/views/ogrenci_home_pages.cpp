@@ -1,5 +1,6 @@
 #include "ogrenci_home_pages.h"
 
+#include "akademi/ogrenci_akademi_view.h"
 #include "dashboard/ogrenci_dashboard_view.h"
 #include "ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
@@ -11,6 +12,7 @@
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"
+#include "pages/ogrenci_deneme_sonuc_view.h"
 #include "pages/ogrenci_devamsizliklar_view.h"
 #include "pages/ogrenci_kesfet_view.h"
 #include "pages/ogrenci_profil_view.h"
@@ -31,8 +33,6 @@ struct Awaited
 constexpr Awaited kAwaited[] = {
     {5, "/ogrenci/calisma-plani"},
     {6, "/ogrenci/sinav-takip"},
-    {13, "/ogrenci/deneme-sonuclarim"},
-    {14, "/ogrenci/akademi"},
     {18, "/ogrenci/soru-bankasi"},
 };
 
@@ -127,8 +127,18 @@ HomePageTable OgrenciHomePages::table()
          [](QWidget *) {
              return new TabanPuanlarView(true);
          }},
-        awaited(13, "Deneme Sonuçlarım", "denemeSonuclarim"),
-        awaited(14, "Akademi", "akademi"),
+        {13,
+         QStringLiteral("Deneme Sonuçlarım"),
+         QStringLiteral("denemeSonuclarim"),
+         [](QWidget *) {
+             return new OgrenciDenemeSonucView(false);
+         }},
+        {OgrenciAuthController::kAkademiTab,
+         QStringLiteral("Akademi"),
+         QStringLiteral("akademi"),
+         [](QWidget *) {
+             return new OgrenciAkademiView;
+         }},
         {15,
          QStringLiteral("Ders Programım"),
          QStringLiteral("dersProgramim"),
