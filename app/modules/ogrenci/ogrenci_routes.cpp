@@ -15,6 +15,7 @@
 #include "modules/ogrenci/views/pages/ogrenci_deneme_sonuc_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_devamsizliklar_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
+#include "modules/ogrenci/views/pages/ogrenci_sinav_takip_view.h"
 #include "modules/ogrenci/views/profile/ogrenci_profil_duzenle_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -101,6 +102,10 @@ QList<RouteEntry> entries()
          [] { return new OgrenciDenemeSonucView(true); },
          binding,
          slide},
+        {QStringLiteral("/ogrenci/sinav-takip"),
+         [] { return new OgrenciSinavTakipView(true); },
+         binding,
+         slide},
         // The academy as a page of its own (narrow windows).
         {QStringLiteral("/ogrenci/akademi"),
          [] { return new OgrenciAkademiView({}, true); },
@@ -113,7 +118,6 @@ QList<RouteEntry> entries()
         const char *title;
     } waiting[] = {
         {"/ogrenci/calisma-plani", "Çalışma Planı"},
-        {"/ogrenci/sinav-takip", "Sınav Takip"},
         {"/ogrenci/nuvela-ai", "Nuvela AI"},
     };
     for (const auto &w : waiting)

@@ -17,6 +17,7 @@
 #include "pages/ogrenci_kesfet_view.h"
 #include "pages/ogrenci_profil_view.h"
 #include "pages/ogrenci_sayfa_rolu.h"
+#include "pages/ogrenci_sinav_takip_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
@@ -32,7 +33,6 @@ struct Awaited
 // Pages of later work; each stands as "yakında" until it lands.
 constexpr Awaited kAwaited[] = {
     {5, "/ogrenci/calisma-plani"},
-    {6, "/ogrenci/sinav-takip"},
     {18, "/ogrenci/soru-bankasi"},
 };
 
@@ -90,7 +90,12 @@ HomePageTable OgrenciHomePages::table()
              return new OgrenciProfilView;
          }},
         awaited(5, "Çalışma Planı", "calismaPlani"),
-        awaited(6, "Sınav Takip", "sinavTakip"),
+        {6,
+         QStringLiteral("Sınav Takip"),
+         QStringLiteral("sinavTakip"),
+         [](QWidget *) {
+             return new OgrenciSinavTakipView(false);
+         }},
         {7,
          QStringLiteral("Mesajlar"),
          QStringLiteral("mesajlar"),
