@@ -12,6 +12,7 @@
 #include "modules/ogrenci/views/ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_ayarlar_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_calisma_plani_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_deneme_sonuc_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_devamsizliklar_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
@@ -106,6 +107,10 @@ QList<RouteEntry> entries()
          [] { return new OgrenciSinavTakipView(true); },
          binding,
          slide},
+        {QStringLiteral("/ogrenci/calisma-plani"),
+         [] { return new OgrenciCalismaPlaniView(true); },
+         binding,
+         slide},
         // The academy as a page of its own (narrow windows).
         {QStringLiteral("/ogrenci/akademi"),
          [] { return new OgrenciAkademiView({}, true); },
@@ -117,7 +122,6 @@ QList<RouteEntry> entries()
         const char *route;
         const char *title;
     } waiting[] = {
-        {"/ogrenci/calisma-plani", "Çalışma Planı"},
         {"/ogrenci/nuvela-ai", "Nuvela AI"},
     };
     for (const auto &w : waiting)

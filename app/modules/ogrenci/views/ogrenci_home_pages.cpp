@@ -12,6 +12,7 @@
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"
+#include "pages/ogrenci_calisma_plani_view.h"
 #include "pages/ogrenci_deneme_sonuc_view.h"
 #include "pages/ogrenci_devamsizliklar_view.h"
 #include "pages/ogrenci_kesfet_view.h"
@@ -32,7 +33,6 @@ struct Awaited
 };
 // Pages of later work; each stands as "yakında" until it lands.
 constexpr Awaited kAwaited[] = {
-    {5, "/ogrenci/calisma-plani"},
     {18, "/ogrenci/soru-bankasi"},
 };
 
@@ -89,7 +89,12 @@ HomePageTable OgrenciHomePages::table()
          [](QWidget *) {
              return new OgrenciProfilView;
          }},
-        awaited(5, "Çalışma Planı", "calismaPlani"),
+        {5,
+         QStringLiteral("Çalışma Planı"),
+         QStringLiteral("calismaPlani"),
+         [](QWidget *) {
+             return new OgrenciCalismaPlaniView(false);
+         }},
         {6,
          QStringLiteral("Sınav Takip"),
          QStringLiteral("sinavTakip"),

@@ -5,6 +5,7 @@
 #include "akademi_seviye_listesi_view.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ogrenci/views/ogrenci_ui.h"
 #include "widgets/app_shell.h"
 #include "widgets/navigation/page_stack.h"
 
@@ -24,19 +25,7 @@ OgrenciAkademiView::OgrenciAkademiView(QString tip, bool standalone, QWidget *pa
     connect(
         m_ana, &AkademiAnaSayfa::seviyeListesiAcildi, this, &OgrenciAkademiView::seviyeListesiAc);
     m_stack->pushPage(++m_sonId, m_ana, RouteTransition::fade);
-    if (standalone) {
-        AppShell::Config config;
-        config.title = QStringLiteral("Akademi");
-        config.breadcrumb = {QStringLiteral("Öğrenci"), QStringLiteral("Akademik")};
-        config.role = UserRole::ogrenci;
-        config.body = m_stack;
-        AppShell::fill(this, config);
-    } else {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        m_stack->setParent(this);
-        column->addWidget(m_stack);
-    }
+    OgrenciUi::sayfaCercevesi(this, m_stack, standalone, QStringLiteral("Akademi"));
     m_auth->akademiKomut.subscribe(this, [this] { komutCalistir(false); });
     // A command given before the page existed (the tab was opened by it).
     QTimer::singleShot(0, this, [this] { komutCalistir(true); });

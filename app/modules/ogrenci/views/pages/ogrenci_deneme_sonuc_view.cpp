@@ -1,6 +1,7 @@
 #include "ogrenci_deneme_sonuc_view.h"
 
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ogrenci/views/ogrenci_ui.h"
 #include "modules/ortak/views/deneme_sonuc_view.h"
 #include "widgets/app_shell.h"
 
@@ -23,17 +24,5 @@ OgrenciDenemeSonucView::OgrenciDenemeSonucView(bool standalone,
         = QStringLiteral("Kurumunuz deneme sınavı yüklediğinde burada görüntülenecek");
     config.gorunum = {QColor::fromRgba(0xFF2E7D32), true};
     m_govde = new DenemeSonucView(std::move(config));
-    if (standalone) {
-        AppShell::Config shell;
-        shell.title = QStringLiteral("Deneme Sonuçlarım");
-        shell.breadcrumb = {QStringLiteral("Öğrenci"), QStringLiteral("Akademik")};
-        shell.role = UserRole::ogrenci;
-        shell.body = m_govde;
-        AppShell::fill(this, shell);
-    } else {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        m_govde->setParent(this);
-        column->addWidget(m_govde);
-    }
+    OgrenciUi::sayfaCercevesi(this, m_govde, standalone, QStringLiteral("Deneme Sonuçlarım"));
 }

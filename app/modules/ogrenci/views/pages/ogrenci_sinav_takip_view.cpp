@@ -118,19 +118,7 @@ OgrenciSinavTakipView::OgrenciSinavTakipView(bool standalone, QWidget *parent)
     setObjectName(QStringLiteral("ogrenciSinavTakipView"));
     QScrollArea *scroll = plainScrollArea();
     scroll->setWidget(govde());
-    if (standalone) {
-        AppShell::Config config;
-        config.title = QStringLiteral("Sınav Takip");
-        config.breadcrumb = {QStringLiteral("Öğrenci"), QStringLiteral("Akademik")};
-        config.role = UserRole::ogrenci;
-        config.body = scroll;
-        AppShell::fill(this, config);
-    } else {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        scroll->setParent(this);
-        column->addWidget(scroll);
-    }
+    OgrenciUi::sayfaCercevesi(this, scroll, standalone, QStringLiteral("Sınav Takip"));
     const auto auth = OgrenciAuthController::bul();
     auth->currentUser.subscribe(this, [this] { hedefGuncelle(); });
 }
