@@ -298,8 +298,11 @@ DenemeSonucView::DenemeSonucView(Config config, QWidget *parent)
     auto *yenileBtn = new QPushButton(
         Icons::icon(Fa::arrowsRotate, c.textMuted), QStringLiteral("Yenile"), this);
     yenileBtn->setObjectName(QStringLiteral("denemeSonucYenile"));
-    yenileBtn->setFlat(true);
     yenileBtn->setCursor(Qt::PointingHandCursor);
+    yenileBtn->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none;"
+                                            " color: %1; padding: 6px 10px; border-radius: 8px; }"
+                                            "QPushButton:hover { background: %2; }")
+                                 .arg(AppTheme::css(c.textMuted), AppTheme::css(c.hoverOverlay)));
     connect(yenileBtn, &QPushButton::clicked, this, &DenemeSonucView::yenile);
     bar->addWidget(yenileBtn);
     column->addLayout(bar);

@@ -314,12 +314,12 @@ QWidget *AkademiAnaSayfa::anaGovde()
     m_spinner = new ProgressSpinner(16, kKirmizi, sag);
     m_spinner->setObjectName(QStringLiteral("akademiYenileniyor"));
     sagRow->addWidget(m_spinner);
-    auto *yenileBtn = new QPushButton(Icons::icon(Fa::arrowsRotate, c.textMuted), {}, sag);
-    yenileBtn->setObjectName(QStringLiteral("akademiYenile"));
-    yenileBtn->setToolTip(QStringLiteral("Yenile"));
-    yenileBtn->setAccessibleName(QStringLiteral("Yenile"));
-    yenileBtn->setFlat(true);
-    yenileBtn->setCursor(Qt::PointingHandCursor);
+    QPushButton *yenileBtn = AkademiParcalari::ikonDugmesi(Fa::arrowsRotate,
+                                                           c.textMuted,
+                                                           QStringLiteral("Yenile"),
+                                                           QStringLiteral("akademiYenile"),
+                                                           false,
+                                                           sag);
     connect(yenileBtn, &QPushButton::clicked, this, &AkademiAnaSayfa::yenile);
     sagRow->addWidget(yenileBtn);
     m_kolon->addWidget(bolumBasligi(QStringLiteral("Tüm seviyeler"), m_seviyeAlt, sag, w));

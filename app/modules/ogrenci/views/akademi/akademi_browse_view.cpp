@@ -30,18 +30,6 @@ using Adim = AkademiBrowseState::Adim;
 
 using OgrenciUi::yazi;
 
-QPushButton *ikonDugme(const IconGlyph &g, const QString &ad, const QString &name, QWidget *parent)
-{
-    auto *b = new QPushButton(Icons::icon(g, Qt::white), {}, parent);
-    b->setObjectName(name);
-    b->setToolTip(ad);
-    b->setAccessibleName(ad);
-    b->setFlat(true);
-    b->setIconSize(QSize(20, 20));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
 void temizle(QVBoxLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
@@ -172,8 +160,12 @@ QWidget *AkademiBrowseView::baslikAlani()
     v->setSpacing(6);
     auto *bar = new QHBoxLayout;
     bar->setSpacing(6);
-    QPushButton *geriBtn = ikonDugme(
-        MaterialIcon::arrowBack, QStringLiteral("Geri"), QStringLiteral("akademiBrowseGeri"), hero);
+    QPushButton *geriBtn = AkademiParcalari::ikonDugmesi(MaterialIcon::arrowBack,
+                                                         Qt::white,
+                                                         QStringLiteral("Geri"),
+                                                         QStringLiteral("akademiBrowseGeri"),
+                                                         true,
+                                                         hero);
     connect(geriBtn, &QPushButton::clicked, this, [this] {
         if (!geri())
             Q_EMIT kapatIstendi();
@@ -186,8 +178,12 @@ QWidget *AkademiBrowseView::baslikAlani()
     m_spinner->setObjectName(QStringLiteral("akademiBrowseYenileniyor"));
     bar->addWidget(m_spinner);
     bar->addStretch();
-    QPushButton *yenileBtn = ikonDugme(
-        Fa::arrowsRotate, QStringLiteral("Yenile"), QStringLiteral("akademiBrowseYenile"), hero);
+    QPushButton *yenileBtn = AkademiParcalari::ikonDugmesi(Fa::arrowsRotate,
+                                                           Qt::white,
+                                                           QStringLiteral("Yenile"),
+                                                           QStringLiteral("akademiBrowseYenile"),
+                                                           true,
+                                                           hero);
     connect(yenileBtn, &QPushButton::clicked, this, &AkademiBrowseView::yenile);
     bar->addWidget(yenileBtn);
     v->addLayout(bar);
@@ -227,10 +223,12 @@ QWidget *AkademiBrowseView::baslikAlani()
     oynat->setFixedHeight(52);
     auto *orow = new QHBoxLayout(oynat);
     orow->setContentsMargins(8, 0, 16, 0);
-    QPushButton *oGeri = ikonDugme(MaterialIcon::arrowBack,
-                                   QStringLiteral("Geri"),
-                                   QStringLiteral("akademiPlayerGeri"),
-                                   oynat);
+    QPushButton *oGeri = AkademiParcalari::ikonDugmesi(MaterialIcon::arrowBack,
+                                                       Qt::white,
+                                                       QStringLiteral("Geri"),
+                                                       QStringLiteral("akademiPlayerGeri"),
+                                                       true,
+                                                       oynat);
     connect(oGeri, &QPushButton::clicked, this, [this] { geri(); });
     orow->addWidget(oGeri);
     m_oynatBaslik = yazi({}, 15, 700, Qt::white, oynat);

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace AkademiParcalari {
@@ -122,6 +123,28 @@ QWidget *renkliKare(
     icerik->setParent(kare);
     l->addWidget(icerik, 0, Qt::AlignCenter);
     return kare;
+}
+
+QPushButton *ikonDugmesi(const IconGlyph &ikon,
+                         const QColor &renk,
+                         const QString &ad,
+                         const QString &name,
+                         bool koyu,
+                         QWidget *parent)
+{
+    auto *b = new QPushButton(Icons::icon(ikon, renk), {}, parent);
+    b->setObjectName(name);
+    b->setToolTip(ad);
+    b->setAccessibleName(ad);
+    b->setIconSize(QSize(18, 18));
+    b->setFixedSize(36, 36);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none;"
+                                    " border-radius: 18px; padding: 0; }"
+                                    "QPushButton:hover { background: %1; }")
+                         .arg(koyu ? QStringLiteral("rgba(255,255,255,0.14)")
+                                   : AppTheme::css(AppTheme::colors().hoverOverlay)));
+    return b;
 }
 
 QWidget *tiklanirKart(QWidget *child, std::function<void()> onTap, double lift, QWidget *parent)

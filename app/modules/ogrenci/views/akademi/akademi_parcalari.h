@@ -12,6 +12,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QPainter;
 class QRectF;
 
@@ -34,6 +35,14 @@ QWidget *miniRozet(const IconGlyph &ikon,
 // A square of `boyut` px tinted with `renk` at `opaklik`, `icerik` centred in it.
 QWidget *renkliKare(
     QWidget *icerik, const QColor &renk, double opaklik, int boyut, double radius, QWidget *parent);
+// An icon-only button without the application's button fill, `koyu` for a
+// dark header; tooltip and accessible name `ad`.
+QPushButton *ikonDugmesi(const IconGlyph &ikon,
+                         const QColor &renk,
+                         const QString &ad,
+                         const QString &name,
+                         bool koyu,
+                         QWidget *parent = nullptr);
 // A clickable card of the theme's card colour with a hairline border.
 QWidget *tiklanirKart(QWidget *child,
                       std::function<void()> onTap,

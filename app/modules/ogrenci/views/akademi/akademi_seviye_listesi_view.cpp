@@ -65,13 +65,12 @@ AkademiSeviyeListesiView::AkademiSeviyeListesiView(AkademiTip tip, QWidget *pare
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 0, 12, 0);
     row->setSpacing(8);
-    auto *geri = new QPushButton(Icons::icon(MaterialIcon::arrowBack, Qt::white), {}, bar);
-    geri->setObjectName(QStringLiteral("akademiSeviyeGeri"));
-    geri->setToolTip(QStringLiteral("Geri"));
-    geri->setAccessibleName(QStringLiteral("Geri"));
-    geri->setFlat(true);
-    geri->setIconSize(QSize(22, 22));
-    geri->setCursor(Qt::PointingHandCursor);
+    QPushButton *geri = AkademiParcalari::ikonDugmesi(MaterialIcon::arrowBack,
+                                                      Qt::white,
+                                                      QStringLiteral("Geri"),
+                                                      QStringLiteral("akademiSeviyeGeri"),
+                                                      true,
+                                                      bar);
     connect(geri, &QPushButton::clicked, this, &AkademiSeviyeListesiView::geriIstendi);
     row->addWidget(geri);
     auto *title = new QLabel(baslik(), bar);
@@ -85,12 +84,12 @@ AkademiSeviyeListesiView::AkademiSeviyeListesiView(AkademiTip tip, QWidget *pare
     m_spinner->setObjectName(QStringLiteral("akademiSeviyeYenileniyor"));
     row->addWidget(m_spinner);
     row->addStretch();
-    auto *yenileBtn = new QPushButton(Icons::icon(Fa::arrowsRotate, Qt::white), {}, bar);
-    yenileBtn->setObjectName(QStringLiteral("akademiSeviyeYenile"));
-    yenileBtn->setToolTip(QStringLiteral("Yenile"));
-    yenileBtn->setAccessibleName(QStringLiteral("Yenile"));
-    yenileBtn->setFlat(true);
-    yenileBtn->setCursor(Qt::PointingHandCursor);
+    QPushButton *yenileBtn = AkademiParcalari::ikonDugmesi(Fa::arrowsRotate,
+                                                           Qt::white,
+                                                           QStringLiteral("Yenile"),
+                                                           QStringLiteral("akademiSeviyeYenile"),
+                                                           true,
+                                                           bar);
     connect(yenileBtn, &QPushButton::clicked, this, &AkademiSeviyeListesiView::yenile);
     row->addWidget(yenileBtn);
     column->addWidget(bar);
