@@ -49,15 +49,12 @@ public:
         const QRectF kart = QRectF(opt.rect).adjusted(
             kBosluk / 2.0, kBosluk / 2.0, -kBosluk / 2.0, -kBosluk / 2.0);
         const bool hover = opt.state & QStyle::State_MouseOver;
-        BoxPainter::paint(
-            *p,
-            kart,
-            BoxDecoration{
-                c.card,
-                14,
-                hover ? renk : c.divider,
-                1,
-                {BoxShadow{c.cardShadow, {0, hover ? 4.0 : 1.0}, hover ? 12.0 : 4.0, 0}}});
+        // Only the hovered card casts a shadow: blurred shadows are what a
+        // frame of many cards would spend its time on.
+        BoxDecoration box{c.card, 14, hover ? renk : c.divider, 1, {}};
+        if (hover)
+            box.shadows = {BoxShadow{c.cardShadow, {0, 4.0}, 12.0, 0}};
+        BoxPainter::paint(*p, kart, box);
         const double resimH = std::min(kart.width() * 9 / 16, kart.height() * 0.58);
         const QRectF resim(kart.left(), kart.top(), kart.width(), resimH);
         p->save();
