@@ -17,6 +17,8 @@
 #include <QPdfWriter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 const QString kAkademi = QStringLiteral("akademi/akademi.php");
 
@@ -278,9 +280,14 @@ private Q_SLOTS:
             view.videoAc();
             ileri(12);
         }
-        // The flush is the last record; an earlier heartbeat may arrive first.
-        QVERIFY(f.waitUntil(
-            [&] { return !izlemeler().isEmpty() && izlenen(izlemeler().last()) == 312; }));
+        // The flush and a heartbeat go out side by side and may arrive in
+        // either order: one of them carries the closing total.
+        QVERIFY(f.waitUntil([&] {
+            const auto list = izlemeler();
+            return std::any_of(list.begin(), list.end(), [](const FakeService::Request &r) {
+                return izlenen(r) == 312;
+            });
+        }));
     }
 
     // A report waits for the one before it (each carries the running total,

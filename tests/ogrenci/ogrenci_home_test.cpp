@@ -71,7 +71,7 @@ private Q_SLOTS:
         } rows[] = {{0, "Ana Sayfa", "ogrenciDashboardView"},
                     {1, "Danışmanlar", "danismanlarView"},
                     {4, "Profil", "ogrenciProfilView"},
-                    {5, "Çalışma Planı", "yakindaView"},
+                    {5, "Çalışma Planı", "ogrenciCalismaPlaniView"},
                     {7, "Mesajlar", "mesajlarView"},
                     {8, "Ayarlar", "ogrenciAyarlarView"},
                     {9, "Harita", "danismanHaritaView"},

@@ -77,8 +77,9 @@ private Q_SLOTS:
         QVERIFY(!out.contains("kayit_tarihi"));
         QCOMPARE(m.kayitTarihi, std::optional<QString>(QStringLiteral("2025-09-08")));
         QCOMPARE(m.location(), QStringLiteral("Kadıköy, İstanbul"));
-        QCOMPARE(OgrenciModel::fromJson(json::parse(QByteArrayView(R"({"ilce":"Kadıköy"})"))).location(),
-                 QString());
+        QCOMPARE(
+            OgrenciModel::fromJson(json::parse(QByteArrayView(R"({"ilce":"Kadıköy"})"))).location(),
+            QString());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/ogrenci/bindings/ogrenci_binding.h"
+#include "modules/ogrenci/views/akademi/ogrenci_akademi_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_forgot_password_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_login_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_register_view.h"
@@ -11,8 +12,11 @@
 #include "modules/ogrenci/views/ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_ayarlar_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_calisma_plani_view.h"
+#include "modules/ogrenci/views/pages/ogrenci_deneme_sonuc_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_devamsizliklar_view.h"
 #include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
+#include "modules/ogrenci/views/pages/ogrenci_sinav_takip_view.h"
 #include "modules/ogrenci/views/profile/ogrenci_profil_duzenle_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -95,16 +99,29 @@ QList<RouteEntry> entries()
          [] { return new OgrenciDevamsizliklarView(true); },
          binding,
          slide},
+        {QStringLiteral("/ogrenci/deneme-sonuclarim"),
+         [] { return new OgrenciDenemeSonucView(true); },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/sinav-takip"),
+         [] { return new OgrenciSinavTakipView(true); },
+         binding,
+         slide},
+        {QStringLiteral("/ogrenci/calisma-plani"),
+         [] { return new OgrenciCalismaPlaniView(true); },
+         binding,
+         slide},
+        // The academy as a page of its own (narrow windows).
+        {QStringLiteral("/ogrenci/akademi"),
+         [] { return new OgrenciAkademiView({}, true); },
+         binding,
+         slide},
     };
     const struct
     {
         const char *route;
         const char *title;
     } waiting[] = {
-        {"/ogrenci/calisma-plani", "Çalışma Planı"},
-        {"/ogrenci/sinav-takip", "Sınav Takip"},
-        {"/ogrenci/deneme-sonuclarim", "Deneme Sonuçlarım"},
-        {"/ogrenci/akademi", "Akademi"},
         {"/ogrenci/nuvela-ai", "Nuvela AI"},
     };
     for (const auto &w : waiting)

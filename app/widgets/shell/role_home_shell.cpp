@@ -1,5 +1,7 @@
 #include "role_home_shell.h"
 
+#include "page_back_handler.h"
+
 #include "core/controller.h"
 #include "core/home/home_tab_state.h"
 #include "core/logging/nv_logger.h"
@@ -157,6 +159,18 @@ void RoleHomeShell::requestBack()
     if (m_shell->canPop()) {
         m_shell->pop();
         return;
+    }
+    if (QWidget *page = currentPage()) {
+        auto *own = dynamic_cast<PageBackHandler *>(page);
+        if (!own) {
+            const QList<QWidget *> inner = page->findChildren<QWidget *>();
+            for (QWidget *w : inner) {
+                if ((own = dynamic_cast<PageBackHandler *>(w)))
+                    break;
+            }
+        }
+        if (own && own->geriGit())
+            return;
     }
     if (m_config.tabs->currentIndex() != 0) {
         m_config.tabs->currentIndex = 0;

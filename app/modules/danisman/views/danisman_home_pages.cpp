@@ -4,7 +4,7 @@
 #include "dashboard/danisman_dashboard_view.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
-#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ayarlar_view.h"
 #include "pages/danisman_ders_programi_view.h"
@@ -25,27 +25,15 @@
 #include "sayfalar/shared/views/universiteler_view.h"
 
 namespace {
-// The signed-in counsellor's academy page, opened as the last akademiAc asked;
-// named by the opening counter so that each opening is a page of its own.
+// The signed-in counsellor's academy page, opened as the last akademiAc asked.
 QWidget *akademi()
 {
     const auto auth = DanismanAuthController::bul();
-    const QString key = QStringLiteral("akademi-") + QString::number(auth->akademiSayaci());
     const std::optional<DanismanModel> &user = auth->currentUser();
-    if (!user) {
-        auto *empty = new QWidget;
-        empty->setObjectName(key);
-        return empty;
-    }
-    std::optional<AkademiTip> tip;
-    if (auth->akademiTip == QStringLiteral("video"))
-        tip = AkademiTip::video;
-    else if (auth->akademiTip == QStringLiteral("pdf"))
-        tip = AkademiTip::pdf;
-    auto *page = new AkademiYonetimView(
-        {AkademiYukleyenRol::danisman, user->id, user->adSoyad, tip, auth->akademiAutoOpen}, true);
-    page->setObjectName(key);
-    return page;
+    std::optional<AkademiYonetimSayfasi::Yukleyen> yukleyen;
+    if (user)
+        yukleyen = {AkademiYukleyenRol::danisman, user->id, user->adSoyad};
+    return AkademiYonetimSayfasi::olustur(*auth, QStringLiteral("akademi"), yukleyen);
 }
 
 template<typename Page>
@@ -150,7 +138,10 @@ HomePageTable DanismanHomePages::table()
          [](QWidget *) {
              return new DanismanPsikolojikTestlerView;
          }},
-        {19, QStringLiteral("Soru Bankası"), QStringLiteral("soruBankasi"), embedded<DanismanSoruBankasiPage>()},
+        {19,
+         QStringLiteral("Soru Bankası"),
+         QStringLiteral("soruBankasi"),
+         embedded<DanismanSoruBankasiPage>()},
         {70,
          QStringLiteral("DUDI"),
          QStringLiteral("dudiYksOzel"),

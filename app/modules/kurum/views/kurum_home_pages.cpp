@@ -5,6 +5,7 @@
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
@@ -92,28 +93,15 @@ HomePage::Factory yakinda(const QString &title)
     };
 }
 
-// The academy management page of the last opening, named by its counter so
-// that each opening builds a page of its own (and runs its auto-open).
+// The academy management page of the last opening.
 QWidget *akademi()
 {
     const auto auth = KurumAuthController::bul();
-    const QString key = QStringLiteral("kurum-akademi-") + QString::number(auth->akademiSayaci());
     const std::optional<KurumModel> &kurum = auth->currentKurum();
-    if (!kurum) {
-        auto *empty = new QWidget;
-        empty->setObjectName(key);
-        empty->setFixedSize(0, 0);
-        return empty;
-    }
-    std::optional<AkademiTip> tip;
-    if (auth->akademiTip == QStringLiteral("video"))
-        tip = AkademiTip::video;
-    else if (auth->akademiTip == QStringLiteral("pdf"))
-        tip = AkademiTip::pdf;
-    auto *page = new AkademiYonetimView(
-        {AkademiYukleyenRol::kurum, kurum->id, kurum->kurumAdi, tip, auth->akademiAutoOpen}, true);
-    page->setObjectName(key);
-    return page;
+    std::optional<AkademiYonetimSayfasi::Yukleyen> yukleyen;
+    if (kurum)
+        yukleyen = {AkademiYukleyenRol::kurum, kurum->id, kurum->kurumAdi};
+    return AkademiYonetimSayfasi::olustur(*auth, QStringLiteral("kurum-akademi"), yukleyen);
 }
 
 HomePage::Factory factoryOf(int index, const QString &title)

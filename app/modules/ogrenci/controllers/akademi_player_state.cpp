@@ -1,5 +1,7 @@
 #include "akademi_player_state.h"
 
+#include "akademi_oembed.h"
+
 #include "core/settings_keys.h"
 #include "core/user_notifier.h"
 #include "platform/url_launcher.h"
@@ -269,42 +271,18 @@ QCoro::Task<> AkademiPlayerState::ytMetaCek()
     }
     const std::optional<QString> videoId = m_ic.youtubeId();
     ytMetaYukleniyor = true;
-    QUrl adres(SettingsKeys::videoOembedUrl.value());
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("url"), QString::fromLatin1(QUrl::toPercentEncoding(yt)));
-    query.addQueryItem(QStringLiteral("format"), QStringLiteral("json"));
-    adres.setQuery(query);
-    ytLog(QStringLiteral("oEmbed isteği → ") + adres.toString());
     QPointer<AkademiPlayerState> self(this);
-    QNetworkRequest request(adres);
-    const WebReply cevap
-        = co_await WebClient::get(request, std::chrono::milliseconds(kOembedZamanAsimiMs));
+    const std::optional<QString> baslik
+        = co_await AkademiOembed::baslik(yt, std::chrono::milliseconds(kOembedZamanAsimiMs));
     if (!self)
         co_return;
-    if (!cevap.hasReply()) {
-        ytLog(QStringLiteral("oEmbed hatası → ") + cevap.errorText);
-    } else {
-        ytLog(QStringLiteral("oEmbed cevabı → HTTP %1").arg(cevap.status));
-        if (cevap.status != 200) {
-            ytLog(QStringLiteral("oEmbed başarısız → ") + cevap.text());
-        } else {
-            const QJsonDocument doc = QJsonDocument::fromJson(cevap.body);
-            const QString baslik = doc.isObject()
-                                       ? doc.object().value(QStringLiteral("title")).toString()
-                                       : QString();
-            if (!doc.isObject())
-                ytLog(QStringLiteral("oEmbed hatası → cevap JSON nesnesi değil"));
-            if (!baslik.isEmpty()) {
-                ytLog(QStringLiteral("oEmbed başlık → \"%1\"").arg(baslik));
-                ytBaslik = baslik;
-                if (videoId) {
-                    try {
-                        AkademiCacheService::setYtMeta(*videoId, baslik);
-                    } catch (const std::exception &e) {
-                        ytLog(QStringLiteral("oEmbed kaydı yazılamadı → ")
-                              + QString::fromUtf8(e.what()));
-                    }
-                }
+    if (baslik) {
+        ytBaslik = *baslik;
+        if (videoId) {
+            try {
+                AkademiCacheService::setYtMeta(*videoId, *baslik);
+            } catch (const std::exception &e) {
+                ytLog(QStringLiteral("oEmbed kaydı yazılamadı → ") + QString::fromUtf8(e.what()));
             }
         }
     }

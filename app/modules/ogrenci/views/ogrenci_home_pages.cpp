@@ -1,5 +1,6 @@
 #include "ogrenci_home_pages.h"
 
+#include "akademi/ogrenci_akademi_view.h"
 #include "dashboard/ogrenci_dashboard_view.h"
 #include "ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
@@ -11,52 +12,18 @@
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogrenci_ayarlar_view.h"
+#include "pages/ogrenci_calisma_plani_view.h"
+#include "pages/ogrenci_deneme_sonuc_view.h"
 #include "pages/ogrenci_devamsizliklar_view.h"
 #include "pages/ogrenci_kesfet_view.h"
 #include "pages/ogrenci_profil_view.h"
 #include "pages/ogrenci_sayfa_rolu.h"
+#include "pages/ogrenci_sinav_takip_view.h"
 #include "pages/ogrenci_soru_bankasi_page.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
-#include "sayfalar/web_site/yakinda_view.h"
-
-namespace {
-struct Awaited
-{
-    int index;
-    const char *route;
-};
-// Pages of later work; each stands as "yakında" until it lands.
-constexpr Awaited kAwaited[] = {
-    {5, "/ogrenci/calisma-plani"},
-    {6, "/ogrenci/sinav-takip"},
-    {13, "/ogrenci/deneme-sonuclarim"},
-    {14, "/ogrenci/akademi"},
-};
-
-HomePage::Factory yakinda(int index)
-{
-    return [index](QWidget *) {
-        return new YakindaView(OgrenciHomePages::awaitedRoute(index), YakindaView::Frame::embedded);
-    };
-}
-
-HomePage awaited(int index, const char *title, const char *key)
-{
-    return {index, QString::fromUtf8(title), QString::fromLatin1(key), yakinda(index)};
-}
-} // namespace
-
-QString OgrenciHomePages::awaitedRoute(int index)
-{
-    for (const Awaited &a : kAwaited) {
-        if (a.index == index)
-            return QString::fromLatin1(a.route);
-    }
-    return {};
-}
 
 HomePageTable OgrenciHomePages::table()
 {
@@ -89,8 +56,18 @@ HomePageTable OgrenciHomePages::table()
          [](QWidget *) {
              return new OgrenciProfilView;
          }},
-        awaited(5, "Çalışma Planı", "calismaPlani"),
-        awaited(6, "Sınav Takip", "sinavTakip"),
+        {5,
+         QStringLiteral("Çalışma Planı"),
+         QStringLiteral("calismaPlani"),
+         [](QWidget *) {
+             return new OgrenciCalismaPlaniView(false);
+         }},
+        {6,
+         QStringLiteral("Sınav Takip"),
+         QStringLiteral("sinavTakip"),
+         [](QWidget *) {
+             return new OgrenciSinavTakipView(false);
+         }},
         {7,
          QStringLiteral("Mesajlar"),
          QStringLiteral("mesajlar"),
@@ -127,8 +104,18 @@ HomePageTable OgrenciHomePages::table()
          [](QWidget *) {
              return new TabanPuanlarView(true);
          }},
-        awaited(13, "Deneme Sonuçlarım", "denemeSonuclarim"),
-        awaited(14, "Akademi", "akademi"),
+        {13,
+         QStringLiteral("Deneme Sonuçlarım"),
+         QStringLiteral("denemeSonuclarim"),
+         [](QWidget *) {
+             return new OgrenciDenemeSonucView(false);
+         }},
+        {OgrenciAuthController::kAkademiTab,
+         QStringLiteral("Akademi"),
+         QStringLiteral("akademi"),
+         [](QWidget *) {
+             return new OgrenciAkademiView;
+         }},
         {15,
          QStringLiteral("Ders Programım"),
          QStringLiteral("dersProgramim"),

@@ -74,14 +74,13 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     m_shell = new RoleHomeShell(config, this);
     column->addWidget(m_shell);
 
-    // Pages that read the record or the academy command are built anew.
+    // Pages that read the record are built anew.
     const auto rebuildFor = [this](std::initializer_list<int> indices) {
         return [this, indices = QList<int>(indices)] {
             if (indices.contains(m_auth->currentIndex()))
                 m_shell->rebuildCurrentPage();
         };
     };
-    m_auth->akademiKomut.subscribe(this, rebuildFor({OgrenciAuthController::kAkademiTab}));
     m_auth->currentUser.subscribe(this, rebuildFor({80}));
 }
 

@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
+#include "widgets/app_shell.h"
 #include "widgets/decorated_box.h"
 #include "widgets/progress_spinner.h"
 
@@ -84,6 +85,23 @@ QWidget *bosDurum(const IconGlyph &icon,
     v->addWidget(t2);
     v->addStretch(2);
     return w;
+}
+
+void sayfaCercevesi(QWidget *page, QWidget *body, bool standalone, const QString &title)
+{
+    if (standalone) {
+        AppShell::Config config;
+        config.title = title;
+        config.breadcrumb = {QStringLiteral("Öğrenci"), QStringLiteral("Akademik")};
+        config.role = UserRole::ogrenci;
+        config.body = body;
+        AppShell::fill(page, config);
+        return;
+    }
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    body->setParent(page);
+    column->addWidget(body);
 }
 
 } // namespace OgrenciUi

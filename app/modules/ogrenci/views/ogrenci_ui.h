@@ -27,4 +27,7 @@ QWidget *bosDurum(const IconGlyph &icon,
                   const QString &aciklama,
                   const QString &name,
                   QWidget *parent);
+// Fills `page` with `body`: inside the page frame with `title` and the trail
+// "Öğrenci" › "Akademik" when the page stands as its own route, else bare.
+void sayfaCercevesi(QWidget *page, QWidget *body, bool standalone, const QString &title);
 } // namespace OgrenciUi

@@ -3,7 +3,7 @@
 #include "dashboard/ogretmen_dashboard_view.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
-#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/ogretmen_deneme_sonuc_view.h"
 #include "pages/ogretmen_profil_view.h"
@@ -26,28 +26,15 @@ HomePage::Factory yakinda(const QString &title)
     };
 }
 
-// The academy page of the last opening, named by its counter so that each
-// opening builds a page of its own (and runs its auto-open).
+// The academy page of the last opening.
 QWidget *akademi()
 {
     const auto auth = A::bul();
-    const QString key
-        = QStringLiteral("ogretmen-akademi-") + QString::number(auth->akademiSayaci());
     const std::optional<OgretmenModel> &user = auth->currentUser();
-    if (!user) {
-        auto *empty = new QWidget;
-        empty->setObjectName(key);
-        return empty;
-    }
-    std::optional<AkademiTip> tip;
-    if (auth->akademiTip == QStringLiteral("video"))
-        tip = AkademiTip::video;
-    else if (auth->akademiTip == QStringLiteral("pdf"))
-        tip = AkademiTip::pdf;
-    auto *page = new AkademiYonetimView(
-        {AkademiYukleyenRol::ogretmen, user->id, user->adSoyad, tip, auth->akademiAutoOpen}, true);
-    page->setObjectName(key);
-    return page;
+    std::optional<AkademiYonetimSayfasi::Yukleyen> yukleyen;
+    if (user)
+        yukleyen = {AkademiYukleyenRol::ogretmen, user->id, user->adSoyad};
+    return AkademiYonetimSayfasi::olustur(*auth, QStringLiteral("ogretmen-akademi"), yukleyen);
 }
 
 QWidget *randevular()

@@ -1,5 +1,7 @@
 #include "akademi_player_view.h"
 
+#include "akademi_parcalari.h"
+
 #include "core/user_notifier.h"
 #include "modules/ogrenci/controllers/akademi_player_state.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
@@ -167,15 +169,8 @@ AkademiPlayerView::AkademiPlayerView(AkademiIcerik icerik, bool embedded, QWidge
     , m_embedded(embedded)
 {
     setObjectName(QStringLiteral("akademiPlayerView"));
-    const auto auth = OgrenciAuthController::bul();
-    std::weak_ptr<OgrenciAuthController> zayif = auth;
-    m_state = new AkademiPlayerState(
-        std::move(icerik),
-        [zayif] {
-            const auto a = zayif.lock();
-            return a && a->currentUser() ? a->currentUser()->id : qint64(0);
-        },
-        this);
+    m_state
+        = new AkademiPlayerState(std::move(icerik), AkademiParcalari::girisYapanOgrenci(), this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_state->isVideo() ? videoUI() : pdfUI());
