@@ -173,24 +173,38 @@ private Q_SLOTS:
             QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/istatistikler"));
     }
 
+    // The dashboard's card gives the completion the profile editor shows
+    // (photo, about, education, two documents, IBAN), whatever else is filled.
     void profileScore_data()
     {
-        QTest::addColumn<bool>("withCity");
-        QTest::addColumn<bool>("withPhoto");
+        QTest::addColumn<QStringList>("empty");
         QTest::addColumn<int>("score");
-        QTest::newRow("complete") << true << true << 100;
-        QTest::newRow("no city") << false << true << 90;
-        QTest::newRow("no photo") << true << false << 80;
+        QTest::newRow("complete") << QStringList{} << 100;
+        QTest::newRow("no IBAN") << QStringList{QStringLiteral("iban")} << 83;
+        QTest::newRow("no documents")
+            << QStringList{QStringLiteral("adli_sicil_kaydi"), QStringLiteral("mezuniyet_belgesi")}
+            << 66;
+        QTest::newRow("name, phone and city only")
+            << QStringList{QStringLiteral("foto_url"),
+                           QStringLiteral("hakkinda"),
+                           QStringLiteral("egitim_bilgileri"),
+                           QStringLiteral("adli_sicil_kaydi"),
+                           QStringLiteral("mezuniyet_belgesi"),
+                           QStringLiteral("iban")}
+            << 0;
     }
     void profileScore()
     {
-        QFETCH(bool, withCity);
-        QFETCH(bool, withPhoto);
+        QFETCH(QStringList, empty);
         QFETCH(int, score);
         Json record = elif ();
-        record["foto_url"] = withPhoto ? "https://ornek.test/f.png" : "";
-        if (!withCity)
-            record["sehir"] = "";
+        record["foto_url"] = "https://ornek.test/f.png";
+        record["egitim_bilgileri"] = "Boğaziçi Üniversitesi";
+        record["adli_sicil_kaydi"] = "https://ornek.test/sicil.pdf";
+        record["mezuniyet_belgesi"] = "https://ornek.test/diploma.pdf";
+        record["iban"] = "TR33 0006 1005 1978 6457 8413 26";
+        for (const QString &key : empty)
+            record[key.toStdString()] = "";
         QCOMPARE(DanismanDashboardView::profileScore(DanismanModel::fromJson(record)), score);
     }
 
