@@ -164,6 +164,29 @@ private Q_SLOTS:
         QCOMPARE(iskele->yanMenu()->isVisibleTo(iskele), !masaustu);
     }
 
+    // At 500 px the centre "+" sits in the bottom bar's notch, and the bar
+    // marks the page shown, also after going back to it.
+    void mobileBarFollowsThePageShown()
+    {
+        host->resize(500, 900); // the page opens in a narrow window
+        QCoreApplication::processEvents();
+        ac(u"/bep"_s, 500);
+        auto *iskele = ust()->findChild<AdaptiveScaffold *>();
+        QVERIFY(iskele);
+        CenterCreateFab *arti = iskele->ortaButon();
+        QVERIFY(arti->isVisible());
+        QVERIFY(qAbs(arti->geometry().center().x() - iskele->width() / 2) <= 1);
+        QCOMPARE(arti->y(), iskele->height() - BottomNav::yukseklik - CenterCreateFab::boyut / 2);
+        QCOMPARE(iskele->altBar()->aktifOge(), 0);
+
+        Di::instance().find<NavigationController>()->yolaGit(u"/bep/amaclar"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(ust()->findChild<AdaptiveScaffold *>()->altBar()->aktifOge(), 3);
+        QVERIFY(nav->back());
+        QCoreApplication::processEvents();
+        QCOMPARE(ust()->findChild<AdaptiveScaffold *>()->altBar()->aktifOge(), 0);
+    }
+
     void drawerWidthsAndNotifications()
     {
         QCOMPARE(MenuDrawer::genislik(false, 300), 260);
