@@ -1,5 +1,7 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "support/recording_notifier.h"
+
+#include "core/clock.h"
 #include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -432,6 +434,33 @@ private Q_SLOTS:
         QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18.751", "4.8"}));
         view.resize(1000, 900);
         QCOMPARE(view.gridColumns(), 4);
+    }
+
+    // The charts show the week the dashboard loaded, today's bar marked: the
+    // sessions chart its count, the income chart that count at the fee.
+    void statisticsChartsShowTheWeek()
+    {
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 11), QTime(10, 0)); }); // Friday
+        Json record = elif ();
+        record["seans_ucreti"] = 750;
+        signIn(record);
+        auto dashboard = makeController<DanismanDashboardController>();
+        Di::instance().put(dashboard);
+        IstatistiklerView view(false);
+        const auto shown = [&] {
+            QStringList texts;
+            for (auto *card : view.findChildren<QWidget *>(QStringLiteral("chartCard")))
+                texts << card->findChild<QLabel *>(QStringLiteral("highlightedValue"))->text();
+            return texts;
+        };
+        QCOMPARE(shown(), (QStringList{"0", "₺0"})); // nothing loaded yet
+        DanismanDashboardController::Rows week;
+        const char *days[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+        for (int i = 0; i < 7; ++i)
+            week.append(Json{{"gun", days[i]}, {"sayi", i + 1}});
+        dashboard->haftalikStats = week;
+        QCOMPARE(shown(), (QStringList{"5", "₺3.750"}));
+        Clock::setSource({});
     }
 
     void settingsRows()
