@@ -187,6 +187,28 @@ private Q_SLOTS:
         QCOMPARE(ust()->findChild<AdaptiveScaffold *>()->altBar()->aktifOge(), 0);
     }
 
+    // A click opens the date picker once the click is over, not from inside
+    // the mouse handler; cancelling keeps the date.
+    void datePickerOpensAfterTheClick()
+    {
+        const QDate today(2025, 10, 6);
+        ui::TarihAlani alan(u"Başlangıç"_s, today, today.addYears(-1), today.addYears(1), [today] {
+            return today;
+        });
+        alan.resize(300, 48);
+        alan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&alan));
+        bool opened = false;
+        DialogDriver::instance().onNextDialog([&](QDialog *d) {
+            opened = d->objectName() == u"tarihSecici"_s;
+            d->reject();
+        });
+        QTest::mouseClick(&alan, Qt::LeftButton);
+        QVERIFY(!opened); // the click returned before the picker opened
+        QTRY_VERIFY(opened);
+        QCOMPARE(alan.tarih(), std::optional<QDate>(today));
+    }
+
     void drawerWidthsAndNotifications()
     {
         QCOMPARE(MenuDrawer::genislik(false, 300), 260);
