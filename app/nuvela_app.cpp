@@ -8,6 +8,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/navigation/navigator_host.h"
+#include "widgets/overlay/dialog_backdrop.h"
 #include "widgets/overlay/snackbar_overlay.h"
 
 #include <QLocale>
@@ -19,6 +20,7 @@ NuvelaApp::NuvelaApp(const QString &initialRoute, QWidget *parent)
     setObjectName(QStringLiteral("nuvelaApp"));
     setWindowTitle(QStringLiteral("Nuvela"));
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    DialogBackdrop::install();
 
     RouteTable::install(&AppPages::pages);
     KurumGirisRolleri::install(&AppPages::kurumGirisRolleri);

@@ -8,12 +8,56 @@
 #include "theme_restyle.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 
 #include <cmath>
 
 namespace {
 bool g_applied = false;
+// Marks the buttons and fields that carry a style sheet of their own.
+const char *const kOwnSheet = "ownSheet";
+
+class OwnSheetMarker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void mark(QWidget *w)
+    {
+        if (!qobject_cast<QPushButton *>(w) && !qobject_cast<QLineEdit *>(w))
+            return;
+        const bool own = !w->styleSheet().isEmpty();
+        if (w->property(kOwnSheet).toBool() == own)
+            return;
+        w->setProperty(kOwnSheet, own);
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange && watched->isWidgetType())
+            mark(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
+
+void markOwnSheets(QApplication *app)
+{
+    static OwnSheetMarker *marker = nullptr;
+    if (marker)
+        return;
+    marker = new OwnSheetMarker(app);
+    app->installEventFilter(marker);
+    const QWidgetList all = QApplication::allWidgets();
+    for (QWidget *w : all)
+        OwnSheetMarker::mark(w);
+}
 // The palette of the theme applied last, to restyle what it styled.
 const AppColors *g_appliedColors = nullptr;
 QColor g_appliedPrimary;
@@ -80,10 +124,12 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
     s << QStringLiteral("QMainWindow { background: %1; }").arg(css(c.scaffoldBackground))
       << QStringLiteral("QDialog { background: %1; }").arg(css(c.surface))
       // Elevated (default) buttons.
-      << QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
-                        " padding: 16px 32px; font-size: 16px; font-weight: 600; }")
+      << QStringLiteral(
+             "QPushButton { background: %1; color: %2; border: none; border-radius: 12px;"
+             " padding: 16px 32px; font-size: 16px; font-weight: 600; }")
              .arg(css(primary), css(white))
-      << QStringLiteral("QPushButton:hover { background: %1; }").arg(css(blend(primary, white, 0.08)))
+      << QStringLiteral("QPushButton:hover { background: %1; }")
+             .arg(css(blend(primary, white, 0.08)))
       << QStringLiteral("QPushButton:pressed { background: %1; }")
              .arg(css(blend(primary, white, 0.12)))
       << QStringLiteral("QPushButton:disabled { background: %1; color: %2; }")
@@ -95,11 +141,13 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QPushButton[variant=\"text\"] { background: transparent; color: %1;"
                         " padding: 8px 12px; }")
              .arg(css(primary))
-      << QStringLiteral("QPushButton[variant=\"outlined\"]:hover, QPushButton[variant=\"text\"]:hover"
-                        " { background: %1; }")
+      << QStringLiteral(
+             "QPushButton[variant=\"outlined\"]:hover, QPushButton[variant=\"text\"]:hover"
+             " { background: %1; }")
              .arg(css(c.hoverOverlay))
-      << QStringLiteral("QPushButton[variant=\"outlined\"]:pressed, QPushButton[variant=\"text\"]:pressed"
-                        " { background: %1; }")
+      << QStringLiteral(
+             "QPushButton[variant=\"outlined\"]:pressed, QPushButton[variant=\"text\"]:pressed"
+             " { background: %1; }")
              .arg(css(c.highlightOverlay))
       // Chips.
       << QStringLiteral("QPushButton[chip=\"true\"], QToolButton[chip=\"true\"] { background: %1;"
@@ -114,15 +162,18 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QDateEdit, QTimeEdit, QDateTimeEdit { background: %1; color: %2;"
                         " border: 1px solid %3; border-radius: 12px; padding: 17px 19px;"
                         " font-size: 15px; selection-background-color: %4; }")
-             .arg(css(c.inputFill), css(c.textPrimary), css(c.inputBorder),
+             .arg(css(c.inputFill),
+                  css(c.textPrimary),
+                  css(c.inputBorder),
                   css(withOpacity(primary, 0.35)))
       << QStringLiteral("QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QSpinBox:focus,"
                         " QDoubleSpinBox:focus, QComboBox:focus, QDateEdit:focus, QTimeEdit:focus,"
                         " QDateTimeEdit:focus { border: 2px solid %1; padding: 16px 18px; }")
              .arg(css(c.inputFocus))
       << QStringLiteral("QComboBox::drop-down { border: none; width: 32px; }")
-      << QStringLiteral("QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
-                        " selection-background-color: %4; selection-color: %2; outline: none; }")
+      << QStringLiteral(
+             "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
+             " selection-background-color: %4; selection-color: %2; outline: none; }")
              .arg(css(c.surface), css(c.textPrimary), css(c.divider), css(c.highlightOverlay))
       // Cards and dividers.
       << QStringLiteral("QFrame[card=\"true\"] { background: %1; border: 1px solid %2;"
@@ -146,7 +197,12 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       // Tooltips.
       << QStringLiteral("QToolTip { background: %1; color: %2; border: none; border-radius: 8px;"
                         " padding: 6px 10px; font-size: 12px; }")
-             .arg(css(tooltip), css(tooltipText));
+             .arg(css(tooltip), css(tooltipText))
+      // A button or field with a style sheet of its own has its own size: the
+      // defaults' deep padding above would push its text out of it.
+      << QStringLiteral("QPushButton[%1=\"true\"], QLineEdit[%1=\"true\"],"
+                        " QLineEdit[%1=\"true\"]:focus { padding: 0px 8px; }")
+             .arg(QLatin1String(kOwnSheet));
     return s.join(u'\n');
 }
 
@@ -193,6 +249,7 @@ void AppTheme::apply(const ThemeData &theme)
         Q_UNUSED(styled);
         QApplication::setPalette(theme.palette);
         QApplication::setFont(theme.font);
+        markOwnSheets(app);
         app->setStyleSheet(theme.styleSheet);
         // What the other mode styled takes this one's colours.
         if (g_appliedColors && g_appliedColors != &colors)
@@ -207,7 +264,9 @@ void AppTheme::apply(const ThemeData &theme)
 
 void AppTheme::follow(ThemeController &controller)
 {
-    const auto applyMode = [&controller] { apply(theme(controller.isDark())); };
+    const auto applyMode = [&controller] {
+        apply(theme(controller.isDark()));
+    };
     applyMode();
     controller.themeMode.subscribe(&controller, applyMode);
 }
@@ -219,10 +278,13 @@ bool AppTheme::isDark()
     if (!g_applied || !qGuiApp)
         return false;
     const QPalette shown = QGuiApplication::palette();
-    return shown.color(QPalette::Window).lightness() < shown.color(QPalette::WindowText).lightness();
+    return shown.color(QPalette::Window).lightness()
+           < shown.color(QPalette::WindowText).lightness();
 }
 
-QString AppTheme::scrollBarStyleSheet(const QColor &track, const QColor &thumb, const QColor &hovered,
+QString AppTheme::scrollBarStyleSheet(const QColor &track,
+                                      const QColor &thumb,
+                                      const QColor &hovered,
                                       const QColor &dragged)
 {
     // Dragged wins over hovered: the pressed rule comes last.
@@ -247,4 +309,3 @@ QString AppTheme::css(const QColor &color)
         .arg(color.blue())
         .arg(color.alpha());
 }
-

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -41,6 +43,12 @@ struct ColorMap
 
 using Member = QColor AppColors::*;
 
+QList<QPair<QColor, QColor>> &pairs()
+{
+    static QList<QPair<QColor, QColor>> list;
+    return list;
+}
+
 // Text tokens first for "color", surfaces first for the rest; the first
 // token of the old palette with a given colour decides.
 ColorMap build(const ThemeRestyle::Palette &from, const ThemeRestyle::Palette &to, bool text)
@@ -69,6 +77,9 @@ ColorMap build(const ThemeRestyle::Palette &from, const ThemeRestyle::Palette &t
     map.add(from.primary, to.primary);
     for (const AppColors::Field &f : AppColors::fields())
         map.add(from.colors->*f.member, to.colors->*f.member);
+    const bool toDark = to.colors == &AppColors::dark();
+    for (const auto &[light, dark] : pairs())
+        toDark ? map.add(light, dark) : map.add(dark, light);
     return map;
 }
 
@@ -143,4 +154,9 @@ void ThemeRestyle::restyleWidgets(const Palette &from, const Palette &to)
         if (changed != sheet)
             w->setStyleSheet(changed);
     }
+}
+
+void ThemeRestyle::addPair(QRgb light, const QColor &dark)
+{
+    pairs().append({QColor::fromRgba(light), dark});
 }

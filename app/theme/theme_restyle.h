@@ -22,5 +22,8 @@ struct Palette
 QString restyled(const QString &sheet, const Palette &from, const Palette &to);
 // Applies `restyled` to every widget of the application that has a style sheet.
 void restyleWidgets(const Palette &from, const Palette &to);
+// A kit's own colour pair outside the tokens: `light` shown in light mode,
+// `dark` in dark mode; a change of mode swaps them as it swaps the tokens.
+void addPair(QRgb light, const QColor &dark);
 
 } // namespace ThemeRestyle

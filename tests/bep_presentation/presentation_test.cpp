@@ -164,6 +164,51 @@ private Q_SLOTS:
         QCOMPARE(iskele->yanMenu()->isVisibleTo(iskele), !masaustu);
     }
 
+    // At 500 px the centre "+" sits in the bottom bar's notch, and the bar
+    // marks the page shown, also after going back to it.
+    void mobileBarFollowsThePageShown()
+    {
+        host->resize(500, 900); // the page opens in a narrow window
+        QCoreApplication::processEvents();
+        ac(u"/bep"_s, 500);
+        auto *iskele = ust()->findChild<AdaptiveScaffold *>();
+        QVERIFY(iskele);
+        CenterCreateFab *arti = iskele->ortaButon();
+        QVERIFY(arti->isVisible());
+        QVERIFY(qAbs(arti->geometry().center().x() - iskele->width() / 2) <= 1);
+        QCOMPARE(arti->y(), iskele->height() - BottomNav::yukseklik - CenterCreateFab::boyut / 2);
+        QCOMPARE(iskele->altBar()->aktifOge(), 0);
+
+        Di::instance().find<NavigationController>()->yolaGit(u"/bep/amaclar"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(ust()->findChild<AdaptiveScaffold *>()->altBar()->aktifOge(), 3);
+        QVERIFY(nav->back());
+        QCoreApplication::processEvents();
+        QCOMPARE(ust()->findChild<AdaptiveScaffold *>()->altBar()->aktifOge(), 0);
+    }
+
+    // A click opens the date picker once the click is over, not from inside
+    // the mouse handler; cancelling keeps the date.
+    void datePickerOpensAfterTheClick()
+    {
+        const QDate today(2025, 10, 6);
+        ui::TarihAlani alan(u"Başlangıç"_s, today, today.addYears(-1), today.addYears(1), [today] {
+            return today;
+        });
+        alan.resize(300, 48);
+        alan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&alan));
+        bool opened = false;
+        DialogDriver::instance().onNextDialog([&](QDialog *d) {
+            opened = d->objectName() == u"tarihSecici"_s;
+            d->reject();
+        });
+        QTest::mouseClick(&alan, Qt::LeftButton);
+        QVERIFY(!opened); // the click returned before the picker opened
+        QTRY_VERIFY(opened);
+        QCOMPARE(alan.tarih(), std::optional<QDate>(today));
+    }
+
     void drawerWidthsAndNotifications()
     {
         QCOMPARE(MenuDrawer::genislik(false, 300), 260);

@@ -135,6 +135,23 @@ private Q_SLOTS:
                               QStringLiteral("Yüz Yüze")}));
     }
 
+    // An opened card gets the room it needs in the list: the list item that
+    // holds it grows with it, so nothing of it is cut off.
+    void openedCardGetsItsRoom()
+    {
+        UiAnimations::setEnabled(true); // the card opens over several frames
+        auto view = openPage(900);
+        QTest::qWait(600); // the list has come in
+        PopulerKart *card = view->populerKartlar().at(1);
+        view->toggleCard(1);
+        QTest::qWait(500);
+        QCOMPARE(card->parentWidget()->height(), card->height());
+        view->toggleCard(1);
+        QTest::qWait(500);
+        QCOMPARE(card->parentWidget()->height(), card->height());
+        UiAnimations::setEnabled(false);
+    }
+
     void screenshots()
     {
         for (int width : {500, 900, 1400}) {

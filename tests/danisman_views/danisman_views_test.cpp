@@ -1,5 +1,7 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "support/recording_notifier.h"
+
+#include "core/clock.h"
 #include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -173,24 +175,38 @@ private Q_SLOTS:
             QCOMPARE(nav->stackNames().last(), QStringLiteral("/danisman/istatistikler"));
     }
 
+    // The dashboard's card gives the completion the profile editor shows
+    // (photo, about, education, two documents, IBAN), whatever else is filled.
     void profileScore_data()
     {
-        QTest::addColumn<bool>("withCity");
-        QTest::addColumn<bool>("withPhoto");
+        QTest::addColumn<QStringList>("empty");
         QTest::addColumn<int>("score");
-        QTest::newRow("complete") << true << true << 100;
-        QTest::newRow("no city") << false << true << 90;
-        QTest::newRow("no photo") << true << false << 80;
+        QTest::newRow("complete") << QStringList{} << 100;
+        QTest::newRow("no IBAN") << QStringList{QStringLiteral("iban")} << 83;
+        QTest::newRow("no documents")
+            << QStringList{QStringLiteral("adli_sicil_kaydi"), QStringLiteral("mezuniyet_belgesi")}
+            << 66;
+        QTest::newRow("name, phone and city only")
+            << QStringList{QStringLiteral("foto_url"),
+                           QStringLiteral("hakkinda"),
+                           QStringLiteral("egitim_bilgileri"),
+                           QStringLiteral("adli_sicil_kaydi"),
+                           QStringLiteral("mezuniyet_belgesi"),
+                           QStringLiteral("iban")}
+            << 0;
     }
     void profileScore()
     {
-        QFETCH(bool, withCity);
-        QFETCH(bool, withPhoto);
+        QFETCH(QStringList, empty);
         QFETCH(int, score);
         Json record = elif ();
-        record["foto_url"] = withPhoto ? "https://ornek.test/f.png" : "";
-        if (!withCity)
-            record["sehir"] = "";
+        record["foto_url"] = "https://ornek.test/f.png";
+        record["egitim_bilgileri"] = "Boğaziçi Üniversitesi";
+        record["adli_sicil_kaydi"] = "https://ornek.test/sicil.pdf";
+        record["mezuniyet_belgesi"] = "https://ornek.test/diploma.pdf";
+        record["iban"] = "TR33 0006 1005 1978 6457 8413 26";
+        for (const QString &key : empty)
+            record[key.toStdString()] = "";
         QCOMPARE(DanismanDashboardView::profileScore(DanismanModel::fromJson(record)), score);
     }
 
@@ -418,6 +434,33 @@ private Q_SLOTS:
         QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18.751", "4.8"}));
         view.resize(1000, 900);
         QCOMPARE(view.gridColumns(), 4);
+    }
+
+    // The charts show the week the dashboard loaded, today's bar marked: the
+    // sessions chart its count, the income chart that count at the fee.
+    void statisticsChartsShowTheWeek()
+    {
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 11), QTime(10, 0)); }); // Friday
+        Json record = elif ();
+        record["seans_ucreti"] = 750;
+        signIn(record);
+        auto dashboard = makeController<DanismanDashboardController>();
+        Di::instance().put(dashboard);
+        IstatistiklerView view(false);
+        const auto shown = [&] {
+            QStringList texts;
+            for (auto *card : view.findChildren<QWidget *>(QStringLiteral("chartCard")))
+                texts << card->findChild<QLabel *>(QStringLiteral("highlightedValue"))->text();
+            return texts;
+        };
+        QCOMPARE(shown(), (QStringList{"0", "₺0"})); // nothing loaded yet
+        DanismanDashboardController::Rows week;
+        const char *days[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+        for (int i = 0; i < 7; ++i)
+            week.append(Json{{"gun", days[i]}, {"sayi", i + 1}});
+        dashboard->haftalikStats = week;
+        QCOMPARE(shown(), (QStringList{"5", "₺3.750"}));
+        Clock::setSource({});
     }
 
     void settingsRows()

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,71 @@ class PdfKitTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Headers of narrow columns are set smaller, never split inside a word.
+    void narrowHeadersKeepTheirWords()
+    {
+        const QFont bold = PdfFonts::font(Face::robotoBold, 8.5);
+        const QFont regular = PdfFonts::font(Face::robotoRegular, 8);
+        // The education plan's goal table.
+        const QStringList heads{QStringLiteral("Uzun Dönemli Amaç"),
+                                QStringLiteral("Kısa Dönemli Amaç"),
+                                QStringLiteral("Ölçüt"),
+                                QStringLiteral("Öğretim Yöntem ve Teknikleri"),
+                                QStringLiteral("Kullanılacak Materyaller"),
+                                QStringLiteral("Başlama / Bitiş"),
+                                QStringLiteral("Değerlendirme Yöntem ve Teknikleri"),
+                                QStringLiteral("Değerlendirme Tarihleri"),
+                                QStringLiteral("Performans (+/-)")};
+        const QByteArray pdf = PdfDocument::render(
+            {QStringLiteral("Plan"),
+             QStringLiteral("Nuvela"),
+             QStringLiteral("Plan"),
+             QStringLiteral("Nuvela")},
+            [&](PdfDocument &doc) {
+                doc.addPage({});
+                PdfTable table({2.5, 2.7, 1.0, 2.2, 1.7, 1.4, 1.7, 1.3, 1.3});
+                QList<PdfCell> header;
+                QList<PdfCell> row;
+                for (const QString &head : heads) {
+                    header << PdfCell::text(head, bold, Qt::black, Qt::AlignCenter);
+                    row << PdfCell::text(QStringLiteral("x"), regular, Qt::black);
+                }
+                table.addHeaderRow(header, QColor(0xE3, 0xF2, 0xFD));
+                table.addRow(row);
+                table.draw(doc);
+            },
+            true);
+        // Each letter of a word stands on the word's first line.
+        QBuffer buffer;
+        buffer.setData(pdf);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        const QString all = document.getAllText(0).text();
+        QString compact;
+        QList<int> at; // index in `all` of each letter of `compact`
+        for (int i = 0; i < all.size(); ++i) {
+            if (!all.at(i).isSpace()) {
+                compact += all.at(i);
+                at << i;
+            }
+        }
+        for (const QString &word : {QStringLiteral("Kullanılacak"),
+                                    QStringLiteral("Değerlendirme"),
+                                    QStringLiteral("Materyaller")}) {
+            const qsizetype start = compact.indexOf(word);
+            QVERIFY2(start >= 0, qPrintable(word));
+            const QRectF first
+                = document.getSelectionAtIndex(0, at.at(start), 1).boundingRectangle();
+            for (qsizetype k = start; k < start + word.size(); ++k) {
+                const QRectF letter
+                    = document.getSelectionAtIndex(0, at.at(k), 1).boundingRectangle();
+                QVERIFY2(std::abs(letter.center().y() - first.center().y()) < first.height() / 2,
+                         qPrintable(word + QStringLiteral(": ") + word.at(k - start)));
+            }
+        }
+    }
+
     void tableFlowsWithRepeatedHeaderAndPageTotals()
     {
         const QByteArray pdf = tableDocument(120);

@@ -10,8 +10,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -71,7 +75,8 @@ private Q_SLOTS:
         QCOMPARE(int(controller->themeMode.get()), mode);
         QCOMPARE(controller->isDark(), dark);
         QCOMPARE(AppTheme::isDark(), dark);
-        QCOMPARE(AppTheme::textDark(), dark ? QColor::fromRgb(0xFFE8ECF0) : QColor::fromRgb(0xFF1A2E50));
+        QCOMPARE(AppTheme::textDark(),
+                 dark ? QColor::fromRgb(0xFFE8ECF0) : QColor::fromRgb(0xFF1A2E50));
         // Restoring never writes.
         QCOMPARE(Preferences::instance().value(kKey), stored);
     }
@@ -177,16 +182,20 @@ private Q_SLOTS:
         QSignalSpy applied(AppTheme::notifier(), &ThemeNotifier::changed);
         AppTheme::follow(*controller);
         QCOMPARE(applied.count(), 1);
-        QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::light().scaffoldBackground);
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+                 AppColors::light().scaffoldBackground);
         QCOMPARE(QApplication::font().family(), QStringLiteral("Roboto"));
         QVERIFY(qApp->styleSheet().contains(QStringLiteral("QScrollBar")));
         controller->toggleLightDark();
         QCOMPARE(applied.count(), 2);
-        QCOMPARE(QApplication::palette().color(QPalette::Window), AppColors::dark().scaffoldBackground);
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+                 AppColors::dark().scaffoldBackground);
         QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor::fromRgb(0xFF00AEEF));
         // Every read builds the recipe afresh, with the mode's colours.
-        QVERIFY(AppTheme::darkTheme().styleSheet.contains(AppTheme::css(AppColors::dark().inputFill)));
-        QVERIFY(AppTheme::lightTheme().styleSheet.contains(AppTheme::css(QColor::fromRgb(0xFFFAFAFA))));
+        QVERIFY(
+            AppTheme::darkTheme().styleSheet.contains(AppTheme::css(AppColors::dark().inputFill)));
+        QVERIFY(
+            AppTheme::lightTheme().styleSheet.contains(AppTheme::css(QColor::fromRgb(0xFFFAFAFA))));
         AppTheme::apply(AppTheme::lightTheme());
     }
 
@@ -235,6 +244,55 @@ private Q_SLOTS:
     }
 
     // The wheel over a tab strip never switches tabs.
+    // A button or field that styles itself keeps its text inside it under the
+    // theme (the defaults' deep padding is for the default buttons only),
+    // whether it was styled before or after the theme came.
+    void ownStyledControlsKeepTheirText_data()
+    {
+        QTest::addColumn<bool>("styledFirst");
+        QTest::newRow("styled after the theme") << false;
+        QTest::newRow("styled before the theme") << true;
+    }
+    void ownStyledControlsKeepTheirText()
+    {
+        QFETCH(bool, styledFirst);
+        QWidget page;
+        auto *button = new QPushButton(QStringLiteral("Önlisans"), &page);
+        auto *field = new QLineEdit(&page);
+        field->setPlaceholderText(QStringLiteral("Danışman ara..."));
+        const auto style = [&] {
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { border: none; border-radius: 10px; }"));
+            field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #ccc; }"));
+        };
+        if (styledFirst)
+            style();
+        AppTheme::apply(AppTheme::lightTheme());
+        if (!styledFirst)
+            style();
+        auto *plain = new QPushButton(QStringLiteral("Kaydet"), &page);
+        button->setFixedSize(120, 40);
+        field->setFixedHeight(38);
+        page.show();
+        QCoreApplication::processEvents();
+
+        QStyleOptionButton b;
+        b.initFrom(button);
+        b.text = button->text();
+        const QRect text
+            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &b, button);
+        QVERIFY2(text.height() >= button->fontMetrics().height(),
+                 qPrintable(QString::number(text.height())));
+        QVERIFY(text.width() >= button->fontMetrics().horizontalAdvance(button->text()));
+        QStyleOptionFrame f;
+        f.initFrom(field);
+        const QRect line = field->style()->subElementRect(QStyle::SE_LineEditContents, &f, field);
+        QVERIFY2(line.height() >= field->fontMetrics().height(),
+                 qPrintable(QString::number(line.height())));
+        // The default button keeps the theme's deep padding.
+        QVERIFY(plain->sizeHint().height() >= plain->fontMetrics().height() + 32);
+    }
+
     void wheelOverTabsKeepsTheTab()
     {
         AppTheme::apply(AppTheme::lightTheme());
@@ -271,7 +329,8 @@ private Q_SLOTS:
     {
         QFETCH(double, luminance);
         QFETCH(bool, darkIcons);
-        QCOMPARE(SystemOverlayStyle::iconBrightnessFor(luminance) == SystemOverlayStyle::Brightness::dark,
+        QCOMPARE(SystemOverlayStyle::iconBrightnessFor(luminance)
+                     == SystemOverlayStyle::Brightness::dark,
                  darkIcons);
     }
 

@@ -399,6 +399,31 @@ private Q_SLOTS:
         QVERIFY(!note->text().contains(QStringLiteral("alındı")));
     }
 
+    // The hero's figures ("6", "140+", "40+", "5") each keep their whole
+    // width and stand apart from the next.
+    void landingFiguresStandApart_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int width : {500, 900, 1400})
+            QTest::addRow("%d", width) << width;
+    }
+    void landingFiguresStandApart()
+    {
+        QFETCH(int, width);
+        auto page = shown<WebsiteAnaSayfaView>(width, 1000);
+        const QList<GradientTitle *> figures
+            = page->findChildren<GradientTitle *>(QStringLiteral("heroFigure"));
+        QCOMPARE(figures.size(), 4);
+        int previousRight = -1;
+        for (GradientTitle *figure : figures) {
+            QVERIFY2(figure->width() >= figure->minimumSizeHint().width(),
+                     qPrintable(figure->text()));
+            const QRect at(figure->mapTo(page.get(), QPoint(0, 0)), figure->size());
+            QVERIFY2(at.left() > previousRight, qPrintable(figure->text()));
+            previousRight = at.right();
+        }
+    }
+
     void landingScreenshots()
     {
         for (int width : {500, 900, 1400}) {

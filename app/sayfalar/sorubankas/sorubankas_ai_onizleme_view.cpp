@@ -26,11 +26,11 @@ QLabel *chip(const QString &text, bool correct, QWidget *parent)
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
     l->setFont(AppTypography::font(12, correct ? 700 : 400));
-    l->setStyleSheet(
+    l->setStyleSheet(SB::sheet(
         correct ? QStringLiteral(
             "background: #E8F5E9; color: #1B5E20; border-radius: 8px; padding: 4px 8px;")
                 : QStringLiteral("background: #FAFBFC; color: #111827; border: 1px solid #E6E8EB; "
-                                 "border-radius: 8px; padding: 4px 8px;"));
+                                 "border-radius: 8px; padding: 4px 8px;")));
     return l;
 }
 
@@ -48,10 +48,11 @@ public:
     {
         setObjectName(QStringLiteral("taslak_") + QString::number(numara));
         setCursor(Qt::PointingHandCursor);
-        setStyleSheet(QStringLiteral("#%1 { background: white; border: %2; border-radius: 14px; }")
+        setStyleSheet(
+            SB::sheet(QStringLiteral("#%1 { background: white; border: %2; border-radius: 14px; }")
                           .arg(objectName(),
                                secili ? QStringLiteral("1.5px solid #A435F0")
-                                      : QStringLiteral("1px solid #E6E8EB")));
+                                      : QStringLiteral("1px solid #E6E8EB"))));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(14, 12, 14, 12);
         row->setSpacing(10);
@@ -71,7 +72,7 @@ public:
         auto *text = new QLabel(t.soruMetni, this);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
-        text->setStyleSheet(QStringLiteral("color: #111827;"));
+        text->setStyleSheet(SB::sheet(QStringLiteral("color: #111827;")));
         column->addWidget(text);
         if (t.tip == SoruTip::coktanSecmeli && !t.secenekler.isEmpty()) {
             auto *chips = new QWidget(this);
@@ -90,7 +91,7 @@ public:
             c->setTextFormat(Qt::PlainText);
             c->setWordWrap(true);
             c->setStyleSheet(
-                QStringLiteral("color: #6B7280; font-style: italic; font-size: 12px;"));
+                SB::sheet(QStringLiteral("color: #6B7280; font-style: italic; font-size: 12px;")));
             column->addWidget(c);
         }
         row->addLayout(column, 1);

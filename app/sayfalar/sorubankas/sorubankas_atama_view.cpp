@@ -49,7 +49,7 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
 {
     setObjectName(QStringLiteral("atamaView"));
     auto *inner = new QWidget;
-    inner->setStyleSheet(kFields);
+    inner->setStyleSheet(SB::sheet(kFields));
     auto *column = new QVBoxLayout(inner);
     column->setContentsMargins(16, 14, 16, 12);
     column->setSpacing(12);
@@ -135,10 +135,11 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     m_liste = new QListWidget;
     m_liste->setObjectName(QStringLiteral("ogrenciListesi"));
     m_liste->setMaximumHeight(320);
-    m_liste->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: "
-                                          "10px; background: white; } QListWidget::item { "
-                                          "padding: 6px; }")
-                               .arg(SB::css(SB::kLine)));
+    m_liste->setStyleSheet(
+        SB::sheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: "
+                                 "10px; background: white; } QListWidget::item { "
+                                 "padding: 6px; }")
+                      .arg(SB::css(SB::kLine))));
     connect(m_liste, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         ogrenciDegistir(item->data(Qt::UserRole).toLongLong(), item->checkState() == Qt::Checked);
     });

@@ -85,7 +85,7 @@ void SoruAtamalarSayfasi::ciz()
         auto *tile = new QFrame(card);
         tile->setFixedSize(40, 40);
         tile->setStyleSheet(
-            QStringLiteral("background: #F3E8FF; border-radius: 10px; border: none;"));
+            SB::sheet(QStringLiteral("background: #F3E8FF; border-radius: 10px; border: none;")));
         auto *tl = new QHBoxLayout(tile);
         tl->setContentsMargins(0, 0, 0, 0);
         tl->addWidget(
@@ -128,10 +128,10 @@ void SoruAtamalarSayfasi::ciz()
         bar->setValue(int(std::min(1.0, oran(a)) * 1000));
         bar->setTextVisible(false);
         bar->setFixedHeight(8);
-        bar->setStyleSheet(
+        bar->setStyleSheet(SB::sheet(
             QStringLiteral("QProgressBar { background: #F3F4F6; border: none; border-radius: 4px; }"
                            "QProgressBar::chunk { background: %1; border-radius: 4px; }")
-                .arg(oran(a) >= 1 ? QStringLiteral("#22C55E") : QStringLiteral("#A435F0")));
+                .arg(oran(a) >= 1 ? QStringLiteral("#22C55E") : QStringLiteral("#A435F0"))));
         progress->addWidget(bar, 1);
         QLabel *p = SB::secondary(yuzde(a), card);
         p->setWordWrap(false);

@@ -181,8 +181,8 @@ void SorubankasCsvImportView::ciz()
         auto *num = new QLabel(QString::number(n), card);
         num->setAlignment(Qt::AlignCenter);
         num->setFixedSize(28, 28);
-        num->setStyleSheet(QStringLiteral(
-            "background: #F3E8FF; color: #A435F0; border-radius: 14px; font-weight: 700;"));
+        num->setStyleSheet(SB::sheet(QStringLiteral(
+            "background: #F3E8FF; color: #A435F0; border-radius: 14px; font-weight: 700;")));
         row->addWidget(num, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         QLabel *text = SB::heading(s.deger(QStringLiteral("soru_metni")), 13, card);

@@ -259,7 +259,7 @@ QWidget *SorubankasEditorView::seciliBari()
     m_seciliBar = new QFrame;
     m_seciliBar->setObjectName(QStringLiteral("seciliBar"));
     m_seciliBar->setStyleSheet(
-        QStringLiteral("#seciliBar { background: #F3E8FF; border-radius: 12px; }"));
+        SB::sheet(QStringLiteral("#seciliBar { background: #F3E8FF; border-radius: 12px; }")));
     auto *row = new QHBoxLayout(m_seciliBar);
     row->setContentsMargins(10, 8, 10, 8);
     row->setSpacing(10);

@@ -75,10 +75,10 @@ public:
         setAccessibleName(s.baslik);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
-        setStyleSheet(
+        setStyleSheet(SB::sheet(
             QStringLiteral("#%1 { background: white; border: 1px solid %2; border-radius: 14px; }"
                            "#%1:hover, #%1:focus { border: 1px solid #A435F0; }")
-                .arg(objectName(), card ? SB::css(SB::kLine) : QStringLiteral("transparent")));
+                .arg(objectName(), card ? SB::css(SB::kLine) : QStringLiteral("transparent"))));
         const Gorunum g = gorunum(s.yol);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 10, 12, 10);

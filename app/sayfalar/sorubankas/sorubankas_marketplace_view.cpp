@@ -134,7 +134,7 @@ void SorubankasMarketplaceView::ciz()
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setMaximumHeight(QFontMetrics(text->font()).lineSpacing() * 3 + 2);
-        text->setStyleSheet(QStringLiteral("color: #111827;"));
+        text->setStyleSheet(SB::sheet(QStringLiteral("color: #111827;")));
         column->addWidget(text);
         const QString ad = s.yukleyenAd.value_or(QString());
         if (!ad.isEmpty())

@@ -130,9 +130,9 @@ SorubankasPdfImportView::SorubankasPdfImportView(SoruSahibi sahip, bool route, Q
     m_bar->setObjectName(QStringLiteral("pdfIlerleme"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);
-    m_bar->setStyleSheet(
+    m_bar->setStyleSheet(SB::sheet(
         QStringLiteral("QProgressBar { background: #F3F4F6; border: none; border-radius: 4px; }"
-                       "QProgressBar::chunk { background: #A435F0; border-radius: 4px; }"));
+                       "QProgressBar::chunk { background: #A435F0; border-radius: 4px; }")));
     column->addWidget(m_bar);
     m_durum = SB::secondary({}, inner);
     m_durum->setObjectName(QStringLiteral("pdfDurum"));

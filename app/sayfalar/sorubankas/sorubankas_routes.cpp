@@ -183,8 +183,8 @@ void SoruBankasiHost::build()
     if (!editor) {
         auto *strip = new QWidget(this);
         strip->setObjectName(QStringLiteral("hostGeri"));
-        strip->setStyleSheet(
-            QStringLiteral("#hostGeri { background: white; border-bottom: 1px solid #E6E8EB; }"));
+        strip->setStyleSheet(SB::sheet(
+            QStringLiteral("#hostGeri { background: white; border-bottom: 1px solid #E6E8EB; }")));
         auto *row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 10, 4);
         QPushButton *back = SB::textButton(Fa::chevronLeft, QStringLiteral("Sorular"), strip);

@@ -117,7 +117,8 @@ SoruEkleDialog::SoruEkleDialog(Girdi girdi, QWidget *parent)
     setMaximumSize(600, 700);
     resize(std::min(600, parent ? parent->window()->width() - 24 : 600),
            std::min(700, parent ? parent->window()->height() - 24 : 700));
-    setStyleSheet(QStringLiteral("#soruEkleDialog { background: white; }") + kFieldStyle);
+    setStyleSheet(
+        SB::sheet(QStringLiteral("#soruEkleDialog { background: white; }") + kFieldStyle));
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -332,7 +333,7 @@ KategoriSecDialog::KategoriSecDialog(QList<AkademiSeviye> seviyeler,
     setModal(true);
     setMaximumWidth(480);
     setMinimumWidth(std::min(440, parent ? parent->window()->width() - 24 : 440));
-    setStyleSheet(QStringLiteral("#kategoriSecDialog { background: white; }"));
+    setStyleSheet(SB::sheet(QStringLiteral("#kategoriSecDialog { background: white; }")));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(titleBar(QStringLiteral("Seviye / Ders / Konu Seç"),
@@ -380,7 +381,7 @@ AiUretParamsDialog::AiUretParamsDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("AI ile Üret"));
     setModal(true);
     setMinimumWidth(std::min(420, parent ? parent->window()->width() - 24 : 420));
-    setStyleSheet(QStringLiteral("#aiUretDialog { background: white; }") + kFieldStyle);
+    setStyleSheet(SB::sheet(QStringLiteral("#aiUretDialog { background: white; }") + kFieldStyle));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(titleBar(QStringLiteral("AI ile Üret"), {}, Fa::wandMagicSparkles, nullptr, this));

@@ -421,13 +421,13 @@ void SoruKartDelegate::paint(QPainter *p,
     p->setPen(Qt::NoPen);
     p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
     p->drawRoundedRect(card.translated(0, 2), 14, 14);
-    p->setBrush(Qt::white);
+    p->setBrush(SB::color(SB::kCard));
     p->setPen(secili ? QPen(SB::color(SB::kAccent), 1.5) : QPen(SB::color(SB::kLine), 1));
     p->drawRoundedRect(card, 14, 14);
 
     // Check box.
     p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
-    p->setBrush(secili ? SB::color(SB::kAccent) : QColor(Qt::white));
+    p->setBrush(secili ? SB::color(SB::kAccent) : SB::color(SB::kCard));
     p->drawRoundedRect(QRectF(y.secim).adjusted(1, 1, -1, -1), 4, 4);
     if (secili)
         Icons::paint(*p, y.secim, Fa::check, Qt::white, 12);

@@ -43,7 +43,7 @@ QLabel *twoLines(const QString &text, QWidget *parent)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setMaximumHeight(QFontMetrics(l->font()).lineSpacing() * 2 + 2);
-    l->setStyleSheet(QStringLiteral("color: #111827;"));
+    l->setStyleSheet(SB::sheet(QStringLiteral("color: #111827;")));
     return l;
 }
 
@@ -54,10 +54,10 @@ QListWidget *list(const QString &name)
     l->setSpacing(3);
     l->setFrameShape(QFrame::NoFrame);
     l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    l->setStyleSheet(QStringLiteral(
+    l->setStyleSheet(SB::sheet(QStringLiteral(
         "QListWidget { background: transparent; }"
         "QListWidget::item { background: white; border: 1px solid #E6E8EB; border-radius: 10px; }"
-        "QListWidget::item:selected { background: white; }"));
+        "QListWidget::item:selected { background: white; }")));
     return l;
 }
 
@@ -87,8 +87,9 @@ SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *
     m_baslik->setAccessibleName(QStringLiteral("Test başlığı"));
     m_baslik->setMaxLength(120);
     m_baslik->setMinimumHeight(38);
-    m_baslik->setStyleSheet(QStringLiteral("QLineEdit { background: #FAFBFC; border: 1px solid "
-                                           "#E6E8EB; border-radius: 10px; padding: 0 10px; }"));
+    m_baslik->setStyleSheet(
+        SB::sheet(QStringLiteral("QLineEdit { background: #FAFBFC; border: 1px solid "
+                                 "#E6E8EB; border-radius: 10px; padding: 0 10px; }")));
     auto *titleBox = new QVBoxLayout;
     titleBox->setSpacing(4);
     titleBox->addWidget(SB::secondary(QStringLiteral("Test başlığı"), body));
@@ -110,15 +111,15 @@ SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *
     auto *divider = new QFrame(body);
     divider->setObjectName(QStringLiteral("testAyrac"));
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: #E6E8EB;"));
+    divider->setStyleSheet(SB::sheet(QStringLiteral("background: #E6E8EB;")));
     middle->addWidget(divider);
     middle->addWidget(m_testPanel, 1);
     column->addLayout(middle, 1);
 
     auto *bottom = new QFrame(body);
     bottom->setObjectName(QStringLiteral("testAlt"));
-    bottom->setStyleSheet(
-        QStringLiteral("#testAlt { background: white; border-top: 1px solid #E6E8EB; }"));
+    bottom->setStyleSheet(SB::sheet(
+        QStringLiteral("#testAlt { background: white; border-top: 1px solid #E6E8EB; }")));
     auto *row = new QHBoxLayout(bottom);
     row->setContentsMargins(0, 10, 0, 12);
     m_soruPdf = SB::outlinedButton(Fa::filePdfRegular, QStringLiteral("Soru PDF"), bottom);
@@ -280,8 +281,8 @@ void SorubankasTestOlusturucuView::ciz()
         auto *num = new QLabel(QString::number(i + 1), w);
         num->setAlignment(Qt::AlignCenter);
         num->setFixedSize(26, 26);
-        num->setStyleSheet(QStringLiteral(
-            "background: #F3E8FF; color: #A435F0; border-radius: 13px; font-weight: 700;"));
+        num->setStyleSheet(SB::sheet(QStringLiteral(
+            "background: #F3E8FF; color: #A435F0; border-radius: 13px; font-weight: 700;")));
         row->addWidget(num);
         row->addWidget(twoLines(s.soruMetni, w), 1);
         QToolButton *remove

@@ -1,7 +1,9 @@
 #include "sorubankas_ui.h"
 
 #include "core/user_notifier.h"
+#include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "theme/theme_restyle.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
 
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QToolButton>
@@ -93,9 +96,71 @@ void styledButton(QPushButton *b, const QString &style)
 
 namespace SB {
 
+namespace {
+// The dark-mode colour standing for a kit colour: its theme token.
+QColor darkOf(QRgb rgb)
+{
+    const AppColors &dark = AppColors::dark();
+    switch (rgb) {
+    case kText:
+        return dark.textPrimary;
+    case kSecondary:
+        return dark.textMuted;
+    case kHint:
+        return dark.textHint;
+    case kLine:
+        return dark.divider;
+    case kField:
+        return dark.inputFill;
+    case kCard:
+        return dark.card;
+    case kAccentTint:
+        return lerpColor(dark.card, QColor::fromRgba(kAccent), 0.22);
+    case kAccentInk:
+        return QColor::fromRgba(0xFFD8B4FE);
+    case kSuccessTint:
+        return dark.successBackground;
+    case kSuccessInk:
+        return dark.success;
+    case kErrorTint:
+        return dark.errorBackground;
+    case kErrorInk:
+        return dark.error;
+    default:
+        return QColor::fromRgba(rgb);
+    }
+}
+
+constexpr QRgb kTrack = 0xFFF3F4F6; // the progress bars' grey
+constexpr QRgb kKitColours[] = {kText,
+                                kSecondary,
+                                kHint,
+                                kLine,
+                                kField,
+                                kAccentTint,
+                                kAccentInk,
+                                kSuccessTint,
+                                kSuccessInk,
+                                kErrorTint,
+                                kErrorInk};
+
+// What is shown follows a change of mode as the theme's own colours do.
+const bool s_paired = [] {
+    for (QRgb rgb : kKitColours)
+        ThemeRestyle::addPair(rgb, darkOf(rgb));
+    ThemeRestyle::addPair(kTrack, darkOf(kLine));
+    return true;
+}();
+} // namespace
+
+QColor color(QRgb rgb)
+{
+    return AppTheme::isDark() ? darkOf(rgb) : QColor::fromRgba(rgb);
+}
+
 QString css(QRgb rgb)
 {
-    const QColor c = QColor::fromRgba(rgb);
+    const QColor c = color(rgb);
     if (c.alpha() == 255)
         return c.name();
     return QStringLiteral("rgba(%1, %2, %3, %4)")
@@ -103,6 +168,20 @@ QString css(QRgb rgb)
         .arg(c.green())
         .arg(c.blue())
         .arg(c.alpha());
+}
+
+QString sheet(const QString &lightSheet)
+{
+    static const QRegularExpression white(
+        QStringLiteral(R"(\b(background(?:-color)?\s*:\s*)white\b)"));
+    QString out = lightSheet;
+    out.replace(white, QStringLiteral("\\1") + css(kCard));
+    if (!AppTheme::isDark())
+        return out;
+    for (QRgb rgb : kKitColours)
+        out.replace(QColor::fromRgba(rgb).name(), css(rgb), Qt::CaseInsensitive);
+    out.replace(QColor::fromRgba(kTrack).name(), css(kLine), Qt::CaseInsensitive);
+    return out;
 }
 
 QPushButton *accentButton(const IconGlyph &icon, const QString &text, QWidget *parent)
@@ -120,10 +199,10 @@ QPushButton *outlinedButton(const IconGlyph &icon, const QString &text, QWidget 
 {
     auto *b = new QPushButton(Icons::icon(icon, color(kText)), text, parent);
     styledButton(b,
-                 QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; "
+                 QStringLiteral("QPushButton { background: %4; color: %1; border: 1px solid %2; "
                                 "border-radius: 10px; padding: 0 16px; font-weight: 600; }"
                                 "QPushButton:disabled { color: %3; }")
-                     .arg(css(kText), css(kLine), css(kHint)));
+                     .arg(css(kText), css(kLine), css(kHint), css(kCard)));
     return b;
 }
 
@@ -142,8 +221,8 @@ QFrame *card(QWidget *parent)
     auto *f = new QFrame(parent);
     f->setObjectName(QStringLiteral("sbCard"));
     f->setStyleSheet(
-        QStringLiteral("#sbCard { background: white; border: 1px solid %1; border-radius: 14px; }")
-            .arg(css(kLine)));
+        QStringLiteral("#sbCard { background: %2; border: 1px solid %1; border-radius: 14px; }")
+            .arg(css(kLine), css(kCard)));
     return f;
 }
 
@@ -186,7 +265,8 @@ QLabel *hintBox(const QString &text, QWidget *parent)
     hint->setTextFormat(Qt::PlainText);
     hint->setWordWrap(true);
     hint->setStyleSheet(
-        QStringLiteral("background: #F3E8FF; color: #4C1D95; border-radius: 12px; padding: 12px;"));
+        QStringLiteral("background: %1; color: %2; border-radius: 12px; padding: 12px;")
+            .arg(css(kAccentTint), css(kAccentInk)));
     return hint;
 }
 
@@ -197,7 +277,8 @@ QLabel *warningBox(const QString &name, QWidget *parent)
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setStyleSheet(
-        QStringLiteral("background: #FEF2F2; color: #991B1B; border-radius: 10px; padding: 10px;"));
+        QStringLiteral("background: %1; color: %2; border-radius: 10px; padding: 10px;")
+            .arg(css(kErrorTint), css(kErrorInk)));
     return l;
 }
 
@@ -280,7 +361,7 @@ void showSBSnack(const QString &message, const QString &title)
     s.kind = UserNotifier::Kind::success;
     s.title = title;
     s.message = message;
-    s.background = Qt::white;
+    s.background = SB::color(SB::kCard);
     s.foreground = SB::color(SB::kText);
     UserNotifier::show(s);
 }
@@ -483,7 +564,7 @@ SBDialog::SBDialog(const QString &title,
     setModal(true);
     setMaximumWidth(480);
     setMinimumWidth(std::min(420, parent ? parent->window()->width() - 32 : 420));
-    setStyleSheet(QStringLiteral("#sbDialog { background: white; }"));
+    setStyleSheet(QStringLiteral("#sbDialog { background: %1; }").arg(SB::css(SB::kCard)));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -523,9 +604,10 @@ SBBottomSheet::SBBottomSheet(QWidget *window, const QString &title, QWidget *bod
     setObjectName(QStringLiteral("sbSheet"));
     QWidget *sheet = panel();
     sheet->setObjectName(QStringLiteral("sbSheetPanel"));
-    sheet->setStyleSheet(QStringLiteral("#sbSheetPanel { background: white; "
+    sheet->setStyleSheet(QStringLiteral("#sbSheetPanel { background: %1; "
                                         "border-top-left-radius: 20px; "
-                                        "border-top-right-radius: 20px; }"));
+                                        "border-top-right-radius: 20px; }")
+                             .arg(SB::css(SB::kCard)));
     auto *column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 8, 0, 12);
     column->setSpacing(0);
@@ -573,9 +655,9 @@ SBProgressDialog::SBProgressDialog(const QString &text, QWidget *parent)
 {
     setObjectName(QStringLiteral("sbProgress"));
     setModal(true);
-    setStyleSheet(QStringLiteral("#sbProgress { background: white; border: 1px solid %1; "
+    setStyleSheet(QStringLiteral("#sbProgress { background: %2; border: 1px solid %1; "
                                  "border-radius: 14px; }")
-                      .arg(SB::css(SB::kLine)));
+                      .arg(SB::css(SB::kLine), SB::css(SB::kCard)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(22, 18, 26, 18);
     row->setSpacing(14);

@@ -33,13 +33,21 @@ inline constexpr QRgb kText = 0xFF111827;
 inline constexpr QRgb kSecondary = 0xFF6B7280;
 inline constexpr QRgb kHint = 0xFF9CA3AF;
 inline constexpr QRgb kSuccess = 0xFF22C55E;
+inline constexpr QRgb kCard = 0xFFFFFFFF;
+inline constexpr QRgb kAccentInk = 0xFF4C1D95;
+inline constexpr QRgb kSuccessTint = 0xFFE8F5E9;
+inline constexpr QRgb kSuccessInk = 0xFF1B5E20;
+inline constexpr QRgb kErrorTint = 0xFFFEF2F2;
+inline constexpr QRgb kErrorInk = 0xFF991B1B;
 
-inline QColor color(QRgb rgb)
-{
-    return QColor::fromRgba(rgb);
-}
-// "#rrggbb" or "rgba(...)" for style sheets.
+// One of the colours above as the mode in use shows it: the value itself in
+// light mode, the matching theme token in dark mode.
+QColor color(QRgb rgb);
+// "#rrggbb" or "rgba(...)" of `color(rgb)` for style sheets.
 QString css(QRgb rgb);
+// A style sheet written with the colours above ("#111827", "background:
+// white", ...) in the colours of the mode in use.
+QString sheet(const QString &lightSheet);
 
 // A filled accent push button with a glyph.
 QPushButton *accentButton(const IconGlyph &icon, const QString &text, QWidget *parent = nullptr);

@@ -331,6 +331,7 @@ WebHero::WebHero(QWidget *parent)
     stats->setMaximumWidth(560);
     auto *statsRow = new QHBoxLayout(stats);
     statsRow->setContentsMargins(0, 0, 0, 0);
+    statsRow->setSpacing(24);
     const std::pair<QString, QString> values[] = {{u"6"_s, u"Kullanıcı Rolü"_s},
                                                   {u"140+"_s, u"Hazır Ekran"_s},
                                                   {u"40+"_s, u"Kurum Modülü"_s},
@@ -341,6 +342,7 @@ WebHero::WebHero(QWidget *parent)
         auto *number = new GradientTitle(
             {{value, {{0, QColor::fromRgba(0xFF005DA9)}, {1, QColor::fromRgba(0xFF30A9E0)}}}},
             cellWidget);
+        number->setObjectName(u"heroFigure"_s);
         number->setLineHeight(1.12);
         cell->addWidget(number);
         QLabel *caption = webText(label, 13, W::mutedGrey, cellWidget);

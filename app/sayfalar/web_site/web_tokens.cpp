@@ -199,7 +199,13 @@ QSize GradientTitle::sizeHint() const
 
 QSize GradientTitle::minimumSizeHint() const
 {
-    return {60, heightForWidth(60)};
+    // Lines break between words, never inside one: the widest word fits.
+    const QFontMetricsF metrics(m_font);
+    double widest = 0;
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    const int width = int(std::ceil(widest)) + 2;
+    return {width, heightForWidth(width)};
 }
 
 void GradientTitle::resizeEvent(QResizeEvent *event)

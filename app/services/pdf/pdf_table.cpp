@@ -222,19 +222,41 @@ void PdfTable::draw(PdfDocument &doc) const
     draw(doc, area.left(), area.width());
 }
 
+QList<PdfTable::Row> PdfTable::fittedHeader(QPainter &painter, const QList<double> &widths) const
+{
+    constexpr double kSmallestPoints = 4;
+    QList<Row> header = m_header;
+    for (Row &row : header) {
+        for (qsizetype i = 0; i < row.cells.size() && i < widths.size(); ++i) {
+            const double inner = widths.at(i) - m_padding.left() - m_padding.right();
+            for (PdfRun &run : row.cells[i].runs) {
+                double widest = 0;
+                for (const QString &word : run.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    widest = std::max(widest, PdfDraw::textWidth(painter, word, run.font));
+                if (inner <= 0 || widest <= inner || run.font.pointSizeF() <= 0)
+                    continue;
+                run.font.setPointSizeF(
+                    std::max(kSmallestPoints, run.font.pointSizeF() * inner / widest * 0.98));
+            }
+        }
+    }
+    return header;
+}
+
 void PdfTable::draw(PdfDocument &doc, double left, double width) const
 {
     QPainter &painter = doc.painter();
     const QList<double> widths = columnWidths(width);
+    const QList<Row> header = fittedHeader(painter, widths);
     QList<double> headerHeights;
     double headerHeight = 0;
-    for (const Row &row : m_header) {
+    for (const Row &row : header) {
         headerHeights.append(rowHeight(painter, row, widths, m_minHeaderHeight));
         headerHeight += headerHeights.last();
     }
     const auto drawHeader = [&] {
-        for (qsizetype i = 0; i < m_header.size(); ++i) {
-            drawRow(doc.painter(), m_header.at(i), widths, left, doc.y(), headerHeights.at(i));
+        for (qsizetype i = 0; i < header.size(); ++i) {
+            drawRow(doc.painter(), header.at(i), widths, left, doc.y(), headerHeights.at(i));
             doc.advance(headerHeights.at(i));
         }
     };

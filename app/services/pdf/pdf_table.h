@@ -63,6 +63,9 @@ private:
         QColor background;
     };
     QList<double> columnWidths(double width) const;
+    // The header rows with each cell's type made smaller where its longest
+    // word would not fit its column: a header is fitted, never split in a word.
+    QList<Row> fittedHeader(QPainter &painter, const QList<double> &widths) const;
     double rowHeight(QPainter &painter, const Row &row, const QList<double> &widths,
                      double minHeight) const;
     void drawRow(QPainter &painter, const Row &row, const QList<double> &widths, double left,

@@ -1,6 +1,9 @@
 #include "adaptive_scaffold.h"
 
 #include "core/di.h"
+#include "modules/bep/core/navigation/menu_konfigurasyon.h"
+#include "modules/bep/core/navigation/navigation_controller.h"
+#include "modules/bep/core/navigation/root_navigator.h"
 #include "modules/bep/core/theme/app_colors.h"
 #include "modules/bep/core/theme/bep_theme_controller.h"
 #include "modules/bep/presentation/layouts/bottom_nav.h"
@@ -132,7 +135,8 @@ void AdaptiveScaffold::yuzenleriYerlestir()
 {
     const bool mobil = m_duzen == DeviceType::mobile;
     const int altUst = height() - BottomNav::yukseklik;
-    if (m_ortaButon->isVisible())
+    // Placed while the page is still hidden too (a page opened in a narrow window).
+    if (!m_ortaButon->isHidden())
         m_ortaButon->move((width() - CenterCreateFab::boyut) / 2,
                           altUst - CenterCreateFab::boyut / 2);
     if (m_fab) {
@@ -208,6 +212,15 @@ void AdaptiveScaffold::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     duzenUygula();
+    yuzenleriYerlestir();
+}
+
+void AdaptiveScaffold::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The menus mark the page shown, also when it is shown again by going back.
+    if (auto nav = Di::instance().find<NavigationController>(); nav && RootNavigator::current())
+        nav->seciliIndeks = MenuKonfigurasyon::yolIndeksi(RootNavigator::current()->mevcutRota());
     yuzenleriYerlestir();
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -71,7 +72,9 @@ void TarihAlani::ac()
 
 void TarihAlani::mouseReleaseEvent(QMouseEvent *)
 {
-    ac();
+    // Opened after the click is over: a picker run from inside the mouse
+    // handler would leave the mouse held by this field while it is open.
+    QTimer::singleShot(0, this, &TarihAlani::ac);
 }
 
 void TarihAlani::keyPressEvent(QKeyEvent *event)

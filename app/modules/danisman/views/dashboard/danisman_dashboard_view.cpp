@@ -4,7 +4,6 @@
 
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "dashboard_cards.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
@@ -16,6 +15,7 @@
 #include "widgets/plain_scroll_area.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/quick_action.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/role_header.h"
 
 #include <QEvent>
@@ -45,14 +45,8 @@ std::shared_ptr<DanismanAuthController> auth()
 
 int DanismanDashboardView::profileScore(const DanismanModel &d)
 {
-    int score = 0;
-    score += d.adSoyad.isEmpty() ? 0 : 20;
-    score += d.hakkinda.isEmpty() ? 0 : 20;
-    score += d.fotoUrl.isEmpty() ? 0 : 20;
-    score += d.telefon.isEmpty() ? 0 : 15;
-    score += d.uzmanlikAlanlari.isEmpty() ? 0 : 15;
-    score += d.sehir.isEmpty() ? 0 : 10;
-    return score;
+    // The record's own completion, as the profile editor the card opens shows it.
+    return int(d.profilTamamlanmaYuzdesi() * 100);
 }
 
 QString DanismanDashboardView::lira(double amount)

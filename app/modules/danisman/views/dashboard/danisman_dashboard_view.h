@@ -27,8 +27,8 @@ public:
     RandevuTable *table() const;
     QScrollArea *scrollArea() const { return m_scroll; }
 
-    // Profile completion out of 100 (name 20, about 20, photo 20, phone 15,
-    // expertise 15, city 10).
+    // Profile completion out of 100: the record's completion ratio, cut to a
+    // whole percent (five of its six fields give 83), as the editor shows it.
     static int profileScore(const DanismanModel &d);
     // "₺" and the amount rounded to a whole lira, without grouping.
     static QString lira(double amount);

@@ -2,12 +2,15 @@
 
 #include "core/turkish_format.h"
 
+#include "core/clock.h"
 #include "core/di.h"
-#include "widgets/responsive/widget_breakpoints.h"
+#include "core/json.h"
 #include "danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -21,7 +24,9 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 struct Figure
@@ -40,12 +45,17 @@ const QStringList kDays{QStringLiteral("Pzt"),
                         QStringLiteral("Cum"),
                         QStringLiteral("Cmt"),
                         QStringLiteral("Paz")};
-const QList<double> kHeights{0.4, 0.6, 0.5, 0.8, 0.7, 0.9, 0.65};
-constexpr int kHighlighted = 5;
-
-// Seven sample bars; the sixth in the card's full colour with its value above.
-QWidget *chartCard(const QString &title, QRgb from, QRgb to, QWidget *parent)
+// The week's seven bars, today's in the card's full colour with its value
+// above; `text` writes a bar's value.
+QWidget *chartCard(const QString &title,
+                   QRgb from,
+                   QRgb to,
+                   const QList<double> &values,
+                   const std::function<QString(double)> &text,
+                   QWidget *parent)
 {
+    const int highlighted = Clock::now().date().dayOfWeek() - 1;
+    const double most = std::max(1.0, *std::max_element(values.cbegin(), values.cend()));
     const AppColors &colors = AppTheme::colors();
     QFrame *card = DanismanPage::card(parent, QStringLiteral("chartCard"));
     auto *box = new QVBoxLayout(card);
@@ -75,9 +85,10 @@ QWidget *chartCard(const QString &title, QRgb from, QRgb to, QWidget *parent)
     pale->setBorderColor(Qt::transparent);
     strong->setColor(QColor::fromRgba(from));
     strong->setBorderColor(Qt::transparent);
-    for (int i = 0; i < kHeights.size(); ++i) {
-        pale->append(i == kHighlighted ? 0 : kHeights.at(i) * 100);
-        strong->append(i == kHighlighted ? kHeights.at(i) * 100 : 0);
+    for (int i = 0; i < int(values.size()); ++i) {
+        const double height = values.at(i) / most * 100;
+        pale->append(i == highlighted ? 0 : height);
+        strong->append(i == highlighted ? height : 0);
     }
     strong->setLabelColor(QColor::fromRgba(from));
     auto *series = new QStackedBarSeries;
@@ -96,29 +107,25 @@ QWidget *chartCard(const QString &title, QRgb from, QRgb to, QWidget *parent)
     days->setLineVisible(false);
     days->setLabelsColor(colors.textMuted);
     days->setLabelsFont(AppTypography::font(11, 500));
-    auto *values = new QValueAxis;
-    values->setRange(0, 110);
-    values->setVisible(false);
+    auto *scale = new QValueAxis;
+    scale->setRange(0, 110);
+    scale->setVisible(false);
     chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
+    chart->addAxis(scale, Qt::AlignLeft);
     series->attachAxis(days);
-    series->attachAxis(values);
+    series->attachAxis(scale);
     auto *view = new QChartView(chart, card);
     view->setObjectName(QStringLiteral("weeklyChart"));
     view->setRenderHint(QPainter::Antialiasing);
     view->setFixedHeight(160);
     view->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    auto *value
-        = DanismanPage::text(QString::number(int(std::round(kHeights.at(kHighlighted) * 100))),
-                             12,
-                             800,
-                             QColor::fromRgba(from),
-                             card);
+    auto *value = DanismanPage::text(
+        text(values.value(highlighted)), 12, 800, QColor::fromRgba(from), card);
     value->setObjectName(QStringLiteral("highlightedValue"));
     auto *valueRow = new QHBoxLayout;
     valueRow->addStretch(1);
     valueRow->addWidget(
-        DanismanPage::text(QStringLiteral("Cmt:"), 11, 600, colors.textMuted, card));
+        DanismanPage::text(kDays.value(highlighted) + u':', 11, 600, colors.textMuted, card));
     valueRow->addWidget(value);
     box->addLayout(valueRow);
     box->addWidget(view);
@@ -201,10 +208,10 @@ IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)
     }
     blocks->addLayout(m_grid);
     blocks->addSpacing(24);
-    blocks->addWidget(
-        chartCard(QStringLiteral("Aylık Seans Sayısı"), 0xFF6A1B9A, 0xFFAB47BC, content));
-    blocks->addSpacing(20);
-    blocks->addWidget(chartCard(QStringLiteral("Gelir Grafiği"), 0xFF2E7D32, 0xFF66BB6A, content));
+    m_charts = new QWidget(content);
+    m_charts->setObjectName(QStringLiteral("charts"));
+    (new QVBoxLayout(m_charts))->setContentsMargins(0, 0, 0, 0);
+    blocks->addWidget(m_charts);
     blocks->addSpacing(20);
 
     blocks->addWidget(DanismanPage::text(
@@ -252,9 +259,59 @@ IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)
     blocks->addWidget(list);
     blocks->addStretch(1);
 
-    DanismanAuthController::bul()->currentUser.subscribe(this, [this] { updateFigures(); });
+    DanismanAuthController::bul()->currentUser.subscribe(this, [this] {
+        updateFigures();
+        rebuildCharts();
+    });
+    if (auto dashboard = Di::instance().find<DanismanDashboardController>())
+        dashboard->haftalikStats.subscribe(this, [this] { rebuildCharts(); });
     updateFigures();
+    rebuildCharts();
     placeCards();
+}
+
+void IstatistiklerView::rebuildCharts()
+{
+    // The week's sessions per day from the dashboard's figures, and what they
+    // earn at the counsellor's fee; none while they are not loaded.
+    QList<double> sessions(kDays.size(), 0.0);
+    if (auto dashboard = Di::instance().find<DanismanDashboardController>()) {
+        const auto &days = dashboard->haftalikStats();
+        for (qsizetype i = 0; i < days.size(); ++i) {
+            const qsizetype day = kDays.indexOf(json::stringAt(days.at(i), "gun"));
+            const qsizetype at = day >= 0 ? day : i;
+            if (at < sessions.size())
+                sessions[at] = double(json::intAt(days.at(i), "sayi"));
+        }
+    }
+    double fee = 0;
+    if (auto auth = Di::instance().find<DanismanAuthController>();
+        auth && auth->currentUser().has_value())
+        fee = auth->currentUser()->seansUcreti;
+    QList<double> income;
+    for (double count : std::as_const(sessions))
+        income.append(count * fee);
+
+    QLayout *column = m_charts->layout();
+    while (QLayoutItem *item = column->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    column->addWidget(chartCard(
+        QStringLiteral("Haftalık Seans Sayısı"),
+        0xFF6A1B9A,
+        0xFFAB47BC,
+        sessions,
+        [](double v) { return TurkishFormat::count(qint64(v)); },
+        m_charts));
+    static_cast<QVBoxLayout *>(column)->addSpacing(20);
+    column->addWidget(chartCard(
+        QStringLiteral("Gelir Grafiği"),
+        0xFF2E7D32,
+        0xFF66BB6A,
+        income,
+        [](double v) { return TurkishFormat::money(v); },
+        m_charts));
 }
 
 QStringList IstatistiklerView::figureTexts() const

@@ -8,7 +8,8 @@ class QGridLayout;
 class QLabel;
 
 // The counsellor's statistics: four key figures from the signed-in record
-// and fixed sample growth chips, two weekly bar charts and recent activities.
+// and fixed sample growth chips, the week's sessions and income per day
+// (today's bar marked) and recent activities.
 class IstatistiklerView : public QWidget
 {
     Q_OBJECT
@@ -28,10 +29,12 @@ protected:
 
 private:
     void updateFigures();
+    void rebuildCharts();
     void placeCards();
 
     DanismanPage *m_page = nullptr;
     QGridLayout *m_grid = nullptr;
+    QWidget *m_charts = nullptr;
     QList<QWidget *> m_cards;
     QList<QLabel *> m_values;
     int m_columns = 0;

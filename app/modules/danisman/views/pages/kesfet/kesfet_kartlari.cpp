@@ -264,6 +264,14 @@ void AnimatedCardItem::resizeEvent(QResizeEvent *event)
     apply(m_progress);
 }
 
+bool AnimatedCardItem::event(QEvent *event)
+{
+    // The child changed its size (a card opening): the list makes room for it.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
+
 bool AnimatedCardItem::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_child && event->type() == QEvent::LayoutRequest)
