@@ -266,15 +266,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("durum");
         QTest::addColumn<QList<qint64>>("expected");
         QTest::newRow("received") << "danisman" << qint64(1) << "gelen"
-                                  << "" << QList<qint64>{1, 2, 3};
+                                  << "" << QList<qint64>{1, 2, 3, 40};
         QTest::newRow("made") << "danisman" << qint64(1) << "giden"
                               << "" << QList<qint64>{4};
         QTest::newRow("both") << "danisman" << qint64(1) << "tumu"
-                              << "" << QList<qint64>{1, 2, 3, 4};
+                              << "" << QList<qint64>{1, 2, 3, 4, 40};
         QTest::newRow("waiting only") << "danisman" << qint64(1) << "tumu"
                                       << "bekliyor" << QList<qint64>{2, 4};
         QTest::newRow("parent") << "veli" << qint64(1) << "giden"
-                                << "" << QList<qint64>{3};
+                                << "" << QList<qint64>{3, 40};
         QTest::newRow("same id, other role") << "ogrenci" << qint64(1) << "gelen"
                                              << "" << QList<qint64>{};
     }
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY2(made.success, qPrintable(made.message));
         const Json &row = json::member(*made.data, "data");
         const qint64 id = json::intAt(row, "id");
-        QCOMPARE(id, 5);
+        QCOMPARE(id, 41);
         QCOMPARE(json::stringAt(row, "talep_eden_ad"), QStringLiteral("Ayşe Çelik"));
         QCOMPARE(json::stringAt(row, "hedef_ad"), QStringLiteral("Elif Yıldırım"));
         QCOMPARE(json::stringAt(row, "durum"), QStringLiteral("bekliyor"));

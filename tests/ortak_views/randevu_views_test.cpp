@@ -66,7 +66,7 @@ class RandevuViewsTest : public QObject
         v->resize(900, 800);
         v->show();
         f.waitUntil(
-            [&] { return v->model(true)->rowCount() == 3 && !v->controller()->yukleniyor(); });
+            [&] { return v->model(true)->rowCount() == 4 && !v->controller()->yukleniyor(); });
         return v;
     }
     int satir(RandevuListModel *m, qint64 id)
@@ -217,10 +217,18 @@ private Q_SLOTS:
     {
         RandevuView v(QStringLiteral("veli"), 1, QStringLiteral("Hülya"), {});
         v.show();
-        QVERIFY(f.waitUntil([&] { return v.model(false)->rowCount() == 1; }));
+        // The parent made two: the upcoming one and the one already rated.
+        QVERIFY(f.waitUntil([&] { return v.model(false)->rowCount() == 2; }));
+        int rated = -1;
+        for (int row = 0; row < 2; ++row) {
+            if (v.model(false)->at(row).id == 3)
+                rated = row;
+        }
+        QVERIFY(rated >= 0);
         // Already rated by the scenario: no button.
-        QVERIFY(RandevuAksiyonlari::icin(v.model(false)->at(0), false, QStringLiteral("veli"), 1)
-                    .isEmpty());
+        QVERIFY(
+            RandevuAksiyonlari::icin(v.model(false)->at(rated), false, QStringLiteral("veli"), 1)
+                .isEmpty());
         DialogDriver::instance().onNextDialog([](QDialog *d) {
             auto *pd = qobject_cast<RandevuPuanDialog *>(d);
             QVERIFY(pd);
@@ -228,7 +236,7 @@ private Q_SLOTS:
             pd->kaydirici()->setValue(4);
             pd->accept();
         });
-        v.uygula(false, 0, A::degerlendir);
+        v.uygula(false, rated, A::degerlendir);
         QVERIFY(f.waitUntil(
             [&] { return !f.actions(kPath, QStringLiteral("degerlendir")).isEmpty(); }));
         const Json body = f.actions(kPath, QStringLiteral("degerlendir")).first().json;
@@ -265,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(!v);
         // The next page works as before.
         auto w = sayfa();
-        QCOMPARE(w->model(true)->rowCount(), 3);
+        QCOMPARE(w->model(true)->rowCount(), 4);
     }
 
     void screenshots()
