@@ -25,6 +25,7 @@
 #include "widgets/overlay/dialog_driver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,14 @@ private Q_SLOTS:
         QCOMPARE(notifier->last().message, QStringLiteral("Şifre en az 4 karakter olmalı"));
         QCOMPARE(actions(kOgrenci(), QStringLiteral("ogrenci_ekle")).size(), 0);
         d->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("abcd"));
+        // The class takes the institution's class level of its name and offers its branches.
+        auto *kademe = d->findChild<QComboBox *>(QStringLiteral("kademe"));
+        auto *sinif = d->findChild<QComboBox *>(QStringLiteral("sinif"));
+        auto *sube = d->findChild<QComboBox *>(QStringLiteral("sube"));
+        kademe->setCurrentIndex(kademe->findData(QStringLiteral("lise")));
+        sinif->setCurrentIndex(sinif->findData(QStringLiteral("9. Sınıf")));
+        QVERIFY(waitUntil([&] { return sube->count() == 3; })); // none, A, B
+        sube->setCurrentIndex(sube->findText(QStringLiteral("B")));
         d->gonder();
         d->gonder(); // a second press while busy sends nothing
         QVERIFY(waitUntil([&] { return !d->isVisible(); }));
@@ -357,6 +366,9 @@ private Q_SLOTS:
         QCOMPARE(added.size(), 1);
         QCOMPARE(json::stringAt(added[0].json, "ad_soyad"), QStringLiteral("Ela Su"));
         QVERIFY(!json::has(added[0].json, "telefon"));
+        QCOMPARE(json::intAt(added[0].json, "sinif_duzeyi_id"), 1);
+        QCOMPARE(json::intAt(added[0].json, "sinif_subesi_id"), 12);
+        QCOMPARE(json::stringAt(added[0].json, "sinif"), QStringLiteral("9. Sınıf"));
         QCOMPARE(notifier->last().message, QStringLiteral("Öğrenci eklendi"));
 
         view.handleOgrenciMenu(0, QStringLiteral("duzenle"));
