@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
+#include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
@@ -24,6 +25,7 @@
 #include "widgets/overlay/dialog_driver.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("kurum_ogrenciler"), width, 900);
-        QVERIFY(view.fab()->isHidden());
+        QCOMPARE(view.fab()->text(), QStringLiteral("Öğrenci Ekle"));
 
         click(view, 0, OgrenciKartDelegate::Alan::secim);
         click(view, 3, OgrenciKartDelegate::Alan::secim);
@@ -328,6 +330,62 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::stringAt(sent[0].json, "yeni_sifre"), QStringLiteral("abcd"));
         delete d;
+    }
+
+    // The form checks before it sends, sends once while busy, and an edit
+    // sends an emptied phone as cleared.
+    void studentFormAddsAndEdits()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        view.fab()->click();
+        auto *d = view.findChild<OgrenciIslemDialog *>(QStringLiteral("ogrenciFormu"));
+        QVERIFY(d);
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(d, QStringLiteral("kurum_ogrenci_formu"), width, 760);
+        d->findChild<QLineEdit *>(QStringLiteral("adSoyad"))->setText(QStringLiteral(" Ela Su "));
+        service->clear();
+        d->gonder();
+        QCOMPARE(notifier->last().message, QStringLiteral("Şifre en az 4 karakter olmalı"));
+        QCOMPARE(actions(kOgrenci(), QStringLiteral("ogrenci_ekle")).size(), 0);
+        d->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("abcd"));
+        // The class takes the institution's class level of its name and offers its branches.
+        auto *kademe = d->findChild<QComboBox *>(QStringLiteral("kademe"));
+        auto *sinif = d->findChild<QComboBox *>(QStringLiteral("sinif"));
+        auto *sube = d->findChild<QComboBox *>(QStringLiteral("sube"));
+        kademe->setCurrentIndex(kademe->findData(QStringLiteral("lise")));
+        sinif->setCurrentIndex(sinif->findData(QStringLiteral("9. Sınıf")));
+        QVERIFY(waitUntil([&] { return sube->count() == 3; })); // none, A, B
+        sube->setCurrentIndex(sube->findText(QStringLiteral("B")));
+        d->gonder();
+        d->gonder(); // a second press while busy sends nothing
+        QVERIFY(waitUntil([&] { return !d->isVisible(); }));
+        const auto added = actions(kOgrenci(), QStringLiteral("ogrenci_ekle"));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(json::stringAt(added[0].json, "ad_soyad"), QStringLiteral("Ela Su"));
+        QVERIFY(!json::has(added[0].json, "telefon"));
+        QCOMPARE(json::intAt(added[0].json, "sinif_duzeyi_id"), 1);
+        QCOMPARE(json::intAt(added[0].json, "sinif_subesi_id"), 12);
+        QCOMPARE(json::stringAt(added[0].json, "sinif"), QStringLiteral("9. Sınıf"));
+        QCOMPARE(notifier->last().message, QStringLiteral("Öğrenci eklendi"));
+
+        view.handleOgrenciMenu(0, QStringLiteral("duzenle"));
+        d = view.findChild<OgrenciIslemDialog *>(QStringLiteral("ogrenciFormu"));
+        QVERIFY(d && d->isVisible());
+        auto *ad = d->findChild<QLineEdit *>(QStringLiteral("adSoyad"));
+        QCOMPARE(ad->text(), ModelJson::text(view.model()->row(0), "ad_soyad"));
+        d->findChild<QLineEdit *>(QStringLiteral("telefon"))->clear();
+        service->clear();
+        d->gonder();
+        QVERIFY(waitUntil([&] { return !d->isVisible(); }));
+        const auto edited = actions(kOgrenci(), QStringLiteral("ogrenci_guncelle"));
+        QCOMPARE(edited.size(), 1);
+        QVERIFY(json::has(edited[0].json, "telefon"));
+        QVERIFY(json::member(edited[0].json, "telefon").is_null());
+        QVERIFY(!json::has(edited[0].json, "sifre"));
+        QCOMPARE(notifier->last().message, QStringLiteral("Öğrenci güncellendi"));
     }
 
     void deleteAsksFirstAndReloads()

@@ -685,6 +685,25 @@ QCoro::Task<bool> KurumKullaniciController::ogrenciGuncelle(qint64 ogrenciId, Js
     co_return true;
 }
 
+QCoro::Task<bool> KurumKullaniciController::ogrenciKaydet(Json govde, std::optional<qint64> id)
+{
+    auto self = shared_from_this();
+    ApiResponse r;
+    if (id)
+        r = co_await KurumEgitimApiService::kurumOgrenciGuncelle(kurumId(), *id, govde);
+    else
+        r = co_await KurumEgitimApiService::kurumOgrenciEkle(govde);
+    if (!r.success) {
+        hata(r.message);
+        co_return false;
+    }
+    Guarded::start(loadFiltrelenmisOgrenciler());
+    Guarded::start(loadGruplar());
+    Guarded::start(loadIstatistikler());
+    basarili(id ? QStringLiteral("Öğrenci güncellendi") : QStringLiteral("Öğrenci eklendi"));
+    co_return true;
+}
+
 QCoro::Task<bool> KurumKullaniciController::sifreGuncelle(qint64 ogrenciId, QString sifre)
 {
     auto self = shared_from_this();

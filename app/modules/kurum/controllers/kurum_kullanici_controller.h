@@ -127,6 +127,9 @@ public:
                                std::optional<double> puan,
                                std::optional<QString> notlar);
     QCoro::Task<bool> kullaniciSil(qint64 id);
+    // The student form's body: a new student, or the student `id` changed.
+    // On success reloads the list, the groups and the statistics.
+    QCoro::Task<bool> ogrenciKaydet(Json govde, std::optional<qint64> id);
 
     // Tags, groups and bulk changes of the ticked students.
     QCoro::Task<bool> ozelEtiketOlustur(QString ad, QString renk);

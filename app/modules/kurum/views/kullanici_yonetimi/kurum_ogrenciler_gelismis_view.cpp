@@ -2,6 +2,7 @@
 
 #include "ogrenci_csv_dialog.h"
 #include "ogrenci_dialoglari.h"
+#include "ogrenci_form_dialog.h"
 #include "ogrenci_kart_delegate.h"
 #include "ogrenci_list_model.h"
 
@@ -140,7 +141,12 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
                                         "border-radius: 22px; padding: 0 20px; min-height: 44px; "
                                         "font-weight: 700; }")
                              .arg(AppTheme::css(KurumUi::leaf())));
-    connect(m_fab, &QPushButton::clicked, this, &KurumOgrencilerGelismisView::showTopluIslemDialog);
+    connect(m_fab, &QPushButton::clicked, this, [this] {
+        if (m_c->seciliOgrenciler().isEmpty())
+            showOgrenciFormu(std::nullopt);
+        else
+            showTopluIslemDialog();
+    });
 
     QToolButton *ara
         = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Öğrenci Ara"), 18);
@@ -361,8 +367,11 @@ void KurumOgrencilerGelismisView::refreshState()
 void KurumOgrencilerGelismisView::refreshFab()
 {
     const qsizetype n = m_c->seciliOgrenciler().size();
-    m_fab->setText(QStringLiteral("Toplu İşlem (%1)").arg(n));
-    m_fab->setVisible(n > 0);
+    // With nothing ticked the button adds a student.
+    m_fab->setText(n > 0 ? QStringLiteral("Toplu İşlem (%1)").arg(n)
+                         : QStringLiteral("Öğrenci Ekle"));
+    m_fab->setIcon(
+        Icons::icon(n > 0 ? MaterialIcon::checklist : MaterialIcon::personAdd, Qt::white));
     // The frame places its button when it resizes; a new label moves it here.
     m_fabHost->adjustSize();
     if (QWidget *frame = m_fabHost->parentWidget()) {
@@ -401,6 +410,7 @@ void KurumOgrencilerGelismisView::openMenu(int row, const QPoint &globalPos)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const qint64 id = m_model->kart(row).id;
     const std::pair<const char *, const char *> entries[] = {
+        {"Düzenle", "duzenle"},
         {"Grup Değiştir", "grup"},
         {"Etiket Değiştir", "etiket"},
         {"Hedef Ata", "hedef"},
@@ -433,6 +443,10 @@ void KurumOgrencilerGelismisView::handleOgrenciMenu(int row, const QString &valu
     const OgrenciKarti &k = m_model->kart(row);
     const Json &r = m_model->row(row);
     OgrenciIslemDialog *d = nullptr;
+    if (value == QLatin1String("duzenle")) {
+        showOgrenciFormu(r);
+        return;
+    }
     if (value == QLatin1String("grup")) {
         d = OgrenciDialoglari::grup(
             m_c,
@@ -453,6 +467,13 @@ void KurumOgrencilerGelismisView::handleOgrenciMenu(int row, const QString &valu
     }
     if (!d)
         return;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+
+void KurumOgrencilerGelismisView::showOgrenciFormu(const std::optional<Json> &row)
+{
+    OgrenciIslemDialog *d = OgrenciDialoglari::ogrenciFormu(m_c, row, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }

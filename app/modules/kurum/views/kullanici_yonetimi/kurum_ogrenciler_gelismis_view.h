@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class AtlasChip;
 class EmptyState;
@@ -37,6 +40,8 @@ public:
     void showFiltrelerDialog();
     void showTopluIslemDialog();
     void showGrupYonetDialog();
+    // The student form: a new student, or the given list row to edit.
+    void showOgrenciFormu(const std::optional<Json> &row);
     void refresh();
 
 protected:
