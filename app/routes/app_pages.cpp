@@ -24,7 +24,9 @@
 #include "modules/ortak/views/randevu_view.h"
 #include "modules/ortak/views/sohbet_detay_view.h"
 #include "modules/ortak/views/yeni_sohbet_view.h"
+#include "modules/veli/bindings/veli_binding.h"
 #include "modules/veli/veli_routes.h"
+#include "modules/veli/views/veli_home_pages.h"
 #include "sayfalar/bilgi/about_view.h"
 #include "sayfalar/bilgi/contact_view.h"
 #include "sayfalar/bilgi/faq_view.h"
@@ -288,6 +290,9 @@ QList<RouteEntry> makePages()
             // The student's question bank.
             if (rol == u"ogrenci")
                 return OgrenciSoruBankasiPage::kullanici();
+            // The parent's, with the linked child.
+            if (rol == u"veli")
+                return VeliHomePages::soruBankasiKullanicisi();
             return std::nullopt;
         },
         [](const QString &rol) -> std::function<void()> {
@@ -301,6 +306,8 @@ QList<RouteEntry> makePages()
             // The student's question bank.
             if (rol == u"ogrenci")
                 return &OgrenciBinding::dependencies;
+            if (rol == u"veli")
+                return &VeliBinding::dependencies;
             return {};
         }));
     pages.append(KurumModuluRoutes::entries());

@@ -8,6 +8,7 @@
 #include "modules/veli/views/pages/veli_deneme_sonuc_view.h"
 #include "modules/veli/views/veli_home_view.h"
 #include "routes/app_pages.h"
+#include "sayfalar/sorubankas/sorubankas_routes.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/shell/role_home_shell.h"
@@ -85,7 +86,11 @@ private Q_SLOTS:
         QVERIFY2(exams->hataMesaji().isEmpty(), qPrintable(exams->hataMesaji()));
         QCOMPARE(exams->sonuclar().size(), 2);
 
-        const int tabs[] = {0, 1, 4, 8, 9, 10, 11, 12, 13, 14, 15, 20};
+        // The question bank opens for the parent and the linked child.
+        auth->changeTab(16);
+        QVERIFY(f.waitUntil([&] { return home->findChild<SoruBankasiHost *>() != nullptr; }));
+
+        const int tabs[] = {0, 1, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20};
         for (int width : {500, 900, 1400}) {
             host.resize(width, 900);
             for (int tab : tabs) {

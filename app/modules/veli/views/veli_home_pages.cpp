@@ -24,13 +24,11 @@
 #include "sayfalar/puan_hesapla/puan_hesapla_view.h"
 #include "sayfalar/shared/views/taban_puanlar_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
-#include "sayfalar/web_site/yakinda_view.h"
 #include "veli_sayfa_rolu.h"
 #include "widgets/empty_state.h"
 
 namespace {
 // The question bank of the parent comes with the question-bank work.
-const QString kSoruBankasiRoute = QStringLiteral("/veli/soru-bankasi");
 
 template<typename Page>
 HomePage::Factory member()
@@ -153,7 +151,8 @@ HomePageTable table()
          QStringLiteral("Soru Bankası"),
          QStringLiteral("soruBankasi"),
          [](QWidget *) {
-             return new YakindaView(kSoruBankasiRoute, YakindaView::Frame::embedded);
+             return new SoruBankasiRolSayfasi(
+                 QStringLiteral("veli"), VeliHomePages::soruBankasiKullanicisi(), false);
          }},
         {17,
          QStringLiteral("DUDI Rehberlik"),
@@ -205,6 +204,19 @@ HomePageTable table()
     return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("veliYakinda"), [](QWidget *) {
                         return placeholder(QStringLiteral("Sayfa"));
                     }}};
+}
+
+std::optional<SoruBankasiKullanici> soruBankasiKullanicisi()
+{
+    const auto &user = VeliAuthController::bul()->currentUser();
+    if (!user)
+        return std::nullopt;
+    return SoruBankasiKullanici{user->id,
+                                user->adSoyad,
+                                user->kurumId > 0 ? std::optional<qint64>(user->kurumId)
+                                                  : std::nullopt,
+                                user->cocukId,
+                                user->cocukAdi};
 }
 
 } // namespace VeliHomePages
