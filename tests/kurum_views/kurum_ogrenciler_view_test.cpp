@@ -31,9 +31,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Json)
@@ -341,7 +343,9 @@ private Q_SLOTS:
         view.show();
         QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
         view.fab()->click();
-        auto *d = view.findChild<OgrenciIslemDialog *>(QStringLiteral("ogrenciFormu"));
+        // The dialog deletes itself once it closes.
+        QPointer<OgrenciIslemDialog> d
+            = view.findChild<OgrenciIslemDialog *>(QStringLiteral("ogrenciFormu"));
         QVERIFY(d);
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(d, QStringLiteral("kurum_ogrenci_formu"), width, 760);
@@ -361,7 +365,7 @@ private Q_SLOTS:
         sube->setCurrentIndex(sube->findText(QStringLiteral("B")));
         d->gonder();
         d->gonder(); // a second press while busy sends nothing
-        QVERIFY(waitUntil([&] { return !d->isVisible(); }));
+        QVERIFY(waitUntil([&] { return !d || !d->isVisible(); }));
         const auto added = actions(kOgrenci(), QStringLiteral("ogrenci_ekle"));
         QCOMPARE(added.size(), 1);
         QCOMPARE(json::stringAt(added[0].json, "ad_soyad"), QStringLiteral("Ela Su"));
@@ -379,7 +383,7 @@ private Q_SLOTS:
         d->findChild<QLineEdit *>(QStringLiteral("telefon"))->clear();
         service->clear();
         d->gonder();
-        QVERIFY(waitUntil([&] { return !d->isVisible(); }));
+        QVERIFY(waitUntil([&] { return !d || !d->isVisible(); }));
         const auto edited = actions(kOgrenci(), QStringLiteral("ogrenci_guncelle"));
         QCOMPARE(edited.size(), 1);
         QVERIFY(json::has(edited[0].json, "telefon"));
