@@ -22,9 +22,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -297,6 +299,40 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
         QTest::qWait(100);
         QCOMPARE(f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).size(), 1);
+    }
+
+    // The menu key on the focused card offers its decisions; a decided card
+    // offers none.
+    void theFocusedCardsMenuDecides()
+    {
+        f.signIn();
+        platform();
+        DanismanYonetimView page;
+        page.resize(900, 700);
+        page.show();
+        QVERIFY(f.waitUntil([&] { return page.model()->rowCount() == 2; }));
+        QListView *list = page.list();
+        const auto menuOn = [&](int row) -> QMenu * {
+            list->setCurrentIndex(page.model()->index(row, 0));
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(-1, -1), QPoint(-1, -1));
+            QCoreApplication::sendEvent(list->viewport(), &key);
+            return list->findChild<QMenu *>(QStringLiteral("kartMenusu"));
+        };
+        QVERIFY(!menuOn(1)); // approved
+        QMenu *menu = menuOn(0);
+        QVERIFY(menu);
+        QStringList labels;
+        for (QAction *action : menu->actions())
+            labels.append(action->text());
+        QCOMPARE(labels, QStringList({"Onayla", "Reddet"}));
+        f.service->clear();
+        menu->actions().first()->trigger();
+        menu->close();
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).size() == 1; }));
+        QCOMPARE(
+            json::intAt(f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).first().json, "id"),
+            6);
     }
 
     void anExpertiseCardOpensItsCertificateAndDecides()

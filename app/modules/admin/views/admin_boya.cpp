@@ -17,6 +17,16 @@ void kart(QPainter &p, const QRectF &rect, int radius)
     BoxPainter::paint(p, rect, AdminUi::kartSusu(radius));
 }
 
+void odakHalkasi(QPainter &p, const QRectF &rect, int radius)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(AdminUi::mavi(), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), radius, radius);
+    p.restore();
+}
+
 QSizeF rozetBoyu(const QString &text, bool withIcon, int px)
 {
     const QFontMetricsF fm(AppTypography::font(px, 600));

@@ -14,6 +14,8 @@ namespace AdminBoya {
 
 // The card of AdminUi::kart: soft shadow, surface colour, rounded corners.
 void kart(QPainter &p, const QRectF &rect, int radius = 16);
+// The ring of the card that has the keyboard focus.
+void odakHalkasi(QPainter &p, const QRectF &rect, int radius = 16);
 // The size of a badge: an optional icon and a text of `px` pixels.
 QSizeF rozetBoyu(const QString &text, bool withIcon, int px = 12);
 // A badge at `topLeft`: icon and text in `color` on that colour at 10 %.

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -198,6 +199,33 @@ QListView *kartListesi(QAbstractItemModel *model, QWidget *parent)
     list->viewport()->setAutoFillBackground(false);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     return list;
+}
+
+void kartMenusu(QListView *list, std::function<QList<KartEylemi>(int row)> eylemler)
+{
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list,
+                     &QWidget::customContextMenuRequested,
+                     list,
+                     [list, eylemler = std::move(eylemler)](const QPoint &at) {
+                         QModelIndex index = list->indexAt(at);
+                         QPoint where = at;
+                         if (!index.isValid()) { // the keyboard: the focused card
+                             index = list->currentIndex();
+                             where = list->visualRect(index).center();
+                         }
+                         if (!index.isValid())
+                             return;
+                         const QList<KartEylemi> entries = eylemler(index.row());
+                         if (entries.isEmpty())
+                             return;
+                         auto *menu = new QMenu(list);
+                         menu->setObjectName(QStringLiteral("kartMenusu"));
+                         menu->setAttribute(Qt::WA_DeleteOnClose);
+                         for (const KartEylemi &e : entries)
+                             menu->addAction(e.etiket, list, e.calistir);
+                         menu->popup(list->viewport()->mapToGlobal(where));
+                     });
 }
 
 QWidget *yukleniyor(QWidget *parent)

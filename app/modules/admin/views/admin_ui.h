@@ -4,6 +4,7 @@
 #include "widgets/icons/icons.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -68,6 +69,16 @@ QPushButton *buton(const QString &label,
 // A list of painted rows or cards over `model`: no frame, no selection,
 // transparent, scrolled by the pixel, hover tracked, rows as wide as the list.
 QListView *kartListesi(QAbstractItemModel *model, QWidget *parent);
+// A card's actions also as a menu (right click, or the menu key and
+// Shift+F10 on the card with the keyboard focus), so the painted buttons are
+// reachable without the mouse. `eylemler` gives the row's entries; a row
+// without any shows no menu.
+struct KartEylemi
+{
+    QString etiket;
+    std::function<void()> calistir;
+};
+void kartMenusu(QListView *list, std::function<QList<KartEylemi>(int row)> eylemler);
 // The centred progress indicator of a loading list.
 QWidget *yukleniyor(QWidget *parent);
 // A scroll area over `content`.

@@ -183,6 +183,8 @@ void DanismanYonetimDelegate::paint(QPainter *p,
         AdminBoya::buton(
             *p, g.reddet, QStringLiteral("Reddet"), Fa::xmark, AdminUi::kirmizi(), false, free);
     }
+    if (option.state & QStyle::State_HasFocus)
+        AdminBoya::odakHalkasi(*p, g.kart);
     p->restore();
 }
 

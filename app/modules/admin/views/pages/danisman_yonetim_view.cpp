@@ -54,6 +54,18 @@ DanismanYonetimView::DanismanYonetimView(QWidget *parent)
     column->addWidget(m_states, 1);
 
     connect(m_delegate, &DanismanYonetimDelegate::kararIstendi, this, &DanismanYonetimView::decide);
+    AdminUi::kartMenusu(m_list, [this](int row) -> QList<AdminUi::KartEylemi> {
+        if (row < 0 || row >= m_model->rowCount()
+            || !DanismanYonetimDelegate::beklemede(m_model->at(row)))
+            return {};
+        return {{QStringLiteral("Onayla"),
+                 [this, row] {
+                     decide(row, true);
+                 }},
+                {QStringLiteral("Reddet"), [this, row] {
+                     decide(row, false);
+                 }}};
+    });
     connect(&NetworkPixmaps::instance(),
             &NetworkPixmaps::finished,
             m_list->viewport(),

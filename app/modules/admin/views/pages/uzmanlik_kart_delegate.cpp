@@ -125,6 +125,8 @@ void UzmanlikKartDelegate::paint(QPainter *p,
         *p, g.reddet, QStringLiteral("Reddet"), Fa::xmark, AdminUi::kirmizi(), false, free);
     AdminBoya::buton(
         *p, g.onayla, QStringLiteral("Onayla"), Fa::check, AdminUi::yesil(), true, free);
+    if (option.state & QStyle::State_HasFocus)
+        AdminBoya::odakHalkasi(*p, g.kart);
     p->restore();
 }
 

@@ -78,30 +78,23 @@ UzmanlikOnayView::UzmanlikOnayView(QWidget *parent)
     m_states->addWidget(empty);
     column->addWidget(m_states, 1);
 
-    connect(delegate, &UzmanlikKartDelegate::tiklandi, this, [this](int row, auto alan) {
+    connect(delegate, &UzmanlikKartDelegate::tiklandi, this, &UzmanlikOnayView::act);
+    AdminUi::kartMenusu(m_list, [this](int row) -> QList<AdminUi::KartEylemi> {
+        using A = UzmanlikKartDelegate::Alan;
         if (row < 0 || row >= m_model->rowCount())
-            return;
-        const Json &r = m_model->at(row);
-        const qint64 id = AdminDashboardController::sayac(json::member(r, "id"));
-        const QString uzmanlik = json::stringAt(r, "uzmanlik_adi");
-        switch (alan) {
-        case UzmanlikKartDelegate::Alan::sertifika:
-            openCertificate(uzmanlik, json::stringAt(r, "sertifika_url"));
-            break;
-        case UzmanlikKartDelegate::Alan::onayla:
-            AdminKarar::onayla(m_ctrl, AdminKarar::Tur::uzmanlik, id);
-            break;
-        case UzmanlikKartDelegate::Alan::reddet:
-            AdminKarar::sor(this,
-                            m_ctrl,
-                            AdminKarar::Tur::uzmanlik,
-                            id,
-                            QStringLiteral("Uzmanlık Değerlendir"),
-                            json::stringAt(r, "danisman_adi") + QStringLiteral(" — ") + uzmanlik);
-            break;
-        case UzmanlikKartDelegate::Alan::yok:
-            break;
-        }
+            return {};
+        QList<AdminUi::KartEylemi> entries;
+        if (!json::stringAt(m_model->at(row), "sertifika_url").isEmpty())
+            entries.append({QStringLiteral("Sertifikayı Gör"), [this, row] {
+                                act(row, A::sertifika);
+                            }});
+        entries.append({QStringLiteral("Onayla"), [this, row] {
+                            act(row, A::onayla);
+                        }});
+        entries.append({QStringLiteral("Reddet"), [this, row] {
+                            act(row, A::reddet);
+                        }});
+        return entries;
     });
     connect(&NetworkPixmaps::instance(),
             &NetworkPixmaps::finished,
@@ -179,4 +172,31 @@ void UzmanlikOnayView::openCertificate(const QString &title, const QString &url)
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     column->addWidget(close, 0, Qt::AlignRight);
     dialog->open();
+}
+
+void UzmanlikOnayView::act(int row, UzmanlikKartDelegate::Alan alan)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    const Json &r = m_model->at(row);
+    const qint64 id = AdminDashboardController::sayac(json::member(r, "id"));
+    const QString uzmanlik = json::stringAt(r, "uzmanlik_adi");
+    switch (alan) {
+    case UzmanlikKartDelegate::Alan::sertifika:
+        openCertificate(uzmanlik, json::stringAt(r, "sertifika_url"));
+        break;
+    case UzmanlikKartDelegate::Alan::onayla:
+        AdminKarar::onayla(m_ctrl, AdminKarar::Tur::uzmanlik, id);
+        break;
+    case UzmanlikKartDelegate::Alan::reddet:
+        AdminKarar::sor(this,
+                        m_ctrl,
+                        AdminKarar::Tur::uzmanlik,
+                        id,
+                        QStringLiteral("Uzmanlık Değerlendir"),
+                        json::stringAt(r, "danisman_adi") + QStringLiteral(" — ") + uzmanlik);
+        break;
+    case UzmanlikKartDelegate::Alan::yok:
+        break;
+    }
 }

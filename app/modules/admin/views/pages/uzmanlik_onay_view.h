@@ -1,5 +1,7 @@
 #pragma once
 
+#include "uzmanlik_kart_delegate.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -28,6 +30,8 @@ public:
 private:
     void fillList();
     void openCertificate(const QString &title, const QString &url);
+    // A press on a card's part, or the same entry of its menu.
+    void act(int row, UzmanlikKartDelegate::Alan alan);
 
     std::shared_ptr<AdminDashboardController> m_ctrl;
     QStackedWidget *m_states = nullptr;
