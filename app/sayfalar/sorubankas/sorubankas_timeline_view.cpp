@@ -187,16 +187,9 @@ SorubankasTimelineView::SorubankasTimelineView(qint64 ogrenciId,
     , m_liste(new SBLazyList(nullptr, 40))
 {
     setObjectName(QStringLiteral("sorubankasTimelineView"));
-    auto *loading = new QWidget;
-    auto *ll = new QVBoxLayout(loading);
-    ll->addWidget(new ProgressSpinner(30, SB::color(SB::kAccent), loading), 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-    auto *empty = new QLabel(QStringLiteral("Henüz çözülmüş soru yok"));
-    empty->setObjectName(QStringLiteral("timelineBos"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(SB::css(SB::kSecondary)));
-    m_stack->addWidget(empty);
+    m_stack->addWidget(SB::loadingPage());
+    m_stack->addWidget(
+        SB::emptyText(QStringLiteral("Henüz çözülmüş soru yok"), QStringLiteral("timelineBos")));
     m_stack->addWidget(m_liste);
     auto *limit = new QToolButton;
     limit->setObjectName(QStringLiteral("timelineLimit"));

@@ -282,6 +282,23 @@ QLabel *warningBox(const QString &name, QWidget *parent)
     return l;
 }
 
+QWidget *loadingPage()
+{
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(new ProgressSpinner(30, color(kAccent), page), 0, Qt::AlignCenter);
+    return page;
+}
+
+QLabel *emptyText(const QString &text, const QString &objectName)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 15px;").arg(css(kSecondary)));
+    return label;
+}
+
 QScrollArea *scrollArea(QWidget *inner, QWidget *parent)
 {
     auto *scroll = new QScrollArea(parent);

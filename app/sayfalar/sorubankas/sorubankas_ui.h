@@ -67,6 +67,9 @@ QWidget *labelled(const QString &label, QWidget *input, QWidget *parent = nullpt
 QLabel *hintBox(const QString &text, QWidget *parent = nullptr);
 // The red box listing what was left out (rows, pages).
 QLabel *warningBox(const QString &name, QWidget *parent = nullptr);
+// A list screen's centred spinner page, and its centred empty text.
+QWidget *loadingPage();
+QLabel *emptyText(const QString &text, const QString &objectName);
 // A frameless vertical scroll area around `inner`.
 QScrollArea *scrollArea(QWidget *inner, QWidget *parent = nullptr);
 // A scrolling column of cards: the area, and the layout cards go into.

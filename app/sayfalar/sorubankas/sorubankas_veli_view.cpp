@@ -88,16 +88,8 @@ SorubankasVeliView::SorubankasVeliView(QList<VeliCocuk> cocuklar, bool standalon
         sl->addWidget(SB::labelled(QStringLiteral("Öğrenci"), m_secici, strip), 1);
         m_column->addWidget(strip);
     }
-    auto *loading = new QWidget;
-    auto *ll = new QVBoxLayout(loading);
-    ll->addWidget(new ProgressSpinner(30, SB::color(SB::kAccent), loading), 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-    auto *empty = new QLabel(QStringLiteral("Henüz atama yok"));
-    empty->setObjectName(QStringLiteral("veliBos"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(SB::css(SB::kSecondary)));
-    m_stack->addWidget(empty);
+    m_stack->addWidget(SB::loadingPage());
+    m_stack->addWidget(SB::emptyText(QStringLiteral("Henüz atama yok"), QStringLiteral("veliBos")));
     m_stack->addWidget(m_liste);
     m_column->addWidget(m_stack, 1);
     const SBTopAction refresh{Fa::arrowsRotate, QStringLiteral("Yenile"), [this] {

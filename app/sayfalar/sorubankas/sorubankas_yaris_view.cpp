@@ -156,10 +156,7 @@ SorubankasYarisView::SorubankasYarisView(qint64 atamaId,
     , m_stack(new QStackedWidget)
 {
     setObjectName(QStringLiteral("sorubankasYarisView"));
-    auto *loading = new QWidget;
-    auto *ll = new QVBoxLayout(loading);
-    ll->addWidget(new ProgressSpinner(30, SB::color(SB::kAccent), loading), 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
+    m_stack->addWidget(SB::loadingPage());
 
     auto *page = new QWidget;
     auto *pc = new QVBoxLayout(page);

@@ -86,16 +86,9 @@ SorubankasZirveView::SorubankasZirveView(std::optional<qint64> kurumId,
         setPeriyot(QString::fromLatin1(kPeriyotlar[i].kod));
     });
     column->addLayout(segments);
-    auto *loading = new QWidget;
-    auto *ll = new QVBoxLayout(loading);
-    ll->addWidget(new ProgressSpinner(30, SB::color(SB::kAccent), loading), 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-    auto *empty = new QLabel(QStringLiteral("Henüz sonuç yok"));
-    empty->setObjectName(QStringLiteral("zirveBos"));
-    empty->setAlignment(Qt::AlignCenter);
-    empty->setStyleSheet(
-        QStringLiteral("color: %1; font-size: 15px;").arg(SB::css(SB::kSecondary)));
-    m_stack->addWidget(empty);
+    m_stack->addWidget(SB::loadingPage());
+    m_stack->addWidget(
+        SB::emptyText(QStringLiteral("Henüz sonuç yok"), QStringLiteral("zirveBos")));
     m_liste->setObjectName(QStringLiteral("zirveListesi"));
     m_stack->addWidget(m_liste);
     column->addWidget(m_stack, 1);
