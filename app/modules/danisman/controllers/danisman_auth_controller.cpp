@@ -10,22 +10,8 @@ namespace {
 RoleAuthController::Config danismanConfig()
 {
     using A = DanismanApiService;
-    RoleAuthController::Config c;
-    c.role = DanismanAuthController::kRole;
-    c.logTag = QStringLiteral("DanismanAuth");
-    c.idLogKey = QStringLiteral("danisman_id");
-    c.remembered = {QStringLiteral("danisman_remember_me"),
-                    QStringLiteral("danisman_saved_phone"),
-                    QStringLiteral("danisman_saved_password")};
-    c.loginRoute = DanismanAuthController::kLoginRoute;
-    c.homeRoute = DanismanAuthController::kHomeRoute;
-    c.signedOutNavColor = QColor::fromRgba(0xFF0077C8);
-    c.logs = {QStringLiteral("Danışman giriş denemesi"),
-              QStringLiteral("Danışman girişi başarılı"),
-              QStringLiteral("Danışman girişi başarısız"),
-              QStringLiteral("Danışman çıkış yapıyor"),
-              QStringLiteral("Danışman kaydı başarısız"),
-              QStringLiteral("Yeni danışman kaydı oluşturuldu")};
+    RoleAuthController::Config c = MemberAuthBase::memberConfig(
+        DanismanAuthController::kRole, QStringLiteral("Danışman"), QStringLiteral("danışman"));
     c.api = {&A::danismanLogin,
              &A::danismanLogout,
              [](Json body) { return A::danismanRegister(body); },
@@ -38,7 +24,7 @@ RoleAuthController::Config danismanConfig()
 } // namespace
 
 DanismanAuthController::DanismanAuthController()
-    : RoleAuthController(danismanConfig())
+    : MemberAuthController(danismanConfig())
 {
     // What belongs to the counsellor who signed out goes with them: the inbox
     // (its unread count and both polls), the dashboard's and the profile's data.
@@ -59,23 +45,9 @@ std::shared_ptr<DanismanAuthController> DanismanAuthController::bul()
     });
 }
 
-std::optional<RoleAuthController::SignedIn> DanismanAuthController::signedIn() const
-{
-    if (!currentUser())
-        return std::nullopt;
-    const DanismanModel &d = *currentUser();
-    return SignedIn{d.id, d.adSoyad, d.kurumId, d.email};
-}
-
-bool DanismanAuthController::applySignedIn(const Json &record)
-{
-    currentUser = DanismanModel::fromJson(record);
-    return true;
-}
-
 void DanismanAuthController::clearSignedIn()
 {
-    currentUser = std::nullopt;
+    MemberAuthController::clearSignedIn();
     resetTabs();
 }
 

@@ -2,13 +2,13 @@
 
 #include "modules/danisman/controllers/danisman_home_tabs.h"
 #include "modules/danisman/models/danisman_model.h"
-#include "modules/ortak/controllers/role_auth_controller.h"
+#include "modules/ortak/controllers/member_auth_controller.h"
 
 #include <optional>
 
 // The counsellor's session: the signed-in record, the login, registration
 // and reset state of the sign-in kit, and the home's tab state.
-class DanismanAuthController : public RoleAuthController, public DanismanHomeTabs
+class DanismanAuthController : public MemberAuthController<DanismanModel>, public DanismanHomeTabs
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     // The registered controller, or a new one registered for the whole run.
     static std::shared_ptr<DanismanAuthController> bul();
 
-    Rx<std::optional<DanismanModel>> currentUser;
-
     // The counsellor's own registration fields (the e-mail field is on no page).
     Rx<QString> kayitEmailController;
     Rx<QString> kayitUzmanlikController;
@@ -32,10 +30,7 @@ public:
     // Creates the account from the form and signs in.
     QCoro::Task<> registerAccount();
 
-    std::optional<SignedIn> signedIn() const override;
-
 protected:
-    bool applySignedIn(const Json &record) override;
     void clearSignedIn() override;
     void clearRegisterForm() override;
 };

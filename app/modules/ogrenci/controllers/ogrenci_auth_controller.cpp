@@ -1,35 +1,17 @@
 #include "ogrenci_auth_controller.h"
 
 #include "core/di.h"
-#include "core/guarded.h"
-#include "core/navigation/app_navigator.h"
-#include "modules/ortak/controllers/profil_fotografi.h"
 #include "services/api_services/ogrenci_api_service.h"
 
-#include <QFileInfo>
-
 namespace {
-const QString kHata = QStringLiteral("Hata");
-
 RoleAuthController::Config ogrenciConfig()
 {
     using A = OgrenciApiService;
-    RoleAuthController::Config c;
-    c.role = OgrenciAuthController::kRole;
-    c.logTag = QStringLiteral("OgrenciAuth");
-    c.idLogKey = QStringLiteral("ogrenci_id");
+    RoleAuthController::Config c = MemberAuthBase::memberConfig(
+        OgrenciAuthController::kRole, QStringLiteral("Öğrenci"), QStringLiteral("öğrenci"));
     c.remembered = {QStringLiteral("ogrenci_remember"),
                     QStringLiteral("ogrenci_phone"),
                     QStringLiteral("ogrenci_password")};
-    c.loginRoute = OgrenciAuthController::kLoginRoute;
-    c.homeRoute = OgrenciAuthController::kHomeRoute;
-    c.signedOutNavColor = QColor::fromRgba(0xFF0077C8);
-    c.logs = {QStringLiteral("Öğrenci giriş denemesi"),
-              QStringLiteral("Öğrenci girişi başarılı"),
-              QStringLiteral("Öğrenci girişi başarısız"),
-              QStringLiteral("Öğrenci çıkış yapıyor"),
-              QStringLiteral("Öğrenci kaydı başarısız"),
-              QStringLiteral("Yeni öğrenci kaydı oluşturuldu")};
     c.logPhoneTail = true;
     c.registrationCodeStep = true;
     c.resetSteps = 2;
@@ -41,6 +23,16 @@ RoleAuthController::Config ogrenciConfig()
              &A::ogrenciResetPasswordSendCode,
              &A::ogrenciResetPassword};
     return c;
+}
+
+MemberAuthBase::ProfileApi ogrenciProfileApi()
+{
+    using A = OgrenciApiService;
+    return {&A::getOgrenci,
+            [](Json body) { return A::ogrenciGuncelle(body); },
+            [](qint64 id, QString path, QString name, ApiUploadProgress progress) {
+                return A::ogrenciFotoYukle(id, path, name, progress);
+            }};
 }
 
 // "ilgi_alanlari" from the editor's text: pieces between commas, trimmed,
@@ -55,18 +47,10 @@ Json interests(const QString &text)
     }
     return list;
 }
-
-ApiUploadProgress progressOf(const std::shared_ptr<OgrenciAuthController> &controller)
-{
-    return [guard = std::weak_ptr<OgrenciAuthController>(controller)](qint64 sent, qint64 total) {
-        if (const auto c = guard.lock(); c && total > 0)
-            c->uploadProgress = double(sent) / double(total);
-    };
-}
 } // namespace
 
 OgrenciAuthController::OgrenciAuthController()
-    : RoleAuthController(ogrenciConfig())
+    : MemberAuthController(ogrenciConfig(), ogrenciProfileApi())
     , HomeTabState(studentRules())
 {}
 
@@ -108,30 +92,9 @@ void OgrenciAuthController::akademiAc(const QString &kind)
     akademiKomut = akademiKomut() + 1;
 }
 
-std::optional<RoleAuthController::SignedIn> OgrenciAuthController::signedIn() const
-{
-    if (!currentUser())
-        return std::nullopt;
-    const OgrenciModel &o = *currentUser();
-    std::optional<qint64> kurum;
-    if (o.kurumId >= 1)
-        kurum = o.kurumId;
-    return SignedIn{o.id, o.adSoyad, kurum, o.email};
-}
-
-bool OgrenciAuthController::applySignedIn(const Json &record)
-{
-    const OgrenciModel model = OgrenciModel::fromJson(record);
-    // A record without an id is no account.
-    if (model.id < 1)
-        return false;
-    currentUser = model;
-    return true;
-}
-
 void OgrenciAuthController::clearSignedIn()
 {
-    currentUser = std::nullopt;
+    MemberAuthController::clearSignedIn();
     resetTabs();
     tip.clear();
     // The editor held the student who left.
@@ -199,34 +162,17 @@ void OgrenciAuthController::loadEditProfileData()
     editBirthDate = birth.isValid() ? std::optional<QDate>(birth) : std::nullopt;
 }
 
-QCoro::Task<> OgrenciAuthController::refreshRecord(qint64 id)
-{
-    auto self = sharedAs<OgrenciAuthController>();
-    const ApiResponse r = co_await OgrenciApiService::getOgrenci(id);
-    // Only the same student's record replaces the one shown.
-    if (r.success && r.payload().is_object() && currentUser() && currentUser()->id == id) {
-        const OgrenciModel fresh = OgrenciModel::fromJson(r.payload());
-        if (fresh.id == id)
-            currentUser = fresh;
-    }
-}
-
 QCoro::Task<> OgrenciAuthController::updateProfile()
 {
-    if (!currentUser() || isSavingProfile())
-        co_return;
     const QString name = editNameField().trimmed();
-    if (name.isEmpty()) {
-        showError(kHata, QStringLiteral("Ad soyad boş bırakılamaz"));
+    if (!canSaveProfile(name))
         co_return;
-    }
     auto self = sharedAs<OgrenciAuthController>();
-    const qint64 id = currentUser()->id;
     const auto t = [](const Rx<QString> &field) {
         return field().trimmed().toStdString();
     };
     const std::optional<QDate> birth = editBirthDate();
-    Json body{{"id", id},
+    Json body{{"id", currentUser()->id},
               {"ad_soyad", name.toStdString()},
               {"email", t(editEmailField)},
               {"telefon", t(editPhoneField)},
@@ -245,39 +191,5 @@ QCoro::Task<> OgrenciAuthController::updateProfile()
               {"dogum_gunu",
                birth ? birth->toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string()},
               {"ilgi_alanlari", interests(editInterestsField())}};
-    isSavingProfile = true;
-    const ApiResponse r = co_await OgrenciApiService::ogrenciGuncelle(body);
-    isSavingProfile = false;
-    if (!r.success) {
-        showError(kHata, r.message);
-        co_return;
-    }
-    co_await refreshRecord(id);
-    Q_EMIT profileSaved();
-    showSuccess(QStringLiteral("Başarılı ✅"), QStringLiteral("Profil bilgileriniz güncellendi"));
-}
-
-QCoro::Task<> OgrenciAuthController::pickAndUploadPhoto()
-{
-    if (!currentUser() || isUploadingPhoto())
-        co_return;
-    const std::optional<QString> picked = ProfilFotografi::sec();
-    if (!picked)
-        co_return;
-    const QString path = *picked;
-    auto self = sharedAs<OgrenciAuthController>();
-    const qint64 id = currentUser()->id;
-    isUploadingPhoto = true;
-    uploadProgress = 0.0;
-    const ApiUploadProgress progress = progressOf(self);
-    const QString name = QFileInfo(path).fileName();
-    const ApiResponse r = co_await OgrenciApiService::ogrenciFotoYukle(id, path, name, progress);
-    isUploadingPhoto = false;
-    if (!r.success) {
-        showError(kHata, r.message);
-        co_return;
-    }
-    uploadProgress = 1.0;
-    co_await refreshRecord(id);
-    showSuccess(QStringLiteral("Başarılı ✅"), QStringLiteral("Profil fotoğrafınız güncellendi"));
+    co_await saveProfile(std::move(body));
 }

@@ -2,7 +2,7 @@
 
 #include "core/home/home_tab_state.h"
 #include "modules/ogrenci/models/ogrenci_model.h"
-#include "modules/ortak/controllers/role_auth_controller.h"
+#include "modules/ortak/controllers/member_auth_controller.h"
 
 #include <QDate>
 
@@ -12,7 +12,7 @@
 // The student's session: the signed-in record, the login, registration and
 // reset state of the sign-in kit, the home's page index, the academy
 // command and the profile editor's form.
-class OgrenciAuthController : public RoleAuthController, public HomeTabState
+class OgrenciAuthController : public MemberAuthController<OgrenciModel>, public HomeTabState
 {
     Q_OBJECT
 public:
@@ -27,8 +27,6 @@ public:
     // The registered controller, or a new one registered for the whole run.
     static std::shared_ptr<OgrenciAuthController> bul();
     static HomeTabState::Rules studentRules();
-
-    Rx<std::optional<OgrenciModel>> currentUser;
 
     // Academy: the content kind asked for last ("", "video" or "pdf") and a
     // counter every request raises.
@@ -54,30 +52,16 @@ public:
     Rx<std::optional<QDate>> editBirthDate;
     Rx<std::optional<QString>> editGender;
     Rx<std::optional<QString>> editBloodType;
-    Rx<bool> isSavingProfile{false};
-    Rx<bool> isUploadingPhoto{false};
-    // 0..1 of the running photo upload.
-    Rx<double> uploadProgress{0.0};
 
     // Step 2 of the registration: verifies the code, creates the account, signs in.
     QCoro::Task<> registerAccount();
 
     void loadEditProfileData();
     // Sends the editor's fields; on success the record is read again and
-    // `saved` is emitted (the editor closes).
+    // profileSaved is emitted (the editor closes).
     QCoro::Task<> updateProfile();
-    QCoro::Task<> pickAndUploadPhoto();
-
-    std::optional<SignedIn> signedIn() const override;
-
-Q_SIGNALS:
-    void profileSaved();
 
 protected:
-    bool applySignedIn(const Json &record) override;
     void clearSignedIn() override;
     std::optional<QString> registerStepOneProblem() const override;
-
-private:
-    QCoro::Task<> refreshRecord(qint64 id);
 };

@@ -7,22 +7,8 @@ namespace {
 RoleAuthController::Config ogretmenConfig()
 {
     using A = OgretmenApiService;
-    RoleAuthController::Config c;
-    c.role = OgretmenAuthController::kRole;
-    c.logTag = QStringLiteral("OgretmenAuth");
-    c.idLogKey = QStringLiteral("ogretmen_id");
-    c.remembered = {QStringLiteral("ogretmen_remember_me"),
-                    QStringLiteral("ogretmen_saved_phone"),
-                    QStringLiteral("ogretmen_saved_password")};
-    c.loginRoute = OgretmenAuthController::kLoginRoute;
-    c.homeRoute = OgretmenAuthController::kHomeRoute;
-    c.signedOutNavColor = QColor::fromRgba(0xFF0077C8);
-    c.logs = {QStringLiteral("Öğretmen giriş denemesi"),
-              QStringLiteral("Öğretmen girişi başarılı"),
-              QStringLiteral("Öğretmen girişi başarısız"),
-              QStringLiteral("Öğretmen çıkış yapıyor"),
-              QStringLiteral("Öğretmen kaydı başarısız"),
-              QStringLiteral("Yeni öğretmen kaydı oluşturuldu")};
+    RoleAuthController::Config c = MemberAuthBase::memberConfig(
+        OgretmenAuthController::kRole, QStringLiteral("Öğretmen"), QStringLiteral("öğretmen"));
     c.autoLoginKey = QStringLiteral("ogretmen_auto_login");
     c.logPhoneTail = true;
     // Two form steps and one request: no phone verification, no reset.
@@ -39,7 +25,7 @@ RoleAuthController::Config ogretmenConfig()
 } // namespace
 
 OgretmenAuthController::OgretmenAuthController()
-    : RoleAuthController(ogretmenConfig())
+    : MemberAuthController(ogretmenConfig())
     , HomeTabState(teacherRules())
 {}
 
@@ -63,30 +49,9 @@ std::shared_ptr<OgretmenAuthController> OgretmenAuthController::bul()
     });
 }
 
-std::optional<RoleAuthController::SignedIn> OgretmenAuthController::signedIn() const
-{
-    if (!currentUser())
-        return std::nullopt;
-    const OgretmenModel &o = *currentUser();
-    std::optional<qint64> kurum;
-    if (o.kurumId >= 1)
-        kurum = o.kurumId;
-    return SignedIn{o.id, o.adSoyad, kurum, o.email};
-}
-
-bool OgretmenAuthController::applySignedIn(const Json &record)
-{
-    const OgretmenModel model = OgretmenModel::fromJson(record);
-    // A record without an id is no account.
-    if (model.id < 1)
-        return false;
-    currentUser = model;
-    return true;
-}
-
 void OgretmenAuthController::clearSignedIn()
 {
-    currentUser = std::nullopt;
+    MemberAuthController::clearSignedIn();
     resetTabs();
     akademiTip.reset();
     akademiAutoOpen = false;

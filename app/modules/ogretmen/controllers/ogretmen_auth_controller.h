@@ -2,7 +2,7 @@
 
 #include "core/home/home_tab_state.h"
 #include "modules/ogretmen/models/ogretmen_model.h"
-#include "modules/ortak/controllers/role_auth_controller.h"
+#include "modules/ortak/controllers/member_auth_controller.h"
 
 #include <memory>
 #include <optional>
@@ -10,7 +10,7 @@
 // The teacher's session: the signed-in record, the login and two-step
 // registration of the sign-in kit, the home's page index and the academy
 // command. There is no password reset.
-class OgretmenAuthController : public RoleAuthController, public HomeTabState
+class OgretmenAuthController : public MemberAuthController<OgretmenModel>, public HomeTabState
 {
     Q_OBJECT
 public:
@@ -35,8 +35,6 @@ public:
     static std::shared_ptr<OgretmenAuthController> bul();
     static HomeTabState::Rules teacherRules();
 
-    Rx<std::optional<OgretmenModel>> currentUser;
-
     // Step 2 of the registration (the e-mail field is on no page).
     Rx<QString> kayitEmailController;
     Rx<QString> kayitOkulAdiController;
@@ -46,10 +44,7 @@ public:
     // Sends the registration, then signs in with the new phone and password.
     QCoro::Task<> registerAccount();
 
-    std::optional<SignedIn> signedIn() const override;
-
 protected:
-    bool applySignedIn(const Json &record) override;
     void clearSignedIn() override;
     void clearRegisterForm() override;
 };

@@ -2,10 +2,7 @@
 
 #include "core/di.h"
 #include "modules/kurum/controllers/kurum_ai_controller.h"
-#include "modules/ortak/controllers/profil_fotografi.h"
 #include "services/api_services/veli_api_service.h"
-
-#include <QFileInfo>
 
 namespace {
 const QString kHata = QStringLiteral("Hata");
@@ -13,22 +10,8 @@ const QString kHata = QStringLiteral("Hata");
 RoleAuthController::Config veliConfig()
 {
     using A = VeliApiService;
-    RoleAuthController::Config c;
-    c.role = VeliAuthController::kRole;
-    c.logTag = QStringLiteral("VeliAuth");
-    c.idLogKey = QStringLiteral("veli_id");
-    c.remembered = {QStringLiteral("veli_remember_me"),
-                    QStringLiteral("veli_saved_phone"),
-                    QStringLiteral("veli_saved_password")};
-    c.loginRoute = VeliAuthController::kLoginRoute;
-    c.homeRoute = VeliAuthController::kHomeRoute;
-    c.signedOutNavColor = QColor::fromRgba(0xFF0077C8);
-    c.logs = {QStringLiteral("Veli giriş denemesi"),
-              QStringLiteral("Veli girişi başarılı"),
-              QStringLiteral("Veli girişi başarısız"),
-              QStringLiteral("Veli çıkış yapıyor"),
-              QStringLiteral("Veli kaydı başarısız"),
-              QStringLiteral("Yeni veli kaydı oluşturuldu")};
+    RoleAuthController::Config c = MemberAuthBase::memberConfig(
+        VeliAuthController::kRole, QStringLiteral("Veli"), QStringLiteral("veli"));
     c.autoLoginKey = QStringLiteral("veli_auto_login");
     c.rememberAfterRegistration = true;
     // Two form steps and one request: no phone verification, no reset.
@@ -41,6 +24,16 @@ RoleAuthController::Config veliConfig()
              {},
              {}};
     return c;
+}
+
+MemberAuthBase::ProfileApi veliProfileApi()
+{
+    using A = VeliApiService;
+    return {&A::getVeli,
+            [](Json body) { return A::veliGuncelle(body); },
+            [](qint64 id, QString path, QString name, ApiUploadProgress) {
+                return A::veliFotoYukle(id, path, name);
+            }};
 }
 
 std::optional<qint64> requestedId(const QVariant &requested)
@@ -58,7 +51,7 @@ std::optional<qint64> requestedId(const QVariant &requested)
 } // namespace
 
 VeliAuthController::VeliAuthController()
-    : RoleAuthController(veliConfig())
+    : MemberAuthController(veliConfig(), veliProfileApi())
     , HomeTabState(parentRules())
 {
     // The assistant's conversation belonged to the parent who left.
@@ -99,28 +92,9 @@ std::optional<qint64> VeliAuthController::childFor(const QVariant &requested) co
     return child;
 }
 
-std::optional<RoleAuthController::SignedIn> VeliAuthController::signedIn() const
-{
-    if (!currentUser())
-        return std::nullopt;
-    const VeliModel &v = *currentUser();
-    // The parent's requests carry no institution header.
-    return SignedIn{v.id, v.adSoyad, std::nullopt, v.email};
-}
-
-bool VeliAuthController::applySignedIn(const Json &record)
-{
-    const VeliModel model = VeliModel::fromJson(record);
-    // A record without an id is no account.
-    if (model.id < 1)
-        return false;
-    currentUser = model;
-    return true;
-}
-
 void VeliAuthController::clearSignedIn()
 {
-    currentUser = std::nullopt;
+    MemberAuthController::clearSignedIn();
     resetTabs();
     // The editor held the parent who left.
     for (Rx<QString> *field : {&editAdSoyadController,
@@ -194,38 +168,18 @@ void VeliAuthController::loadEditProfileData()
     editDogumTarihi = birth.isValid() ? std::optional<QDate>(birth) : std::nullopt;
 }
 
-QCoro::Task<> VeliAuthController::refreshCurrentUser()
-{
-    if (!currentUser())
-        co_return;
-    auto self = sharedAs<VeliAuthController>();
-    const qint64 id = currentUser()->id;
-    const ApiResponse r = co_await VeliApiService::getVeli(id);
-    // Only the same parent's record replaces the one shown.
-    if (r.success && r.payload().is_object() && currentUser() && currentUser()->id == id) {
-        const VeliModel fresh = VeliModel::fromJson(r.payload());
-        if (fresh.id == id)
-            currentUser = fresh;
-    }
-}
-
 QCoro::Task<> VeliAuthController::updateProfile()
 {
-    if (!currentUser() || isSavingProfile())
-        co_return;
     const QString name = editAdSoyadController().trimmed();
-    if (name.isEmpty()) {
-        showError(kHata, QStringLiteral("Ad soyad boş bırakılamaz"));
+    if (!canSaveProfile(name))
         co_return;
-    }
     auto self = sharedAs<VeliAuthController>();
-    const qint64 id = currentUser()->id;
     const auto t = [](const Rx<QString> &field) {
         return field().trimmed().toStdString();
     };
     const std::optional<QDate> birth = editDogumTarihi();
     Json body = Json::object();
-    body["id"] = id;
+    body["id"] = currentUser()->id;
     body["ad_soyad"] = name.toStdString();
     body["email"] = t(editEmailController);
     body["telefon"] = t(editTelefonController);
@@ -240,39 +194,8 @@ QCoro::Task<> VeliAuthController::updateProfile()
         = birth ? birth->toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string();
     if (const QString sifre = editYeniSifreController().trimmed(); !sifre.isEmpty())
         body["sifre"] = sifre.toStdString();
-    isSavingProfile = true;
-    const ApiResponse r = co_await VeliApiService::veliGuncelle(body);
-    isSavingProfile = false;
-    if (!r.success) {
-        showError(kHata, r.message);
-        co_return;
-    }
-    editYeniSifreController = QString();
-    co_await refreshCurrentUser();
-    Q_EMIT profileSaved();
-    showSuccess(QStringLiteral("Başarılı ✅"), QStringLiteral("Profil bilgileriniz güncellendi"));
-}
-
-QCoro::Task<> VeliAuthController::pickAndUploadPhoto()
-{
-    if (!currentUser() || isUploadingPhoto())
-        co_return;
-    const std::optional<QString> picked = ProfilFotografi::sec();
-    if (!picked)
-        co_return;
-    const QString path = *picked;
-    auto self = sharedAs<VeliAuthController>();
-    const qint64 id = currentUser()->id;
-    isUploadingPhoto = true;
-    const QString name = QFileInfo(path).fileName();
-    const ApiResponse r = co_await VeliApiService::veliFotoYukle(id, path, name);
-    isUploadingPhoto = false;
-    if (!r.success) {
-        showError(kHata,
-                  r.message.isEmpty() ? QStringLiteral("Fotoğraf yüklenirken bir hata oluştu")
-                                      : r.message);
-        co_return;
-    }
-    co_await refreshCurrentUser();
-    showSuccess(QStringLiteral("Başarılı ✅"), QStringLiteral("Profil fotoğrafınız güncellendi"));
+    // A new password is sent once.
+    const bool saved = co_await saveProfile(std::move(body));
+    if (saved)
+        editYeniSifreController = QString();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/home/home_tab_state.h"
-#include "modules/ortak/controllers/role_auth_controller.h"
+#include "modules/ortak/controllers/member_auth_controller.h"
 #include "modules/veli/models/veli_model.h"
 
 #include <QDate>
@@ -13,7 +13,7 @@
 // The parent's session: the signed-in record with its linked child, the
 // login and two-step registration of the sign-in kit, the home's page
 // index and notification panel, and the profile editor's form.
-class VeliAuthController : public RoleAuthController, public HomeTabState
+class VeliAuthController : public MemberAuthController<VeliModel>, public HomeTabState
 {
     Q_OBJECT
 public:
@@ -44,8 +44,6 @@ public:
     static std::shared_ptr<VeliAuthController> bul();
     static HomeTabState::Rules parentRules();
 
-    Rx<std::optional<VeliModel>> currentUser;
-
     // Registration fields beyond the kit's name, phone and password.
     Rx<QString> regEmailController; // no page offers it: sent empty
     Rx<QString> regCocukAdiController;
@@ -65,8 +63,6 @@ public:
     Rx<QString> editYeniSifreController; // empty: the password stays
     Rx<std::optional<QString>> editCinsiyet;
     Rx<std::optional<QDate>> editDogumTarihi;
-    Rx<bool> isSavingProfile{false};
-    Rx<bool> isUploadingPhoto{false};
 
     // Step 2 of the registration: creates the account and signs in with it.
     QCoro::Task<> registerAccount();
@@ -75,9 +71,6 @@ public:
     // Sends the editor's fields; on success the record is read again and
     // profileSaved is emitted (the editor closes).
     QCoro::Task<> updateProfile();
-    QCoro::Task<> pickAndUploadPhoto();
-    // Reads the signed-in record again; a failure keeps the one shown.
-    QCoro::Task<> refreshCurrentUser();
 
     // The linked child of the signed-in parent (id 1 or more).
     std::optional<qint64> linkedChild() const;
@@ -86,13 +79,9 @@ public:
     // or names that child.
     std::optional<qint64> childFor(const QVariant &requested) const;
 
-    std::optional<SignedIn> signedIn() const override;
-
-Q_SIGNALS:
-    void profileSaved();
-
 protected:
-    bool applySignedIn(const Json &record) override;
+    // The parent's requests carry no institution header.
+    std::optional<qint64> kurumOf(const VeliModel &) const override { return std::nullopt; }
     void clearSignedIn() override;
     void clearRegisterForm() override;
 };
