@@ -8,7 +8,7 @@ namespace {
 RolePasswordResetView::Config resetConfig()
 {
     RolePasswordResetView::Config config;
-    config.frameGradient = DanismanLoginView::frameGradient();
+    config.frameGradient = DanismanLoginView::look().frame;
     return config;
 }
 } // namespace

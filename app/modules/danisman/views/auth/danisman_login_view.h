@@ -9,6 +9,6 @@ class DanismanLoginView : public RoleLoginView
 public:
     explicit DanismanLoginView(QWidget *parent = nullptr);
 
-    // The counsellor role's blues, the frame of the sign-in pages.
-    static QList<QColor> frameGradient();
+    // The sign-in pages: the counsellor's blues; the form in the brand blues.
+    static RoleAuthLook look();
 };

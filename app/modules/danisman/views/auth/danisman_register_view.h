@@ -1,29 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "modules/ortak/views/auth/role_register_view.h"
 
-#include <memory>
-
-class DanismanAuthController;
-class StepStack;
-class ResponsiveAuthLayout;
-
-// "/danisman/register": the counsellor's two registration steps.
-class DanismanRegisterView : public QWidget
+// "/danisman/register": the counsellor's two registration steps, the phone
+// verified in the code dialog.
+class DanismanRegisterView : public RoleRegisterView
 {
     Q_OBJECT
 public:
     explicit DanismanRegisterView(QWidget *parent = nullptr);
-
-    ResponsiveAuthLayout *frame() const { return m_frame; }
-
-private:
-    QWidget *buildSteps();
-    QWidget *stepOne();
-    QWidget *stepTwo();
-    QWidget *buildFooter();
-
-    std::shared_ptr<DanismanAuthController> m_controller;
-    ResponsiveAuthLayout *m_frame = nullptr;
-    StepStack *m_steps = nullptr;
 };

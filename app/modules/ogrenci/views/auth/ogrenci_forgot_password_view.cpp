@@ -8,8 +8,8 @@ RolePasswordResetView::Config resetConfig()
 {
     RolePasswordResetView::Config config;
     config.image = QStringLiteral("assets/images/3.png");
-    config.frameGradient = OgrenciLoginView::frameGradient();
-    config.accent = OgrenciLoginView::formGradient();
+    config.frameGradient = OgrenciLoginView::look().frame;
+    config.accent = OgrenciLoginView::look().formGradient();
     config.steps = 2;
     return config;
 }

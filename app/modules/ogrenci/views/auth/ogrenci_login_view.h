@@ -9,8 +9,6 @@ class OgrenciLoginView : public RoleLoginView
 public:
     explicit OgrenciLoginView(QWidget *parent = nullptr);
 
-    // The student's greens, dark to light: the frame of the sign-in pages.
-    static QList<QColor> frameGradient();
-    // The form's own gradient (buttons, selected tab, header tile).
-    static QList<QColor> formGradient();
+    // The sign-in pages: the student's greens, dark to light.
+    static RoleAuthLook look();
 };

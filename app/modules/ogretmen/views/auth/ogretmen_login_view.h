@@ -9,8 +9,6 @@ class OgretmenLoginView : public RoleLoginView
 public:
     explicit OgretmenLoginView(QWidget *parent = nullptr);
 
-    // The teacher's purples, dark to light: the frame of the sign-in pages.
-    static QList<QColor> frameGradient();
-    // The form's own gradient (buttons, selected tab, header tile).
-    static QList<QColor> formGradient();
+    // The sign-in pages: the teacher's purples, dark to light.
+    static RoleAuthLook look();
 };

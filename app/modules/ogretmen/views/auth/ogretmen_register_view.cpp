@@ -7,13 +7,8 @@
 namespace {
 RoleRegisterConfig registerConfig(OgretmenAuthController &c)
 {
-    RoleRegisterConfig config;
-    config.image = QStringLiteral("assets/images/2.png");
-    config.title = QStringLiteral("Öğretmen Kaydı");
-    config.subtitle = QStringLiteral("Öğretmen olarak platforma katılın");
-    config.frameGradient = OgretmenLoginView::frameGradient();
-    config.formGradient = OgretmenLoginView::formGradient();
-    config.navBarColor = QColor::fromRgba(0xFF4A148C);
+    RoleRegisterConfig config = RoleRegisterConfig::forRole(
+        OgretmenLoginView::look(), QStringLiteral("Öğretmen olarak platforma katılın"));
     config.stepTwoIcon = Fa::school;
     config.stepTwoTitle = QStringLiteral("Okul Bilgileri");
     config.stepTwoFields = {
@@ -30,7 +25,6 @@ RoleRegisterConfig registerConfig(OgretmenAuthController &c)
          Fa::locationDot,
          QStringLiteral("register_city")},
     };
-    config.loginRoute = OgretmenAuthController::kLoginRoute;
     config.submit = [&c] {
         return c.registerAccount();
     };

@@ -35,6 +35,29 @@ QString tabSheet(const QList<QColor> &gradient)
 }
 } // namespace
 
+RoleLoginConfig RoleLoginConfig::forRole(const RoleAuthLook &look)
+{
+    RoleLoginConfig config;
+    config.image = look.image;
+    config.title = look.name + QStringLiteral(" Girişi");
+    config.subtitle = look.loginLine;
+    config.frameGradient = look.frame;
+    config.headerIcon = look.icon;
+    config.headerTitle = config.title;
+    config.formKey = QStringLiteral("normal_giris_") + look.role;
+    config.buttonGradient = look.formGradient();
+    config.tabGradient = config.buttonGradient;
+    config.institutionRole = look.role;
+    config.institutionAccent = look.frame.value(1);
+    config.institutionGradient = config.buttonGradient;
+    config.institutionKey = QStringLiteral("kurum_giris_") + look.role;
+    config.registerRoute = u'/' + look.role + QStringLiteral("/register");
+    if (look.passwordReset)
+        config.forgotPasswordRoute = u'/' + look.role + QStringLiteral("/forgot-password");
+    config.navBarColor = look.navBarColor();
+    return config;
+}
+
 RoleLoginView::RoleLoginView(RoleLoginConfig config,
                              std::shared_ptr<RoleAuthController> controller,
                              QWidget *parent)
@@ -42,6 +65,8 @@ RoleLoginView::RoleLoginView(RoleLoginConfig config,
     , m_config(std::move(config))
     , m_controller(std::move(controller))
 {
+    if (m_config.navBarColor.isValid())
+        AppTheme::updateNavBarColor(m_config.navBarColor);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_frame = new ResponsiveAuthLayout({buildContent(),

@@ -10,7 +10,6 @@ class VeliLoginView : public RoleLoginView
 public:
     explicit VeliLoginView(QWidget *parent = nullptr);
 
-    // The parent's frame (deep orange to amber) and its form and pill gradient.
-    static QList<QColor> frameGradient();
-    static QList<QColor> formGradient();
+    // The sign-in pages: the parent's deep orange to amber.
+    static RoleAuthLook look();
 };

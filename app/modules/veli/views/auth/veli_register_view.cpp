@@ -7,13 +7,8 @@
 namespace {
 RoleRegisterConfig registerConfig(VeliAuthController &c)
 {
-    RoleRegisterConfig config;
-    config.image = QStringLiteral("assets/images/4.png");
-    config.title = QStringLiteral("Veli Kaydı");
-    config.subtitle = QStringLiteral("Veli olarak platforma katılın");
-    config.frameGradient = VeliLoginView::frameGradient();
-    config.formGradient = VeliLoginView::formGradient();
-    config.navBarColor = QColor::fromRgba(0xFFE65100);
+    RoleRegisterConfig config = RoleRegisterConfig::forRole(
+        VeliLoginView::look(), QStringLiteral("Veli olarak platforma katılın"));
     config.stepTwoIcon = Fa::child;
     config.stepTwoTitle = QStringLiteral("Çocuk Bilgileri");
     config.stepTwoFields = {
@@ -31,7 +26,6 @@ RoleRegisterConfig registerConfig(VeliAuthController &c)
          Fa::locationDot,
          QStringLiteral("register_city")},
     };
-    config.loginRoute = VeliAuthController::kLoginRoute;
     config.submit = [&c] {
         return c.registerAccount();
     };

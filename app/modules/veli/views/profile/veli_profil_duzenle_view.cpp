@@ -294,7 +294,7 @@ QWidget *VeliProfilDuzenleView::buildBody()
                                          password)},
                 content));
     QWidget *button = AuthWidgets::gradientButton(
-        VeliLoginView::formGradient(),
+        VeliLoginView::look().formGradient(),
         Fa::check,
         false,
         QStringLiteral("Değişiklikleri Kaydet"),
