@@ -4,6 +4,7 @@
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ortak/views/profile_form_parts.h"
 #include "sayfalar/shared/views/universite_secici_widget.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -29,13 +30,6 @@
 namespace {
 const QColor kGreen = QColor::fromRgba(0xFF2E7D32);
 
-struct Choice
-{
-    const char *label;
-    const char *code;
-};
-constexpr Choice kGenders[]
-    = {{"Kadın", "kadin"}, {"Erkek", "erkek"}, {"Belirtmek istemiyorum", "belirtmek_istemiyor"}};
 constexpr const char *kBloodTypes[] = {"0+", "0-", "A+", "A-", "B+", "B-", "AB+", "AB-"};
 
 QColor pale(QColor c, double a)
@@ -186,47 +180,26 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                    AuthWidgets::TextCapitalization caps = AuthWidgets::TextCapitalization::none,
                    Qt::InputMethodHints keyboard = Qt::ImhNone,
                    int lines = 1) -> QWidget * {
-        AuthWidgets::InputOptions o;
-        o.objectName = name;
-        o.textCapitalization = caps;
-        o.keyboardType = keyboard;
-        o.maxLines = lines;
-        return AuthWidgets::inputField(value, label, icon, o, holder);
+        return ProfileFormParts::field(value, label, icon, name, caps, keyboard, lines, holder);
     };
     using Caps = AuthWidgets::TextCapitalization;
 
     column->addWidget(sectionCard(
         Fa::camera, QStringLiteral("Profil Fotoğrafı"), {}, {photoBlock(holder)}, holder));
-    column->addWidget(sectionCard(Fa::user,
-                                  QStringLiteral("Kişisel Bilgiler"),
-                                  {},
-                                  {field(&c.editNameField,
-                                         QStringLiteral("Ad Soyad"),
-                                         Fa::user,
-                                         QStringLiteral("edit_name"),
-                                         Caps::words),
-                                   field(&c.editEmailField,
-                                         QStringLiteral("E-posta"),
-                                         Fa::envelope,
-                                         QStringLiteral("edit_email"),
-                                         Caps::none,
-                                         Qt::ImhEmailCharactersOnly),
-                                   field(&c.editPhoneField,
-                                         QStringLiteral("Telefon"),
-                                         Fa::phone,
-                                         QStringLiteral("edit_phone"),
-                                         Caps::none,
-                                         Qt::ImhDialableCharactersOnly)},
-                                  holder));
+    column->addWidget(
+        sectionCard(Fa::user,
+                    QStringLiteral("Kişisel Bilgiler"),
+                    {},
+                    ProfileFormParts::personalFields(
+                        &c.editNameField, &c.editEmailField, &c.editPhoneField, holder),
+                    holder));
 
     auto *birth = new PickerField(Fa::cakeCandles, &m_birthText, [this] { openBirthDatePicker(); });
     birth->setObjectName(QStringLiteral("edit_birth_date"));
     m_gender = new QComboBox(holder);
     m_gender->setObjectName(QStringLiteral("edit_gender"));
     m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
-    m_gender->addItem(QStringLiteral("Cinsiyet"), QString());
-    for (const Choice &g : kGenders)
-        m_gender->addItem(QString::fromUtf8(g.label), QString::fromLatin1(g.code));
+    ProfileFormParts::addGenders(m_gender);
     const int gi = c.editGender() ? m_gender->findData(*c.editGender()) : 0;
     m_gender->setCurrentIndex(qMax(0, gi));
     connect(m_gender, &QComboBox::activated, this, [this](int i) {
@@ -348,18 +321,11 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                          Qt::ImhNone,
                                          4)},
                                   holder));
-    auto *button = AuthWidgets::gradientButton(
+    QWidget *button = ProfileFormParts::saveButton(
+        m_auth.get(),
         {kGreen, QColor::fromRgba(0xFF66BB6A)},
-        Fa::check,
-        false,
-        QStringLiteral("Değişiklikleri Kaydet"),
-        [this] {
-            if (!m_auth->isSavingProfile())
-                Guarded::start(m_auth->updateProfile());
-        },
+        [this] { return m_auth->updateProfile(); },
         holder);
-    button->setObjectName(QStringLiteral("degisiklikleriKaydet"));
-    button->findChild<GradientButton *>()->bindLoading(c.isSavingProfile);
     column->addWidget(button);
     column->addStretch(1);
     scroll->setWidget(content);

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
+#include "modules/ortak/views/profile_form_parts.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
 #include "modules/veli/views/auth/veli_login_view.h"
 #include "modules/veli/views/veli_parcalari.h"
@@ -27,27 +28,7 @@
 namespace {
 namespace P = VeliParcalari;
 
-struct Choice
-{
-    const char *label;
-    const char *code;
-};
-constexpr Choice kGenders[]
-    = {{"Kadın", "kadin"}, {"Erkek", "erkek"}, {"Belirtmek istemiyorum", "belirtmek_istemiyor"}};
-
-AuthTextField *field(Rx<QString> *value,
-                     const QString &hint,
-                     const IconGlyph &icon,
-                     const QString &name,
-                     AuthWidgets::TextCapitalization caps = AuthWidgets::TextCapitalization::none,
-                     Qt::InputMethodHints keyboard = Qt::ImhNone)
-{
-    AuthWidgets::InputOptions o;
-    o.objectName = name;
-    o.textCapitalization = caps;
-    o.keyboardType = keyboard;
-    return AuthWidgets::inputField(value, hint, icon, o);
-}
+using ProfileFormParts::field;
 } // namespace
 
 VeliProfilDuzenleView::VeliProfilDuzenleView(QWidget *parent)
@@ -163,34 +144,18 @@ QWidget *VeliProfilDuzenleView::buildBody()
     column->addWidget(
         section(Fa::camera, QStringLiteral("Profil Fotoğrafı"), {}, {photo}, content));
 
-    column->addWidget(section(Fa::user,
-                              QStringLiteral("Kişisel Bilgiler"),
-                              {},
-                              {field(&c.editAdSoyadController,
-                                     QStringLiteral("Ad Soyad"),
-                                     Fa::user,
-                                     QStringLiteral("edit_name"),
-                                     Caps::words),
-                               field(&c.editEmailController,
-                                     QStringLiteral("E-posta"),
-                                     Fa::envelope,
-                                     QStringLiteral("edit_email"),
-                                     Caps::none,
-                                     Qt::ImhEmailCharactersOnly),
-                               field(&c.editTelefonController,
-                                     QStringLiteral("Telefon"),
-                                     Fa::phone,
-                                     QStringLiteral("edit_phone"),
-                                     Caps::none,
-                                     Qt::ImhDialableCharactersOnly)},
-                              content));
+    column->addWidget(section(
+        Fa::user,
+        QStringLiteral("Kişisel Bilgiler"),
+        {},
+        ProfileFormParts::personalFields(
+            &c.editAdSoyadController, &c.editEmailController, &c.editTelefonController, nullptr),
+        content));
 
     m_gender = new QComboBox(content);
     m_gender->setObjectName(QStringLiteral("edit_gender"));
     m_gender->setMinimumHeight(44);
-    m_gender->addItem(QStringLiteral("Cinsiyet"), QString());
-    for (const Choice &g : kGenders)
-        m_gender->addItem(QString::fromUtf8(g.label), QString::fromLatin1(g.code));
+    ProfileFormParts::addGenders(m_gender);
     const auto syncGender = [this] {
         const int at = m_gender->findData(m_auth->editCinsiyet().value_or(QString()));
         const QSignalBlocker blocker(m_gender);
@@ -293,18 +258,11 @@ QWidget *VeliProfilDuzenleView::buildBody()
                                          Fa::lock,
                                          password)},
                 content));
-    QWidget *button = AuthWidgets::gradientButton(
+    QWidget *button = ProfileFormParts::saveButton(
+        m_auth.get(),
         VeliLoginView::look().formGradient(),
-        Fa::check,
-        false,
-        QStringLiteral("Değişiklikleri Kaydet"),
-        [this] {
-            if (!m_auth->isSavingProfile())
-                Guarded::start(m_auth->updateProfile());
-        },
+        [this] { return m_auth->updateProfile(); },
         content);
-    button->setObjectName(QStringLiteral("degisiklikleriKaydet"));
-    button->findChild<GradientButton *>()->bindLoading(c.isSavingProfile);
     column->addWidget(button);
     column->addStretch(1);
     scroll->setWidget(outer);
