@@ -6,6 +6,7 @@
 #include "core/home/home_tab_state.h"
 #include "core/logging/nv_logger.h"
 #include "core/navigation/app_navigator.h"
+#include "core/rx.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "drawer_layer.h"
 #include "role_sidebar.h"
@@ -204,6 +205,14 @@ void RoleHomeShell::askToLeave()
             window()->close();
     });
     dialog->open();
+}
+
+void RoleHomeShell::rebuildOn(const RxSignal *change, QList<int> indices)
+{
+    connect(change, &RxSignal::changed, this, [this, indices = std::move(indices)] {
+        if (indices.contains(m_config.tabs->currentIndex()))
+            rebuildCurrentPage();
+    });
 }
 
 void RoleHomeShell::rebuildCurrentPage()

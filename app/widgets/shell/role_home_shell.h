@@ -16,6 +16,7 @@ class CustomBottomNav;
 class DrawerLayer;
 class HomeTabState;
 class QStackedWidget;
+class RxSignal;
 class ShellNavigator;
 class ShellNavigatorController;
 
@@ -115,6 +116,8 @@ public:
     void requestBack();
     // Builds the selected page again (its inputs changed).
     void rebuildCurrentPage();
+    // Builds the current page anew when `change` fires while it is one of `indices`.
+    void rebuildOn(const RxSignal *change, QList<int> indices);
     // The narrow stack position of an index: limited to the stack's pages.
     int narrowPosition(int index) const;
 

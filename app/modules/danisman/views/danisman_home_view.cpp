@@ -11,6 +11,7 @@
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "modules/ortak/views/bildirim_home_parts.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
+#include "modules/ortak/views/role_home_parts.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
@@ -68,24 +69,8 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
         RoleTopBar::Config top;
         top.shell = std::move(shell);
         top.icons = BildirimHomeParts::topBarIcons(auth, 7);
-        top.profile = [auth] {
-            const auto &user = auth->currentUser();
-            return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
-                        : RoleTopBar::Profile{};
-        };
-        top.profileSignals = {auth->currentUser.notifier()};
-        top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                    {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
-                    {{}, {}},
-                    {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
-        top.onMenu = [auth](const QString &value) {
-            if (value == QStringLiteral("profile"))
-                auth->changeTabDesktop(4);
-            else if (value == QStringLiteral("settings"))
-                auth->changeTabDesktop(10);
-            else if (value == QStringLiteral("logout"))
-                auth->logout();
-        };
+        RoleHomeParts::recordProfile(top, auth->currentUser, &DanismanModel::fotoUrl);
+        RoleHomeParts::accountMenu(top, auth, 4, 10, [auth] { auth->logout(); });
         return new RoleTopBar(top);
     };
     config.overlay = [this](QWidget *host) {
@@ -107,14 +92,8 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     column->addWidget(m_shell);
 
     // Pages that read the record or the academy counter are built anew.
-    const auto rebuildFor = [this](std::initializer_list<int> indices) {
-        return [this, indices = QList<int>(indices)] {
-            if (indices.contains(m_auth->currentIndex()))
-                m_shell->rebuildCurrentPage();
-        };
-    };
-    m_auth->akademiSayaci.subscribe(this, rebuildFor({DanismanHomeTabs::kAkademiTab}));
-    m_auth->currentUser.subscribe(this, rebuildFor({6, DanismanHomeTabs::kAkademiTab, 19}));
+    m_shell->rebuildOn(m_auth->akademiSayaci.notifier(), {DanismanHomeTabs::kAkademiTab});
+    m_shell->rebuildOn(m_auth->currentUser.notifier(), {6, DanismanHomeTabs::kAkademiTab, 19});
 }
 
 QWidget *DanismanHomeView::sidebar(bool expanded)
@@ -259,15 +238,7 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
     config.brandSubtitle = QStringLiteral("Danışman Paneli");
     config.tabs = auth;
     config.rows = rows;
-    config.bottom = {{},
-                     0,
-                     Fa::rightFromBracket,
-                     QStringLiteral("Çıkış Yap"),
-                     -1,
-                     [auth] { auth->logout(); },
-                     AppTheme::colors().error,
-                     {},
-                     false};
+    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
     config.badgeSignals = badgeSignals;
     return new RoleSidebar(config, expanded);
 }
@@ -383,31 +354,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFF42A5F5),
            route(QStringLiteral("/danisman/soru-bankasi")),
            {}}}},
-        {QStringLiteral("KEŞFET"),
-         {{Fa::buildingColumns,
-           QStringLiteral("Üniversiteler"),
-           c(0xFF005DA9),
-           c(0xFF00AEEF),
-           route(QStringLiteral("/universiteler")),
-           {}},
-          {Fa::calculator,
-           QStringLiteral("Puan Hesaplama"),
-           c(0xFFE65100),
-           c(0xFFFF8F00),
-           route(QStringLiteral("/puan-hesaplama")),
-           {}},
-          {Fa::list,
-           QStringLiteral("Taban Puanlar"),
-           c(0xFFE91E63),
-           c(0xFFFF5252),
-           route(QStringLiteral("/taban-puanlar")),
-           {}},
-          {Fa::compass,
-           QStringLiteral("DUDI Rehberlik"),
-           c(0xFF1565C0),
-           c(0xFF42A5F5),
-           route(QStringLiteral("/danisman/dudi")),
-           {}}}},
+        RoleHomeParts::exploreSection(route, QStringLiteral("/danisman/dudi")),
     };
     if (kurumId > 0)
         sections.append(KurumModuluMenu::drawerSection(kurumId,
@@ -415,13 +362,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
                                                        user ? user->id : 0,
                                                        user ? user->adSoyad : QString(),
                                                        close));
-    sections.append({QStringLiteral("DİĞER"),
-                     {{Fa::gear,
-                       QStringLiteral("Ayarlar"),
-                       c(0xFF78909C),
-                       c(0xFF90A4AE),
-                       route(QStringLiteral("/danisman/ayarlar")),
-                       {}}}});
+    sections.append(RoleHomeParts::otherSection(route(QStringLiteral("/danisman/ayarlar"))));
     RoleDrawer::Config config;
     config.name = user ? user->adSoyad : QStringLiteral("Danışman");
     config.photoUrl = user ? user->fotoUrl : QString();

@@ -7,6 +7,7 @@
 #include "modules/ortak/controllers/bildirim_controller.h"
 #include "modules/ortak/views/bildirim_drawer.h"
 #include "modules/ortak/views/bildirim_home_parts.h"
+#include "modules/ortak/views/role_home_parts.h"
 #include "ogrenci_home_pages.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/sorubankas/sorubankas_menu.h"
@@ -75,13 +76,7 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     column->addWidget(m_shell);
 
     // Pages that read the record are built anew.
-    const auto rebuildFor = [this](std::initializer_list<int> indices) {
-        return [this, indices = QList<int>(indices)] {
-            if (indices.contains(m_auth->currentIndex()))
-                m_shell->rebuildCurrentPage();
-        };
-    };
-    m_auth->currentUser.subscribe(this, rebuildFor({80}));
+    m_shell->rebuildOn(m_auth->currentUser.notifier(), {80});
 }
 
 QWidget *OgrenciHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
@@ -90,24 +85,8 @@ QWidget *OgrenciHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell
     RoleTopBar::Config top;
     top.shell = std::move(shell);
     top.icons = BildirimHomeParts::topBarIcons(auth, OgrenciAuthController::kMesajlarTab);
-    top.profile = [auth] {
-        const auto &user = auth->currentUser();
-        return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
-                    : RoleTopBar::Profile{};
-    };
-    top.profileSignals = {auth->currentUser.notifier()};
-    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
-                {{}, {}},
-                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
-    top.onMenu = [auth](const QString &value) {
-        if (value == QStringLiteral("profile"))
-            auth->changeTabDesktop(4);
-        else if (value == QStringLiteral("settings"))
-            auth->changeTabDesktop(8);
-        else if (value == QStringLiteral("logout"))
-            auth->logout();
-    };
+    RoleHomeParts::recordProfile(top, auth->currentUser, &OgrenciModel::fotoUrl);
+    RoleHomeParts::accountMenu(top, auth, 4, 8, [auth] { auth->logout(); });
     return new RoleTopBar(top);
 }
 
@@ -213,15 +192,7 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
     config.brandSubtitle = QStringLiteral("Öğrenci Paneli");
     config.tabs = auth;
     config.rows = rows;
-    config.bottom = {{},
-                     0,
-                     Fa::rightFromBracket,
-                     QStringLiteral("Çıkış Yap"),
-                     -1,
-                     [auth] { auth->logout(); },
-                     AppTheme::colors().error,
-                     {},
-                     false};
+    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
     return new RoleSidebar(config, expanded);
 }
 

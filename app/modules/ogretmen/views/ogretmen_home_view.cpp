@@ -73,15 +73,9 @@ OgretmenHomeView::OgretmenHomeView(QWidget *parent)
     m_auth->currentUser.subscribe(this, [this] { startNotifications(); });
 
     // Pages that read the record or the academy command are built anew.
-    const auto rebuildFor = [this](std::initializer_list<int> indices) {
-        return [this, indices = QList<int>(indices)] {
-            if (indices.contains(m_auth->currentIndex()))
-                m_shell->rebuildCurrentPage();
-        };
-    };
-    m_auth->akademiSayaci.subscribe(this, rebuildFor({A::kAkademiTab}));
-    m_auth->currentUser.subscribe(this,
-                                  rebuildFor({A::kAkademiTab, A::kSoruBankasiTab, A::kRandevuTab}));
+    m_shell->rebuildOn(m_auth->akademiSayaci.notifier(), {A::kAkademiTab});
+    m_shell->rebuildOn(m_auth->currentUser.notifier(),
+                       {A::kAkademiTab, A::kSoruBankasiTab, A::kRandevuTab});
 }
 
 void OgretmenHomeView::startNotifications()
@@ -96,12 +90,7 @@ QWidget *OgretmenHomeView::topBar(std::shared_ptr<ShellNavigatorController> shel
     RoleTopBar::Config top;
     top.shell = std::move(shell);
     top.icons = BildirimHomeParts::topBarIcons(auth, A::kMesajlarTab);
-    top.profile = [auth] {
-        const auto &user = auth->currentUser();
-        return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoAdresi}
-                    : RoleTopBar::Profile{};
-    };
-    top.profileSignals = {auth->currentUser.notifier()};
+    RoleHomeParts::recordProfile(top, auth->currentUser, &OgretmenModel::fotoAdresi);
     RoleHomeParts::accountMenu(
         top, auth, A::kProfilTab, A::kAyarlarTab, [auth] { auth->logout(); });
     return new RoleTopBar(top);

@@ -38,4 +38,48 @@ RoleSidebar::Row logoutRow(std::function<void()> logout)
             false};
 }
 
+RoleDrawer::Section exploreSection(const std::function<std::function<void()>(QString)> &open,
+                                   const QString &dudiRoute)
+{
+    const auto c = [](QRgb rgb) {
+        return QColor::fromRgba(rgb);
+    };
+    return {QStringLiteral("KEŞFET"),
+            {{Fa::buildingColumns,
+              QStringLiteral("Üniversiteler"),
+              c(0xFF005DA9),
+              c(0xFF00AEEF),
+              open(QStringLiteral("/universiteler")),
+              {}},
+             {Fa::calculator,
+              QStringLiteral("Puan Hesaplama"),
+              c(0xFFE65100),
+              c(0xFFFF8F00),
+              open(QStringLiteral("/puan-hesaplama")),
+              {}},
+             {Fa::list,
+              QStringLiteral("Taban Puanlar"),
+              c(0xFFE91E63),
+              c(0xFFFF5252),
+              open(QStringLiteral("/taban-puanlar")),
+              {}},
+             {Fa::compass,
+              QStringLiteral("DUDI Rehberlik"),
+              c(0xFF1565C0),
+              c(0xFF42A5F5),
+              open(dudiRoute),
+              {}}}};
+}
+
+RoleDrawer::Section otherSection(std::function<void()> settings)
+{
+    return {QStringLiteral("DİĞER"),
+            {{Fa::gear,
+              QStringLiteral("Ayarlar"),
+              QColor::fromRgba(0xFF78909C),
+              QColor::fromRgba(0xFF90A4AE),
+              std::move(settings),
+              {}}}};
+}
+
 } // namespace RoleHomeParts

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/rx.h"
+#include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/role_top_bar.h"
 
 #include <functional>
+#include <optional>
 
 class HomeTabState;
 
@@ -18,4 +21,27 @@ void accountMenu(RoleTopBar::Config &top,
                  std::function<void()> logout);
 // The sidebar's fixed "Çıkış Yap" row under the list.
 RoleSidebar::Row logoutRow(std::function<void()> logout);
+
+// The top bar's profile: the signed-in record's name, e-mail and photo,
+// read again when the record changes (`record` outlives the bar).
+template<class Model>
+void recordProfile(RoleTopBar::Config &top,
+                   const Rx<std::optional<Model>> &record,
+                   QString Model::*photo)
+{
+    top.profile = [&record, photo] {
+        const std::optional<Model> &user = record();
+        return user ? RoleTopBar::Profile{user->adSoyad, user->email, *user.*photo}
+                    : RoleTopBar::Profile{};
+    };
+    top.profileSignals = {record.notifier()};
+}
+
+// The drawer's "KEŞFET" section: universities, the score calculator, base
+// scores and the role's guidance page; `open` makes an item's action from
+// its route.
+RoleDrawer::Section exploreSection(const std::function<std::function<void()>(QString)> &open,
+                                   const QString &dudiRoute);
+// The drawer's last section, "DİĞER", with the settings.
+RoleDrawer::Section otherSection(std::function<void()> settings);
 } // namespace RoleHomeParts

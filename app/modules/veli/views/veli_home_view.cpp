@@ -92,12 +92,7 @@ QWidget *VeliHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
     // The parent's bell and envelope signal unread items with a dot.
     for (RoleTopBar::Icon &icon : top.icons)
         icon.dot = true;
-    top.profile = [auth] {
-        const auto &user = auth->currentUser();
-        return user ? RoleTopBar::Profile{user->adSoyad, user->email, user->fotoUrl}
-                    : RoleTopBar::Profile{};
-    };
-    top.profileSignals = {auth->currentUser.notifier()};
+    RoleHomeParts::recordProfile(top, auth->currentUser, &VeliModel::fotoUrl);
     RoleHomeParts::accountMenu(
         top, auth, T::kProfilTab, T::kAyarlarTab, [auth] { auth->logout(); });
     return new RoleTopBar(top);

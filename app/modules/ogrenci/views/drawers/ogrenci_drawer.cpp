@@ -3,6 +3,7 @@
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_menu.h"
+#include "modules/ortak/views/role_home_parts.h"
 #include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
@@ -115,31 +116,7 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
            c(0xFF7986CB),
            route(QStringLiteral("/ogrenci/mesajlar-sayfa")),
            {}}}},
-        {QStringLiteral("KEŞFET"),
-         {{Fa::buildingColumns,
-           QStringLiteral("Üniversiteler"),
-           c(0xFF005DA9),
-           c(0xFF00AEEF),
-           route(QStringLiteral("/universiteler")),
-           {}},
-          {Fa::calculator,
-           QStringLiteral("Puan Hesaplama"),
-           c(0xFFE65100),
-           c(0xFFFF8F00),
-           route(QStringLiteral("/puan-hesaplama")),
-           {}},
-          {Fa::list,
-           QStringLiteral("Taban Puanlar"),
-           c(0xFFE91E63),
-           c(0xFFFF5252),
-           route(QStringLiteral("/taban-puanlar")),
-           {}},
-          {Fa::compass,
-           QStringLiteral("DUDI Rehberlik"),
-           c(0xFF1565C0),
-           c(0xFF42A5F5),
-           route(QStringLiteral("/ogrenci/dudi")),
-           {}}}},
+        RoleHomeParts::exploreSection(route, QStringLiteral("/ogrenci/dudi")),
     };
     // The question bank's entries, each on a page of its own.
     sections[1].items.append(
@@ -154,13 +131,7 @@ QWidget *build(const std::shared_ptr<OgrenciAuthController> &authPtr, std::funct
                                                        user ? user->id : 0,
                                                        user ? user->adSoyad : QString(),
                                                        close));
-    sections.append({QStringLiteral("DİĞER"),
-                     {{Fa::gear,
-                       QStringLiteral("Ayarlar"),
-                       c(0xFF78909C),
-                       c(0xFF90A4AE),
-                       route(QStringLiteral("/ogrenci/ayarlar")),
-                       {}}}});
+    sections.append(RoleHomeParts::otherSection(route(QStringLiteral("/ogrenci/ayarlar"))));
     RoleDrawer::Config config;
     config.name = user ? user->adSoyad : QStringLiteral("Öğrenci");
     config.photoUrl = user ? user->fotoUrl : QString();
