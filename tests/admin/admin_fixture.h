@@ -1,21 +1,16 @@
 #pragma once
 
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "support/role_auth_fixture.h"
 
-#include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "core/preferences.h"
 #include "modules/admin/controllers/admin_auth_controller.h"
 #include "modules/admin/controllers/admin_dashboard_controller.h"
-#include "services/credential_store.h"
 
 #include <QApplication>
 
 // A fake service answering the admin files by action, an in-memory
 // credential store, recorded snackbars and a navigator over the admin routes.
-class AdminFixture : public OrtakFixture
+class AdminFixture : public RoleAuthFixture<AdminAuthController>
 {
 public:
     static inline const QString kAdmin = QStringLiteral("auth/adminler.php");
@@ -23,29 +18,15 @@ public:
 
     void setUpAdmin(QList<RouteEntry> table = {})
     {
-        setUpAll();
-        auto keys = std::make_unique<MemoryCredentialStore>();
-        store = keys.get();
-        CredentialStore::setInstance(std::move(keys));
-        for (const char *key : {"admin_remember_me", "admin_saved_email", "admin_saved_password"})
-            Preferences::instance().remove(QString::fromLatin1(key));
-        notifier = std::make_unique<RecordingNotifier>();
-        if (table.isEmpty()) {
-            for (const char *name :
-                 {"/admin/login", "/admin/register", "/admin/home", "/role-selection"})
-                table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
-        }
-        nav = std::make_unique<AppNavigator>(table);
-        nav->replaceAll(QStringLiteral("/admin/login"));
+        setUpRole({QStringLiteral("admin_remember_me"),
+                   QStringLiteral("admin_saved_email"),
+                   QStringLiteral("admin_saved_password")},
+                  {QStringLiteral("/admin/login"),
+                   QStringLiteral("/admin/register"),
+                   QStringLiteral("/admin/home")},
+                  std::move(table));
     }
-    void tearDownAdmin()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        store = nullptr;
-        tearDownAll();
-    }
+    void tearDownAdmin() { tearDownRole(); }
 
     // A test's start and end: animations off; at the end every window goes
     // before the teardown.
@@ -62,12 +43,7 @@ public:
         tearDownAdmin();
     }
 
-    std::shared_ptr<AdminAuthController> auth()
-    {
-        auto c = AdminAuthController::bul();
-        QCoreApplication::processEvents();
-        return c;
-    }
+    std::shared_ptr<AdminAuthController> auth() { return controller(); }
 
     // Answers a file by action (query, else body); unlisted actions succeed
     // with an empty list.
@@ -99,14 +75,4 @@ public:
         run(c->login());
         return c;
     }
-
-    QString lastSnackbarText() const
-    {
-        const auto s = notifier->last();
-        return s.title + u'|' + s.message;
-    }
-
-    MemoryCredentialStore *store = nullptr;
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<AppNavigator> nav;
 };

@@ -1,78 +1,33 @@
 #pragma once
 
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "support/role_auth_fixture.h"
 
-#include "core/navigation/app_navigator.h"
-#include "core/preferences.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
-#include "services/credential_store.h"
 
-// A fake service, an in-memory credential store, recorded snackbars and a
-// navigator over the routes the sign-in flows open.
-class DanismanAuthFixture : public OrtakFixture
+// The role's sign-in fixture with its keys, routes and records.
+class DanismanAuthFixture : public RoleAuthFixture<DanismanAuthController>
 {
 public:
     static inline const QString kPath = QStringLiteral("danisman/danismanlar.php");
 
     void setUpAuth()
     {
-        setUpAll();
-        auto keys = std::make_unique<MemoryCredentialStore>();
-        store = keys.get();
-        CredentialStore::setInstance(std::move(keys));
-        for (const char *key :
-             {"danisman_remember_me", "danisman_saved_phone", "danisman_saved_password"})
-            Preferences::instance().remove(QString::fromLatin1(key));
-        notifier = std::make_unique<RecordingNotifier>();
-        QList<RouteEntry> table;
-        for (const char *name : {"/danisman/login",
-                                 "/danisman/register",
-                                 "/danisman/forgot-password",
-                                 "/danisman/home",
-                                 "/role-selection"})
-            table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
-        nav = std::make_unique<AppNavigator>(table);
-        nav->replaceAll(QStringLiteral("/danisman/login"));
+        setUpRole({QStringLiteral("danisman_remember_me"),
+                   QStringLiteral("danisman_saved_phone"),
+                   QStringLiteral("danisman_saved_password")},
+                  {QStringLiteral("/danisman/login"),
+                   QStringLiteral("/danisman/register"),
+                   QStringLiteral("/danisman/forgot-password"),
+                   QStringLiteral("/danisman/home")});
     }
-    void tearDownAuth()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        store = nullptr;
-        tearDownAll();
-    }
+    void tearDownAuth() { tearDownRole(); }
 
-    std::shared_ptr<DanismanAuthController> controller()
-    {
-        auto c = DanismanAuthController::bul();
-        QCoreApplication::processEvents();
-        return c;
-    }
-
-    // Answers the counsellor endpoint by action; unlisted actions succeed.
-    void answer(const QHash<QString, FakeService::Reply> &byAction)
-    {
-        service->respond(kPath, [byAction](const FakeService::Request &r) {
-            const QString action = json::stringAt(r.json, "action");
-            return byAction.value(action, FakeService::json(Json{{"success", true}}));
-        });
-    }
+    // Answers the role's endpoint by action ("" for a body without one);
+    // unlisted actions succeed.
+    void answer(const QHash<QString, FakeService::Reply> &byAction) { answerAt(kPath, byAction); }
 
     static FakeService::Reply record(qint64 id, const char *name, const Json &kurumId = nullptr)
     {
         return data(Json{{"id", id}, {"ad_soyad", name}, {"kurum_id", kurumId}});
     }
-
-    QString lastSnackbarText() const
-    {
-        const auto s = notifier->last();
-        return s.title + u'|' + s.message;
-    }
-
-    MemoryCredentialStore *store = nullptr;
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<AppNavigator> nav;
 };

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "support/role_auth_fixture.h"
 
-#include "core/navigation/app_navigator.h"
-#include "core/preferences.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "services/cache_service.h"
-#include "services/credential_store.h"
 
 // A fake service, an in-memory credential store, recorded snackbars and a
 // navigator over the routes the institution's sign-in flows open.
-class KurumFixture : public OrtakFixture
+class KurumFixture : public RoleAuthFixture<KurumAuthController>
 {
 public:
     static inline const QString kPath = QStringLiteral("kurum/kurum/kurumlar.php");
@@ -21,40 +16,17 @@ public:
 
     void setUpKurum()
     {
-        setUpAll();
+        setUpRole({QStringLiteral("kurum_remember_me"),
+                   QStringLiteral("kurum_saved_phone"),
+                   QStringLiteral("kurum_saved_password"),
+                   QStringLiteral("kurum_auto_login")},
+                  {QStringLiteral("/kurum/login"),
+                   QStringLiteral("/kurum/register"),
+                   QStringLiteral("/kurum/forgot-password"),
+                   QStringLiteral("/kurum/home")});
         CacheService::init(); // start-up opens the institution cache
-        auto keys = std::make_unique<MemoryCredentialStore>();
-        store = keys.get();
-        CredentialStore::setInstance(std::move(keys));
-        for (const char *key :
-             {"kurum_remember_me", "kurum_saved_phone", "kurum_saved_password", "kurum_auto_login"})
-            Preferences::instance().remove(QString::fromLatin1(key));
-        notifier = std::make_unique<RecordingNotifier>();
-        QList<RouteEntry> table;
-        for (const char *name : {"/kurum/login",
-                                 "/kurum/register",
-                                 "/kurum/forgot-password",
-                                 "/kurum/home",
-                                 "/role-selection"})
-            table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
-        nav = std::make_unique<AppNavigator>(table);
-        nav->replaceAll(QStringLiteral("/kurum/login"));
     }
-    void tearDownKurum()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        store = nullptr;
-        tearDownAll();
-    }
-
-    std::shared_ptr<KurumAuthController> controller()
-    {
-        auto c = KurumAuthController::bul();
-        QCoreApplication::processEvents();
-        return c;
-    }
+    void tearDownKurum() { tearDownRole(); }
 
     // Answers the institution account endpoint by action; unlisted ones succeed.
     void answer(const QHash<QString, FakeService::Reply> &byAction)
@@ -85,14 +57,4 @@ public:
         c.sifreController = QStringLiteral("nuvela123");
         run(c.login());
     }
-
-    QString lastSnackbarText() const
-    {
-        const auto s = notifier->last();
-        return s.title + u'|' + s.message;
-    }
-
-    MemoryCredentialStore *store = nullptr;
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<AppNavigator> nav;
 };

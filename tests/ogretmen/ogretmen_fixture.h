@@ -1,64 +1,30 @@
 #pragma once
 
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "support/role_auth_fixture.h"
 
-#include "core/navigation/app_navigator.h"
-#include "core/preferences.h"
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
-#include "services/credential_store.h"
 
-// A fake service, an in-memory credential store, recorded snackbars and a
-// navigator over the routes the teacher's sign-in flows open.
-class OgretmenFixture : public OrtakFixture
+// The role's sign-in fixture with its keys, routes and records.
+class OgretmenFixture : public RoleAuthFixture<OgretmenAuthController>
 {
 public:
     static inline const QString kPath = QStringLiteral("ogretmen/ogretmenler.php");
 
     void setUpTeacher(QList<RouteEntry> table = {})
     {
-        setUpAll();
-        auto keys = std::make_unique<MemoryCredentialStore>();
-        store = keys.get();
-        CredentialStore::setInstance(std::move(keys));
-        for (const char *key :
-             {"ogretmen_remember_me", "ogretmen_saved_phone", "ogretmen_auto_login"})
-            Preferences::instance().remove(QString::fromLatin1(key));
-        notifier = std::make_unique<RecordingNotifier>();
-        if (table.isEmpty()) {
-            for (const char *name :
-                 {"/ogretmen/login", "/ogretmen/register", "/ogretmen/home", "/role-selection"})
-                table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
-        }
-        nav = std::make_unique<AppNavigator>(table);
-        nav->replaceAll(QStringLiteral("/ogretmen/login"));
+        setUpRole({QStringLiteral("ogretmen_remember_me"),
+                   QStringLiteral("ogretmen_saved_phone"),
+                   QStringLiteral("ogretmen_auto_login")},
+                  {QStringLiteral("/ogretmen/login"),
+                   QStringLiteral("/ogretmen/register"),
+                   QStringLiteral("/ogretmen/home")},
+                  std::move(table));
     }
-    void tearDownTeacher()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        store = nullptr;
-        tearDownAll();
-    }
+    void tearDownTeacher() { tearDownRole(); }
 
-    std::shared_ptr<OgretmenAuthController> controller()
-    {
-        auto c = OgretmenAuthController::bul();
-        QCoreApplication::processEvents();
-        return c;
-    }
-
-    // Answers the teacher endpoint by action ("" for a body without one);
+    // Answers the role's endpoint by action ("" for a body without one);
     // unlisted actions succeed.
-    void answer(const QHash<QString, FakeService::Reply> &byAction)
-    {
-        service->respond(kPath, [byAction](const FakeService::Request &r) {
-            const QString action = json::stringAt(r.json, "action");
-            return byAction.value(action, FakeService::json(Json{{"success", true}}));
-        });
-    }
+    void answer(const QHash<QString, FakeService::Reply> &byAction) { answerAt(kPath, byAction); }
 
     static FakeService::Reply record(const Json &id, const char *name, const Json &kurumId = 0)
     {
@@ -82,14 +48,4 @@ public:
                                     {"kurum_id", kurumId}});
         return auth;
     }
-
-    QString lastSnackbarText() const
-    {
-        const auto s = notifier->last();
-        return s.title + u'|' + s.message;
-    }
-
-    MemoryCredentialStore *store = nullptr;
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<AppNavigator> nav;
 };

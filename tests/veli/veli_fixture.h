@@ -1,17 +1,11 @@
 #pragma once
 
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "support/role_auth_fixture.h"
 
-#include "core/navigation/app_navigator.h"
-#include "core/preferences.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
-#include "services/credential_store.h"
 
-// A fake service, an in-memory credential store, recorded snackbars and a
-// navigator over the routes the parent's flows open.
-class VeliFixture : public OrtakFixture
+// The role's sign-in fixture with its keys, routes and records.
+class VeliFixture : public RoleAuthFixture<VeliAuthController>
 {
 public:
     static inline const QString kPath = QStringLiteral("veli/veliler.php");
@@ -19,50 +13,21 @@ public:
 
     void setUpParent(QList<RouteEntry> table = {})
     {
-        setUpAll();
-        auto keys = std::make_unique<MemoryCredentialStore>();
-        store = keys.get();
-        CredentialStore::setInstance(std::move(keys));
-        for (const char *key :
-             {"veli_remember_me", "veli_saved_phone", "veli_saved_password", "veli_auto_login"})
-            Preferences::instance().remove(QString::fromLatin1(key));
-        notifier = std::make_unique<RecordingNotifier>();
-        if (table.isEmpty()) {
-            for (const char *name : {"/veli/login",
-                                     "/veli/register",
-                                     "/veli/home",
-                                     "/veli/profil-duzenle",
-                                     "/role-selection"})
-                table.append({QString::fromLatin1(name), {}, {}, RouteTransition::fade});
-        }
-        nav = std::make_unique<AppNavigator>(table);
-        nav->replaceAll(QStringLiteral("/veli/login"));
+        setUpRole({QStringLiteral("veli_remember_me"),
+                   QStringLiteral("veli_saved_phone"),
+                   QStringLiteral("veli_saved_password"),
+                   QStringLiteral("veli_auto_login")},
+                  {QStringLiteral("/veli/login"),
+                   QStringLiteral("/veli/register"),
+                   QStringLiteral("/veli/home"),
+                   QStringLiteral("/veli/profil-duzenle")},
+                  std::move(table));
     }
-    void tearDownParent()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        store = nullptr;
-        tearDownAll();
-    }
+    void tearDownParent() { tearDownRole(); }
 
-    std::shared_ptr<VeliAuthController> controller()
-    {
-        auto c = VeliAuthController::bul();
-        QCoreApplication::processEvents();
-        return c;
-    }
-
-    // Answers the account endpoint by action (a request without one is "");
+    // Answers the role's endpoint by action ("" for a body without one);
     // unlisted actions succeed.
-    void answer(const QHash<QString, FakeService::Reply> &byAction)
-    {
-        service->respond(kPath, [byAction](const FakeService::Request &r) {
-            const QString action = json::stringAt(r.json, "action");
-            return byAction.value(action, FakeService::json(Json{{"success", true}}));
-        });
-    }
+    void answer(const QHash<QString, FakeService::Reply> &byAction) { answerAt(kPath, byAction); }
 
     static Json parent(qint64 id, const Json &cocukId = 7)
     {
@@ -76,14 +41,4 @@ public:
                     {"cocuk_sinifi", "12"},
                     {"cocuk_okulu", "Bilgi Koleji"}};
     }
-
-    QString lastSnackbarText() const
-    {
-        const auto s = notifier->last();
-        return s.title + u'|' + s.message;
-    }
-
-    MemoryCredentialStore *store = nullptr;
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<AppNavigator> nav;
 };
