@@ -1,4 +1,5 @@
 #include "ogrenci_fixture.h"
+#include "support/home_test_support.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -41,6 +42,12 @@ class OgrenciHomeTest : public QObject
         return auth;
     }
 
+    OgrenciHomeView *openHome(int width)
+    {
+        return HomeTestSupport::open<OgrenciHomeView>(
+            *f.nav, QStringLiteral("/ogrenci/home"), width);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -51,9 +58,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HomeTestSupport::closeWindows();
         f.tearDownStudent();
     }
 
@@ -92,13 +97,8 @@ private Q_SLOTS:
         QFETCH(QString, title);
         QFETCH(QString, page);
         auto auth = signIn();
-        f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
-        auto *home = new OgrenciHomeView;
+        auto *home = openHome(width);
         QVERIFY(home);
-        home->resize(width, 900);
-        home->show();
-        QVERIFY(
-            f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }));
         auth->changeTabDesktop(index);
         if (!title.isEmpty())
             QCOMPARE(home->shell()->pages().titleFor(index), title);
@@ -118,22 +118,10 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         auto auth = signIn();
-        f.nav->replaceAll(QStringLiteral("/ogrenci/home"));
-        auto *home = new OgrenciHomeView;
-        home->resize(width, 900);
-        home->show();
-        QVERIFY(
-            f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }));
+        auto *home = openHome(width);
+        QVERIFY(home);
         auth->changeTabDesktop(3);
-        home->shell()->requestBack();
-        QCOMPARE(auth->currentIndex(), 0);
-        QString asked;
-        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
-            asked = dialog->objectName();
-            dialog->reject();
-        });
-        home->shell()->requestBack();
-        QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+        HomeTestSupport::backGoesHomeThenAsks(home->shell(), *auth);
         QVERIFY(auth->currentUser().has_value());
     }
 

@@ -1,4 +1,5 @@
 #include "ogretmen_fixture.h"
+#include "support/home_test_support.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -30,13 +31,8 @@ class OgretmenHomeTest : public QObject
 
     OgretmenHomeView *openHome(int width)
     {
-        f.nav->replaceAll(QStringLiteral("/ogretmen/home"));
-        auto *home = new OgretmenHomeView;
-        home->resize(width, 900);
-        home->show();
-        if (!f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }))
-            return nullptr;
-        return home;
+        return HomeTestSupport::open<OgretmenHomeView>(
+            *f.nav, QStringLiteral("/ogretmen/home"), width);
     }
 
     static RoleDrawer *openDrawer(OgretmenHomeView *home)
@@ -54,9 +50,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HomeTestSupport::closeWindows();
         f.tearDownTeacher();
     }
 
@@ -130,15 +124,7 @@ private Q_SLOTS:
         OgretmenHomeView *home = openHome(width);
         QVERIFY(home);
         auth->changeTabDesktop(OgretmenAuthController::kDenemeTab);
-        home->shell()->requestBack();
-        QCOMPARE(auth->currentIndex(), 0);
-        QString asked;
-        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
-            asked = dialog->objectName();
-            dialog->reject();
-        });
-        home->shell()->requestBack();
-        QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+        HomeTestSupport::backGoesHomeThenAsks(home->shell(), *auth);
         QVERIFY(auth->currentUser().has_value());
     }
 

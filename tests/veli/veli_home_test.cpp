@@ -1,3 +1,4 @@
+#include "support/home_test_support.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 #include "veli_fixture.h"
@@ -36,13 +37,7 @@ class VeliHomeTest : public QObject
 
     VeliHomeView *openHome(int width)
     {
-        f.nav->replaceAll(QStringLiteral("/veli/home"));
-        auto *home = new VeliHomeView;
-        home->resize(width, 900);
-        home->show();
-        if (!f.waitUntil([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; }))
-            return nullptr;
-        return home;
+        return HomeTestSupport::open<VeliHomeView>(*f.nav, QStringLiteral("/veli/home"), width);
     }
 
 private Q_SLOTS:
@@ -55,9 +50,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            w->deleteLater();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        HomeTestSupport::closeWindows();
         Preferences::instance().remove(DersProgramiService::kProgramKey);
         Preferences::instance().remove(DersProgramiService::kTakipKey);
         f.tearDownParent();
@@ -249,15 +242,7 @@ private Q_SLOTS:
         VeliHomeView *home = openHome(width);
         QVERIFY(home);
         auth->changeTab(VeliAuthController::kMesajlarTab);
-        home->shell()->requestBack();
-        QCOMPARE(auth->currentIndex(), 0);
-        QString asked;
-        DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
-            asked = dialog->objectName();
-            dialog->reject();
-        });
-        home->shell()->requestBack();
-        QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+        HomeTestSupport::backGoesHomeThenAsks(home->shell(), *auth);
         QVERIFY(auth->currentUser().has_value());
     }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/home/home_tab_state.h"
+#include "core/navigation/app_navigator.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/shell/role_home_shell.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+// What the role home tests share: opening a home, closing what a test left
+// and the back path every home has.
+namespace HomeTestSupport {
+
+// Opens `Home` on `route` at `width`; null when its shell never picks a layout.
+template<class Home>
+Home *open(AppNavigator &nav, const QString &route, int width)
+{
+    nav.replaceAll(route);
+    auto *home = new Home;
+    home->resize(width, 900);
+    home->show();
+    if (!QTest::qWaitFor([&] { return home->shell()->layout() != RoleHomeShell::Layout::none; },
+                         3000))
+        return nullptr;
+    return home;
+}
+
+// Deletes the windows a test left, at once.
+inline void closeWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// From another page, back goes to the home page; back there asks whether
+// to leave (the test answers no).
+inline void backGoesHomeThenAsks(RoleHomeShell *shell, const HomeTabState &tabs)
+{
+    shell->requestBack();
+    QCOMPARE(tabs.currentIndex(), 0);
+    QString asked;
+    DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
+        asked = dialog->objectName();
+        dialog->reject();
+    });
+    shell->requestBack();
+    QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+}
+
+} // namespace HomeTestSupport
