@@ -1,8 +1,8 @@
 #pragma once
 
 #include "danisman_dizin_filtresi.h"
-#include "danisman_filtre_sheet.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -31,6 +31,9 @@ class DanismanlarView : public QWidget
 {
     Q_OBJECT
 public:
+    // The sections of the filter sheet.
+    enum FiltreBolumu { kategori, gorusme, onay, siralama };
+
     explicit DanismanlarView(QWidget *parent = nullptr);
     // The directory as `rol` sees it.
     explicit DanismanlarView(DanismanSayfaRolu rol, QWidget *parent = nullptr);
@@ -43,7 +46,7 @@ public:
     int shownCount() const;
     int filterCount() const { return m_filterCount; }
     const DanismanDizinFiltresi &secim() const { return m_secim; }
-    DanismanFiltreSheet *filtreSheet() const { return m_sheet; }
+    FiltreSheet *filtreSheet() const { return m_sheet; }
     QListView *list() const { return m_list; }
     DanismanListModel *model() const { return m_model; }
 
@@ -95,5 +98,5 @@ private:
     DanismanKartDelegate *m_delegate = nullptr;
     QAbstractButton *m_mapButton = nullptr;
     QVariantAnimation *m_searchEntrance = nullptr;
-    QPointer<DanismanFiltreSheet> m_sheet;
+    QPointer<FiltreSheet> m_sheet;
 };

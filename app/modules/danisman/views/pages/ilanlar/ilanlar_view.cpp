@@ -25,15 +25,15 @@ const QColor kOrange(0xF5, 0x82, 0x20);
 const QColor kOrangeTo(0xFF, 0x98, 0x00);
 const QColor kOrangeLight(0xFF, 0xB7, 0x4D);
 
-IlanSayfa::FiltreSheet::Chip kindChip(const QString &label, const QString &kod)
+FiltreSheet::Chip kindChip(const QString &label, const QString &kod)
 {
     const IlanGorunum::Tip t = IlanGorunum::tip(kod, 0, IlanGorunum::Kip::genel);
     return {label, kod, t.icon, t.from, t.to};
 }
 
-QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
+QList<FiltreSheet::Bolum> bolumler()
 {
-    using Chip = IlanSayfa::FiltreSheet::Chip;
+    using Chip = FiltreSheet::Chip;
     const QColor grey(0x60, 0x7D, 0x8B);
     const QColor greyTo(0x90, 0xA4, 0xAE);
     const QList<Chip> kategoriler{
@@ -237,7 +237,7 @@ void IlanlarView::openFilterSheet()
 {
     if (filtreSheet())
         return;
-    IlanSayfa::FiltreSheet::Config config;
+    FiltreSheet::Config config;
     config.title = QStringLiteral("Detaylı Filtre");
     config.subtitle = QStringLiteral("Aradığınız ilanı hızla bulun");
     config.gradient = {kOrange, kOrangeTo, kOrangeLight};
@@ -266,7 +266,7 @@ void IlanlarView::openFilterSheet()
     config.apply = [this] {
         applyFilters();
     };
-    m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
+    m_sheet = new FiltreSheet(window(), std::move(config));
 }
 
 void IlanlarView::clearFilters()

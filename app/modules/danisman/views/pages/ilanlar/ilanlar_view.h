@@ -3,6 +3,7 @@
 #include "ilan_filtresi.h"
 #include "ilan_sayfa_parcalari.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -40,7 +41,7 @@ public:
     int filterCount() const { return m_uygulanan.aktifSayisi(); }
     IlanListeGovdesi *govde() const { return m_govde; }
     // The open sheet, nullptr once it closed.
-    IlanSayfa::FiltreSheet *filtreSheet() const
+    FiltreSheet *filtreSheet() const
     {
         return m_sheet && m_sheet->isVisible() ? m_sheet.data() : nullptr;
     }
@@ -73,5 +74,5 @@ private:
     QToolButton *m_clearSearch = nullptr;
     IlanSayfa::FiltreButonu *m_filterButton = nullptr;
     QWidget *m_empty = nullptr;
-    QPointer<IlanSayfa::FiltreSheet> m_sheet;
+    QPointer<FiltreSheet> m_sheet;
 };
