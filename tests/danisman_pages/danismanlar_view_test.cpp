@@ -175,6 +175,17 @@ private Q_SLOTS:
         QCOMPARE(gets().size(), 2);
         QCOMPARE(gets().last().rawQuery, QStringLiteral("sayfa=1&limit=100"));
         QCOMPARE(box->text(), QString());
+
+        // Enter sends a pending search once; Enter with nothing pending
+        // sends nothing.
+        QTest::keyClicks(box, QStringLiteral("el"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(gets().size(), 2); // sent, not answered yet
+        QVERIFY(f.waitUntil([&] { return gets().size() == 3; }));
+        QCOMPARE(gets().last().rawQuery, QStringLiteral("sayfa=1&limit=100&arama=el"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(150);
+        QCOMPARE(gets().size(), 3);
     }
 
     void aLateReplyNeverReplacesTheNewerList()

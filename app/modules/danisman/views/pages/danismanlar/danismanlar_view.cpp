@@ -15,6 +15,7 @@
 #include "modules/danisman/views/widgets/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/debounced_search.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -211,8 +212,6 @@ DanismanlarView::DanismanlarView(DanismanSayfaRolu rol, QWidget *parent)
         m_list->viewport()->update();
     });
 
-    m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this, &DanismanlarView::sendSearch);
     m_entranceTick.setInterval(16);
     connect(&m_entranceTick, &QTimer::timeout, this, &DanismanlarView::tickEntrance);
 
@@ -274,16 +273,12 @@ QWidget *DanismanlarView::buildSearchRow()
     m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &DanismanlarView::onTextEdited);
-    connect(m_search, &QLineEdit::returnPressed, this, [this] {
-        if (m_debounce.isActive()) {
-            m_debounce.stop();
-            sendSearch();
-        }
-    });
+    m_debounce = new DebouncedSearch(m_search, s_debounce);
+    connect(m_debounce, &DebouncedSearch::search, this, &DanismanlarView::sendSearch);
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
     connect(box, &AramaKutusu::cleared, this, [this] {
-        m_debounce.stop();
+        m_debounce->cancel();
         m_controller->searchController = QString();
         Guarded::start(m_controller->searchDanismanlar(QString()));
     });
@@ -358,12 +353,12 @@ void DanismanlarView::onTextEdited(const QString &text)
 {
     m_controller->searchController = text;
     m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
-    m_debounce.start(s_debounce);
 }
 
-void DanismanlarView::sendSearch()
+void DanismanlarView::sendSearch(const QString &text)
 {
-    Guarded::start(m_controller->searchDanismanlar(m_search->text()));
+    const QString arama = text;
+    Guarded::start(m_controller->searchDanismanlar(arama));
 }
 
 void DanismanlarView::refreshList()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DanismanKartDelegate;
+class DebouncedSearch;
 class DanismanListModel;
 class DanismanProfileController;
 class QAbstractButton;
@@ -64,7 +65,7 @@ private:
     QWidget *buildResultRow();
     QWidget *buildEmptyState();
     void onTextEdited(const QString &text);
-    void sendSearch();
+    void sendSearch(const QString &text);
     void refreshList();
     void refreshFilterLook();
     void onCardClicked(int row, int alan);
@@ -78,7 +79,7 @@ private:
     DanismanDizinFiltresi m_secim;     // choices in the sheet
     DanismanDizinFiltresi m_uygulanan; // what the list shows and the badge counts
     int m_filterCount = 0;
-    QTimer m_debounce;
+    DebouncedSearch *m_debounce = nullptr;
     QTimer m_entranceTick;
     QTimer m_toggleTick;
     bool m_wasLoading = true;

@@ -2,6 +2,7 @@
 
 #include "ilan_liste_govdesi.h"
 #include "ilan_sayfa_parcalari.h"
+#include "widgets/debounced_search.h"
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
@@ -126,9 +127,6 @@ IlanlarView::IlanlarView(DanismanSayfaRolu rol, QWidget *parent)
     connect(
         m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this, &IlanlarView::clearFilters);
 
-    m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this, [this] { sendSearch(m_search->text()); });
-
     m_controller->isLoading.subscribe(this, [this] { refreshList(); });
     m_controller->ilanlar.subscribe(this, [this] { refreshList(); });
     m_controller->searchQuery.subscribe(this, [this] {
@@ -172,16 +170,12 @@ QWidget *IlanlarView::buildSearchRow()
     m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &IlanlarView::onTextEdited);
-    connect(m_search, &QLineEdit::returnPressed, this, [this] {
-        if (m_debounce.isActive()) {
-            m_debounce.stop();
-            sendSearch(m_search->text());
-        }
-    });
+    m_debounce = new DebouncedSearch(m_search, s_debounce);
+    connect(m_debounce, &DebouncedSearch::search, this, &IlanlarView::sendSearch);
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
     connect(box, &AramaKutusu::cleared, this, [this] {
-        m_debounce.stop();
+        m_debounce->cancel();
         m_controller->searchController = QString();
         sendSearch(QString());
     });
@@ -211,7 +205,6 @@ void IlanlarView::onTextEdited(const QString &text)
 {
     m_controller->searchController = text;
     m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
-    m_debounce.start(s_debounce);
 }
 
 void IlanlarView::refreshList()

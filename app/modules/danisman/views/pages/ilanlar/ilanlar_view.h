@@ -13,6 +13,7 @@
 #include <memory>
 
 class DanismanIlanController;
+class DebouncedSearch;
 class IlanListeGovdesi;
 class QLineEdit;
 class QToolButton;
@@ -66,7 +67,7 @@ private:
     std::shared_ptr<DanismanIlanController> m_controller;
     IlanFiltresi m_secim;     // the sheet's choices
     IlanFiltresi m_uygulanan; // what the list shows and the badge counts
-    QTimer m_debounce;
+    DebouncedSearch *m_debounce = nullptr;
     bool m_wasLoading = true;
 
     IlanListeGovdesi *m_govde = nullptr;
