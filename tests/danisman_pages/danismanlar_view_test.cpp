@@ -175,6 +175,17 @@ private Q_SLOTS:
         QCOMPARE(gets().size(), 2);
         QCOMPARE(gets().last().rawQuery, QStringLiteral("sayfa=1&limit=100"));
         QCOMPARE(box->text(), QString());
+
+        // Enter sends a pending search once; Enter with nothing pending
+        // sends nothing.
+        QTest::keyClicks(box, QStringLiteral("el"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(gets().size(), 2); // sent, not answered yet
+        QVERIFY(f.waitUntil([&] { return gets().size() == 3; }));
+        QCOMPARE(gets().last().rawQuery, QStringLiteral("sayfa=1&limit=100&arama=el"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::qWait(150);
+        QCOMPARE(gets().size(), 3);
     }
 
     void aLateReplyNeverReplacesTheNewerList()
@@ -269,9 +280,9 @@ private Q_SLOTS:
         auto view = page();
         auto c = DanismanProfileController::bul();
         view->openFilterSheet();
-        DanismanFiltreSheet *sheet = view->filtreSheet();
+        FiltreSheet *sheet = view->filtreSheet();
         QVERIFY(sheet);
-        using B = DanismanFiltreSheet::Bolum;
+        using B = DanismanlarView;
         for (const auto &[bolum, value] : {std::pair{B::gorusme, gorusme},
                                            std::pair{B::onay, onay},
                                            std::pair{B::siralama, siralama},
@@ -283,8 +294,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.waitUntil([&] { return !c->isLoading(); }));
         QCOMPARE(c->selectedFilter(), kategori);
-        QTest::mouseClick(sheet->findChild<QAbstractButton *>(QStringLiteral("filtreUygula")),
-                          Qt::LeftButton);
+        QTest::mouseClick(sheet->applyButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(view->filterCount(), badge);
         QList<qint64> shown;
@@ -309,23 +319,19 @@ private Q_SLOTS:
     {
         auto view = page();
         view->openFilterSheet();
-        using B = DanismanFiltreSheet::Bolum;
+        using B = DanismanlarView;
         QTest::mouseClick(view->filtreSheet()->chip(B::gorusme, QStringLiteral("online")),
                           Qt::LeftButton);
         QTest::mouseClick(view->filtreSheet()->chip(B::siralama, QStringLiteral("puan")),
                           Qt::LeftButton);
-        QTest::mouseClick(
-            view->filtreSheet()->findChild<QAbstractButton *>(QStringLiteral("filtreKapat")),
-            Qt::LeftButton);
+        QTest::mouseClick(view->filtreSheet()->closeButton(), Qt::LeftButton);
         QVERIFY(f.waitUntil([&] { return !view->filtreSheet(); }));
         QCOMPARE(view->filterCount(), 0);
         QCOMPARE(view->shownCount(), 3); // the list is untouched
         view->openFilterSheet();
         QVERIFY(view->filtreSheet()->chip(B::gorusme, QStringLiteral("online"))->isChecked());
         QVERIFY(view->filtreSheet()->chip(B::siralama, QStringLiteral("puan"))->isChecked());
-        QTest::mouseClick(
-            view->filtreSheet()->findChild<QAbstractButton *>(QStringLiteral("filtreUygula")),
-            Qt::LeftButton);
+        QTest::mouseClick(view->filtreSheet()->applyButton(), Qt::LeftButton);
         QCOMPARE(view->filterCount(), 2);
         QCOMPARE(view->shownCount(), 2);
     }

@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -322,6 +324,83 @@ private Q_SLOTS:
         QCOMPARE(view.findChild<QComboBox *>(QStringLiteral("cityBox")), city);
     }
 
+    // "Program Ara" after typing searches the typed text: the list that
+    // pushes it down stays in place while the press is held, and every
+    // search closes the list.
+    void searchButtonAfterTyping_data()
+    {
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<bool>("enterFirst");
+        QTest::newRow("click") << 20 << false;
+        QTest::newRow("press held past the hide delay") << 300 << false;
+        QTest::newRow("after Enter") << 20 << true;
+    }
+    void searchButtonAfterTyping()
+    {
+        QFETCH(int, hold);
+        QFETCH(bool, enterFirst);
+        TabanPuanlarView view(false);
+        view.resize(900, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle();
+        auto *field = view.findChild<QLineEdit *>(QStringLiteral("programField"));
+        auto *list = view.findChild<QListWidget *>(QStringLiteral("programSuggestions"));
+        auto *button = view.findChild<QPushButton *>(QStringLiteral("searchButton"));
+        const auto centre = [&view](QWidget *w) {
+            return w->mapTo(&view, w->rect().center());
+        };
+        QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, centre(field));
+        QTest::keyClicks(field, QStringLiteral("bilg"));
+        QVERIFY(list->isVisible());
+        if (enterFirst) {
+            QTest::keyClick(field, Qt::Key_Return);
+            settle();
+            QVERIFY(!list->isVisible());
+            QTest::keyClicks(field, QStringLiteral("x"));
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QVERIFY(list->isVisible());
+        }
+        QTest::qWait(20); // the page lays out the open list
+        const QPoint at = centre(button);
+        QTest::mousePress(view.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(hold);
+        QTest::mouseRelease(view.windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+        QCOMPARE(field->text(), QStringLiteral("bilg"));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(view.state()->toplam(), 10);
+        QTest::qWait(250); // the hide after focus loss changes nothing more
+        QVERIFY(!list->isVisible());
+    }
+
+    // A row picks its name and searches; Esc closes the list and keeps the text.
+    void suggestionRowPicksAndEscapeCloses()
+    {
+        TabanPuanlarView view(false);
+        view.resize(500, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle();
+        auto *field = view.findChild<QLineEdit *>(QStringLiteral("programField"));
+        auto *list = view.findChild<QListWidget *>(QStringLiteral("programSuggestions"));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("bilg"));
+        QVERIFY(list->isVisible());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("bilg"));
+        QTest::keyClicks(field, QStringLiteral("isayar m"));
+        QVERIFY(list->isVisible());
+        const QRect row = list->visualItemRect(list->item(1));
+        const QPoint at = list->viewport()->mapTo(&view, row.center());
+        QTest::mouseClick(view.windowHandle(), Qt::LeftButton, {}, at);
+        settle();
+        QCOMPARE(field->text(), list->item(1)->text());
+        QVERIFY(!list->isVisible());
+        QCOMPARE(view.state()->toplam(), 1);
+    }
+
     void screenshots()
     {
         for (int width : {500, 900, 1400}) {
@@ -331,6 +410,11 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&view, QStringLiteral("taban_puanlar"), width);
             view.findChild<QPushButton *>(QStringLiteral("filterButton"))->click();
             TestSupport::saveScreenshot(&view, QStringLiteral("taban_puanlar_filtre"), width);
+            view.findChild<QPushButton *>(QStringLiteral("filterButton"))->click();
+            auto *field = view.findChild<QLineEdit *>(QStringLiteral("programField"));
+            field->setFocus();
+            QTest::keyClicks(field, QStringLiteral("bilg"));
+            TestSupport::saveScreenshot(&view, QStringLiteral("taban_puanlar_oneri"), width);
         }
     }
 };

@@ -1,5 +1,5 @@
-#include "support/screenshots.h"
 #include "support/recording_platform.h"
+#include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
@@ -339,6 +339,12 @@ private Q_SLOTS:
                 TestSupport::saveScreenshot(&view,
                                             grid ? QStringLiteral("universiteler_grid")
                                                  : QStringLiteral("universiteler_liste"),
+                                            width);
+                view.findChild<QLineEdit *>(QStringLiteral("searchField"))
+                    ->setText(QStringLiteral("an"));
+                TestSupport::saveScreenshot(&view,
+                                            grid ? QStringLiteral("universiteler_grid_arama")
+                                                 : QStringLiteral("universiteler_liste_arama"),
                                             width);
             }
         }

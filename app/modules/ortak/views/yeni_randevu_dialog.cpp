@@ -3,12 +3,13 @@
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "core/user_notifier.h"
-#include "modules/ortak/controllers/randevu_controller.h"
 #include "models/model_json.h"
+#include "modules/ortak/controllers/randevu_controller.h"
 #include "modules/ortak/services/mesajlasma_api_service.h"
 #include "ortak_gorsel.h"
 #include "randevu_dialoglari.h"
 #include "theme/app_theme.h"
+#include "widgets/debounced_search.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
 
@@ -99,8 +100,6 @@ YeniRandevuDialog::YeniRandevuDialog(QString rol, qint64 id, QWidget *parent)
     setModal(true);
     for (const auto &[kelime, etiket] : RandevuEtiketleri::roller())
         m_roller << kelime;
-    m_gecikme.setSingleShot(true);
-    connect(&m_gecikme, &QTimer::timeout, this, [this] { ara(m_arama->text().trimmed()); });
 
     const QSize pencere = parentWidget() ? parentWidget()->size() : QSize(560, 760);
     setMaximumSize(520, 720);
@@ -223,10 +222,12 @@ QWidget *YeniRandevuDialog::govde()
     m_arama->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                        QLineEdit::LeadingPosition);
     m_arama->setMinimumHeight(38);
-    connect(m_arama, &QLineEdit::textChanged, this, [this] {
-        m_gecikme.start(g_aramaGecikmesi);
-        sonuclariGoster();
+    m_gecikme = new DebouncedSearch(
+        m_arama, std::chrono::milliseconds(g_aramaGecikmesi), DebouncedSearch::Trigger::changed);
+    connect(m_gecikme, &DebouncedSearch::search, this, [this](const QString &text) {
+        ara(text.trimmed());
     });
+    connect(m_arama, &QLineEdit::textChanged, this, [this] { sonuclariGoster(); });
     k->addWidget(m_arama);
 
     // Results, or the chosen person.
@@ -409,7 +410,7 @@ void YeniRandevuDialog::sonuclariGoster()
 
 void YeniRandevuDialog::ara(const QString &metin)
 {
-    m_gecikme.stop();
+    m_gecikme->cancel();
     m_araniyor = true;
     sonuclariGoster();
     QPointer<YeniRandevuDialog> guard(this);

@@ -65,7 +65,7 @@ private:
     std::optional<Json> m_secili;
     bool m_araniyor = false;
     bool m_gonderiliyor = false;
-    QTimer m_gecikme;
+    class DebouncedSearch *m_gecikme = nullptr;
 
     QLineEdit *m_arama = nullptr;
     QList<QPushButton *> m_cipler;

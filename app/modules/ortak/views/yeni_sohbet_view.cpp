@@ -8,6 +8,7 @@
 #include "rol_avatar.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/debounced_search.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/progress_spinner.h"
 
@@ -197,11 +198,10 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
                     true,
                     nullptr});
 
-    m_gecikme.setSingleShot(true);
-    connect(&m_gecikme, &QTimer::timeout, this, [this] {
-        Guarded::start(m_ctrl->kisiAra(m_arama->text().trimmed()));
+    m_gecikme = new DebouncedSearch(m_arama, g_gecikme, DebouncedSearch::Trigger::changed);
+    connect(m_gecikme, &DebouncedSearch::search, this, [this](const QString &text) {
+        Guarded::start(m_ctrl->kisiAra(text.trimmed()));
     });
-    connect(m_arama, &QLineEdit::textChanged, this, [this] { m_gecikme.start(g_gecikme); });
     m_ctrl->aramaSonuclari.subscribe(this, [this] {
         m_model->setRows(m_ctrl->aramaSonuclari());
         durumGuncelle();
@@ -215,7 +215,7 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
 
 YeniSohbetView::~YeniSohbetView()
 {
-    m_gecikme.stop();
+    m_gecikme->cancel();
 }
 
 void YeniSohbetView::durumGuncelle()

@@ -37,6 +37,6 @@ private:
     QStackedWidget *m_durum = nullptr;
     QListView *m_liste = nullptr;
     class KisiListModel *m_model = nullptr;
-    QTimer m_gecikme;
+    class DebouncedSearch *m_gecikme = nullptr;
     bool m_basliyor = false;
 };

@@ -80,9 +80,12 @@ void TabanPuanlarState::ara(bool yeniArama)
         m_sayfa = 0;
     m_yukleniyor = true;
     m_hata.reset();
+    const bool oneriAcikti = m_programOneriGoster || m_universiteOneriGoster;
     m_programOneriGoster = false;
     m_universiteOneriGoster = false;
     Q_EMIT changed();
+    if (oneriAcikti)
+        Q_EMIT suggestionsChanged();
     uygula(params(), onlisans, ++m_istek);
 }
 

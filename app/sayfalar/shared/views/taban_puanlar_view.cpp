@@ -15,8 +15,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -378,16 +380,34 @@ void TabanPuanlarView::pickSuggestion(QListWidget *list, QLineEdit *field, const
 
 bool TabanPuanlarView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut && (watched == m_programField || watched == m_uniField)) {
-        const bool program = watched == m_programField;
-        QPointer<TabanPuanlarState> state(m_state);
-        QTimer::singleShot(200, m_state, [state, program] {
-            if (!state)
-                return;
-            program ? state->programOnerileriniGizle() : state->universiteOnerileriniGizle();
-        });
+    const bool field = watched == m_programField || watched == m_uniField;
+    const bool program = watched == m_programField;
+    if (event->type() == QEvent::FocusOut && field)
+        hideSuggestionsLater(program, 200);
+    if (event->type() == QEvent::KeyPress && field
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
+        && (program ? m_state->programOnerileriGoster() : m_state->universiteOnerileriGoster())) {
+        program ? m_state->programOnerileriniGizle() : m_state->universiteOnerileriniGizle();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TabanPuanlarView::hideSuggestionsLater(bool program, int delayMs)
+{
+    QPointer<TabanPuanlarView> self(this);
+    QTimer::singleShot(delayMs, m_state, [self, program] {
+        if (!self)
+            return;
+        // Closing the list moves everything under it: not while a press that
+        // took the focus away (on "Program Ara", say) is still held.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            self->hideSuggestionsLater(program, 30);
+            return;
+        }
+        program ? self->m_state->programOnerileriniGizle()
+                : self->m_state->universiteOnerileriniGizle();
+    });
 }
 
 QWidget *TabanPuanlarView::chipGroup(const QList<QPair<QString, QString>> &options, QString *target)

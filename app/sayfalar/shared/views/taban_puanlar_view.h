@@ -44,6 +44,7 @@ private:
     void toggleFilters();
     void refresh();
     void refreshSuggestions();
+    void hideSuggestionsLater(bool program, int delayMs);
     void refreshFilterChips();
     void refreshPageStrip();
     void openComparison();

@@ -1,6 +1,5 @@
 #include "danismanlar_view.h"
 
-#include "danisman_filtre_sheet.h"
 #include "danisman_kart_delegate.h"
 
 #include "core/di.h"
@@ -16,6 +15,7 @@
 #include "modules/danisman/views/widgets/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/debounced_search.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -212,8 +212,6 @@ DanismanlarView::DanismanlarView(DanismanSayfaRolu rol, QWidget *parent)
         m_list->viewport()->update();
     });
 
-    m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this, &DanismanlarView::sendSearch);
     m_entranceTick.setInterval(16);
     connect(&m_entranceTick, &QTimer::timeout, this, &DanismanlarView::tickEntrance);
 
@@ -275,16 +273,12 @@ QWidget *DanismanlarView::buildSearchRow()
     m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &DanismanlarView::onTextEdited);
-    connect(m_search, &QLineEdit::returnPressed, this, [this] {
-        if (m_debounce.isActive()) {
-            m_debounce.stop();
-            sendSearch();
-        }
-    });
+    m_debounce = new DebouncedSearch(m_search, s_debounce);
+    connect(m_debounce, &DebouncedSearch::search, this, &DanismanlarView::sendSearch);
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
     connect(box, &AramaKutusu::cleared, this, [this] {
-        m_debounce.stop();
+        m_debounce->cancel();
         m_controller->searchController = QString();
         Guarded::start(m_controller->searchDanismanlar(QString()));
     });
@@ -359,12 +353,12 @@ void DanismanlarView::onTextEdited(const QString &text)
 {
     m_controller->searchController = text;
     m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
-    m_debounce.start(s_debounce);
 }
 
-void DanismanlarView::sendSearch()
+void DanismanlarView::sendSearch(const QString &text)
 {
-    Guarded::start(m_controller->searchDanismanlar(m_search->text()));
+    const QString arama = text;
+    Guarded::start(m_controller->searchDanismanlar(arama));
 }
 
 void DanismanlarView::refreshList()
@@ -394,48 +388,95 @@ void DanismanlarView::refreshFilterLook()
     m_clearFilters->setVisible(m_filterCount > 0);
 }
 
+namespace {
+QList<FiltreSheet::Bolum> filtreBolumleri()
+{
+    using Chip = FiltreSheet::Chip;
+    const auto c
+        = [](const char *label, const char *value, const IconGlyph &icon, QRgb from, QRgb to) {
+              return Chip{QString::fromUtf8(label),
+                          QString::fromUtf8(value),
+                          icon,
+                          QColor::fromRgba(from),
+                          QColor::fromRgba(to)};
+          };
+    constexpr QRgb grey = 0xFF607D8B;
+    constexpr QRgb greyTo = 0xFF90A4AE;
+    return {
+        {QStringLiteral("Kategori"),
+         Fa::tag,
+         {c("Tümü", "Tümü", {}, 0xFF005DA9, 0xFF00AEEF),
+          c("Eğitim", "Eğitim", Fa::graduationCap, 0xFF7B1FA2, 0xFFAB47BC),
+          c("Kariyer", "Kariyer", Fa::briefcase, 0xFFE65100, 0xFFFF8F00),
+          c("Psikoloji", "Psikoloji", Fa::brain, 0xFFAD1457, 0xFFE91E63),
+          c("Aile", "Aile", Fa::peopleRoof, 0xFF2E7D32, 0xFF66BB6A),
+          c("Çocuk", "Çocuk", Fa::child, 0xFF00838F, 0xFF26C6DA)}},
+        {QStringLiteral("Görüşme Tipi"),
+         Fa::video,
+         {c("Tümü", "", {}, grey, greyTo),
+          c("Online", "online", Fa::video, 0xFF00897B, 0xFF4DB6AC),
+          c("Yüz Yüze", "yuzyuze", Fa::handshake, 0xFF3949AB, 0xFF7986CB)}},
+        {QStringLiteral("Onay Durumu"),
+         Fa::circleCheck,
+         {c("Tümü", "", {}, grey, greyTo),
+          c("Onaylı", "onaylandi", Fa::check, 0xFF2E7D32, 0xFF66BB6A),
+          c("Beklemede", "beklemede", Fa::clock, 0xFFE65100, 0xFFFFA726)}},
+        {QStringLiteral("Sıralama"),
+         Fa::sort,
+         {c("Varsayılan", "varsayilan", {}, grey, greyTo),
+          c("Puana Göre", "puan", Fa::star, 0xFFFF8F00, 0xFFFFCA28),
+          c("Deneyime Göre", "deneyim", Fa::medal, 0xFF3949AB, 0xFF7986CB),
+          c("Ücrete Göre", "ucret", Fa::moneyBill, 0xFF2E7D32, 0xFF66BB6A)}},
+    };
+}
+} // namespace
+
 void DanismanlarView::openFilterSheet()
 {
     if (m_sheet)
         return;
-    using B = DanismanFiltreSheet::Bolum;
-    DanismanFiltreSheet::Hooks hooks;
-    hooks.value = [this](B b) {
+    FiltreSheet::Config config;
+    config.title = QStringLiteral("Detaylı Filtre");
+    config.subtitle = QStringLiteral("Aradığınız danışmanı hızla bulun");
+    config.gradient = {kBrandFrom, kBrandTo, QColor::fromRgba(0xFF4FC3F7)};
+    config.bolumler = filtreBolumleri();
+    config.maxWidth = 720;
+    config.backdropAlpha = 90;
+    config.value = [this](int b) {
         switch (b) {
-        case B::kategori:
+        case kategori:
             return m_controller->selectedFilter();
-        case B::gorusme:
+        case gorusme:
             return m_secim.gorusme;
-        case B::onay:
+        case onay:
             return m_secim.onay;
-        case B::siralama:
+        default:
             return m_secim.siralama;
         }
-        return QString();
     };
-    hooks.set = [this](B b, const QString &value) {
+    config.set = [this](int b, const QString &value) {
         switch (b) {
-        case B::kategori:
+        case kategori:
             Guarded::start(m_controller->selectFilter(value));
             break;
-        case B::gorusme:
+        case gorusme:
             m_secim.gorusme = value;
             break;
-        case B::onay:
+        case onay:
             m_secim.onay = value;
             break;
-        case B::siralama:
+        default:
             m_secim.siralama = value;
             break;
         }
     };
-    hooks.clear = [this] {
+    config.clear = [this] {
         clearFilters();
     };
-    hooks.apply = [this] {
+    config.apply = [this] {
         applyFilters();
     };
-    m_sheet = new DanismanFiltreSheet(window(), std::move(hooks));
+    m_sheet = new FiltreSheet(window(), std::move(config));
 }
 
 void DanismanlarView::clearFilters()

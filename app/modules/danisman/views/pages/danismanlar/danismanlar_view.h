@@ -1,8 +1,8 @@
 #pragma once
 
 #include "danisman_dizin_filtresi.h"
-#include "danisman_filtre_sheet.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +12,7 @@
 #include <memory>
 
 class DanismanKartDelegate;
+class DebouncedSearch;
 class DanismanListModel;
 class DanismanProfileController;
 class QAbstractButton;
@@ -31,6 +32,9 @@ class DanismanlarView : public QWidget
 {
     Q_OBJECT
 public:
+    // The sections of the filter sheet.
+    enum FiltreBolumu { kategori, gorusme, onay, siralama };
+
     explicit DanismanlarView(QWidget *parent = nullptr);
     // The directory as `rol` sees it.
     explicit DanismanlarView(DanismanSayfaRolu rol, QWidget *parent = nullptr);
@@ -43,7 +47,7 @@ public:
     int shownCount() const;
     int filterCount() const { return m_filterCount; }
     const DanismanDizinFiltresi &secim() const { return m_secim; }
-    DanismanFiltreSheet *filtreSheet() const { return m_sheet; }
+    FiltreSheet *filtreSheet() const { return m_sheet; }
     QListView *list() const { return m_list; }
     DanismanListModel *model() const { return m_model; }
 
@@ -61,7 +65,7 @@ private:
     QWidget *buildResultRow();
     QWidget *buildEmptyState();
     void onTextEdited(const QString &text);
-    void sendSearch();
+    void sendSearch(const QString &text);
     void refreshList();
     void refreshFilterLook();
     void onCardClicked(int row, int alan);
@@ -75,7 +79,7 @@ private:
     DanismanDizinFiltresi m_secim;     // choices in the sheet
     DanismanDizinFiltresi m_uygulanan; // what the list shows and the badge counts
     int m_filterCount = 0;
-    QTimer m_debounce;
+    DebouncedSearch *m_debounce = nullptr;
     QTimer m_entranceTick;
     QTimer m_toggleTick;
     bool m_wasLoading = true;
@@ -95,5 +99,5 @@ private:
     DanismanKartDelegate *m_delegate = nullptr;
     QAbstractButton *m_mapButton = nullptr;
     QVariantAnimation *m_searchEntrance = nullptr;
-    QPointer<DanismanFiltreSheet> m_sheet;
+    QPointer<FiltreSheet> m_sheet;
 };

@@ -3,10 +3,10 @@
 #include "ilan_sayfa_parcalari.h"
 
 #include "core/navigation/ui_animations.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "modules/danisman/views/widgets/kart_iskeleti.h"
 #include "theme/app_theme.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "ilan_liste_govdesi.h"
 #include "ilan_sayfa_parcalari.h"
+#include "widgets/debounced_search.h"
 
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
@@ -25,15 +26,15 @@ const QColor kOrange(0xF5, 0x82, 0x20);
 const QColor kOrangeTo(0xFF, 0x98, 0x00);
 const QColor kOrangeLight(0xFF, 0xB7, 0x4D);
 
-IlanSayfa::FiltreSheet::Chip kindChip(const QString &label, const QString &kod)
+FiltreSheet::Chip kindChip(const QString &label, const QString &kod)
 {
     const IlanGorunum::Tip t = IlanGorunum::tip(kod, 0, IlanGorunum::Kip::genel);
     return {label, kod, t.icon, t.from, t.to};
 }
 
-QList<IlanSayfa::FiltreSheet::Bolum> bolumler()
+QList<FiltreSheet::Bolum> bolumler()
 {
-    using Chip = IlanSayfa::FiltreSheet::Chip;
+    using Chip = FiltreSheet::Chip;
     const QColor grey(0x60, 0x7D, 0x8B);
     const QColor greyTo(0x90, 0xA4, 0xAE);
     const QList<Chip> kategoriler{
@@ -126,9 +127,6 @@ IlanlarView::IlanlarView(DanismanSayfaRolu rol, QWidget *parent)
     connect(
         m_govde, &IlanListeGovdesi::filtreleriTemizleTiklandi, this, &IlanlarView::clearFilters);
 
-    m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this, [this] { sendSearch(m_search->text()); });
-
     m_controller->isLoading.subscribe(this, [this] { refreshList(); });
     m_controller->ilanlar.subscribe(this, [this] { refreshList(); });
     m_controller->searchQuery.subscribe(this, [this] {
@@ -172,16 +170,12 @@ QWidget *IlanlarView::buildSearchRow()
     m_clearSearch = box->clearButton();
     m_search->setText(m_controller->searchController());
     connect(m_search, &QLineEdit::textEdited, this, &IlanlarView::onTextEdited);
-    connect(m_search, &QLineEdit::returnPressed, this, [this] {
-        if (m_debounce.isActive()) {
-            m_debounce.stop();
-            sendSearch(m_search->text());
-        }
-    });
+    m_debounce = new DebouncedSearch(m_search, s_debounce);
+    connect(m_debounce, &DebouncedSearch::search, this, &IlanlarView::sendSearch);
     m_clearSearch->setVisible(!m_controller->searchQuery().isEmpty()
                               || !m_search->text().isEmpty());
     connect(box, &AramaKutusu::cleared, this, [this] {
-        m_debounce.stop();
+        m_debounce->cancel();
         m_controller->searchController = QString();
         sendSearch(QString());
     });
@@ -211,7 +205,6 @@ void IlanlarView::onTextEdited(const QString &text)
 {
     m_controller->searchController = text;
     m_clearSearch->setVisible(!text.isEmpty() || !m_controller->searchQuery().isEmpty());
-    m_debounce.start(s_debounce);
 }
 
 void IlanlarView::refreshList()
@@ -237,7 +230,7 @@ void IlanlarView::openFilterSheet()
 {
     if (filtreSheet())
         return;
-    IlanSayfa::FiltreSheet::Config config;
+    FiltreSheet::Config config;
     config.title = QStringLiteral("Detaylı Filtre");
     config.subtitle = QStringLiteral("Aradığınız ilanı hızla bulun");
     config.gradient = {kOrange, kOrangeTo, kOrangeLight};
@@ -266,7 +259,7 @@ void IlanlarView::openFilterSheet()
     config.apply = [this] {
         applyFilters();
     };
-    m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
+    m_sheet = new FiltreSheet(window(), std::move(config));
 }
 
 void IlanlarView::clearFilters()

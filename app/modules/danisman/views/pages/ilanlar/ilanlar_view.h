@@ -3,6 +3,7 @@
 #include "ilan_filtresi.h"
 #include "ilan_sayfa_parcalari.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <memory>
 
 class DanismanIlanController;
+class DebouncedSearch;
 class IlanListeGovdesi;
 class QLineEdit;
 class QToolButton;
@@ -40,7 +42,7 @@ public:
     int filterCount() const { return m_uygulanan.aktifSayisi(); }
     IlanListeGovdesi *govde() const { return m_govde; }
     // The open sheet, nullptr once it closed.
-    IlanSayfa::FiltreSheet *filtreSheet() const
+    FiltreSheet *filtreSheet() const
     {
         return m_sheet && m_sheet->isVisible() ? m_sheet.data() : nullptr;
     }
@@ -65,7 +67,7 @@ private:
     std::shared_ptr<DanismanIlanController> m_controller;
     IlanFiltresi m_secim;     // the sheet's choices
     IlanFiltresi m_uygulanan; // what the list shows and the badge counts
-    QTimer m_debounce;
+    DebouncedSearch *m_debounce = nullptr;
     bool m_wasLoading = true;
 
     IlanListeGovdesi *m_govde = nullptr;
@@ -73,5 +75,5 @@ private:
     QToolButton *m_clearSearch = nullptr;
     IlanSayfa::FiltreButonu *m_filterButton = nullptr;
     QWidget *m_empty = nullptr;
-    QPointer<IlanSayfa::FiltreSheet> m_sheet;
+    QPointer<FiltreSheet> m_sheet;
 };

@@ -232,8 +232,8 @@ void IlanlarimView::openFilterSheet()
 {
     if (filtreSheet())
         return;
-    using Chip = IlanSayfa::FiltreSheet::Chip;
-    IlanSayfa::FiltreSheet::Config config;
+    using Chip = FiltreSheet::Chip;
+    FiltreSheet::Config config;
     config.title = QStringLiteral("İlan Filtresi");
     config.subtitle = QStringLiteral("İlanlarınızı duruma göre filtreleyin");
     config.gradient = {kBlue, kBlueTo};
@@ -258,7 +258,7 @@ void IlanlarimView::openFilterSheet()
     };
     config.apply = [] {
     };
-    m_sheet = new IlanSayfa::FiltreSheet(window(), std::move(config));
+    m_sheet = new FiltreSheet(window(), std::move(config));
 }
 
 void IlanlarimView::openCreateDialog()

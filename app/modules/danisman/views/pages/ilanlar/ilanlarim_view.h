@@ -2,6 +2,7 @@
 
 #include "ilan_olustur_dialog.h"
 #include "ilan_sayfa_parcalari.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 #include <QPointer>
 #include <QWidget>
 
@@ -29,7 +30,7 @@ public:
     int filterCount() const { return m_selectedDurum.isEmpty() ? 0 : 1; }
     IlanListeGovdesi *govde() const { return m_govde; }
     // The open sheet, nullptr once it closed.
-    IlanSayfa::FiltreSheet *filtreSheet() const
+    FiltreSheet *filtreSheet() const
     {
         return m_sheet && m_sheet->isVisible() ? m_sheet.data() : nullptr;
     }
@@ -62,6 +63,6 @@ private:
     QWidget *m_empty = nullptr;
     QLabel *m_emptyHint = nullptr;
     QWidget *m_filterEmpty = nullptr;
-    QPointer<IlanSayfa::FiltreSheet> m_sheet;
+    QPointer<FiltreSheet> m_sheet;
     QPointer<IlanOlusturDialog> m_dialog;
 };
