@@ -245,22 +245,25 @@ int HeroPhones::heightForWidth(int width) const
 
 void HeroPhones::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const double scale = std::min({1.0, width() / 470.0, height() / 600.0});
-    p.translate((width() - 470 * scale) / 2, (height() - 600 * scale) / 2);
-    p.scale(scale, scale);
-    phone(p, {246, 142, 224, 448}, 8, true, sideChat);
-    phone(p, {130, 20, 270, 540}, -4, false, mockApp);
-    floatCard(p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
-    floatCard(p,
-              {24, 600 - 120 - 60},
-              u"🔔"_s,
-              u"Ders Alarmı"_s,
-              u"17:00 — Türkçe"_s,
-              0xFFF58220,
-              0xFFF9A825);
+    QPainter painter(this);
+    // The drawing is the same at a given size: painted once, then copied.
+    W::drawCached(painter, {}, size(), u"heroPhones"_s, [size = size()](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const double scale = std::min({1.0, size.width() / 470.0, size.height() / 600.0});
+        p.translate((size.width() - 470 * scale) / 2, (size.height() - 600 * scale) / 2);
+        p.scale(scale, scale);
+        phone(p, {246, 142, 224, 448}, 8, true, sideChat);
+        phone(p, {130, 20, 270, 540}, -4, false, mockApp);
+        floatCard(p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
+        floatCard(p,
+                  {24, 600 - 120 - 60},
+                  u"🔔"_s,
+                  u"Ders Alarmı"_s,
+                  u"17:00 — Türkçe"_s,
+                  0xFFF58220,
+                  0xFFF9A825);
+    });
 }
 
 // ---- WebHero

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -62,6 +63,33 @@ QString W::css(QRgb rgb)
         .arg(qAlpha(rgb) / 255.0, 0, 'f', 3);
 }
 
+void W::drawCached(QPainter &painter,
+                   QPoint at,
+                   QSize size,
+                   const QString &key,
+                   const std::function<void(QPainter &)> &paint)
+{
+    if (size.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QString full = QStringLiteral("web:%1:%2x%3@%4")
+                             .arg(key)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(ratio);
+    QPixmap picture;
+    if (!QPixmapCache::find(full, &picture)) {
+        picture = QPixmap(size * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter into(&picture);
+        paint(into);
+        into.end();
+        QPixmapCache::insert(full, picture);
+    }
+    painter.drawPixmap(at, picture);
+}
+
 int WBreak::cols(double windowWidth, int desktop, int mobile, int tablet)
 {
     if (windowWidth >= kDesktop)
@@ -97,7 +125,7 @@ void GradientTitle::setTitleFont(const QFont &font)
     if (font == m_font && font.letterSpacing() == m_font.letterSpacing())
         return;
     m_font = font;
-    m_heights.clear();
+    m_measures.reset();
     setMinimumHeight(heightForWidth(std::max(1, width())));
     updateGeometry();
     update();
@@ -112,7 +140,7 @@ void GradientTitle::setColor(const QColor &color)
 void GradientTitle::setLineHeight(double factor)
 {
     m_lineHeight = factor;
-    m_heights.clear();
+    m_measures.reset();
     updateGeometry();
 }
 
@@ -178,34 +206,69 @@ QList<GradientTitle::Placed> GradientTitle::layoutFor(double width, double *heig
     return placed;
 }
 
+struct GradientTitle::Measures
+{
+    int natural = -1;
+    int widest = -1;
+    QHash<int, int> heights;
+};
+
+QString GradientTitle::measuresKey() const
+{
+    QString key = m_font.toString() + QLatin1Char('|') + QString::number(m_lineHeight);
+    for (const Part &part : m_parts)
+        key += QLatin1Char('|') + part.text;
+    return key;
+}
+
+GradientTitle::Measures &GradientTitle::measures() const
+{
+    if (m_measures)
+        return *m_measures;
+    static QHash<QString, std::shared_ptr<Measures>> shared;
+    const QString key = measuresKey();
+    if (shared.size() > 1024 && !shared.contains(key))
+        shared.clear();
+    std::shared_ptr<Measures> &slot = shared[key];
+    if (!slot)
+        slot = std::make_shared<Measures>();
+    m_measures = slot;
+    return *m_measures;
+}
+
 int GradientTitle::heightForWidth(int width) const
 {
     width = std::max(1, width);
-    if (const auto it = m_heights.constFind(width); it != m_heights.constEnd())
+    Measures &kept = measures();
+    if (const auto it = kept.heights.constFind(width); it != kept.heights.constEnd())
         return it.value();
     double height = 0;
     layoutFor(width, &height);
-    if (m_heights.size() > 64)
-        m_heights.clear();
-    return m_heights[width] = int(std::ceil(height));
+    if (kept.heights.size() > 64)
+        kept.heights.clear();
+    return kept.heights[width] = int(std::ceil(height));
 }
 
 QSize GradientTitle::sizeHint() const
 {
-    const QFontMetricsF metrics(m_font);
-    const int width = int(std::ceil(metrics.horizontalAdvance(text()))) + 2;
-    return {width, heightForWidth(width)};
+    Measures &kept = measures();
+    if (kept.natural < 0)
+        kept.natural = int(std::ceil(QFontMetricsF(m_font).horizontalAdvance(text()))) + 2;
+    return {kept.natural, heightForWidth(kept.natural)};
 }
 
 QSize GradientTitle::minimumSizeHint() const
 {
-    // Lines break between words, never inside one: the widest word fits.
-    const QFontMetricsF metrics(m_font);
-    double widest = 0;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    const int width = int(std::ceil(widest)) + 2;
-    return {width, heightForWidth(width)};
+    Measures &kept = measures();
+    if (kept.widest < 0) {
+        // Lines break between words, never inside one: the widest word fits.
+        const QFontMetricsF metrics(m_font);
+        double widest = 0;
+        for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        kept.widest = int(std::ceil(widest)) + 2;
+    }
+    return {kept.widest, heightForWidth(kept.widest)};
 }
 
 void GradientTitle::resizeEvent(QResizeEvent *event)
@@ -217,21 +280,33 @@ void GradientTitle::resizeEvent(QResizeEvent *event)
 
 void GradientTitle::paintEvent(QPaintEvent *)
 {
+    const int needed = heightForWidth(width());
+    if (needed > height()) {
+        // A layout above kept an older height: ask again once painting is done.
+        QMetaObject::invokeMethod(
+            this, [this, needed] { setMinimumHeight(needed); }, Qt::QueuedConnection);
+    }
+    QString key = measuresKey() + QLatin1Char('|') + QString::number(m_color.rgba(), 16)
+                  + QLatin1Char('|') + QString::number(int(m_alignment));
+    for (const Part &part : m_parts) {
+        key += QLatin1Char('|');
+        for (const QGradientStop &stop : part.gradient)
+            key += QString::number(stop.first) + QLatin1Char(':')
+                   + QString::number(stop.second.rgba(), 16) + QLatin1Char(',');
+    }
     QPainter painter(this);
+    // Glyph outlines filled with gradients cost much: each look is drawn once.
+    W::drawCached(painter, {}, size(), key, [this](QPainter &p) { paintTitle(p); });
+}
+
+void GradientTitle::paintTitle(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_font);
     const QFontMetricsF metrics(m_font);
     const double lineHeight = m_font.pixelSize() * m_lineHeight;
     const double baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
-    double needed = 0;
-    const QList<Placed> placed = layoutFor(width(), &needed);
-    if (int(std::ceil(needed)) > height()) {
-        // A layout above kept an older height: ask again once painting is done.
-        QMetaObject::invokeMethod(
-            this,
-            [this, h = int(std::ceil(needed))] { setMinimumHeight(h); },
-            Qt::QueuedConnection);
-    }
+    const QList<Placed> placed = layoutFor(width(), nullptr);
     // Each gradient part spans the bounds of all its words.
     QHash<int, QRectF> bounds;
     for (const Placed &item : placed)
@@ -300,6 +375,19 @@ QMargins WebButton::padding() const
 }
 
 QSize WebButton::sizeHint() const
+{
+    // Rows of buttons ask often, and every page shows the same few.
+    static QHash<QString, QSize> known;
+    const QString key
+        = QString::number(labelSize()) + QLatin1Char('|') + m_icon + QLatin1Char('|') + text();
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return it.value();
+    if (known.size() > 512)
+        known.clear();
+    return known[key] = measure();
+}
+
+QSize WebButton::measure() const
 {
     QFont font = W::display(labelSize(), 700, 0);
     font.setLetterSpacing(QFont::AbsoluteSpacing, -0.1);
@@ -507,24 +595,86 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
     return parts;
 }
 
+struct WebLabel::Measures
+{
+    std::optional<QSize> hint;
+    std::optional<QSize> minimum;
+    QHash<int, int> heights;
+};
+
+WebLabel::Measures *WebLabel::measures() const
+{
+    for (const QWidget *w = this; w; w = w->parentWidget()) {
+        if (!w->styleSheet().isEmpty())
+            return nullptr;
+    }
+    const QMargins m = contentsMargins();
+    const std::array<int, 12> state{int(textFormat()),
+                                    int(wordWrap()),
+                                    int(layoutDirection()),
+                                    int(alignment()),
+                                    margin(),
+                                    indent(),
+                                    frameWidth(),
+                                    maximumWidth(),
+                                    m.left(),
+                                    m.top(),
+                                    m.right(),
+                                    m.bottom()};
+    const QString shown = text();
+    if (m_measures && state == m_state && shown == m_text && font() == m_font
+        && font().letterSpacing() == m_font.letterSpacing())
+        return m_measures.get();
+    m_state = state;
+    m_text = shown;
+    m_font = font();
+    QString key = m_font.toString();
+    for (int value : state)
+        key += QLatin1Char('|') + QString::number(value);
+    key += QLatin1Char('|') + shown;
+    static QHash<QString, std::shared_ptr<Measures>> shared;
+    std::shared_ptr<Measures> &slot = shared[key];
+    if (!slot) {
+        if (shared.size() > 4096) {
+            shared.clear();
+            return (m_measures = shared[key] = std::make_shared<Measures>()).get();
+        }
+        slot = std::make_shared<Measures>();
+    }
+    m_measures = slot;
+    return m_measures.get();
+}
+
 int WebLabel::heightForWidth(int width) const
 {
-    const QString shown = text();
-    const int format
-        = int(textFormat()) | (wordWrap() ? 0x10 : 0) | (margin() << 8) | ((indent() + 1) << 20);
-    if (shown != m_text || font() != m_font || contentsMargins() != m_margins
-        || format != m_format) {
-        m_heights.clear();
-        m_text = shown;
-        m_font = font();
-        m_margins = contentsMargins();
-        m_format = format;
-    }
-    if (const auto it = m_heights.constFind(width); it != m_heights.constEnd())
+    Measures *kept = measures();
+    if (!kept)
+        return QLabel::heightForWidth(width);
+    if (const auto it = kept->heights.constFind(width); it != kept->heights.constEnd())
         return it.value();
-    if (m_heights.size() > 64)
-        m_heights.clear();
-    return m_heights[width] = QLabel::heightForWidth(width);
+    if (kept->heights.size() > 64)
+        kept->heights.clear();
+    return kept->heights[width] = QLabel::heightForWidth(width);
+}
+
+QSize WebLabel::sizeHint() const
+{
+    Measures *kept = measures();
+    if (!kept)
+        return QLabel::sizeHint();
+    if (!kept->hint)
+        kept->hint = QLabel::sizeHint();
+    return *kept->hint;
+}
+
+QSize WebLabel::minimumSizeHint() const
+{
+    Measures *kept = measures();
+    if (!kept)
+        return QLabel::minimumSizeHint();
+    if (!kept->minimum)
+        kept->minimum = QLabel::minimumSizeHint();
+    return *kept->minimum;
 }
 
 QLabel *webText(const QString &text, double size, QRgb color, QWidget *parent, int weight)

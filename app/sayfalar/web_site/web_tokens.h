@@ -12,8 +12,12 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QPainter;
 
 // The web site's palette, text styles and fluid sizes.
 namespace W {
@@ -48,6 +52,14 @@ QGradientStops brandStops();
 QGradientStops headingStops();
 // Style sheet colour of `rgb` (with its alpha).
 QString css(QRgb rgb);
+// Draws what `paint` draws into a `size` pixmap at `at`; the pixmap is made
+// once per key, size and pixel ratio and kept in the pixmap cache, so pages
+// made again draw it without painting it again.
+void drawCached(QPainter &painter,
+                QPoint at,
+                QSize size,
+                const QString &key,
+                const std::function<void(QPainter &)> &paint);
 } // namespace W
 
 // Column counts by the window width: desktop from 980, tablet from 600.
@@ -98,14 +110,19 @@ private:
         double width;
     };
     QList<Placed> layoutFor(double width, double *height) const;
+    void paintTitle(QPainter &painter) const;
+    // Widths and heights per width of the parts in the current font and line
+    // height, shared by every title showing the same.
+    struct Measures;
+    Measures &measures() const;
+    QString measuresKey() const;
 
     QList<Part> m_parts;
     QFont m_font;
     QColor m_color{W::ink};
     double m_lineHeight = 1.12;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
-    // Width -> height for the current font and line height.
-    mutable QHash<int, int> m_heights;
+    mutable std::shared_ptr<Measures> m_measures;
 };
 
 // Pill button: primary (brand gradient), dark, or outline. Rises by 6 % of
@@ -138,6 +155,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    QSize measure() const;
     WBtnKind m_kind;
     Flags m_flags;
     QString m_icon;
@@ -221,20 +239,26 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
                                       const QString &tail = {},
                                       const QGradientStops &gradient = W::headingStops());
 
-// A label whose heights per width are kept while its text, font and
-// margins stay the same: layouts ask the same widths many times a frame.
+// A label whose size hints and heights per width are kept for its text,
+// font, format and margins, shared by every label showing the same: layouts
+// ask the same widths many times a frame, and pages made again ask them anew.
 class WebLabel : public QLabel
 {
 public:
     using QLabel::QLabel;
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
-    mutable QHash<int, int> m_heights;
+    struct Measures;
+    // The measures of what the label shows now; null when a style sheet on
+    // the label or above it may change them.
+    Measures *measures() const;
+    mutable std::shared_ptr<Measures> m_measures;
     mutable QString m_text;
     mutable QFont m_font;
-    mutable QMargins m_margins;
-    mutable int m_format = -1;
+    mutable std::array<int, 12> m_state{};
 };
 
 // A label in the body style.
