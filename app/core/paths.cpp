@@ -22,12 +22,19 @@ QString writable(QStandardPaths::StandardLocation location)
     return path;
 }
 
-QString moduleDir()
+QString findModuleDir()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&moduleDir), &info) && info.dli_fname)
+    if (dladdr(reinterpret_cast<void *>(&findModuleDir), &info) && info.dli_fname)
         return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+}
+
+// Looked up once: every asset path (each PDF font request among them) asks.
+const QString &moduleDir()
+{
+    static const QString dir = findModuleDir();
+    return dir;
 }
 } // namespace
 
@@ -88,8 +95,8 @@ QString uniqueFilePath(const QString &dir, const QString &fileName)
     const QString stem = dot > 0 ? fileName.left(dot) : fileName;
     const QString ext = dot > 0 ? fileName.mid(dot) : QString();
     for (int n = 1;; ++n) {
-        const QString candidate = dir + u'/' + stem + QStringLiteral("_(") + QString::number(n)
-                                  + u')' + ext;
+        const QString candidate
+            = dir + u'/' + stem + QStringLiteral("_(") + QString::number(n) + u')' + ext;
         if (!QFileInfo::exists(candidate))
             return candidate;
     }

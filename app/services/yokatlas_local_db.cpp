@@ -232,18 +232,27 @@ YokatlasAramaSonucu search(const QSqlDatabase &db, const YokatlasLocalDb::AramaS
     return result;
 }
 
-// A search on a worker thread, with a read-only connection of its own.
-struct ThreadSearch
+// Work on a worker thread, with a read-only connection of its own; the
+// error text when the file cannot be opened or a statement fails.
+template<typename Result>
+struct InThread
 {
-    YokatlasAramaSonucu result;
+    Result result;
     std::optional<std::string> error;
 };
 
-ThreadSearch searchInThread(const QString &file, const YokatlasLocalDb::AramaSorgusu &sorgu)
+// A connection name no other thread uses.
+QString threadConnectionName()
 {
     static std::atomic<quint64> next{0};
-    const QString name = QStringLiteral("yokatlas_arka_%1").arg(++next);
-    ThreadSearch out;
+    return QStringLiteral("yokatlas_arka_%1").arg(++next);
+}
+
+template<typename Result, typename Work>
+InThread<Result> inThread(const QString &file, Work work)
+{
+    const QString name = threadConnectionName();
+    InThread<Result> out;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
@@ -252,7 +261,7 @@ ThreadSearch searchInThread(const QString &file, const YokatlasLocalDb::AramaSor
             if (!db.open())
                 throw YokatlasDbError("Atlas veritabanı açılamadı: "
                                       + db.lastError().text().toStdString());
-            out.result = search(db, sorgu);
+            out.result = work(db);
         } catch (const std::exception &e) {
             out.error = e.what();
         }
@@ -262,9 +271,9 @@ ThreadSearch searchInThread(const QString &file, const YokatlasLocalDb::AramaSor
     return out;
 }
 
-QStringList texts(const QString &sql)
+QStringList texts(const QSqlDatabase &db, const QString &sql)
 {
-    QSqlQuery q = run(sql, {});
+    QSqlQuery q = run(db, sql, {});
     QStringList out;
     while (q.next())
         out.append(q.value(0).toString());
@@ -392,21 +401,24 @@ YokatlasLocalDb::searchProgramsAsync(YokatlasAramaParams params, QString program
     // Named, not a temporary of the co_await expression (GCC 12 destroys
     // those twice).
     const QString file = path();
-    QFuture<ThreadSearch> future
-        = QtConcurrent::run([file, sorgu] { return searchInThread(file, sorgu); });
-    const ThreadSearch done = co_await future;
+    QFuture<InThread<YokatlasAramaSonucu>> future = QtConcurrent::run([file, sorgu] {
+        return inThread<YokatlasAramaSonucu>(
+            file, [&](const QSqlDatabase &db) { return search(db, sorgu); });
+    });
+    const InThread<YokatlasAramaSonucu> done = co_await future;
     if (done.error)
         throw YokatlasDbError(*done.error);
     co_return done.result;
 }
 
-std::optional<Json> YokatlasLocalDb::getDetay(const QString &veriTuru, int yil,
-                                             const QString &yopKodu)
+std::optional<Json>
+YokatlasLocalDb::getDetay(const QString &veriTuru, int yil, const QString &yopKodu)
 {
     try {
-        QSqlQuery q = run(QStringLiteral("SELECT veri_json FROM program_detaylari WHERE yop_kodu = ? "
-                                         "AND yil = ? AND veri_turu = ? LIMIT 1"),
-                          {yopKodu, yil, veriTuru});
+        QSqlQuery q
+            = run(QStringLiteral("SELECT veri_json FROM program_detaylari WHERE yop_kodu = ? "
+                                 "AND yil = ? AND veri_turu = ? LIMIT 1"),
+                  {yopKodu, yil, veriTuru});
         if (!q.next() || q.value(0).isNull())
             return std::nullopt;
         const Json parsed = json::parse(q.value(0).toString());
@@ -435,21 +447,44 @@ std::optional<Json> YokatlasLocalDb::getDetay(const QString &veriTuru, int yil,
     }
 }
 
+namespace {
+const QString kUniversiteler = QStringLiteral(
+    "SELECT DISTINCT uni_adi FROM programlar WHERE uni_adi IS NOT NULL ORDER BY uni_adi");
+const QString kProgramAdlari = QStringLiteral(
+    "SELECT DISTINCT program_adi FROM programlar WHERE program_adi IS NOT NULL ORDER BY "
+    "program_adi");
+} // namespace
+
 QStringList YokatlasLocalDb::getUniversiteler()
 {
-    return texts(QStringLiteral(
-        "SELECT DISTINCT uni_adi FROM programlar WHERE uni_adi IS NOT NULL ORDER BY uni_adi"));
+    return texts(database(), kUniversiteler);
 }
 
 QStringList YokatlasLocalDb::getProgramAdlari()
 {
-    return texts(QStringLiteral("SELECT DISTINCT program_adi FROM programlar WHERE program_adi IS "
-                                "NOT NULL ORDER BY program_adi"));
+    return texts(database(), kProgramAdlari);
+}
+
+QCoro::Task<std::pair<QStringList, QStringList>> YokatlasLocalDb::getAdlarAsync()
+{
+    database(); // the file is opened (and repaired) on this thread first
+    const QString file = path();
+    using Adlar = std::pair<QStringList, QStringList>;
+    QFuture<InThread<Adlar>> future = QtConcurrent::run([file] {
+        return inThread<Adlar>(file, [](const QSqlDatabase &db) {
+            return Adlar{texts(db, kProgramAdlari), texts(db, kUniversiteler)};
+        });
+    });
+    const InThread<Adlar> done = co_await future;
+    if (done.error)
+        throw YokatlasDbError(*done.error);
+    co_return done.result;
 }
 
 QList<YokatlasProgram> YokatlasLocalDb::getTopProgramlar(const QString &puanTuru)
 {
-    return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(QStringLiteral("taban_2025"))
+    return programs(QStringLiteral("SELECT * FROM programlar WHERE ")
+                        + scoreFilter(QStringLiteral("taban_2025"))
                         + QStringLiteral("CAST(taban_2025 AS REAL) > 0 ORDER BY "
                                          "CAST(taban_2025 AS REAL) DESC LIMIT 10"),
                     {puanTuru});
@@ -465,8 +500,8 @@ QList<QPair<QString, QList<YokatlasProgram>>> YokatlasLocalDb::getAllTopPrograml
     return out;
 }
 
-QList<YokatlasProgram> YokatlasLocalDb::getKazanilabilecekProgramlar(const QString &puanTuru,
-                                                                      int yil, double puan)
+QList<YokatlasProgram>
+YokatlasLocalDb::getKazanilabilecekProgramlar(const QString &puanTuru, int yil, double puan)
 {
     const QString t = tabanColumn(yil);
     return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(t)
@@ -476,8 +511,8 @@ QList<YokatlasProgram> YokatlasLocalDb::getKazanilabilecekProgramlar(const QStri
                     {puanTuru.toUpper(), puan, 50});
 }
 
-qint64 YokatlasLocalDb::getKazanilabilecekProgramSayisi(const QString &puanTuru, int yil,
-                                                       double puan)
+qint64
+YokatlasLocalDb::getKazanilabilecekProgramSayisi(const QString &puanTuru, int yil, double puan)
 {
     const QString t = tabanColumn(yil);
     return count(QStringLiteral("SELECT COUNT(*) as c FROM programlar WHERE ") + scoreFilter(t)
@@ -485,8 +520,8 @@ qint64 YokatlasLocalDb::getKazanilabilecekProgramSayisi(const QString &puanTuru,
                  {puanTuru.toUpper(), puan});
 }
 
-QList<YokatlasProgram> YokatlasLocalDb::getHedefProgramlar(const QString &puanTuru, int yil,
-                                                            double puan)
+QList<YokatlasProgram>
+YokatlasLocalDb::getHedefProgramlar(const QString &puanTuru, int yil, double puan)
 {
     const QString t = tabanColumn(yil);
     return programs(QStringLiteral("SELECT * FROM programlar WHERE ") + scoreFilter(t)

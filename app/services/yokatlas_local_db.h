@@ -38,8 +38,8 @@ public:
     static void close();
     static void refresh();
 
-    static YokatlasAramaSonucu searchPrograms(const YokatlasAramaParams &params,
-                                              const QString &programTuru, int offset);
+    static YokatlasAramaSonucu
+    searchPrograms(const YokatlasAramaParams &params, const QString &programTuru, int offset);
     // searchPrograms on a worker thread (the UI thread stays free); fails
     // with YokatlasDbError like searchPrograms.
     static QCoro::Task<YokatlasAramaSonucu>
@@ -57,10 +57,13 @@ public:
     static std::optional<Json> getDetay(const QString &veriTuru, int yil, const QString &yopKodu);
     static QStringList getUniversiteler();
     static QStringList getProgramAdlari();
+    // Both lists (programme names, universities) read on a worker thread;
+    // throws YokatlasDbError like the two above.
+    static QCoro::Task<std::pair<QStringList, QStringList>> getAdlarAsync();
     static QList<YokatlasProgram> getTopProgramlar(const QString &puanTuru);
     static QList<QPair<QString, QList<YokatlasProgram>>> getAllTopProgramlar();
-    static QList<YokatlasProgram> getKazanilabilecekProgramlar(const QString &puanTuru, int yil,
-                                                               double puan);
+    static QList<YokatlasProgram>
+    getKazanilabilecekProgramlar(const QString &puanTuru, int yil, double puan);
     static qint64 getKazanilabilecekProgramSayisi(const QString &puanTuru, int yil, double puan);
     static QList<YokatlasProgram> getHedefProgramlar(const QString &puanTuru, int yil, double puan);
     static qint64 getHedefProgramSayisi(const QString &puanTuru, int yil, double puan);

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,27 +114,50 @@ int main(int argc, char **argv)
                 pdf.last(),
                 qint64(bytes.size()));
 
-    // The preview: time to its first page, and the longest single turn of
-    // the event loop meanwhile (the window is blocked for that long).
+    // The preview: time to its first page, and the longest the event loop
+    // was kept from turning meanwhile (the window is blocked for that long),
+    // seen as the widest gap between the ticks of a 2 ms timer.
     QList<double> first;
     QList<double> blocked;
+    QList<double> closing;
     for (int i = 0; i < 5; ++i) {
         double longest = 0;
-        first.append(millis([&] {
-            DersProgramiPdfPreview preview(program);
-            preview.resize(900, 900);
-            longest = std::max(longest, millis([&] { preview.show(); }));
-            while (preview.view()->pageCount() == 0)
-                longest = std::max(longest, millis([] { QCoreApplication::processEvents(); }));
-            longest = std::max(longest, millis([&] { preview.repaint(); }));
-        }));
+        QElapsedTimer tick;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        heartbeat.setInterval(2);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            longest = std::max(longest, tick.nsecsElapsed() / 1e6);
+            tick.restart();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        auto preview = std::make_unique<DersProgramiPdfPreview>(program);
+        preview->resize(900, 900);
+        QEventLoop loop;
+        QObject::connect(
+            preview.get(), &DersProgramiPdfPreview::belgeHazir, &loop, &QEventLoop::quit);
+        longest = std::max(longest, millis([&] { preview->show(); }));
+        tick.start();
+        heartbeat.start();
+        if (preview->view()->pageCount() == 0)
+            loop.exec();
+        heartbeat.stop();
+        longest = std::max(longest, millis([&] { preview->repaint(); }));
+        first.append(clock.nsecsElapsed() / 1e6);
         blocked.append(longest);
+        // Going back right away: the page's renderer is still at work.
+        closing.append(millis([&] { preview.reset(); }));
     }
     std::sort(first.begin(), first.end());
     std::sort(blocked.begin(), blocked.end());
+    std::sort(closing.begin(), closing.end());
     std::printf("preview to first page: median %.1f ms, worst %.1f ms\n", first[2], first.last());
     std::printf("preview, longest UI-thread turn meanwhile: median %.1f ms, worst %.1f ms\n",
                 blocked[2],
                 blocked.last());
+    std::printf("preview closed at once: median %.1f ms, worst %.1f ms\n",
+                closing[2],
+                closing.last());
     return 0;
 }

@@ -166,8 +166,19 @@ private Q_SLOTS:
         QCOMPARE(c->toplam(), 0);
         QCOMPARE(c->hata(), std::nullopt);
 
+        // A student saved under a search is found by name at once; clearing
+        // the search then shows the whole list of that load, read no more.
+        Ogrenci arada;
+        arada.adSoyad = QStringLiteral("Selin Er");
+        const auto aradaId = bekle(c->kaydet(arada));
+        QVERIFY(aradaId.has_value());
+        QVERIFY(c->listedenGetir(*aradaId).has_value());
+        const int okunan = service->listelemeler;
         c->arama = QString();
-        QTRY_COMPARE(c->toplam(), 4);
+        QTRY_COMPARE(c->toplam(), 5);
+        QCOMPARE(service->listelemeler, okunan);
+        bekle(c->sil(*aradaId));
+        QCOMPARE(c->toplam(), 4);
         bekle(c->sil(*id));
         QCOMPARE(c->toplam(), 3);
         QCOMPARE(notifier->last().title, QStringLiteral("Öğrenci silindi"));

@@ -6,6 +6,7 @@
 #include "services/pdf/pdf_error.h"
 #include "services/pdf/pdf_file.h"
 #include "services/pdf/pdf_fonts.h"
+#include "services/pdf/pdf_metadata.h"
 #include "services/pdf/pdf_table.h"
 
 #include <QBuffer>
@@ -55,7 +56,8 @@ int textObjects(const QByteArray &pdf)
 class AssetsDirOverride
 {
 public:
-    explicit AssetsDirOverride(const QString &dir) : m_old(qgetenv("NUVELA_ASSETS_DIR"))
+    explicit AssetsDirOverride(const QString &dir)
+        : m_old(qgetenv("NUVELA_ASSETS_DIR"))
     {
         qputenv("NUVELA_ASSETS_DIR", dir.toUtf8());
     }
@@ -96,8 +98,9 @@ QByteArray tableDocument(int rows)
                                 PdfCell::text(QStringLiteral("NET"), bold, Qt::white)},
                                QColor(0x15, 0x65, 0xC0));
             for (int i = 1; i <= rows; ++i)
-                table.addRow({PdfCell::text(QStringLiteral("Satır%1 çğıöşü").arg(i), regular, Qt::black),
-                              PdfCell::text(QString::number(i), regular, Qt::black)});
+                table.addRow(
+                    {PdfCell::text(QStringLiteral("Satır%1 çğıöşü").arg(i), regular, Qt::black),
+                     PdfCell::text(QString::number(i), regular, Qt::black)});
             table.draw(doc);
         },
         true);
@@ -195,7 +198,8 @@ private Q_SLOTS:
         const int total = int(text.pages.size());
         for (int page = 0; page < total; ++page) {
             const QString compact = text.compact(page);
-            QVERIFY(compact.startsWith(QStringLiteral("Sayfa%1/%2ÖĞRENCİADINET").arg(page + 1).arg(total)));
+            QVERIFY(compact.startsWith(
+                QStringLiteral("Sayfa%1/%2ÖĞRENCİADINET").arg(page + 1).arg(total)));
         }
         // Every row once, Turkish letters as text.
         QVERIFY(text.compact(0).contains(QStringLiteral("Satır1çğıöşü1Satır2çğıöşü2")));
@@ -311,24 +315,78 @@ private Q_SLOTS:
         QVERIFY(text.creator.isEmpty());
     }
 
+    // The information is appended to the file as written; a file updated
+    // before is rewritten whole. Either way every field reads back and the
+    // pages stay.
+    void informationReadsBack_data()
+    {
+        QTest::addColumn<PdfDocumentInfo>("info");
+        QTest::addColumn<bool>("updatedBefore");
+        QTest::addColumn<bool>("appended");
+        const PdfDocumentInfo turkish{QStringLiteral("Rapor (1) \\ Şubat"),
+                                      QStringLiteral("Ayşe Işık (öğretmen)"),
+                                      QStringLiteral("Çalışma) programı("),
+                                      {}};
+        QTest::newRow("as written") << turkish << false << true;
+        QTest::newRow("updated before") << turkish << true << false;
+        QTest::newRow("creator kept") << PdfDocumentInfo{QStringLiteral("Başlık"),
+                                                         {},
+                                                         QStringLiteral("Konu"),
+                                                         QStringLiteral("Nuvela")}
+                                      << false << true;
+    }
+
+    void informationReadsBack()
+    {
+        QFETCH(PdfDocumentInfo, info);
+        QFETCH(bool, updatedBefore);
+        QFETCH(bool, appended);
+        // As QPdfWriter writes it: only title and creator asked for.
+        const QByteArray plain = PdfDocument::render({info.title, {}, {}, QStringLiteral("Nuvela")},
+                                                     [](PdfDocument &doc) {
+                                                         doc.addPage({});
+                                                         doc.addPage({});
+                                                     });
+        const QByteArray before
+            = updatedBefore
+                  ? PdfMetadata::apply(plain, {info.title, QStringLiteral("Eski"), {}, {}})
+                  : plain;
+        const QByteArray pdf = PdfMetadata::apply(before, info);
+        QCOMPARE(pdf.startsWith(before), appended);
+        const PdfText text = PdfText::read(pdf);
+        QCOMPARE(text.pages.size(), 2);
+        QCOMPARE(text.title, info.title);
+        QCOMPARE(text.author, info.author);
+        QCOMPARE(text.subject, info.subject);
+        QCOMPARE(text.creator, info.creator);
+    }
+
     void chartAndBoxesDrawTheirTexts()
     {
         const QByteArray pdf = PdfDocument::render({}, [](PdfDocument &doc) {
             doc.addPage({});
             QPainter &p = doc.painter();
-            PdfDraw::box(p, QRectF(30, 30, 200, 40), {QColor(0x1A, 0x23, 0x7E), {}, 0, PdfDraw::Corners::bottom(12)});
+            PdfDraw::box(p,
+                         QRectF(30, 30, 200, 40),
+                         {QColor(0x1A, 0x23, 0x7E), {}, 0, PdfDraw::Corners::bottom(12)});
             PdfBarChart::Style style;
             style.valueFont = PdfFonts::font(Face::robotoBold, 9);
             style.labelFont = PdfFonts::font(Face::robotoRegular, 6);
             style.labelWidth = 50;
-            PdfBarChart::draw(p, QRectF(30, 100, 500, 240),
-                              {{{{180, Qt::green}}, QStringLiteral("100"), Qt::green, QStringLiteral("Coğrafya")},
-                               {{{2, Qt::red}}, QStringLiteral("0"), Qt::red, QStringLiteral("Türkçe")}},
-                              style);
-            PdfDraw::paragraph(p, QRectF(30, 400, 300, 100),
-                               {{QStringLiteral("Sayın "), PdfFonts::font(Face::robotoRegular, 10), Qt::black},
-                                {QStringLiteral("Işıl"), PdfFonts::font(Face::robotoBold, 10), Qt::black},
-                                {QStringLiteral(", hoş geldiniz."), PdfFonts::font(Face::robotoRegular, 10), Qt::black}});
+            PdfBarChart::draw(
+                p,
+                QRectF(30, 100, 500, 240),
+                {{{{180, Qt::green}}, QStringLiteral("100"), Qt::green, QStringLiteral("Coğrafya")},
+                 {{{2, Qt::red}}, QStringLiteral("0"), Qt::red, QStringLiteral("Türkçe")}},
+                style);
+            PdfDraw::paragraph(
+                p,
+                QRectF(30, 400, 300, 100),
+                {{QStringLiteral("Sayın "), PdfFonts::font(Face::robotoRegular, 10), Qt::black},
+                 {QStringLiteral("Işıl"), PdfFonts::font(Face::robotoBold, 10), Qt::black},
+                 {QStringLiteral(", hoş geldiniz."),
+                  PdfFonts::font(Face::robotoRegular, 10),
+                  Qt::black}});
         });
         const PdfText text = PdfText::read(pdf);
         QVERIFY(text.pages[0].contains(QStringLiteral("Coğrafya")));
@@ -345,10 +403,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fontName");
         QTest::newRow("inter bold 7") << Face::interBold << 7.0 << QStringLiteral("Inter-Bold");
         QTest::newRow("inter bold 5.5") << Face::interBold << 5.5 << QStringLiteral("Inter-Bold");
-        QTest::newRow("inter semibold 6") << Face::interSemiBold << 6.0 << QStringLiteral("Inter-SemiBold");
-        QTest::newRow("inter regular 7") << Face::interRegular << 7.0 << QStringLiteral("Inter-Regular");
+        QTest::newRow("inter semibold 6")
+            << Face::interSemiBold << 6.0 << QStringLiteral("Inter-SemiBold");
+        QTest::newRow("inter regular 7")
+            << Face::interRegular << 7.0 << QStringLiteral("Inter-Regular");
         QTest::newRow("roboto bold 7") << Face::robotoBold << 7.0 << QStringLiteral("Roboto-Bold");
-        QTest::newRow("roboto medium 7") << Face::robotoMedium << 7.0 << QStringLiteral("Roboto-Medium");
+        QTest::newRow("roboto medium 7")
+            << Face::robotoMedium << 7.0 << QStringLiteral("Roboto-Medium");
         QTest::newRow("noto bold 7") << Face::notoBold << 7.0 << QStringLiteral("NotoSans-Bold");
     }
     void smallTextReadsBackOnce()
@@ -359,8 +420,13 @@ private Q_SLOTS:
         const QString label = QStringLiteral("DERS DAĞILIMI Hedef 10 soru");
         const QByteArray pdf = PdfDocument::render({}, [&](PdfDocument &doc) {
             doc.addPage({});
-            PdfDraw::text(doc.painter(), QRectF(30, 30, 400, 20), label,
-                          PdfFonts::font(face, points), Qt::black, Qt::AlignLeft, 1);
+            PdfDraw::text(doc.painter(),
+                          QRectF(30, 30, 400, 20),
+                          label,
+                          PdfFonts::font(face, points),
+                          Qt::black,
+                          Qt::AlignLeft,
+                          1);
         });
         const PdfText text = PdfText::read(pdf);
         QCOMPARE(text.pages.value(0).trimmed(), label);
@@ -388,7 +454,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QDir().mkpath(dir.filePath(QStringLiteral("fonts")));
         const QString copy = dir.filePath(QStringLiteral("fonts/NotoSans-Bold.ttf"));
-        QVERIFY(QFile::copy(QDir(qEnvironmentVariable("NUVELA_ASSETS_DIR")).filePath(QStringLiteral("fonts/NotoSans-Bold.ttf")), copy));
+        QVERIFY(QFile::copy(QDir(qEnvironmentVariable("NUVELA_ASSETS_DIR"))
+                                .filePath(QStringLiteral("fonts/NotoSans-Bold.ttf")),
+                            copy));
         AssetsDirOverride assets(dir.path());
         PdfFonts::require({Face::notoBold});
         QVERIFY(QFile::remove(copy));
@@ -405,12 +473,14 @@ private Q_SLOTS:
                  folder + QStringLiteral("/ali_veli_analiz.pdf"));
         QCOMPARE(PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "b"),
                  folder + QStringLiteral("/ali_veli_analiz_(1).pdf"));
-        const QString third = PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "c");
+        const QString third
+            = PdfFile::saveUnique(folder, QStringLiteral("ali_veli_analiz.pdf"), "c");
         QCOMPARE(third, folder + QStringLiteral("/ali_veli_analiz_(2).pdf"));
         QFile file(third);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("c"));
-        QVERIFY_THROWS_EXCEPTION(PdfError, PdfFile::saveUnique(folder, QStringLiteral("../x.pdf"), "d"));
+        QVERIFY_THROWS_EXCEPTION(PdfError,
+                                 PdfFile::saveUnique(folder, QStringLiteral("../x.pdf"), "d"));
     }
 };
 

@@ -15,7 +15,11 @@ namespace {
 const QString kaynak = u"OgrenciController"_s;
 constexpr auto kat = LogKategori::controller;
 
-void bildir(UserNotifier::Kind tur, const QString &baslik, const QString &mesaj, const char *renk, int sureMs)
+void bildir(UserNotifier::Kind tur,
+            const QString &baslik,
+            const QString &mesaj,
+            const char *renk,
+            int sureMs)
 {
     UserNotifier::Snackbar s;
     s.kind = tur;
@@ -33,7 +37,7 @@ OgrenciController::OgrenciController(std::shared_ptr<OgrenciService> service)
 {
     m_aramaZamanlayici.setSingleShot(true);
     m_aramaZamanlayici.setInterval(std::chrono::milliseconds(300));
-    connect(&m_aramaZamanlayici, &QTimer::timeout, this, [this] { Guarded::start(yukle()); });
+    connect(&m_aramaZamanlayici, &QTimer::timeout, this, [this] { Guarded::start(yukle(true)); });
 }
 
 void OgrenciController::onInit()
@@ -47,17 +51,33 @@ void OgrenciController::onInit()
 
 QCoro::Task<> OgrenciController::yukle()
 {
+    return yukle(false);
+}
+
+QCoro::Task<> OgrenciController::yukle(bool aramadan)
+{
     yukleniyor = true;
     hata = std::nullopt;
     logger().info(kaynak, u"Öğrenci listesi yükleniyor"_s, kat);
+    // A search only filters: the whole list of the last load stands for the
+    // empty search and for names, as every change of a student here loads
+    // it again.
+    const bool tumuGecerli = aramadan && m_tumuYuklendi;
+    m_tumuYuklendi = false;
     try {
         const QString aranan = arama();
-        QList<Ogrenci> liste = co_await m_service->listele(aranan);
-        // Names are looked up in the whole list, never in the search result.
-        if (aranan.trimmed().isEmpty())
-            m_tumu = liste;
+        const bool bos = aranan.trimmed().isEmpty();
+        QList<Ogrenci> liste;
+        if (bos && tumuGecerli)
+            liste = m_tumu;
         else
+            liste = co_await m_service->listele(aranan);
+        // Names are looked up in the whole list, never in the search result.
+        if (bos)
+            m_tumu = liste;
+        else if (!tumuGecerli)
             m_tumu = co_await m_service->listele();
+        m_tumuYuklendi = true;
         toplam = int(liste.size());
         ogrenciler = std::move(liste);
     } catch (const std::exception &e) {
@@ -92,8 +112,11 @@ QCoro::Task<std::optional<qint64>> OgrenciController::kaydet(Ogrenci ogrenci)
         co_return std::nullopt;
     }
     co_await yukle();
-    bildir(UserNotifier::Kind::success, ogrenci.id ? u"Öğrenci güncellendi"_s : u"Öğrenci başarıyla eklendi"_s,
-           ogrenci.adSoyad + u"  •  " + kademe::etiket(ogrenci.kademe), "#2EAD66", 3000);
+    bildir(UserNotifier::Kind::success,
+           ogrenci.id ? u"Öğrenci güncellendi"_s : u"Öğrenci başarıyla eklendi"_s,
+           ogrenci.adSoyad + u"  •  " + kademe::etiket(ogrenci.kademe),
+           "#2EAD66",
+           3000);
     co_return id;
 }
 
@@ -111,7 +134,11 @@ QCoro::Task<> OgrenciController::sil(qint64 id)
     });
     m_tumu.removeIf([id](const Ogrenci &o) { return o.id == id; });
     toplam = int(ogrenciler().size());
-    bildir(UserNotifier::Kind::info, u"Öğrenci silindi"_s, u"Kayıt başarıyla kaldırıldı"_s, "#003282", 3000);
+    bildir(UserNotifier::Kind::info,
+           u"Öğrenci silindi"_s,
+           u"Kayıt başarıyla kaldırıldı"_s,
+           "#003282",
+           3000);
 }
 
 } // namespace bep

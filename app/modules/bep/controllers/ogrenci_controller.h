@@ -28,6 +28,7 @@ public:
     Rx<std::optional<QString>> hata;
     Rx<int> toplam{0};
 
+    // Reads the list (and the whole list) from the database.
     QCoro::Task<> yukle();
     // A student by id from the whole list, whatever the search shows.
     std::optional<Ogrenci> listedenGetir(qint64 id) const;
@@ -38,7 +39,10 @@ public:
     QCoro::Task<> sil(qint64 id);
 
     // Wait after the last change of `arama` before the list reloads.
-    void setAramaGecikmesi(std::chrono::milliseconds gecikme) { m_aramaZamanlayici.setInterval(gecikme); }
+    void setAramaGecikmesi(std::chrono::milliseconds gecikme)
+    {
+        m_aramaZamanlayici.setInterval(gecikme);
+    }
 
 protected:
     void onInit() override;
@@ -46,8 +50,12 @@ protected:
 private:
     std::shared_ptr<OgrenciService> m_service;
     QTimer m_aramaZamanlayici;
+    // A search keystroke filters with the whole list kept from the last load.
+    QCoro::Task<> yukle(bool aramadan);
+
     // Every student as of the last load, for names under an active search.
     QList<Ogrenci> m_tumu;
+    bool m_tumuYuklendi = false;
 };
 
 } // namespace bep

@@ -146,22 +146,26 @@ void TabanPuanlarState::filtreleriSifirla()
 
 void TabanPuanlarState::oneriListeleriniYukle()
 {
+    oneriKaynaklari();
+}
+
+QCoro::Task<> TabanPuanlarState::oneriKaynaklari()
+{
     QPointer<TabanPuanlarState> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self)
-            return;
-        try {
-            QStringList programs = YokatlasLocalDb::getProgramAdlari();
-            QStringList universities = YokatlasLocalDb::getUniversiteler();
-            self->m_programAdlari = std::move(programs);
-            self->m_universiteAdlari = std::move(universities);
-        } catch (const std::exception &) {
-            self->m_programAdlari.clear();
-            self->m_universiteAdlari.clear();
-        }
-        self->m_programLower = lowered(self->m_programAdlari);
-        self->m_universiteLower = lowered(self->m_universiteAdlari);
-    });
+    std::pair<QStringList, QStringList> adlar;
+    try {
+        // Named, not a temporary of the co_await expression (GCC 12).
+        QCoro::Task<std::pair<QStringList, QStringList>> okuma = YokatlasLocalDb::getAdlarAsync();
+        adlar = co_await std::move(okuma);
+    } catch (const std::exception &) {
+        adlar = {};
+    }
+    if (!self)
+        co_return;
+    m_programLower = lowered(adlar.first);
+    m_universiteLower = lowered(adlar.second);
+    m_programAdlari = std::move(adlar.first);
+    m_universiteAdlari = std::move(adlar.second);
 }
 
 QStringList TabanPuanlarState::oneriler(const QStringList &kaynak, const QString &text, int limit)

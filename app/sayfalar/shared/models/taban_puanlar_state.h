@@ -86,6 +86,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> uygula(YokatlasAramaParams params, bool onlisans, int istek);
+    QCoro::Task<> oneriKaynaklari();
 
     QList<YokatlasProgram> m_sonuclar;
     qint64 m_toplam = 0;

@@ -34,12 +34,38 @@ QList<Ogrenci> ornekOgrenciler()
             *tani;
     };
     const Ornek ornekler[] = {
-        {u"Elif Yıldırım", u"ilkogretim", u"101", u"3-A", u"Cumhuriyet İlkokulu", u"Ankara",
-         u"Çankaya", u"kiz", u"Ayşe Yıldırım", u"0532 000 00 01", u"Hafif düzey öğrenme güçlüğü"},
-        {u"Mert Kaya", u"ilkogretim", u"202", u"5-B", u"Atatürk Ortaokulu", u"İstanbul", u"Kadıköy",
-         u"erkek", u"Hasan Kaya", u"0532 000 00 02", u"Dikkat eksikliği"},
-        {u"Zeynep Demir", u"okulOncesi", u"303", u"Ana Sınıfı", u"Yıldız Anaokulu", u"İzmir",
-         u"Bornova", u"kiz", u"Fatma Demir", u"0532 000 00 03",
+        {u"Elif Yıldırım",
+         u"ilkogretim",
+         u"101",
+         u"3-A",
+         u"Cumhuriyet İlkokulu",
+         u"Ankara",
+         u"Çankaya",
+         u"kiz",
+         u"Ayşe Yıldırım",
+         u"0532 000 00 01",
+         u"Hafif düzey öğrenme güçlüğü"},
+        {u"Mert Kaya",
+         u"ilkogretim",
+         u"202",
+         u"5-B",
+         u"Atatürk Ortaokulu",
+         u"İstanbul",
+         u"Kadıköy",
+         u"erkek",
+         u"Hasan Kaya",
+         u"0532 000 00 02",
+         u"Dikkat eksikliği"},
+        {u"Zeynep Demir",
+         u"okulOncesi",
+         u"303",
+         u"Ana Sınıfı",
+         u"Yıldız Anaokulu",
+         u"İzmir",
+         u"Bornova",
+         u"kiz",
+         u"Fatma Demir",
+         u"0532 000 00 03",
          u"Otizm spektrum bozukluğu (hafif düzey)"},
     };
     const QDateTime simdi = Clock::now();
@@ -73,14 +99,16 @@ Katalog katalogOku(const QString &yol)
 {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly))
-        throw VeritabaniHatasi(u"Katalog dosyası okunamadı: " + yol + u" (" + dosya.errorString() + u')');
+        throw VeritabaniHatasi(u"Katalog dosyası okunamadı: " + yol + u" (" + dosya.errorString()
+                               + u')');
     const Json belge = json::parse(QByteArrayView(dosya.readAll()));
     if (belge.is_discarded())
         throw VeritabaniHatasi(u"Katalog dosyası geçerli bir JSON değil: " + yol);
     if (!belge.is_object())
         throw VeritabaniHatasi(u"Katalog dosyası bir nesne değil: " + yol);
     Katalog k;
-    for (const auto &[ad, hedef] : {std::pair{"dersler", &k.dersler}, std::pair{"uzun", &k.uzun},
+    for (const auto &[ad, hedef] : {std::pair{"dersler", &k.dersler},
+                                    std::pair{"uzun", &k.uzun},
                                     std::pair{"kisa", &k.kisa}}) {
         if (!belge.contains(ad) || !belge.at(ad).is_object())
             throw VeritabaniHatasi(u"Katalog dosyasında \"" + QString::fromLatin1(ad)
@@ -91,8 +119,9 @@ Katalog katalogOku(const QString &yol)
             for (const Json &oge : deger)
                 metinDizisi = metinDizisi && oge.is_string();
             if (!metinDizisi)
-                throw VeritabaniHatasi(u"Katalog dosyasında \"" + QString::fromLatin1(ad) + u"\" altındaki \""
-                                       + json::fromStd(anahtar) + u"\" bir metin dizisi değil");
+                throw VeritabaniHatasi(u"Katalog dosyasında \"" + QString::fromLatin1(ad)
+                                       + u"\" altındaki \"" + json::fromStd(anahtar)
+                                       + u"\" bir metin dizisi değil");
         }
     }
     return k;
@@ -105,11 +134,13 @@ Katalog katalogOku(const QString &yol)
 int ornekleriYenile(const QSqlDatabase &db)
 {
     sql::calistir(db, sema::ornekOgrencilerTablosu());
-    sql::calistir(db, u"DELETE FROM ogrenciler WHERE id IN (SELECT ogrenciId FROM ornek_ogrenciler) "
-                      "AND id NOT IN (SELECT ogrenciId FROM bepler)"_s);
+    sql::calistir(db,
+                  u"DELETE FROM ogrenciler WHERE id IN (SELECT ogrenciId FROM ornek_ogrenciler) "
+                  "AND id NOT IN (SELECT ogrenciId FROM bepler)"_s);
     int eklenen = 0;
     for (const Ogrenci &ogr : ornekOgrenciler()) {
-        if (sql::sayi(db, u"SELECT COUNT(*) FROM ogrenciler WHERE adSoyad = ? AND okulNo = ?"_s,
+        if (sql::sayi(db,
+                      u"SELECT COUNT(*) FROM ogrenciler WHERE adSoyad = ? AND okulNo = ?"_s,
                       {ogr.adSoyad, ogr.okulNo})
             > 0)
             continue;
@@ -159,7 +190,9 @@ QString SeedData::katalogYolu()
                                         : katalogYoluAyari();
 }
 
-void SeedData::bildir(const QString &metin, double ilerleme, std::optional<int> simdi,
+void SeedData::bildir(const QString &metin,
+                      double ilerleme,
+                      std::optional<int> simdi,
                       std::optional<int> toplamSayi)
 {
     Durum &d = durum();
@@ -171,18 +204,23 @@ void SeedData::bildir(const QString &metin, double ilerleme, std::optional<int> 
         d.toplam.set(*toplamSayi);
 }
 
-int SeedData::toplu(const QSqlDatabase &db, const QString &tablo, const QList<Satir> &satirlar,
-                    const QString &metin, double bas, double son)
+int SeedData::toplu(const QSqlDatabase &db,
+                    const QString &tablo,
+                    const QList<Satir> &satirlar,
+                    const QString &metin,
+                    double bas,
+                    double son)
 {
     if (satirlar.isEmpty())
         return 0;
     int yazilan = 0;
     for (qsizetype i = 0; i < satirlar.size(); i += dilim) {
         const qsizetype bitis = std::min<qsizetype>(i + dilim, satirlar.size());
-        for (qsizetype j = i; j < bitis; ++j)
-            sql::ekle(db, tablo, satirlar.at(j));
+        sql::hepsiniEkle(db, tablo, satirlar.mid(i, bitis - i));
         yazilan += int(bitis - i);
-        bildir(metin, bas + (double(yazilan) / double(satirlar.size())) * (son - bas), yazilan,
+        bildir(metin,
+               bas + (double(yazilan) / double(satirlar.size())) * (son - bas),
+               yazilan,
                int(satirlar.size()));
     }
     return yazilan;
@@ -218,7 +256,8 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
             }
             for (const Json &adJson : dizi) {
                 const QString ad = metin(adJson);
-                const qint64 id = sql::ekle(db, u"dersler"_s,
+                const qint64 id = sql::ekle(db,
+                                            u"dersler"_s,
                                             {{u"ad"_s, ad}, {u"kademe"_s, kod}, {u"sira"_s, sira}},
                                             sql::Cakisma::yoksay);
                 ++sira;
@@ -228,8 +267,10 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
                     yeniDersler.insert(id);
                     ++sonuc.dersler;
                 } else {
-                    const qint64 mevcut = sql::sayi(
-                        db, u"SELECT id FROM dersler WHERE kademe = ? AND ad = ? LIMIT 1"_s, {kod, ad});
+                    const qint64 mevcut
+                        = sql::sayi(db,
+                                    u"SELECT id FROM dersler WHERE kademe = ? AND ad = ? LIMIT 1"_s,
+                                    {kod, ad});
                     if (mevcut > 0)
                         dersHaritasi.insert(anahtarMetni, mevcut);
                 }
@@ -260,7 +301,8 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
                     continue; // a lesson stored before keeps its own goals
                 int i = 0;
                 for (const Json &m : dizi)
-                    uzunSatirlar.append({{u"dersId"_s, dersId}, {u"metin"_s, metin(m)}, {u"sira"_s, i++}});
+                    uzunSatirlar.append(
+                        {{u"dersId"_s, dersId}, {u"metin"_s, metin(m)}, {u"sira"_s, i++}});
             }
         }
         if (eslesmeyen > 0)
@@ -268,16 +310,25 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
                            QString::number(eslesmeyen)
                                + u" ders adı için eşleşen ders bulunamadı (uzun amaç atlandı)",
                            LogKategori::veritabani);
-        const qint64 sonEskiUzun = sql::sayi(db, u"SELECT COALESCE(MAX(id), 0) FROM uzun_donem_amaclar"_s);
-        bildir(u"Uzun dönem amaçlar yazılıyor (" + QString::number(uzunSatirlar.size()) + u')', 0.2, 0,
+        const qint64 sonEskiUzun
+            = sql::sayi(db, u"SELECT COALESCE(MAX(id), 0) FROM uzun_donem_amaclar"_s);
+        bildir(u"Uzun dönem amaçlar yazılıyor (" + QString::number(uzunSatirlar.size()) + u')',
+               0.2,
+               0,
                int(uzunSatirlar.size()));
-        sonuc.uzunlar = toplu(db, u"uzun_donem_amaclar"_s, uzunSatirlar, u"Uzun dönem amaçlar yazılıyor"_s,
-                              0.2, 0.45);
+        sonuc.uzunlar = toplu(db,
+                              u"uzun_donem_amaclar"_s,
+                              uzunSatirlar,
+                              u"Uzun dönem amaçlar yazılıyor"_s,
+                              0.2,
+                              0.45);
 
         bildir(u"Uzun amaç dizini oluşturuluyor"_s, 0.46);
         QHash<QString, QList<qint64>> uzunDizini;
-        for (const Satir &s : sql::satirlar(db, u"SELECT id, metin FROM uzun_donem_amaclar WHERE id > ? ORDER BY id"_s,
-                                            {sonEskiUzun}))
+        for (const Satir &s :
+             sql::satirlar(db,
+                           u"SELECT id, metin FROM uzun_donem_amaclar WHERE id > ? ORDER BY id"_s,
+                           {sonEskiUzun}))
             uzunDizini[s.value(u"metin"_s).toString()].append(s.value(u"id"_s).toLongLong());
 
         bildir(u"Kısa dönem amaçlar hesaplanıyor"_s, 0.48);
@@ -289,13 +340,20 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
             for (qint64 uzunId : *it) {
                 int k = 0;
                 for (const Json &m : dizi)
-                    kisaSatirlar.append({{u"uzunDonemId"_s, uzunId}, {u"metin"_s, metin(m)}, {u"sira"_s, k++}});
+                    kisaSatirlar.append(
+                        {{u"uzunDonemId"_s, uzunId}, {u"metin"_s, metin(m)}, {u"sira"_s, k++}});
             }
         }
-        bildir(u"Kısa dönem amaçlar yazılıyor (" + QString::number(kisaSatirlar.size()) + u')', 0.5, 0,
+        bildir(u"Kısa dönem amaçlar yazılıyor (" + QString::number(kisaSatirlar.size()) + u')',
+               0.5,
+               0,
                int(kisaSatirlar.size()));
-        sonuc.kisalar = toplu(db, u"kisa_donem_amaclar"_s, kisaSatirlar, u"Kısa dönem amaçlar yazılıyor"_s,
-                              0.5, 0.97);
+        sonuc.kisalar = toplu(db,
+                              u"kisa_donem_amaclar"_s,
+                              kisaSatirlar,
+                              u"Kısa dönem amaçlar yazılıyor"_s,
+                              0.5,
+                              0.97);
 
         bildir(u"Örnek kayıtlar ekleniyor"_s, 0.98);
         if (bosKatalog)
@@ -306,12 +364,16 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
 
     logger().basarili(kaynak,
                       u"Katalog yüklendi: " + QString::number(sonuc.dersler) + u" ders, "
-                          + QString::number(sonuc.uzunlar) + u" uzun amaç, " + QString::number(sonuc.kisalar)
-                          + u" kısa amaç (" + QString::number(sure.elapsed()) + u" ms)",
+                          + QString::number(sonuc.uzunlar) + u" uzun amaç, "
+                          + QString::number(sonuc.kisalar) + u" kısa amaç ("
+                          + QString::number(sure.elapsed()) + u" ms)",
                       LogKategori::veritabani);
     for (Kademe k : kademe::hepsi()) {
-        const qint64 n = sql::sayi(db, u"SELECT COUNT(*) as c FROM dersler WHERE kademe = ?"_s, {kademe::kod(k)});
-        logger().info(kaynak, kademe::etiket(k) + u": " + QString::number(n) + u" ders", LogKategori::veritabani);
+        const qint64 n = sql::sayi(
+            db, u"SELECT COUNT(*) as c FROM dersler WHERE kademe = ?"_s, {kademe::kod(k)});
+        logger().info(kaynak,
+                      kademe::etiket(k) + u": " + QString::number(n) + u" ders",
+                      LogKategori::veritabani);
     }
     bildir(QString(), 1.0);
     return sonuc;

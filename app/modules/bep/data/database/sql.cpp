@@ -59,16 +59,43 @@ qint64 sayi(const QSqlDatabase &db, const QString &komut, const QVariantList &de
     return sorgu.value(0).toLongLong();
 }
 
+namespace {
+QString eklemeKomutu(const QString &tablo, const QStringList &ad, Cakisma cakisma)
+{
+    return QString(cakisma == Cakisma::yoksay ? QStringLiteral("INSERT OR IGNORE INTO ")
+                                              : QStringLiteral("INSERT INTO "))
+           + tablo + u" (" + ad.join(u", ") + u") VALUES ("
+           + QStringList(ad.size(), QStringLiteral("?")).join(u", ") + u')';
+}
+} // namespace
+
 qint64 ekle(const QSqlDatabase &db, const QString &tablo, const Satir &satir, Cakisma cakisma)
 {
-    const QStringList ad = kolonlar(satir);
-    const QString komut = QString(cakisma == Cakisma::yoksay ? QStringLiteral("INSERT OR IGNORE INTO ") : QStringLiteral("INSERT INTO "))
-                          + tablo + u" (" + ad.join(u", ") + u") VALUES ("
-                          + QStringList(ad.size(), QStringLiteral("?")).join(u", ") + u')';
-    QSqlQuery sorgu = calistir(db, komut, satir.values());
+    QSqlQuery sorgu = calistir(db, eklemeKomutu(tablo, kolonlar(satir), cakisma), satir.values());
     if (sorgu.numRowsAffected() <= 0)
         return 0;
     return sorgu.lastInsertId().toLongLong();
+}
+
+void hepsiniEkle(const QSqlDatabase &db, const QString &tablo, const QList<Satir> &satirlar)
+{
+    // One prepared statement while the rows name the same columns.
+    QSqlQuery sorgu(db);
+    QStringList hazir;
+    QString komut;
+    for (const Satir &satir : satirlar) {
+        if (const QStringList ad = kolonlar(satir); ad != hazir) {
+            komut = eklemeKomutu(tablo, ad, Cakisma::yok);
+            if (!sorgu.prepare(komut))
+                hata(sorgu, komut);
+            hazir = ad;
+        }
+        int i = 0;
+        for (auto it = satir.cbegin(); it != satir.cend(); ++it)
+            sorgu.bindValue(i++, it.value());
+        if (!sorgu.exec())
+            hata(sorgu, komut);
+    }
 }
 
 void ekleVeyaGuncelle(const QSqlDatabase &db, const QString &tablo, const Satir &satir)
@@ -93,8 +120,8 @@ int guncelle(const QSqlDatabase &db, const QString &tablo, const Satir &satir, q
         degerler << it.value();
     }
     degerler << id;
-    QSqlQuery sorgu = calistir(db, u"UPDATE " + tablo + u" SET " + atamalar.join(u", ") + u" WHERE id = ?",
-                               degerler);
+    QSqlQuery sorgu = calistir(
+        db, u"UPDATE " + tablo + u" SET " + atamalar.join(u", ") + u" WHERE id = ?", degerler);
     return sorgu.numRowsAffected();
 }
 

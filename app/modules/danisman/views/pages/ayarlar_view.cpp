@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,10 +29,22 @@ public:
         , m_action(std::move(action))
     {
         setObjectName(QStringLiteral("settingRow"));
-        setAttribute(Qt::WA_StyledBackground);
     }
 
 protected:
+    // The hover tint is painted here: a style sheet per row would restyle
+    // every widget in it when the page is built.
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!isHovered())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(AppTheme::colors().sidebarHover);
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+
     void onTap() override
     {
         if (m_action)
@@ -348,9 +361,6 @@ QWidget *AyarlarView::row(const IconGlyph &icon,
     const AppColors &colors = AppTheme::colors();
     auto *r = new SettingRow(action, m_page->content());
     r->setAccessibleName(title);
-    r->setStyleSheet(QStringLiteral("#settingRow { border-radius: 12px; } #settingRow:hover { "
-                                    "background: %1; }")
-                         .arg(AppTheme::css(colors.sidebarHover)));
     auto *line = new QHBoxLayout(r);
     line->setContentsMargins(10, 10, 12, 10);
     line->setSpacing(12);

@@ -102,6 +102,11 @@ DersProgramiPdfPreview::DersProgramiPdfPreview(DersProgrami program, QWidget *pa
     connect(share, &QToolButton::clicked, this, [this] { farkliKaydet(); });
     row->addWidget(share);
     column->addWidget(bar);
+    // Print, save and share use the worker's document: offered once it is here.
+    for (QToolButton *b : {print, save, share}) {
+        b->setEnabled(false);
+        connect(this, &DersProgramiPdfPreview::belgeHazir, b, [b] { b->setEnabled(true); });
+    }
 
     m_view = new PdfBytesView(previewFill(), this);
     m_view->setObjectName(QStringLiteral("onizleme"));

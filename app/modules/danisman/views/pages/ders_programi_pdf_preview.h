@@ -11,7 +11,8 @@ class QLabel;
 
 // The full-window preview of one programme's weekly timetable PDF. The
 // document is built once on a worker thread (again only when the student's
-// photo arrives); print, save and share use the bytes it keeps.
+// photo arrives); print, save and share are offered once it is there and
+// use the bytes it keeps.
 class DersProgramiPdfPreview : public QWidget
 {
     Q_OBJECT
