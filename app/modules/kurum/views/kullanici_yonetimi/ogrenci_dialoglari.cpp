@@ -233,11 +233,14 @@ OgrenciSheet::OgrenciSheet(QWidget *window, double oran)
     scroll->setWidget(m_icerik);
     scroll->viewport()->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
+    m_scroll = scroll;
 }
 
 int OgrenciSheet::panelHeight(int, int available) const
 {
-    return std::min(m_icerik->sizeHint().height() + 40, int(available * m_oran));
+    // Everything around the scrolling body, and the body at its full height.
+    const int rest = panel()->layout()->sizeHint().height() - m_scroll->sizeHint().height();
+    return std::min(rest + m_icerik->sizeHint().height() + 8, int(available * m_oran));
 }
 
 namespace OgrenciDialoglari {

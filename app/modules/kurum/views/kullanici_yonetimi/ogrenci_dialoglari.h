@@ -78,6 +78,7 @@ protected:
 
 private:
     QWidget *m_icerik;
+    QWidget *m_scroll;
     QVBoxLayout *m_govde;
     double m_oran;
 };
