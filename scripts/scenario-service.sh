@@ -52,6 +52,8 @@ export NUVELA_AI_DEPLOY_KEY_ANTHROPIC="${NUVELA_AI_DEPLOY_KEY_ANTHROPIC:-senaryo
 # The teacher's guidance import goes to the scenario's ministry portal
 # (T.C. Kimlik No 12345678901, password nuvela123).
 export NUVELA_DUDI_BASE_URL="${NUVELA_DUDI_BASE_URL:-http://127.0.0.1:$port/dudi}"
+# Provinces and districts of the account forms come from the scenario's directory.
+export NUVELA_KONUM_DIZINI_BASE_URL="${NUVELA_KONUM_DIZINI_BASE_URL:-http://127.0.0.1:$port/konum}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Ekran bulunamadı; uygulama sanal ekranda (Xvfb) başlatılıyor."
   xvfb-run -a -s "-screen 0 1400x900x24" "$build/nuvela"

@@ -4,6 +4,9 @@
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "services/cache_service.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 Q_DECLARE_METATYPE(Json)
 
 // Rows, loads, poll and changes of the institution's accounts against the
@@ -452,6 +455,94 @@ private Q_SLOTS:
         const auto sent = f.actions(f.kUsers, QStringLiteral("kullanici_sil"));
         QCOMPARE(json::dumpString(json::member(sent[0].json, "kullanici_id")),
                  json::dumpString(Json(4)));
+    }
+
+    // The quick parent add: the new account's id from the reply (a number or
+    // a numeric text), the row from the reloaded parents, and a reply that
+    // names no account taken as a failure.
+    void quickParentAdd_data()
+    {
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("snackbar");
+        const QString ok = QStringLiteral("Başarılı ✅|Veli eklendi");
+        QTest::newRow("integer id, listed")
+            << Json{{"success", true}, {"kullanici_id", 57}} << qint64(57) << "Listeli Veli" << ok;
+        QTest::newRow("numeric text, not listed yet")
+            << Json{{"success", true}, {"kullanici_id", "58"}} << qint64(58) << "Ayla Kaya" << ok;
+        QTest::newRow("no id") << Json{{"success", true}, {"message", "Tamam"}} << qint64(0) << ""
+                               << "Hata|Veli kaydedildi, ancak yanıtta yeni hesabın numarası yok. "
+                                  "Veliyi listeden seçin.";
+        QTest::newRow("zero id") << Json{{"success", true}, {"kullanici_id", 0}} << qint64(0) << ""
+                                 << "Hata|Veli kaydedildi, ancak yanıtta yeni hesabın numarası "
+                                    "yok. Veliyi listeden seçin.";
+        QTest::newRow("refused") << Json{{"success", false}, {"message", "Telefon kayıtlı"}}
+                                 << qint64(0) << ""
+                                 << "Hata|Telefon kayıtlı";
+    }
+    void quickParentAdd()
+    {
+        QFETCH(Json, reply);
+        QFETCH(qint64, id);
+        QFETCH(QString, name);
+        QFETCH(QString, snackbar);
+        f.service->respond(f.kUsers, [reply](const FakeService::Request &r) {
+            if (json::stringAt(r.json, "action") == QLatin1String("kullanici_ekle"))
+                return FakeService::json(reply);
+            return KurumFixture::data(
+                Json::array({Json{{"id", 57}, {"ad_soyad", "Listeli Veli"}}}));
+        });
+        auto c = controller();
+        const std::optional<Json> row = f.run(c->hizliVeliEkle(
+            QStringLiteral("Ayla Kaya"), std::nullopt, QStringLiteral("abcd"), std::nullopt));
+        QCOMPARE(row.has_value(), id > 0);
+        if (row) {
+            QCOMPARE(json::intAt(*row, "id"), id);
+            QCOMPARE(json::stringAt(*row, "ad_soyad"), name);
+        }
+        QCOMPARE(f.lastSnackbarText(), snackbar);
+        const auto sent = f.actions(f.kUsers, QStringLiteral("kullanici_ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent[0].json, "rol"), QStringLiteral("veli"));
+        // Without a phone or an e-mail neither key is sent.
+        QVERIFY(!sent[0].json.contains("telefon"));
+        QVERIFY(!sent[0].json.contains("email"));
+        // The parents were asked again after a success only.
+        QCOMPARE(c->veliSecenekleri().size(), qsizetype(reply["success"].get<bool>() ? 1 : 0));
+    }
+
+    void photoUploadTakesTheAddress_data()
+    {
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("url") << Json{{"success", true}, {"url", "https://x/a.jpg"}}
+                             << "https://x/a.jpg";
+        QTest::newRow("only foto_url")
+            << Json{{"success", true}, {"foto_url", "https://x/b.jpg"}} << "https://x/b.jpg";
+        QTest::newRow("empty url beats foto_url")
+            << Json{{"success", true}, {"url", ""}, {"foto_url", "https://x/b.jpg"}} << "";
+        QTest::newRow("no address") << Json{{"success", true}, {"message", "İşlem başarılı"}} << "";
+        QTest::newRow("refused") << Json{{"success", false}, {"message", "Dosya çok büyük"}} << "";
+    }
+    void photoUploadTakesTheAddress()
+    {
+        QFETCH(Json, reply);
+        QFETCH(QString, url);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("foto.png"));
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+        f.service->script(QStringLiteral("ogrenci_belge_yukle.php"), FakeService::json(reply));
+        f.service->script(kOgrenci, f.data(Json::array()));
+        auto c = controller();
+        const std::optional<QString> got = f.run(c->ogrenciFotoYukleVeAl(4, path));
+        QCOMPARE(got.value_or(QString()), url);
+        if (url.isEmpty()) {
+            QVERIFY(!c->yukleniyor());
+            QCOMPARE(f.notifier->last().title, QStringLiteral("Hata"));
+        }
     }
 };
 

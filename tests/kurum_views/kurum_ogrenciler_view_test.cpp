@@ -8,35 +8,43 @@
 
 #include "core/clock.h"
 #include "core/di.h"
+#include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_csv_dialog.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_detay_sheet.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_form_secicileri.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_karti.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
+#include "modules/kurum/views/kullanici_yonetimi/sehir_ilce_secici.h"
 #include "modules/kurum/views/kullanici_yonetimi/text_utils.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
+#include "services/diyanet_location_service.h"
 #include "widgets/busy_button.h"
 #include "widgets/overlay/dialog_driver.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(Json)
 
@@ -84,6 +92,11 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
         scenario->attach(*service);
+        // Provinces and districts from the scenario's directory.
+        qputenv("NUVELA_KONUM_DIZINI_BASE_URL",
+                (service->baseUrl() + QStringLiteral("/konum")).toUtf8());
+        qunsetenv("NUVELA_KURUM_HIZLI_VELI_SIFRESI");
+        DiyanetLocationService::clearMemory();
         signIn();
     }
     void cleanup()
@@ -92,6 +105,19 @@ private Q_SLOTS:
         notifier.reset();
         CredentialStore::setInstance(nullptr);
         tearDownAll();
+    }
+    // The student form opened from the screen: a new student, or the row of `id`.
+    QPointer<OgrenciIslemDialog> openForm(KurumOgrencilerGelismisView &view, qint64 id = 0)
+    {
+        if (id == 0) {
+            view.fab()->click();
+        } else {
+            for (int r = 0; r < view.model()->rowCount(); ++r) {
+                if (view.model()->kart(r).id == id)
+                    view.handleOgrenciMenu(r, QStringLiteral("duzenle"));
+            }
+        }
+        return view.findChild<OgrenciIslemDialog *>(QStringLiteral("ogrenciFormu"));
     }
 
     void titleCase_data()
@@ -513,6 +539,374 @@ private Q_SLOTS:
         KurumOgrencilerGelismisView next(true);
         next.show();
         QVERIFY(waitUntil([&] { return next.model()->rowCount() == 9; }));
+    }
+
+    // "Yeni" adds a parent on the spot and chooses it: busy until the reply,
+    // one request per press, and the new id goes with the student.
+    void quickParentIsChosenAndSentWithTheStudent()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QPointer<OgrenciIslemDialog> form = openForm(view);
+        QVERIFY(form);
+        auto *veliler = form->findChild<VeliSecici *>();
+        QVERIFY(form->findChild<QLabel *>(QStringLiteral("veliYok"))->isVisibleTo(form));
+        OgrenciIslemDialog *quick = veliler->hizliEkle();
+        // No default password configured: the user has to type one.
+        auto *sifre = quick->findChild<QLineEdit *>(QStringLiteral("veliSifre"));
+        QVERIFY(sifre->text().isEmpty());
+        quick->findChild<QLineEdit *>(QStringLiteral("veliAd"))
+            ->setText(QStringLiteral(" Ayla Kaya "));
+        service->clear();
+        quick->gonder();
+        QCOMPARE(notifier->last().message, QStringLiteral("Şifre en az 4 karakter"));
+        QCOMPARE(service->requests().size(), 0);
+        sifre->setText(QStringLiteral("abcd"));
+        QPointer<OgrenciIslemDialog> guard(quick);
+        quick->gonder();
+        QVERIFY(quick->onayButonu()->isBusy());
+        quick->gonder(); // a second press while busy sends nothing
+        QVERIFY(waitUntil([&] { return !guard || !guard->isVisible(); }));
+        const auto sent = actions(QStringLiteral("kurum/kurum/kurum_kullanici_yonetimi.php"),
+                                  QStringLiteral("kullanici_ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent[0].json, "ad_soyad"), QStringLiteral("Ayla Kaya"));
+        QVERIFY(!json::has(sent[0].json, "telefon"));
+        QCOMPARE(veliler->ids().size(), 1);
+        const qint64 yeni = veliler->ids().first();
+        QVERIFY(yeni > 3);
+        auto *cip = form->findChild<QWidget *>(QStringLiteral("veliCip_%1").arg(yeni));
+        QVERIFY(cip);
+        TestSupport::saveScreenshot(form, QStringLiteral("kurum_ogrenci_formu_veli"), 500, 900);
+
+        form->findChild<QLineEdit *>(QStringLiteral("adSoyad"))->setText(QStringLiteral("Ela Su"));
+        form->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("abcd"));
+        service->clear();
+        form->gonder();
+        QVERIFY(waitUntil([&] { return !form || !form->isVisible(); }));
+        const auto added = actions(kOgrenci(), QStringLiteral("ogrenci_ekle"));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(json::dumpString(json::member(added[0].json, "veli_ids")),
+                 json::dumpString(Json::array({yeni})));
+    }
+
+    void quickParentStartsWithTheConfiguredPassword()
+    {
+        qputenv("NUVELA_KURUM_HIZLI_VELI_SIFRESI", "veli2025");
+        auto c = KurumKullaniciController::bul();
+        VeliSecici secici(c, {});
+        QPointer<OgrenciIslemDialog> quick = secici.hizliEkle();
+        QCOMPARE(quick->findChild<QLineEdit *>(QStringLiteral("veliSifre"))->text(),
+                 QStringLiteral("veli2025"));
+        qunsetenv("NUVELA_KURUM_HIZLI_VELI_SIFRESI");
+        delete quick;
+    }
+
+    // The picker finds parents by any case and by digits inside the phone,
+    // and a tick chooses a parent once; the chips follow the parents' order.
+    void parentPickerSearchesAndTicks_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("empty: all") << "" << QStringList{"veli_1", "veli_2", "veli_3"};
+        QTest::newRow("capitals") << "HÜLYA" << QStringList{"veli_1"};
+        QTest::newRow("digits inside the phone") << "666" << QStringList{"veli_2"};
+        QTest::newRow("nobody") << "zzz" << QStringList{};
+    }
+    void parentPickerSearchesAndTicks()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, shown);
+        auto c = KurumKullaniciController::bul();
+        run(c->loadVeliler());
+        QWidget window;
+        window.resize(700, 800);
+        auto *secici = new VeliSecici(c, {3}, &window);
+        window.show();
+        secici->listeyiAc();
+        auto *sheet = window.findChild<OgrenciSheet *>(QStringLiteral("veliSecListesi"));
+        QVERIFY(sheet);
+        sheet->findChild<QLineEdit *>(QStringLiteral("veliAra"))->setText(query);
+        QStringList names;
+        for (QCheckBox *box : sheet->findChildren<QCheckBox *>())
+            names.append(box->objectName());
+        names.sort();
+        QCOMPARE(names, shown);
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("veliBulunamadi"))->isVisibleTo(sheet),
+                 shown.isEmpty());
+        if (query.isEmpty()) {
+            TestSupport::saveScreenshot(
+                &window, QStringLiteral("kurum_veli_sec_listesi"), 500, 800);
+            sheet->findChild<QCheckBox *>(QStringLiteral("veli_1"))->setChecked(true);
+            secici->ekle(1); // already chosen: not twice
+            QCOMPARE(secici->ids(), (QList<qint64>{3, 1}));
+            // The first chip in the parents' order is the primary one.
+            QVERIFY(window.findChild<QWidget *>(QStringLiteral("veliCip_1")));
+            bool birincil = false;
+            for (QLabel *l : window.findChildren<QLabel *>())
+                birincil |= l->text() == QStringLiteral("Hülya Arslan (Birincil)");
+            QVERIFY(birincil);
+            sheet->findChild<QCheckBox *>(QStringLiteral("veli_3"))->setChecked(false);
+            QCOMPARE(secici->ids(), (QList<qint64>{1}));
+        }
+    }
+
+    // A stored city in another spelling selects its province, the stored
+    // district is selected from the directory, a new province empties the
+    // district, and an unreadable directory leaves two text inputs.
+    void cityAndDistrictFromTheDirectory()
+    {
+        SehirIlceSecici secici(QStringLiteral(" istanbul "), QStringLiteral("Kadıköy"));
+        secici.show();
+        auto il = [&] {
+            return secici.findChild<QComboBox *>(QStringLiteral("sehir"));
+        };
+        QVERIFY(waitUntil([&] { return il() != nullptr; }));
+        QCOMPARE(il()->currentText(), QStringLiteral("İSTANBUL"));
+        auto *ilce = secici.findChild<QComboBox *>(QStringLiteral("ilce"));
+        QVERIFY(waitUntil([&] { return ilce->currentIndex() >= 0; }));
+        QCOMPARE(ilce->currentText(), QStringLiteral("KADIKÖY"));
+        QCOMPARE(secici.ilce(), QStringLiteral("KADIKÖY"));
+        QCOMPARE(secici.sehir(), QStringLiteral(" istanbul "));
+        const int ankara = il()->findText(QStringLiteral("ANKARA"));
+        il()->setCurrentIndex(ankara);
+        Q_EMIT il()->activated(ankara);
+        QCOMPARE(secici.sehir(), QStringLiteral("ANKARA"));
+        QVERIFY(secici.ilce().isEmpty());
+        QVERIFY(waitUntil([&] { return ilce->count() == 25 && ilce->isEnabled(); }));
+        QCOMPARE(ilce->currentIndex(), -1);
+
+        qputenv("NUVELA_KONUM_DIZINI_BASE_URL",
+                QStringLiteral("http://127.0.0.1:%1").arg(FakeService::closedPort()).toUtf8());
+        DiyanetLocationService::clearMemory();
+        SehirIlceSecici yazili(QStringLiteral("Kars"), QStringLiteral("Merkez"));
+        QVERIFY(waitUntil([&] { return yazili.hazir(); }, 5000));
+        auto *metin = yazili.findChild<QLineEdit *>(QStringLiteral("ilceMetni"));
+        QVERIFY(metin);
+        QCOMPARE(yazili.sehir(), QStringLiteral("Kars"));
+        metin->setText(QStringLiteral("Sarıkamış"));
+        QCOMPARE(yazili.ilce(), QStringLiteral("Sarıkamış"));
+    }
+
+    void folding_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("dotted capital") << "İSTANBUL"
+                                        << "istanbul";
+        QTest::newRow("dotless and cedilla") << " Şanlıurfa "
+                                             << "sanliurfa";
+        QTest::newRow("written plain") << "Sanliurfa"
+                                       << "sanliurfa";
+        QTest::newRow("soft g, umlauts") << "MUĞLA Gümüşhane Çorum"
+                                         << "mugla gumushane corum";
+    }
+    void folding()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(SehirIlceSecici::normTr(in), out);
+    }
+
+    // Removing the photo clears it only when the service accepted it; a new
+    // student's camera only asks to save first.
+    void photoRemovalNeedsTheServicesYes_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void photoRemovalNeedsTheServicesYes()
+    {
+        QFETCH(bool, accepted);
+        auto c = KurumKullaniciController::bul();
+        const QString url = QStringLiteral("https://cdn.nuvela.app/fotograflar/x.jpg");
+        FotoSecici foto(c, qint64(101), url, [] { return QString(); });
+        foto.show();
+        QVERIFY(foto.findChild<QWidget *>(QStringLiteral("fotoSil"))->isVisible());
+        if (!accepted)
+            service->enqueue(
+                kOgrenci(),
+                FakeService::json(Json{{"success", false}, {"message", "Sunucu hatası"}}, 500));
+        QSignalSpy busy(&foto, &FotoSecici::mesgul);
+        foto.kaldirSor();
+        auto *onay = foto.findChild<QDialog *>(QStringLiteral("fotoSilOnay"));
+        QVERIFY(onay);
+        service->clear();
+        onay->accept();
+        QVERIFY(waitUntil([&] { return busy.size() == 2; }, 5000));
+        const auto sent = actions(kOgrenci(), QStringLiteral("ogrenci_guncelle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent[0].json, "foto_url"), QString());
+        QCOMPARE(foto.fotoUrl(), accepted ? QString() : url);
+        QCOMPARE(foto.findChild<QWidget *>(QStringLiteral("fotoSil"))->isVisible(), !accepted);
+
+        FotoSecici yeni(c, std::nullopt, QString(), [] { return QString(); });
+        yeni.show();
+        service->clear();
+        yeni.findChild<QToolButton *>(QStringLiteral("fotoKamera"))->click();
+        QCOMPARE(notifier->last().title, QStringLiteral("Bilgi"));
+        QCOMPARE(yeni.findChild<QLabel *>(QStringLiteral("fotoNotu"))->text(),
+                 QStringLiteral("Önce kaydet, sonra foto ekle"));
+        QVERIFY(!yeni.findChild<QWidget *>(QStringLiteral("fotoSil"))->isVisible());
+        QCOMPARE(service->requests().size(), 0);
+    }
+
+    // An upload keeps the form's save button busy and shows the new photo;
+    // a file that is not an image is refused before anything is sent.
+    void photoUploadFromTheEditForm()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QPointer<OgrenciIslemDialog> form = openForm(view, 101);
+        QVERIFY(form);
+        QTemporaryDir dir;
+        const QString bad = dir.filePath(QStringLiteral("foto.jpg"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not an image");
+        file.close();
+        const QString good = dir.filePath(QStringLiteral("buyuk.png"));
+        QImage big(2000, 1000, QImage::Format_RGB32);
+        big.fill(Qt::darkGreen);
+        QVERIFY(big.save(good));
+        RecordingFileDialogs pickers;
+        pickers.setNextOpen({bad});
+        service->clear();
+        form->findChild<QToolButton *>(QStringLiteral("fotoKamera"))->click();
+        QCOMPARE(notifier->last().title, QStringLiteral("Hata"));
+        QCOMPARE(service->requests().size(), 0);
+
+        pickers.setNextOpen({good});
+        form->findChild<QToolButton *>(QStringLiteral("fotoKamera"))->click();
+        QVERIFY(form->onayButonu()->isBusy());
+        auto *foto = form->findChild<FotoSecici *>();
+        QVERIFY(waitUntil([&] { return !foto->fotoUrl().isEmpty(); }, 5000));
+        QVERIFY(!form->onayButonu()->isBusy());
+        QCOMPARE(foto->fotoUrl(),
+                 QStringLiteral("https://cdn.nuvela.app/fotograflar/ogrenci-yeni.jpg"));
+        QCOMPARE(service->count(QStringLiteral("ogrenci_belge_yukle.php")), 1);
+        form->close();
+    }
+
+    // The detail sheet shows only the rows that have values.
+    void detailSheetRows_data()
+    {
+        QTest::addColumn<Json>("kayit");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("online");
+        QTest::newRow("nothing") << Json::object() << QStringList{} << "Yeni"
+                                 << "Offline";
+        QTest::newRow("two parents beat veli_adi")
+            << Json{{"ad_soyad", "ılgın su"},
+                    {"etiket", "iyi"},
+                    {"is_online", true},
+                    {"veliler",
+                     Json::array(
+                         {Json{{"ad_soyad", "Ayla"}, {"telefon", "532"}, {"birincil", true}},
+                          Json{{"ad_soyad", "Can"}}})},
+                    {"veli_adi", "Eski"},
+                    {"dogum_gunu", "2010-05-07"}}
+            << QStringList{"detay_dogum", "detay_veliler"} << "İyi"
+            << "Online";
+        QTest::newRow("one parent by name, null status, unknown code")
+            << Json{{"veliler", Json::array()},
+                    {"veli_adi", "Hülya"},
+                    {"anne_baba_durumu", "null"},
+                    {"etiket", "burslu"},
+                    {"is_online", 1},
+                    {"dogum_gunu", "bilinmiyor"}}
+            << QStringList{"detay_dogum", "detay_veli"} << "burslu"
+            << "Offline";
+        QTest::newRow("status shown")
+            << Json{{"anne_baba_durumu", "xyz"}, {"grup_adi", "A"}, {"telefon", ""}}
+            << QStringList{"detay_grup", "detay_anneBaba"} << "Yeni"
+            << "Offline";
+    }
+    void detailSheetRows()
+    {
+        QFETCH(Json, kayit);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, tag);
+        QFETCH(QString, online);
+        QWidget window;
+        window.resize(700, 900);
+        window.show();
+        OgrenciSheet *sheet = OgrenciDetay::sheet(kayit, &window);
+        QStringList found;
+        for (QWidget *w : sheet->findChildren<QWidget *>()) {
+            if (w->objectName().startsWith(QLatin1String("detay_")))
+                found.append(w->objectName());
+        }
+        QCOMPARE(found, rows);
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayEtiketMetni"))->text(), tag);
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayOnlineMetni"))->text(), online);
+        if (kayit.contains("veliler") && !kayit["veliler"].empty()) {
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayVeli0"))->text(),
+                     QStringLiteral("★ Ayla  •  532"));
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayVeli1"))->text(),
+                     QStringLiteral("Can"));
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("deger_dogum"))->text(),
+                     QStringLiteral("07.05.2010"));
+        }
+        if (json::stringAt(kayit, "veli_adi") == QLatin1String("Hülya")) {
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("deger_veli"))->text(),
+                     QStringLiteral("Hülya"));
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("deger_dogum"))->text(),
+                     QStringLiteral("bilinmiyor"));
+        }
+        if (json::stringAt(kayit, "anne_baba_durumu") == QLatin1String("xyz"))
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("deger_anneBaba"))->text(),
+                     QStringLiteral("Belirtilmedi"));
+        sheet->close();
+    }
+
+    // A tap on a card opens the sheet of that student's record; a refused
+    // reply says so and opens nothing.
+    void cardTapOpensTheDetailSheet()
+    {
+        KurumOgrencilerGelismisView view(true);
+        for (int width : {500, 900, 1400}) {
+            view.resize(width, 900);
+            view.show();
+            QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+            QVERIFY(QTest::qWaitForWindowExposed(&view));
+            int row = 0;
+            for (int r = 0; r < view.model()->rowCount(); ++r) {
+                if (view.model()->kart(r).id == 1)
+                    row = r;
+            }
+            view.list()->scrollTo(view.model()->index(row));
+            const QRect rect = view.list()->visualRect(view.model()->index(row));
+            const auto g = OgrenciKartDelegate::geometri(rect, view.model()->kart(row));
+            QTest::mouseClick(view.list()->viewport(), Qt::LeftButton, {}, g.ad.center());
+            OgrenciSheet *sheet = nullptr;
+            QVERIFY(waitUntil([&] {
+                sheet = view.findChild<OgrenciSheet *>(QStringLiteral("ogrenciDetay"));
+                return sheet && sheet->isVisible();
+            }));
+            QVERIFY(!view.findChild<QMenu *>(QStringLiteral("ogrenciSatirMenusu")));
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayAd"))->text(),
+                     QStringLiteral("Zeynep Arslan"));
+            TestSupport::saveScreenshot(&view, QStringLiteral("kurum_ogrenci_detay"), width, 900);
+            sheet->close();
+            QTest::qWait(0);
+        }
+        service->enqueue(
+            kOgrenci(),
+            FakeService::json(Json{{"success", false}, {"message", "Öğrenci bulunamadı"}}, 404));
+        Guarded::start(OgrenciDetay::goster(KurumKullaniciController::bul(), 999, view.window()));
+        QVERIFY(waitUntil(
+            [&] { return notifier->last().message == QStringLiteral("Öğrenci bulunamadı"); }));
+        QCOMPARE(notifier->last().title, QStringLiteral("Hata"));
+        QTest::qWait(50);
+        auto *left = view.findChild<OgrenciSheet *>(QStringLiteral("ogrenciDetay"));
+        QVERIFY(!left || !left->isVisible());
     }
 
     void emptyListShowsTheEmptyState()

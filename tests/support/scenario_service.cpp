@@ -136,7 +136,9 @@ bool ScenarioService::load(const QString &folder, QString *error)
         }
         const Json &endpoints = json::member(doc, "files");
         for (auto f = endpoints.begin(); endpoints.is_object() && f != endpoints.end(); ++f) {
-            QList<Route> &routes = m_files[area + u'/' + QString::fromStdString(f.key())];
+            // kok.json holds the files directly under the API root.
+            const QString prefix = area == QLatin1String("kok") ? QString() : area + u'/';
+            QList<Route> &routes = m_files[prefix + QString::fromStdString(f.key())];
             for (auto r = f.value().begin(); f.value().is_object() && r != f.value().end(); ++r)
                 routes.append({QString::fromStdString(r.key()), r.value()});
         }
@@ -204,6 +206,14 @@ FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
                       .arg(QString::fromLatin1(request.method), request.path)
                       .arg(portal.status));
         return portal;
+    }
+    if (request.path.startsWith(QLatin1String("/konum/"))) {
+        FakeService::Reply directory = locationDirectory(request.path.mid(6));
+        if (m_log)
+            m_log(QStringLiteral("%1 %2 -> %3 (senaryo konum dizini)")
+                      .arg(QString::fromLatin1(request.method), request.path)
+                      .arg(directory.status));
+        return directory;
     }
     const QString file
         = request.path.startsWith(kApiRoot) ? request.path.mid(kApiRoot.size()) : request.path;
@@ -497,6 +507,9 @@ FakeService::Reply ScenarioService::insert(const Json &spec, const Params &param
     rows(tableName).push_back(row);
     Json reply = success(spec, "Kayıt oluşturuldu");
     reply["id"] = row["id"];
+    // "idAs": the new id also under that member, as some endpoints name it.
+    if (const QString idAs = json::stringAt(spec, "idAs"); !idAs.isEmpty())
+        reply[idAs.toStdString()] = row["id"];
     reply["data"] = visible(row, spec);
     return FakeService::json(reply);
 }
@@ -542,6 +555,7 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
     Json reply = success(spec, remove ? "Kayıt silindi" : "Kayıt güncellendi");
     if (!remove && !multi)
         reply["data"] = visible(first, spec);
+    mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
 }
 

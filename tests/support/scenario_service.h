@@ -78,6 +78,8 @@ private:
     FakeService::Reply fakeAi(const Json &body) const;
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
+    // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)
+    FakeService::Reply locationDirectory(const QString &path) const;
     // the students' side of the question bank (scenario_sorubankas_ogrenci.cpp)
     std::optional<FakeService::Reply> studentQuestionBank(const QString &op, const Params &params);
     Json studentAssignment(const Json &atama, qint64 ogrenciId);

@@ -11,8 +11,10 @@
 #include "services/api_services/api_response.h"
 #include "services/api_services/kurum_api_service.h"
 #include "services/api_services/kurum_egitim_api_service.h"
+#include "services/api_services/ogrenci_api_service.h"
 #include "services/cache_service.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -788,6 +790,60 @@ QCoro::Task<bool> KurumKullaniciController::kullaniciSil(qint64 ogrenciId)
     DanismanSnackbar::warning(QStringLiteral("Silindi"),
                               QStringLiteral("Kullanıcı başarıyla silindi"));
     co_return true;
+}
+
+QCoro::Task<std::optional<QString>> KurumKullaniciController::ogrenciFotoYukleVeAl(qint64 ogrenciId,
+                                                                                   QString path)
+{
+    auto self = shared_from_this();
+    const QString dosyaAdi = QFileInfo(path).fileName();
+    yukleniyor = true;
+    const ApiResponse r = co_await OgrenciApiService::ogrenciFotoYukle(ogrenciId, path, dosyaAdi);
+    yukleniyor = false;
+    // `url` first; `foto_url` only when `url` is absent.
+    const Json &url = r.member("url");
+    const QString adres = r.success && r.data
+                              ? json::toString(url.is_null() ? r.member("foto_url") : url)
+                              : QString();
+    if (adres.isEmpty()) {
+        duz(QStringLiteral("Hata"), r.message);
+        co_return std::nullopt;
+    }
+    Guarded::start(loadFiltrelenmisOgrenciler());
+    co_return adres;
+}
+
+QCoro::Task<std::optional<Json>> KurumKullaniciController::hizliVeliEkle(
+    QString adSoyad, std::optional<QString> email, QString sifre, std::optional<QString> telefon)
+{
+    const qint64 id = kurumId();
+    if (id <= 0)
+        co_return std::nullopt;
+    auto self = shared_from_this();
+    const QString tel = telefon.value_or(QString());
+    const QString eposta = email.value_or(QString());
+    const ApiResponse r
+        = co_await KurumApiService::kurumHizliVeliEkle(id, adSoyad, sifre, tel, eposta);
+    if (!r.success) {
+        hata(r.message);
+        co_return std::nullopt;
+    }
+    const Json &kid = r.member("kullanici_id");
+    bool ok = kid.is_number_integer();
+    const qint64 yeniId = ok ? kid.get<qint64>() : json::toString(kid).toLongLong(&ok);
+    co_await loadVeliler();
+    // Without the new account's id the parent cannot be chosen: not a success.
+    if (!ok || yeniId <= 0) {
+        hata(QStringLiteral("Veli kaydedildi, ancak yanıtta yeni hesabın numarası yok. "
+                            "Veliyi listeden seçin."));
+        co_return std::nullopt;
+    }
+    basarili(QStringLiteral("Veli eklendi"));
+    for (const Json &row : veliSecenekleri()) {
+        if (integerId(row) == yeniId)
+            co_return row;
+    }
+    co_return Json{{"id", yeniId}, {"ad_soyad", adSoyad.toStdString()}};
 }
 
 // ---- tags, groups, bulk changes ----

@@ -130,6 +130,16 @@ public:
     // The student form's body: a new student, or the student `id` changed.
     // On success reloads the list, the groups and the statistics.
     QCoro::Task<bool> ogrenciKaydet(Json govde, std::optional<qint64> id);
+    // Uploads a checked image file as the student's photo; its address, or
+    // none after a "Hata" snackbar.
+    QCoro::Task<std::optional<QString>> ogrenciFotoYukleVeAl(qint64 ogrenciId, QString path);
+    // A parent account made on the spot; after the parents reload, its row
+    // (or its id and name when the list lacks it yet). None when refused or
+    // when the reply names no new account (both shown as "Hata").
+    QCoro::Task<std::optional<Json>> hizliVeliEkle(QString adSoyad,
+                                                   std::optional<QString> email,
+                                                   QString sifre,
+                                                   std::optional<QString> telefon);
 
     // Tags, groups and bulk changes of the ticked students.
     QCoro::Task<bool> ozelEtiketOlustur(QString ad, QString renk);

@@ -1,8 +1,10 @@
 #include "kurum_ogrenciler_gelismis_view.h"
 
 #include "ogrenci_csv_dialog.h"
+#include "ogrenci_detay_sheet.h"
 #include "ogrenci_dialoglari.h"
 #include "ogrenci_form_dialog.h"
+#include "ogrenci_form_secicileri.h"
 #include "ogrenci_kart_delegate.h"
 #include "ogrenci_list_model.h"
 
@@ -396,9 +398,16 @@ void KurumOgrencilerGelismisView::onCard(int row, int alan, const QPoint &global
         m_c->toggleOgrenciSecim(m_model->kart(row).id);
         break;
     case OgrenciKartDelegate::Alan::menu:
-    case OgrenciKartDelegate::Alan::kart:
-    case OgrenciKartDelegate::Alan::avatar:
         openMenu(row, globalPos);
+        break;
+    case OgrenciKartDelegate::Alan::avatar:
+        if (const OgrenciKarti &k = m_model->kart(row); !k.fotoUrl.isEmpty()) {
+            OgrenciDialoglari::fotoOnizleme(this, k.fotoUrl, k.ad);
+            break;
+        }
+        [[fallthrough]];
+    case OgrenciKartDelegate::Alan::kart:
+        Guarded::start(OgrenciDetay::goster(m_c, m_model->kart(row).id, window()));
         break;
     }
 }
@@ -482,16 +491,21 @@ void KurumOgrencilerGelismisView::confirmDelete(int row)
 {
     const OgrenciKarti &k = m_model->kart(row);
     const qint64 id = k.id;
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Öğrenciyi Sil"), QStringLiteral("Sil"), this);
+    auto *d = new OgrenciIslemDialog(QStringLiteral("Silme Onayı"), QStringLiteral("Sil"), this);
     d->setObjectName(QStringLiteral("ogrenciSilDialog"));
-    auto *text = new QLabel(QStringLiteral("%1 adlı öğrencinin hesabı silinecek. Bu işlem geri "
-                                           "alınamaz. Emin misiniz?")
-                                .arg(k.ad));
+    auto *text = new QLabel(ModelJson::text(m_model->row(row), "ad_soyad")
+                            + QStringLiteral(" silinsin mi?"));
     text->setWordWrap(true);
     d->govde()->addWidget(text);
     d->onayButonu()->setSolidColor(KurumUi::brick(), 38);
     auto c = m_c;
-    d->setIslem({}, [c, id] { return c->kullaniciSil(id); });
+    // The list and the statistics are asked again once the reply is in, whatever it said.
+    d->setIslem({}, [c, id]() -> QCoro::Task<bool> {
+        const bool ok = co_await c->kullaniciSil(id);
+        Guarded::start(c->loadFiltrelenmisOgrenciler());
+        Guarded::start(c->loadIstatistikler());
+        co_return ok;
+    });
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }

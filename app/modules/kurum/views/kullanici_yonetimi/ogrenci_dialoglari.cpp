@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -164,6 +165,12 @@ void OgrenciIslemDialog::setIslem(Kontrol kontrol, Islem islem)
     m_islem = std::move(islem);
 }
 
+void OgrenciIslemDialog::setMesgul(bool mesgul)
+{
+    m_mesgul = mesgul;
+    m_onay->setBusy(m_gonderiliyor || m_mesgul);
+}
+
 void OgrenciIslemDialog::gonder()
 {
     if (m_onay->isBusy() || !m_islem)
@@ -181,14 +188,59 @@ void OgrenciIslemDialog::gonder()
 QCoro::Task<> OgrenciIslemDialog::calistir()
 {
     QPointer<OgrenciIslemDialog> guard(this);
+    m_gonderiliyor = true;
     m_onay->setBusy(true);
     QCoro::Task<bool> task = m_islem();
     const bool ok = co_await std::move(task);
     if (!guard)
         co_return;
-    m_onay->setBusy(false);
+    m_gonderiliyor = false;
+    m_onay->setBusy(m_mesgul);
     if (ok)
         accept();
+}
+
+// ---- the sheet ----
+
+OgrenciSheet::OgrenciSheet(QWidget *window, double oran)
+    : BottomSheet(window, 720, 90)
+    , m_oran(oran)
+{
+    QWidget *sheet = panel();
+    sheet->setObjectName(QStringLiteral("ogrenciSheetPanel"));
+    sheet->setStyleSheet(QStringLiteral("#ogrenciSheetPanel { background: %1; "
+                                        "border-top-left-radius: 20px; "
+                                        "border-top-right-radius: 20px; }")
+                             .arg(AppTheme::css(AppTheme::cardColor())));
+    auto *column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 10, 0, 12);
+    column->setSpacing(6);
+    auto *handle = new QFrame;
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
+                              .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.4))));
+    column->addWidget(handle, 0, Qt::AlignHCenter);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_icerik = new QWidget;
+    m_icerik->setObjectName(QStringLiteral("ogrenciSheetIcerik"));
+    m_icerik->setStyleSheet(QStringLiteral("#ogrenciSheetIcerik { background: transparent; }"));
+    m_govde = new QVBoxLayout(m_icerik);
+    m_govde->setContentsMargins(20, 6, 20, 6);
+    m_govde->setSpacing(10);
+    scroll->setWidget(m_icerik);
+    scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(scroll, 1);
+    m_scroll = scroll;
+}
+
+int OgrenciSheet::panelHeight(int, int available) const
+{
+    // Everything around the scrolling body, and the body at its full height.
+    const int rest = panel()->layout()->sizeHint().height() - m_scroll->sizeHint().height();
+    return std::min(rest + m_icerik->sizeHint().height() + 8, int(available * m_oran));
 }
 
 namespace OgrenciDialoglari {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/overlay/bottom_sheet.h"
+
 #include <QCoroTask>
 #include <QDialog>
 #include <QList>
@@ -48,13 +50,37 @@ public:
     void setIslem(Kontrol kontrol, Islem islem);
     // Presses the busy button (Enter in a field does the same).
     void gonder();
+    // Work of the dialog's own (a photo upload) that also keeps the button busy.
+    void setMesgul(bool mesgul);
 
 private:
     QCoro::Task<> calistir();
+    bool m_gonderiliyor = false;
+    bool m_mesgul = false;
     QVBoxLayout *m_govde;
     BusyButton *m_onay;
     Kontrol m_kontrol;
     Islem m_islem;
+};
+
+// A sheet of the student screen rising from the bottom of `window`: a
+// drag handle over a scrolling body, at most `oran` of the window high.
+class OgrenciSheet : public BottomSheet
+{
+    Q_OBJECT
+public:
+    OgrenciSheet(QWidget *window, double oran);
+    QVBoxLayout *govde() const { return m_govde; }
+    void ac() { open(); }
+
+protected:
+    int panelHeight(int width, int available) const override;
+
+private:
+    QWidget *m_icerik;
+    QWidget *m_scroll;
+    QVBoxLayout *m_govde;
+    double m_oran;
 };
 
 // The student a single-student group dialog changes.

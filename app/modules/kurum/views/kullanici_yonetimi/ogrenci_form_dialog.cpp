@@ -1,6 +1,8 @@
 #include "ogrenci_form_dialog.h"
 
 #include "ogrenci_dialoglari.h"
+#include "ogrenci_form_secicileri.h"
+#include "sehir_ilce_secici.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
@@ -36,12 +38,15 @@ const std::pair<const char *, const char *> kAnneBaba[] = {
 
 struct Alanlar
 {
-    QLineEdit *ad, *sifre, *telefon, *email, *okul, *sehir, *ilce, *grup;
+    QLineEdit *ad, *sifre, *telefon, *email, *okul, *grup;
     QLineEdit *hedefUni, *hedefBolum, *hedefLise, *obp;
     QComboBox *kademe, *sinif, *sube, *etiket, *anneBaba;
     QDateEdit *dogum;
     QLabel *subeNotu;
     RenkSecici *renk;
+    FotoSecici *foto;
+    SehirIlceSecici *sehirIlce;
+    VeliSecici *veliler;
     QPlainTextEdit *bilgi;
     QFormLayout *form;
 };
@@ -130,6 +135,15 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
     d->govde()->addWidget(scroll, 1);
 
     const Durum &s = *durum;
+    a->foto = new FotoSecici(
+        c,
+        duzenle ? std::optional<qint64>(id) : std::nullopt,
+        s.fotoUrl,
+        [a] { return a->ad ? a->ad->text() : QString(); },
+        icerik);
+    form->addRow(a->foto);
+    // A photo upload keeps the save button busy.
+    QObject::connect(a->foto, &FotoSecici::mesgul, d, &OgrenciIslemDialog::setMesgul);
     a->ad = satir(form, QStringLiteral("Ad Soyad *"), s.adSoyad, "adSoyad");
     a->sifre = satir(form,
                      duzenle ? QStringLiteral("Yeni Şifre (boş = değişmez)")
@@ -159,8 +173,8 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(AppTheme::textGray())));
     form->addRow(QString(), a->subeNotu);
 
-    a->sehir = satir(form, QStringLiteral("Şehir"), s.sehir, "sehir");
-    a->ilce = satir(form, QStringLiteral("İlçe"), s.ilce, "ilce");
+    a->sehirIlce = new SehirIlceSecici(s.sehir, s.ilce);
+    form->addRow(QStringLiteral("Şehir / İlçe"), a->sehirIlce);
 
     a->dogum = new QDateEdit;
     a->dogum->setObjectName(QStringLiteral("dogumGunu"));
@@ -171,6 +185,9 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
     a->dogum->setSpecialValueText(QStringLiteral("Tarih seçin"));
     a->dogum->setDate(s.dogumGunu.value_or(QDate(1979, 12, 31)));
     form->addRow(QStringLiteral("Doğum Günü"), a->dogum);
+
+    a->veliler = new VeliSecici(c, s.veliIdleri);
+    form->addRow(a->veliler);
 
     a->hedefUni = satir(form, QStringLiteral("Hedef Üniversite"), s.hedefUniversite, "hedefUni");
     a->hedefBolum = satir(form, QStringLiteral("Hedef Bölüm"), s.hedefBolum, "hedefBolum");
@@ -272,8 +289,10 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         st.telefon = a->telefon->text();
         st.email = a->email->text();
         st.okulAdi = a->okul->text();
-        st.sehir = a->sehir->text();
-        st.ilce = a->ilce->text();
+        st.sehir = a->sehirIlce->sehir();
+        st.ilce = a->sehirIlce->ilce();
+        st.veliIdleri = a->veliler->ids();
+        st.fotoUrl = a->foto->fotoUrl();
         st.grupAdi = a->grup->text();
         st.grupRenk = a->renk->secili();
         st.hedefUniversite = a->hedefUni->text();
