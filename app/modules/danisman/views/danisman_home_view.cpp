@@ -65,13 +65,8 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
         return sidebar(expanded);
     };
     config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) -> QWidget * {
-        DanismanAuthController *auth = m_auth.get();
-        RoleTopBar::Config top;
-        top.shell = std::move(shell);
-        top.icons = BildirimHomeParts::topBarIcons(auth, 7);
-        RoleHomeParts::recordProfile(top, auth->currentUser, &DanismanModel::fotoUrl);
-        RoleHomeParts::accountMenu(top, auth, 4, 10, [auth] { auth->logout(); });
-        return new RoleTopBar(top);
+        return new RoleTopBar(RoleHomeParts::memberTopBar(
+            m_auth.get(), std::move(shell), &DanismanModel::fotoUrl, 7, 4, 10));
     };
     config.overlay = [this](QWidget *host) {
         return BildirimHomeParts::panel(m_auth.get(), host, 7, 6);

@@ -81,13 +81,12 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
 
 QWidget *OgrenciHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
 {
-    OgrenciAuthController *auth = m_auth.get();
-    RoleTopBar::Config top;
-    top.shell = std::move(shell);
-    top.icons = BildirimHomeParts::topBarIcons(auth, OgrenciAuthController::kMesajlarTab);
-    RoleHomeParts::recordProfile(top, auth->currentUser, &OgrenciModel::fotoUrl);
-    RoleHomeParts::accountMenu(top, auth, 4, 8, [auth] { auth->logout(); });
-    return new RoleTopBar(top);
+    return new RoleTopBar(RoleHomeParts::memberTopBar(m_auth.get(),
+                                                      std::move(shell),
+                                                      &OgrenciModel::fotoUrl,
+                                                      OgrenciAuthController::kMesajlarTab,
+                                                      4,
+                                                      8));
 }
 
 QWidget *OgrenciHomeView::sidebar(bool expanded)

@@ -86,14 +86,12 @@ void OgretmenHomeView::startNotifications()
 
 QWidget *OgretmenHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
 {
-    A *auth = m_auth.get();
-    RoleTopBar::Config top;
-    top.shell = std::move(shell);
-    top.icons = BildirimHomeParts::topBarIcons(auth, A::kMesajlarTab);
-    RoleHomeParts::recordProfile(top, auth->currentUser, &OgretmenModel::fotoAdresi);
-    RoleHomeParts::accountMenu(
-        top, auth, A::kProfilTab, A::kAyarlarTab, [auth] { auth->logout(); });
-    return new RoleTopBar(top);
+    return new RoleTopBar(RoleHomeParts::memberTopBar(m_auth.get(),
+                                                      std::move(shell),
+                                                      &OgretmenModel::fotoAdresi,
+                                                      A::kMesajlarTab,
+                                                      A::kProfilTab,
+                                                      A::kAyarlarTab));
 }
 
 QWidget *OgretmenHomeView::sidebar(bool expanded)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/rx.h"
+#include "modules/ortak/views/bildirim_home_parts.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/role_top_bar.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class HomeTabState;
@@ -35,6 +37,24 @@ void recordProfile(RoleTopBar::Config &top,
                     : RoleTopBar::Profile{};
     };
     top.profileSignals = {record.notifier()};
+}
+
+// A member home's top bar: the bell and envelope, the signed-in record's
+// name, e-mail and photo, and the account menu with the sign-out.
+template<class Auth, class Model>
+RoleTopBar::Config memberTopBar(Auth *auth,
+                                std::shared_ptr<ShellNavigatorController> shell,
+                                QString Model::*photo,
+                                int mesajlarTab,
+                                int profilTab,
+                                int ayarlarTab)
+{
+    RoleTopBar::Config top;
+    top.shell = std::move(shell);
+    top.icons = BildirimHomeParts::topBarIcons(auth, mesajlarTab);
+    recordProfile(top, auth->currentUser, photo);
+    accountMenu(top, auth, profilTab, ayarlarTab, [auth] { auth->logout(); });
+    return top;
 }
 
 // The drawer's "KEŞFET" section: universities, the score calculator, base

@@ -85,15 +85,14 @@ VeliHomeView::VeliHomeView(QWidget *parent)
 
 QWidget *VeliHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
 {
-    VeliAuthController *auth = m_auth.get();
-    RoleTopBar::Config top;
-    top.shell = std::move(shell);
-    top.icons = BildirimHomeParts::topBarIcons(auth, T::kMesajlarTab);
+    RoleTopBar::Config top = RoleHomeParts::memberTopBar(m_auth.get(),
+                                                         std::move(shell),
+                                                         &VeliModel::fotoUrl,
+                                                         T::kMesajlarTab,
+                                                         T::kProfilTab,
+                                                         T::kAyarlarTab);
     // The parent's bell and envelope signal unread items with a dot.
     for (RoleTopBar::Icon &icon : top.icons)
         icon.dot = true;
-    RoleHomeParts::recordProfile(top, auth->currentUser, &VeliModel::fotoUrl);
-    RoleHomeParts::accountMenu(
-        top, auth, T::kProfilTab, T::kAyarlarTab, [auth] { auth->logout(); });
     return new RoleTopBar(top);
 }
