@@ -44,6 +44,17 @@ private:
     std::function<void(int)> m_apply;
     int m_last = -1;
 };
+
+// The column of a page's sections. The scroll area gives it its width and
+// the height it needs at that width; its own size hints would be asked on
+// every resize and layout pass and measure every section, so they are none.
+class PageContent : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {}; }
+    QSize minimumSizeHint() const override { return {}; }
+};
 } // namespace
 
 void onWindowWidth(QWidget *widget, std::function<void(int)> apply)
@@ -124,14 +135,15 @@ WebDrawer *WebPageScaffold::drawer()
 
 void WebPageScaffold::setSections(const QList<QWidget *> &sections)
 {
-    auto *content = new QWidget;
+    auto *content = new PageContent;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Set while empty: the sections are polished once, when the page shows.
+    m_scroll->setContent(content);
     for (QWidget *section : sections)
         column->addWidget(section);
     column->addWidget(new LazySection([] { return new WebFooter; }, 480, content));
-    m_scroll->setContent(content);
 }
 
 void WebPageScaffold::onNav(WNav nav)

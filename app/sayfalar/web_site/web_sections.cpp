@@ -109,14 +109,13 @@ void WebScrollArea::setContent(QWidget *content)
 {
     setWidget(content);
     content->installEventFilter(this);
-    // Top to bottom: sections are made in the order they are laid out.
-    m_lazy = content->findChildren<LazySection *>();
+    m_lazyKnown = false;
     fitContent();
 }
 
 void WebScrollArea::buildSections(const QWidget *last)
 {
-    for (LazySection *section : std::as_const(m_lazy)) {
+    for (LazySection *section : lazySections()) {
         section->ensureBuilt();
         if (section == last)
             break;
@@ -133,13 +132,13 @@ void WebScrollArea::buildSections(const QWidget *last)
 void WebScrollArea::buildNearView()
 {
     QWidget *content = widget();
-    if (!content || m_lazy.isEmpty() || !isVisible())
+    if (!content || lazySections().isEmpty() || !isVisible())
         return;
     if (content->layout())
         content->layout()->activate();
     // A screen of room below the visible part is made ahead of the scroll.
     const int bottom = verticalScrollBar()->value() + 2 * viewport()->height();
-    for (LazySection *section : std::as_const(m_lazy)) {
+    for (LazySection *section : lazySections()) {
         if (section->isBuilt())
             continue;
         // Not placed by a layout pass yet: positions are read on the next one.
@@ -153,9 +152,10 @@ void WebScrollArea::buildNearView()
 void WebScrollArea::buildNextIdle()
 {
     m_idleQueued = false;
+    const QList<LazySection *> &lazy = lazySections();
     const auto next = std::find_if(
-        m_lazy.cbegin(), m_lazy.cend(), [](const LazySection *s) { return !s->isBuilt(); });
-    if (next == m_lazy.cend() || !isVisible())
+        lazy.cbegin(), lazy.cend(), [](const LazySection *s) { return !s->isBuilt(); });
+    if (next == lazy.cend() || !isVisible())
         return;
     (*next)->ensureBuilt();
     m_idleQueued = true;
@@ -166,7 +166,7 @@ void WebScrollArea::buildNextIdle()
 void WebScrollArea::showEvent(QShowEvent *event)
 {
     QScrollArea::showEvent(event);
-    if (!m_idleQueued && !m_lazy.isEmpty()) {
+    if (!m_idleQueued && !lazySections().isEmpty()) {
         m_idleQueued = true;
         // After the first frame: the visible part is painted before the rest is made.
         QTimer::singleShot(30, this, &WebScrollArea::buildNextIdle);
@@ -191,8 +191,20 @@ void WebScrollArea::resizeEvent(QResizeEvent *event)
     fitContent();
 }
 
+const QList<LazySection *> &WebScrollArea::lazySections()
+{
+    if (!m_lazyKnown) {
+        // Top to bottom: sections are made in the order they are laid out.
+        m_lazy = widget() ? widget()->findChildren<LazySection *>() : QList<LazySection *>();
+        m_lazyKnown = true;
+    }
+    return m_lazy;
+}
+
 bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == widget() && event->type() == QEvent::ChildAdded)
+        m_lazyKnown = false; // a section joined the content
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
         fitContent();
     return QScrollArea::eventFilter(watched, event);

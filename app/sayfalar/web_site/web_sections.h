@@ -47,7 +47,9 @@ private:
 // The one vertical scroll area of a web page: its content always takes the
 // viewport's width and the height it needs at that width. Lazy sections of
 // the content are made as they come within a screen of the visible part,
-// and the rest one per idle turn of the event loop.
+// and the rest one per idle turn of the event loop. Sections may be added
+// to the content after it is set: set it while it is still empty, and the
+// scroll area does not polish what is in it before the page is shown.
 class WebScrollArea : public QScrollArea
 {
     Q_OBJECT
@@ -71,8 +73,11 @@ private:
     void fitContent();
     void buildNearView();
     void buildNextIdle();
+    // The lazy sections of the content, top to bottom.
+    const QList<LazySection *> &lazySections();
     class QVariantAnimation *m_scroll = nullptr;
     QList<LazySection *> m_lazy;
+    bool m_lazyKnown = false;
     bool m_idleQueued = false;
 };
 
