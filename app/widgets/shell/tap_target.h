@@ -15,6 +15,9 @@ public:
 
 protected:
     virtual void onTap() = 0;
+    // Fills the widget with `color` in a rounded rectangle while hovered
+    // (for a paintEvent).
+    void paintHoverTint(const QColor &color, qreal radius);
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,16 +33,7 @@ public:
 protected:
     // The hover tint is painted here: a style sheet per row would restyle
     // every widget in it when the page is built.
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!isHovered())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppTheme::colors().sidebarHover);
-        p.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
+    void paintEvent(QPaintEvent *) override { paintHoverTint(AppTheme::colors().sidebarHover, 12); }
 
     void onTap() override
     {

@@ -5,7 +5,6 @@
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_mobile_profile.h"
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
@@ -17,6 +16,7 @@
 #include "theme/app_theme.h"
 #include "widgets/flow_layout.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
 #include "widgets/shell/tap_target.h"
 
@@ -153,16 +153,7 @@ public:
 
 protected:
     void onTap() override { m_action(); }
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!isHovered())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(AppTheme::colors().surfaceLow);
-        p.drawRoundedRect(rect(), 10, 10);
-    }
+    void paintEvent(QPaintEvent *) override { paintHoverTint(AppTheme::colors().surfaceLow, 10); }
 
 private:
     std::function<void()> m_action;
