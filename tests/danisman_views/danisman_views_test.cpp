@@ -154,6 +154,17 @@ private Q_SLOTS:
         QCOMPARE(view.layoutShown(), DanismanDashboardView::Layout::desktop);
     }
 
+    void aRouteArgumentSignsNobodyIn()
+    {
+        const QVariant other = QVariant::fromValue(json::toVariant(elif (7)));
+        nav->replaceAll(QStringLiteral("/danisman/home"), other);
+        QVERIFY(!DanismanAuthController::bul()->currentUser());
+        // Signed in, the argument changes nothing.
+        signIn(elif (3));
+        nav->replaceAll(QStringLiteral("/danisman/home"), other);
+        QCOMPARE(DanismanAuthController::bul()->currentUser()->kurumId, std::optional<qint64>(3));
+    }
+
     void shortcutsFollowTheWindowWidth_data()
     {
         QTest::addColumn<int>("width");

@@ -37,18 +37,10 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
 {
     setObjectName(QStringLiteral("danismanHomeView"));
     const TaggedLogger log = NvLogger::tag(QStringLiteral("DanismanHome"));
-    // The institution sign-in hands the member record over as the argument.
-    const AppNavigator *navigator = AppNavigator::active();
-    const QVariant argument = navigator ? navigator->currentArguments() : QVariant();
-    if (!m_auth->currentUser() && argument.canConvert<QVariantMap>()
-        && argument.typeId() == QMetaType::QVariantMap) {
-        m_auth->currentUser = DanismanModel::fromJson(json::fromVariant(argument));
-        log.info(QStringLiteral("currentUser argümandan dolduruldu"),
-                 Json{{"id", m_auth->currentUser()->id}});
-    }
+    // The signed-in counsellor comes from the sign-in controller only (the
+    // institution login signs in through it); a route argument names nobody.
     log.debug(QStringLiteral("home init"),
-              Json{{"currentUser_null", !m_auth->currentUser().has_value()},
-                   {"args_tip", argument.typeName() ? argument.typeName() : "null"}});
+              Json{{"currentUser_null", !m_auth->currentUser().has_value()}});
     Di::instance().findOrPut<DanismanMesajController>(
         [] { return makeController<DanismanMesajController>(); });
 
