@@ -39,9 +39,12 @@ QString OperatorContact::chatLink(const QString &message) const
 QString
 OperatorContact::mailtoUrl(const QString &address, const QString &subject, const QString &body)
 {
+    static const QRegularExpression separators(QStringLiteral("[\\s?&,;]"));
     const QString to = address.trimmed();
     const qsizetype at = to.indexOf(QLatin1Char('@'));
-    if (at <= 0 || at == to.size() - 1 || to.contains(QLatin1Char(' ')))
+    // One address only: no blanks, no second "@", no query of its own.
+    if (at <= 0 || at == to.size() - 1 || to.indexOf(QLatin1Char('@'), at + 1) >= 0
+        || to.contains(separators))
         return {};
     QString url = QStringLiteral("mailto:") + encoded(to, "@");
     QStringList query;

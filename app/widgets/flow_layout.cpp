@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
+FlowLayout::FlowLayout(QWidget *parent, int spacing, int rowSpacing)
     : QLayout(parent)
+    , m_rowSpacing(rowSpacing)
 {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(spacing);
@@ -13,6 +14,14 @@ FlowLayout::~FlowLayout()
 {
     while (QLayoutItem *item = takeAt(0))
         delete item;
+}
+
+void FlowLayout::clear()
+{
+    while (QLayoutItem *item = takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
 }
 
 void FlowLayout::addItem(QLayoutItem *item)
@@ -62,7 +71,7 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
             size.setHeight(item->heightForWidth(size.width()));
         if (x > area.x() && x + size.width() > area.right() + 1) {
             x = area.x();
-            y += rowHeight + gap;
+            y += rowHeight + (m_rowSpacing < 0 ? gap : m_rowSpacing);
             rowHeight = 0;
         }
         if (apply)

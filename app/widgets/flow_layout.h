@@ -4,14 +4,18 @@
 #include <QList>
 
 // Lays its items out in rows, left to right, starting a new row when the
-// next item does not fit; rows are `spacing` apart, items `spacing` apart.
-// Items keep their size hint unless an item width is set (a fixed width,
-// or kFullRow for one item per row at the whole width).
+// next item does not fit; items are `spacing` apart, rows `rowSpacing`
+// (the same as `spacing` unless given). Items keep their size hint unless
+// an item width is set (a fixed width, or kFullRow for one item per row at
+// the whole width).
 class FlowLayout : public QLayout
 {
 public:
-    explicit FlowLayout(QWidget *parent = nullptr, int spacing = 12);
+    explicit FlowLayout(QWidget *parent = nullptr, int spacing = 12, int rowSpacing = -1);
     ~FlowLayout() override;
+
+    // Removes every item and deletes the widgets they hold.
+    void clear();
 
     static constexpr int kFullRow = -1;
     // 0: each item's size hint.
@@ -37,4 +41,5 @@ private:
 
     QList<QLayoutItem *> m_items;
     int m_itemWidth = 0;
+    int m_rowSpacing;
 };

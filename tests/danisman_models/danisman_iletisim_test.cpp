@@ -84,6 +84,8 @@ private Q_SLOTS:
         QVERIFY(!DanismanIletisim::epostaLinki(QString()));
         QVERIFY(!DanismanIletisim::epostaLinki(QStringLiteral("adres")));
         QVERIFY(!DanismanIletisim::epostaLinki(QStringLiteral("a@b.com?bcc=x@y.z")));
+        QVERIFY(!DanismanIletisim::epostaLinki(QStringLiteral("a@b.com,x@y.z")));
+        QVERIFY(!DanismanIletisim::epostaLinki(QStringLiteral("a@b@c.com")));
     }
 };
 

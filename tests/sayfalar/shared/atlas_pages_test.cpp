@@ -12,6 +12,7 @@
 #include "sayfalar/shared/views/yokatlas_program_detay_view.h"
 #include "services/favori_service.h"
 #include "services/yokatlas_local_db.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
@@ -288,8 +289,13 @@ private Q_SLOTS:
         view.state()->ara();
         QCOMPARE(button->text(), QStringLiteral("Aranıyor..."));
         QVERIFY(!button->isEnabled());
+        // The spinning ring stands where the icon was.
+        auto *busy = qobject_cast<BusyButton *>(button);
+        QVERIFY(busy);
+        QVERIFY(busy->isBusy());
         settle();
         QCOMPARE(button->text(), QStringLiteral("Program Ara"));
+        QVERIFY(!busy->isBusy());
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("resultCount"))->text(),
                  QStringLiteral("40 program bulundu"));
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("pageText"))->text(),

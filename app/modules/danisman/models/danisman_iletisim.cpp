@@ -1,5 +1,6 @@
 #include "danisman_iletisim.h"
 
+#include "core/operator_contact.h"
 #include "core/settings_keys.h"
 
 #include <QRegularExpression>
@@ -43,12 +44,8 @@ std::optional<QUrl> DanismanIletisim::whatsappLinki(const QString &telefon)
 
 std::optional<QUrl> DanismanIletisim::epostaLinki(const QString &email)
 {
-    const QString address = email.trimmed();
-    const qsizetype at = address.indexOf(u'@');
-    if (at <= 0 || at == address.size() - 1 || address.contains(u' ') || address.contains(u'?'))
-        return std::nullopt;
-    const QUrl url(QStringLiteral("mailto:") + address, QUrl::StrictMode);
-    if (!url.isValid())
+    const QUrl url(OperatorContact::mailtoUrl(email), QUrl::StrictMode);
+    if (url.isEmpty() || !url.isValid())
         return std::nullopt;
     return url;
 }

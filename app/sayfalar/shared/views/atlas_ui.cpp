@@ -172,10 +172,16 @@ QPushButton *
 filledButton(const QString &text, const QColor &color, const IconGlyph &glyph, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(AppTypography::font(14, 600));
     if (!glyph.isNull())
         b->setIcon(Icons::icon(glyph, Qt::white));
+    styleFilled(b, color);
+    return b;
+}
+
+void styleFilled(QPushButton *b, const QColor &color)
+{
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(AppTypography::font(14, 600));
     b->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                        "border-radius: 12px; padding: 10px 16px; } QPushButton:disabled "
@@ -183,7 +189,6 @@ filledButton(const QString &text, const QColor &color, const IconGlyph &glyph, Q
             .arg(AppTheme::css(color),
                  AppTheme::css(withOpacity(color, 0.45)),
                  AppTheme::css(QColor(255, 255, 255, 220))));
-    return b;
 }
 
 QPushButton *

@@ -55,6 +55,8 @@ QWidget *titleRow(const IconGlyph &glyph,
 QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
 // The style sheet of the text fields and drop-downs of these screens.
 QString inputStyle();
+// The filled look of filledButton, for a button made elsewhere.
+void styleFilled(QPushButton *button, const QColor &color);
 // A filled button of `color` with white text (and an optional glyph).
 QPushButton *filledButton(const QString &text,
                           const QColor &color,

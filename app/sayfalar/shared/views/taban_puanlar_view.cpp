@@ -9,6 +9,7 @@
 #include "services/favori_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/responsive/widget_breakpoints.h"
 
@@ -329,8 +330,9 @@ QWidget *TabanPuanlarView::buildSearchArea()
     m_uniSuggestions->setObjectName(QStringLiteral("uniSuggestions"));
     column->addWidget(m_uniSuggestions);
 
-    m_searchButton = AtlasUi::filledButton(
-        QStringLiteral("Program Ara"), AtlasUi::blue(), Fa::magnifyingGlass, area);
+    m_searchButton = new BusyButton(
+        Icons::icon(Fa::magnifyingGlass, Qt::white), QStringLiteral("Program Ara"), area);
+    AtlasUi::styleFilled(m_searchButton, AtlasUi::blue());
     m_searchButton->setObjectName(QStringLiteral("searchButton"));
     m_searchButton->setMinimumHeight(46);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { m_state->ara(); });
@@ -619,10 +621,7 @@ void TabanPuanlarView::refresh()
     m_filterButton->setDot(s.filtreAktif());
 
     const bool loading = s.yukleniyor();
-    m_searchButton->setEnabled(!loading);
-    m_searchButton->setText(loading ? QStringLiteral("Aranıyor...")
-                                    : QStringLiteral("Program Ara"));
-    m_searchButton->setIcon(loading ? QIcon() : Icons::icon(Fa::magnifyingGlass, Qt::white));
+    m_searchButton->setBusy(loading, QStringLiteral("Aranıyor..."));
 
     m_resultBar->setVisible(s.arandi());
     m_resultCount->setText(QStringLiteral("%1 program bulundu").arg(s.toplam()));

@@ -6,6 +6,7 @@
 class AtlasChip;
 class AtlasSquareButton;
 class AramaKartiDelegate;
+class BusyButton;
 class ProgramListModel;
 class QComboBox;
 class QLabel;
@@ -63,7 +64,7 @@ private:
     QListWidget *m_programSuggestions = nullptr;
     QListWidget *m_uniSuggestions = nullptr;
     AtlasSquareButton *m_filterButton = nullptr;
-    QPushButton *m_searchButton = nullptr;
+    BusyButton *m_searchButton = nullptr;
     QWidget *m_filterHolder = nullptr;
     QWidget *m_filterPanel = nullptr; // built when first opened
     QWidget *m_puanTuruSection = nullptr;

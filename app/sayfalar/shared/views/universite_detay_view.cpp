@@ -225,7 +225,7 @@ QWidget *UniversiteDetayView::buildContent()
     if (present(u.email))
         rows->addWidget(linkSatiri(Fa::envelope,
                                    QStringLiteral("E-posta"),
-                                   QStringLiteral("mailto:") + *u.email,
+                                   OperatorContact::mailtoUrl(*u.email),
                                    *u.email,
                                    inner));
     if (present(u.telefon)) {

@@ -180,31 +180,6 @@ private:
     QBoxLayout *m_duzen;
 };
 
-// Wraps its items onto further lines.
-class AkisDuzeni : public QLayout
-{
-public:
-    explicit AkisDuzeni(QWidget *parent = nullptr, int yatay = 8, int dikey = 8);
-    ~AkisDuzeni() override;
-    void addItem(QLayoutItem *item) override;
-    int count() const override { return int(m_ogeler.size()); }
-    QLayoutItem *itemAt(int index) const override { return m_ogeler.value(index); }
-    QLayoutItem *takeAt(int index) override;
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override { return minimumSize(); }
-    QSize minimumSize() const override;
-    void setGeometry(const QRect &rect) override;
-    void temizle();
-
-private:
-    int diz(const QRect &rect, bool uygula) const;
-    QList<QLayoutItem *> m_ogeler;
-    int m_yatay;
-    int m_dikey;
-};
-
 // A labelled date box: "d MMMM y" or "Seçilmedi"; a tap opens the picker.
 class TarihAlani : public QWidget
 {

@@ -1,5 +1,7 @@
 #include "kurum_ai_settings_view.h"
 
+#include "widgets/busy_button.h"
+
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_ai_settings_state.h"
 #include "platform/url_launcher.h"
@@ -135,7 +137,8 @@ KurumAiSettingsView::KurumAiSettingsView(QWidget *parent)
     column->addWidget(m_keyCard);
     rebuildKeyCard();
 
-    auto *save = new QPushButton(content);
+    auto *save = new BusyButton(
+        Icons::icon(MaterialIcon::check, Qt::white), QStringLiteral("Kaydet ve Aktif Et"), content);
     save->setObjectName(QStringLiteral("aiSave"));
     save->setCursor(Qt::PointingHandCursor);
     save->setFont(AppTypography::font(15, 700));
@@ -145,11 +148,7 @@ KurumAiSettingsView::KurumAiSettingsView(QWidget *parent)
                        " border-radius: 12px; } QPushButton:hover { background: "
                        "#00796B; } QPushButton:disabled { background: #5E9A90; }"));
     const auto syncSave = [this, save] {
-        const bool busy = m_state->saving();
-        save->setEnabled(!busy);
-        save->setIcon(Icons::icon(MaterialIcon::check, Qt::white));
-        save->setText(busy ? QStringLiteral("Kaydediliyor…")
-                           : QStringLiteral("Kaydet ve Aktif Et"));
+        save->setBusy(m_state->saving(), QStringLiteral("Kaydediliyor…"));
     };
     syncSave();
     m_state->saving.subscribe(save, syncSave);

@@ -1,5 +1,7 @@
 #include "kurum_iletisim_state.h"
 
+#include "core/operator_contact.h"
+
 #include "kurum_modulu_ortak.h"
 #include "platform/url_launcher.h"
 #include "sayfalar/web_site/web_chrome.h"
@@ -56,7 +58,7 @@ QList<KurumIletisimState::Satir> KurumIletisimState::satirlar(const Json &record
                     email,
                     QColor(0xE53935),
                     Fa::envelopeSolid,
-                    QStringLiteral("mailto:") + email});
+                    OperatorContact::mailtoUrl(email)});
     if (!web.isEmpty())
         out.append(
             {QStringLiteral("Web"),

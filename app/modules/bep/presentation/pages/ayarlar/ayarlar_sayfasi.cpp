@@ -1,5 +1,7 @@
 #include "ayarlar_sayfasi.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "core/user_notifier.h"
 #include "modules/bep/core/theme/app_colors.h"
@@ -259,7 +261,7 @@ void AyarlarSayfasi::ciz()
         loglama->addWidget(temizle);
         loglama->addWidget(test);
     } else {
-        auto *row = new ui::AkisDuzeni(nullptr, 10, 10);
+        auto *row = new FlowLayout(nullptr, 10, 10);
         row->addWidget(temizle);
         row->addWidget(test);
         loglama->addLayout(row);

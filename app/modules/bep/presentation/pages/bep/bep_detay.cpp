@@ -1,5 +1,7 @@
 #include "bep_detay.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "core/guarded.h"
 #include "modules/bep/controllers/bep_controller.h"
@@ -168,7 +170,7 @@ QWidget *BepDetay::icerik()
     };
 
     auto *genel = kart(u"Genel Bilgiler"_s, MaterialIcon::info);
-    auto *akis = new ui::AkisDuzeni(nullptr, 16, 12);
+    auto *akis = new FlowLayout(nullptr, 16, 12);
     akis->addWidget(
         ui::bilgiCifti(u"Oluşturma"_s, ui::tarih(b.olusturmaTarihi, u"d MMM yyyy HH:mm"_s), 200));
     if (b.guncellemeTarihi)
@@ -240,15 +242,16 @@ QWidget *BepDetay::icerik()
                 l->setContentsMargins(22, 0, 0, 0);
                 blok->icerik()->addWidget(l);
             }
-            auto *rozetler = new ui::AkisDuzeni(nullptr, 6, 6);
+            auto *rozetler = new FlowLayout(nullptr, 6, 6);
             if (!a.olcut.isEmpty())
-                rozetler->addWidget(
-                    rozet(u"Ölçüt: %"_s + a.olcut, MaterialIcon::checklist, AppColors::primaryNavy()));
+                rozetler->addWidget(rozet(
+                    u"Ölçüt: %"_s + a.olcut, MaterialIcon::checklist, AppColors::primaryNavy()));
             if (!a.performans.isEmpty())
                 rozetler->addWidget(
                     a.performans == u"+"_s
                         ? rozet(u"Yeterli"_s, MaterialIcon::thumbUp, AppColors::yesil())
-                        : rozet(u"Geliştirilmeli"_s, MaterialIcon::trendingDown, AppColors::amber()));
+                        : rozet(
+                            u"Geliştirilmeli"_s, MaterialIcon::trendingDown, AppColors::amber()));
             if (a.baslamaTarihi && a.bitisTarihi)
                 rozetler->addWidget(rozet(ui::tarih(*a.baslamaTarihi, u"d MMM"_s) + u" → "
                                               + ui::tarih(*a.bitisTarihi, u"d MMM"_s),
@@ -265,7 +268,9 @@ QWidget *BepDetay::icerik()
                     rozetler->addWidget(rozet(
                         u"+"_s + QString::number(liste.size() - 3), {}, AppColors::sonukMetin()));
             };
-            kodlar(a.ogretimYontemleri, amacSecenekleri::ogretimYontemiSecenekleri(), MaterialIcon::school);
+            kodlar(a.ogretimYontemleri,
+                   amacSecenekleri::ogretimYontemiSecenekleri(),
+                   MaterialIcon::school);
             kodlar(a.materyaller, amacSecenekleri::materyalSecenekleri(), MaterialIcon::inventory);
             blok->icerik()->addLayout(rozetler);
         }

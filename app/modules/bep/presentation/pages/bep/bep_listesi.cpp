@@ -1,5 +1,7 @@
 #include "bep_listesi.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "core/guarded.h"
 #include "modules/bep/controllers/bep_controller.h"
@@ -129,7 +131,7 @@ BepListesi::BepListesi(QWidget *parent)
     auto *col = new QVBoxLayout(govde);
     col->setContentsMargins(16, 14, 16, 8);
     col->setSpacing(12);
-    auto *filtre = new ui::AkisDuzeni(nullptr, 10, 8);
+    auto *filtre = new FlowLayout(nullptr, 10, 8);
     auto chipEkle = [&](const QString &metin, std::optional<BepDurum> durum) {
         auto *c = new ui::Chip(
             metin,

@@ -1,5 +1,7 @@
 #include "degerlendirme_sayfasi.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/clock.h"
 #include "core/di.h"
 #include "core/guarded.h"
@@ -361,7 +363,7 @@ void DegerlendirmeSayfasi::ciz()
             600,
             AppColors::koyuMetin(),
             true));
-        auto *row = new ui::AkisDuzeni(nullptr, 8, 8);
+        auto *row = new FlowLayout(nullptr, 8, 8);
         auto *yeterli = new ui::Buton(
             u"Yeterli"_s, MaterialIcon::thumbUp, ui::Buton::Tur::dolu, AppColors::yesil);
         yeterli->setObjectName(u"yeterli"_s);

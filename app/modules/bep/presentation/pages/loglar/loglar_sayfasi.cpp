@@ -1,5 +1,7 @@
 #include "loglar_sayfasi.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "modules/bep/core/logger/log_controller.h"
 #include "modules/bep/core/theme/app_colors.h"
@@ -162,7 +164,7 @@ LoglarSayfasi::LoglarSayfasi(QWidget *parent)
     auto *col = new QVBoxLayout(govde);
     col->setContentsMargins(16, 14, 16, 8);
     col->setSpacing(12);
-    auto *filtre = new ui::AkisDuzeni(nullptr, 10, 8);
+    auto *filtre = new FlowLayout(nullptr, 10, 8);
     auto *arama = new QLineEdit;
     arama->setObjectName(u"logArama"_s);
     arama->setPlaceholderText(u"Logda ara..."_s);

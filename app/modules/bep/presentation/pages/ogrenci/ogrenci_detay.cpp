@@ -1,5 +1,7 @@
 #include "ogrenci_detay.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "core/guarded.h"
 #include "modules/bep/controllers/bep_controller.h"
@@ -170,7 +172,7 @@ void OgrenciDetay::ciz()
 
     auto *bilgi = new GradientCard;
     bilgi->setObjectName(u"bilgiKarti"_s);
-    auto *akis = new ui::AkisDuzeni(nullptr, 16, 14);
+    auto *akis = new FlowLayout(nullptr, 16, 14);
     for (const auto &[etiket, deger] : bilgiler(o))
         akis->addWidget(ui::bilgiCifti(etiket, deger, 220));
     bilgi->icerik()->addLayout(akis);

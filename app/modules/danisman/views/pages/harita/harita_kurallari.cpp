@@ -153,16 +153,8 @@ QString HaritaKurallari::rozetMetni(int haritada)
 std::array<HaritaKurallari::Yildiz, 5> HaritaKurallari::yildizlar(double rating)
 {
     std::array<Yildiz, 5> out{};
-    const double whole = std::floor(rating);
-    const double fraction = rating - whole;
-    for (int i = 0; i < 5; ++i) {
-        if (i < whole)
-            out[i] = Yildiz::dolu;
-        else if (i == whole && fraction >= 0.5)
-            out[i] = Yildiz::yarim;
-        else
-            out[i] = Yildiz::bos;
-    }
+    for (int i = 0; i < 5; ++i)
+        out[size_t(i)] = DanismanUi::yildiz(i, rating);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/danisman/models/danisman_model.h"
+#include "modules/danisman/views/pages/danisman_ui.h"
 
 #include <QColor>
 #include <QList>
@@ -33,8 +34,8 @@ QString altBaslik(int haritada, int onayli);
 // "<n> Danışman" of the count badge.
 QString rozetMetni(int haritada);
 
-enum class Yildiz { dolu, yarim, bos };
-// The five stars of a rating, left to right.
+using Yildiz = DanismanUi::Yildiz;
+// The five stars of a rating, left to right (DanismanUi::yildiz).
 std::array<Yildiz, 5> yildizlar(double rating);
 // "4.5": one decimal, a point as separator.
 QString puanMetni(double rating);

@@ -1,5 +1,7 @@
 #include "adim5_uyeler.h"
 
+#include "widgets/flow_layout.h"
+
 #include "modules/bep/core/theme/app_colors.h"
 #include "modules/bep/presentation/pages/bep/adimlar/adim_alanlari.h"
 #include "modules/bep/presentation/pages/bep/bep_olustur_state.h"
@@ -40,7 +42,7 @@ Adim5Uyeler::Adim5Uyeler(BepOlusturState &taslak, QWidget *parent)
 {
     setObjectName(u"Adim5Uyeler"_s);
     auto *kart = new GradientCard;
-    auto *ust = new ui::AkisDuzeni(nullptr, 10, 8);
+    auto *ust = new FlowLayout(nullptr, 10, 8);
     ust->addWidget(ui::bolumBasligi(u"BEP Geliştirme Birimi Üyeleri"_s, MaterialIcon::groups));
     auto *ekle = new ui::Buton(u"Üye Ekle"_s, MaterialIcon::personAdd, ui::Buton::Tur::dolu);
     ekle->setObjectName(u"uyeEkle"_s);

@@ -1,5 +1,7 @@
 #include "adim6_ozet.h"
 
+#include "widgets/flow_layout.h"
+
 #include "core/di.h"
 #include "modules/bep/controllers/ogrenci_controller.h"
 #include "modules/bep/core/theme/app_colors.h"
@@ -107,7 +109,7 @@ void Adim6Ozet::yenile()
         if (auto c = Di::instance().find<OgrenciController>())
             if (const auto o = c->listedenGetir(*t.ogrenciId()))
                 ogrenci = o->adSoyad;
-    auto *akis = new ui::AkisDuzeni(nullptr, 24, 12);
+    auto *akis = new FlowLayout(nullptr, 24, 12);
     akis->addWidget(ui::bilgiCifti(u"Öğrenci"_s, ogrenci, 200));
     akis->addWidget(ui::bilgiCifti(u"Kademe"_s, kademe::etiket(t.kademe()), 200));
     akis->addWidget(ui::bilgiCifti(u"Eğitim Yılı"_s, t.egitimYili(), 200));

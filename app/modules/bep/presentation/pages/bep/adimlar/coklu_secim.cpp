@@ -1,5 +1,7 @@
 #include "coklu_secim.h"
 
+#include "widgets/flow_layout.h"
+
 #include "modules/bep/core/theme/app_colors.h"
 #include "modules/bep/presentation/pages/bep/adimlar/adim_alanlari.h"
 #include "modules/bep/presentation/widgets/bep_ikon.h"
@@ -75,7 +77,7 @@ CokluSecim::CokluSecim(const QString &baslik,
     col->addWidget(m_aramaAlani);
     m_eslesmeYok = ui::etiket(u"Eşleşen seçenek yok"_s, 12, 400, AppColors::sonukMetin());
     col->addWidget(m_eslesmeYok);
-    m_chipler = new ui::AkisDuzeni(nullptr, 6, 6);
+    m_chipler = new FlowLayout(nullptr, 6, 6);
     col->addLayout(m_chipler);
     ok->setVisible(!kompakt());
     ciz();
@@ -130,7 +132,7 @@ void CokluSecim::ciz()
     static_cast<ui::IkonButon *>(m_ok)->setIkon(m_acik ? MaterialIcon::expandLess
                                                        : MaterialIcon::expandMore);
     m_aramaAlani->setVisible(acikMi && !kompakt());
-    m_chipler->temizle();
+    m_chipler->clear();
     const QString aranan = m_arama.trimmed().toLower();
     int gosterilen = 0;
     for (const AmacSecenegi &s : m_secenekler) {

@@ -12,11 +12,9 @@ class QAbstractButton;
 class QLabel;
 class QLineEdit;
 
-namespace bep {
+class FlowLayout;
 
-namespace ui {
-class AkisDuzeni;
-}
+namespace bep {
 
 // A searchable multi-select of option chips; the selection keeps the order
 // in which options were picked. Compact (always open) for 8 options or fewer.
@@ -57,7 +55,7 @@ private:
     QWidget *m_temizle;
     QAbstractButton *m_ok;
     QLineEdit *m_aramaAlani;
-    ui::AkisDuzeni *m_chipler;
+    FlowLayout *m_chipler;
     QLabel *m_eslesmeYok;
 };
 
