@@ -672,7 +672,6 @@ private Q_SLOTS:
         QCOMPARE(secici.sehir(), QStringLiteral(" istanbul "));
         const int ankara = il()->findText(QStringLiteral("ANKARA"));
         il()->setCurrentIndex(ankara);
-        Q_EMIT il()->activated(ankara);
         QCOMPARE(secici.sehir(), QStringLiteral("ANKARA"));
         QVERIFY(secici.ilce().isEmpty());
         QVERIFY(waitUntil([&] { return ilce->count() == 25 && ilce->isEnabled(); }));

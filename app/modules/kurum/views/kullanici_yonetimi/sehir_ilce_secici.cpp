@@ -140,8 +140,11 @@ void SehirIlceSecici::showProvinces(const QList<Json> &iller)
     m_stack->addWidget(halves);
     m_stack->setCurrentWidget(halves);
     fillDistricts();
-    connect(m_il, &QComboBox::activated, this, &SehirIlceSecici::provinceChosen);
-    connect(m_ilce, &QComboBox::activated, this, [this](int i) {
+    // Any change of the shown choice (a click, the keyboard or the wheel) is the user's.
+    connect(m_il, &QComboBox::currentIndexChanged, this, &SehirIlceSecici::provinceChosen);
+    connect(m_ilce, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0)
+            return;
         m_secilenIlce = m_ilce->itemText(i);
         Q_EMIT degisti();
     });
