@@ -498,6 +498,7 @@ FakeService::Reply ScenarioService::insert(const Json &spec, const Params &param
     Json reply = success(spec, "Kayıt oluşturuldu");
     reply["id"] = row["id"];
     reply["data"] = visible(row, spec);
+    mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
 }
 
@@ -542,6 +543,7 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
     Json reply = success(spec, remove ? "Kayıt silindi" : "Kayıt güncellendi");
     if (!remove && !multi)
         reply["data"] = visible(first, spec);
+    mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
 }
 
