@@ -28,7 +28,12 @@ QFont font(int size, int weight)
 
 int chipWidth(const QString &text, int fontSize)
 {
-    const int textW = std::min(kChipMax, QFontMetrics(font(fontSize, 600)).horizontalAdvance(text));
+    // Metrics are made once per size: a long list measures thousands of chips.
+    static QHash<int, QFontMetrics> metrics;
+    auto it = metrics.find(fontSize);
+    if (it == metrics.end())
+        it = metrics.insert(fontSize, QFontMetrics(font(fontSize, 600)));
+    const int textW = std::min(kChipMax, it->horizontalAdvance(text));
     return textW + 16 + fontSize + 4;
 }
 

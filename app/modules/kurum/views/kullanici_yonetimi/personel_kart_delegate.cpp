@@ -83,8 +83,11 @@ QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
     if (!model)
         return {};
     const int width = KartCizimi::rowWidth(option);
-    const Geometri g = geometri(QRect(0, 0, width, 10000), model->kart(index.row()));
-    return QSize(width, g.kart.height() + 2 * kMarginY);
+    const int row = index.row();
+    const int height = model->yukseklik(row, width, [&] {
+        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height() + 2 * kMarginY;
+    });
+    return QSize(width, height);
 }
 
 void PersonelKartDelegate::paint(QPainter *painter,

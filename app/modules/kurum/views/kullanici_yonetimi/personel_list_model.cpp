@@ -13,6 +13,7 @@ void PersonelListModel::setRows(const QList<Json> &rows)
     for (qsizetype i = 0; sameIds && i < rows.size(); ++i)
         sameIds = json::member(rows[i], "id") == json::member(at(int(i)), "id");
     m_kartlar = QList<std::optional<PersonelKarti>>(rows.size());
+    m_yukseklikler = QList<int>(rows.size(), -1);
     if (sameIds)
         replaceRecords(rows);
     else
@@ -25,6 +26,18 @@ const PersonelKarti &PersonelListModel::kart(int index) const
     if (!k)
         k = PersonelKarti::from(at(index), m_konfig);
     return *k;
+}
+
+int PersonelListModel::yukseklik(int index, int width, const std::function<int()> &olc) const
+{
+    if (width != m_genislik) {
+        m_genislik = width;
+        m_yukseklikler.fill(-1);
+    }
+    int &h = m_yukseklikler[index];
+    if (h < 0)
+        h = olc();
+    return h;
 }
 
 QString PersonelListModel::title(const Json &row) const

@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 #include <optional>
 
 // The accounts of one staff role and the role's ticked ids. A card is made
@@ -22,6 +24,8 @@ public:
     const Json &row(int index) const { return at(index); }
     const PersonelKarti &kart(int index) const;
     const PersonelRolKonfig &konfig() const { return m_konfig; }
+    // The card's height at a width, measured once per width.
+    int yukseklik(int index, int width, const std::function<int()> &olc) const;
 
     void setSecili(const QList<qint64> &ids);
     bool isSecili(qint64 id) const { return m_secili.contains(id); }
@@ -32,5 +36,7 @@ protected:
 private:
     PersonelRolKonfig m_konfig;
     mutable QList<std::optional<PersonelKarti>> m_kartlar;
+    mutable QList<int> m_yukseklikler;
+    mutable int m_genislik = -1;
     QSet<qint64> m_secili;
 };
