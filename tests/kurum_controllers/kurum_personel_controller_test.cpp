@@ -164,6 +164,24 @@ private Q_SLOTS:
         QVERIFY(!group[0].json.contains("aciklama"));
     }
 
+    // Groups do not move the accounts' stamp: a new group is fetched all the same.
+    void newGroupIsFetchedThoughTheStampStays()
+    {
+        f.service->respond(f.kUsers, [](const FakeService::Request &) {
+            return KurumFixture::data(
+                Json{{"count", 1}, {"max_updated_at", "2025-01-01 10:00:00"}});
+        });
+        answer(QStringLiteral("grup_olustur"), FakeService::json(Json{{"success", true}}));
+        auto c = controller();
+        f.run(c->loadPersonelGruplar(QStringLiteral("veli")));
+        f.run(c->loadPersonelGruplar(QStringLiteral("veli")));
+        QCOMPARE(f.actions(kStaff, QStringLiteral("grup_listesi")).size(), 1);
+        QVERIFY(f.run(c->personelGrupOlustur(
+            QStringLiteral("veli"), QStringLiteral("Aile"), QStringLiteral("mavi"), std::nullopt)));
+        QVERIFY(f.waitUntil(
+            [&] { return f.actions(kStaff, QStringLiteral("grup_listesi")).size() == 2; }));
+    }
+
     void noInstitutionSendsNothing()
     {
         auto c = controller();

@@ -98,6 +98,13 @@ QString basarisizlar(const ApiResponse &r, const KurumKullaniciController::Rows 
     }
     return names.join(QStringLiteral(", "));
 }
+// Groups and custom tags do not move the accounts' change stamp: after a
+// change of them the cached copy is taken as stale, so the next load fetches.
+void eskit(const QString &name, qint64 kurumId, const QString &rol)
+{
+    CacheService::putString(QStringLiteral("%1_%2_%3__metaSeen").arg(name).arg(kurumId).arg(rol),
+                            QString());
+}
 } // namespace
 
 bool KurumKullaniciController::isPersonelRol(const QString &rol)
@@ -471,6 +478,7 @@ KurumKullaniciController::personelOzelEtiketOlustur(QString ad, QString renkKodu
         duz(r.message);
         co_return false;
     }
+    eskit(QStringLiteral("personelEtk"), id, rol);
     co_await loadPersonelOzelEtiketler(rol);
     yesil(QStringLiteral("Başarılı ✅"), QStringLiteral("Etiket oluşturuldu"));
     co_return true;
@@ -486,6 +494,7 @@ QCoro::Task<bool> KurumKullaniciController::personelOzelEtiketSil(QString rol, Q
         = co_await KurumPersonelApiService::kurumPersonelOzelEtiketSil(kod, id, rol);
     if (!r.success)
         co_return false;
+    eskit(QStringLiteral("personelEtk"), id, rol);
     co_await loadPersonelOzelEtiketler(rol);
     co_return true;
 }
@@ -505,6 +514,7 @@ QCoro::Task<bool> KurumKullaniciController::personelGrupOlustur(QString rol,
         duz(r.message);
         co_return false;
     }
+    eskit(QStringLiteral("personelGrup"), id, rol);
     Guarded::start(loadPersonelGruplar(rol));
     yesil(QStringLiteral("Başarılı ✅"), QStringLiteral("Grup oluşturuldu"));
     co_return true;
@@ -541,8 +551,10 @@ QCoro::Task<bool> KurumKullaniciController::personelToplu(QString rol,
     const QString failed = basarisizlar(r, rolListesi(rol)());
     d->secim = QList<qint64>();
     Guarded::start(loadPersonelListesi(rol));
-    if (gruplariYukle)
+    if (gruplariYukle) {
+        eskit(QStringLiteral("personelGrup"), id, rol);
         Guarded::start(loadPersonelGruplar(rol));
+    }
     if (istatistikYukle)
         Guarded::start(loadPersonelIstatistikler(rol));
     QString message = QString::number(ids.size()) + u' ' + rolEtiketi(rol).toLower() + done;
