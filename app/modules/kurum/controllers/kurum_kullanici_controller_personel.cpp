@@ -102,8 +102,7 @@ QString basarisizlar(const ApiResponse &r, const KurumKullaniciController::Rows 
 // change of them the cached copy is taken as stale, so the next load fetches.
 void eskit(const QString &name, qint64 kurumId, const QString &rol)
 {
-    CacheService::putString(QStringLiteral("%1_%2_%3__metaSeen").arg(name).arg(kurumId).arg(rol),
-                            QString());
+    CacheService::remove(QStringLiteral("%1_%2_%3__metaSeen").arg(name).arg(kurumId).arg(rol));
 }
 } // namespace
 
