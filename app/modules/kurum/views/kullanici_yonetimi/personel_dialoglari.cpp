@@ -192,7 +192,7 @@ QDialog *baslikliDialog(const QString &baslik,
     kolon->addLayout(row);
     *govde = new QVBoxLayout;
     (*govde)->setSpacing(8);
-    kolon->addLayout(*govde, 1);
+    kolon->addLayout(*govde);
     return d;
 }
 
@@ -202,6 +202,7 @@ void kapatButonu(QDialog *d, QVBoxLayout *kolon)
     row->addStretch();
     auto *kapat = new QPushButton(QStringLiteral("Kapat"));
     kapat->setObjectName(QStringLiteral("kapatButonu"));
+    kapat->setAutoDefault(false);
     QObject::connect(kapat, &QPushButton::clicked, d, &QDialog::reject);
     row->addWidget(kapat);
     static_cast<QVBoxLayout *>(d->layout())->addLayout(row);
@@ -740,6 +741,8 @@ QDialog *csv(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->addStretch();
     auto *iptal = new QPushButton(QStringLiteral("İptal"));
+    iptal->setAutoDefault(false);
+    iptal->setFlat(true);
     QObject::connect(iptal, &QPushButton::clicked, d, &QDialog::reject);
     QPushButton *sec = renkliButon(QStringLiteral("Dosya Seç"), k.renk, Fa::upload);
     sec->setObjectName(QStringLiteral("csvDosyaSec"));
