@@ -97,4 +97,9 @@ inline constexpr TextSetting kisaLinkHost{
 // The video site's oEmbed endpoint (academy video titles).
 inline constexpr TextSetting videoOembedUrl{
     "video_oembed_url", "https://www.youtube.com/oembed", "NUVELA_VIDEO_OEMBED_URL"};
+
+// The password the service gives a staff account imported without one; only
+// named in the import dialog (empty: the dialog says the service chooses it).
+inline constexpr TextSetting personelVarsayilanSifre{
+    "personel_varsayilan_sifre", "", "NUVELA_PERSONEL_VARSAYILAN_SIFRE"};
 } // namespace SettingsKeys

@@ -168,7 +168,7 @@ private Q_SLOTS:
         f.run(c->loadFiltrelenmisOgrenciler());
         QCOMPARE(lists, 2);
         QCOMPARE(json::stringAt(c->ogrenciler()[0], "ad_soyad"), QStringLiteral("A grubu"));
-        QVERIFY(f.service->last().rawQuery.contains(QStringLiteral("rol=ogrenci")));
+        QVERIFY(userQueries().last().contains(QStringLiteral("rol=ogrenci")));
 
         // Back to all: the copy shows at once and the same stamp fetches nothing.
         c->seciliGrup = std::nullopt;

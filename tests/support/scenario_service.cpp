@@ -511,6 +511,7 @@ FakeService::Reply ScenarioService::insert(const Json &spec, const Params &param
     if (const QString idAs = json::stringAt(spec, "idAs"); !idAs.isEmpty())
         reply[idAs.toStdString()] = row["id"];
     reply["data"] = visible(row, spec);
+    mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
 }
 

@@ -6,7 +6,9 @@
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
 #include "modules/kurum/views/auth/kurum_login_view.h"
 #include "modules/kurum/views/auth/kurum_register_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -67,10 +69,27 @@ QList<RouteEntry> entries()
          [] { return new KurumOgrencilerGelismisView(true); },
          binding,
          RouteTransition::slide},
+        // User management as pages of their own.
+        {QStringLiteral("/kurum/danismanlar"),
+         [] { return new KurumDanismanlarView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/kullanici-yonetimi"),
+         [] {
+             auto *page = new QWidget;
+             page->setObjectName(QStringLiteral("kullaniciYonetimiSayfasi"));
+             AppShell::fill(page,
+                            {QStringLiteral("Kullanıcı Yönetimi"),
+                             {QStringLiteral("Kurum"), QStringLiteral("Kullanıcı Yönetimi")},
+                             UserRole::kurum,
+                             new KurumKullaniciYonetimiView(0)});
+             return page;
+         },
+         binding,
+         RouteTransition::slide},
     };
     // The routes the narrow home opens for pages of later issues.
     const std::pair<const char *, const char *> later[] = {
-        {"/kurum/danismanlar", "Danışmanlar"},
         {"/kurum/mesajlar", "Mesajlar"},
         {"/kurum/istatistikler", "İstatistikler"},
         {"/kurum/deneme-sinav", "YKS Deneme"},

@@ -184,6 +184,7 @@ void KurumKullaniciController::resetLists()
     seciliOgrenciler = QList<qint64>();
     aktifRol = kOgrenci;
     yukleniyor = false;
+    resetPersonel();
 }
 
 // ---- selection and filters ----
@@ -470,14 +471,13 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
         co_return true;
     }
     trace(kKcache, QStringLiteral("MISS [%1] %2").arg(label, key));
+    // The stamp before the rows: a change made in between is fetched next time.
+    const std::optional<QString> stamp = co_await userRoleMeta(id, metaRol);
     const ApiResponse r = co_await fetch();
     if (generation != m_generation || !r.success || !r.data)
         co_return false;
     const Json payload = r.payload().is_null() ? *r.data : r.payload();
     CacheService::putString(key, json::dumpString(payload));
-    const std::optional<QString> stamp = co_await userRoleMeta(id, metaRol);
-    if (generation != m_generation)
-        co_return false;
     if (stamp && !stamp->isEmpty())
         CacheService::putString(markerKey, *stamp);
     apply(payload);

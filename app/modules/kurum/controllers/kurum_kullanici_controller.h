@@ -14,6 +14,8 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 class KurumAuthController;
@@ -149,6 +151,68 @@ public:
     // The rows of an imported file in one request.
     QCoro::Task<bool> topluOgrenciEkle(Rows satirlar, QString dosyaAdi);
 
+    // ---- staff roles: teachers, parents and counsellors ----
+
+    // What the list of one staff role shows beside its rows.
+    struct PersonelDurumu
+    {
+        Rx<QList<qint64>> secim; // ticked ids, in ticking order
+        Rx<Rows> gruplar;
+        Rx<Json> istatistik{Json::object()};
+        Rx<Rows> ozelEtiketler;
+        Rx<std::optional<QString>> grupFiltresi;
+        Rx<std::optional<QString>> etiketFiltresi;
+        Rx<QString> arama;
+    };
+    static bool isPersonelRol(const QString &rol);
+    // The state of a staff role; nullptr for any other code.
+    PersonelDurumu *personel(const QString &rol);
+    // Every student of the institution, unfiltered (a parent's children).
+    Rx<Rows> kurumOgrencileri;
+
+    // "Öğretmen", "Veli", "Danışman"; any other code unchanged.
+    static QString rolEtiketi(const QString &rol);
+    static QString personelListKey(qint64 kurumId,
+                                   const QString &rol,
+                                   const std::optional<QString> &grup,
+                                   const std::optional<QString> &etiket,
+                                   const QString &arama);
+
+    void togglePersonelSecim(const QString &rol, qint64 id);
+    void personelSecimiTemizle(const QString &rol);
+    // A staff list has at most one of the group and tag filters.
+    void filterPersonelByGrup(const QString &rol, const std::optional<QString> &grup);
+    void filterPersonelByEtiket(const QString &rol, const std::optional<QString> &etiket);
+    void searchPersonel(const QString &rol, const QString &text);
+    void personelFiltreleriTemizle(const QString &rol, bool aramayiKoru);
+
+    QCoro::Task<> loadPersonelListesi(QString rol);
+    QCoro::Task<> loadPersonelIstatistikler(QString rol);
+    QCoro::Task<> loadPersonelGruplar(QString rol);
+    QCoro::Task<> loadPersonelOzelEtiketler(QString rol);
+    QCoro::Task<> loadKurumOgrencileri();
+
+    // One account of a staff role; each reports in a snackbar and reloads.
+    QCoro::Task<bool> personelEkle(QString rol, Json istek);
+    QCoro::Task<bool> personelGuncelle(QString rol, qint64 id, Json istek);
+    QCoro::Task<bool> personelSil(QString rol, qint64 id);
+    QCoro::Task<bool> personelSifreGuncelle(QString rol, qint64 id, QString sifre);
+    // The role's photo upload; the new photo's address, or nothing.
+    QCoro::Task<std::optional<QString>> personelFotoYukle(QString rol, qint64 id, QString path);
+    static constexpr qint64 kFotoMaxBytes = 5 * 1024 * 1024;
+
+    // Tags, groups and bulk changes of the role's ticked accounts. A bulk
+    // request of a role is sent once: another one waits for its reply.
+    QCoro::Task<bool> personelOzelEtiketOlustur(QString ad, QString renk, QString rol);
+    QCoro::Task<bool> personelOzelEtiketSil(QString rol, QString kod);
+    QCoro::Task<bool>
+    personelGrupOlustur(QString rol, QString ad, QString renk, std::optional<QString> aciklama);
+    QCoro::Task<bool> personelTopluEtiketGuncelle(QString rol, QString etiket);
+    QCoro::Task<bool> personelTopluGrupAta(QString rol, QString grupAdi, QString renk);
+    QCoro::Task<bool> personelTopluSil(QString rol);
+    QCoro::Task<bool> personelTopluEkle(QString rol, Rows satirlar);
+    bool personelTopluSuruyor(const QString &rol) const { return m_personelToplu.contains(rol); }
+
 protected:
     void onInit() override;
     void onClose() override;
@@ -167,6 +231,16 @@ private:
     // A change of every ticked student: sent once, the ticks cleared on success.
     using TopluGonder = std::function<QCoro::Task<ApiResponse>(qint64, const QList<qint64> &)>;
     QCoro::Task<bool> topluDegisiklik(TopluGonder send, QString done, bool gruplariYukle);
+    using PersonelGonder = std::function<QCoro::Task<ApiResponse>(qint64, const QList<qint64> &)>;
+    QCoro::Task<bool> personelToplu(QString rol,
+                                    PersonelGonder send,
+                                    QString done,
+                                    bool gruplariYukle,
+                                    bool istatistikYukle,
+                                    bool bildirimSatiri);
+    void resetPersonel();
+    std::map<QString, std::unique_ptr<PersonelDurumu>> m_personel;
+    QSet<QString> m_personelToplu;
     void institutionChanged();
     void resetLists();
     void updatePollTimer();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json.h"
+#include "kayit_csv.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,7 @@
 // left out. Rows that cannot become a student are listed with their line.
 namespace OgrenciCsv {
 
-inline constexpr qsizetype kMaxBytes = 5 * 1024 * 1024;
+inline constexpr qsizetype kMaxBytes = KayitCsv::kMaxBytes;
 inline constexpr int kMaxRows = 10000;
 
 // The columns a header may name, in the order records carry them.
@@ -23,16 +23,7 @@ const QStringList &basliklar();
 // The fixed order of a file without a header.
 const QStringList &siraliKolonlar();
 
-struct Sonuc
-{
-    // Set when the file as a whole cannot be used; nothing else is then filled.
-    std::optional<QString> hata;
-    bool baslikli = false;
-    QChar ayirici = u',';
-    QList<Json> kayitlar;
-    // "Satır <n>: <reason>" for every row that is not sent.
-    QStringList hatalar;
-};
+using Sonuc = KayitCsv::Sonuc;
 
 Sonuc oku(const QByteArray &bytes);
 

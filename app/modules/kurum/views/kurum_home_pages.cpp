@@ -3,9 +3,11 @@
 #include "dashboard/kurum_dashboard_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
-#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
+#include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
@@ -110,6 +112,23 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 0:
         return [](QWidget *) {
             return new KurumDashboardView;
+        };
+    // User management: the four-tab page and the staff lists.
+    case 1:
+        return [](QWidget *) {
+            return new KurumKullaniciYonetimiView(0);
+        };
+    case 6:
+        return [](QWidget *) {
+            return new KurumDanismanlarView(false);
+        };
+    case 11:
+        return [](QWidget *) {
+            return new KurumVelilerView;
+        };
+    case 19:
+        return [](QWidget *) {
+            return new KurumOgretmenlerView;
         };
     case 5:
         return [](QWidget *) {

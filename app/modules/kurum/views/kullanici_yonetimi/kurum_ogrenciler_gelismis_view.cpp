@@ -1,5 +1,6 @@
 #include "kurum_ogrenciler_gelismis_view.h"
 
+#include "liste_parcalari.h"
 #include "ogrenci_csv_dialog.h"
 #include "ogrenci_detay_sheet.h"
 #include "ogrenci_dialoglari.h"
@@ -46,36 +47,7 @@ QCoro::Task<bool> hazir(bool value)
     co_return value;
 }
 
-QScrollArea *sidewaysScroll(QWidget *content, int height)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(height);
-    // A thin bar under the row, shown only when the row is wider than the page.
-    scroll->setStyleSheet(
-        QStringLiteral("QScrollArea { background: transparent; }"
-                       "QScrollBar:horizontal { height: 6px; background: transparent; }"
-                       "QScrollBar::handle:horizontal { background: %1; "
-                       "border-radius: 3px; min-width: 24px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { width: 0; }")
-            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35))));
-    scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
-    return scroll;
-}
-
-AtlasChip *
-filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon = {})
-{
-    auto *chip = new AtlasChip(text, selected, nullptr, icon);
-    chip->setAccent(color);
-    chip->setTinted(true);
-    return chip;
-}
+using ListeParcalari::filtreCip;
 } // namespace
 
 KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *parent)
@@ -107,6 +79,7 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_list->setMouseTracking(true);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    ListeParcalari::genislikteYerlestir(m_list);
     connect(m_delegate,
             &OgrenciKartDelegate::tiklandi,
             this,
@@ -216,17 +189,6 @@ KurumOgrencilerGelismisView::~KurumOgrencilerGelismisView()
     m_c->stopOnlinePolling(this);
 }
 
-bool KurumOgrencilerGelismisView::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
-        const auto *resize = static_cast<QResizeEvent *>(event);
-        // Once the view has taken its new size.
-        if (resize->size().width() != resize->oldSize().width())
-            QTimer::singleShot(0, m_list, [list = m_list] { list->doItemsLayout(); });
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void KurumOgrencilerGelismisView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -241,49 +203,28 @@ void KurumOgrencilerGelismisView::hideEvent(QHideEvent *event)
 
 QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
 {
-    struct Kart
-    {
-        const char *label;
-        QRgb color;
-        IconGlyph icon;
-    };
-    static const Kart kartlar[] = {
-        {"Toplam", 0xFF2196F3, MaterialIcon::school},
-        {"İyi", 0xFF4CAF50, Fa::faceSmile},
-        {"Takipte", 0xFFFF9800, Fa::eye},
-        {"Riskli", 0xFFF44336, MaterialIcon::warning},
-        {"Online", 0xFF9C27B0, MaterialIcon::public_},
-    };
-    auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(12, 0, 12, 0);
-    layout->setSpacing(10);
-    for (const Kart &k : kartlar) {
-        auto *card = new StatCard(
-            QStringLiteral("0"), QString::fromUtf8(k.label), k.icon, QColor(k.color));
-        card->setObjectName(QStringLiteral("istatistik_") + QString::fromUtf8(k.label));
-        card->setMinimumWidth(84);
-        m_stats.append(card);
-        layout->addWidget(card, 1);
-    }
-    return sidewaysScroll(row, 118);
+    return ListeParcalari::istatistikBandi(
+        {{QStringLiteral("Toplam"),
+          QStringLiteral("Toplam"),
+          QColor(0xFF2196F3),
+          MaterialIcon::school},
+         {QStringLiteral("İyi"), QStringLiteral("İyi"), QColor(0xFF4CAF50), Fa::faceSmile},
+         {QStringLiteral("Takipte"), QStringLiteral("Takipte"), QColor(0xFFFF9800), Fa::eye},
+         {QStringLiteral("Riskli"),
+          QStringLiteral("Riskli"),
+          QColor(0xFFF44336),
+          MaterialIcon::warning},
+         {QStringLiteral("Online"),
+          QStringLiteral("Online"),
+          QColor(0xFF9C27B0),
+          MaterialIcon::public_}},
+        m_stats);
 }
 
 QWidget *KurumOgrencilerGelismisView::buildFiltreler()
 {
-    auto *band = new QWidget;
-    band->setObjectName(QStringLiteral("filtreBandi"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#filtreBandi { background: %1; }")
-                            .arg(AppTheme::css(AppTheme::cardColor())));
-    auto *column = new QVBoxLayout(band);
-    column->setContentsMargins(0, 6, 0, 6);
-    column->setSpacing(4);
-    auto *chips = new QWidget;
-    m_chips = new QHBoxLayout(chips);
-    m_chips->setContentsMargins(12, 0, 12, 0);
-    m_chips->setSpacing(8);
-    column->addWidget(sidewaysScroll(chips, 48));
+    QVBoxLayout *column = nullptr;
+    QWidget *band = ListeParcalari::filtreBandi(&column, &m_chips);
 
     m_aktifSatiri = new QWidget;
     auto *aktif = new QHBoxLayout(m_aktifSatiri);

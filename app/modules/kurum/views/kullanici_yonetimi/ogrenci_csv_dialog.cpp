@@ -1,11 +1,12 @@
 #include "ogrenci_csv_dialog.h"
 
+#include "csv_onizleme_model.h"
+
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "platform/file_dialogs.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 
-#include <QAbstractTableModel>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -13,46 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-// The records to send, one line each, in the header's column order.
-class KayitModel : public QAbstractTableModel
-{
-public:
-    KayitModel(QList<Json> rows, QObject *parent)
-        : QAbstractTableModel(parent)
-        , m_rows(std::move(rows))
-    {}
-    int rowCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(m_rows.size());
-    }
-    int columnCount(const QModelIndex &parent = {}) const override
-    {
-        return parent.isValid() ? 0 : int(kolonlar().size());
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        const std::string key = kolonlar()[index.column()].toStdString();
-        // The password is never shown.
-        if (key == "sifre")
-            return QStringLiteral("••••");
-        return json::stringAt(m_rows[index.row()], key);
-    }
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return o == Qt::Horizontal ? QVariant(kolonlar().value(section)) : QVariant(section + 1);
-    }
-
-private:
-    static const QStringList &kolonlar() { return OgrenciCsv::basliklar(); }
-    QList<Json> m_rows;
-};
-} // namespace
 
 OgrenciCsvDialog::OgrenciCsvDialog(const OgrenciDialoglari::Ctrl &c,
                                    OgrenciCsv::Sonuc sonuc,
@@ -70,7 +31,7 @@ OgrenciCsvDialog::OgrenciCsvDialog(const OgrenciDialoglari::Ctrl &c,
 
     auto *table = new QTableView;
     table->setObjectName(QStringLiteral("csvOnizleme"));
-    table->setModel(new KayitModel(sonuc.kayitlar, table));
+    table->setModel(new CsvOnizlemeModel(sonuc.kayitlar, OgrenciCsv::basliklar(), table));
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setDefaultSectionSize(26);

@@ -1,5 +1,6 @@
 #include "ogrenci_kart_delegate.h"
 
+#include "kart_cizimi.h"
 #include "ogrenci_list_model.h"
 
 #include "theme/app_colors.h"
@@ -22,60 +23,13 @@ constexpr int kAvatar = 60;
 constexpr int kCheck = 22;
 constexpr int kMenu = 32;
 constexpr int kChipH = 24;
-constexpr int kChipMax = 180;
 constexpr int kBadgeW = 116;
 constexpr int kGap = 6;
 
-QFont font(int size, int weight)
-{
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
-}
-
-int chipWidth(const QString &text, int fontSize)
-{
-    const int textW = std::min(kChipMax, QFontMetrics(font(fontSize, 600)).horizontalAdvance(text));
-    return textW + 16 + fontSize + 4;
-}
-
-void pill(QPainter &g,
-          const QRect &r,
-          const QColor &color,
-          const QString &text,
-          const IconGlyph &icon,
-          int fontSize,
-          double fill = 0.10)
-{
-    QPainterPath path;
-    path.addRoundedRect(
-        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
-    g.fillPath(path, withOpacity(color, fill));
-    g.setPen(QPen(withOpacity(color, 0.25), 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-    int x = r.left() + 8;
-    if (!icon.isNull()) {
-        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize);
-        x += fontSize + 4;
-    }
-    g.setFont(font(fontSize, 600));
-    g.setPen(color);
-    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
-    g.drawText(textRect,
-               Qt::AlignLeft | Qt::AlignVCenter,
-               g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-}
-
-int rowWidth(const QStyleOptionViewItem &option)
-{
-    if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-        return view->viewport()->width();
-    return option.rect.width();
-}
+using KartCizimi::chipWidth;
+using KartCizimi::font;
+using KartCizimi::pill;
+using KartCizimi::rowWidth;
 } // namespace
 
 OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, const OgrenciKarti &k)
@@ -103,22 +57,9 @@ OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, co
         y = g.grup.bottom() + 1;
     }
     int bottom = std::max({top + kAvatar, y, g.etiket.bottom() + 1});
-    if (!k.cipler.isEmpty()) {
-        const int left = g.avatar.left();
-        const int right = kart.right() - kPad;
-        int x = left;
-        int cy = bottom + 10;
-        for (const OgrenciKarti::Cip &c : k.cipler) {
-            const int w = std::min(right - left, chipWidth(c.text, 11));
-            if (x > left && x + w > right) {
-                x = left;
-                cy += kChipH + kGap;
-            }
-            g.cipler.append(QRect(x, cy, w, kChipH));
-            x += w + kGap;
-        }
-        bottom = cy + kChipH;
-    }
+    if (!k.cipler.isEmpty())
+        bottom = KartCizimi::cipSatirlari(
+            k.cipler, g.avatar.left(), kart.right() - kPad, bottom + 10, kChipH, kGap, g.cipler);
     g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPad - kart.top());
     return g;
 }

@@ -1,0 +1,159 @@
+#include "kurum_kullanici_yonetimi_view.h"
+
+#include "kurum_ogrenciler_gelismis_view.h"
+#include "kurum_personel_sayfalari.h"
+
+#include "core/guarded.h"
+#include "core/turkish_text.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kurum_ui.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+struct Sekme
+{
+    const char *label;
+    const char *rol;
+    const char *key;
+};
+
+constexpr Sekme kSekmeler[] = {
+    {"Öğrenciler", "ogrenci", "emb_ogrenci"},
+    {"Veliler", "veli", "emb_veli"},
+    {"Öğretmenler", "ogretmen", "emb_ogretmen"},
+    {"Danışmanlar", "danisman", "emb_danisman"},
+};
+} // namespace
+
+KurumKullaniciYonetimiView::KurumKullaniciYonetimiView(int initialTab, QWidget *parent)
+    : QWidget(parent)
+    , m_c(KurumKullaniciController::bul())
+{
+    setObjectName(QStringLiteral("kurumKullaniciYonetimi"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("kullaniciYonetimiBaslik"));
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("#kullaniciYonetimiBaslik { background: %1; "
+                                         "border-radius: 14px; }")
+                              .arg(AppTheme::css(AppTheme::cardColor())));
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 16, 12);
+    auto *icon = new QLabel;
+    icon->setPixmap(Icons::pixmap(Fa::users, 28, KurumUi::green()));
+    headerRow->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Kullanıcı Yönetimi"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
+                             .arg(AppTheme::css(AppTheme::textDark())));
+    texts->addWidget(title);
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("kullaniciSayisi"));
+    m_count->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    texts->addWidget(m_count);
+    headerRow->addLayout(texts, 1);
+    auto *headerHost = new QWidget;
+    auto *hh = new QVBoxLayout(headerHost);
+    hh->setContentsMargins(12, 12, 12, 6);
+    hh->addWidget(header);
+    column->addWidget(headerHost);
+
+    m_tabs = new QTabBar;
+    m_tabs->setObjectName(QStringLiteral("kullaniciSekmeleri"));
+    m_tabs->setExpanding(true);
+    m_tabs->setDrawBase(false);
+    m_tabs->setDocumentMode(true);
+    for (const Sekme &s : kSekmeler)
+        m_tabs->addTab(QString::fromUtf8(s.label));
+    m_tabs->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 10px 4px; color: %1; "
+                       "border: none; border-bottom: 3px solid transparent; }"
+                       "QTabBar::tab:selected { color: %2; font-weight: 700; "
+                       "border-bottom: 3px solid %2; }")
+            .arg(AppTheme::css(AppTheme::textGray()), AppTheme::css(KurumUi::green())));
+    column->addWidget(m_tabs);
+    m_stack = new QStackedWidget;
+    for (int i = 0; i < 4; ++i)
+        m_stack->addWidget(new QWidget);
+    column->addWidget(m_stack, 1);
+
+    for (const char *rol : {"ogrenci", "veli", "ogretmen", "danisman"})
+        m_c->rolListesi(QString::fromLatin1(rol)).subscribe(this, [this] { refreshHeader(); });
+    connect(m_tabs, &QTabBar::currentChanged, this, &KurumKullaniciYonetimiView::onTab);
+    const int tab = std::clamp(initialTab, 0, 3);
+    {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->setCurrentIndex(tab);
+    }
+    onTab(tab);
+}
+
+QString KurumKullaniciYonetimiView::rolOf(int tab)
+{
+    return QString::fromLatin1(kSekmeler[std::clamp(tab, 0, 3)].rol);
+}
+
+int KurumKullaniciYonetimiView::currentTab() const
+{
+    return m_tabs->currentIndex();
+}
+
+void KurumKullaniciYonetimiView::setCurrentTab(int tab)
+{
+    m_tabs->setCurrentIndex(std::clamp(tab, 0, 3));
+}
+
+void KurumKullaniciYonetimiView::onTab(int tab)
+{
+    if (tab < 0 || tab == m_loaded)
+        return;
+    m_loaded = tab;
+    const QString rol = rolOf(tab);
+    m_c->aktifRol = rol;
+    Guarded::start(m_c->loadKullanicilar(rol));
+    if (!m_pages[size_t(tab)]) {
+        QWidget *page = nullptr;
+        switch (tab) {
+        case 0:
+            page = new KurumOgrencilerGelismisView(false);
+            break;
+        case 1:
+            page = new KurumVelilerView;
+            break;
+        case 2:
+            page = new KurumOgretmenlerView;
+            break;
+        default:
+            page = new KurumDanismanlarView(false);
+            break;
+        }
+        page->setObjectName(QString::fromLatin1(kSekmeler[tab].key));
+        QWidget *placeholder = m_stack->widget(tab);
+        m_stack->insertWidget(tab, page);
+        m_stack->removeWidget(placeholder);
+        placeholder->deleteLater();
+        m_pages[size_t(tab)] = page;
+    }
+    m_stack->setCurrentIndex(tab);
+    refreshHeader();
+}
+
+void KurumKullaniciYonetimiView::refreshHeader()
+{
+    const int tab = std::max(0, m_tabs->currentIndex());
+    const qsizetype n = m_c->rolListesi(rolOf(tab))->size();
+    m_count->setText(QStringLiteral("%1 %2 listeleniyor")
+                         .arg(n)
+                         .arg(TurkishText::lower(QString::fromUtf8(kSekmeler[tab].label))));
+}

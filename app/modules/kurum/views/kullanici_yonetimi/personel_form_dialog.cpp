@@ -1,0 +1,685 @@
+#include "personel_form_dialog.h"
+
+#include "ogrenci_dialoglari.h"
+
+#include "core/guarded.h"
+#include "core/user_notifier.h"
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "platform/file_dialogs.h"
+#include "services/diyanet_location_service.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/busy_button.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace {
+using Durum = PersonelFormu::Durum;
+using DurumPtr = std::shared_ptr<Durum>;
+using Ctrl = std::shared_ptr<KurumKullaniciController>;
+
+QLabel *etiket(const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: %1;")
+                         .arg(AppTheme::css(AppTheme::textBody())));
+    return l;
+}
+
+// A labelled field in a column.
+QWidget *etiketli(const QString &text, QWidget *field)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    QLabel *l = etiket(text);
+    l->setBuddy(field);
+    v->addWidget(l);
+    v->addWidget(field);
+    return w;
+}
+
+QLineEdit *satir(const QString &deger, const IconGlyph &icon, std::function<void(QString)> yaz)
+{
+    auto *e = new QLineEdit(deger);
+    e->setMinimumHeight(34);
+    if (!icon.isNull())
+        e->addAction(Icons::icon(icon, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    QObject::connect(e, &QLineEdit::textChanged, e, std::move(yaz));
+    return e;
+}
+
+QPlainTextEdit *cokSatir(const QString &deger, int satirlar, std::function<void(QString)> yaz)
+{
+    auto *e = new QPlainTextEdit(deger);
+    e->setTabChangesFocus(true);
+    e->setFixedHeight(satirlar * 20 + 18);
+    QObject::connect(
+        e, &QPlainTextEdit::textChanged, e, [e, yaz = std::move(yaz)] { yaz(e->toPlainText()); });
+    return e;
+}
+
+QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
+                       const QString &deger,
+                       std::function<void(QString)> yaz)
+{
+    auto *box = new QComboBox;
+    box->setMinimumHeight(34);
+    box->addItem(QStringLiteral("Seçiniz"), QString());
+    for (const auto &[kod, label] : secenekler)
+        box->addItem(label, kod);
+    // A stored code outside the options shows no choice and is kept.
+    const int at = deger.isEmpty() ? 0 : box->findData(deger);
+    box->setCurrentIndex(at < 0 ? 0 : at);
+    QObject::connect(box, &QComboBox::activated, box, [box, yaz = std::move(yaz)](int i) {
+        yaz(box->itemData(i).toString());
+    });
+    return box;
+}
+
+// "Seç" until a day is chosen; the day is held as yyyy-MM-dd.
+QPushButton *tarihAlani(const QString &deger, std::function<void(QString)> yaz)
+{
+    auto *b = new QPushButton(deger.isEmpty() ? QStringLiteral("Seç") : deger);
+    b->setIcon(Icons::icon(Fa::calendar, AppTheme::textGray()));
+    b->setMinimumHeight(34);
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; "
+                       "border: 1px solid %1; border-radius: 6px; color: %2; }")
+            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.4)),
+                 AppTheme::css(deger.isEmpty() ? AppTheme::textGray() : AppTheme::textDark())));
+    QObject::connect(b, &QPushButton::clicked, b, [b, yaz] {
+        auto *d = new QDialog(b);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->setWindowTitle(QStringLiteral("Tarih Seç"));
+        auto *v = new QVBoxLayout(d);
+        auto *cal = new QCalendarWidget;
+        cal->setObjectName(QStringLiteral("tarihTakvimi"));
+        cal->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+        cal->setMinimumDate(QDate(1950, 1, 1));
+        cal->setMaximumDate(QDate::currentDate().addDays(365));
+        QDate initial = QDate::fromString(b->text().section(u'T', 0, 0), Qt::ISODate);
+        cal->setSelectedDate(initial.isValid() ? initial : QDate(1990, 1, 1));
+        v->addWidget(cal);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        v->addWidget(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, cal, b, yaz] {
+            const QString text = cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
+            b->setText(text);
+            b->setStyleSheet(b->styleSheet().replace(AppTheme::css(AppTheme::textGray()) + u';',
+                                                     AppTheme::css(AppTheme::textDark()) + u';'));
+            yaz(text);
+            d->accept();
+        });
+        d->open();
+    });
+    return b;
+}
+
+// The subject list and "Diğer (yaz)", whose free text edits the same value.
+QWidget *bransAlani(const QString &deger, std::function<void(QString)> yaz)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *box = new QComboBox;
+    box->setObjectName(QStringLiteral("alan_brans"));
+    box->setMinimumHeight(34);
+    box->addItem(QStringLiteral("Seçiniz"), QString());
+    for (const QString &b : PersonelFormu::branslar())
+        box->addItem(b, b);
+    box->addItem(QStringLiteral("Diğer (yaz)"), QStringLiteral("__diger__"));
+    const QString trimmed = deger.trimmed();
+    const bool diger = !trimmed.isEmpty() && !PersonelFormu::branslar().contains(trimmed);
+    box->setCurrentIndex(diger ? box->count() - 1 : std::max(0, box->findData(trimmed)));
+    QLineEdit *serbest = satir(diger ? deger : QString(), Fa::pen, yaz);
+    serbest->setObjectName(QStringLiteral("alan_brans_serbest"));
+    serbest->setPlaceholderText(QStringLiteral("Branş (serbest)"));
+    serbest->setVisible(diger);
+    v->addWidget(box);
+    v->addWidget(serbest);
+    QObject::connect(box, &QComboBox::activated, box, [box, serbest, yaz](int i) {
+        const QString data = box->itemData(i).toString();
+        if (data.isEmpty())
+            return;
+        const bool isDiger = data == QLatin1String("__diger__");
+        serbest->setVisible(isDiger);
+        {
+            const QSignalBlocker block(serbest);
+            serbest->clear();
+        }
+        yaz(isDiger ? QString() : data);
+    });
+    return w;
+}
+
+// One field of the role's table, bound to its value in the form.
+QWidget *alanWidget(const PersonelFormu::Alan &a, const DurumPtr &d)
+{
+    const QString key = a.key;
+    std::function<void(QString)> yaz = [d, key](const QString &v) {
+        d->degerler[key] = v;
+    };
+    const QString deger = d->degerler.value(key);
+    QWidget *field = nullptr;
+    switch (a.tur) {
+    case PersonelFormu::Tur::metin:
+        if (a.satirSayisi > 1) {
+            field = cokSatir(deger, a.satirSayisi, yaz);
+        } else {
+            QLineEdit *e = satir(deger, a.ikon, yaz);
+            if (a.maxUzunluk > 0)
+                e->setMaxLength(a.maxUzunluk);
+            if (a.sayisal) {
+                static const QRegularExpression digits(QStringLiteral("[0-9]*"));
+                static const QRegularExpression amount(QStringLiteral("[0-9]*([.,][0-9]{0,2})?"));
+                const bool tam = a.maxUzunluk > 0 || a.yazma == PersonelFormu::Yazma::tamSayiysa;
+                e->setValidator(new QRegularExpressionValidator(tam ? digits : amount, e));
+                e->setInputMethodHints(Qt::ImhDigitsOnly);
+            }
+            field = e;
+        }
+        break;
+    case PersonelFormu::Tur::secim:
+        field = secimKutusu(a.secenekler, deger, yaz);
+        break;
+    case PersonelFormu::Tur::tarih:
+        field = tarihAlani(deger, yaz);
+        break;
+    case PersonelFormu::Tur::brans:
+        field = bransAlani(deger, yaz);
+        break;
+    case PersonelFormu::Tur::anahtar: {
+        auto *box = new QCheckBox(a.etiket);
+        box->setChecked(deger == QLatin1String("1"));
+        QObject::connect(box, &QCheckBox::toggled, box, [yaz](bool on) {
+            yaz(on ? QStringLiteral("1") : QStringLiteral("0"));
+        });
+        box->setObjectName(QStringLiteral("alan_") + key);
+        return box;
+    }
+    }
+    if (field->objectName().isEmpty())
+        field->setObjectName(QStringLiteral("alan_") + key);
+    return etiketli(a.etiket, field);
+}
+
+// The children of a parent: the institution's students, ticked in order.
+QWidget *cocukSecici(const Ctrl &c, const DurumPtr &d)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 8, 0, 0);
+    auto *title = new QLabel(QStringLiteral("Çocuklar (Öğrenciler)"));
+    title->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    v->addWidget(title);
+    auto *stack = new QStackedWidget;
+    auto *bos = new QLabel(QStringLiteral("Önce öğrenci eklemelisiniz."));
+    bos->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 12px;")
+            .arg(AppTheme::css(AppTheme::textGray()),
+                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.08))));
+    auto *list = new QListWidget;
+    list->setObjectName(QStringLiteral("cocukListesi"));
+    list->setMaximumHeight(200);
+    list->setUniformItemSizes(true);
+    stack->addWidget(bos);
+    stack->addWidget(list);
+    v->addWidget(stack);
+    const auto fill = [c, d, list, stack] {
+        const QSignalBlocker block(list);
+        list->clear();
+        const KurumKullaniciController::Rows &ogrenciler = c->kurumOgrencileri();
+        stack->setCurrentIndex(ogrenciler.isEmpty() ? 0 : 1);
+        stack->setFixedHeight(ogrenciler.isEmpty() ? 44 : 200);
+        for (const Json &o : ogrenciler) {
+            const qint64 id = ModelJson::integer(o, "id");
+            const QString ad = ModelJson::text(o, "ad_soyad", QStringLiteral("-"));
+            const QString alt
+                = QString(ModelJson::text(o, "sinif") + u' ' + ModelJson::text(o, "okul_adi"))
+                      .trimmed();
+            auto *item = new QListWidgetItem(alt.isEmpty() ? ad : ad + QStringLiteral("\n") + alt);
+            item->setData(Qt::UserRole, id);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(d->cocukIdleri.contains(id) ? Qt::Checked : Qt::Unchecked);
+            list->addItem(item);
+        }
+    };
+    fill();
+    c->kurumOgrencileri.subscribe(list, fill);
+    QObject::connect(list, &QListWidget::itemChanged, list, [d](QListWidgetItem *item) {
+        const qint64 id = item->data(Qt::UserRole).toLongLong();
+        d->cocukIdleri.removeAll(id);
+        if (item->checkState() == Qt::Checked)
+            d->cocukIdleri.append(id);
+    });
+    return w;
+}
+
+// An image the upload takes: at most 1024 wide, re-encoded at quality 85.
+std::optional<QString> hazirla(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (QFileInfo(path).size() > KurumKullaniciController::kFotoMaxBytes) {
+        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf en fazla 5 MB olabilir"));
+        return std::nullopt;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
+        return std::nullopt;
+    }
+    if (image.width() <= 1024)
+        return path;
+    const QString out = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                            .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                      + QStringLiteral(".jpg"));
+    if (!image.scaledToWidth(1024, Qt::SmoothTransformation).save(out, "JPEG", 85))
+        return path;
+    return out;
+}
+
+// The photo: preview, change once saved, remove.
+QWidget *
+fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, const DurumPtr &d)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setAlignment(Qt::AlignHCenter);
+    auto *row = new QHBoxLayout;
+    auto *sil = new QToolButton;
+    sil->setObjectName(QStringLiteral("fotoSil"));
+    sil->setIcon(Icons::icon(Fa::trashCan, Qt::white));
+    sil->setToolTip(QStringLiteral("Fotoğrafı kaldır"));
+    sil->setAccessibleName(QStringLiteral("Fotoğrafı kaldır"));
+    sil->setStyleSheet(QStringLiteral("QToolButton { background: #E53935; border-radius: 14px; "
+                                      "min-width: 28px; min-height: 28px; }"));
+    auto *avatar = new QLabel;
+    avatar->setObjectName(QStringLiteral("fotoAvatar"));
+    avatar->setFixedSize(96, 96);
+    avatar->setAlignment(Qt::AlignCenter);
+    auto *kamera = new QToolButton;
+    kamera->setObjectName(QStringLiteral("fotoKamera"));
+    kamera->setIcon(Icons::icon(Fa::camera, Qt::white));
+    kamera->setToolTip(QStringLiteral("Fotoğraf seç"));
+    kamera->setAccessibleName(QStringLiteral("Fotoğraf seç"));
+    kamera->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 14px; "
+                                         "min-width: 28px; min-height: 28px; }")
+                              .arg(AppTheme::css(k.renk)));
+    row->addStretch();
+    row->addWidget(sil, 0, Qt::AlignBottom);
+    row->addWidget(avatar);
+    row->addWidget(kamera, 0, Qt::AlignBottom);
+    row->addStretch();
+    v->addLayout(row);
+    auto *caption = new QLabel;
+    caption->setObjectName(QStringLiteral("fotoAciklama"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 11px;").arg(AppTheme::css(AppTheme::textGray())));
+    v->addWidget(caption);
+    auto refresh = std::make_shared<std::function<void()>>();
+    *refresh = [avatar, caption, sil, d, id, k] {
+        const bool var = !d->fotoUrl.isEmpty();
+        QPixmap photo;
+        if (var
+            && NetworkImageCache::instance().request(d->fotoUrl, 192, &photo)
+                   == NetworkImageCache::Status::loaded) {
+            avatar->setPixmap(
+                photo.scaled(96, 96, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+            avatar->setStyleSheet(QStringLiteral("border-radius: 48px;"));
+        } else {
+            avatar->setPixmap(Icons::pixmap(Fa::user, 44, k.renk));
+            avatar->setStyleSheet(QStringLiteral("background: %1; border-radius: 48px;")
+                                      .arg(AppTheme::css(withOpacity(k.renk, 0.12))));
+        }
+        sil->setVisible(id && var);
+        caption->setText(!id   ? QStringLiteral("Önce kaydet, sonra foto ekle")
+                         : var ? QStringLiteral("Kamera: değiştir")
+                               : QStringLiteral("Profil fotoğrafı ekle"));
+    };
+    (*refresh)();
+    QObject::connect(&NetworkImageCache::instance(),
+                     &NetworkImageCache::finished,
+                     avatar,
+                     [refresh] { (*refresh)(); });
+    const QString rol = k.rol;
+    QObject::connect(kamera, &QToolButton::clicked, w, [c, rol, id, d, refresh, w] {
+        if (!id) {
+            UserNotifier::Snackbar s;
+            s.kind = UserNotifier::Kind::info;
+            s.title = QStringLiteral("Bilgi");
+            s.message = QStringLiteral("Önce kaydedin, sonra fotoğraf yükleyebilirsiniz");
+            s.background = QColor(0xFFE1F5FE);
+            s.foreground = QColor(0xFF01579B);
+            UserNotifier::show(s);
+            return;
+        }
+        const QStringList picked = FileDialogs::current()->openFiles(
+            QStringLiteral("Fotoğraf Seç"),
+            QStringLiteral("Resimler (*.png *.jpg *.jpeg *.webp)"),
+            false);
+        if (picked.isEmpty())
+            return;
+        const std::optional<QString> path = hazirla(picked.first());
+        if (!path)
+            return;
+        QPointer<QWidget> guard(w);
+        Guarded::start([](Ctrl c,
+                          QString rol,
+                          qint64 id,
+                          QString path,
+                          DurumPtr d,
+                          std::shared_ptr<std::function<void()>> refresh,
+                          QPointer<QWidget> guard) -> QCoro::Task<> {
+            const std::optional<QString> url = co_await c->personelFotoYukle(rol, id, path);
+            if (url)
+                d->fotoUrl = *url;
+            if (guard)
+                (*refresh)();
+        }(c, rol, *id, *path, d, refresh, guard));
+    });
+    QObject::connect(sil, &QToolButton::clicked, w, [c, rol, id, d, refresh, w] {
+        if (!id)
+            return;
+        QPointer<QWidget> guard(w);
+        Guarded::start([](Ctrl c,
+                          QString rol,
+                          qint64 id,
+                          DurumPtr d,
+                          std::shared_ptr<std::function<void()>> refresh,
+                          QPointer<QWidget> guard) -> QCoro::Task<> {
+            const Json istek{{"foto_url", ""}};
+            const bool ok = co_await c->personelGuncelle(rol, id, istek);
+            // The avatar follows what the service holds.
+            if (ok)
+                d->fotoUrl.clear();
+            if (guard)
+                (*refresh)();
+        }(c, rol, *id, d, refresh, guard));
+    });
+    return w;
+}
+} // namespace
+
+// ---- city and district ----
+
+SehirIlceSecici::SehirIlceSecici(QString sehir, QString ilce, Degisti degisti, QWidget *parent)
+    : QWidget(parent)
+    , m_sehirAdi(std::move(sehir))
+    , m_ilceAdi(std::move(ilce))
+    , m_degisti(std::move(degisti))
+{
+    setObjectName(QStringLiteral("sehirIlce"));
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    v->addWidget(m_stack);
+    // 0: loading, 1: choices, 2: free text.
+    auto *loading = new QLabel(QStringLiteral("Şehir yükleniyor…"));
+    loading->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    m_stack->addWidget(loading);
+    auto *choices = new QWidget;
+    auto *h = new QHBoxLayout(choices);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_sehir = new QComboBox;
+    m_sehir->setObjectName(QStringLiteral("sehirSecimi"));
+    m_sehir->setMinimumHeight(34);
+    m_ilce = new QComboBox;
+    m_ilce->setObjectName(QStringLiteral("ilceSecimi"));
+    m_ilce->setMinimumHeight(34);
+    m_ilce->setEnabled(false);
+    m_ilce->setPlaceholderText(QStringLiteral("Önce şehir seçin"));
+    m_sehir->setPlaceholderText(QStringLiteral("Şehir"));
+    h->addWidget(etiketli(QStringLiteral("Şehir"), m_sehir), 1);
+    h->addWidget(etiketli(QStringLiteral("İlçe"), m_ilce), 1);
+    m_stack->addWidget(choices);
+    auto *free = new QWidget;
+    auto *f = new QHBoxLayout(free);
+    f->setContentsMargins(0, 0, 0, 0);
+    m_sehirText = satir(m_sehirAdi, Fa::building, [this](const QString &t) {
+        m_sehirAdi = t;
+        bildir();
+    });
+    m_sehirText->setObjectName(QStringLiteral("sehirMetni"));
+    m_ilceText = satir(m_ilceAdi, Fa::locationDot, [this](const QString &t) {
+        m_ilceAdi = t;
+        bildir();
+    });
+    m_ilceText->setObjectName(QStringLiteral("ilceMetni"));
+    f->addWidget(etiketli(QStringLiteral("Şehir"), m_sehirText), 1);
+    f->addWidget(etiketli(QStringLiteral("İlçe"), m_ilceText), 1);
+    m_stack->addWidget(free);
+
+    connect(m_sehir, &QComboBox::activated, this, [this](int i) {
+        m_sehirAdi = m_sehir->itemText(i);
+        m_ilceAdi.clear();
+        m_ilce->clear();
+        bildir();
+        Guarded::start(ilceleriYukle(m_sehir->itemData(i).toString(), QString()));
+    });
+    connect(m_ilce, &QComboBox::activated, this, [this](int i) {
+        m_ilceAdi = m_ilce->itemText(i);
+        bildir();
+    });
+    Guarded::start(sehirleriYukle());
+}
+
+bool SehirIlceSecici::serbest() const
+{
+    return m_stack->currentIndex() == 2;
+}
+
+QString SehirIlceSecici::katla(const QString &text)
+{
+    QString t = text.toLower();
+    t.replace(QChar(0x0131), u'i');
+    t.replace(QStringLiteral("i̇"), QStringLiteral("i"));
+    t.replace(u'ş', u's');
+    t.replace(u'ğ', u'g');
+    t.replace(u'ü', u'u');
+    t.replace(u'ö', u'o');
+    t.replace(u'ç', u'c');
+    return t.trimmed();
+}
+
+void SehirIlceSecici::bildir()
+{
+    if (m_degisti)
+        m_degisti(m_sehirAdi, m_ilceAdi);
+}
+
+QCoro::Task<> SehirIlceSecici::sehirleriYukle()
+{
+    QPointer<SehirIlceSecici> guard(this);
+    const QList<Json> sehirler = co_await DiyanetLocationService::sehirler();
+    if (!guard)
+        co_return;
+    if (sehirler.isEmpty()) {
+        m_stack->setCurrentIndex(2);
+        co_return;
+    }
+    m_stack->setCurrentIndex(1);
+    int secili = -1;
+    const QString aranan = katla(m_sehirAdi);
+    for (const Json &s : sehirler) {
+        const QString ad = json::stringAt(s, "SehirAdi");
+        m_sehir->addItem(ad, json::toString(json::member(s, "SehirID")));
+        if (secili < 0 && !aranan.isEmpty() && katla(ad) == aranan)
+            secili = m_sehir->count() - 1;
+    }
+    m_sehir->setCurrentIndex(secili);
+    if (secili >= 0)
+        co_await ilceleriYukle(m_sehir->itemData(secili).toString(), m_ilceAdi);
+}
+
+QCoro::Task<> SehirIlceSecici::ilceleriYukle(QString sehirId, QString onSecim)
+{
+    QPointer<SehirIlceSecici> guard(this);
+    const quint64 token = ++m_ilceToken;
+    m_ilce->setEnabled(false);
+    m_ilce->setPlaceholderText(QStringLiteral("İlçe yükleniyor…"));
+    const QList<Json> ilceler = co_await DiyanetLocationService::ilceler(sehirId);
+    // A list for a province chosen before is dropped.
+    if (!guard || token != m_ilceToken)
+        co_return;
+    m_ilce->clear();
+    m_ilce->setPlaceholderText(QStringLiteral("İlçe"));
+    int secili = -1;
+    const QString aranan = onSecim.trimmed().toLower();
+    for (const Json &i : ilceler) {
+        const QString ad = json::stringAt(i, "IlceAdi");
+        m_ilce->addItem(ad);
+        if (secili < 0 && !aranan.isEmpty() && ad.trimmed().toLower() == aranan)
+            secili = m_ilce->count() - 1;
+    }
+    m_ilce->setCurrentIndex(secili);
+    m_ilce->setEnabled(true);
+}
+
+// ---- the form ----
+
+namespace PersonelFormDialog {
+
+QString baslik(const QString &rol, bool duzenleme)
+{
+    const QString label = KurumKullaniciController::rolEtiketi(rol);
+    return duzenleme ? label + QStringLiteral(" Düzenle") : QStringLiteral("Yeni ") + label;
+}
+
+OgrenciIslemDialog *
+ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QWidget *parent)
+{
+    const bool duzenleme = row.has_value();
+    auto d = std::make_shared<Durum>(row ? PersonelFormu::fromRow(*k.tanim, *row)
+                                         : PersonelFormu::bos(*k.tanim));
+    const std::optional<qint64> id
+        = row ? std::optional<qint64>(ModelJson::integer(*row, "id")) : std::nullopt;
+    auto *dialog
+        = new OgrenciIslemDialog(baslik(k.rol, duzenleme),
+                                 duzenleme ? QStringLiteral("Kaydet") : QStringLiteral("Ekle"),
+                                 parent);
+    dialog->setObjectName(QStringLiteral("personelForm"));
+    dialog->onayButonu()->setSolidColor(k.renk, 38);
+    dialog->setMinimumWidth(360);
+    dialog->setMaximumWidth(600);
+    if (parent && parent->window())
+        dialog->resize(std::min(600, parent->window()->width() - 32),
+                       int(parent->window()->height() * 0.85));
+
+    auto *body = new QWidget;
+    auto *form = new QVBoxLayout(body);
+    form->setContentsMargins(0, 0, 8, 0);
+    form->setSpacing(12);
+    form->addWidget(fotoBolumu(c, k, id, d));
+
+    QLineEdit *ad = satir(d->adSoyad, Fa::user, [d](const QString &t) { d->adSoyad = t; });
+    ad->setObjectName(QStringLiteral("alan_ad_soyad"));
+    form->addWidget(etiketli(QStringLiteral("Ad Soyad *"), ad));
+    QLineEdit *sifre = satir(QString(), Fa::lock, [d](const QString &t) { d->sifre = t; });
+    sifre->setObjectName(QStringLiteral("alan_sifre"));
+    sifre->setEchoMode(QLineEdit::Password);
+    form->addWidget(etiketli(duzenleme ? QStringLiteral("Yeni Şifre (boş = değiştirme)")
+                                       : QStringLiteral("Şifre *"),
+                             sifre));
+    auto *iletisim = new QHBoxLayout;
+    QLineEdit *tel = satir(d->telefon, Fa::phone, [d](const QString &t) { d->telefon = t; });
+    tel->setObjectName(QStringLiteral("alan_telefon"));
+    tel->setMaxLength(11);
+    tel->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tel));
+    QLineEdit *mail = satir(d->email, Fa::envelope, [d](const QString &t) { d->email = t; });
+    mail->setObjectName(QStringLiteral("alan_email"));
+    iletisim->addWidget(etiketli(QStringLiteral("Telefon"), tel), 1);
+    iletisim->addWidget(etiketli(QStringLiteral("E-posta"), mail), 1);
+    form->addLayout(iletisim);
+    form->addWidget(new SehirIlceSecici(d->sehir, d->ilce, [d](const QString &s, const QString &i) {
+        d->sehir = s;
+        d->ilce = i;
+    }));
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.3))));
+    form->addWidget(line);
+
+    // The role's own fields, row by row as the table groups them.
+    QHBoxLayout *rowLayout = nullptr;
+    int currentRow = -1;
+    for (const PersonelFormu::Alan &a : k.tanim->alanlar) {
+        if (a.satir != currentRow || !rowLayout) {
+            rowLayout = new QHBoxLayout;
+            rowLayout->setSpacing(12);
+            form->addLayout(rowLayout);
+            currentRow = a.satir;
+        }
+        rowLayout->addWidget(alanWidget(a, d), a.oran);
+    }
+    if (k.tanim->cocuklar)
+        form->addWidget(cocukSecici(c, d));
+
+    QPlainTextEdit *notlar = cokSatir(d->notlar, 2, [d](const QString &t) { d->notlar = t; });
+    notlar->setObjectName(QStringLiteral("alan_notlar"));
+    form->addWidget(etiketli(QStringLiteral("Notlar"), notlar));
+    QPlainTextEdit *bilgi = cokSatir(d->bilgiNotu, 2, [d](const QString &t) { d->bilgiNotu = t; });
+    bilgi->setObjectName(QStringLiteral("alan_bilgi_notu"));
+    form->addWidget(etiketli(QStringLiteral("Bilgi Notu (kuruma özel)"), bilgi));
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("formKaydirma"));
+    scroll->setWidget(body);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dialog->govde()->addWidget(scroll, 1);
+    QObject::connect(ad, &QLineEdit::returnPressed, dialog, &OgrenciIslemDialog::gonder);
+
+    const PersonelFormu::RolTanimi *tanim = k.tanim;
+    const QString rol = k.rol;
+    dialog->setIslem([d, duzenleme] { return PersonelFormu::eksik(*d, duzenleme); },
+                     [c, d, tanim, rol, duzenleme, id]() -> QCoro::Task<bool> {
+                         QSet<qint64> izinli;
+                         for (const Json &o : c->kurumOgrencileri())
+                             izinli.insert(ModelJson::integer(o, "id"));
+                         // Without the student list the row's own children stay.
+                         const Json istek = PersonelFormu::govde(
+                             *tanim, *d, duzenleme, izinli.isEmpty() ? nullptr : &izinli);
+                         if (duzenleme)
+                             co_return co_await c->personelGuncelle(rol, *id, istek);
+                         co_return co_await c->personelEkle(rol, istek);
+                     });
+    return dialog;
+}
+
+} // namespace PersonelFormDialog

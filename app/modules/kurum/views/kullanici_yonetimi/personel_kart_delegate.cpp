@@ -1,0 +1,223 @@
+#include "personel_kart_delegate.h"
+
+#include "kart_cizimi.h"
+#include "personel_list_model.h"
+
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/rounded_image.h"
+
+#include "core/clock.h"
+
+#include <QDateTime>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kMarginX = 12;
+constexpr int kMarginY = 5;
+constexpr int kPad = 12;
+constexpr int kAvatar = 52;
+constexpr int kCheck = 22;
+constexpr int kMenu = 32;
+constexpr int kChipH = 22;
+constexpr int kGap = 6;
+constexpr int kLongPressMs = 500;
+
+using KartCizimi::chipWidth;
+using KartCizimi::font;
+using KartCizimi::pill;
+
+qint64 g_pressAt = 0;
+} // namespace
+
+PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
+                                                              const PersonelKarti &k)
+{
+    Geometri g;
+    const QRect kart = row.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
+    const int top = kart.top() + kPad;
+    g.secim = QRect(kart.left() + kPad, top + (kAvatar - kCheck) / 2, kCheck, kCheck);
+    g.avatar = QRect(g.secim.right() + 1 + 10, top, kAvatar, kAvatar);
+    g.menu = QRect(kart.right() - kPad - kMenu + 4, top + (kAvatar - kMenu) / 2, kMenu, kMenu);
+    const int textLeft = g.avatar.right() + 1 + 12;
+    const int textRight = g.menu.left() - 6;
+    const int width = std::max(40, textRight - textLeft);
+    const int tagW = std::min(width / 2, chipWidth(k.etiketAdi, 11));
+    int y = top + 2;
+    g.etiket = QRect(textRight - tagW, y, tagW, 22);
+    g.ad = QRect(textLeft, y, std::max(20, g.etiket.left() - 8 - textLeft), 22);
+    y = g.ad.bottom() + 1;
+    if (!k.altBaslik.isEmpty()) {
+        g.altBaslik = QRect(textLeft, y, width, 18);
+        y = g.altBaslik.bottom() + 1;
+    }
+    if (!k.telefon.isEmpty()) {
+        g.telefon = QRect(textLeft, y + 2, width, 18);
+        y = g.telefon.bottom() + 1;
+    }
+    int bottom = std::max(top + kAvatar, y);
+    if (!k.cipler.isEmpty())
+        bottom = KartCizimi::cipSatirlari(
+            k.cipler, textLeft, kart.right() - kPad, bottom + 8, kChipH, kGap, g.cipler);
+    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPad - kart.top());
+    return g;
+}
+
+PersonelKartDelegate::Alan PersonelKartDelegate::alan(const Geometri &g, const QPoint &p)
+{
+    if (g.secim.adjusted(-6, -6, 6, 6).contains(p))
+        return Alan::secim;
+    if (g.menu.contains(p))
+        return Alan::menu;
+    return Alan::kart;
+}
+
+QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PersonelListModel *>(index.model());
+    if (!model)
+        return {};
+    const int width = KartCizimi::rowWidth(option);
+    const int row = index.row();
+    const int height = model->yukseklik(row, width, [&] {
+        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height() + 2 * kMarginY;
+    });
+    return QSize(width, height);
+}
+
+void PersonelKartDelegate::paint(QPainter *painter,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PersonelListModel *>(index.model());
+    if (!model)
+        return;
+    const PersonelKarti &k = model->kart(index.row());
+    const QColor renk = model->konfig().renk;
+    const bool secili = model->isSecili(k.id);
+    const Geometri g = geometri(option.rect, k);
+    QPainter &p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Card: a faint grey edge; selected, a 2 px role-coloured border and a deeper shadow.
+    QPainterPath card;
+    card.addRoundedRect(QRectF(g.kart).adjusted(1, 1, -1, -1), 14, 14);
+    p.fillPath(card.translated(0, secili ? 3 : 1),
+               withOpacity(secili ? renk : AppTheme::textGray(), secili ? 0.18 : 0.08));
+    p.fillPath(card, AppTheme::cardColor());
+    p.setPen(secili ? QPen(renk, 2) : QPen(withOpacity(AppTheme::textGray(), 0.18), 1));
+    p.drawPath(card);
+
+    // Selection circle.
+    if (secili) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(renk);
+        p.drawEllipse(g.secim);
+        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
+    } else {
+        p.setPen(QPen(withOpacity(AppTheme::textGray(), 0.6), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(g.secim).adjusted(1, 1, -1, -1));
+    }
+
+    // Avatar: the photo, else the initial over the role tint.
+    QPixmap photo;
+    if (!k.fotoUrl.isEmpty()
+        && NetworkImageCache::instance().request(k.fotoUrl, 2 * kAvatar, &photo)
+               == NetworkImageCache::Status::loaded) {
+        QPainterPath clip;
+        clip.addEllipse(QRectF(g.avatar));
+        p.save();
+        p.setClipPath(clip);
+        RoundedImage::paintCover(p, g.avatar, photo);
+        p.restore();
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(renk, 0.15));
+        p.drawEllipse(g.avatar);
+        p.setFont(font(20, 700));
+        p.setPen(renk);
+        p.drawText(g.avatar, Qt::AlignCenter, k.bas.toUpper());
+    }
+    if (k.online) {
+        const QRect dot(g.avatar.right() - 13, g.avatar.bottom() - 13, 14, 14);
+        p.setPen(QPen(Qt::white, 2));
+        p.setBrush(QColor(0xFF4CAF50));
+        p.drawEllipse(dot);
+    }
+
+    // Name, tag chip, subtitle, phone.
+    p.setFont(font(15, 700));
+    p.setPen(AppTheme::textDark());
+    p.drawText(g.ad,
+               Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(k.ad, Qt::ElideRight, g.ad.width()));
+    pill(p, g.etiket, k.etiketRenk, k.etiketAdi, k.etiketIcon, 11, 0.15);
+    if (!g.altBaslik.isNull()) {
+        p.setFont(font(12, 400));
+        p.setPen(AppTheme::textGray());
+        p.drawText(g.altBaslik,
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(k.altBaslik, Qt::ElideRight, g.altBaslik.width()));
+    }
+    if (!g.telefon.isNull()) {
+        Icons::paint(p,
+                     QRectF(g.telefon.left(), g.telefon.top(), 14, 18),
+                     Fa::phone,
+                     AppTheme::textGray(),
+                     11);
+        p.setFont(font(12, 500));
+        p.setPen(AppTheme::textGray());
+        p.drawText(g.telefon.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, k.telefon);
+    }
+    for (qsizetype i = 0; i < g.cipler.size(); ++i) {
+        const OgrenciKarti::Cip &c = k.cipler[i];
+        pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.12);
+    }
+
+    if (option.state & QStyle::State_MouseOver) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(AppTheme::textGray(), 0.08));
+        p.drawEllipse(g.menu);
+    }
+    Icons::paint(p, g.menu, MaterialIcon::moreVert, AppTheme::textGray(), 20);
+    p.restore();
+}
+
+bool PersonelKartDelegate::editorEvent(QEvent *event,
+                                       QAbstractItemModel *model,
+                                       const QStyleOptionViewItem &option,
+                                       const QModelIndex &index)
+{
+    const auto *m = qobject_cast<const PersonelListModel *>(model);
+    if (!m)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (event->type() == QEvent::MouseButtonPress) {
+        g_pressAt = Clock::now().toMSecsSinceEpoch();
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const Geometri g = geometri(option.rect, m->kart(index.row()));
+    const QPoint pos = mouse->position().toPoint();
+    if (!g.kart.contains(pos))
+        return false;
+    Alan a = alan(g, pos);
+    if (mouse->button() == Qt::RightButton)
+        a = Alan::menu;
+    else if (mouse->button() != Qt::LeftButton)
+        return false;
+    else if ((mouse->modifiers() & Qt::ControlModifier)
+             || (g_pressAt > 0 && Clock::now().toMSecsSinceEpoch() - g_pressAt >= kLongPressMs))
+        a = Alan::secim; // a long press ticks, like the circle
+    g_pressAt = 0;
+    Q_EMIT tiklandi(index.row(), a, mouse->globalPosition().toPoint());
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "personel_karti.h"
+
+#include <QStyledItemDelegate>
+
+// One staff card: selection circle, avatar with the online dot, name with
+// its tag chip, the role's subtitle, the phone, the role's chips and the
+// menu button, in the role colour.
+class PersonelKartDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    enum class Alan { kart, secim, menu };
+    struct Geometri
+    {
+        QRect kart, secim, avatar, menu, ad, etiket, altBaslik, telefon;
+        QList<QRect> cipler;
+    };
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static Geometri geometri(const QRect &row, const PersonelKarti &k);
+    static Alan alan(const Geometri &g, const QPoint &point);
+
+    void paint(QPainter *painter,
+               const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event,
+                     QAbstractItemModel *model,
+                     const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+Q_SIGNALS:
+    // A long press (or Ctrl+click) reports the selection circle.
+    void tiklandi(int row, PersonelKartDelegate::Alan alan, const QPoint &globalPos);
+};

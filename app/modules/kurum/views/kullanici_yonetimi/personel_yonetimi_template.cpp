@@ -1,0 +1,496 @@
+#include "personel_yonetimi_template.h"
+
+#include "liste_parcalari.h"
+#include "ogrenci_karti.h"
+#include "personel_dialoglari.h"
+#include "personel_form_dialog.h"
+#include "personel_kart_delegate.h"
+#include "personel_list_model.h"
+
+#include "core/guarded.h"
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/ortak/views/ortak_gorsel.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/app_shell.h"
+#include "widgets/empty_state.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/progress_spinner.h"
+#include "widgets/stat_card.h"
+
+#include "ogrenci_dialoglari.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using ListeParcalari::filtreCip;
+
+PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
+                                                   bool isRoute,
+                                                   QWidget *parent)
+    : QWidget(parent)
+    , m_konfig(std::move(konfig))
+    , m_c(KurumKullaniciController::bul())
+{
+    setObjectName(QStringLiteral("personel_") + m_konfig.rol);
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(buildIstatistikler());
+    column->addWidget(buildFiltreler());
+
+    m_model = new PersonelListModel(m_konfig, this);
+    m_delegate = new PersonelKartDelegate(this);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("personelListesi"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(60);
+    m_list->setUniformItemSizes(false);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAutoFillBackground(false);
+    ListeParcalari::genislikteYerlestir(m_list);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    connect(m_delegate,
+            &PersonelKartDelegate::tiklandi,
+            this,
+            [this](int row, PersonelKartDelegate::Alan a, const QPoint &pos) {
+                if (row < 0 || row >= m_model->rowCount())
+                    return;
+                switch (a) {
+                case PersonelKartDelegate::Alan::secim:
+                    m_c->togglePersonelSecim(m_konfig.rol, m_model->kart(row).id);
+                    break;
+                case PersonelKartDelegate::Alan::menu:
+                    openMenu(row, pos);
+                    break;
+                case PersonelKartDelegate::Alan::kart:
+                    showDetay(row);
+                    break;
+                }
+            });
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, m_list, [this] {
+        m_list->viewport()->update();
+    });
+
+    auto *loading = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(new ProgressSpinner(32, m_konfig.renk), 0, Qt::AlignCenter);
+    m_empty = new EmptyState(QStringLiteral("Henüz %1 yok\n\nSağ alttaki + ile yeni %2 ekleyin")
+                                 .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
+                             m_konfig.ikon);
+    m_empty->setObjectName(QStringLiteral("personelBos"));
+    m_stack = new QStackedWidget;
+    m_stack->addWidget(m_list);
+    m_stack->addWidget(loading);
+    m_stack->addWidget(m_empty);
+    column->addWidget(m_stack, 1);
+
+    auto *fab = new QPushButton(Icons::icon(MaterialIcon::personAdd, Qt::white),
+                                QStringLiteral("Yeni Ekle"));
+    fab->setObjectName(QStringLiteral("personelFab"));
+    fab->setCursor(Qt::PointingHandCursor);
+    fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
+                                      "border-radius: 22px; padding: 0 20px; min-height: 44px; "
+                                      "font-weight: 700; }")
+                           .arg(AppTheme::css(m_konfig.renk)));
+    connect(fab, &QPushButton::clicked, this, [this] { showForm(std::nullopt); });
+
+    QToolButton *ara = ikonButonu(Fa::magnifyingGlass, Qt::white, QStringLiteral("Ara"), 18);
+    ara->setObjectName(QStringLiteral("personelAra"));
+    connect(ara, &QToolButton::clicked, this, &PersonelYonetimiTemplate::showArama);
+    QToolButton *yenile = ikonButonu(Fa::arrowsRotate, Qt::white, QStringLiteral("Yenile"), 18);
+    yenile->setObjectName(QStringLiteral("personelYenile"));
+    connect(yenile, &QToolButton::clicked, this, &PersonelYonetimiTemplate::refresh);
+    QToolButton *menu = ikonButonu(MaterialIcon::moreVert, Qt::white, QStringLiteral("Diğer"), 20);
+    menu->setObjectName(QStringLiteral("personelMenu"));
+    auto *popup = new QMenu(menu);
+    popup->addAction(
+        QStringLiteral("CSV ile Toplu Ekle"), this, &PersonelYonetimiTemplate::showCsv);
+    popup->addAction(
+        QStringLiteral("Grup Yönetimi"), this, &PersonelYonetimiTemplate::showGrupYonet);
+    popup->addAction(
+        QStringLiteral("Özel Etiketler"), this, &PersonelYonetimiTemplate::showOzelEtiketler);
+    menu->setMenu(popup);
+    menu->setPopupMode(QToolButton::InstantPopup);
+
+    AppShell::Config config;
+    config.title = m_konfig.baslik;
+    config.breadcrumb = {QStringLiteral("Kurum"), QStringLiteral("Kullanıcılar")};
+    config.role = UserRole::kurum;
+    config.body = body;
+    config.actions = {ara, yenile, menu};
+    config.isRoute = isRoute;
+    config.floatingActionButton = fab;
+    AppShell::fill(this, config);
+
+    KurumKullaniciController::PersonelDurumu *d = m_c->personel(m_konfig.rol);
+    m_c->rolListesi(m_konfig.rol).subscribe(this, [this] { refreshRows(); });
+    m_c->yukleniyor.subscribe(this, [this] { refreshState(); });
+    d->istatistik.subscribe(this, [this] { refreshStats(); });
+    for (const RxSignal *s : {d->gruplar.notifier(),
+                              d->ozelEtiketler.notifier(),
+                              d->grupFiltresi.notifier(),
+                              d->etiketFiltresi.notifier(),
+                              d->arama.notifier()})
+        connect(s, &RxSignal::changed, this, [this] { rebuildChips(); });
+    d->secim.subscribe(this, [this] { refreshSecim(); });
+    refreshRows();
+    refreshStats();
+    rebuildChips();
+    refreshSecim();
+    // After the first frame: the loads, cache first.
+    QMetaObject::invokeMethod(
+        this, [this] { load(); }, Qt::QueuedConnection);
+}
+
+PersonelYonetimiTemplate::~PersonelYonetimiTemplate()
+{
+    m_c->stopOnlinePolling(this);
+}
+
+void PersonelYonetimiTemplate::load()
+{
+    const QString &rol = m_konfig.rol;
+    m_c->aktifRol = rol;
+    Guarded::start(m_c->loadPersonelListesi(rol));
+    Guarded::start(m_c->loadPersonelGruplar(rol));
+    Guarded::start(m_c->loadPersonelIstatistikler(rol));
+    Guarded::start(m_c->loadPersonelOzelEtiketler(rol));
+    if (rol == KurumKullaniciController::kVeli)
+        Guarded::start(m_c->loadKurumOgrencileri());
+}
+
+void PersonelYonetimiTemplate::refresh()
+{
+    const QString &rol = m_konfig.rol;
+    Guarded::start(m_c->loadPersonelListesi(rol));
+    Guarded::start(m_c->loadPersonelGruplar(rol));
+    Guarded::start(m_c->loadPersonelIstatistikler(rol));
+}
+
+void PersonelYonetimiTemplate::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_c->startOnlinePolling(this);
+}
+
+void PersonelYonetimiTemplate::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_c->stopOnlinePolling(this);
+}
+
+QWidget *PersonelYonetimiTemplate::buildIstatistikler()
+{
+    return ListeParcalari::istatistikBandi(
+        {{QStringLiteral("Toplam"), QStringLiteral("toplam"), m_konfig.renk, m_konfig.ikon},
+         {QStringLiteral("İyi"), QStringLiteral("iyi"), QColor(0xFF4CAF50), Fa::faceSmile},
+         {QStringLiteral("Takipte"), QStringLiteral("takipte"), QColor(0xFFFF9800), Fa::eye},
+         {QStringLiteral("Riskli"),
+          QStringLiteral("riskli"),
+          QColor(0xFFF44336),
+          MaterialIcon::warning},
+         {QStringLiteral("Yeni"),
+          QStringLiteral("yeni"),
+          QColor(0xFF9C27B0),
+          MaterialIcon::autoAwesome},
+         {QStringLiteral("Online"),
+          QStringLiteral("online"),
+          QColor(0xFF2196F3),
+          MaterialIcon::public_}},
+        m_stats);
+}
+
+void PersonelYonetimiTemplate::refreshStats()
+{
+    static const char *keys[] = {"toplam", "iyi", "takipte", "riskli", "yeni", "online"};
+    const Json &stats = m_c->personel(m_konfig.rol)->istatistik();
+    const std::string rol = m_konfig.rol.toStdString();
+    for (int i = 0; i < m_stats.size(); ++i) {
+        const std::string key = std::string(keys[i]) + '_' + rol;
+        Json value = json::member(stats, key);
+        if (value.is_null() && i == 0)
+            value = json::member(stats, "toplam");
+        m_stats[i]->setValue(QString::number(PersonelCip::toInt(value)));
+    }
+}
+
+QWidget *PersonelYonetimiTemplate::buildFiltreler()
+{
+    QVBoxLayout *column = nullptr;
+    QWidget *band = ListeParcalari::filtreBandi(&column, &m_chips);
+
+    m_filtreSatiri = new QWidget;
+    auto *filtre = new QHBoxLayout(m_filtreSatiri);
+    filtre->setContentsMargins(16, 0, 12, 0);
+    m_filtreText = new QLabel;
+    m_filtreText->setObjectName(QStringLiteral("filtreAktif"));
+    m_filtreText->setStyleSheet(
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, AppTheme::textGray()),
+                                    QStringLiteral("Temizle"));
+    temizle->setObjectName(QStringLiteral("filtreTemizle"));
+    temizle->setFlat(true);
+    connect(temizle, &QPushButton::clicked, this, [this] {
+        m_c->personelFiltreleriTemizle(m_konfig.rol, false);
+    });
+    filtre->addWidget(m_filtreText, 1);
+    filtre->addWidget(temizle);
+    column->addWidget(m_filtreSatiri);
+
+    m_secimBar = new QWidget;
+    m_secimBar->setObjectName(QStringLiteral("secimBar"));
+    m_secimBar->setAttribute(Qt::WA_StyledBackground);
+    m_secimBar->setStyleSheet(QStringLiteral("#secimBar { background: %1; border-radius: 10px; }")
+                                  .arg(AppTheme::css(withOpacity(m_konfig.renk, 0.10))));
+    auto *bar = new QHBoxLayout(m_secimBar);
+    bar->setContentsMargins(12, 4, 8, 4);
+    auto *tick = new QLabel;
+    tick->setPixmap(Icons::pixmap(Fa::listCheck, 16, m_konfig.renk));
+    bar->addWidget(tick);
+    m_secimText = new QLabel;
+    m_secimText->setObjectName(QStringLiteral("secimSayisi"));
+    m_secimText->setStyleSheet(
+        QStringLiteral("font-weight: 700; color: %1;").arg(AppTheme::css(m_konfig.renk)));
+    bar->addWidget(m_secimText, 1);
+    const auto buton = [&](const IconGlyph &icon,
+                           const QColor &color,
+                           const char *tip,
+                           const char *name,
+                           auto run) {
+        QToolButton *b = ikonButonu(icon, color, QString::fromUtf8(tip), 18);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QToolButton::clicked, this, run);
+        bar->addWidget(b);
+    };
+    buton(Fa::tag, m_konfig.renk, "Etiket Ata", "secimEtiket", [this] { showTopluEtiket(); });
+    buton(Fa::folderOpen, m_konfig.renk, "Gruba Ata", "secimGrup", [this] { showTopluGrup(); });
+    buton(Fa::trashCan, QColor(0xFFF44336), "Sil", "secimSil", [this] { showTopluSil(); });
+    buton(Fa::xmark, AppTheme::textGray(), "İptal", "secimIptal", [this] {
+        m_c->personelSecimiTemizle(m_konfig.rol);
+    });
+    auto *barHost = new QWidget;
+    auto *barLayout = new QHBoxLayout(barHost);
+    barLayout->setContentsMargins(12, 0, 12, 0);
+    barLayout->addWidget(m_secimBar);
+    column->addWidget(barHost);
+    m_secimBar->setProperty("host", QVariant::fromValue<QObject *>(barHost));
+    return band;
+}
+
+void PersonelYonetimiTemplate::rebuildChips()
+{
+    while (QLayoutItem *item = m_chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QString &rol = m_konfig.rol;
+    KurumKullaniciController::PersonelDurumu *d = m_c->personel(rol);
+    const std::optional<QString> &grup = d->grupFiltresi();
+    const std::optional<QString> &etiket = d->etiketFiltresi();
+    AtlasChip *tumu = filtreCip(QStringLiteral("Tümü"), m_konfig.renk, !grup && !etiket);
+    tumu->setObjectName(QStringLiteral("cip_tumu"));
+    connect(tumu, &QPushButton::clicked, this, [this] {
+        m_c->personelFiltreleriTemizle(m_konfig.rol, true);
+    });
+    m_chips->addWidget(tumu);
+    for (const Json &g : d->gruplar()) {
+        const QString ad = ModelJson::text(g, "grup_adi");
+        if (ad.isEmpty())
+            continue;
+        const Json &uye = json::member(g, "uye_sayisi");
+        const qint64 n
+            = ModelJson::safeInt(uye.is_null() ? json::member(g, "ogrenci_sayisi") : uye);
+        const Json &renk = json::member(g, "grup_renk");
+        AtlasChip *chip
+            = filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(n),
+                        KurumKullaniciController::renk(renk.is_null() ? QStringLiteral("mavi")
+                                                                      : json::toString(renk)),
+                        grup == ad,
+                        Fa::folderOpen);
+        chip->setObjectName(QStringLiteral("cip_grup_") + ad);
+        connect(chip, &QPushButton::clicked, this, [this, ad] {
+            m_c->filterPersonelByGrup(m_konfig.rol, ad);
+        });
+        m_chips->addWidget(chip);
+    }
+    for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
+        AtlasChip *chip = filtreCip(
+            e.bilgi.ad, e.bilgi.renk, etiket == e.kod, OgrenciKarti::etiketIconu(e.kod));
+        chip->setObjectName(QStringLiteral("cip_etiket_") + e.kod);
+        const QString kod = e.kod;
+        connect(chip, &QPushButton::clicked, this, [this, kod] {
+            m_c->filterPersonelByEtiket(m_konfig.rol, kod);
+        });
+        m_chips->addWidget(chip);
+    }
+    for (const Json &t : d->ozelEtiketler()) {
+        const QString kod = ModelJson::text(t, "etiket_kodu");
+        if (kod.isEmpty())
+            continue;
+        const QString ad = ModelJson::text(t, "etiket_adi", kod);
+        const Json &renk = json::member(t, "renk");
+        AtlasChip *chip
+            = filtreCip(ad.isEmpty() ? kod : ad,
+                        KurumKullaniciController::renk(renk.is_null() ? QStringLiteral("mavi")
+                                                                      : json::toString(renk)),
+                        etiket == kod,
+                        Fa::tag);
+        chip->setObjectName(QStringLiteral("cip_ozel_") + kod);
+        connect(chip, &QPushButton::clicked, this, [this, kod] {
+            m_c->filterPersonelByEtiket(m_konfig.rol, kod);
+        });
+        m_chips->addWidget(chip);
+    }
+    m_chips->addStretch();
+    const QString &arama = d->arama();
+    m_filtreSatiri->setVisible(grup || etiket || !arama.isEmpty());
+    m_filtreText->setText(QStringLiteral("Filtre: ") + (grup ? *grup : etiket ? *etiket : arama));
+}
+
+void PersonelYonetimiTemplate::refreshRows()
+{
+    m_model->setRows(m_c->rolListesi(m_konfig.rol)());
+    refreshState();
+}
+
+void PersonelYonetimiTemplate::refreshState()
+{
+    if (m_c->yukleniyor() && m_model->rowCount() == 0)
+        m_stack->setCurrentIndex(1);
+    else if (m_model->rowCount() > 0)
+        m_stack->setCurrentWidget(m_list);
+    else
+        m_stack->setCurrentWidget(m_empty);
+}
+
+void PersonelYonetimiTemplate::refreshSecim()
+{
+    const QList<qint64> &ids = m_c->personel(m_konfig.rol)->secim();
+    m_model->setSecili(ids);
+    m_secimText->setText(QString::number(ids.size()) + QStringLiteral(" seçili"));
+    if (auto *host = qobject_cast<QWidget *>(m_secimBar->property("host").value<QObject *>()))
+        host->setVisible(!ids.isEmpty());
+}
+
+void PersonelYonetimiTemplate::openMenu(int row, const QPoint &globalPos)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("personelSatirMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 id = m_model->kart(row).id;
+    // The row is looked up again when an entry is chosen: the list may have changed.
+    const auto find = [this, id] {
+        for (int r = 0; r < m_model->rowCount(); ++r) {
+            if (m_model->kart(r).id == id)
+                return r;
+        }
+        return -1;
+    };
+    menu->addAction(Icons::icon(Fa::penToSquare, AppTheme::textDark()),
+                    QStringLiteral("Düzenle"),
+                    this,
+                    [this, find] {
+                        if (const int r = find(); r >= 0)
+                            showForm(m_model->row(r));
+                    });
+    menu->addAction(Icons::icon(Fa::key, AppTheme::textDark()),
+                    QStringLiteral("Şifre Değiştir"),
+                    this,
+                    [this, find] {
+                        if (const int r = find(); r >= 0)
+                            showSifre(r);
+                    });
+    menu->addSeparator();
+    menu->addAction(
+        Icons::icon(Fa::trashCan, QColor(0xFFF44336)), QStringLiteral("Sil"), this, [this, find] {
+            if (const int r = find(); r >= 0)
+                showSil(r);
+        });
+    menu->popup(globalPos);
+}
+
+namespace {
+void ac(QDialog *d)
+{
+    if (!d)
+        return;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+}
+} // namespace
+
+void PersonelYonetimiTemplate::showForm(const std::optional<Json> &row)
+{
+    ac(PersonelFormDialog::ac(m_c, m_konfig, row, this));
+}
+
+void PersonelYonetimiTemplate::showDetay(int row)
+{
+    QDialog *d = PersonelDialoglari::detay(m_c, m_konfig, m_model->row(row), this);
+    ac(d);
+}
+
+void PersonelYonetimiTemplate::showSifre(int row)
+{
+    ac(PersonelDialoglari::sifre(m_c, m_konfig, m_model->row(row), this));
+}
+
+void PersonelYonetimiTemplate::showSil(int row)
+{
+    ac(PersonelDialoglari::sil(m_c, m_konfig, m_model->row(row), this));
+}
+
+void PersonelYonetimiTemplate::showTopluSil()
+{
+    ac(PersonelDialoglari::topluSil(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showTopluGrup()
+{
+    ac(PersonelDialoglari::topluGrup(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showTopluEtiket()
+{
+    ac(PersonelDialoglari::topluEtiket(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showGrupYonet()
+{
+    ac(PersonelDialoglari::grupYonet(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showOzelEtiketler()
+{
+    ac(PersonelDialoglari::ozelEtiketler(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showCsv()
+{
+    ac(PersonelDialoglari::csv(m_c, m_konfig, this));
+}
+
+void PersonelYonetimiTemplate::showArama()
+{
+    ac(PersonelDialoglari::arama(m_c, m_konfig, this));
+}

@@ -1,0 +1,419 @@
+#include "ortak_controllers/ortak_fixture.h"
+#include "services/memory_credential_store.h"
+#include "support/recording_notifier.h"
+#include "support/scenario_service.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "core/navigation/ui_animations.h"
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/personel_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/personel_form_dialog.h"
+#include "modules/kurum/views/kullanici_yonetimi/personel_karti.h"
+#include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
+#include "services/cache_service.h"
+#include "services/credential_store.h"
+#include "widgets/busy_button.h"
+#include "widgets/stat_card.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Json)
+
+// The staff lists, their cards, dialogs and form, and the four-tab
+// user-management page against the scenario service.
+class KurumPersonelViewTest : public QObject, OrtakFixture
+{
+    Q_OBJECT
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<ScenarioService> scenario;
+    static inline const QString kStaff = QStringLiteral("kurum/kurum/kurum_personel_yonetimi.php");
+
+    void signIn()
+    {
+        auto auth = KurumAuthController::bul();
+        auth->telefonController = QStringLiteral("2163450012");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+    }
+    QList<FakeService::Request> sent(const QString &action) const
+    {
+        QList<FakeService::Request> out;
+        for (const auto &r : service->requests()) {
+            if (r.path.endsWith(kStaff) && json::stringAt(r.json, "action") == action)
+                out.append(r);
+        }
+        return out;
+    }
+    static QStringList texts(const QList<OgrenciKarti::Cip> &chips)
+    {
+        QStringList out;
+        for (const auto &c : chips)
+            out << c.text;
+        return out;
+    }
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        setUpAll();
+        UiAnimations::setEnabled(false);
+        CacheService::init();
+        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
+        notifier = std::make_unique<RecordingNotifier>();
+        // Later than every stamp of the scenario, so that a change moves the newest one.
+        Clock::setSource([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
+        scenario = std::make_unique<ScenarioService>();
+        QString error;
+        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario->attach(*service);
+        signIn();
+    }
+    void cleanup()
+    {
+        scenario.reset();
+        notifier.reset();
+        CredentialStore::setInstance(nullptr);
+        tearDownAll();
+    }
+
+    // What the role's record makes of a row: the subtitle and the chips.
+    void roleRecords_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<Json>("row");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QStringList>("chips");
+        QTest::newRow("teacher without own keys")
+            << "ogretmen" << Json{{"id", 1}} << "Öğretmen" << QStringList{};
+        QTest::newRow("teacher school only, unknown level, zero salary")
+            << "ogretmen"
+            << Json{{"okul_adi", "fen lisesi"},
+                    {"kademe", "tum_kademeler"},
+                    {"maas", "0.00"},
+                    {"deneyim_yili", 3.0},
+                    {"sehir", "ankara"},
+                    {"ilce", "çankaya"}}
+            << "Fen Lisesi" << QStringList{"tum_kademeler", "Fen Lisesi", "Çankaya/Ankara"};
+        QTest::newRow("teacher branch and school, counts")
+            << "ogretmen"
+            << Json{{"brans", "matematik"},
+                    {"okul_adi", "Fen Lisesi"},
+                    {"ogrenci_sayisi", "12"},
+                    {"maas", "0.0"},
+                    {"onay_durumu", "onaylandi"}}
+            << "Matematik • Fen Lisesi"
+            << QStringList{"Matematik", "Fen Lisesi", "12 Öğrenci", "0.0₺"};
+        QTest::newRow("parent with two children")
+            << "veli" << Json{{"cocuk_sayisi", 2}, {"iletisim_tercihi", "posta"}} << "2 Çocuk"
+            << QStringList{"Posta"};
+        QTest::newRow("parent relation and job")
+            << "veli"
+            << Json{{"yakinlik", "anne"},
+                    {"meslek", "mühendis"},
+                    {"cinsiyet", "kadin"},
+                    {"iletisim_tercihi", "whatsapp"},
+                    {"onay_durumu", "beklemede"},
+                    {"grup_adi", "aile birliği"}}
+            << "Anne • Mühendis"
+            << QStringList{"Kadın", "Mühendis", "Anne", "WhatsApp", "Beklemede", "Aile Birliği"};
+        QTest::newRow("counsellor defaults")
+            << "danisman" << Json{{"kademe", "bilinmez"}} << "Rehber Öğretmen" << QStringList{};
+        QTest::newRow("counsellor title, level, rating and meeting flags")
+            << "danisman"
+            << Json{{"unvan", "klinik psikolog"},
+                    {"kademe", "tum_kademeler"},
+                    {"rating", 3.96},
+                    {"online_gorusme", 1},
+                    {"yuzyuze_gorusme", "1"},
+                    {"cinsiyet", "belirtilmemis"},
+                    {"uzmanlik_alanlari", Json::array({"aile", "ergen", "sınav"})}}
+            << "Klinik Psikolog • Tüm Kademeler" << QStringList{"4.0", "Online", "Aile, Ergen"};
+    }
+    void roleRecords()
+    {
+        QFETCH(QString, rol);
+        QFETCH(Json, row);
+        QFETCH(QString, subtitle);
+        QFETCH(QStringList, chips);
+        const PersonelRolKonfig k = PersonelRolKonfig::of(rol);
+        QCOMPARE(k.rol, rol);
+        const PersonelKarti kart = PersonelKarti::from(row, k);
+        QCOMPARE(kart.altBaslik, subtitle);
+        QCOMPARE(texts(kart.cipler), chips);
+        // Asked twice, the chips are the same.
+        QCOMPARE(texts(k.cipler(row)), chips);
+    }
+
+    void emptyLabels_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("singular");
+        QTest::newRow("ogretmen") << "ogretmen"
+                                  << "öğretmenler"
+                                  << "öğretmen";
+        QTest::newRow("veli") << "veli"
+                              << "veliler"
+                              << "veli";
+        QTest::newRow("danisman") << "danisman"
+                                  << "danışmanlar"
+                                  << "danışman";
+    }
+    void emptyLabels()
+    {
+        QFETCH(QString, rol);
+        QFETCH(QString, lower);
+        QFETCH(QString, singular);
+        const PersonelRolKonfig k = PersonelRolKonfig::of(rol);
+        QCOMPARE(k.kucukBaslik(), lower);
+        QCOMPARE(k.tekil(), singular);
+    }
+
+    void detailLines()
+    {
+        const Json row{{"maas", "0.00"},
+                       {"deneyim_yili", 0},
+                       {"kayit_tarihi", "2024-09-01T08:30:00"},
+                       {"dogum_tarihi", "1990-04-05"},
+                       {"ilce", "Kadıköy"},
+                       {"etiket", "takipte"},
+                       {"email", "Ali@Okul.com"},
+                       {"seans_ucreti", "0.000"}};
+        QStringList lines;
+        for (const auto &s : PersonelDialoglari::tumAlanlar(row))
+            lines << s.etiket + u'=' + s.deger;
+        QCOMPARE(lines,
+                 (QStringList{"E-posta=Ali@Okul.com",
+                              "Şehir/İlçe=Kadıköy",
+                              "Doğum Tarihi=1990-04-05",
+                              "Seans Ücreti=0.000",
+                              "Etiket=Takipte",
+                              "Kayıt Tarihi=2024-09-01"}));
+    }
+
+    // Each staff list shows its role's rows, statistics and groups, and
+    // keeps its own ticks; the pages are drawn at three widths.
+    void staffListsAgainstTheScenario_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("ogretmen") << "ogretmen" << 3;
+        QTest::newRow("veli") << "veli" << 3;
+        QTest::newRow("danisman") << "danisman" << 1;
+    }
+    void staffListsAgainstTheScenario()
+    {
+        QFETCH(QString, rol);
+        QFETCH(int, rows);
+        std::unique_ptr<PersonelYonetimiTemplate> page;
+        if (rol == QLatin1String("veli"))
+            page = std::make_unique<KurumVelilerView>();
+        else if (rol == QLatin1String("danisman"))
+            page = std::make_unique<KurumDanismanlarView>(false);
+        else
+            page = std::make_unique<KurumOgretmenlerView>();
+        page->resize(900, 800);
+        page->show();
+        QTRY_COMPARE(page->model()->rowCount(), rows);
+        auto c = KurumKullaniciController::bul();
+        auto *toplam = page->findChild<StatCard *>(QStringLiteral("istatistik_toplam"));
+        QVERIFY(toplam);
+        QTRY_COMPARE(toplam->value(), QString::number(rows));
+        QVERIFY(page->findChild<QWidget *>(QStringLiteral("cip_tumu")));
+        for (int width : {500, 900, 1400}) {
+            page->resize(width, 800);
+            settle();
+            TestSupport::saveScreenshot(page.get(),
+                                        QStringLiteral("personel_%1_%2").arg(rol).arg(width));
+        }
+        c->togglePersonelSecim(rol, page->model()->kart(0).id);
+        auto *count = page->findChild<QLabel *>(QStringLiteral("secimSayisi"));
+        QCOMPARE(count->text(), QStringLiteral("1 seçili"));
+        QVERIFY(count->isVisibleTo(page.get()));
+        // Another role's ticks are its own.
+        const QString other
+            = rol == QLatin1String("veli") ? QStringLiteral("ogretmen") : QStringLiteral("veli");
+        QVERIFY(c->personel(other)->secim().isEmpty());
+        c->personelSecimiTemizle(rol);
+    }
+
+    void filterChipsNarrowTheList()
+    {
+        KurumOgretmenlerView page;
+        page.resize(900, 800);
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QAbstractButton *grup = nullptr;
+        QTRY_VERIFY(
+            (grup = page.findChild<QAbstractButton *>(QStringLiteral("cip_grup_Fen Zümresi"))));
+        grup->click();
+        QTRY_COMPARE(page.model()->rowCount(), 1);
+        auto *filtre = page.findChild<QLabel *>(QStringLiteral("filtreAktif"));
+        QCOMPARE(filtre->text(), QStringLiteral("Filtre: Fen Zümresi"));
+        page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"))->click();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+    }
+
+    // A bulk tag goes out once for the ticked ids, even when pressed twice.
+    void bulkTagIsSentOnce()
+    {
+        KurumOgretmenlerView page;
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        auto c = KurumKullaniciController::bul();
+        c->togglePersonelSecim(QStringLiteral("ogretmen"), 2);
+        c->togglePersonelSecim(QStringLiteral("ogretmen"), 1);
+        service->clear();
+        auto first
+            = c->personelTopluEtiketGuncelle(QStringLiteral("ogretmen"), QStringLiteral("riskli"));
+        auto second
+            = c->personelTopluEtiketGuncelle(QStringLiteral("ogretmen"), QStringLiteral("riskli"));
+        QVERIFY(run(std::move(first)));
+        QVERIFY(!run(std::move(second)));
+        const auto requests = sent(QStringLiteral("etiket_guncelle"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(json::dumpString(json::member(requests[0].json, "ids")), QStringLiteral("[2,1]"));
+        QCOMPARE(json::stringAt(requests[0].json, "rol"), QStringLiteral("ogretmen"));
+        QCOMPARE(notifier->last().message, QStringLiteral("2 öğretmen için etiket güncellendi"));
+        QVERIFY(c->personel(QStringLiteral("ogretmen"))->secim().isEmpty());
+    }
+
+    // The form: a new parent with a child, then the same parent edited.
+    void formAddsThenEdits()
+    {
+        KurumVelilerView page;
+        page.resize(900, 800);
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        QTRY_VERIFY(!c->kurumOgrencileri().isEmpty());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QPointer<OgrenciIslemDialog> form
+            = PersonelFormDialog::ac(c, page.konfig(), std::nullopt, &page);
+        form->open();
+        settle();
+        TestSupport::saveScreenshot(form, QStringLiteral("personel_form_veli_yeni"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Yeni Veli"));
+        form->findChild<QLineEdit *>(QStringLiteral("alan_ad_soyad"))
+            ->setText(QStringLiteral(" Derya Koç "));
+        form->findChild<QLineEdit *>(QStringLiteral("alan_sifre"))->setText(QStringLiteral("ab"));
+        service->clear();
+        form->gonder();
+        QCOMPARE(notifier->last().message, QStringLiteral("Şifre en az 4 karakter olmalı"));
+        QVERIFY(sent(QStringLiteral("personel_ekle")).isEmpty());
+        form->findChild<QLineEdit *>(QStringLiteral("alan_sifre"))->setText(QStringLiteral("abcd"));
+        QTest::keyClicks(form->findChild<QLineEdit *>(QStringLiteral("alan_telefon")),
+                         QStringLiteral("0532x"));
+        auto *children = form->findChild<QListWidget *>(QStringLiteral("cocukListesi"));
+        QVERIFY(children && children->count() > 0);
+        children->item(0)->setCheckState(Qt::Checked);
+        form->gonder();
+        QTRY_VERIFY(!form || !form->isVisible());
+        const auto added = sent(QStringLiteral("personel_ekle"));
+        QCOMPARE(added.size(), 1);
+        const Json &body = added[0].json;
+        QCOMPARE(json::stringAt(body, "ad_soyad"), QStringLiteral("Derya Koç"));
+        QCOMPARE(json::stringAt(body, "telefon"), QStringLiteral("0532"));
+        QCOMPARE(json::stringAt(body, "iletisim_tercihi"), QStringLiteral("telefon"));
+        QCOMPARE(json::member(body, "ogrenci_ids").size(), size_t(1));
+        QVERIFY(notifier->last().message.startsWith(QStringLiteral("Veli eklendi")));
+
+        // Edit: the row fills the form once; a phone emptied is sent as cleared.
+        QTRY_COMPARE(page.model()->rowCount(), 4);
+        int row = -1;
+        for (int r = 0; r < page.model()->rowCount(); ++r) {
+            if (ModelJson::text(page.model()->row(r), "ad_soyad") == QStringLiteral("Derya Koç"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QPointer<OgrenciIslemDialog> edit
+            = PersonelFormDialog::ac(c, page.konfig(), page.model()->row(row), &page);
+        edit->open();
+        QCOMPARE(edit->windowTitle(), QStringLiteral("Veli Düzenle"));
+        auto *tel = edit->findChild<QLineEdit *>(QStringLiteral("alan_telefon"));
+        QCOMPARE(tel->text(), QStringLiteral("0532"));
+        tel->clear();
+        service->clear();
+        edit->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("personel_guncelle")).size(), 1);
+        const Json update = sent(QStringLiteral("personel_guncelle"))[0].json;
+        QVERIFY(json::member(update, "telefon").is_null() && update.contains("telefon"));
+        QVERIFY(!update.contains("sifre"));
+    }
+
+    void counsellorFormShowsDefaultsOfARowWithout()
+    {
+        KurumDanismanlarView page(false);
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        const Json row{{"id", 1}, {"ad_soyad", "Elif Yıldırım"}};
+        QPointer<OgrenciIslemDialog> form = PersonelFormDialog::ac(c, page.konfig(), row, &page);
+        form->open();
+        settle();
+        TestSupport::saveScreenshot(form, QStringLiteral("personel_form_danisman_duzenle"));
+        auto *online = form->findChild<QCheckBox *>(QStringLiteral("alan_online_gorusme"));
+        QVERIFY(online && online->isChecked());
+        service->clear();
+        form->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("personel_guncelle")).size(), 1);
+        const Json body = sent(QStringLiteral("personel_guncelle"))[0].json;
+        QVERIFY(!body.contains("online_gorusme"));
+        QVERIFY(!body.contains("unvan"));
+    }
+
+    // The four tabs: the header follows the tab's list; a tab opens its screen once.
+    void fourTabs()
+    {
+        KurumKullaniciYonetimiView page;
+        page.resize(900, 800);
+        page.show();
+        auto *count = page.findChild<QLabel *>(QStringLiteral("kullaniciSayisi"));
+        QCOMPARE(page.tabBar()->count(), 4);
+        QCOMPARE(page.tabBar()->tabText(3), QStringLiteral("Danışmanlar"));
+        QVERIFY(count->text().endsWith(QStringLiteral(" öğrenciler listeleniyor")));
+        QVERIFY(page.page(0) && page.page(0)->objectName() == QLatin1String("emb_ogrenci"));
+        QVERIFY(!page.page(1));
+        page.setCurrentTab(1);
+        QCOMPARE(page.page(1)->objectName(), QStringLiteral("emb_veli"));
+        QTRY_COMPARE(count->text(), QStringLiteral("3 veliler listeleniyor"));
+        QCOMPARE(KurumKullaniciController::bul()->aktifRol(), QStringLiteral("veli"));
+        page.setCurrentTab(2);
+        QTRY_COMPARE(count->text(), QStringLiteral("3 öğretmenler listeleniyor"));
+        for (int width : {500, 900, 1400}) {
+            page.resize(width, 800);
+            settle();
+            TestSupport::saveScreenshot(&page, QStringLiteral("kullanici_yonetimi_%1").arg(width));
+        }
+        // The selected tab again loads nothing.
+        service->clear();
+        page.setCurrentTab(2);
+        settle();
+        QCOMPARE(service->requests().size(), 0);
+    }
+};
+
+NUVELA_REGISTER_TEST(KurumPersonelViewTest);
+#include "kurum_personel_view_test.moc"
