@@ -1,5 +1,7 @@
 #include "personel_form_dialog.h"
 
+#include "sehir_ilce_secici.h"
+
 #include "ogrenci_dialoglari.h"
 
 #include "core/guarded.h"
@@ -433,143 +435,6 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
 }
 } // namespace
 
-// ---- city and district ----
-
-SehirIlceSecici::SehirIlceSecici(QString sehir, QString ilce, Degisti degisti, QWidget *parent)
-    : QWidget(parent)
-    , m_sehirAdi(std::move(sehir))
-    , m_ilceAdi(std::move(ilce))
-    , m_degisti(std::move(degisti))
-{
-    setObjectName(QStringLiteral("sehirIlce"));
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget;
-    v->addWidget(m_stack);
-    // 0: loading, 1: choices, 2: free text.
-    auto *loading = new QLabel(QStringLiteral("Şehir yükleniyor…"));
-    loading->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
-    m_stack->addWidget(loading);
-    auto *choices = new QWidget;
-    auto *h = new QHBoxLayout(choices);
-    h->setContentsMargins(0, 0, 0, 0);
-    m_sehir = new QComboBox;
-    m_sehir->setObjectName(QStringLiteral("sehirSecimi"));
-    m_sehir->setMinimumHeight(34);
-    m_ilce = new QComboBox;
-    m_ilce->setObjectName(QStringLiteral("ilceSecimi"));
-    m_ilce->setMinimumHeight(34);
-    m_ilce->setEnabled(false);
-    m_ilce->setPlaceholderText(QStringLiteral("Önce şehir seçin"));
-    m_sehir->setPlaceholderText(QStringLiteral("Şehir"));
-    h->addWidget(etiketli(QStringLiteral("Şehir"), m_sehir), 1);
-    h->addWidget(etiketli(QStringLiteral("İlçe"), m_ilce), 1);
-    m_stack->addWidget(choices);
-    auto *free = new QWidget;
-    auto *f = new QHBoxLayout(free);
-    f->setContentsMargins(0, 0, 0, 0);
-    m_sehirText = satir(m_sehirAdi, Fa::building, [this](const QString &t) {
-        m_sehirAdi = t;
-        bildir();
-    });
-    m_sehirText->setObjectName(QStringLiteral("sehirMetni"));
-    m_ilceText = satir(m_ilceAdi, Fa::locationDot, [this](const QString &t) {
-        m_ilceAdi = t;
-        bildir();
-    });
-    m_ilceText->setObjectName(QStringLiteral("ilceMetni"));
-    f->addWidget(etiketli(QStringLiteral("Şehir"), m_sehirText), 1);
-    f->addWidget(etiketli(QStringLiteral("İlçe"), m_ilceText), 1);
-    m_stack->addWidget(free);
-
-    connect(m_sehir, &QComboBox::activated, this, [this](int i) {
-        m_sehirAdi = m_sehir->itemText(i);
-        m_ilceAdi.clear();
-        m_ilce->clear();
-        bildir();
-        Guarded::start(ilceleriYukle(m_sehir->itemData(i).toString(), QString()));
-    });
-    connect(m_ilce, &QComboBox::activated, this, [this](int i) {
-        m_ilceAdi = m_ilce->itemText(i);
-        bildir();
-    });
-    Guarded::start(sehirleriYukle());
-}
-
-bool SehirIlceSecici::serbest() const
-{
-    return m_stack->currentIndex() == 2;
-}
-
-QString SehirIlceSecici::katla(const QString &text)
-{
-    QString t = text.toLower();
-    t.replace(QChar(0x0131), u'i');
-    t.replace(QStringLiteral("i̇"), QStringLiteral("i"));
-    t.replace(u'ş', u's');
-    t.replace(u'ğ', u'g');
-    t.replace(u'ü', u'u');
-    t.replace(u'ö', u'o');
-    t.replace(u'ç', u'c');
-    return t.trimmed();
-}
-
-void SehirIlceSecici::bildir()
-{
-    if (m_degisti)
-        m_degisti(m_sehirAdi, m_ilceAdi);
-}
-
-QCoro::Task<> SehirIlceSecici::sehirleriYukle()
-{
-    QPointer<SehirIlceSecici> guard(this);
-    const QList<Json> sehirler = co_await DiyanetLocationService::sehirler();
-    if (!guard)
-        co_return;
-    if (sehirler.isEmpty()) {
-        m_stack->setCurrentIndex(2);
-        co_return;
-    }
-    m_stack->setCurrentIndex(1);
-    int secili = -1;
-    const QString aranan = katla(m_sehirAdi);
-    for (const Json &s : sehirler) {
-        const QString ad = json::stringAt(s, "SehirAdi");
-        m_sehir->addItem(ad, json::toString(json::member(s, "SehirID")));
-        if (secili < 0 && !aranan.isEmpty() && katla(ad) == aranan)
-            secili = m_sehir->count() - 1;
-    }
-    m_sehir->setCurrentIndex(secili);
-    if (secili >= 0)
-        co_await ilceleriYukle(m_sehir->itemData(secili).toString(), m_ilceAdi);
-}
-
-QCoro::Task<> SehirIlceSecici::ilceleriYukle(QString sehirId, QString onSecim)
-{
-    QPointer<SehirIlceSecici> guard(this);
-    const quint64 token = ++m_ilceToken;
-    m_ilce->setEnabled(false);
-    m_ilce->setPlaceholderText(QStringLiteral("İlçe yükleniyor…"));
-    const QList<Json> ilceler = co_await DiyanetLocationService::ilceler(sehirId);
-    // A list for a province chosen before is dropped.
-    if (!guard || token != m_ilceToken)
-        co_return;
-    m_ilce->clear();
-    m_ilce->setPlaceholderText(QStringLiteral("İlçe"));
-    int secili = -1;
-    const QString aranan = onSecim.trimmed().toLower();
-    for (const Json &i : ilceler) {
-        const QString ad = json::stringAt(i, "IlceAdi");
-        m_ilce->addItem(ad);
-        if (secili < 0 && !aranan.isEmpty() && ad.trimmed().toLower() == aranan)
-            secili = m_ilce->count() - 1;
-    }
-    m_ilce->setCurrentIndex(secili);
-    m_ilce->setEnabled(true);
-}
-
-// ---- the form ----
-
 namespace PersonelFormDialog {
 
 QString baslik(const QString &rol, bool duzenleme)
@@ -624,10 +489,12 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
     iletisim->addWidget(etiketli(QStringLiteral("Telefon"), tel), 1);
     iletisim->addWidget(etiketli(QStringLiteral("E-posta"), mail), 1);
     form->addLayout(iletisim);
-    form->addWidget(new SehirIlceSecici(d->sehir, d->ilce, [d](const QString &s, const QString &i) {
-        d->sehir = s;
-        d->ilce = i;
-    }));
+    auto *konum = new SehirIlceSecici(d->sehir, d->ilce);
+    QObject::connect(konum, &SehirIlceSecici::degisti, konum, [d, konum] {
+        d->sehir = konum->sehir();
+        d->ilce = konum->ilce();
+    });
+    form->addWidget(konum);
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(
