@@ -2,6 +2,8 @@
 
 #include "theme/app_theme.h"
 
+#include <QPalette>
+
 ThemedLabel::ThemedLabel(const QString &text, const QFont &font, ColorSource color, QWidget *parent)
     : QLabel(text, parent)
     , m_color(std::move(color))
@@ -21,6 +23,8 @@ void ThemedLabel::setColorSource(ColorSource color)
 
 void ThemedLabel::applyColor()
 {
-    const QColor c = m_color ? m_color() : AppTheme::textDark();
-    setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c)));
+    // A palette, not a style sheet: pages with many labels polish much faster.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, m_color ? m_color() : AppTheme::textDark());
+    setPalette(colours);
 }

@@ -36,7 +36,7 @@ BlogTicker::BlogTicker(BlogKategorilerState *state, QWidget *parent)
     labelRow->addWidget(new IconLabel(Fa::clock, 13, Qt::white, label));
     auto *text = new QLabel(QStringLiteral("SON DAKİKA"), label);
     text->setFont(AppTypography::font(13, 800));
-    text->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    BlogWidgets::setTextColor(text, QColor(Qt::white));
     labelRow->addWidget(text);
     label->setFixedHeight(44);
     row->addWidget(label);

@@ -155,8 +155,7 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
     m_footer->setObjectName(QStringLiteral("blogFooter"));
     m_footer->setAlignment(Qt::AlignCenter);
     m_footer->setFont(AppTypography::font(13));
-    m_footer->setStyleSheet(
-        QStringLiteral("color: rgba(255, 255, 255, 0.8); background: transparent;"));
+    BlogWidgets::setTextColor(m_footer, QColor(255, 255, 255, 204));
     m_footer->setMinimumHeight(56);
     outer->addWidget(new Band(
         m_footer, [](QPainter &p, const QRect &r) { p.fillRect(r, kNavy); }, scrolled));
@@ -194,16 +193,14 @@ QWidget *BlogWideLayout::topBar()
         auto *link = new QLabel(text, content);
         link->setCursor(Qt::PointingHandCursor);
         link->setFont(AppTypography::font(12, 500));
-        link->setStyleSheet(
-            QStringLiteral("color: rgba(255, 255, 255, 0.85); background: transparent;"));
+        BlogWidgets::setTextColor(link, QColor(255, 255, 255, 216));
         row->addWidget(link);
     }
     row->addStretch(1);
     m_clock = new QLabel(content);
     m_clock->setObjectName(QStringLiteral("blogClock"));
     m_clock->setFont(AppTypography::font(12));
-    m_clock->setStyleSheet(
-        QStringLiteral("color: rgba(255, 255, 255, 0.85); background: transparent;"));
+    BlogWidgets::setTextColor(m_clock, QColor(255, 255, 255, 216));
     row->addWidget(m_clock);
     m_centred.append(content);
     auto *band = new Band(

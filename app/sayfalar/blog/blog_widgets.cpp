@@ -34,6 +34,13 @@ void BlogWidgets::back()
         navigator->back();
 }
 
+void BlogWidgets::setTextColor(QWidget *label, QColor color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
 QWidget *BlogWidgets::busy(int size)
 {
     auto *box = new QWidget;

@@ -3,6 +3,7 @@
 #include "blog_post_grid.h"
 #include "core/rx.h"
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ inline constexpr QRgb kCyan = 0xFF00AEEF;
 void openPost(qint64 id);
 // Back in the whole window.
 void back();
+
+// Gives `label` the text colour `color` (alpha kept) through its palette:
+// a style sheet of its own would polish it again on every show.
+void setTextColor(QWidget *label, QColor color);
 
 // A centred spinner.
 QWidget *busy(int size = 36);

@@ -5,7 +5,6 @@
 #include "blog_widgets.h"
 #include "blog_yazi_detay_state.h"
 #include "core/navigation/app_navigator.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "platform/share_service.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -15,6 +14,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/themed_label.h"
 
 #include <QFrame>
@@ -115,7 +115,7 @@ QWidget *BlogYaziDetayView::simpleHeader()
     row->addWidget(back);
     auto *title = new QLabel(QStringLiteral("Yazı Detayı"), band);
     title->setFont(AppTypography::font(18, 700));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    BlogWidgets::setTextColor(title, QColor(Qt::white));
     row->addWidget(title, 1);
     return band;
 }

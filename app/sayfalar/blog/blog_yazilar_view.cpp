@@ -4,7 +4,6 @@
 #include "blog_widgets.h"
 #include "blog_yazilar_state.h"
 #include "core/navigation/app_navigator.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/adaptive_scrollbar.h"
@@ -12,6 +11,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/themed_label.h"
 
 #include <QHBoxLayout>
@@ -83,13 +83,12 @@ BlogYazilarView::BlogYazilarView(QWidget *parent)
     auto *title = new QLabel(state->kategoriAdi(), header);
     title->setObjectName(QStringLiteral("blogListTitle"));
     title->setFont(AppTypography::font(24, 800));
-    title->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    BlogWidgets::setTextColor(title, QColor(Qt::white));
     names->addWidget(title);
     m_total = new QLabel(header);
     m_total->setObjectName(QStringLiteral("blogListTotal"));
     m_total->setFont(AppTypography::font(13));
-    m_total->setStyleSheet(
-        QStringLiteral("color: rgba(255, 255, 255, 0.8); background: transparent;"));
+    BlogWidgets::setTextColor(m_total, QColor(255, 255, 255, 204));
     names->addWidget(m_total);
     headerRow->addLayout(names, 1);
     m_header = header;
