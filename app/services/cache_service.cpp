@@ -9,8 +9,6 @@
 
 #include <QHash>
 
-#include <cmath>
-
 namespace {
 const QString kBox = QStringLiteral("nuvela_cache_v1");
 const QString kChannel = QStringLiteral("CACHE");
@@ -115,41 +113,32 @@ QList<Json> CacheService::getList(qint64 kurumId, const QString &name)
     QString error;
     Json parsed = CacheJson::parse(*text, &error);
     if (parsed.is_discarded()) {
-        DevLog::write(kChannel, QStringLiteral("🔴 ERR   key=%1 parse hata: %2").arg(key, error),
-                      900);
+        DevLog::write(
+            kChannel, QStringLiteral("🔴 ERR   key=%1 parse hata: %2").arg(key, error), 900);
         return {};
     }
     if (!parsed.is_array())
         return {};
     QList<Json> list = CacheJson::objects(std::move(parsed));
-    DevLog::write(kChannel, QStringLiteral("🟢 HIT   key=%1 (%2 kayıt) yerel kutudan okundu")
-                                .arg(key)
-                                .arg(list.size()));
+    DevLog::write(kChannel,
+                  QStringLiteral("🟢 HIT   key=%1 (%2 kayıt) yerel kutudan okundu")
+                      .arg(key)
+                      .arg(list.size()));
     return list;
 }
 
 void CacheService::setList(qint64 kurumId, const QString &name, const QList<Json> &list)
 {
-    KvBox &b = writableBox();
-    const QString key = dataKey(kurumId, name);
-    b.putText(key, CacheJson::arrayText(list));
-    const std::optional<QString> marker = newestMarker(list);
-    if (marker)
-        b.putText(metaKey(kurumId, name), *marker);
-    else if (list.isEmpty())
-        b.remove(metaKey(kurumId, name));
-    DevLog::write(kChannel, QStringLiteral("💾 WRITE key=%1 (%2 kayıt, max_updated_at=%3)")
-                                .arg(key)
-                                .arg(list.size())
-                                .arg(marker.value_or(QStringLiteral("null"))));
+    writeMerged(kurumId, name, {list, CacheJson::arrayText(list), newestMarker(list), {}});
 }
 
 std::optional<QString> CacheService::getLocalMaxUpdated(qint64 kurumId, const QString &name)
 {
     const QString key = metaKey(kurumId, name);
     const std::optional<QString> marker = getString(key);
-    DevLog::write(kChannel, QStringLiteral("📅 META  key=%1 → %2")
-                                .arg(key, marker.value_or(QStringLiteral("(yok)"))));
+    DevLog::write(
+        kChannel,
+        QStringLiteral("📅 META  key=%1 → %2").arg(key, marker.value_or(QStringLiteral("(yok)"))));
     return marker;
 }
 
@@ -190,7 +179,9 @@ void CacheService::invalidate(qint64 kurumId, const QString &name)
         QStringList{dataKey(kurumId, name), metaKey(kurumId, name), fetchedKey(kurumId, name)});
 }
 
-void CacheService::upsertItem(qint64 kurumId, const QString &name, const Json &item,
+void CacheService::upsertItem(qint64 kurumId,
+                              const QString &name,
+                              const Json &item,
                               bool removeOnInactive)
 {
     upsertItems(kurumId, name, {item}, removeOnInactive);
@@ -202,25 +193,33 @@ void CacheService::upsertItems(qint64 kurumId,
                                bool removeOnInactive)
 {
     writableBox();
-    QList<Json> list = getList(kurumId, name);
-    // Positions by id, first one first, keyed so that ids equal as JSON values
-    // meet (5 and 5.0 do, 5 and "5" do not); removed rows stay as null until
-    // the list is written.
-    const auto idKey = [](const Json &id) {
-        if (id.is_number_float()) {
-            const double v = id.get<double>();
-            if (v == std::floor(v) && std::abs(v) < 9e15)
-                return QByteArray::number(qint64(v));
-        }
-        return json::dump(id);
-    };
+    writeMerged(kurumId, name, mergeItems(listText(kurumId, name), items, removeOnInactive));
+}
+
+std::optional<QString> CacheService::listText(qint64 kurumId, const QString &name)
+{
+    return getString(dataKey(kurumId, name));
+}
+
+CacheService::MergedList CacheService::mergeItems(const std::optional<QString> &stored,
+                                                  const QList<Json> &items,
+                                                  bool removeOnInactive)
+{
+    MergedList out;
+    QList<Json> &list = out.rows;
+    if (stored && !stored->isEmpty()) {
+        Json parsed = CacheJson::parse(*stored, &out.parseError);
+        if (!parsed.is_discarded() && parsed.is_array())
+            list = CacheJson::objects(std::move(parsed));
+    }
+    // Positions by id, first one first; removed rows stay as null until the
+    // list is written.
     QHash<QByteArray, QList<qsizetype>> byId;
     for (qsizetype i = 0; i < list.size(); ++i)
-        byId[idKey(json::member(list[i], "id"))].append(i);
+        byId[CacheJson::idKey(json::member(list[i], "id"))].append(i);
     bool removed = false;
     for (const Json &item : items) {
-        const QByteArray id = idKey(json::member(item, "id"));
-        QList<qsizetype> &at = byId[id];
+        QList<qsizetype> &at = byId[CacheJson::idKey(json::member(item, "id"))];
         if (removeOnInactive && isInactive(item)) {
             if (!at.isEmpty()) {
                 list[at.takeFirst()] = Json();
@@ -237,7 +236,29 @@ void CacheService::upsertItems(qint64 kurumId,
     }
     if (removed)
         list.removeIf([](const Json &row) { return row.is_null(); });
-    setList(kurumId, name, list);
+    out.text = CacheJson::arrayText(list);
+    out.marker = newestMarker(list);
+    return out;
+}
+
+void CacheService::writeMerged(qint64 kurumId, const QString &name, const MergedList &merged)
+{
+    KvBox &b = writableBox();
+    const QString key = dataKey(kurumId, name);
+    if (!merged.parseError.isEmpty())
+        DevLog::write(kChannel,
+                      QStringLiteral("🔴 ERR   key=%1 parse hata: %2").arg(key, merged.parseError),
+                      900);
+    b.putText(key, merged.text);
+    if (merged.marker)
+        b.putText(metaKey(kurumId, name), *merged.marker);
+    else if (merged.rows.isEmpty())
+        b.remove(metaKey(kurumId, name));
+    DevLog::write(kChannel,
+                  QStringLiteral("💾 WRITE key=%1 (%2 kayıt, max_updated_at=%3)")
+                      .arg(key)
+                      .arg(merged.rows.size())
+                      .arg(merged.marker.value_or(QStringLiteral("null"))));
 }
 
 void CacheService::removeItem(qint64 kurumId, const QString &name, qint64 id)

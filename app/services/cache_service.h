@@ -36,6 +36,21 @@ public:
                             const QList<Json> &items,
                             bool removeOnInactive = true);
     static void removeItem(qint64 kurumId, const QString &name, qint64 id);
+    // upsertItems in two halves, so that the work runs off the UI thread:
+    // mergeItems decodes, merges and encodes without touching the cache (safe
+    // on any thread); writeMerged stores its result.
+    struct MergedList
+    {
+        QList<Json> rows;
+        QString text;
+        std::optional<QString> marker;
+        QString parseError;
+    };
+    static std::optional<QString> listText(qint64 kurumId, const QString &name);
+    static MergedList mergeItems(const std::optional<QString> &stored,
+                                 const QList<Json> &items,
+                                 bool removeOnInactive = true);
+    static void writeMerged(qint64 kurumId, const QString &name, const MergedList &merged);
 
     static std::optional<Json> getMap(qint64 kurumId, const QString &name);
     static void setMap(qint64 kurumId, const QString &name, const Json &object);

@@ -1,6 +1,7 @@
 // The institution's student screen with 5,000 students: the cached list
 // read and painted as cards, a filter applied, scrolling frame by frame, the
-// delta merge of 5,000 changed rows into the cached copy, and a CSV file of
+// delta merge of 5,000 changed rows into the cached copy (worker and UI
+// thread parts), and a CSV file of
 // 5,000 students read and shown. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./kurum_ogrenciler_bench
 #include "../support/measure.h"
@@ -128,16 +129,25 @@ int main(int argc, char **argv)
     reportFrames("5,000 students: scroll frames (120 px steps)", frames, 16);
 
     const Rows changed = students(5000, "2026-12-16 09:00:00");
+    const QString veli = QStringLiteral("veli");
+    CacheService::setList(12, veli, all);
+    const std::optional<QString> stored = CacheService::listText(12, veli);
     measure(
-        "5,000 parents: delta of 5,000 rows merged and read back",
+        "5,000 parents: delta of 5,000 rows decoded, merged and encoded (worker thread)",
+        9,
+        [&] { Q_UNUSED(CacheService::mergeItems(stored, changed)); },
+        1000);
+    const CacheService::MergedList merged = CacheService::mergeItems(stored, changed);
+    measure(
+        "5,000 parents: delta merge, the UI thread's part (read copy, write result)",
         9,
         [&] {
-            CacheService::upsertItems(12, QStringLiteral("veli"), changed);
-            const Rows merged = CacheService::getList(12, QStringLiteral("veli"));
-            Q_UNUSED(merged);
+            Q_UNUSED(CacheService::listText(12, veli));
+            CacheService::writeMerged(12, veli, merged);
+            c->veliler = merged.rows;
         },
         16,
-        [&] { CacheService::setList(12, QStringLiteral("veli"), all); });
+        [&] { CacheService::setList(12, veli, all); });
 
     const QByteArray file = csv(5000);
     measure(

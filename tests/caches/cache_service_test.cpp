@@ -4,6 +4,9 @@
 #include "services/cache_service.h"
 #include "services/state_error.h"
 
+#include <QFuture>
+#include <QtConcurrentRun>
+
 namespace {
 Json obj(const char *text)
 {
@@ -55,8 +58,7 @@ private Q_SLOTS:
 
     void keysAndMarker()
     {
-        CacheService::setList(3, kName,
-                              list(R"([{"id":1,"updated_at":"2024-04-30 23:59:59"},
+        CacheService::setList(3, kName, list(R"([{"id":1,"updated_at":"2024-04-30 23:59:59"},
                                        {"id":2,"updated_at":"2024-05-01 09:00:00"},
                                        {"id":3,"updated_at":"","son_guncelleme":"2099-01-01"}, 5])"));
         QCOMPARE(CacheService::getLocalMaxUpdated(3, kName), QStringLiteral("2024-05-01 09:00:00"));
@@ -108,7 +110,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("removeOnInactive");
         QTest::addColumn<QString>("expected");
-        const QString stored = QStringLiteral(R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])");
+        const QString stored
+            = QStringLiteral(R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])");
         QTest::newRow("merge keeps members and place")
             << R"({"id":7,"ad":"c"})" << true
             << R"([{"id":5,"ad":"a"},{"id":7,"ad":"c","rol":"x","n":1},{"id":"5"}])";
@@ -128,18 +131,38 @@ private Q_SLOTS:
         QTest::newRow("real 5.0 equals number 5")
             << R"({"id":5.0,"ad":"r"})" << true
             << R"([{"id":5.0,"ad":"r"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])";
+        QTest::newRow("row without id appended")
+            << R"({"ad":"k"})" << true
+            << R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"},{"ad":"k"}])";
     }
     void upsert()
     {
         QFETCH(QString, item);
         QFETCH(bool, removeOnInactive);
         QFETCH(QString, expected);
-        CacheService::setList(1, kName, list(R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])"));
+        CacheService::setList(
+            1, kName, list(R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])"));
         CacheService::upsertItem(1, kName, json::parse(item), removeOnInactive);
         Json got = Json::array();
         for (const Json &o : CacheService::getList(1, kName))
             got.push_back(o);
         QCOMPARE(json::dumpString(got), json::dumpString(json::parse(expected)));
+
+        // The same merge done on a worker from the stored text, then written.
+        CacheService::setList(
+            1, kName, list(R"([{"id":5,"ad":"a"},{"id":7,"ad":"b","rol":"x","n":1},{"id":"5"}])"));
+        QFuture<CacheService::MergedList> merging = QtConcurrent::run(
+            [stored = CacheService::listText(1, kName), item, removeOnInactive] {
+                return CacheService::mergeItems(stored, {json::parse(item)}, removeOnInactive);
+            });
+        const CacheService::MergedList merged = merging.result();
+        CacheService::writeMerged(1, kName, merged);
+        Json rows = Json::array();
+        for (const Json &o : merged.rows)
+            rows.push_back(o);
+        QCOMPARE(json::dumpString(rows), json::dumpString(got));
+        QCOMPARE(CacheService::listText(1, kName), std::optional<QString>(merged.text));
+        QCOMPARE(CacheService::getList(1, kName), merged.rows);
     }
 
     void removeItemLeavesTextId()

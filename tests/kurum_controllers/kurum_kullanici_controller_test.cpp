@@ -5,7 +5,9 @@
 #include "services/cache_service.h"
 
 #include <QImage>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 Q_DECLARE_METATYPE(Json)
 
@@ -190,6 +192,55 @@ private Q_SLOTS:
         QCOMPARE(c->ogrenciler().size(), 1);
         QVERIFY(json::parse(*CacheService::getString(QStringLiteral("ogrenciList_12_g=_e=_a=")))
                     .is_array());
+    }
+
+    void lateDeltaMergeIsDropped_data()
+    {
+        QTest::addColumn<qint64>("nextKurum");
+        QTest::newRow("logout") << qint64(0);
+        QTest::newRow("another institution") << qint64(13);
+    }
+    void lateDeltaMergeIsDropped()
+    {
+        QFETCH(qint64, nextKurum);
+        const QString veli = QStringLiteral("veli");
+        CacheService::setList(12, veli, {row(1, "Ayşe", "2025-01-01 10:00:00")});
+        CacheService::setLocalMaxUpdated(12, veli, QStringLiteral("2025-01-01 10:00:00"));
+        answerUsers(Json::array(),
+                    Json::array({row(3, "Can", "2025-01-02 09:00:00")}),
+                    Json{{"count", 2}, {"max_updated_at", "2025-01-02 09:00:00"}});
+        auto c = controller();
+        f.service->clear();
+
+        // Every worker is held, so the merge waits until the user has left.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int workers = pool->maxThreadCount();
+        QSemaphore gate;
+        QSemaphore held;
+        for (int i = 0; i < workers; ++i)
+            pool->start([&] {
+                held.release();
+                gate.acquire();
+            });
+        held.acquire(workers);
+        QCoro::Task<> load = c->loadKullanicilar(veli);
+        QTRY_COMPARE(userQueries().size(), 2);
+        QTest::qWait(200);
+        QVERIFY(!load.isReady());
+
+        auto auth = f.controller();
+        f.run(auth->logout());
+        if (nextKurum)
+            f.signIn(*auth, nextKurum);
+        gate.release(workers);
+        f.run(std::move(load));
+        pool->waitForDone();
+
+        QVERIFY(c->veliler().isEmpty());
+        for (const Json &r : CacheService::getList(12, veli))
+            QVERIFY(json::stringAt(r, "ad_soyad") != QLatin1String("Can"));
+        QVERIFY(CacheService::getLocalMaxUpdated(12, veli)
+                != std::optional<QString>(QStringLiteral("2025-01-02 09:00:00")));
     }
 
     void noInstitutionLoadsNothing()

@@ -14,9 +14,12 @@
 #include "services/api_services/ogrenci_api_service.h"
 #include "services/cache_service.h"
 
+#include <QCoroFuture>
 #include <QFileInfo>
+#include <QFuture>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QtConcurrentRun>
 
 namespace {
 const QString kKullanici = QStringLiteral("KULLANICI");
@@ -359,6 +362,8 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
         co_return;
     auto self = shared_from_this();
     const quint64 generation = m_generation;
+    const QString tokenKey = QStringLiteral("delta_") + rol;
+    const quint64 token = ++m_tokens[tokenKey];
     const Rows cached = CacheService::getList(id, rol);
     const std::optional<QString> local = CacheService::getLocalMaxUpdated(id, rol);
     if (!cached.isEmpty()) {
@@ -395,15 +400,23 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
                     const Rows changes = objects(delta.payload());
                     trace(kKullanici,
                           QStringLiteral("DELTA-MERGE rol=%1 (%2)").arg(rol).arg(changes.size()));
-                    CacheService::upsertItems(id, rol, changes);
-                    const Rows merged = CacheService::getList(id, rol);
-                    rolListesi(rol) = merged;
+                    // Decoding, merging and encoding the copy run on a worker; only
+                    // the newest load of this institution writes the result.
+                    QFuture<CacheService::MergedList> merging
+                        = QtConcurrent::run([stored = CacheService::listText(id, rol), changes] {
+                              return CacheService::mergeItems(stored, changes);
+                          });
+                    const CacheService::MergedList merged = co_await merging;
+                    if (generation != m_generation || token != m_tokens.value(tokenKey))
+                        co_return;
+                    CacheService::writeMerged(id, rol, merged);
+                    rolListesi(rol) = merged.rows;
                     CacheService::setLocalMaxUpdated(id, rol, server);
-                    if (merged.size() != count) {
+                    if (merged.rows.size() != count) {
                         trace(kKullanici,
                               QStringLiteral("POST-DELTA-MISMATCH rol=%1 %2/%3")
                                   .arg(rol)
-                                  .arg(merged.size())
+                                  .arg(merged.rows.size())
                                   .arg(count));
                         co_await fullFetchAndCache(id, rol);
                     }

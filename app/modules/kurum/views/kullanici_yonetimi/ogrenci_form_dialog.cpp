@@ -10,6 +10,7 @@
 #include "services/api_services/kurum_api_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/wheel_guard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -208,6 +209,8 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
 
     a->anneBaba = new QComboBox;
     a->anneBaba->setObjectName(QStringLiteral("anneBaba"));
+    for (QComboBox *combo : {a->kademe, a->sinif, a->sube, a->etiket, a->anneBaba})
+        WheelGuard::install(combo);
     QList<std::pair<QVariant, QString>> durumlar;
     for (const auto &[kod, etiket] : kAnneBaba)
         durumlar.append({QString::fromLatin1(kod), QString::fromUtf8(etiket)});
