@@ -281,7 +281,7 @@ private Q_SLOTS:
     {
         UniversitelerView view(false);
         view.yukle(m_path);
-        settle();
+        QTRY_VERIFY(!view.isLoading());
         QCOMPARE(view.gosterilen().size(), 5);
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(),
                  QStringLiteral("5 Toplam"));
@@ -321,7 +321,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         UniversitelerView view(false);
         view.yukle(writeList(dir, "[]"));
-        settle();
+        QTRY_VERIFY(!view.isLoading());
         QVERIFY(!view.isLoading());
         QCOMPARE(view.findChild<QLabel *>(QStringLiteral("statToplam"))->text(),
                  QStringLiteral("0 Toplam"));
@@ -334,7 +334,7 @@ private Q_SLOTS:
             for (int width : {500, 900, 1400}) {
                 UniversitelerView view(false);
                 view.yukle(m_path);
-                settle();
+                QTRY_VERIFY(!view.isLoading());
                 view.setGrid(grid);
                 TestSupport::saveScreenshot(&view,
                                             grid ? QStringLiteral("universiteler_grid")

@@ -2,11 +2,11 @@
 
 #include "atlas_ui.h"
 #include "core/navigation/ui_animations.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "page_routes.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "universite_karti_delegate.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 using Siralama = UniversiteVerisi::Siralama;
@@ -80,19 +81,31 @@ void UniversitelerView::yukle(const QString &path)
 {
     m_loading = true;
     refreshChrome();
-    QPointer<UniversitelerView> self(this);
-    QTimer::singleShot(0, this, [self, path] {
-        if (!self)
+    // The asset is read and parsed on a worker thread; a later call wins.
+    delete m_loader;
+    m_loader = new QFutureWatcher<std::optional<UniversiteListesi>>(this);
+    connect(m_loader, &QFutureWatcherBase::finished, this, [this, loader = m_loader] {
+        if (loader != m_loader)
             return;
-        const std::optional<UniversiteListesi> list = UniversiteVerisi::yukle(path);
-        self->m_tum = list ? list->universiteler : QList<Universite>();
-        self->m_sehirler = list ? list->sehirler : QStringList();
-        self->m_loading = false;
-        self->m_cityBox->clear();
-        self->m_cityBox->addItem(kTumu);
-        self->m_cityBox->addItems(self->m_sehirler);
-        self->filtrele();
+        const std::optional<UniversiteListesi> list = loader->result();
+        m_loader = nullptr;
+        loader->deleteLater();
+        m_tum = list ? list->universiteler : QList<Universite>();
+        m_sehirler = list ? list->sehirler : QStringList();
+        m_loading = false;
+        fillCities();
+        filtrele();
     });
+    m_loader->setFuture(QtConcurrent::run([path] { return UniversiteVerisi::yukle(path); }));
+}
+
+void UniversitelerView::fillCities()
+{
+    if (!m_cityBox)
+        return;
+    m_cityBox->clear();
+    m_cityBox->addItem(kTumu);
+    m_cityBox->addItems(m_sehirler);
 }
 
 QWidget *UniversitelerView::buildContent()
@@ -158,9 +171,10 @@ QWidget *UniversitelerView::buildContent()
     searchRow->addWidget(m_filterButton);
     column->addLayout(searchRow);
 
-    m_filterPanel = buildFilterPanel(m_body);
-    m_filterPanel->hide();
-    column->addWidget(m_filterPanel);
+    // The filter panel is built on its first opening.
+    m_filterSlot = new QVBoxLayout;
+    m_filterSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_filterSlot);
 
     m_empty = AtlasUi::emptyView(Fa::buildingColumns,
                                  QStringLiteral("Sonuç bulunamadı"),
@@ -290,6 +304,11 @@ void UniversitelerView::filtreleriSifirla()
 void UniversitelerView::toggleFiltre()
 {
     m_filterOpen = !m_filterOpen;
+    if (!m_filterPanel) {
+        m_filterPanel = buildFilterPanel(m_body);
+        m_filterSlot->addWidget(m_filterPanel);
+        fillCities();
+    }
     m_filterPanel->setVisible(m_filterOpen);
     if (m_filterOpen && UiAnimations::enabled()) {
         auto *grow = new QPropertyAnimation(m_filterPanel, "maximumHeight", m_filterPanel);
@@ -339,8 +358,10 @@ void UniversitelerView::refreshChrome()
         chip->setSelected(chip->text() == m_tur);
     for (int i = 0; i < m_sortChips.size(); ++i)
         m_sortChips[i]->setSelected(sortOptions()[i].key == m_siralama);
-    const int city = m_cityBox->findText(m_sehir);
-    m_cityBox->setCurrentIndex(city < 0 ? 0 : city);
+    if (m_cityBox) {
+        const int city = m_cityBox->findText(m_sehir);
+        m_cityBox->setCurrentIndex(city < 0 ? 0 : city);
+    }
 
     m_empty->setVisible(!m_loading && m_gosterilen.isEmpty());
     m_list->setVisible(!m_gosterilen.isEmpty());

@@ -2,7 +2,10 @@
 
 #include "sayfalar/shared/models/universite.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
+
+#include <optional>
 
 class AtlasChip;
 class AtlasSquareButton;
@@ -10,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QVBoxLayout;
 class UniversiteKartiDelegate;
 class UniversiteListModel;
 
@@ -26,7 +30,7 @@ public:
     bool isLoading() const { return m_loading; }
     bool isGrid() const { return m_grid; }
     bool isFilterOpen() const { return m_filterOpen; }
-    // Loads from `path` instead of the asset (tests); runs on the next turn.
+    // Loads from `path` instead of the asset (tests), on a worker thread.
     void yukle(const QString &path = {});
     void filtrele();
     void filtreleriSifirla();
@@ -42,6 +46,7 @@ private:
     QWidget *buildContent();
     QWidget *buildFilterPanel(QWidget *parent);
     void refreshChrome();
+    void fillCities();
     void layoutList();
 
     bool m_embedded;
@@ -65,6 +70,7 @@ private:
     QLabel *m_sonuc = nullptr;
     QLineEdit *m_search = nullptr;
     AtlasSquareButton *m_filterButton = nullptr;
+    QVBoxLayout *m_filterSlot = nullptr;
     QWidget *m_filterPanel = nullptr;
     QList<AtlasChip *> m_typeChips;
     QList<AtlasChip *> m_sortChips;
@@ -73,4 +79,5 @@ private:
     QListView *m_list = nullptr;
     UniversiteListModel *m_model = nullptr;
     UniversiteKartiDelegate *m_delegate = nullptr;
+    QFutureWatcher<std::optional<UniversiteListesi>> *m_loader = nullptr;
 };
