@@ -1,6 +1,7 @@
 #include "kart_cizimi.h"
 
 #include "theme/app_colors.h"
+#include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 
@@ -94,6 +95,16 @@ int rowWidth(const QStyleOptionViewItem &option)
     if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
         return view->viewport()->width();
     return option.rect.width();
+}
+
+void menuDugmesi(QPainter &g, const QRect &r, bool hover)
+{
+    if (hover) {
+        g.setPen(Qt::NoPen);
+        g.setBrush(withOpacity(AppTheme::textGray(), 0.08));
+        g.drawEllipse(r);
+    }
+    Icons::paint(g, r, MaterialIcon::moreVert, AppTheme::textGray(), 20);
 }
 
 } // namespace KartCizimi

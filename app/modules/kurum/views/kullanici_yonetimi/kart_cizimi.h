@@ -6,8 +6,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QRect>
 #include <QString>
+
+#include <optional>
 
 class QPainter;
 class QStyleOptionViewItem;
@@ -38,5 +41,24 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
                  QList<QRect> &out);
 // The width a row has in the list the option belongs to.
 int rowWidth(const QStyleOptionViewItem &option);
+// The round menu button, shaded while the pointer is over the card.
+void menuDugmesi(QPainter &g, const QRect &r, bool hover);
+
+// What a released click on `kart` asks for: the right button the menu,
+// Ctrl+click or a long press the tick, else `alan` under the pointer;
+// nothing outside the card or for another button.
+template<typename Alan>
+std::optional<Alan> tiklama(const QMouseEvent &mouse, const QRect &kart, Alan alan, bool uzunBasis)
+{
+    if (!kart.contains(mouse.position().toPoint()))
+        return std::nullopt;
+    if (mouse.button() == Qt::RightButton)
+        return Alan::menu;
+    if (mouse.button() != Qt::LeftButton)
+        return std::nullopt;
+    if ((mouse.modifiers() & Qt::ControlModifier) || uzunBasis)
+        return Alan::secim;
+    return alan;
+}
 
 } // namespace KartCizimi

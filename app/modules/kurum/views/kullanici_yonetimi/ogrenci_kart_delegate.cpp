@@ -188,13 +188,7 @@ void OgrenciKartDelegate::paint(QPainter *painter,
         pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.08);
     }
 
-    // Menu button.
-    if (option.state & QStyle::State_MouseOver) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(AppTheme::textGray(), 0.08));
-        p.drawEllipse(g.menu);
-    }
-    Icons::paint(p, g.menu, MaterialIcon::moreVert, AppTheme::textGray(), 20);
+    KartCizimi::menuDugmesi(p, g.menu, option.state & QStyle::State_MouseOver);
     p.restore();
 }
 
@@ -208,16 +202,9 @@ bool OgrenciKartDelegate::editorEvent(QEvent *event,
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const Geometri g = geometri(option.rect, m->kart(index.row()));
-    const QPoint pos = mouse->position().toPoint();
-    if (!g.kart.contains(pos))
+    const auto a = KartCizimi::tiklama(*mouse, g.kart, alan(g, mouse->position().toPoint()), false);
+    if (!a)
         return false;
-    Alan a = alan(g, pos);
-    if (mouse->button() == Qt::RightButton)
-        a = Alan::menu;
-    else if (mouse->button() != Qt::LeftButton)
-        return false;
-    else if (mouse->modifiers() & Qt::ControlModifier)
-        a = Alan::secim; // Ctrl+click ticks, as a long press does on touch
-    Q_EMIT tiklandi(index.row(), a, mouse->globalPosition().toPoint());
+    Q_EMIT tiklandi(index.row(), *a, mouse->globalPosition().toPoint());
     return true;
 }

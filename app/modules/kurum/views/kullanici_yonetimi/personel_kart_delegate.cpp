@@ -181,12 +181,7 @@ void PersonelKartDelegate::paint(QPainter *painter,
         pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.12);
     }
 
-    if (option.state & QStyle::State_MouseOver) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(AppTheme::textGray(), 0.08));
-        p.drawEllipse(g.menu);
-    }
-    Icons::paint(p, g.menu, MaterialIcon::moreVert, AppTheme::textGray(), 20);
+    KartCizimi::menuDugmesi(p, g.menu, option.state & QStyle::State_MouseOver);
     p.restore();
 }
 
@@ -206,18 +201,13 @@ bool PersonelKartDelegate::editorEvent(QEvent *event,
         return QStyledItemDelegate::editorEvent(event, model, option, index);
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const Geometri g = geometri(option.rect, m->kart(index.row()));
-    const QPoint pos = mouse->position().toPoint();
-    if (!g.kart.contains(pos))
+    const bool uzunBasis
+        = g_pressAt > 0 && Clock::now().toMSecsSinceEpoch() - g_pressAt >= kLongPressMs;
+    const auto a
+        = KartCizimi::tiklama(*mouse, g.kart, alan(g, mouse->position().toPoint()), uzunBasis);
+    if (!a)
         return false;
-    Alan a = alan(g, pos);
-    if (mouse->button() == Qt::RightButton)
-        a = Alan::menu;
-    else if (mouse->button() != Qt::LeftButton)
-        return false;
-    else if ((mouse->modifiers() & Qt::ControlModifier)
-             || (g_pressAt > 0 && Clock::now().toMSecsSinceEpoch() - g_pressAt >= kLongPressMs))
-        a = Alan::secim; // a long press ticks, like the circle
     g_pressAt = 0;
-    Q_EMIT tiklandi(index.row(), a, mouse->globalPosition().toPoint());
+    Q_EMIT tiklandi(index.row(), *a, mouse->globalPosition().toPoint());
     return true;
 }
