@@ -892,9 +892,19 @@ private Q_SLOTS:
             QVERIFY(!view.findChild<QMenu *>(QStringLiteral("ogrenciSatirMenusu")));
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayAd"))->text(),
                      QStringLiteral("Zeynep Arslan"));
+            // The sheet covers the page and its floating button, even after
+            // the page is resized and places its button again.
+            QCOMPARE(view.children().last(), sheet);
+            view.resize(width + 20, 900);
+            QTest::qWait(0);
+            QVERIFY(!view.fab()->isVisible());
+            QWidget *atFab = view.childAt(view.width() - 40, view.height() - 30);
+            QVERIFY(atFab == sheet || sheet->isAncestorOf(atFab));
+            view.resize(width, 900);
+            QTest::qWait(0);
             TestSupport::saveScreenshot(&view, QStringLiteral("kurum_ogrenci_detay"), width, 900);
             sheet->close();
-            QTest::qWait(0);
+            QTRY_VERIFY(view.fab()->isVisible());
         }
         service->enqueue(
             kOgrenci(),

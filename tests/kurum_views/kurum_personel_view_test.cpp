@@ -20,6 +20,7 @@
 #include "services/cache_service.h"
 #include "services/credential_store.h"
 #include "widgets/busy_button.h"
+#include "widgets/shell/tap_target.h"
 #include "widgets/stat_card.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 Q_DECLARE_METATYPE(Json)
 
@@ -382,6 +384,71 @@ private Q_SLOTS:
         const Json body = sent(QStringLiteral("personel_guncelle"))[0].json;
         QVERIFY(!body.contains("online_gorusme"));
         QVERIFY(!body.contains("unvan"));
+    }
+
+    // The form's bar: the role's colour, the mode's icon and a close that
+    // cancels; a tap on the photo previews it only when there is one.
+    void formHeaderAndPhotoPreview_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QString>("foto");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("new teacher") << "ogretmen"
+                                     << ""
+                                     << "Yeni Öğretmen";
+        QTest::newRow("parent with photo") << "veli"
+                                           << "http://127.0.0.1:1/v.png"
+                                           << "Veli Düzenle";
+        QTest::newRow("counsellor, text null") << "danisman"
+                                               << "null"
+                                               << "Danışman Düzenle";
+    }
+    void formHeaderAndPhotoPreview()
+    {
+        QFETCH(QString, rol);
+        QFETCH(QString, foto);
+        QFETCH(QString, baslik);
+        std::unique_ptr<QWidget> page;
+        if (rol == QLatin1String("veli"))
+            page = std::make_unique<KurumVelilerView>();
+        else if (rol == QLatin1String("danisman"))
+            page = std::make_unique<KurumDanismanlarView>(false);
+        else
+            page = std::make_unique<KurumOgretmenlerView>();
+        page->resize(900, 800);
+        page->show();
+        auto c = KurumKullaniciController::bul();
+        const PersonelRolKonfig &k = PersonelRolKonfig::of(rol);
+        std::optional<Json> row;
+        if (!baslik.startsWith(QLatin1String("Yeni")))
+            row = Json{{"id", 7}, {"ad_soyad", "Deniz Ak"}, {"foto_url", foto.toStdString()}};
+        QPointer<OgrenciIslemDialog> form = PersonelFormDialog::ac(c, k, row, page.get());
+        form->open();
+        settle();
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("dialogBaslik"))->text(), baslik);
+        auto *bar = form->findChild<QWidget *>(QStringLiteral("baslikCubugu"));
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->grab().toImage().pixelColor(4, 4), k.renk);
+        QVERIFY(bar->isAncestorOf(form->findChild<QLabel *>(QStringLiteral("dialogBaslik"))));
+        TestSupport::saveScreenshot(form, QStringLiteral("personel_form_baslik_") + rol);
+
+        auto *tap = form->findChild<TapTarget *>(QStringLiteral("fotoDokun"));
+        QVERIFY(tap);
+        QTest::mouseClick(tap, Qt::LeftButton);
+        QDialog *preview = form->findChild<QDialog *>(QStringLiteral("fotoOnizleme"));
+        const bool photo = !foto.isEmpty() && foto != QLatin1String("null");
+        QCOMPARE(preview != nullptr, photo);
+        if (preview) {
+            QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("fotoYazisi"))->text(),
+                     QStringLiteral("Deniz Ak"));
+            preview->accept();
+        }
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("fotoAciklama"))->text(),
+                 !row    ? QStringLiteral("Önce kaydet, sonra foto ekle")
+                 : photo ? QStringLiteral("Fotoğrafa dokun: önizle • Kamera: değiştir")
+                         : QStringLiteral("Profil fotoğrafı ekle"));
+        form->findChild<QToolButton *>(QStringLiteral("baslikKapat"))->click();
+        QTRY_VERIFY(!form || !form->isVisible());
     }
 
     // The four tabs: the header follows the tab's list; a tab opens its screen once.

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -125,15 +126,20 @@ OgrenciIslemDialog::OgrenciIslemDialog(const QString &baslik, const QString &ona
 {
     setWindowTitle(baslik);
     setMinimumWidth(380);
-    auto *kolon = new QVBoxLayout(this);
+    auto *dis = new QVBoxLayout(this);
+    dis->setContentsMargins(0, 0, 0, 0);
+    dis->setSpacing(0);
+    auto *kolon = new QVBoxLayout;
+    m_kolon = kolon;
     kolon->setContentsMargins(20, 18, 20, 16);
     kolon->setSpacing(12);
-    auto *title = new QLabel(baslik);
-    title->setObjectName(QStringLiteral("dialogBaslik"));
-    title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
-                             .arg(AppTheme::css(AppTheme::textDark())));
-    kolon->addWidget(title);
+    dis->addLayout(kolon, 1);
+    m_baslik = new QLabel(baslik);
+    m_baslik->setObjectName(QStringLiteral("dialogBaslik"));
+    m_baslik->setWordWrap(true);
+    m_baslik->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
+                                .arg(AppTheme::css(AppTheme::textDark())));
+    kolon->addWidget(m_baslik);
     m_govde = new QVBoxLayout;
     m_govde->setSpacing(8);
     kolon->addLayout(m_govde);
@@ -163,6 +169,43 @@ void OgrenciIslemDialog::setIslem(Kontrol kontrol, Islem islem)
 {
     m_kontrol = std::move(kontrol);
     m_islem = std::move(islem);
+}
+
+void OgrenciIslemDialog::setBaslikCubugu(const QColor &renk, const IconGlyph &ikon)
+{
+    if (!m_cubuk) {
+        m_cubuk = new QWidget(this);
+        m_cubuk->setObjectName(QStringLiteral("baslikCubugu"));
+        m_cubuk->setAttribute(Qt::WA_StyledBackground);
+        auto *row = new QHBoxLayout(m_cubuk);
+        row->setContentsMargins(20, 14, 12, 14);
+        row->setSpacing(10);
+        auto *icon = new QLabel;
+        icon->setObjectName(QStringLiteral("baslikIkonu"));
+        row->addWidget(icon);
+        m_baslik->setParent(nullptr);
+        row->addWidget(m_baslik, 1);
+        auto *kapat = new QToolButton;
+        kapat->setObjectName(QStringLiteral("baslikKapat"));
+        kapat->setIcon(Icons::icon(MaterialIcon::close, Qt::white));
+        kapat->setIconSize(QSize(22, 22));
+        kapat->setCursor(Qt::PointingHandCursor);
+        kapat->setToolTip(QStringLiteral("Kapat"));
+        kapat->setAccessibleName(QStringLiteral("Kapat"));
+        kapat->setAutoRaise(true);
+        kapat->setStyleSheet(
+            QStringLiteral("QToolButton { border: none; background: transparent; }"));
+        connect(kapat, &QToolButton::clicked, this, &QDialog::reject);
+        row->addWidget(kapat);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_cubuk);
+        m_baslik->setStyleSheet(QStringLiteral(
+            "font-size: 18px; font-weight: 700; color: white; background: transparent;"));
+        m_kolon->setContentsMargins(20, 16, 20, 16);
+    }
+    m_cubuk->setStyleSheet(
+        QStringLiteral("#baslikCubugu { background: %1; }").arg(AppTheme::css(renk)));
+    m_cubuk->findChild<QLabel *>(QStringLiteral("baslikIkonu"))
+        ->setPixmap(Icons::pixmap(ikon, 24, Qt::white));
 }
 
 void OgrenciIslemDialog::setMesgul(bool mesgul)

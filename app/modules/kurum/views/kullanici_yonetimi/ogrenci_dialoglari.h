@@ -1,7 +1,9 @@
 #pragma once
 
+#include "widgets/icons/glyphs.h"
 #include "widgets/overlay/bottom_sheet.h"
 
+#include <QColor>
 #include <QCoroTask>
 #include <QDialog>
 #include <QList>
@@ -52,6 +54,9 @@ public:
     void gonder();
     // Work of the dialog's own (a photo upload) that also keeps the button busy.
     void setMesgul(bool mesgul);
+    // Puts the title in a bar of `renk` across the top, after `ikon`, with a
+    // close button that cancels as "İptal" does.
+    void setBaslikCubugu(const QColor &renk, const IconGlyph &ikon);
 
 private:
     QCoro::Task<> calistir();
@@ -59,6 +64,9 @@ private:
     bool m_mesgul = false;
     QVBoxLayout *m_govde;
     BusyButton *m_onay;
+    QVBoxLayout *m_kolon;
+    QLabel *m_baslik;
+    QWidget *m_cubuk = nullptr;
     Kontrol m_kontrol;
     Islem m_islem;
 };

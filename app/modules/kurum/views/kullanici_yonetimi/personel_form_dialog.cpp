@@ -1,5 +1,6 @@
 #include "personel_form_dialog.h"
 
+#include "ogrenci_form_secicileri.h"
 #include "sehir_ilce_secici.h"
 
 #include "ogrenci_dialoglari.h"
@@ -15,6 +16,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/shell/tap_action.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -327,10 +329,22 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
     sil->setAccessibleName(QStringLiteral("Fotoğrafı kaldır"));
     sil->setStyleSheet(QStringLiteral("QToolButton { background: #E53935; border-radius: 14px; "
                                       "min-width: 28px; min-height: 28px; }"));
-    auto *avatar = new QLabel;
+    // A tap on the photo previews it.
+    auto *dokun = new TapAction([w, d] {
+        if (d->fotoUrl.isEmpty())
+            return;
+        const QString ad = d->adSoyad.trimmed();
+        OgrenciDialoglari::fotoOnizleme(
+            w, d->fotoUrl, ad.isEmpty() ? QStringLiteral("Profil Fotoğrafı") : ad);
+    });
+    dokun->setObjectName(QStringLiteral("fotoDokun"));
+    dokun->setAccessibleName(QStringLiteral("Fotoğrafı önizle"));
+    dokun->setFixedSize(96, 96);
+    auto *avatar = new QLabel(dokun);
     avatar->setObjectName(QStringLiteral("fotoAvatar"));
     avatar->setFixedSize(96, 96);
     avatar->setAlignment(Qt::AlignCenter);
+    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *kamera = new QToolButton;
     kamera->setObjectName(QStringLiteral("fotoKamera"));
     kamera->setIcon(Icons::icon(Fa::camera, Qt::white));
@@ -341,7 +355,7 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
                               .arg(AppTheme::css(k.renk)));
     row->addStretch();
     row->addWidget(sil, 0, Qt::AlignBottom);
-    row->addWidget(avatar);
+    row->addWidget(dokun);
     row->addWidget(kamera, 0, Qt::AlignBottom);
     row->addStretch();
     v->addLayout(row);
@@ -352,8 +366,9 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
         QStringLiteral("color: %1; font-size: 11px;").arg(AppTheme::css(AppTheme::textGray())));
     v->addWidget(caption);
     auto refresh = std::make_shared<std::function<void()>>();
-    *refresh = [avatar, caption, sil, d, id, k] {
+    *refresh = [avatar, dokun, caption, sil, d, id, k] {
         const bool var = !d->fotoUrl.isEmpty();
+        dokun->setCursor(var ? Qt::PointingHandCursor : Qt::ArrowCursor);
         QPixmap photo;
         if (var
             && NetworkImageCache::instance().request(d->fotoUrl, 192, &photo)
@@ -368,7 +383,7 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
         }
         sil->setVisible(id && var);
         caption->setText(!id   ? QStringLiteral("Önce kaydet, sonra foto ekle")
-                         : var ? QStringLiteral("Kamera: değiştir")
+                         : var ? QStringLiteral("Fotoğrafa dokun: önizle • Kamera: değiştir")
                                : QStringLiteral("Profil fotoğrafı ekle"));
     };
     (*refresh)();
@@ -443,6 +458,17 @@ QString baslik(const QString &rol, bool duzenleme)
     return duzenleme ? label + QStringLiteral(" Düzenle") : QStringLiteral("Yeni ") + label;
 }
 
+IconGlyph baslikIkonu(const QString &rol, bool duzenleme)
+{
+    if (duzenleme)
+        return MaterialIcon::edit;
+    if (rol == QLatin1String("veli"))
+        return MaterialIcon::familyRestroom;
+    if (rol == QLatin1String("danisman"))
+        return MaterialIcon::supportAgent;
+    return MaterialIcon::personAdd;
+}
+
 OgrenciIslemDialog *
 ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QWidget *parent)
 {
@@ -456,6 +482,7 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
                                  duzenleme ? QStringLiteral("Kaydet") : QStringLiteral("Ekle"),
                                  parent);
     dialog->setObjectName(QStringLiteral("personelForm"));
+    dialog->setBaslikCubugu(k.renk, baslikIkonu(k.rol, duzenleme));
     dialog->onayButonu()->setSolidColor(k.renk, 38);
     dialog->setMinimumWidth(360);
     dialog->setMaximumWidth(600);

@@ -30,5 +30,7 @@ OgrenciIslemDialog *ac(const std::shared_ptr<KurumKullaniciController> &c,
 
 // The form's title: "Yeni Öğretmen", "Veli Düzenle", ...
 QString baslik(const QString &rol, bool duzenleme);
+// The header bar's icon: a pencil when editing, else the role's own.
+IconGlyph baslikIkonu(const QString &rol, bool duzenleme);
 
 } // namespace PersonelFormDialog
