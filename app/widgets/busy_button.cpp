@@ -49,6 +49,12 @@ void BusyButton::setSolidColor(const QColor &color, int height)
                       .arg(AppTheme::css(color), AppTheme::css(color.lighter(110))));
 }
 
+void BusyButton::setRingColor(const QColor &color)
+{
+    m_ringColor = color;
+    update();
+}
+
 void BusyButton::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
@@ -60,7 +66,9 @@ void BusyButton::paintEvent(QPaintEvent *event)
     const int width = ring + 6 + fontMetrics().horizontalAdvance(text());
     const QRectF box((this->width() - width) / 2.0, (height() - ring) / 2.0, ring, ring);
     QPen pen(palette().color(QPalette::ButtonText), 2);
-    if (!styleSheet().isEmpty())
+    if (m_ringColor.isValid())
+        pen.setColor(m_ringColor);
+    else if (!styleSheet().isEmpty())
         pen.setColor(Qt::white);
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);

@@ -17,6 +17,8 @@ public:
     void setBusy(bool busy, const QString &busyText = {});
     // White on `color`, rounded, `height` px high, the same when disabled.
     void setSolidColor(const QColor &color, int height = 44);
+    // The ring's colour; unset, the label's colour, or white on a styled button.
+    void setRingColor(const QColor &color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -24,6 +26,7 @@ protected:
 private:
     QIcon m_icon;
     QString m_text;
+    QColor m_ringColor;
     bool m_busy = false;
     int m_angle = 0;
     QTimer m_spin;

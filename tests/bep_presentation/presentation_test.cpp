@@ -35,6 +35,7 @@
 #include "modules/bep/presentation/pages/ogrenci/ogrenci_detay.h"
 #include "modules/bep/presentation/pages/raporlar/raporlar_sayfasi.h"
 #include "support/recording_notifier.h"
+#include "widgets/busy_button.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
 
@@ -349,12 +350,40 @@ private Q_SLOTS:
         }
 
         QString mesaj;
+        // The save button is busy while the save runs (the list reload is its
+        // last step) and free again before the success dialog.
+        auto *kaydetButonu = sihirbaz->findChild<BusyButton *>(u"kaydetButonu"_s);
+        QVERIFY(kaydetButonu);
+        QStringList durumlar;
+        const auto durum = [kaydetButonu] {
+            return u"%1 %2 %3"_s.arg(int(kaydetButonu->isBusy()))
+                .arg(int(kaydetButonu->isEnabled()))
+                .arg(kaydetButonu->text());
+        };
+        auto *bepler = Di::instance().find<BepController>().get();
+        const QMetaObject::Connection izle = bepler->yukleniyor.subscribe(kaydetButonu, [&] {
+            if (durumlar.isEmpty())
+                resimKaydet(host.get(), u"bep_olustur_kaydediliyor"_s);
+            durumlar << durum();
+        });
+        for (int w : {500, 900, 1400}) {
+            host->resize(w, 900);
+            QCoreApplication::processEvents();
+            resimKaydet(host.get(), u"bep_olustur_ozet_"_s + QString::number(w));
+        }
+        host->resize(1400, 900);
+        QCoreApplication::processEvents();
         DialogDriver::instance().onNextDialog([&](QDialog *d) {
+            durumlar << durum();
             if (auto *l = d->findChild<QLabel *>(u"basariMesaji"_s))
                 mesaj = l->text();
             d->accept();
         });
         bekle(sihirbaz->kaydet());
+        QObject::disconnect(izle);
+        QCOMPARE(durumlar,
+                 QStringList(
+                     {u"1 0 Kaydediliyor..."_s, u"1 0 Kaydediliyor..."_s, u"0 1 BEP'i Kaydet"_s}));
         QCOMPARE(mesaj,
                  u"Yeni BEP başarıyla kaydedildi.\n2 amaç, 2 üye, 1 destek hizmeti eklendi."_s);
         QCOMPARE(ortam->satirMetinleri(

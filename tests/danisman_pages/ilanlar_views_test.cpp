@@ -273,6 +273,8 @@ private Q_SLOTS:
                                     << "Grup" << QColor(0xA1, 0x8C, 0xD1);
         QTest::newRow("unknown, position 7") << "canli yayin" << 7 << false << "canli yayin"
                                              << "canli" << QColor(0x11, 0x99, 0x8E);
+        QTest::newRow("unknown, position 4") << "x" << 4 << false << "x"
+                                             << "x" << QColor(0x00, 0x5D, 0xA9);
         QTest::newRow("unknown, position 5") << "x" << 5 << false << "x"
                                              << "x" << QColor(0x28, 0x35, 0x93);
         QTest::newRow("unknown on own listings") << "canli yayin" << 7 << true << "canli yayin"

@@ -3,8 +3,8 @@
 #include "support/test_main.h"
 
 #include "core/countdown.h"
-#include "core/oturum.h"
 #include "core/navigation/ui_animations.h"
+#include "core/oturum.h"
 #include "modules/danisman/views/auth/danisman_forgot_password_view.h"
 #include "modules/danisman/views/auth/danisman_login_view.h"
 #include "modules/danisman/views/auth/danisman_register_view.h"
@@ -14,6 +14,7 @@
 #include "routes/app_pages.h"
 #include "support/scenario_service.h"
 #include "widgets/auth_widgets.h"
+#include "widgets/busy_button.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/responsive_auth_layout.h"
 
@@ -187,6 +188,46 @@ private Q_SLOTS:
         QVERIFY(f.waitUntil([&] { return page.findChild<SmsCodeDialog *>() == nullptr; }));
         auto *verification = page.findChild<QStackedWidget *>(QStringLiteral("phoneVerification"));
         QCOMPARE(verification->currentWidget()->objectName(), QStringLiteral("phoneVerified"));
+    }
+
+    // "Telefonu Doğrula" is busy while the code is sent: disabled, its label
+    // "Gönderiliyor...", the ring in the accent colour where the icon was.
+    void verifyPhoneIsBusyWhileSending()
+    {
+        FakeService::Reply slow = FakeService::json(Json{{"success", true}});
+        slow.delay = 1500ms;
+        f.answer({{QStringLiteral("send_phone_code"), slow}});
+        DanismanRegisterView page;
+        page.resize(900, 900);
+        page.show();
+        QTest::keyClicks(edit(&page, QStringLiteral("register_phone")),
+                         QStringLiteral("5551234567"));
+        auto *button = qobject_cast<BusyButton *>(
+            page.findChild<QPushButton *>(QStringLiteral("verifyPhone")));
+        QVERIFY(button);
+        const auto accentPixels = [button] {
+            const QImage image = button->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.blue() > 150 && c.red() < 40 && c.green() > 70 && c.green() < 110;
+                }
+            return n;
+        };
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->isBusy());
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Gönderiliyor..."));
+        QVERIFY(accentPixels() > 10);
+        for (int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("danisman_register_sending"), width);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(f.waitUntil([&] { return page.findChild<SmsCodeDialog *>() != nullptr; }));
+        QVERIFY(!button->isBusy());
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->text(), QStringLiteral("Telefonu Doğrula"));
+        QCOMPARE(f.actions(f.kPath, QStringLiteral("send_phone_code")).size(), 1);
     }
 
     void resetPageCountsDownAndGoesBackAStep()

@@ -7,6 +7,7 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/busy_button.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
 
@@ -110,9 +111,10 @@ QWidget *SmsCodeDialog::verificationLine(std::shared_ptr<RoleAuthController> con
 {
     auto *line = new QStackedWidget(parent);
     line->setObjectName(QStringLiteral("phoneVerification"));
-    auto *button = new QPushButton(Icons::icon(Fa::commentSms, QColor::fromRgba(0xFF005DA9)),
-                                   QStringLiteral("Telefonu Doğrula"),
-                                   line);
+    const QColor accent = QColor::fromRgba(0xFF005DA9);
+    auto *button = new BusyButton(
+        Icons::icon(Fa::commentSms, accent), QStringLiteral("Telefonu Doğrula"), line);
+    button->setRingColor(accent);
     button->setObjectName(QStringLiteral("verifyPhone"));
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(AppTypography::font(14, 600));
@@ -144,9 +146,7 @@ QWidget *SmsCodeDialog::verificationLine(std::shared_ptr<RoleAuthController> con
     RoleAuthController *c = controller.get();
     const auto sync = [line, button, c] {
         line->setCurrentIndex(c->isPhoneVerified() ? 1 : 0);
-        button->setEnabled(!c->isSendingCode());
-        button->setText(c->isSendingCode() ? QStringLiteral("Gönderiliyor...")
-                                           : QStringLiteral("Telefonu Doğrula"));
+        button->setBusy(c->isSendingCode(), QStringLiteral("Gönderiliyor..."));
     };
     sync();
     c->isPhoneVerified.subscribe(line, sync);

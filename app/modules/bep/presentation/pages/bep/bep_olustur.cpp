@@ -16,6 +16,7 @@
 #include "modules/bep/presentation/pages/bep/adimlar/adim6_ozet.h"
 #include "modules/bep/presentation/widgets/bep_ikon.h"
 #include "modules/bep/presentation/widgets/bep_ui.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/overlay/confirm_dialog.h"
 
@@ -177,8 +178,9 @@ BepOlustur::BepOlustur(QWidget *parent)
     m_ileri = new ui::Buton(u"İleri"_s, MaterialIcon::arrowForward, ui::Buton::Tur::dolu);
     m_ileri->setObjectName(u"ileriButonu"_s);
     connect(m_ileri, &QAbstractButton::clicked, this, [this] { adimaGit(m_adim + 1); });
-    m_kaydet = new ui::Buton(
-        u"BEP'i Kaydet"_s, MaterialIcon::save, ui::Buton::Tur::dolu, AppColors::yesil);
+    m_kaydet = new BusyButton(Icons::icon(MaterialIcon::save, Qt::white), u"BEP'i Kaydet"_s);
+    m_kaydet->setFont(ui::yazi(14, 600));
+    m_kaydet->setSolidColor(AppColors::yesil(), 40);
     m_kaydet->setObjectName(u"kaydetButonu"_s);
     connect(m_kaydet, &QAbstractButton::clicked, this, [this] { Guarded::start(kaydet()); });
     altRow->addWidget(m_geri);
@@ -243,9 +245,7 @@ void BepOlustur::altBariCiz()
     m_geri->setEnabled(m_adim > 0);
     m_ileri->setVisible(m_adim < 5);
     m_kaydet->setVisible(m_adim == 5);
-    m_kaydet->setEnabled(!m_kaydediliyor);
-    m_kaydet->setText(m_kaydediliyor ? u"Kaydediliyor..."_s : u"BEP'i Kaydet"_s);
-    m_kaydet->updateGeometry();
+    m_kaydet->setBusy(m_kaydediliyor, u"Kaydediliyor..."_s);
 }
 
 bool BepOlustur::ayrilmaOnayi()

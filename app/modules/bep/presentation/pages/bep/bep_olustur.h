@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class BusyButton;
 class QStackedWidget;
 class QHBoxLayout;
 
@@ -49,7 +50,7 @@ private:
     QHBoxLayout *m_baslik;
     ui::Buton *m_geri;
     ui::Buton *m_ileri;
-    ui::Buton *m_kaydet;
+    BusyButton *m_kaydet;
 };
 
 } // namespace bep

@@ -1,5 +1,6 @@
 #include "ilan_gorunum.h"
 
+#include "modules/danisman/views/pages/danisman_ui.h"
 #include "theme/app_theme.h"
 
 #include <QLinearGradient>
@@ -20,14 +21,6 @@ const Bilinen kTipler[] = {
     {u"grup_seansi", u"Grup Seansı", Fa::users, 0xFFA18CD1, 0xFFFBC2EB},
     {u"atolye", u"Atölye", Fa::chalkboardUser, 0xFFF58220, 0xFFFF9800},
 };
-// Unknown kinds on the all-listings page, by card position modulo 6.
-const QRgb kKonumPaleti[6][2] = {{0xFF4FACFE, 0xFF00F2FE},
-                                 {0xFF11998E, 0xFF38EF7D},
-                                 {0xFFA18CD1, 0xFFFBC2EB},
-                                 {0xFFF58220, 0xFFFF9800},
-                                 {0xFF005DA9, 0xFF00AEEF},
-                                 {0xFF283593, 0xFF7986CB}};
-
 QString ilkKelime(const QString &text)
 {
     return text.section(u' ', 0, 0, QString::SectionSkipEmpty);
@@ -54,12 +47,17 @@ Tip tip(const QString &kod, int position, Kip kip)
                 Fa::clipboardList,
                 QColor(0x00, 0x5D, 0xA9),
                 QColor(0x00, 0xAE, 0xEF)};
-    const auto &pair = kKonumPaleti[std::max(0, position) % 6];
-    return {kod,
-            ilkKelime(kod),
-            Fa::clipboardList,
-            QColor::fromRgba(pair[0]),
-            QColor::fromRgba(pair[1])};
+    // Unknown kinds on the all-listings page, by card position modulo 6: the
+    // four known kinds' gradients, then the position palette's blue and indigo.
+    const int slot = std::max(0, position) % 6;
+    if (slot < int(std::size(kTipler)))
+        return {kod,
+                ilkKelime(kod),
+                Fa::clipboardList,
+                QColor::fromRgba(kTipler[slot].from),
+                QColor::fromRgba(kTipler[slot].to)};
+    const DanismanUi::Gradient pair = DanismanUi::konumPaleti(slot == 4 ? 0 : 5);
+    return {kod, ilkKelime(kod), Fa::clipboardList, pair.from, pair.to};
 }
 
 Durum durum(const QString &kod, Kip kip)

@@ -207,7 +207,7 @@ QWidget *uzmanlikCipKutusu(const QList<UzmanlikCipi> &chips, bool narrow, QWidge
             chip->setProperty("tur", QStringLiteral("bekleyen"));
             break;
         case UzmanlikCipi::Tur::duz:
-            chip = narrow ? cip(Fa::circleCheck, c.ad, paletRengi(plain).first, box)
+            chip = narrow ? cip(Fa::circleCheck, c.ad, DanismanUi::konumPaleti(plain).from, box)
                           : cip({}, c.ad, AppTheme::colors().textBody, box);
             chip->setProperty("tur", QStringLiteral("duz"));
             chip->setProperty("palet", plain % 6);
@@ -251,18 +251,6 @@ QPushButton *dogrulaButonu(QWidget *parent)
                        "font-size: 12px; }")
             .arg(AppTheme::css(DanismanUi::blue())));
     return verify;
-}
-
-std::pair<QColor, QColor> paletRengi(int n)
-{
-    static const QRgb pairs[6][2] = {{0xFF005DA9, 0xFF00AEEF},
-                                     {0xFF7B1FA2, 0xFFCE93D8},
-                                     {0xFFE65100, 0xFFFFB74D},
-                                     {0xFF00695C, 0xFF4DB6AC},
-                                     {0xFFAD1457, 0xFFF48FB1},
-                                     {0xFF283593, 0xFF7986CB}};
-    const int i = ((n % 6) + 6) % 6;
-    return {QColor::fromRgba(pairs[i][0]), QColor::fromRgba(pairs[i][1])};
 }
 
 } // namespace ProfilUi

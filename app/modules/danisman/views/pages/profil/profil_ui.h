@@ -65,7 +65,4 @@ QWidget *uzmanlikCipKutusu(const QList<UzmanlikCipi> &chips, bool narrow, QWidge
 QFrame *dogrulanmisEtiketi(QWidget *parent);
 QPushButton *dogrulaButonu(QWidget *parent);
 
-// Pair n mod 6 of the position palette.
-std::pair<QColor, QColor> paletRengi(int n);
-
 } // namespace ProfilUi
