@@ -7,7 +7,7 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/danismanlar/danisman_filtre_sheet.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
@@ -170,7 +170,7 @@ int main(int argc, char **argv)
     std::vector<double> filters;
     for (int round = 0; round < 5; ++round) {
         view.openFilterSheet();
-        using B = DanismanFiltreSheet::Bolum;
+        using B = DanismanlarView;
         view.filtreSheet()
             ->chip(B::gorusme, round % 2 ? QString() : QStringLiteral("online"))
             ->click();
