@@ -9,6 +9,9 @@ if(NUVELA_SANITIZE)
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${flags})
   add_link_options(${flags})
+  # Line tables are all the reports' stacks need; full debug information
+  # made this build several times the plain build's size on disk.
+  add_compile_options(-g1)
   # GCC's flow analysis gives false "may be used uninitialized" warnings
   # under the sanitizers (its manual says so); the plain build keeps the check.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

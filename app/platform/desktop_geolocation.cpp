@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace {
-const bool s_registered = [] {
+const bool s_geolocationRegistered = [] {
     static DesktopGeolocation geolocation;
     Geolocation::setFallback(&geolocation);
     return true;

@@ -6,7 +6,7 @@
 #include <QMediaFormat>
 
 namespace {
-const bool s_registered = [] {
+const bool s_mediaDevicesRegistered = [] {
     static DesktopMediaDevices devices;
     MediaDevices::setFallback(&devices);
     return true;

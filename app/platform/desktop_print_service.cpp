@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-const bool s_registered = [] {
+const bool s_printServiceRegistered = [] {
     static DesktopPrintService service;
     PrintService::setFallback(&service);
     return true;

@@ -8,8 +8,8 @@
 #include <utility>
 
 namespace {
-Geolocation *g_installed = nullptr;
-Geolocation *g_fallback = nullptr;
+Geolocation *g_installedGeolocation = nullptr;
+Geolocation *g_fallbackGeolocation = nullptr;
 
 // Without a position source compiled in, every ask reports the service off.
 class NoGeolocation : public Geolocation
@@ -25,19 +25,19 @@ public:
 Geolocation &Geolocation::current()
 {
     static NoGeolocation none;
-    if (g_installed)
-        return *g_installed;
-    return g_fallback ? *g_fallback : none;
+    if (g_installedGeolocation)
+        return *g_installedGeolocation;
+    return g_fallbackGeolocation ? *g_fallbackGeolocation : none;
 }
 
 Geolocation *Geolocation::install(Geolocation *geolocation)
 {
-    return std::exchange(g_installed, geolocation);
+    return std::exchange(g_installedGeolocation, geolocation);
 }
 
 void Geolocation::setFallback(Geolocation *geolocation)
 {
-    g_fallback = geolocation;
+    g_fallbackGeolocation = geolocation;
 }
 
 void Geolocation::fetch(std::chrono::milliseconds timeout, QObject *context, Done done)

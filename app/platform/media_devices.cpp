@@ -3,21 +3,21 @@
 #include <utility>
 
 namespace {
-MediaDevices *g_installed = nullptr;
-MediaDevices *g_fallback = nullptr;
+MediaDevices *g_installedMediaDevices = nullptr;
+MediaDevices *g_fallbackMediaDevices = nullptr;
 } // namespace
 
 MediaDevices *MediaDevices::current()
 {
-    return g_installed ? g_installed : g_fallback;
+    return g_installedMediaDevices ? g_installedMediaDevices : g_fallbackMediaDevices;
 }
 
 MediaDevices *MediaDevices::install(MediaDevices *devices)
 {
-    return std::exchange(g_installed, devices);
+    return std::exchange(g_installedMediaDevices, devices);
 }
 
 void MediaDevices::setFallback(MediaDevices *devices)
 {
-    g_fallback = devices;
+    g_fallbackMediaDevices = devices;
 }

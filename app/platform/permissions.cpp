@@ -3,18 +3,18 @@
 #include <utility>
 
 namespace {
-Permissions *g_installed = nullptr;
+Permissions *g_installedPermissions = nullptr;
 }
 
 Permissions &Permissions::current()
 {
     static DesktopPermissions desktop;
-    return g_installed ? *g_installed : desktop;
+    return g_installedPermissions ? *g_installedPermissions : desktop;
 }
 
 Permissions *Permissions::install(Permissions *permissions)
 {
-    return std::exchange(g_installed, permissions);
+    return std::exchange(g_installedPermissions, permissions);
 }
 
 void DesktopPermissions::request(Permission, std::function<void(Status)> done)

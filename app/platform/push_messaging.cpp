@@ -14,16 +14,16 @@ public:
     QString platform() const override { return QStringLiteral("linux"); }
 };
 
-PushMessaging *g_installed = nullptr;
+PushMessaging *g_installedPushMessaging = nullptr;
 } // namespace
 
 PushMessaging &PushMessaging::current()
 {
     static DesktopPushMessaging desktop;
-    return g_installed ? *g_installed : desktop;
+    return g_installedPushMessaging ? *g_installedPushMessaging : desktop;
 }
 
 PushMessaging *PushMessaging::install(PushMessaging *client)
 {
-    return std::exchange(g_installed, client);
+    return std::exchange(g_installedPushMessaging, client);
 }

@@ -7,18 +7,18 @@
 #include <QUrl>
 
 namespace {
-ShareService *g_installed = nullptr;
+ShareService *g_installedShareService = nullptr;
 }
 
 ShareService &ShareService::current()
 {
     static DesktopShareService desktop;
-    return g_installed ? *g_installed : desktop;
+    return g_installedShareService ? *g_installedShareService : desktop;
 }
 
 ShareService *ShareService::install(ShareService *service)
 {
-    return std::exchange(g_installed, service);
+    return std::exchange(g_installedShareService, service);
 }
 
 QString DesktopShareService::share(const QStringList &files, const QString &text)

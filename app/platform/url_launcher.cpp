@@ -5,18 +5,18 @@
 #include <utility>
 
 namespace {
-UrlLauncher *g_installed = nullptr;
+UrlLauncher *g_installedUrlLauncher = nullptr;
 }
 
 UrlLauncher &UrlLauncher::current()
 {
     static DesktopUrlLauncher desktop;
-    return g_installed ? *g_installed : desktop;
+    return g_installedUrlLauncher ? *g_installedUrlLauncher : desktop;
 }
 
 UrlLauncher *UrlLauncher::install(UrlLauncher *launcher)
 {
-    return std::exchange(g_installed, launcher);
+    return std::exchange(g_installedUrlLauncher, launcher);
 }
 
 bool UrlLauncher::isAllowed(const QUrl &url, Schemes schemes)

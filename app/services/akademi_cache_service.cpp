@@ -11,7 +11,7 @@
 namespace {
 const QString kTextBox = QStringLiteral("nuvela_akademi_v1");
 const QString kBinBox = QStringLiteral("nuvela_akademi_bin_v1");
-const QString kChannel = QStringLiteral("AKD_CACHE");
+const QString kAkademiCacheChannel = QStringLiteral("AKD_CACHE");
 constexpr qint64 kListMaxAgeMs = 24LL * 3600 * 1000;
 constexpr qint64 kPdfMaxAgeMs = 30LL * 24 * 3600 * 1000;
 constexpr qint64 kMetaMaxAgeMs = 7LL * 24 * 3600 * 1000;
@@ -21,7 +21,7 @@ KvBox *textBox()
     return KvBox::find(kTextBox);
 }
 
-KvBox &writableBox()
+KvBox &writableAkademiBox()
 {
     KvBox *b = textBox();
     if (!b)
@@ -39,7 +39,8 @@ std::optional<Json> readObject(const QString &key, bool traceErrors)
     QString error;
     Json parsed = CacheJson::parse(*text, &error);
     if (parsed.is_discarded() && traceErrors)
-        DevLog::write(kChannel, QStringLiteral("🔴 ERR %1 parse: %2").arg(key, error), 900);
+        DevLog::write(
+            kAkademiCacheChannel, QStringLiteral("🔴 ERR %1 parse: %2").arg(key, error), 900);
     if (!parsed.is_object())
         return std::nullopt;
     return parsed;
@@ -47,7 +48,7 @@ std::optional<Json> readObject(const QString &key, bool traceErrors)
 
 void writeObject(const QString &key, const Json &object)
 {
-    writableBox().putText(key, json::dumpString(object));
+    writableAkademiBox().putText(key, json::dumpString(object));
 }
 
 // Age in ms of a record's "updatedAt", or nothing when it does not parse.
@@ -79,7 +80,7 @@ Json stamped(Json record, const std::optional<Json> &previous)
 
 void writeList(const QString &key, const QList<Json> &list)
 {
-    writableBox();
+    writableAkademiBox();
     Json items = Json::array();
     for (const Json &o : list)
         items.push_back(o);
@@ -88,10 +89,11 @@ void writeList(const QString &key, const QList<Json> &list)
                    {"updatedAt", envelope["updatedAt"]},
                    {"items", std::move(items)}};
     writeObject(key, out);
-    DevLog::write(kChannel, QStringLiteral("💾 WRITE %1 (%2 kayıt) updatedAt=%3")
-                                .arg(key)
-                                .arg(list.size())
-                                .arg(json::stringAt(out, "updatedAt")));
+    DevLog::write(kAkademiCacheChannel,
+                  QStringLiteral("💾 WRITE %1 (%2 kayıt) updatedAt=%3")
+                      .arg(key)
+                      .arg(list.size())
+                      .arg(json::stringAt(out, "updatedAt")));
 }
 
 bool listFresh(const QString &key)
@@ -102,12 +104,12 @@ bool listFresh(const QString &key)
 
 void removeKeys(const QStringList &keys)
 {
-    writableBox().remove(keys);
+    writableAkademiBox().remove(keys);
 }
 
 void removePrefix(const QString &prefix)
 {
-    KvBox &b = writableBox();
+    KvBox &b = writableAkademiBox();
     b.remove(b.keysWithPrefix(prefix));
 }
 
@@ -150,7 +152,7 @@ void AkademiCacheService::init()
     KvBox &text = KvBox::open(kTextBox, KvBox::Kind::Text);
     KvBox &bin = KvBox::open(kBinBox, KvBox::Kind::Bytes);
     if (DevLog::enabled())
-        DevLog::write(kChannel,
+        DevLog::write(kAkademiCacheChannel,
                       QStringLiteral("AkademiCache init OK (json=%1, bin=%2)")
                           .arg(text.count())
                           .arg(bin.count()));
@@ -261,14 +263,15 @@ void AkademiCacheService::setPdfBytes(qint64 icerikId, const QByteArray &bytes, 
     const Json record = stamped(Json{{"url", url.toStdString()}, {"boyut", bytes.size()}},
                                 readObject(pdfMetaKey(icerikId), false));
     writeObject(pdfMetaKey(icerikId), record);
-    DevLog::write(kChannel, QStringLiteral("💾 PDF %1 yazıldı (%2 KB)")
-                                .arg(icerikId)
-                                .arg(QString::number(double(bytes.size()) / 1024.0, 'f', 0)));
+    DevLog::write(kAkademiCacheChannel,
+                  QStringLiteral("💾 PDF %1 yazıldı (%2 KB)")
+                      .arg(icerikId)
+                      .arg(QString::number(double(bytes.size()) / 1024.0, 'f', 0)));
 }
 
 void AkademiCacheService::removePdfBytes(qint64 icerikId)
 {
-    writableBox();
+    writableAkademiBox();
     if (KvBox *bin = KvBox::find(kBinBox))
         bin->remove(pdfBinKey(icerikId));
     removeKeys({pdfMetaKey(icerikId)});
@@ -279,10 +282,12 @@ std::optional<Json> AkademiCacheService::getVideoMeta(qint64 icerikId)
     return readObject(videoMetaKey(icerikId), false);
 }
 
-void AkademiCacheService::setVideoMeta(qint64 icerikId, const QString &baslik, qint64 sureSaniye,
+void AkademiCacheService::setVideoMeta(qint64 icerikId,
+                                       const QString &baslik,
+                                       qint64 sureSaniye,
                                        const std::optional<QString> &thumbnailUrl)
 {
-    writableBox();
+    writableAkademiBox();
     const std::optional<Json> previous = readObject(videoMetaKey(icerikId), false);
     Json record = previous.value_or(Json::object());
     if (!baslik.isEmpty())
@@ -307,7 +312,7 @@ std::optional<Json> AkademiCacheService::getYtMeta(const QString &videoId)
 
 void AkademiCacheService::setYtMeta(const QString &videoId, const QString &baslik)
 {
-    writableBox();
+    writableAkademiBox();
     const std::optional<Json> previous = getYtMeta(videoId);
     Json record = previous.value_or(Json::object());
     record["baslik"] = baslik.toStdString();

@@ -5,8 +5,8 @@
 #include "platform/local_notifications.h"
 
 namespace {
-const QString kChannel = QStringLiteral("BILDIRIM");
-bool ready = false;
+const QString kBildirimChannel = QStringLiteral("BILDIRIM");
+bool bildirimReady = false;
 QTimeZone zone;
 
 // The presentation of every lesson alarm.
@@ -27,12 +27,13 @@ NotificationDetails dersAlarmDetails()
 
 QCoro::Task<> BildirimServisi::init()
 {
-    if (ready)
+    if (bildirimReady)
         co_return;
     QTimeZone local = QTimeZone::systemTimeZone();
     if (!local.isValid() || local.id().isEmpty()) {
-        DevLog::write(kChannel, QStringLiteral("Timezone alınamadı, UTC+3 fallback: ")
-                                    + QStringLiteral("yerel saat dilimi okunamadı"));
+        DevLog::write(kBildirimChannel,
+                      QStringLiteral("Timezone alınamadı, UTC+3 fallback: ")
+                          + QStringLiteral("yerel saat dilimi okunamadı"));
         local = QTimeZone(QByteArrayLiteral("Europe/Istanbul"));
     }
     zone = local;
@@ -40,13 +41,13 @@ QCoro::Task<> BildirimServisi::init()
                                   {{QStringLiteral("done"), QStringLiteral("Tamam")},
                                    {QStringLiteral("snooze"), QStringLiteral("5 dk Ertele")}}};
     co_await LocalNotifications::instance().initialize(std::move(category));
-    ready = true;
-    DevLog::write(kChannel, QStringLiteral("BildirimServisi hazır"));
+    bildirimReady = true;
+    DevLog::write(kBildirimChannel, QStringLiteral("BildirimServisi hazır"));
 }
 
 bool BildirimServisi::hazir()
 {
-    return ready;
+    return bildirimReady;
 }
 
 QTimeZone BildirimServisi::yerelZaman()
@@ -54,20 +55,22 @@ QTimeZone BildirimServisi::yerelZaman()
     return zone.isValid() ? zone : QTimeZone::systemTimeZone();
 }
 
-QCoro::Task<> BildirimServisi::zamanla(QString baslik, QString govde, int id, QDateTime zaman,
-                                       QString payload)
+QCoro::Task<>
+BildirimServisi::zamanla(QString baslik, QString govde, int id, QDateTime zaman, QString payload)
 {
     const QDateTime at = zaman.toTimeZone(yerelZaman());
     if (at < Clock::now().toTimeZone(yerelZaman())) {
-        DevLog::write(kChannel, QStringLiteral("zamanla: ") + zaman.toString(Qt::ISODateWithMs)
-                                    + QStringLiteral(" geçmişte, atlanıyor."));
+        DevLog::write(kBildirimChannel,
+                      QStringLiteral("zamanla: ") + zaman.toString(Qt::ISODateWithMs)
+                          + QStringLiteral(" geçmişte, atlanıyor."));
         co_return;
     }
     co_await LocalNotifications::instance().schedule(
         id, baslik, govde, at, dersAlarmDetails(), payload);
-    DevLog::write(kChannel, QStringLiteral("Bildirim zamanlandı id=%1 @ %2")
-                                .arg(id)
-                                .arg(at.toString(Qt::ISODateWithMs)));
+    DevLog::write(kBildirimChannel,
+                  QStringLiteral("Bildirim zamanlandı id=%1 @ %2")
+                      .arg(id)
+                      .arg(at.toString(Qt::ISODateWithMs)));
 }
 
 QCoro::Task<> BildirimServisi::goster(int id, QString payload)
@@ -88,5 +91,5 @@ QCoro::Task<> BildirimServisi::arkaPlanAlarmCallback(int id)
 
 void BildirimServisi::resetForTests()
 {
-    ready = false;
+    bildirimReady = false;
 }

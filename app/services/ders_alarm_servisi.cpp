@@ -1,9 +1,9 @@
 #include "ders_alarm_servisi.h"
 
+#include "api_services/ders_bildirim_api_service.h"
 #include "bildirim_servisi.h"
 #include "core/clock.h"
 #include "core/logging/dev_log.h"
-#include "api_services/ders_bildirim_api_service.h"
 #include "platform/local_notifications.h"
 
 #include <QSet>
@@ -11,7 +11,7 @@
 #include <exception>
 
 namespace {
-const QString kChannel = QStringLiteral("DERS_ALARM");
+const QString kDersAlarmChannel = QStringLiteral("DERS_ALARM");
 bool ready = false;
 DersAlarmServisi::ProgramBildirimi programBildirimi = &DersBildirimApiService::programGuncellendi;
 
@@ -73,7 +73,8 @@ int DersAlarmServisi::alarmId(qint64 ogrenciId, const QString &blokId, QDate gun
 
 std::optional<QTime> DersAlarmServisi::baslangicSaati(const QString &saat)
 {
-    const QStringList parts = saat.section(QLatin1Char('-'), 0, 0).trimmed().split(QLatin1Char(':'));
+    const QStringList parts
+        = saat.section(QLatin1Char('-'), 0, 0).trimmed().split(QLatin1Char(':'));
     if (parts.size() < 2)
         return std::nullopt;
     bool hourOk = false;
@@ -141,15 +142,18 @@ QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
                 const QDateTime at(day, *start);
                 if (at < simdi)
                     continue;
-                co_await BildirimServisi::zamanla(baslik(blok, day), govde(blok),
-                                                  alarmId(program.ogrenciId, blok.id, day), at,
+                co_await BildirimServisi::zamanla(baslik(blok, day),
+                                                  govde(blok),
+                                                  alarmId(program.ogrenciId, blok.id, day),
+                                                  at,
                                                   payload(program.ogrenciId, blok, day));
                 ++count;
             }
         }
-        DevLog::write(kChannel, QStringLiteral("Program alarmları kuruldu: ogrenci=%1 | %2 adet")
-                                    .arg(program.ogrenciId)
-                                    .arg(count));
+        DevLog::write(kDersAlarmChannel,
+                      QStringLiteral("Program alarmları kuruldu: ogrenci=%1 | %2 adet")
+                          .arg(program.ogrenciId)
+                          .arg(count));
     } catch (...) {
         failure = std::current_exception();
     }
@@ -164,8 +168,9 @@ QCoro::Task<> DersAlarmServisi::programIcinAlarmlariKur(DersProgrami program,
         }
     }
     if (noticeFailure)
-        DevLog::write(kChannel, QStringLiteral("Program email/bildirim atılamadı: ")
-                                    + errorText(noticeFailure));
+        DevLog::write(kDersAlarmChannel,
+                      QStringLiteral("Program email/bildirim atılamadı: ")
+                          + errorText(noticeFailure));
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-const QString kChannel = QStringLiteral("DERS_PROGRAMI");
+const QString kDersProgramiChannel = QStringLiteral("DERS_PROGRAMI");
 
 // The whole store as a JSON object. A text that cannot be read gives an empty
 // object; it is set aside under "<key>_bozuk" before the first write over it.
@@ -118,7 +118,8 @@ QCoro::Task<bool> DersProgramiService::kaydet(DersProgrami program)
     try {
         co_await DersAlarmServisi::programIcinAlarmlariKur(program, onceki);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel, QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kDersProgramiChannel,
+                      QStringLiteral("Alarm planlama hatası: ") + QString::fromUtf8(e.what()));
     }
     co_return true;
 }
@@ -135,9 +136,10 @@ QList<DersProgrami> DersProgramiService::getirByDanisman(qint64 danismanId)
         if (p.danismanId == danismanId)
             result.append(std::move(p));
     }
-    std::stable_sort(result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
-        return a.guncelleme > b.guncelleme;
-    });
+    std::stable_sort(
+        result.begin(), result.end(), [](const DersProgrami &a, const DersProgrami &b) {
+            return a.guncelleme > b.guncelleme;
+        });
     return result;
 }
 
@@ -164,7 +166,8 @@ QCoro::Task<bool> DersProgramiService::sil(qint64 ogrenciId)
         // Cancels the removed blocks' alarms and tells the service.
         co_await DersAlarmServisi::programIcinAlarmlariKur(empty, removed);
     } catch (const std::exception &e) {
-        DevLog::write(kChannel, QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
+        DevLog::write(kDersProgramiChannel,
+                      QStringLiteral("Alarm temizleme hatası: ") + QString::fromUtf8(e.what()));
     }
     co_return true;
 }
@@ -177,8 +180,9 @@ QCoro::Task<> DersProgramiService::tumProgramAlarmlariniYenidenKur()
             co_await DersAlarmServisi::programIcinAlarmlariKur(
                 p, std::nullopt, DersAlarmServisi::ServisBildirimi::gonderme);
         } catch (const std::exception &e) {
-            DevLog::write(kChannel, QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
-                                        + QString::fromUtf8(e.what()));
+            DevLog::write(kDersProgramiChannel,
+                          QStringLiteral("Yeniden alarm kurma hatası ogrenci=%1: ").arg(p.ogrenciId)
+                              + QString::fromUtf8(e.what()));
         }
     }
 }
@@ -203,8 +207,8 @@ bool DersProgramiService::takipSil(qint64 ogrenciId, const QString &blokId, cons
     return true;
 }
 
-QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son,
-                                                   qint64 ogrenciId)
+QList<DersTakip>
+DersProgramiService::takipAraligi(const QDateTime &ilk, const QDateTime &son, qint64 ogrenciId)
 {
     const QDate from = ilk.toLocalTime().date();
     const QDate to = son.toLocalTime().date();
@@ -215,8 +219,9 @@ QList<DersTakip> DersProgramiService::takipAraligi(const QDateTime &ilk, const Q
         if (takip && takip->ogrenciId == ogrenciId && takip->tarih >= from && takip->tarih <= to)
             result.append(std::move(*takip));
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const DersTakip &a, const DersTakip &b) { return a.tarih > b.tarih; });
+    std::stable_sort(result.begin(), result.end(), [](const DersTakip &a, const DersTakip &b) {
+        return a.tarih > b.tarih;
+    });
     return result;
 }
 

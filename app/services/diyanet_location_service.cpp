@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace {
-const QString kChannel = QStringLiteral("DIYANET");
+const QString kDiyanetChannel = QStringLiteral("DIYANET");
 std::chrono::milliseconds g_timeout{20000};
 std::optional<QList<Json>> g_sehirler;
 QHash<QString, QList<Json>> g_ilceler;
@@ -22,30 +22,33 @@ QHash<QString, QList<Json>> g_ilceler;
 QCoro::Task<std::optional<QList<Json>>> fetch(QString path, const char *sortKey, QString what)
 {
     const QString address = SettingsKeys::locationDirectoryBaseUrl.value() + path;
-    DevLog::write(kChannel, QStringLiteral("Diyanet GET → ") + address);
+    DevLog::write(kDiyanetChannel, QStringLiteral("Diyanet GET → ") + address);
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("Accept", "application/json");
     const WebReply reply = co_await WebClient::get(request, g_timeout);
     if (!reply.hasReply()) {
-        DevLog::write(kChannel,
-                      QStringLiteral("Diyanet %1 hata: %2").arg(what, reply.errorText), 1000);
+        DevLog::write(kDiyanetChannel,
+                      QStringLiteral("Diyanet %1 hata: %2").arg(what, reply.errorText),
+                      1000);
         co_return std::nullopt;
     }
     if (reply.status != 200) {
-        DevLog::write(kChannel, QStringLiteral("Diyanet %1 %2").arg(what).arg(reply.status));
+        DevLog::write(kDiyanetChannel, QStringLiteral("Diyanet %1 %2").arg(what).arg(reply.status));
         co_return std::nullopt;
     }
     const Json parsed = json::parse(reply.text());
     if (!parsed.is_array()) {
-        DevLog::write(kChannel, QStringLiteral("Diyanet %1 hata: yanıt bir liste değil").arg(what),
+        DevLog::write(kDiyanetChannel,
+                      QStringLiteral("Diyanet %1 hata: yanıt bir liste değil").arg(what),
                       1000);
         co_return std::nullopt;
     }
     QList<Json> list;
     for (const Json &e : parsed) {
         if (!e.is_object()) {
-            DevLog::write(kChannel,
-                          QStringLiteral("Diyanet %1 hata: liste öğesi nesne değil").arg(what), 1000);
+            DevLog::write(kDiyanetChannel,
+                          QStringLiteral("Diyanet %1 hata: liste öğesi nesne değil").arg(what),
+                          1000);
             co_return std::nullopt;
         }
         list.append(e);
@@ -61,8 +64,8 @@ QCoro::Task<QList<Json>> DiyanetLocationService::sehirler()
 {
     if (g_sehirler)
         co_return *g_sehirler;
-    std::optional<QList<Json>> list = co_await fetch(QStringLiteral("/sehirler/2"), "SehirAdi",
-                                                     QStringLiteral("sehirler"));
+    std::optional<QList<Json>> list
+        = co_await fetch(QStringLiteral("/sehirler/2"), "SehirAdi", QStringLiteral("sehirler"));
     if (!list)
         co_return QList<Json>{};
     g_sehirler = *list;
@@ -77,7 +80,8 @@ QCoro::Task<QList<Json>> DiyanetLocationService::ilceler(const QString &sehirId)
         co_return *it;
     std::optional<QList<Json>> list = co_await fetch(
         QStringLiteral("/ilceler/") + QString::fromLatin1(QUrl::toPercentEncoding(sehirId)),
-        "IlceAdi", QStringLiteral("ilceler"));
+        "IlceAdi",
+        QStringLiteral("ilceler"));
     if (!list)
         co_return QList<Json>{};
     g_ilceler.insert(sehirId, *list);

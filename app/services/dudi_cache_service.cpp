@@ -8,12 +8,12 @@
 #include "core/logging/dev_log.h"
 
 namespace {
-const QString kBox = QStringLiteral("nuvela_dudi_v1");
-const QString kChannel = QStringLiteral("DUDI_CACHE");
+const QString kDudiBox = QStringLiteral("nuvela_dudi_v1");
+const QString kDudiCacheChannel = QStringLiteral("DUDI_CACHE");
 
-KvBox &writableBox()
+KvBox &writableDudiBox()
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kDudiBox);
     if (!b)
         throw StateError("DudiCacheService.init() çağrılmadı.");
     return *b;
@@ -37,14 +37,15 @@ QString fetchedKey(const QString &listKey)
 template<typename T>
 QList<T> readList(const QString &key, const char *what)
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kDudiBox);
     const std::optional<QString> text = b ? b->text(key) : std::nullopt;
     if (!text || text->isEmpty())
         return {};
     QString error;
     const Json parsed = CacheJson::parse(*text, &error);
     if (parsed.is_discarded()) {
-        DevLog::write(kChannel, QStringLiteral("🔴 %1 parse hata: %2").arg(QLatin1String(what), error),
+        DevLog::write(kDudiCacheChannel,
+                      QStringLiteral("🔴 %1 parse hata: %2").arg(QLatin1String(what), error),
                       900);
         return {};
     }
@@ -57,7 +58,7 @@ QList<T> readList(const QString &key, const char *what)
 template<typename T>
 void writeList(const QString &key, const QList<T> &list)
 {
-    KvBox &b = writableBox();
+    KvBox &b = writableDudiBox();
     Json array = Json::array();
     for (const T &item : list)
         array.push_back(item.toJson());
@@ -67,7 +68,7 @@ void writeList(const QString &key, const QList<T> &list)
 
 bool storedRecently(const QString &key)
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kDudiBox);
     const std::optional<QString> text = b ? b->text(fetchedKey(key)) : std::nullopt;
     if (!text)
         return false;
@@ -79,11 +80,11 @@ bool storedRecently(const QString &key)
 
 void DudiCacheService::init()
 {
-    if (KvBox::find(kBox))
+    if (KvBox::find(kDudiBox))
         return;
-    KvBox &b = KvBox::open(kBox, KvBox::Kind::Text);
+    KvBox &b = KvBox::open(kDudiBox, KvBox::Kind::Text);
     if (DevLog::enabled())
-        DevLog::write(kChannel,
+        DevLog::write(kDudiCacheChannel,
                       QStringLiteral("DudiCacheService init OK (entries=%1)").arg(b.count()));
 }
 
@@ -95,8 +96,9 @@ QList<DudiKart> DudiCacheService::getKartlar()
 void DudiCacheService::setKartlar(const QList<DudiKart> &kartlar)
 {
     writeList(kartKey(sayfaKod), kartlar);
-    DevLog::write(kChannel,
-                  QStringLiteral("💾 KART WRITE sayfa=%1 (%2 kayıt)").arg(sayfaKod).arg(kartlar.size()));
+    DevLog::write(
+        kDudiCacheChannel,
+        QStringLiteral("💾 KART WRITE sayfa=%1 (%2 kayıt)").arg(sayfaKod).arg(kartlar.size()));
 }
 
 bool DudiCacheService::kartlarFresh()
@@ -106,7 +108,7 @@ bool DudiCacheService::kartlarFresh()
 
 void DudiCacheService::invalidateKartlar(const QString &sayfa)
 {
-    writableBox().remove(QStringList{kartKey(sayfa), fetchedKey(kartKey(sayfa))});
+    writableDudiBox().remove(QStringList{kartKey(sayfa), fetchedKey(kartKey(sayfa))});
 }
 
 QList<DudiPdf> DudiCacheService::getPdfler(qint64 kartId)
@@ -117,7 +119,7 @@ QList<DudiPdf> DudiCacheService::getPdfler(qint64 kartId)
 void DudiCacheService::setPdfler(qint64 kartId, const QList<DudiPdf> &pdfler)
 {
     writeList(pdfKey(kartId), pdfler);
-    DevLog::write(kChannel,
+    DevLog::write(kDudiCacheChannel,
                   QStringLiteral("💾 PDF WRITE kart=%1 (%2 kayıt)").arg(kartId).arg(pdfler.size()));
 }
 
@@ -128,5 +130,5 @@ bool DudiCacheService::pdflerFresh(qint64 kartId)
 
 void DudiCacheService::invalidatePdfler(qint64 kartId)
 {
-    writableBox().remove(QStringList{pdfKey(kartId), fetchedKey(pdfKey(kartId))});
+    writableDudiBox().remove(QStringList{pdfKey(kartId), fetchedKey(pdfKey(kartId))});
 }

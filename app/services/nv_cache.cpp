@@ -9,11 +9,11 @@
 #include <QHash>
 
 namespace {
-const QString kBox = QStringLiteral("nuvela_kv_v2");
+const QString kNvBox = QStringLiteral("nuvela_kv_v2");
 
-KvBox &writableBox()
+KvBox &writableNvBox()
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kNvBox);
     if (!b)
         throw StateError("NvCache.init() çağrılmadı");
     return *b;
@@ -29,8 +29,8 @@ bool isRead(const Json &o)
 
 void NvCache::init()
 {
-    if (!KvBox::find(kBox))
-        KvBox::open(kBox, KvBox::Kind::Text);
+    if (!KvBox::find(kNvBox))
+        KvBox::open(kNvBox, KvBox::Kind::Text);
 }
 
 QString NvCache::listKey(const QString &kind, const QString &rol, qint64 userId)
@@ -40,7 +40,7 @@ QString NvCache::listKey(const QString &kind, const QString &rol, qint64 userId)
 
 QList<Json> NvCache::getList(const QString &kind, const QString &rol, qint64 userId)
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kNvBox);
     if (!b)
         return {};
     const std::optional<QString> text = b->text(listKey(kind, rol, userId));
@@ -79,7 +79,7 @@ void NvCache::setList(const QString &kind,
                       qint64 userId,
                       const QList<Json> &list)
 {
-    KvBox &b = writableBox();
+    KvBox &b = writableNvBox();
     const QString key = listKey(kind, rol, userId);
     b.putText(key, CacheJson::arrayText(list));
     const std::optional<QString> newest = newestTimestamp(list);
@@ -175,7 +175,7 @@ QList<Json> NvCache::upsertMany(const QString &kind,
 {
     if (records.isEmpty())
         return getList(kind, rol, userId);
-    writableBox();
+    writableNvBox();
     QList<Json> result = merged(kind, getList(kind, rol, userId), records);
     setList(kind, rol, userId, result);
     return result;
@@ -190,13 +190,13 @@ NvCache::upsert(const QString &kind, const QString &rol, qint64 userId, const Js
 std::optional<QString>
 NvCache::lastUpdatedAt(const QString &kind, const QString &rol, qint64 userId)
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kNvBox);
     return b ? b->text(listKey(kind, rol, userId) + QStringLiteral(":meta")) : std::nullopt;
 }
 
 void NvCache::removeItem(const QString &kind, const QString &rol, qint64 userId, qint64 id)
 {
-    writableBox();
+    writableNvBox();
     QList<Json> list = getList(kind, rol, userId);
     const Json wanted = id;
     list.removeIf([&](const Json &o) { return recordId(kind, o) == wanted; });
@@ -206,12 +206,12 @@ void NvCache::removeItem(const QString &kind, const QString &rol, qint64 userId,
 void NvCache::clear(const QString &kind, const QString &rol, qint64 userId)
 {
     const QString key = listKey(kind, rol, userId);
-    writableBox().remove(QStringList{key, key + QStringLiteral(":meta")});
+    writableNvBox().remove(QStringList{key, key + QStringLiteral(":meta")});
 }
 
 void NvCache::clearUser(const QString &rol, qint64 userId)
 {
-    KvBox *b = KvBox::find(kBox);
+    KvBox *b = KvBox::find(kNvBox);
     if (!b)
         return;
     const QString owner = u':' + rol + u':' + QString::number(userId);

@@ -22,7 +22,7 @@
 
 namespace {
 const QString kConnection = QStringLiteral("yokatlas");
-const QString kTag = QStringLiteral("Yokatlas");
+const QString kYokatlasTag = QStringLiteral("Yokatlas");
 bool g_open = false;
 
 QSqlDatabase connection()
@@ -138,8 +138,9 @@ void copyFromAssets()
         QFile::remove(temp);
         throw YokatlasDbError("Atlas veritabanı yerine konamadı: " + target.toStdString());
     }
-    NvLogger::tag(kTag).info(QStringLiteral("Atlas veritabanı uygulama dosyasından kopyalandı"),
-                             Json{{"dosya", target.toStdString()}});
+    NvLogger::tag(kYokatlasTag)
+        .info(QStringLiteral("Atlas veritabanı uygulama dosyasından kopyalandı"),
+              Json{{"dosya", target.toStdString()}});
 }
 
 // True when the open file holds a meta version of exactly 3.

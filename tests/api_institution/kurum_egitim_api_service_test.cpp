@@ -1,4 +1,4 @@
-#include "service_call.h"
+#include "api_services/service_call.h"
 #include "support/test_main.h"
 
 #include "services/api_services/kurum_egitim_api_service.h"
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using S = KurumEgitimApiService;
+using EgitimApi = KurumEgitimApiService;
 using namespace std::chrono_literals;
 
 class KurumEgitimApiServiceTest : public QObject
@@ -25,57 +25,61 @@ private Q_SLOTS:
         addReadColumns();
 
         QTest::newRow("results without institution")
-            << ServiceCall([] { return S::denemeSinavSonuclari(5); })
+            << ServiceCall([] { return EgitimApi::denemeSinavSonuclari(5); })
             << "sinav/deneme_sinavlari.php"
             << "action=sonuclar&sinav_id=5";
         QTest::newRow("results with institution")
-            << ServiceCall([] { return S::denemeSinavSonuclari(5, 2); })
+            << ServiceCall([] { return EgitimApi::denemeSinavSonuclari(5, 2); })
             << "sinav/deneme_sinavlari.php"
             << "action=sonuclar&sinav_id=5&kurum_id=2";
         QTest::newRow("LGS results always name the institution")
-            << ServiceCall([] { return S::lgsDenemeSonuclari(5, 2); })
+            << ServiceCall([] { return EgitimApi::lgsDenemeSonuclari(5, 2); })
             << "sinav/lgs_deneme_sinavlari.php"
             << "action=sonuclar&sinav_id=5&kurum_id=2";
         QTest::newRow("roll without branch and class")
-            << ServiceCall(
-                   [] { return S::sinifDevamsizlik(2, QStringLiteral("2025-03-07"), 0, 0); })
+            << ServiceCall([] {
+                   return EgitimApi::sinifDevamsizlik(2, QStringLiteral("2025-03-07"), 0, 0);
+               })
             << "kurum/kurum_egitim/devamsizlik.php"
             << "action=sinif_devamsizlik&kurum_id=2&tarih=2025-03-07";
         QTest::newRow("roll with branch and class")
-            << ServiceCall(
-                   [] { return S::devamsizlikListele(2, QStringLiteral("2025-03-07"), 4, 9); })
+            << ServiceCall([] {
+                   return EgitimApi::devamsizlikListele(2, QStringLiteral("2025-03-07"), 4, 9);
+               })
             << "kurum/kurum_egitim/devamsizlik.php"
             << "action=listele&kurum_id=2&tarih=2025-03-07&sube_id=4&sinif_id=9";
         QTest::newRow("roll with class only")
-            << ServiceCall(
-                   [] { return S::devamsizlikListele(2, QStringLiteral("2025-03-07"), 0, 9); })
+            << ServiceCall([] {
+                   return EgitimApi::devamsizlikListele(2, QStringLiteral("2025-03-07"), 0, 9);
+               })
             << "kurum/kurum_egitim/devamsizlik.php"
             << "action=listele&kurum_id=2&tarih=2025-03-07&sinif_id=9";
         QTest::newRow("plans with both filters")
-            << ServiceCall([] { return S::egitimPlanlar(2, 3, QStringLiteral("güz")); })
+            << ServiceCall([] { return EgitimApi::egitimPlanlar(2, 3, QStringLiteral("güz")); })
             << "kurum/kurum/kurum_egitim_plan.php"
             << "kurum_id=2&action=planlar&sinif_id=3&donem=g%C3%BCz";
         QTest::newRow("students with every filter")
             << ServiceCall([] {
-                   return S::kurumOgrenciListesi(2,
-                                                 {.grupAdi = QStringLiteral("A Grubu"),
-                                                  .etiket = QStringLiteral("öncelikli"),
-                                                  .arama = QStringLiteral("Ayşe"),
-                                                  .limit = 500});
+                   return EgitimApi::kurumOgrenciListesi(2,
+                                                         {.grupAdi = QStringLiteral("A Grubu"),
+                                                          .etiket = QStringLiteral("öncelikli"),
+                                                          .arama = QStringLiteral("Ayşe"),
+                                                          .limit = 500});
                })
             << "kurum/kurum/kurum_ogrenci_yonetimi.php"
             << "kurum_id=2&action=ogrenci_listesi&grup_adi=A%20Grubu&etiket=%C3%B6ncelikli&arama="
                "Ay%C5%9Fe&limit=500";
         QTest::newRow("students, limit only")
-            << ServiceCall([] { return S::kurumOgrenciListesi(2, {.limit = 500}); })
+            << ServiceCall([] { return EgitimApi::kurumOgrenciListesi(2, {.limit = 500}); })
             << "kurum/kurum/kurum_ogrenci_yonetimi.php"
             << "kurum_id=2&action=ogrenci_listesi&limit=500";
         QTest::newRow("filtered tracking puts the table last")
-            << ServiceCall([] { return S::saglikGetirFiltreli(2, QStringLiteral("fıstık")); })
+            << ServiceCall(
+                   [] { return EgitimApi::saglikGetirFiltreli(2, QStringLiteral("fıstık")); })
             << "kurum/kurum/kurum_ogrenci_takip.php"
             << "kurum_id=2&action=listele&arama=f%C4%B1st%C4%B1k&tablo=saglik";
         QTest::newRow("timetable has no action")
-            << ServiceCall([] { return S::dersProgramiGetir(2, QStringLiteral("pzt")); })
+            << ServiceCall([] { return EgitimApi::dersProgramiGetir(2, QStringLiteral("pzt")); })
             << "kurum/kurum/kurum_ders_programi.php"
             << "kurum_id=2&gun=pzt";
     }
@@ -109,12 +113,13 @@ private Q_SLOTS:
         reply.delay = 300ms;
         f.service->script(endpoint, reply);
 
-        const S::SonucPdf pdf{.kurumId = 12,
-                              .sinavAdi = QStringLiteral("Deneme 1"),
-                              .filePath = path,
-                              .fileName = QStringLiteral("Deneme 1 sonuç.pdf"),
-                              .pdfText = text};
-        const ApiResponse r = f.run(lgs ? S::lgsDenemeYukle(pdf) : S::denemeSinaviYukle(pdf));
+        const EgitimApi::SonucPdf pdf{.kurumId = 12,
+                                      .sinavAdi = QStringLiteral("Deneme 1"),
+                                      .filePath = path,
+                                      .fileName = QStringLiteral("Deneme 1 sonuç.pdf"),
+                                      .pdfText = text};
+        const ApiResponse r
+            = f.run(lgs ? EgitimApi::lgsDenemeYukle(pdf) : EgitimApi::denemeSinaviYukle(pdf));
         QVERIFY2(r.success, qPrintable(r.message));
         QCOMPARE(json::intAt(*r.data, "toplam_ogrenci"), 3);
 
@@ -139,7 +144,7 @@ private Q_SLOTS:
     {
         const Json form = {
             {"kurum_id", 99}, {"ogrenci_id", 98}, {"action", "ogrenci_sil"}, {"ad_soyad", "Ali"}};
-        const FakeService::Request req = sent(S::kurumOgrenciGuncelle(2, 40, form));
+        const FakeService::Request req = sent(EgitimApi::kurumOgrenciGuncelle(2, 40, form));
         QCOMPARE(text(req.json),
                  text(Json{{"ad_soyad", "Ali"},
                            {"action", "ogrenci_guncelle"},
@@ -149,10 +154,10 @@ private Q_SLOTS:
 
     void fixedBodies()
     {
-        QCOMPARE(text(sent(S::kurumOzelEtiketOlustur(2,
-                                                     QStringLiteral("vip"),
-                                                     QStringLiteral("VIP"),
-                                                     QStringLiteral("#ff0000")))
+        QCOMPARE(text(sent(EgitimApi::kurumOzelEtiketOlustur(2,
+                                                             QStringLiteral("vip"),
+                                                             QStringLiteral("VIP"),
+                                                             QStringLiteral("#ff0000")))
                           .json),
                  text(Json{{"action", "ozel_etiket_olustur"},
                            {"kurum_id", 2},
@@ -160,17 +165,18 @@ private Q_SLOTS:
                            {"etiket_adi", "VIP"},
                            {"renk", "#ff0000"},
                            {"ikon", "label"}}));
-        QCOMPARE(text(sent(S::mufredatIslenme(8, 2, true)).json),
+        QCOMPARE(text(sent(EgitimApi::mufredatIslenme(8, 2, true)).json),
                  text(Json{{"action", "mufredat_islenme"},
                            {"id", 8},
                            {"kurum_id", 2},
                            {"islendi", true},
                            {"modul", "mufredat"}}));
-        QCOMPARE(text(sent(S::kurumTopluEtiketGuncelle(2, {4, 5}, QStringLiteral("x"))).json),
-                 text(Json{{"action", "etiket_guncelle"},
-                           {"kurum_id", 2},
-                           {"ogrenci_ids", {4, 5}},
-                           {"etiket", "x"}}));
+        QCOMPARE(
+            text(sent(EgitimApi::kurumTopluEtiketGuncelle(2, {4, 5}, QStringLiteral("x"))).json),
+            text(Json{{"action", "etiket_guncelle"},
+                      {"kurum_id", 2},
+                      {"ogrenci_ids", {4, 5}},
+                      {"etiket", "x"}}));
     }
 };
 

@@ -1,10 +1,10 @@
-#include "service_call.h"
+#include "api_services/service_call.h"
 #include "support/test_main.h"
 
 #include "services/api_services/api_body.h"
 #include "services/api_services/kurum_iletisim_api_service.h"
 
-using S = KurumIletisimApiService;
+using IletisimApi = KurumIletisimApiService;
 
 class KurumIletisimApiServiceTest : public QObject
 {
@@ -23,49 +23,52 @@ private Q_SLOTS:
 
         QTest::newRow("sendings: fixed limit, channel before state")
             << ServiceCall([] {
-                   return S::topluBildirimListesi(3, QStringLiteral("sms"), QStringLiteral("hata"));
+                   return IletisimApi::topluBildirimListesi(
+                       3, QStringLiteral("sms"), QStringLiteral("hata"));
                })
             << "kurum/kurum_iletisim/kurum_toplu_bildirim.php"
             << "kurum_id=3&action=liste&limit=50&kanal=sms&durum=hata";
         QTest::newRow("sendings without filters")
-            << ServiceCall([] { return S::topluBildirimListesi(3); })
+            << ServiceCall([] { return IletisimApi::topluBildirimListesi(3); })
             << "kurum/kurum_iletisim/kurum_toplu_bildirim.php"
             << "kurum_id=3&action=liste&limit=50";
         QTest::newRow("meetings: date always, after state")
             << ServiceCall([] {
-                   return S::veliGorusmeListele(
+                   return IletisimApi::veliGorusmeListele(
                        3, QStringLiteral("2025-03-07"), QStringLiteral("bekliyor"));
                })
             << "kurum/kurum/kurum_veli_gorusme.php"
             << "kurum_id=3&action=listele&durum=bekliyor&tarih=2025-03-07";
-        QTest::newRow("meetings without state")
-            << ServiceCall([] { return S::veliGorusmeListele(3, QStringLiteral("2025-03-07")); })
-            << "kurum/kurum/kurum_veli_gorusme.php"
-            << "kurum_id=3&action=listele&tarih=2025-03-07";
+        QTest::newRow("meetings without state") << ServiceCall([] {
+            return IletisimApi::veliGorusmeListele(3, QStringLiteral("2025-03-07"));
+        }) << "kurum/kurum/kurum_veli_gorusme.php"
+                                                << "kurum_id=3&action=listele&tarih=2025-03-07";
         QTest::newRow("club members without club")
-            << ServiceCall([] { return S::kulupUyelerGetirById(3); })
+            << ServiceCall([] { return IletisimApi::kulupUyelerGetirById(3); })
             << "kurum/kurum/kurum_sosyal.php"
             << "kurum_id=3&action=uyeler&tablo=kulupler";
         QTest::newRow("club members of a club")
-            << ServiceCall([] { return S::kulupUyelerGetirById(3, 8); })
+            << ServiceCall([] { return IletisimApi::kulupUyelerGetirById(3, 8); })
             << "kurum/kurum/kurum_sosyal.php"
             << "kurum_id=3&action=uyeler&kulup_id=8&tablo=kulupler";
         QTest::newRow("recipient search encoded")
             << ServiceCall([] {
-                   return S::aliciAra(3, QStringLiteral("Şule Işık"), QStringLiteral("veli"));
+                   return IletisimApi::aliciAra(
+                       3, QStringLiteral("Şule Işık"), QStringLiteral("veli"));
                })
             << "kurum/kurum_iletisim/kurum_toplu_bildirim.php"
             << "kurum_id=3&action=alici_ara&aranan=%C5%9Eule%20I%C5%9F%C4%B1k&tip=veli";
         QTest::newRow("survey results have no table")
-            << ServiceCall([] { return S::anketSonucGetir(3, 6); })
+            << ServiceCall([] { return IletisimApi::anketSonucGetir(3, 6); })
             << "kurum/kurum/kurum_iletisim.php"
             << "kurum_id=3&action=anket_sonuc&anket_id=6";
         QTest::newRow("announcements: table, then audience")
-            << ServiceCall([] { return S::duyurularGetir(3, QStringLiteral("öğrenci velisi")); })
+            << ServiceCall(
+                   [] { return IletisimApi::duyurularGetir(3, QStringLiteral("öğrenci velisi")); })
             << "kurum/kurum/kurum_iletisim.php"
             << "kurum_id=3&tablo=duyurular&hedef_kitle=%C3%B6%C4%9Frenci%20velisi";
         QTest::newRow("calendar month")
-            << ServiceCall([] { return S::akademikTakvimGetir(3, 2025, 3); })
+            << ServiceCall([] { return IletisimApi::akademikTakvimGetir(3, 2025, 3); })
             << "kurum/kurum/kurum_iletisim.php"
             << "kurum_id=3&action=listele&yil=2025&ay=3&tablo=akademik_takvim";
     }
@@ -74,7 +77,7 @@ private Q_SLOTS:
     void retryCarriesInstitutionName()
     {
         const FakeService::Request req
-            = sent(S::topluBildirimYenidenDene(14, 3, QStringLiteral("Işık Koleji")));
+            = sent(IletisimApi::topluBildirimYenidenDene(14, 3, QStringLiteral("Işık Koleji")));
         QCOMPARE(text(req.json),
                  text(Json{{"action", "yeniden_dene"},
                            {"id", 14},
@@ -86,7 +89,7 @@ private Q_SLOTS:
     {
         const Json map
             = {{"action", "sil"}, {"tablo", "disiplin"}, {"kurum_id", 3}, {"baslik", "Tören"}};
-        const FakeService::Request req = sent(S::duyuruEkle(map));
+        const FakeService::Request req = sent(IletisimApi::duyuruEkle(map));
         QCOMPARE(
             text(req.json),
             text(Json{
@@ -102,7 +105,7 @@ private Q_SLOTS:
                 {{"kullanici", "850"}, {"sifre", ApiBody::kSecretMask}, {"api_key", "yeni"}}},
                {"gonderici_adi", "OKUL"},
                {"aktif", true}};
-        const FakeService::Request req = sent(S::smsAyarKaydet(form));
+        const FakeService::Request req = sent(IletisimApi::smsAyarKaydet(form));
         QCOMPARE(text(req.json),
                  text(Json{{"kurum_id", 3},
                            {"provider", "netgsm"},
@@ -119,12 +122,12 @@ private Q_SLOTS:
             = {{"kurum_id", 3},
                {"ayarlar", {{"musteri_no", "12•••89"}, {"imza", "••"}, {"parola", "yeni-parola"}}},
                {"maskeli_alanlar", {"musteri_no", "parola"}}};
-        const FakeService::Request req = sent(S::smsAyarKaydet(form));
+        const FakeService::Request req = sent(IletisimApi::smsAyarKaydet(form));
         QCOMPARE(text(req.json),
                  text(Json{{"kurum_id", 3},
                            {"ayarlar", {{"imza", "••"}, {"parola", "yeni-parola"}}},
                            {"action", "ayar_kaydet"}}));
-        const FakeService::Request given = sent(S::smsAyarKaydet(
+        const FakeService::Request given = sent(IletisimApi::smsAyarKaydet(
             {{"ayarlar", {{"musteri_no", "••••"}}}}, {QStringLiteral("musteri_no")}));
         QCOMPARE(text(given.json),
                  text(Json{{"ayarlar", Json::object()}, {"action", "ayar_kaydet"}}));

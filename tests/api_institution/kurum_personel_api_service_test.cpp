@@ -1,4 +1,4 @@
-#include "service_call.h"
+#include "api_services/service_call.h"
 #include "support/test_main.h"
 
 #include "services/api_services/kurum_personel_api_service.h"
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using S = KurumPersonelApiService;
+using PersonelApi = KurumPersonelApiService;
 
 namespace {
 const QString kFoto = QStringLiteral("kurum/kurum_personel/kurum_personel_foto_yukle.php");
@@ -38,83 +38,87 @@ private Q_SLOTS:
         addReadColumns();
 
         QTest::newRow("module names the action first; year before month")
-            << ServiceCall([] { return S::mesaiAylikTum(6, 2025, 3); })
+            << ServiceCall([] { return PersonelApi::mesaiAylikTum(6, 2025, 3); })
             << "kurum/kurum_personel/kurum_personel_modulu.php"
             << "action=mesai_aylik_tum&kurum_id=6&yil=2025&ay=3";
         QTest::newRow("payrolls: year before month")
-            << ServiceCall([] { return S::bordroListesi(6, 3, 2025); })
+            << ServiceCall([] { return PersonelApi::bordroListesi(6, 3, 2025); })
             << "kurum/kurum_personel/kurum_personel_modulu.php"
             << "action=bordro_liste&kurum_id=6&yil=2025&ay=3";
         QTest::newRow("staff without change marker")
-            << ServiceCall([] { return S::personelListesi(6, QString()); })
+            << ServiceCall([] { return PersonelApi::personelListesi(6, QString()); })
             << "kurum/kurum_personel/kurum_personel.php"
             << "kurum_id=6&action=liste";
         QTest::newRow("staff changed since")
-            << ServiceCall(
-                   [] { return S::personelListesi(6, QStringLiteral("2025-03-07 10:00:00")); })
+            << ServiceCall([] {
+                   return PersonelApi::personelListesi(6, QStringLiteral("2025-03-07 10:00:00"));
+               })
             << "kurum/kurum_personel/kurum_personel.php"
             << "kurum_id=6&action=liste&since=2025-03-07%2010%3A00%3A00";
         QTest::newRow("members: empty filters left out")
             << ServiceCall([] {
-                   return S::kurumPersonelListesi(
+                   return PersonelApi::kurumPersonelListesi(
                        6, QStringLiteral("ogretmen"), QString(), QString(), QString());
                })
             << "kurum/kurum/kurum_personel_yonetimi.php"
             << "kurum_id=6&rol=ogretmen&action=personel_listesi";
         QTest::newRow("members: every filter")
             << ServiceCall([] {
-                   return S::kurumPersonelListesi(6,
-                                                  QStringLiteral("veli"),
-                                                  QStringLiteral("Öğle Grubu"),
-                                                  QStringLiteral("yeni"),
-                                                  QStringLiteral("Ali"));
+                   return PersonelApi::kurumPersonelListesi(6,
+                                                            QStringLiteral("veli"),
+                                                            QStringLiteral("Öğle Grubu"),
+                                                            QStringLiteral("yeni"),
+                                                            QStringLiteral("Ali"));
                })
             << "kurum/kurum/kurum_personel_yonetimi.php"
             << "kurum_id=6&rol=veli&action=personel_listesi&grup_adi=%C3%96%C4%9Fle%20Grubu&etiket="
                "yeni&arama=Ali";
         QTest::newRow("member statistics name the action first")
-            << ServiceCall(
-                   [] { return S::kurumPersonelIstatistikler(6, QStringLiteral("danisman")); })
+            << ServiceCall([] {
+                   return PersonelApi::kurumPersonelIstatistikler(6, QStringLiteral("danisman"));
+               })
             << "kurum/kurum/kurum_personel_yonetimi.php"
             << "action=istatistikler&kurum_id=6&rol=danisman";
-        QTest::newRow("duty roster")
-            << ServiceCall([] { return S::nobetlerGetir(6); }) << "kurum/kurum/kurum_personel.php"
-            << "kurum_id=6&action=listele&hafta=true&tablo=nobetler";
+        QTest::newRow("duty roster") << ServiceCall([] { return PersonelApi::nobetlerGetir(6); })
+                                     << "kurum/kurum/kurum_personel.php"
+                                     << "kurum_id=6&action=listele&hafta=true&tablo=nobetler";
     }
     void queryShapes() { verifyRead(f, QString()); }
 
     void moduleBodiesEndWithActionAndInstitution()
     {
-        QCOMPARE(text(sent(S::bildirimOtomatik(6)).json),
+        QCOMPARE(text(sent(PersonelApi::bildirimOtomatik(6)).json),
                  text(Json{{"action", "bildirim_otomatik"}, {"kurum_id", 6}}));
         const Json map = {{"kurum_id", 1}, {"action", "x"}, {"personel_id", 4}, {"gun", "pzt"}};
         QCOMPARE(
-            text(sent(S::vardiyaEkle(6, map)).json),
+            text(sent(PersonelApi::vardiyaEkle(6, map)).json),
             text(Json{
                 {"personel_id", 4}, {"gun", "pzt"}, {"action", "vardiya_ekle"}, {"kurum_id", 6}}));
-        QCOMPARE(
-            text(sent(S::talepCevapla(6, 3, QStringLiteral("Uygun"), QStringLiteral("onaylandi")))
-                     .json),
-            text(Json{{"id", 3},
-                      {"cevap", "Uygun"},
-                      {"durum", "onaylandi"},
-                      {"cevaplayan", "Yönetim"},
-                      {"action", "talep_cevapla"},
-                      {"kurum_id", 6}}));
+        QCOMPARE(text(sent(PersonelApi::talepCevapla(
+                               6, 3, QStringLiteral("Uygun"), QStringLiteral("onaylandi")))
+                          .json),
+                 text(Json{{"id", 3},
+                           {"cevap", "Uygun"},
+                           {"durum", "onaylandi"},
+                           {"cevaplayan", "Yönetim"},
+                           {"action", "talep_cevapla"},
+                           {"kurum_id", 6}}));
     }
 
     void memberWritesEndWithServiceKeys()
     {
         const Json form = {{"ad_soyad", "Ayşe"}, {"rol", "admin"}, {"id", 1}};
-        QCOMPARE(text(sent(S::kurumPersonelGuncelle(form, 20, 6, QStringLiteral("ogretmen"))).json),
-                 text(Json{{"ad_soyad", "Ayşe"},
-                           {"action", "personel_guncelle"},
-                           {"kurum_id", 6},
-                           {"rol", "ogretmen"},
-                           {"id", 20}}));
+        QCOMPARE(
+            text(sent(PersonelApi::kurumPersonelGuncelle(form, 20, 6, QStringLiteral("ogretmen")))
+                     .json),
+            text(Json{{"ad_soyad", "Ayşe"},
+                      {"action", "personel_guncelle"},
+                      {"kurum_id", 6},
+                      {"rol", "ogretmen"},
+                      {"id", 20}}));
         QCOMPARE(
             text(
-                sent(S::kurumPersonelGrupOlustur(
+                sent(PersonelApi::kurumPersonelGrupOlustur(
                          6, QStringLiteral("veli"), QStringLiteral("A"), QStringLiteral("#00ff00")))
                     .json),
             text(Json{{"action", "grup_olustur"},
@@ -122,11 +126,12 @@ private Q_SLOTS:
                       {"rol", "veli"},
                       {"grup_adi", "A"},
                       {"grup_renk", "#00ff00"}}));
-        QCOMPARE(text(sent(S::kurumPersonelTopluSil({3, 4}, 6, QStringLiteral("veli"))).json),
-                 text(Json{{"action", "toplu_personel_sil"},
-                           {"kurum_id", 6},
-                           {"rol", "veli"},
-                           {"ids", {3, 4}}}));
+        QCOMPARE(
+            text(sent(PersonelApi::kurumPersonelTopluSil({3, 4}, 6, QStringLiteral("veli"))).json),
+            text(Json{{"action", "toplu_personel_sil"},
+                      {"kurum_id", 6},
+                      {"rol", "veli"},
+                      {"ids", {3, 4}}}));
     }
 
     void staffFormMailIsRenamed_data()
@@ -143,7 +148,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, form);
         QFETCH(QString, body);
-        QCOMPARE(text(sent(S::personelEkle(json::parse(form))).json), text(json::parse(body)));
+        QCOMPARE(text(sent(PersonelApi::personelEkle(json::parse(form))).json),
+                 text(json::parse(body)));
     }
 
     void photoUpload_data()
@@ -177,7 +183,7 @@ private Q_SLOTS:
         QFETCH(QString, data);
         f.service->script(kFoto, FakeService::json(json::parse(reply)));
 
-        const ApiResponse r = f.run(S::personelFotoYukle(photo(), 6, 31));
+        const ApiResponse r = f.run(PersonelApi::personelFotoYukle(photo(), 6, 31));
         QCOMPARE(r.success, success);
         QCOMPARE(r.message, message);
         QCOMPARE(r.statusCode, statusCode);

@@ -1,9 +1,9 @@
-#include "service_call.h"
+#include "api_services/service_call.h"
 #include "support/test_main.h"
 
 #include "services/api_services/soru_bankasi_api_service.h"
 
-using S = SoruBankasiApiService;
+using SoruBankasiApi = SoruBankasiApiService;
 
 namespace {
 const QString kPath = QStringLiteral("sorubankas/sorubankas.php");
@@ -26,8 +26,8 @@ private Q_SLOTS:
     void listSendsOnlyGivenFilters()
     {
         answer(R"({"success":true,"sorular":[{"id":"4","soru_metni":"2+2?"},7],"toplam":"12"})");
-        const S::SoruSayfasi page = f.run(
-            S::liste(100, {.konuId = 9, .zorluk = QString(), .q = QStringLiteral("kare kök ü")}));
+        const SoruBankasiApi::SoruSayfasi page = f.run(SoruBankasiApi::liste(
+            100, {.konuId = 9, .zorluk = QString(), .q = QStringLiteral("kare kök ü")}));
         QCOMPARE(
             f.service->last().rawQuery,
             QStringLiteral("action=liste&sayfa=1&limit=100&konu_id=9&q=kare%20k%C3%B6k%20%C3%BC"));
@@ -39,33 +39,33 @@ private Q_SLOTS:
     void wrongShapesGiveEmptyResults()
     {
         answer(R"({"success":true,"sorular":{"id":1},"toplam":3.0})");
-        const S::SoruSayfasi page = f.run(S::liste(10));
+        const SoruBankasiApi::SoruSayfasi page = f.run(SoruBankasiApi::liste(10));
         QVERIFY(page.sorular.isEmpty());
         QCOMPARE(page.toplam, 0);
 
         answer(R"({"success":false,"sorular":[{"id":1}],"favori":true})");
-        QVERIFY(f.run(S::favoriler(3)).isEmpty());
-        QVERIFY(!f.run(S::sil(3)));
+        QVERIFY(f.run(SoruBankasiApi::favoriler(3)).isEmpty());
+        QVERIFY(!f.run(SoruBankasiApi::sil(3)));
         // The flag is read also from a failed reply.
-        QVERIFY(f.run(S::favoriKontrol(3, 4)));
+        QVERIFY(f.run(SoruBankasiApi::favoriKontrol(3, 4)));
     }
 
     void newQuestionBody()
     {
         answer(R"({"success":true,"id":"31"})");
-        S::YeniSoru soru{.seviyeId = 1,
-                         .dersId = 2,
-                         .konuId = 3,
-                         .soruMetni = QStringLiteral("Başkent?"),
-                         .tip = SoruTip::acikUclu,
-                         .zorluk = SoruZorluk::zor,
-                         .secenekler = {},
-                         .yukleyenRol = QStringLiteral("kurum"),
-                         .yukleyenId = 8,
-                         .yukleyenAd = QStringLiteral("Okul"),
-                         .kaynak = SoruKaynak::csv};
+        SoruBankasiApi::YeniSoru soru{.seviyeId = 1,
+                                      .dersId = 2,
+                                      .konuId = 3,
+                                      .soruMetni = QStringLiteral("Başkent?"),
+                                      .tip = SoruTip::acikUclu,
+                                      .zorluk = SoruZorluk::zor,
+                                      .secenekler = {},
+                                      .yukleyenRol = QStringLiteral("kurum"),
+                                      .yukleyenId = 8,
+                                      .yukleyenAd = QStringLiteral("Okul"),
+                                      .kaynak = SoruKaynak::csv};
         soru.baslik = QStringLiteral("Coğrafya");
-        QCOMPARE(f.run(S::ekle(soru)), std::optional<qint64>(31));
+        QCOMPARE(f.run(SoruBankasiApi::ekle(soru)), std::optional<qint64>(31));
         QCOMPARE(text(f.service->last().json),
                  text(Json{{"action", "ekle"},
                            {"seviye_id", 1},
@@ -86,14 +86,14 @@ private Q_SLOTS:
     void assignmentBody()
     {
         answer(R"({"success":true})");
-        const S::YeniAtama atama{.baslik = QStringLiteral("Hafta 1"),
-                                 .atayanRol = QStringLiteral("ogretmen"),
-                                 .atayanId = 5,
-                                 .atayanAd = QStringLiteral("Ece"),
-                                 .sureDakika = 40,
-                                 .soruIds = {11, 12, 13},
-                                 .ogrenciIds = {7}};
-        QCOMPARE(f.run(S::atamaOlustur(atama)), std::optional<qint64>(0));
+        const SoruBankasiApi::YeniAtama atama{.baslik = QStringLiteral("Hafta 1"),
+                                              .atayanRol = QStringLiteral("ogretmen"),
+                                              .atayanId = 5,
+                                              .atayanAd = QStringLiteral("Ece"),
+                                              .sureDakika = 40,
+                                              .soruIds = {11, 12, 13},
+                                              .ogrenciIds = {7}};
+        QCOMPARE(f.run(SoruBankasiApi::atamaOlustur(atama)), std::optional<qint64>(0));
         const Json body = f.service->last().json;
         QVERIFY(!body.contains("son_tarih"));
         QVERIFY(!body.contains("aciklama"));
@@ -106,7 +106,8 @@ private Q_SLOTS:
     void answerResult()
     {
         answer(R"({"success":true,"alinan_puan":"7.5"})");
-        const S::CevapSonucu r = f.run(S::cevapKaydet(2, QStringLiteral("B"), 7, 11));
+        const SoruBankasiApi::CevapSonucu r
+            = f.run(SoruBankasiApi::cevapKaydet(2, QStringLiteral("B"), 7, 11));
         QCOMPARE(r.alinanPuan, 7.5);
         QVERIFY(!r.dogru);
         QCOMPARE(json::intAt(f.service->last().json, "sure_saniye"), 0);

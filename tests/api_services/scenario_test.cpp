@@ -1,4 +1,5 @@
 #include "api_fixture.h"
+#include "service_call.h"
 #include "support/scenario_service.h"
 #include "support/test_main.h"
 
@@ -16,8 +17,7 @@
 
 #include <functional>
 
-using ScenarioCall = std::function<QCoro::Task<ApiResponse>()>;
-Q_DECLARE_METATYPE(ScenarioCall)
+using ScenarioCall = ServiceCall;
 
 namespace {
 QSet<qint64> ids(const ApiResponse &r, const char *key = "data")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/yokatlas_program.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -8,6 +10,15 @@
 
 // Small atlas databases written by the tests.
 namespace AtlasFixture {
+
+// The programme codes of a result, in its order.
+inline QStringList codes(const QList<YokatlasProgram> &list)
+{
+    QStringList out;
+    for (const YokatlasProgram &p : list)
+        out.append(p.yopKodu);
+    return out;
+}
 
 inline QStringList yearColumns()
 {
@@ -32,7 +43,9 @@ struct Row
 };
 
 // A database at `path` with the given rows and a meta version (none when empty).
-inline void write(const QString &path, const QList<Row> &rows, const QVariant &versiyon,
+inline void write(const QString &path,
+                  const QList<Row> &rows,
+                  const QVariant &versiyon,
                   const QString &connection = QStringLiteral("fixture"))
 {
     {
@@ -40,9 +53,10 @@ inline void write(const QString &path, const QList<Row> &rows, const QVariant &v
         db.setDatabaseName(path);
         db.open();
         QSqlQuery q(db);
-        q.exec(QStringLiteral("CREATE TABLE programlar (yop_kodu TEXT, uni_adi TEXT, fakulte TEXT, "
-                              "program_adi TEXT, program_detay TEXT, sehir TEXT, universite_turu TEXT, "
-                              "ucret_burs TEXT, ogretim_turu TEXT, puan_turu TEXT, program_turu TEXT, %1)")
+        q.exec(QStringLiteral(
+                   "CREATE TABLE programlar (yop_kodu TEXT, uni_adi TEXT, fakulte TEXT, "
+                   "program_adi TEXT, program_detay TEXT, sehir TEXT, universite_turu TEXT, "
+                   "ucret_burs TEXT, ogretim_turu TEXT, puan_turu TEXT, program_turu TEXT, %1)")
                    .arg(yearColumns().join(QStringLiteral(" TEXT, ")) + QStringLiteral(" TEXT")));
         q.exec(QStringLiteral("CREATE TABLE program_detaylari (yop_kodu TEXT, yil INTEGER, "
                               "veri_turu TEXT, veri_json TEXT)"));
@@ -54,13 +68,20 @@ inline void write(const QString &path, const QList<Row> &rows, const QVariant &v
         }
         db.transaction();
         for (const Row &r : rows) {
-            q.prepare(QStringLiteral("INSERT INTO programlar (yop_kodu, uni_adi, fakulte, program_adi, "
-                                     "sehir, universite_turu, puan_turu, program_turu, tbs_2025, "
-                                     "taban_2025, taban_2023, kontenjan_2023, kontenjan_2025) "
-                                     "VALUES (?, ?, 'Fakülte', ?, ?, 'Devlet', ?, ?, ?, ?, ?, '10', '12')"));
-            for (const QVariant &v : {QVariant(r.kod), QVariant(r.uni), QVariant(r.programAdi),
-                                      QVariant(r.sehir), QVariant(r.puan), QVariant(r.tur), r.tbs2025,
-                                      r.taban2025, r.taban2023})
+            q.prepare(QStringLiteral(
+                "INSERT INTO programlar (yop_kodu, uni_adi, fakulte, program_adi, "
+                "sehir, universite_turu, puan_turu, program_turu, tbs_2025, "
+                "taban_2025, taban_2023, kontenjan_2023, kontenjan_2025) "
+                "VALUES (?, ?, 'Fakülte', ?, ?, 'Devlet', ?, ?, ?, ?, ?, '10', '12')"));
+            for (const QVariant &v : {QVariant(r.kod),
+                                      QVariant(r.uni),
+                                      QVariant(r.programAdi),
+                                      QVariant(r.sehir),
+                                      QVariant(r.puan),
+                                      QVariant(r.tur),
+                                      r.tbs2025,
+                                      r.taban2025,
+                                      r.taban2023})
                 q.addBindValue(v);
             q.exec();
         }

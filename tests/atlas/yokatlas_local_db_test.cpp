@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+using AtlasFixture::codes;
+
 using AtlasFixture::Row;
 
 namespace {
@@ -30,27 +32,30 @@ QList<Row> assetRows()
         if (i == 8)
             taban = QString();
         rows.append({QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0')),
-                     QStringLiteral("Program %1").arg(i), QStringLiteral("ÜNİVERSİTE %1").arg(i % 3),
-                     i % 2 ? QStringLiteral("SAY") : QStringLiteral("EA"), QStringLiteral("lisans"),
-                     tbs, taban});
+                     QStringLiteral("Program %1").arg(i),
+                     QStringLiteral("ÜNİVERSİTE %1").arg(i % 3),
+                     i % 2 ? QStringLiteral("SAY") : QStringLiteral("EA"),
+                     QStringLiteral("lisans"),
+                     tbs,
+                     taban});
     }
     rows.append({"W1", "Yüzde%100 Program", "X", "DIL", "lisans", "50", "480.5"});
     rows.append({"W2", "Yüzde100 Program", "X", "DIL", "lisans", "60", "470.5"});
     rows.append({"W3", "A_B Program", "X", "SÖZ", "lisans", "70", "0"});
     rows.append({"W4", "AxB Program", "X", "SÖZ", "lisans", "80", "460"});
     for (int i = 1; i <= 3; ++i)
-        rows.append({QStringLiteral("O%1").arg(i), QStringLiteral("Önlisans %1").arg(i), "Y", "TYT",
-                     "onlisans", QString::number(i * 10), "300", {}, QStringLiteral("İZMİR")});
+        rows.append({QStringLiteral("O%1").arg(i),
+                     QStringLiteral("Önlisans %1").arg(i),
+                     "Y",
+                     "TYT",
+                     "onlisans",
+                     QString::number(i * 10),
+                     "300",
+                     {},
+                     QStringLiteral("İZMİR")});
     return rows;
 }
 
-QStringList codes(const QList<YokatlasProgram> &list)
-{
-    QStringList out;
-    for (const YokatlasProgram &p : list)
-        out.append(p.yopKodu);
-    return out;
-}
 } // namespace
 
 class YokatlasLocalDbTest : public QObject
@@ -63,12 +68,14 @@ private Q_SLOTS:
     {
         qputenv("NUVELA_ASSETS_DIR", m_assets.path().toUtf8());
         AtlasFixture::write(m_assets.filePath(QStringLiteral("yokatlas.db")), assetRows(), 3);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("det"));
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("det"));
         db.setDatabaseName(m_assets.filePath(QStringLiteral("yokatlas.db")));
         db.open();
         QSqlQuery q(db);
         q.exec(QStringLiteral("INSERT INTO program_detaylari VALUES "
-                              "('L01', 2025, 'kontenjan_yerlesme', '{\"t\":[[\"A\",1,null],5,[\"x\"]],\"k\":{\"a\":1},\"n\":3}'),"
+                              "('L01', 2025, 'kontenjan_yerlesme', "
+                              "'{\"t\":[[\"A\",1,null],5,[\"x\"]],\"k\":{\"a\":1},\"n\":3}'),"
                               "('L01', 2025, 'cinsiyet_dagilimi', '{\"t\":[{\"a\":1}]}'),"
                               "('L01', 2025, 'ortalama_netler', '[1,2]')"));
         db.close();
@@ -101,7 +108,8 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(2048, 'z'));
         } else {
-            AtlasFixture::write(YokatlasLocalDb::path(), {{"OWN", "Kendi", "U", "SAY", "lisans", "1", "1"}},
+            AtlasFixture::write(YokatlasLocalDb::path(),
+                                {{"OWN", "Kendi", "U", "SAY", "lisans", "1", "1"}},
                                 versiyon);
         }
         const QStringList unis = YokatlasLocalDb::getUniversiteler();
@@ -189,12 +197,22 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("min");
         QTest::addColumn<QVariant>("max");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("percent is literal") << "%100" << "" << QVariant() << QVariant() << QStringList{"W1"};
-        QTest::newRow("underscore is literal") << "A_B" << "" << QVariant() << QVariant() << QStringList{"W3"};
-        QTest::newRow("lower-case dil") << "yüzde" << "dil" << QVariant() << QVariant() << QStringList{"W1", "W2"};
-        QTest::newRow("söz upper-cased") << "" << "söz" << QVariant() << QVariant() << QStringList{"W3", "W4"};
-        QTest::newRow("rank range") << "" << "SAY" << QVariant(200) << QVariant(900) << QStringList{"L03", "L07", "L09"};
-        QTest::newRow("quote in text") << "'; DROP TABLE programlar; --" << "" << QVariant() << QVariant() << QStringList{};
+        QTest::newRow("percent is literal") << "%100"
+                                            << "" << QVariant() << QVariant() << QStringList{"W1"};
+        QTest::newRow("underscore is literal")
+            << "A_B"
+            << "" << QVariant() << QVariant() << QStringList{"W3"};
+        QTest::newRow("lower-case dil")
+            << "yüzde"
+            << "dil" << QVariant() << QVariant() << QStringList{"W1", "W2"};
+        QTest::newRow("söz upper-cased")
+            << ""
+            << "söz" << QVariant() << QVariant() << QStringList{"W3", "W4"};
+        QTest::newRow("rank range")
+            << ""
+            << "SAY" << QVariant(200) << QVariant(900) << QStringList{"L03", "L07", "L09"};
+        QTest::newRow("quote in text") << "'; DROP TABLE programlar; --"
+                                       << "" << QVariant() << QVariant() << QStringList{};
     }
     void searchFilters()
     {
@@ -227,17 +245,22 @@ private Q_SLOTS:
     void reachableAndTarget()
     {
         // SAY rows are the odd i with base score 500 - i; i = 7 has none.
-        const QStringList reachable = codes(YokatlasLocalDb::getKazanilabilecekProgramlar(QStringLiteral("say"), 2025, 490));
+        const QStringList reachable = codes(
+            YokatlasLocalDb::getKazanilabilecekProgramlar(QStringLiteral("say"), 2025, 490));
         QCOMPARE(reachable.first(), QStringLiteral("L11"));
         QCOMPARE(reachable.size(), 15);
-        QCOMPARE(YokatlasLocalDb::getKazanilabilecekProgramSayisi(QStringLiteral("SAY"), 2025, 490), 15);
-        QVERIFY(YokatlasLocalDb::getKazanilabilecekProgramlar(QStringLiteral("SAY"), 2025, 0).isEmpty());
-        const QStringList target = codes(YokatlasLocalDb::getHedefProgramlar(QStringLiteral("SAY"), 2025, 490));
+        QCOMPARE(YokatlasLocalDb::getKazanilabilecekProgramSayisi(QStringLiteral("SAY"), 2025, 490),
+                 15);
+        QVERIFY(YokatlasLocalDb::getKazanilabilecekProgramlar(QStringLiteral("SAY"), 2025, 0)
+                    .isEmpty());
+        const QStringList target
+            = codes(YokatlasLocalDb::getHedefProgramlar(QStringLiteral("SAY"), 2025, 490));
         QCOMPARE(target, (QStringList{"L09", "L05", "L03", "L01"}));
         QCOMPARE(YokatlasLocalDb::getHedefProgramSayisi(QStringLiteral("SAY"), 2025, 490), 4);
-        QVERIFY(!reachable.contains(QStringLiteral("L07")) && !target.contains(QStringLiteral("L07")));
-        QVERIFY_THROWS_EXCEPTION(YokatlasDbError,
-                                 YokatlasLocalDb::getHedefProgramlar(QStringLiteral("SAY"), 2021, 400));
+        QVERIFY(!reachable.contains(QStringLiteral("L07"))
+                && !target.contains(QStringLiteral("L07")));
+        QVERIFY_THROWS_EXCEPTION(
+            YokatlasDbError, YokatlasLocalDb::getHedefProgramlar(QStringLiteral("SAY"), 2021, 400));
     }
 
     void topLists()
@@ -253,11 +276,14 @@ private Q_SLOTS:
 
     void blocks()
     {
-        const std::optional<Json> b = YokatlasService::getKontenjanYerlesme(2025, QStringLiteral("L01"));
+        const std::optional<Json> b
+            = YokatlasService::getKontenjanYerlesme(2025, QStringLiteral("L01"));
         QVERIFY(b);
-        QCOMPARE(json::dumpString(*b), QStringLiteral(R"({"t":[["A","1",""],["x"]],"k":{"a":1},"n":3})"));
-        QCOMPARE(json::dumpString(*YokatlasService::getCinsiyetDagilimi(2025, QStringLiteral("L01"))),
-                 QStringLiteral(R"({"t":[]})"));
+        QCOMPARE(json::dumpString(*b),
+                 QStringLiteral(R"({"t":[["A","1",""],["x"]],"k":{"a":1},"n":3})"));
+        QCOMPARE(
+            json::dumpString(*YokatlasService::getCinsiyetDagilimi(2025, QStringLiteral("L01"))),
+            QStringLiteral(R"({"t":[]})"));
         QVERIFY(!YokatlasService::getOrtalamaNetler(2025, QStringLiteral("L01")));
         QVERIFY(!YokatlasService::getProgramDetay(2025, QStringLiteral("L01")));
     }

@@ -7,16 +7,11 @@
 #include <QFutureWatcher>
 #include <QTemporaryDir>
 
+using AtlasFixture::codes;
+
 using AtlasFixture::Row;
 
 namespace {
-QStringList codes(const QList<YokatlasProgram> &list)
-{
-    QStringList out;
-    for (const YokatlasProgram &p : list)
-        out.append(p.yopKodu);
-    return out;
-}
 
 QList<Row> rows()
 {

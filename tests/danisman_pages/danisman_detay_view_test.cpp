@@ -17,7 +17,7 @@
 #include <QToolButton>
 
 namespace {
-const QString kPath = QStringLiteral("danisman/danismanlar.php");
+const QString kDanismanlarPath = QStringLiteral("danisman/danismanlar.php");
 
 Json full()
 {
@@ -97,7 +97,7 @@ private Q_SLOTS:
         auto view = loaded(id);
         QCOMPARE(view->errorText().value_or(QString()), error);
         QCOMPARE(labelText(view.get(), QStringLiteral("hataMetni")), error);
-        QCOMPARE(f.service->count(kPath), 0);
+        QCOMPARE(f.service->count(kDanismanlarPath), 0);
     }
 
     void replyShapes_data()
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, reply);
         QFETCH(QString, name);
         QFETCH(QString, error);
-        f.service->script(kPath, FakeService::json(Json::parse(reply.toStdString())));
+        f.service->script(kDanismanlarPath, FakeService::json(Json::parse(reply.toStdString())));
         auto view = loaded(QStringLiteral("3"));
         QCOMPARE(f.service->last().rawQuery, QStringLiteral("id=3"));
         if (!error.isEmpty()) {
@@ -140,7 +140,7 @@ private Q_SLOTS:
 
     void everyFieldShown()
     {
-        f.service->script(kPath, DanismanAuthFixture::data(full()));
+        f.service->script(kDanismanlarPath, DanismanAuthFixture::data(full()));
         auto view = loaded(QStringLiteral("4"));
         QVERIFY(view->danisman());
         QCOMPARE(labelText(view.get(), QStringLiteral("istatistik_Ücret")), QStringLiteral("750"));
@@ -163,7 +163,7 @@ private Q_SLOTS:
     // Missing and wrong-typed fields: the page shows what the record has.
     void missingAndWrongTypedFields()
     {
-        f.service->script(kPath,
+        f.service->script(kDanismanlarPath,
                           DanismanAuthFixture::data(Json{{"id", "7"},
                                                          {"ad_soyad", 123},
                                                          {"telefon", nullptr},
@@ -249,7 +249,7 @@ private Q_SLOTS:
         Json record = full();
         record["telefon"] = telefon.toStdString();
         record["web_sitesi"] = web.toStdString();
-        f.service->script(kPath, DanismanAuthFixture::data(record));
+        f.service->script(kDanismanlarPath, DanismanAuthFixture::data(record));
         auto view = loaded(QStringLiteral("4"));
         QTest::mouseClick(view->findChild<QToolButton *>(QStringLiteral("ara")), Qt::LeftButton);
         QTest::mouseClick(view->findChild<QAbstractButton *>(QStringLiteral("iletisim_Web Sitesi")),
@@ -337,10 +337,10 @@ private Q_SLOTS:
     {
         FakeService::Reply slow = DanismanAuthFixture::data(full());
         slow.delay = std::chrono::milliseconds(250);
-        f.service->script(kPath, slow);
+        f.service->script(kDanismanlarPath, slow);
         QPointer<DanismanDetayView> view = new DanismanDetayView(QStringLiteral("4"));
         view->show();
-        QVERIFY(f.waitUntil([&] { return f.service->count(kPath) == 1; }));
+        QVERIFY(f.waitUntil([&] { return f.service->count(kDanismanlarPath) == 1; }));
         delete view.data();
         QTest::qWait(400); // the reply arrives for a page that is gone
         QVERIFY(view.isNull());
@@ -350,12 +350,12 @@ private Q_SLOTS:
 
     void looksRightAtThreeWidths()
     {
-        f.service->script(kPath, DanismanAuthFixture::data(full()));
+        f.service->script(kDanismanlarPath, DanismanAuthFixture::data(full()));
         for (int width : {500, 900, 1400}) {
             auto view = loaded(QStringLiteral("4"), width);
             TestSupport::saveScreenshot(view.get(), QStringLiteral("danisman_detay"), width, 2200);
         }
-        f.service->script(kPath, FakeService::json(Json{{"success", false}}));
+        f.service->script(kDanismanlarPath, FakeService::json(Json{{"success", false}}));
         auto error = loaded(QStringLiteral("9"), 500);
         TestSupport::saveScreenshot(error.get(), QStringLiteral("danisman_detay_hata"), 500, 700);
     }

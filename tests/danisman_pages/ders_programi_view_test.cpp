@@ -1,6 +1,7 @@
 #include "../danisman_services/program_fixture.h"
 #include "../log_viewer/recording_share_service.h"
 #include "api_services/api_fixture.h"
+#include "support/open_dialog.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/recording_print_service.h"
@@ -32,17 +33,6 @@ namespace {
 std::optional<DersProgramiDanisman> ayse()
 {
     return DersProgramiDanisman{7, QStringLiteral("Ayşe Kaya"), std::nullopt};
-}
-
-template<typename T>
-T *openDialog()
-{
-    QCoreApplication::processEvents();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<T *>(w); d && d->isVisible())
-            return d;
-    }
-    return nullptr;
 }
 
 // A real drag of `blok` entering `row` and dropped there; whether the row took it.

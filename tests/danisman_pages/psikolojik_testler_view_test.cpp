@@ -1,4 +1,5 @@
 #include "services/await_task.h"
+#include "support/open_dialog.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
@@ -10,10 +11,10 @@
 #include "core/paths.h"
 #include "core/preferences.h"
 #include "modules/danisman/services/psikolojik_test_kutuphanesi.h"
-#include "platform/file_copy.h"
 #include "modules/danisman/services/psikolojik_test_service.h"
 #include "modules/danisman/views/pages/danisman_psikolojik_testler_view.h"
 #include "modules/danisman/views/pages/psikolojik_test_sayfalari.h"
+#include "platform/file_copy.h"
 #include "sayfalar/dudi/pdf_bytes_view.h"
 #include "widgets/icons/app_fonts.h"
 
@@ -50,16 +51,6 @@ QByteArray samplePdf()
     return buffer.data();
 }
 
-template<typename T>
-T *openDialog()
-{
-    QCoreApplication::processEvents();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *d = qobject_cast<T *>(w); d && d->isVisible())
-            return d;
-    }
-    return nullptr;
-}
 } // namespace
 
 class PsikolojikTestlerViewTest : public QObject

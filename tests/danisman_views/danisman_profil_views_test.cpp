@@ -38,7 +38,7 @@ const QString kDanisman = QStringLiteral("danisman/danismanlar.php");
 const QString kUzmanlik = QStringLiteral("danisman/danisman_uzmanlik.php");
 const QString kBelge = QStringLiteral("danisman/danisman_belge_yukle.php");
 
-Json elif ()
+Json elifProfili()
 {
     return Json{{"id", 1},
                 {"ad_soyad", "Elif Yıldırım"},
@@ -123,7 +123,7 @@ class DanismanProfilViewsTest : public QObject, public OrtakFixture
     std::unique_ptr<RecordingNotifier> notifier;
     QTemporaryDir dir;
 
-    std::shared_ptr<DanismanAuthController> signIn(const Json &record = elif ())
+    std::shared_ptr<DanismanAuthController> signIn(const Json &record = elifProfili())
     {
         auto auth = DanismanAuthController::bul();
         auth->currentUser = DanismanModel::fromJson(record);
@@ -242,7 +242,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, filled);
         QFETCH(QString, text);
-        Json record = elif ();
+        Json record = elifProfili();
         record["rating"] = rating;
         record["degerlendirme_sayisi"] = count;
         signIn(record);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QFETCH(QString, dogum);
         QFETCH(QString, shownGender);
         QFETCH(QString, shownDate);
-        Json record = elif ();
+        Json record = elifProfili();
         record["cinsiyet"] = cinsiyet.toStdString();
         record["dogum_tarihi"] = dogum.isEmpty() ? Json() : Json(dogum.toStdString());
         record["sehir"] = "";
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, areas);
         QFETCH(QStringList, listed);
         QFETCH(QStringList, chips);
-        Json record = elif ();
+        Json record = elifProfili();
         Json list = Json::array();
         for (const QString &a : listed)
             list.push_back(a.toStdString());
@@ -348,7 +348,7 @@ private Q_SLOTS:
 
     void narrowPlainChipsRotateTheirColours()
     {
-        Json record = elif ();
+        Json record = elifProfili();
         record["uzmanlik_alanlari"] = Json::array({"a", "b", "c", "d", "e", "f", "g"});
         signIn(record);
         DanismanProfilView view;
@@ -362,7 +362,7 @@ private Q_SLOTS:
                 palette << chip->property("palet").toInt();
         QCOMPARE(palette, (QList<int>{0, 1, 2, 3, 4, 5, 0}));
         // A new record keeps the narrow view (its entrance does not replay).
-        Json changed = elif ();
+        Json changed = elifProfili();
         changed["ad_soyad"] = "Elif Y.";
         signIn(changed);
         QCOMPARE(view.findChild<DanismanMobileProfile *>(), mobile);
@@ -411,7 +411,7 @@ private Q_SLOTS:
 
     void emailTileStates()
     {
-        Json verified = elif ();
+        Json verified = elifProfili();
         verified["hesap_dogrulama"] = 1;
         signIn(verified);
         profile();
@@ -422,7 +422,7 @@ private Q_SLOTS:
             QVERIFY(!view.findChild<QPushButton *>(QStringLiteral("dogrulaButton")));
         }
         // Without an address the wide layouts ask for one first.
-        Json noMail = elif ();
+        Json noMail = elifProfili();
         noMail["email"] = "";
         signIn(noMail);
         DanismanProfilView view;
@@ -519,7 +519,7 @@ private Q_SLOTS:
         QFETCH(QString, note);
         QFETCH(bool, documents);
         QFETCH(QString, text);
-        Json record = elif ();
+        Json record = elifProfili();
         record["onay_durumu"] = state.toStdString();
         record["onay_notu"] = note.toStdString();
         record["belgeler_tamamlandi"] = documents;
@@ -545,7 +545,7 @@ private Q_SLOTS:
         QFETCH(int, filled);
         QFETCH(QString, percent);
         QFETCH(QString, colour);
-        Json record = elif ();
+        Json record = elifProfili();
         const char *keys[] = {"foto_url",
                               "hakkinda",
                               "egitim_bilgileri",
@@ -570,7 +570,7 @@ private Q_SLOTS:
 
     void mapPositionBlock()
     {
-        Json record = elif ();
+        Json record = elifProfili();
         record["enlem"] = 0;
         signIn(record);
         DanismanProfilDuzenleView view;
@@ -622,7 +622,7 @@ private Q_SLOTS:
     void documentUploadShowsProgressInItsRowOnly()
     {
         RecordingFileDialogs dialogs;
-        Json record = elif ();
+        Json record = elifProfili();
         record["mezuniyet_belgesi"] = "https://cdn.ornek.test/diploma.pdf";
         signIn(record);
         profile();
@@ -631,7 +631,7 @@ private Q_SLOTS:
             r.delay = std::chrono::milliseconds(400);
             return r;
         });
-        service->script(kDanisman, data(elif ()));
+        service->script(kDanisman, data(elifProfili()));
         DanismanProfilDuzenleView view;
         view.resize(900, 1200);
         view.show();
@@ -673,7 +673,7 @@ private Q_SLOTS:
         profile();
         service->script(kBelge,
                         FakeService::json(Json{{"success", true}, {"belgeler_tamamlandi", true}}));
-        service->script(kDanisman, data(elif ()));
+        service->script(kDanisman, data(elifProfili()));
         DanismanProfilDuzenleView view;
         dialogs.setNextOpen({file(QStringLiteral("vesikalik.png"), png())});
         tap(view.findChild<QWidget *>(QStringLiteral("fotoSec")));
@@ -805,7 +805,7 @@ private Q_SLOTS:
                 slow.delay = std::chrono::milliseconds(200);
                 return slow;
             }
-            return r.method == "GET" ? OrtakFixture::data(elif ())
+            return r.method == "GET" ? OrtakFixture::data(elifProfili())
                                      : FakeService::json(Json{{"success", true}});
         });
         DanismanProfilDuzenleView view;
@@ -927,7 +927,7 @@ private Q_SLOTS:
             r.delay = std::chrono::milliseconds(300);
             return r;
         });
-        service->script(kDanisman, data(elif ()));
+        service->script(kDanisman, data(elifProfili()));
         {
             DanismanProfilDuzenleView view;
             dialogs.setNextOpen({file(QStringLiteral("diploma.pdf"), QByteArray("%PDF-1.4"))});
@@ -1002,7 +1002,7 @@ private Q_SLOTS:
 
     void screenshots()
     {
-        Json record = elif ();
+        Json record = elifProfili();
         record["hesap_dogrulama"] = 1;
         record["adli_sicil_kaydi"] = "https://cdn.ornek.test/adli.pdf";
         signIn(record);

@@ -1,4 +1,5 @@
 #include "kurum_fixture.h"
+#include "support/json_metatype.h"
 #include "support/test_main.h"
 
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
@@ -8,8 +9,6 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThreadPool>
-
-Q_DECLARE_METATYPE(Json)
 
 // Rows, loads, poll and changes of the institution's accounts against the
 // fake service.

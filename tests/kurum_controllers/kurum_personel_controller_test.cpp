@@ -1,9 +1,8 @@
 #include "kurum_fixture.h"
+#include "support/json_metatype.h"
 #include "support/test_main.h"
 
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
-
-Q_DECLARE_METATYPE(Json)
 
 // The staff roles' operations of the user-management controller: the
 // requests they send and what they report.

@@ -1,10 +1,9 @@
+#include "support/json_metatype.h"
 #include "support/test_main.h"
 
 #include "modules/kurum/models/personel_formu.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(Json)
 
 // The staff form's role tables, the requests it sends and the staff CSV import.
 class PersonelFormuTest : public QObject

@@ -1,5 +1,6 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "services/memory_credential_store.h"
+#include "support/json_metatype.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/scenario_service.h"
@@ -45,8 +46,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
-Q_DECLARE_METATYPE(Json)
 
 // The student screen, its cards and dialogs against the scenario service.
 class KurumOgrencilerViewTest : public QObject, OrtakFixture

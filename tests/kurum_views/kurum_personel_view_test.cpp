@@ -1,5 +1,6 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "services/memory_credential_store.h"
+#include "support/json_metatype.h"
 #include "support/recording_notifier.h"
 #include "support/scenario_service.h"
 #include "support/screenshots.h"
@@ -34,8 +35,6 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
-
-Q_DECLARE_METATYPE(Json)
 
 // The staff lists, their cards, dialogs and form, and the four-tab
 // user-management page against the scenario service.

@@ -25,7 +25,7 @@
 #include <QStackedWidget>
 
 namespace {
-const QString kAkademi = QStringLiteral("akademi/akademi.php");
+const QString kAkademiTabPath = QStringLiteral("akademi/akademi.php");
 
 Json seviye(qint64 id, const char *ad, int dersler = 2, int video = 5, int pdf = 3)
 {
@@ -122,11 +122,11 @@ class AkademiTabTest : public QObject
 
     int istek(const char *action) const
     {
-        return int(f.actions(kAkademi, QString::fromLatin1(action)).size());
+        return int(f.actions(kAkademiTabPath, QString::fromLatin1(action)).size());
     }
     void hizmet()
     {
-        f.service->respond(kAkademi,
+        f.service->respond(kAkademiTabPath,
                            [this](const FakeService::Request &r) { return m_akademi(r); });
     }
     void girisYap()
@@ -327,7 +327,7 @@ private Q_SLOTS:
 
     void levelListEmptyWhenServiceDown()
     {
-        f.service->respond(kAkademi, [](const FakeService::Request &) {
+        f.service->respond(kAkademiTabPath, [](const FakeService::Request &) {
             return FakeService::json({{"success", false}, {"message", "Sunucu hatası"}}, 500);
         });
         auto *page = new AkademiSeviyeListesiView(AkademiTip::video);
@@ -370,7 +370,8 @@ private Q_SLOTS:
 
         s.yukleIcerikler(s.konular().first());
         QVERIFY(f.waitUntil([&] { return s.icerikler().size() == 1 && !s.yenileniyor(); }));
-        const FakeService::Request r = f.actions(kAkademi, QStringLiteral("icerikler")).last();
+        const FakeService::Request r
+            = f.actions(kAkademiTabPath, QStringLiteral("icerikler")).last();
         QCOMPARE(r.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("7"));
         QCOMPARE(r.queryValue(QStringLiteral("tip")), QStringLiteral("video"));
         QCOMPARE(s.breadcrumb(), (QStringList{"TYT", "Matematik", "Türev"}));

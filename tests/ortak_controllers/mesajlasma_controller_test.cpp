@@ -8,7 +8,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-const QString kPath = QStringLiteral("ortak/mesajlasma.php");
+const QString kMesajlasmaPath = QStringLiteral("ortak/mesajlasma.php");
 const QString kUpload = QStringLiteral("ortak/mesajlasma_upload.php");
 const QString kRol = QStringLiteral("ogrenci");
 
@@ -46,7 +46,8 @@ class MesajlasmaControllerTest : public QObject
         auto c = makeController<MesajlasmaController>();
         c->init(7, std::nullopt, kRol);
         // The list load that init starts is answered before the test scripts more.
-        f.waitUntil([&] { return !f.actions(kPath, QStringLiteral("conversations")).isEmpty(); });
+        f.waitUntil(
+            [&] { return !f.actions(kMesajlasmaPath, QStringLiteral("conversations")).isEmpty(); });
         QTest::qWait(30);
         return c;
     }
@@ -58,7 +59,7 @@ private Q_SLOTS:
         m_sunucu.clear();
         m_gonderilen = Json();
         m_sohbetler = Json::array();
-        f.service->respond(kPath, [this](const FakeService::Request &r) {
+        f.service->respond(kMesajlasmaPath, [this](const FakeService::Request &r) {
             const QString action = r.method == "GET" ? r.queryValue(QStringLiteral("action"))
                                                      : json::stringAt(r.json, "action");
             if (action == u"messages") {
@@ -91,17 +92,17 @@ private Q_SLOTS:
                          7,
                          {Json{{"id", 1}, {"updated_at", "2025-01-02 10:11:12"}}});
         QCoro::waitFor(c->sohbetleriYukle());
-        const auto conv = f.actions(kPath, QStringLiteral("conversations"));
+        const auto conv = f.actions(kMesajlasmaPath, QStringLiteral("conversations"));
         QVERIFY(!conv.first().queryKeys().contains(QStringLiteral("since")));
         QVERIFY(conv.last().rawQuery.contains(QStringLiteral("since=2025-01-02%2010%3A11%3A12")));
         QCOMPARE(conv.last().queryKeys(), (QStringList{"action", "rol", "kullanici_id", "since"}));
 
         QCoro::waitFor(c->kisiAra(QString()));
-        auto ara = f.actions(kPath, QStringLiteral("search_users")).last();
+        auto ara = f.actions(kMesajlasmaPath, QStringLiteral("search_users")).last();
         QCOMPARE(ara.queryKeys(), (QStringList{"action", "rol", "kullanici_id"}));
         c->init(7, 12, kRol);
         QCoro::waitFor(c->kisiAra(QStringLiteral("ay")));
-        ara = f.actions(kPath, QStringLiteral("search_users")).last();
+        ara = f.actions(kMesajlasmaPath, QStringLiteral("search_users")).last();
         QCOMPARE(ara.queryKeys(), (QStringList{"action", "rol", "kullanici_id", "q", "kurum_id"}));
     }
 
@@ -122,13 +123,13 @@ private Q_SLOTS:
             NvCache::setList(QStringLiteral("mesaj_3"), kRol, 7, {mesaj(5), mesaj(cached)});
         auto c = yeni();
         QCoro::waitFor(c->sohbetAc(3));
-        const auto r = f.actions(kPath, QStringLiteral("messages")).first();
+        const auto r = f.actions(kMesajlasmaPath, QStringLiteral("messages")).first();
         QTEST(r.queryValue(QStringLiteral("limit")), "limit");
         QTEST(r.queryValue(QStringLiteral("since_id")), "sinceId");
         QCOMPARE(r.queryValue(QStringLiteral("sayfa")), QStringLiteral("1"));
         QVERIFY(!c->mesajlarYukleniyor());
         QVERIFY(c->detayPollingCalisiyor());
-        const auto read = f.actions(kPath, QStringLiteral("mark_read")).first();
+        const auto read = f.actions(kMesajlasmaPath, QStringLiteral("mark_read")).first();
         QCOMPARE(read.json.contains("son_mesaj_id"), cached > 0);
         c->sohbetKapat();
         QVERIFY(!c->detayPollingCalisiyor());
@@ -149,19 +150,19 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(c->mesajGonder(g)));
         QCOMPARE(ids(c->mesajlar()), (QList<qint64>{100, 102}));
         QCoro::waitFor(c->mesajlariYukle());
-        QCOMPARE(f.actions(kPath, QStringLiteral("messages"))
+        QCOMPARE(f.actions(kMesajlasmaPath, QStringLiteral("messages"))
                      .last()
                      .queryValue(QStringLiteral("since_id")),
                  QStringLiteral("100"));
         QCOMPARE(ids(c->mesajlar()), (QList<qint64>{100, 101, 102}));
         // The next load asks from what the service confirmed last.
         QCoro::waitFor(c->mesajlariYukle());
-        QCOMPARE(f.actions(kPath, QStringLiteral("messages"))
+        QCOMPARE(f.actions(kMesajlasmaPath, QStringLiteral("messages"))
                      .last()
                      .queryValue(QStringLiteral("since_id")),
                  QStringLiteral("102"));
         QCOMPARE(ids(c->mesajlar()), (QList<qint64>{100, 101, 102}));
-        const auto send = f.actions(kPath, QStringLiteral("send_message")).first();
+        const auto send = f.actions(kMesajlasmaPath, QStringLiteral("send_message")).first();
         QCOMPARE(json::dumpString(send.json),
                  json::dumpString(Json({{"action", "send_message"},
                                         {"rol", "ogrenci"},
@@ -179,8 +180,8 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->mesajGonder(g)));
         QCoro::waitFor(c->sohbetAc(3));
         QVERIFY(!QCoro::waitFor(c->mesajGonder(g, 4)));
-        QVERIFY(f.actions(kPath, QStringLiteral("send_message")).isEmpty());
-        f.service->enqueue(kPath, FakeService::json(Json{{"success", false}}));
+        QVERIFY(f.actions(kMesajlasmaPath, QStringLiteral("send_message")).isEmpty());
+        f.service->enqueue(kMesajlasmaPath, FakeService::json(Json{{"success", false}}));
         QVERIFY(!QCoro::waitFor(c->mesajGonder(g)));
         QVERIFY(c->mesajlar->isEmpty());
         QVERIFY(!f.logged(QStringLiteral("Mesaj gönderilemedi")).isEmpty());
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!c->mesajlar->first().icerik);
         QVERIFY(NvCache::getList(QStringLiteral("mesaj_3"), kRol, 7).isEmpty());
 
-        f.service->enqueue(kPath, FakeService::json(Json{{"success", false}}));
+        f.service->enqueue(kMesajlasmaPath, FakeService::json(Json{{"success", false}}));
         QVERIFY(!QCoro::waitFor(c->sohbetSil(3)));
         QCOMPARE(c->sohbetler->size(), 1);
         QVERIFY(QCoro::waitFor(c->sohbetSil(3)));
@@ -216,10 +217,10 @@ private Q_SLOTS:
         const auto id = QCoro::waitFor(c->sohbetBaslatVeAc(4, QStringLiteral("danisman")));
         QCOMPARE(id, 3);
         QCOMPARE(c->aktifSohbetId(), 3);
-        const auto r = f.actions(kPath, QStringLiteral("start_chat")).first();
+        const auto r = f.actions(kMesajlasmaPath, QStringLiteral("start_chat")).first();
         QCOMPARE(json::stringAt(r.json, "hedef_rol"), QStringLiteral("danisman"));
         QCOMPARE(json::intAt(r.json, "hedef_id"), 4);
-        f.service->enqueue(kPath, OrtakFixture::data(Json{{"sohbet_id", "yok"}}));
+        f.service->enqueue(kMesajlasmaPath, OrtakFixture::data(Json{{"sohbet_id", "yok"}}));
         QVERIFY(!QCoro::waitFor(c->sohbetBaslatVeAc(4, QStringLiteral("danisman"))));
     }
 
@@ -312,8 +313,9 @@ private Q_SLOTS:
         auto c = yeni();
         FakeService::Reply slow = OrtakFixture::data(Json::array({Json{{"ad_soyad", "Eski"}}}));
         slow.delay = 250ms;
-        f.service->enqueue(kPath, slow);
-        f.service->enqueue(kPath, OrtakFixture::data(Json::array({Json{{"ad_soyad", "Yeni"}}})));
+        f.service->enqueue(kMesajlasmaPath, slow);
+        f.service->enqueue(kMesajlasmaPath,
+                           OrtakFixture::data(Json::array({Json{{"ad_soyad", "Yeni"}}})));
         auto first = c->kisiAra(QStringLiteral("e"));
         QTest::qWait(20);
         QCoro::waitFor(c->kisiAra(QStringLiteral("ye")));
@@ -328,7 +330,7 @@ private Q_SLOTS:
         auto c = yeni();
         FakeService::Reply late = OrtakFixture::data(Json::array({mesaj(1)}));
         late.delay = 300ms;
-        f.service->enqueue(kPath, late);
+        f.service->enqueue(kMesajlasmaPath, late);
         c->aktifSohbetId = 3;
         QPointer<MesajlasmaController> guard(c.get());
         {

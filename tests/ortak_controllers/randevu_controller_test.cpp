@@ -12,8 +12,8 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(FakeService::Reply)
 
 namespace {
-const QString kPath = QStringLiteral("ortak/randevular.php");
-const QString kRol = QStringLiteral("danisman");
+const QString kRandevuPath = QStringLiteral("ortak/randevular.php");
+const QString kRandevuRol = QStringLiteral("danisman");
 
 Json randevu(qint64 id, const char *durum = "bekliyor", const char *updated = "2025-01-01 10:00:00")
 {
@@ -50,7 +50,7 @@ class RandevuControllerTest : public QObject
     {
         QList<FakeService::Request> out;
         for (const auto &r : f.service->requests()) {
-            if (r.path.endsWith(kPath) && r.queryValue(QStringLiteral("kutu")) == kutu)
+            if (r.path.endsWith(kRandevuPath) && r.queryValue(QStringLiteral("kutu")) == kutu)
                 out.append(r);
         }
         return out;
@@ -59,7 +59,7 @@ class RandevuControllerTest : public QObject
     std::shared_ptr<RandevuController> bagli()
     {
         auto c = RandevuController::bul();
-        c->init(QStringLiteral("Elif"), 7, kRol);
+        c->init(QStringLiteral("Elif"), 7, kRandevuRol);
         f.waitUntil(
             [&] { return !c->yukleniyor() && listeler(QStringLiteral("giden")).size() == 1; });
         QTest::qWait(20);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         notifier = std::make_unique<RecordingNotifier>();
         m_gelen = Json::array();
         m_giden = Json::array();
-        f.service->respond(kPath, [this](const FakeService::Request &r) {
+        f.service->respond(kRandevuPath, [this](const FakeService::Request &r) {
             if (r.method == "GET" && r.queryKeys().contains(QStringLiteral("kutu")))
                 return OrtakFixture::data(
                     r.queryValue(QStringLiteral("kutu")) == u"gelen" ? m_gelen : m_giden);
@@ -88,10 +88,10 @@ private Q_SLOTS:
 
     void bindingShowsTheCacheThenRefreshes()
     {
-        NvCache::setList(QStringLiteral("randevu_gelen"), kRol, 7, {randevu(1), randevu(2)});
+        NvCache::setList(QStringLiteral("randevu_gelen"), kRandevuRol, 7, {randevu(1), randevu(2)});
         m_gelen = Json::array({randevu(2, "onaylandi", "2025-01-02 09:00:00"), randevu(3)});
         auto c = RandevuController::bul();
-        c->init(QStringLiteral("Elif"), 7, kRol);
+        c->init(QStringLiteral("Elif"), 7, kRandevuRol);
         // The cache at once, no loading state while something is shown.
         QCOMPARE(ids(c->gelenler()), (QList<qint64>{1, 2}));
         QVERIFY(!c->yukleniyor());
@@ -107,7 +107,7 @@ private Q_SLOTS:
                      .contains(QStringLiteral("since")));
 
         // The same user again: only the name changes, no second refresh.
-        c->init(QStringLiteral("Elif Y."), 7, kRol);
+        c->init(QStringLiteral("Elif Y."), 7, kRandevuRol);
         QTest::qWait(50);
         QCOMPARE(c->ad(), QStringLiteral("Elif Y."));
         QCOMPARE(listeler(QStringLiteral("gelen")).size(), 1);
@@ -130,8 +130,8 @@ private Q_SLOTS:
         QCoro::waitFor(c->yenile());
         QCOMPARE(ids(c->gelenler()), (QList<qint64>{2}));
         // A failed reply and one without a list change nothing.
-        f.service->enqueue(kPath, FakeService::json(Json{{"success", false}}, 500));
-        f.service->enqueue(kPath, FakeService::json(Json{{"success", true}, {"data", "x"}}));
+        f.service->enqueue(kRandevuPath, FakeService::json(Json{{"success", false}}, 500));
+        f.service->enqueue(kRandevuPath, FakeService::json(Json{{"success", true}, {"data", "x"}}));
         QCoro::waitFor(c->yenile());
         QCOMPARE(ids(c->gelenler()), (QList<qint64>{2}));
         QVERIFY(notifier->snackbars().isEmpty());
@@ -206,7 +206,7 @@ private Q_SLOTS:
         else
             ok = QCoro::waitFor(c->degerlendir(5, QString(), 4));
         QVERIFY(ok);
-        const auto sent = f.actions(kPath, islem);
+        const auto sent = f.actions(kRandevuPath, islem);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::dumpString(sent.first().json), govde);
         QTEST(notifier->last().title, "baslik");
@@ -232,7 +232,8 @@ private Q_SLOTS:
         QFETCH(QString, mesaj);
         auto c = bagli();
         f.service->enqueue(
-            kPath, FakeService::json(Json{{"success", false}, {"message", mesaj.toStdString()}}));
+            kRandevuPath,
+            FakeService::json(Json{{"success", false}, {"message", mesaj.toStdString()}}));
         QVERIFY(!QCoro::waitFor(c->onayla(5)));
         QCOMPARE(notifier->last().title, QStringLiteral("Hata"));
         QTEST(notifier->last().message, "gosterilen");
@@ -248,7 +249,7 @@ private Q_SLOTS:
         auto c = bagli();
         FakeService::Reply slow = FakeService::json(Json{{"success", true}});
         slow.delay = 150ms;
-        f.service->enqueue(kPath, slow);
+        f.service->enqueue(kRandevuPath, slow);
         auto first = c->onayla(5);
         QVERIFY(c->islemde(5));
         // Another press on the same card, in any action, sends nothing.
@@ -256,25 +257,25 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(c->iptal(5)));
         QVERIFY(QCoro::waitFor(std::move(first)));
         QVERIFY(!c->islemde(5));
-        QCOMPARE(f.actions(kPath, QStringLiteral("onayla")).size(), 1);
-        QCOMPARE(f.actions(kPath, QStringLiteral("iptal")).size(), 0);
+        QCOMPARE(f.actions(kRandevuPath, QStringLiteral("onayla")).size(), 1);
+        QCOMPARE(f.actions(kRandevuPath, QStringLiteral("iptal")).size(), 0);
 
         FakeService::Reply slowCreate = FakeService::json(Json{{"success", true}});
         slowCreate.delay = 150ms;
-        f.service->enqueue(kPath, slowCreate);
+        f.service->enqueue(kRandevuPath, slowCreate);
         RandevuTalebi t{
             QStringLiteral("ogrenci"), 2, QStringLiteral("2025-03-05"), QStringLiteral("10:00")};
         auto create = c->olustur(t);
         QVERIFY(c->olusturuluyor());
         QVERIFY(!QCoro::waitFor(c->olustur(t)));
         QVERIFY(QCoro::waitFor(std::move(create)));
-        QCOMPARE(f.actions(kPath, QStringLiteral("olustur")).size(), 1);
+        QCOMPARE(f.actions(kRandevuPath, QStringLiteral("olustur")).size(), 1);
     }
 
     void createSendsOnlyWhatIsGiven()
     {
         auto c = bagli();
-        f.service->enqueue(kPath,
+        f.service->enqueue(kRandevuPath,
                            FakeService::json(Json{{"success", true},
                                                   {"message", "Randevu talebiniz gönderildi"}}));
         RandevuTalebi t;
@@ -285,7 +286,7 @@ private Q_SLOTS:
         t.sureDakika = 45;
         t.tur = QStringLiteral("yuzyuze");
         QVERIFY(QCoro::waitFor(c->olustur(t)));
-        const Json body = f.actions(kPath, QStringLiteral("olustur")).first().json;
+        const Json body = f.actions(kRandevuPath, QStringLiteral("olustur")).first().json;
         QCOMPARE(json::dump(body),
                  json::dump(Json{{"action", "olustur"},
                                  {"talep_eden_rol", "danisman"},
@@ -305,7 +306,7 @@ private Q_SLOTS:
         t.konu = QStringLiteral("Plan");
         t.adres = QStringLiteral("Oda 2");
         QVERIFY(QCoro::waitFor(c->olustur(t)));
-        const Json ikinci = f.actions(kPath, QStringLiteral("olustur")).last().json;
+        const Json ikinci = f.actions(kRandevuPath, QStringLiteral("olustur")).last().json;
         QCOMPARE(json::stringAt(ikinci, "konu"), QStringLiteral("Plan"));
         QCOMPARE(json::stringAt(ikinci, "adres"), QStringLiteral("Oda 2"));
         QVERIFY(!ikinci.contains("mesaj"));
@@ -317,7 +318,7 @@ private Q_SLOTS:
         RandevuTalebi t{QStringLiteral("ogrenci"), 2};
         QVERIFY(!QCoro::waitFor(c->olustur(t)));
         QCoro::waitFor(c->yenile());
-        QCOMPARE(f.service->count(kPath), 0);
+        QCOMPARE(f.service->count(kRandevuPath), 0);
         QVERIFY(notifier->snackbars().isEmpty());
     }
 
@@ -334,7 +335,7 @@ private Q_SLOTS:
     void shortCodeLookup()
     {
         QFETCH(FakeService::Reply, cevap);
-        f.service->enqueue(kPath, cevap);
+        f.service->enqueue(kRandevuPath, cevap);
         auto c = RandevuController::bul(); // unbound: the lookup needs no user
         const auto r = QCoro::waitFor(c->kisaKodIleAc(QStringLiteral("A B")));
         QTEST(r ? r->id : -1ll, "id");
@@ -349,7 +350,7 @@ private Q_SLOTS:
         auto c = bagli();
         FakeService::Reply late = FakeService::json(Json{{"success", true}});
         late.delay = 200ms;
-        f.service->enqueue(kPath, late);
+        f.service->enqueue(kRandevuPath, late);
         QPointer<RandevuController> guard(c.get());
         Guarded::start([](std::shared_ptr<RandevuController> ctrl) -> QCoro::Task<> {
             co_await ctrl->onayla(5);

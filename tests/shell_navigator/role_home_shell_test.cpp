@@ -33,7 +33,7 @@ HomeTabState::Rules rules()
     return r;
 }
 
-QList<RouteEntry> windowTable()
+QList<RouteEntry> shellWindowTable()
 {
     const auto page = [] {
         return new QLabel(AppNavigator::active()->currentName());
@@ -60,13 +60,13 @@ HomePageTable table()
                     }}};
 }
 
-struct Home
+struct ShellHome
 {
     HomeTabState tabs{rules()};
-    AppNavigator navigator{windowTable()};
+    AppNavigator navigator{shellWindowTable()};
     std::unique_ptr<RoleHomeShell> shell;
 
-    explicit Home(int width)
+    explicit ShellHome(int width)
     {
         navigator.push(QStringLiteral("/ana"));
         RoleHomeShell::Config config;
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, pushed);
         QFETCH(bool, panelOpen);
         HomeTabState tabs(rules());
-        AppNavigator navigator(windowTable());
+        AppNavigator navigator(shellWindowTable());
         navigator.push(QStringLiteral("/ana"));
         tabs.changeTabDesktop(2);
         tabs.toggleNotificationsPanel();
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(int, barPosition);
         QFETCH(QString, title);
-        Home home(width);
+        ShellHome home(width);
         home.tabs.changeTabDesktop(index);
         QCOMPARE(home.shell->layout(),
                  wide ? RoleHomeShell::Layout::wide : RoleHomeShell::Layout::narrow);
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void resizingKeepsTheIndex()
     {
-        Home home(1200);
+        ShellHome home(1200);
         home.tabs.changeTabDesktop(12);
         auto *sidebar = static_cast<RoleSidebar *>(home.shell->sidebar());
         QVERIFY(sidebar->isExpanded());
@@ -267,7 +267,7 @@ private Q_SLOTS:
 
     void bottomBarTapsChangeTab()
     {
-        Home home(500);
+        ShellHome home(500);
         Q_EMIT home.shell->bottomNav()->tapped(3);
         QCOMPARE(home.tabs.currentIndex(), 3);
         QCOMPARE(home.shell->narrowStack()->currentIndex(), 3);
@@ -276,7 +276,7 @@ private Q_SLOTS:
 
     void backPopsTheShellThenReturnsToTheFirstPage()
     {
-        Home home(1400);
+        ShellHome home(1400);
         home.tabs.changeTabDesktop(5);
         home.shell->shellController()->push(QStringLiteral("/dev/logs"));
         auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
@@ -293,7 +293,7 @@ private Q_SLOTS:
 
     void tappingTheFirstCrumbReturnsToTheTabPage()
     {
-        Home home(1400);
+        ShellHome home(1400);
         home.shell->shellController()->push(QStringLiteral("/dev/logs"));
         auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
         bar->tapCrumb(0);
@@ -313,7 +313,7 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(bool, leaves);
-        Home home(answer == 1 ? 500 : 1400);
+        ShellHome home(answer == 1 ? 500 : 1400);
         QSignalSpy exits(home.shell.get(), &RoleHomeShell::exitRequested);
         QString shownText;
         DialogDriver::instance().onNextDialog([&](QDialog *dialog) {
@@ -332,7 +332,7 @@ private Q_SLOTS:
 
     void drawersOnlyOnNarrowWindows()
     {
-        Home home(500);
+        ShellHome home(500);
         QVERIFY(DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
         QCOMPARE(qobject_cast<QLabel *>(home.shell->openDrawerPanel())->text(),
                  QStringLiteral("menü"));
@@ -350,11 +350,11 @@ private Q_SLOTS:
     void dateChipOnDesktopWidths()
     {
         Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 0)); });
-        Home wide(1400);
+        ShellHome wide(1400);
         auto *bar = static_cast<RoleTopBar *>(wide.shell->topBar());
         QVERIFY(bar->dateChip()->isVisibleTo(bar));
         QVERIFY(bar->dateChip()->text().endsWith(QStringLiteral("Pazartesi, 14 Aralık 2026")));
-        Home tablet(900);
+        ShellHome tablet(900);
         bar = static_cast<RoleTopBar *>(tablet.shell->topBar());
         QVERIFY(!bar->dateChip()->isVisibleTo(bar));
         Clock::setSource({});

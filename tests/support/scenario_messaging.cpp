@@ -12,12 +12,12 @@ namespace {
 constexpr int kSearchLimit = 30;
 constexpr qint64 kMessageLimit = 50;
 
-QString stamp()
+QString messagingStamp()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-FakeService::Reply ok(const char *message, const Json &data = Json())
+FakeService::Reply messagingOk(const char *message, const Json &data = Json())
 {
     Json reply = {{"success", true}, {"message", message}};
     if (!data.is_null())
@@ -25,7 +25,7 @@ FakeService::Reply ok(const char *message, const Json &data = Json())
     return FakeService::json(reply);
 }
 
-FakeService::Reply refused(int status, const char *message)
+FakeService::Reply messagingRefused(int status, const char *message)
 {
     return FakeService::json({{"success", false}, {"message", message}}, status);
 }
@@ -146,7 +146,7 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
     const QString rol = json::stringAt(params, "rol");
     const qint64 userId = json::intAt(params, "kullanici_id");
     if (user(rol, userId).is_null())
-        return refused(403, "Kullanıcı bulunamadı");
+        return messagingRefused(403, "Kullanıcı bulunamadı");
     // Both tables exist before either is referenced: adding a table moves the others.
     rows(QStringLiteral("sohbetler"));
     Json &messages = rows(QStringLiteral("mesajlar"));
@@ -173,12 +173,12 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
         std::stable_sort(out.begin(), out.end(), [](const Json &a, const Json &b) {
             return json::stringAt(a, "updated_at") > json::stringAt(b, "updated_at");
         });
-        return ok("İşlem başarılı", Json(out));
+        return messagingOk("İşlem başarılı", Json(out));
     }
     if (op == QLatin1String("messages")) {
         const Json *chat = chatOf(json::intAt(params, "sohbet_id"));
         if (!chat)
-            return refused(403, "Bu sohbete erişiminiz yok");
+            return messagingRefused(403, "Bu sohbete erişiminiz yok");
         const qint64 sinceId = json::intAt(params, "since_id");
         const qint64 limit = std::max<qint64>(1, json::intAt(params, "limit", kMessageLimit));
         std::vector<Json> out;
@@ -192,12 +192,12 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
         for (Json &m : out)
             m["rol_renk"]
                 = json::member(m_roleColours, json::stringAt(m, "gonderen_rol").toStdString());
-        return ok("İşlem başarılı", Json(out));
+        return messagingOk("İşlem başarılı", Json(out));
     }
     if (op == QLatin1String("send_message")) {
         Json *chat = chatOf(json::intAt(params, "sohbet_id"));
         if (!chat)
-            return refused(403, "Bu sohbete erişiminiz yok");
+            return messagingRefused(403, "Bu sohbete erişiminiz yok");
         qint64 id = 0;
         for (const Json &m : messages)
             id = std::max(id, json::intAt(m, "id"));
@@ -214,36 +214,36 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
                 message[key] = params[key];
         }
         message["silindi"] = 0;
-        message["created_at"] = stamp().toStdString();
+        message["created_at"] = messagingStamp().toStdString();
         messages.push_back(message);
         (*chat)["updated_at"] = message["created_at"];
         for (Json &p : (*chat)["katilimcilar"])
             p["silindi"] = 0; // a new message brings a deleted conversation back
         (*participant(*chat, rol, userId))["son_okunan_id"] = message["id"];
         message["rol_renk"] = json::member(m_roleColours, rol.toStdString());
-        return ok("Mesaj gönderildi", message);
+        return messagingOk("Mesaj gönderildi", message);
     }
     if (op == QLatin1String("delete_message")) {
         for (Json &m : messages) {
             if (json::intAt(m, "id") != json::intAt(params, "mesaj_id"))
                 continue;
             if (json::stringAt(m, "gonderen_rol") != rol || json::intAt(m, "gonderen_id") != userId)
-                return refused(403, "Yalnızca kendi mesajınızı silebilirsiniz");
+                return messagingRefused(403, "Yalnızca kendi mesajınızı silebilirsiniz");
             m["silindi"] = 1;
-            m["updated_at"] = stamp().toStdString();
-            return ok("Mesaj silindi");
+            m["updated_at"] = messagingStamp().toStdString();
+            return messagingOk("Mesaj silindi");
         }
-        return refused(404, "Mesaj bulunamadı");
+        return messagingRefused(404, "Mesaj bulunamadı");
     }
     if (op == QLatin1String("delete_chat") || op == QLatin1String("mark_read")) {
         Json *chat = chatOf(json::intAt(params, "sohbet_id"));
         if (!chat)
-            return refused(403, "Bu sohbete erişiminiz yok");
+            return messagingRefused(403, "Bu sohbete erişiminiz yok");
         Json &self = *participant(*chat, rol, userId);
         if (op == QLatin1String("delete_chat")) {
             self["silindi"] = 1;
-            self["deleted_at"] = stamp().toStdString();
-            return ok("Sohbet silindi");
+            self["deleted_at"] = messagingStamp().toStdString();
+            return messagingOk("Sohbet silindi");
         }
         qint64 last = json::intAt(params, "son_mesaj_id");
         if (json::member(params, "son_mesaj_id").is_null()) {
@@ -253,18 +253,18 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
             }
         }
         self["son_okunan_id"] = std::max(json::intAt(self, "son_okunan_id"), last);
-        return ok("Okundu olarak işaretlendi");
+        return messagingOk("Okundu olarak işaretlendi");
     }
     if (op == QLatin1String("start_chat")) {
         const QString hedefRol = json::stringAt(params, "hedef_rol");
         const qint64 hedefId = json::intAt(params, "hedef_id");
         if (user(hedefRol, hedefId).is_null())
-            return refused(404, "Kullanıcı bulunamadı");
+            return messagingRefused(404, "Kullanıcı bulunamadı");
         for (Json &chat : chats) {
             if (json::stringAt(chat, "tip", QStringLiteral("bireysel")) == QLatin1String("bireysel")
                 && json::listAt(chat, "katilimcilar").size() == 2 && participant(chat, rol, userId)
                 && participant(chat, hedefRol, hedefId))
-                return ok("Sohbet hazır", Json{{"sohbet_id", chat["id"]}});
+                return messagingOk("Sohbet hazır", Json{{"sohbet_id", chat["id"]}});
         }
         qint64 id = 0;
         for (const Json &chat : chats)
@@ -276,9 +276,9 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
               Json::array(
                   {{{"rol", rol.toStdString()}, {"id", userId}, {"son_okunan_id", 0}},
                    {{"rol", hedefRol.toStdString()}, {"id", hedefId}, {"son_okunan_id", 0}}})},
-             {"created_at", stamp().toStdString()},
-             {"updated_at", stamp().toStdString()}});
-        return ok("Sohbet başlatıldı", Json{{"sohbet_id", id + 1}});
+             {"created_at", messagingStamp().toStdString()},
+             {"updated_at", messagingStamp().toStdString()}});
+        return messagingOk("Sohbet başlatıldı", Json{{"sohbet_id", id + 1}});
     }
     if (op == QLatin1String("search_users")) {
         const QString q = TurkishText::simpleLower(json::stringAt(params, "q").trimmed());
@@ -305,10 +305,10 @@ FakeService::Reply ScenarioService::messaging(const QString &op, const Params &p
                 u.erase("kurum_id");
                 out.push_back(u);
                 if (out.size() >= size_t(kSearchLimit))
-                    return ok("İşlem başarılı", out);
+                    return messagingOk("İşlem başarılı", out);
             }
         }
-        return ok("İşlem başarılı", out);
+        return messagingOk("İşlem başarılı", out);
     }
-    return refused(400, "Geçersiz işlem");
+    return messagingRefused(400, "Geçersiz işlem");
 }

@@ -12,12 +12,12 @@
 #include <algorithm>
 
 namespace {
-QString stamp()
+QString sorubankasStamp()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-FakeService::Reply ok(Json reply)
+FakeService::Reply sorubankasOk(Json reply)
 {
     reply["success"] = true;
     if (!reply.contains("message"))
@@ -25,7 +25,7 @@ FakeService::Reply ok(Json reply)
     return FakeService::json(reply);
 }
 
-FakeService::Reply refused(int status, const char *message)
+FakeService::Reply sorubankasRefused(int status, const char *message)
 {
     return FakeService::json({{"success", false}, {"message", message}}, status);
 }
@@ -107,18 +107,18 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
         const qint64 limit = std::clamp<qint64>(json::intAt(params, "limit", 100), 1, 500);
         if (qint64(found.size()) > limit)
             found.resize(size_t(limit));
-        return ok({{"sorular", Json(found)}, {"toplam", total}});
+        return sorubankasOk({{"sorular", Json(found)}, {"toplam", total}});
     }
     if (op == u"ekle") {
         Json row = params;
         row.erase("action");
         row["id"] = nextId(QStringLiteral("sorular"));
         row["kullanim_sayisi"] = 0;
-        row["created_at"] = stamp().toStdString();
+        row["created_at"] = sorubankasStamp().toStdString();
         if (json::stringAt(row, "soru_metni").trimmed().isEmpty())
-            return refused(422, "Soru metni boş olamaz");
+            return sorubankasRefused(422, "Soru metni boş olamaz");
         sorular.push_back(row);
-        return ok({{"id", row["id"]}, {"message", "Soru eklendi"}});
+        return sorubankasOk({{"id", row["id"]}, {"message", "Soru eklendi"}});
     }
     if (op == u"sil") {
         const qint64 id = json::intAt(params, "id");
@@ -127,8 +127,8 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
                                      sorular.end(),
                                      [id](const Json &r) { return json::intAt(r, "id") == id; }),
                       sorular.end());
-        return before == sorular.size() ? refused(404, "Soru bulunamadı")
-                                        : ok({{"message", "Soru silindi"}});
+        return before == sorular.size() ? sorubankasRefused(404, "Soru bulunamadı")
+                                        : sorubankasOk({{"message", "Soru silindi"}});
     }
     if (op == u"soru_istatistik") {
         const qint64 id = json::intAt(params, "soru_id");
@@ -140,7 +140,7 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
             ++toplam;
             dogru += json::boolAt(r, "dogru") ? 1 : 0;
         }
-        return ok({{"istatistik", {{"toplam_cevap", toplam}, {"dogru_sayisi", dogru}}}});
+        return sorubankasOk({{"istatistik", {{"toplam_cevap", toplam}, {"dogru_sayisi", dogru}}}});
     }
     if (op == u"kutuphaneye_ekle") {
         const qint64 source = json::intAt(params, "kaynak_soru_id");
@@ -156,19 +156,19 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
             for (const char *k : {"yukleyen_rol", "yukleyen_id", "yukleyen_ad"})
                 copy[k] = json::member(params, k);
             sorular.push_back(copy);
-            return ok({{"id", copy["id"]}, {"message", "Kütüphaneye eklendi"}});
+            return sorubankasOk({{"id", copy["id"]}, {"message", "Kütüphaneye eklendi"}});
         }
-        return refused(404, "Soru bulunamadı");
+        return sorubankasRefused(404, "Soru bulunamadı");
     }
     if (op == u"atama_olustur") {
         Json row = params;
         row.erase("action");
         row["id"] = nextId(QStringLiteral("soru_atamalari"));
-        row["created_at"] = stamp().toStdString();
+        row["created_at"] = sorubankasStamp().toStdString();
         if (json::listAt(row, "ogrenciler").empty() || json::listAt(row, "sorular").empty())
-            return refused(422, "Öğrenci ve soru gerekli");
+            return sorubankasRefused(422, "Öğrenci ve soru gerekli");
         rows(QStringLiteral("soru_atamalari")).push_back(row);
-        return ok({{"atama_id", row["id"]}, {"message", "Atama oluşturuldu"}});
+        return sorubankasOk({{"atama_id", row["id"]}, {"message", "Atama oluşturuldu"}});
     }
     if (op == u"atamalar") {
         Json out = Json::array();
@@ -183,7 +183,7 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
                            {"tamamlayan", json::intAt(r, "tamamlayan")}});
         }
         std::reverse(out.begin(), out.end());
-        return ok({{"atamalar", out}});
+        return sorubankasOk({{"atamalar", out}});
     }
     if (op == u"atama_sil") {
         Json &t = rows(QStringLiteral("soru_atamalari"));
@@ -192,8 +192,8 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
         t.erase(std::remove_if(
                     t.begin(), t.end(), [id](const Json &r) { return json::intAt(r, "id") == id; }),
                 t.end());
-        return before == t.size() ? refused(404, "Atama bulunamadı")
-                                  : ok({{"message", "Atama silindi"}});
+        return before == t.size() ? sorubankasRefused(404, "Atama bulunamadı")
+                                  : sorubankasOk({{"message", "Atama silindi"}});
     }
     if (op == u"ogrenci_listesi") {
         const QString q = TurkishText::simpleLower(json::stringAt(params, "q").trimmed());
@@ -209,11 +209,11 @@ FakeService::Reply ScenarioService::questionBank(const QString &op, const Params
                            {"sinif", json::member(r, "sinif")},
                            {"sube", json::member(r, "sube")}});
         }
-        return ok({{"ogrenciler", out}});
+        return sorubankasOk({{"ogrenciler", out}});
     }
     if (std::optional<FakeService::Reply> student = studentQuestionBank(op, params))
         return *student;
-    return refused(400, "Bilinmeyen soru bankası işlemi");
+    return sorubankasRefused(400, "Bilinmeyen soru bankası işlemi");
 }
 
 FakeService::Reply ScenarioService::fakeAi(const Json &body) const

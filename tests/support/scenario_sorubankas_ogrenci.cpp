@@ -12,7 +12,7 @@
 #include <cmath>
 
 namespace {
-FakeService::Reply ok(Json reply)
+FakeService::Reply ogrenciOk(Json reply)
 {
     reply["success"] = true;
     if (!reply.contains("message"))
@@ -20,12 +20,12 @@ FakeService::Reply ok(Json reply)
     return FakeService::json(reply);
 }
 
-FakeService::Reply refused(int status, const char *message)
+FakeService::Reply ogrenciRefused(int status, const char *message)
 {
     return FakeService::json({{"success", false}, {"message", message}}, status);
 }
 
-QString stamp()
+QString ogrenciStamp()
 {
     return Clock::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -128,11 +128,11 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
     };
 
     if (op == u"ogrenci_atamalari")
-        return ok({{"atamalar", mine()}});
+        return ogrenciOk({{"atamalar", mine()}});
     if (op == u"ogrenci_atama_detay") {
         Json *a = assignment(atamaId);
         if (!a || !inAssignment(*a, ogrenciId))
-            return refused(403, "Bu atama size ait değil");
+            return ogrenciRefused(403, "Bu atama size ait değil");
         Json questions = Json::array();
         for (const Json &q : json::listAt(*a, "sorular")) {
             const Json *row = questionRow(json::intAt(q, "soru_id"));
@@ -147,17 +147,17 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             }
             questions.push_back(item);
         }
-        return ok({{"atama",
-                    {{"id", atamaId},
-                     {"baslik", json::member(*a, "baslik")},
-                     {"soru_sayisi", qint64(questions.size())}}},
-                   {"ogrenci_atama", studentAssignment(*a, ogrenciId)},
-                   {"sorular", questions}});
+        return ogrenciOk({{"atama",
+                           {{"id", atamaId},
+                            {"baslik", json::member(*a, "baslik")},
+                            {"soru_sayisi", qint64(questions.size())}}},
+                          {"ogrenci_atama", studentAssignment(*a, ogrenciId)},
+                          {"sorular", questions}});
     }
     if (op == u"cevap_kaydet") {
         Json *a = assignment(atamaId);
         if (!a || !inAssignment(*a, ogrenciId))
-            return refused(403, "Bu atama size ait değil");
+            return ogrenciRefused(403, "Bu atama size ait değil");
         const qint64 soruId = json::intAt(params, "soru_id");
         const Json *q = questionRow(soruId);
         const QString cevap = json::stringAt(params, "cevap");
@@ -180,13 +180,13 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
         (*found)["cevap"] = cevap.toStdString();
         (*found)["dogru"] = dogru;
         (*found)["sure_saniye"] = json::intAt(params, "sure_saniye");
-        (*found)["cevap_tarihi"] = stamp().toStdString();
-        return ok({{"alinan_puan", double(dogru)}, {"dogru", dogru}});
+        (*found)["cevap_tarihi"] = ogrenciStamp().toStdString();
+        return ogrenciOk({{"alinan_puan", double(dogru)}, {"dogru", dogru}});
     }
     if (op == u"atama_tamamla") {
         Json *a = assignment(atamaId);
         if (!a || !inAssignment(*a, ogrenciId))
-            return refused(403, "Bu atama size ait değil");
+            return ogrenciRefused(403, "Bu atama size ait değil");
         Json &durumlar = rows(QStringLiteral("atama_durumlari"));
         bool first = true;
         for (Json &d : durumlar) {
@@ -197,7 +197,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             durumlar.push_back({{"atama_id", atamaId},
                                 {"ogrenci_id", ogrenciId},
                                 {"durum", "tamamlandi"},
-                                {"tamamlanma", stamp().toStdString()}});
+                                {"tamamlanma", ogrenciStamp().toStdString()}});
             (*a)["tamamlayan"] = json::intAt(*a, "tamamlayan") + 1;
         }
         Json summary = studentAssignment(*a, ogrenciId);
@@ -205,12 +205,12 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
         for (const char *k : {"dogru", "yanlis", "bos", "alinan_puan", "toplam_puan", "yuzde"})
             reply[k] = summary[k];
         reply["message"] = "Atama tamamlandı";
-        return ok(reply);
+        return ogrenciOk(reply);
     }
     if (op == u"yaris_canli") {
         Json *a = assignment(atamaId);
         if (!a)
-            return refused(404, "Atama bulunamadı");
+            return ogrenciRefused(404, "Atama bulunamadı");
         Json out = Json::array();
         for (const Json &id : json::listAt(*a, "ogrenciler")) {
             const qint64 o = json::toInt(id);
@@ -228,7 +228,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             return std::pair(json::doubleAt(x, "alinan_puan"), json::intAt(x, "cevaplanan"))
                    > std::pair(json::doubleAt(y, "alinan_puan"), json::intAt(y, "cevaplanan"));
         });
-        return ok({{"canli", out}});
+        return ogrenciOk({{"canli", out}});
     }
     if (op == u"favoriler" || op == u"yanlis_defteri") {
         QList<qint64> ids;
@@ -250,7 +250,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             if (const Json *q = questionRow(id))
                 out.push_back(*q);
         }
-        return ok({{"sorular", out}});
+        return ogrenciOk({{"sorular", out}});
     }
     if (op == u"favori_kontrol" || op == u"favori_toggle") {
         const qint64 soruId = json::intAt(params, "soru_id");
@@ -266,7 +266,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
                 favs.push_back({{"ogrenci_id", ogrenciId}, {"soru_id", soruId}});
             favori = !favori;
         }
-        return ok({{"favori", favori}});
+        return ogrenciOk({{"favori", favori}});
     }
     if (op == u"rastgele_havuz") {
         const qint64 adet = std::clamp<qint64>(json::intAt(params, "adet", 10), 1, 50);
@@ -300,7 +300,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
                     out.push_back(q);
             }
         }
-        return ok({{"sorular", out}});
+        return ogrenciOk({{"sorular", out}});
     }
     if (op == u"yaklasan_sinavlar") {
         const QDateTime now = Clock::now();
@@ -318,7 +318,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             out.push_back(
                 {{"id", a["id"]}, {"baslik", a["baslik"]}, {"son_tarih", a["son_tarih"]}});
         }
-        return ok({{"sinavlar", out}});
+        return ogrenciOk({{"sinavlar", out}});
     }
     if (op == u"zirve") {
         const qint64 kurum = json::intAt(params, "kurum_id");
@@ -337,21 +337,21 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
             }
             if (toplam == 0)
                 continue;
-            out.push_back(
-                {{"ogrenci_id", id},
-                 {"ogrenci_ad", o["ad_soyad"]},
-                 {"foto_url", json::member(o, "foto_url")},
-                 {"sinif",
-                  QString(json::stringAt(o, "sinif") + u'/' + json::stringAt(o, "sube")).toStdString()},
-                 {"dogru", dogru},
-                 {"toplam", toplam},
-                 {"yuzde", round1(100.0 * double(dogru) / double(toplam))},
-                 {"puan", double(dogru * 10)}});
+            out.push_back({{"ogrenci_id", id},
+                           {"ogrenci_ad", o["ad_soyad"]},
+                           {"foto_url", json::member(o, "foto_url")},
+                           {"sinif",
+                            QString(json::stringAt(o, "sinif") + u'/' + json::stringAt(o, "sube"))
+                                .toStdString()},
+                           {"dogru", dogru},
+                           {"toplam", toplam},
+                           {"yuzde", round1(100.0 * double(dogru) / double(toplam))},
+                           {"puan", double(dogru * 10)}});
         }
         std::stable_sort(out.begin(), out.end(), [](const Json &x, const Json &y) {
             return json::doubleAt(x, "puan") > json::doubleAt(y, "puan");
         });
-        return ok({{"zirve", out}});
+        return ogrenciOk({{"zirve", out}});
     }
     if (op == u"heatmap" || op == u"cevap_gecmisi") {
         const auto nameOf = [this](const char *table, qint64 id) {
@@ -383,7 +383,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
                       q ? nameOf("akademi_konular", json::intAt(*q, "konu_id")).toStdString() : ""},
                      {"atama_baslik", a ? json::member(*a, "baslik") : Json()}});
             }
-            return ok({{"gecmis", out}});
+            return ogrenciOk({{"gecmis", out}});
         }
         std::vector<std::pair<qint64, std::pair<qint64, qint64>>> topics; // konu -> dogru, toplam
         for (const Json &c : cevaplar) {
@@ -418,7 +418,7 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
                  {"toplam", counts.second},
                  {"yuzde", round1(100.0 * double(counts.first) / double(counts.second))}});
         }
-        return ok({{"heatmap", out}});
+        return ogrenciOk({{"heatmap", out}});
     }
     if (op == u"ogrenci_rapor") {
         const Json list = mine();
@@ -430,12 +430,12 @@ std::optional<FakeService::Reply> ScenarioService::studentQuestionBank(const QSt
                 toplamYuzde += json::doubleAt(a, "yuzde");
             }
         }
-        return ok({{"ozet",
-                    {{"atama_sayisi", qint64(list.size())},
-                     {"tamamlanan", tamamlanan},
-                     {"ortalama_yuzde",
-                      tamamlanan > 0 ? round1(toplamYuzde / double(tamamlanan)) : 0.0}}},
-                   {"raporlar", list}});
+        return ogrenciOk({{"ozet",
+                           {{"atama_sayisi", qint64(list.size())},
+                            {"tamamlanan", tamamlanan},
+                            {"ortalama_yuzde",
+                             tamamlanan > 0 ? round1(toplamYuzde / double(tamamlanan)) : 0.0}}},
+                          {"raporlar", list}});
     }
     return std::nullopt;
 }

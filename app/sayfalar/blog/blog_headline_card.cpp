@@ -16,13 +16,13 @@
 #include <QTextLayout>
 
 namespace {
-constexpr double kRadius = 14;
+constexpr double kHeadlineRadius = 14;
 constexpr int kMargin = 4;
 
 HoverCard::Config config()
 {
     HoverCard::Config c;
-    c.borderRadius = kRadius;
+    c.borderRadius = kHeadlineRadius;
     c.elevation = 2;
     c.hoverElevation = 12;
     c.hoverScale = 1.03;
@@ -94,7 +94,7 @@ void BlogHeadlineCard::paintEvent(QPaintEvent *)
     p.translate(-r.center());
     BoxPainter::paint(p, r, HoverCard::decoration(c, m_hover, m_hover > 0.5));
     p.save();
-    p.setClipPath(BoxPainter::roundedPath(r, kRadius));
+    p.setClipPath(BoxPainter::roundedPath(r, kHeadlineRadius));
     QPixmap pixmap;
     const auto status
         = m_post.imageUrl.isEmpty()

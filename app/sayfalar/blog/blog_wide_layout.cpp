@@ -33,7 +33,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kNavy = QColor::fromRgba(BlogWidgets::kNavy);
+const QColor kWideNavy = QColor::fromRgba(BlogWidgets::kNavy);
 const QColor kCyan = QColor::fromRgba(BlogWidgets::kCyan);
 
 // A band across the whole width whose content is centred and capped.
@@ -158,7 +158,7 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
     BlogWidgets::setTextColor(m_footer, QColor(255, 255, 255, 204));
     m_footer->setMinimumHeight(56);
     outer->addWidget(new Band(
-        m_footer, [](QPainter &p, const QRect &r) { p.fillRect(r, kNavy); }, scrolled));
+        m_footer, [](QPainter &p, const QRect &r) { p.fillRect(r, kWideNavy); }, scrolled));
     m_scroll->setWidget(scrolled);
     m_body->addWidget(m_scroll);
     column->addWidget(m_body, 1);
@@ -204,7 +204,7 @@ QWidget *BlogWideLayout::topBar()
     row->addWidget(m_clock);
     m_centred.append(content);
     auto *band = new Band(
-        content, [](QPainter &p, const QRect &r) { p.fillRect(r, kNavy); }, this);
+        content, [](QPainter &p, const QRect &r) { p.fillRect(r, kWideNavy); }, this);
     band->setFixedHeight(35);
     return band;
 }
@@ -219,7 +219,7 @@ QWidget *BlogWideLayout::header()
     back.side = 40;
     back.radius = 10;
     back.iconSize = 16;
-    back.plate = kNavy;
+    back.plate = kWideNavy;
     auto *backButton = new IconPlateButton(Fa::arrowLeft, back, QStringLiteral("Geri"), content);
     backButton->setObjectName(QStringLiteral("blogBack"));
     connect(backButton, &QAbstractButton::clicked, this, [] { BlogWidgets::back(); });
@@ -231,7 +231,7 @@ QWidget *BlogWideLayout::header()
     auto *brand = new ThemedLabel(
         QStringLiteral("Nuvela"),
         AppTypography::font(24, 800),
-        [] { return AppTheme::isDark() ? QColor(Qt::white) : kNavy; },
+        [] { return AppTheme::isDark() ? QColor(Qt::white) : kWideNavy; },
         content);
     brand->setObjectName(QStringLiteral("blogBrand"));
     brand->setWordWrap(false);
@@ -277,7 +277,7 @@ QWidget *BlogWideLayout::menu()
     auto *band = new Band(
         content,
         [](QPainter &p, const QRect &r) {
-            p.fillRect(r, kNavy);
+            p.fillRect(r, kWideNavy);
             p.fillRect(QRect(r.left(), r.top(), r.width(), 3), kCyan);
         },
         this);
@@ -343,7 +343,7 @@ void BlogWideLayout::rebuildSticky()
     const auto paintDots = [this, marks] {
         for (int i = 0; i < marks.size(); ++i)
             marks[i]->setDecoration(BoxDecoration{
-                i == m_state->bannerIndex() ? kNavy : withOpacity(AppTheme::textLight(), 0.8),
+                i == m_state->bannerIndex() ? kWideNavy : withOpacity(AppTheme::textLight(), 0.8),
                 4,
                 {},
                 0,

@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kNavy = QColor::fromRgba(BlogWidgets::kNavy);
+const QColor kDetayNavy = QColor::fromRgba(BlogWidgets::kNavy);
 
 // Darkens the picture from 20 % at the top to 55 % at the bottom.
 class Shade : public QWidget
@@ -102,7 +102,7 @@ QWidget *BlogYaziDetayView::simpleHeader()
     if (!AppBreakpoints::isDesktop(AppBreakpoints::windowWidth(this)))
         return nullptr;
     BoxDecoration d;
-    d.fill = kNavy;
+    d.fill = kDetayNavy;
     d.radius = 24;
     d.roundedCorners = BoxDecoration::bottomLeft | BoxDecoration::bottomRight;
     auto *band = new DecoratedBox(d);
@@ -189,7 +189,7 @@ QWidget *BlogYaziDetayView::postView()
     header->setFixedHeight(withImage ? m.headerWithImage : 120);
     header->setAutoFillBackground(true);
     QPalette palette = header->palette();
-    palette.setColor(QPalette::Window, kNavy);
+    palette.setColor(QPalette::Window, kDetayNavy);
     header->setPalette(palette);
     auto *stack = new QStackedLayout(header);
     stack->setStackingMode(QStackedLayout::StackAll);

@@ -21,8 +21,8 @@
 
 namespace {
 constexpr QRgb kGreen = 0xFF2E7D32;
-constexpr QRgb kOrange = 0xFFEF6C00;
-constexpr QRgb kRed = 0xFFC62828;
+constexpr QRgb kHeatmapOrange = 0xFFEF6C00;
+constexpr QRgb kHeatmapRed = 0xFFC62828;
 
 QString rgba(QRgb rgb, double a)
 {
@@ -45,8 +45,9 @@ QWidget *legend()
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(14, 8, 14, 8);
     row->addWidget(SB::heading(QStringLiteral("Skor:"), 13, strip));
-    for (const auto &[color, text] :
-         {std::pair{kRed, "<40%"}, std::pair{kOrange, "40-70%"}, std::pair{kGreen, ">70%"}}) {
+    for (const auto &[color, text] : {std::pair{kHeatmapRed, "<40%"},
+                                      std::pair{kHeatmapOrange, "40-70%"},
+                                      std::pair{kGreen, ">70%"}}) {
         auto *swatch = new QLabel(strip);
         swatch->setFixedSize(14, 14);
         swatch->setStyleSheet(
@@ -121,7 +122,7 @@ SorubankasHeatmapView::SorubankasHeatmapView(qint64 ogrenciId,
 
 QRgb SorubankasHeatmapView::bantRengi(double yuzde)
 {
-    return yuzde >= 70 ? kGreen : yuzde >= 40 ? kOrange : kRed;
+    return yuzde >= 70 ? kGreen : yuzde >= 40 ? kHeatmapOrange : kHeatmapRed;
 }
 
 QList<SorubankasHeatmapView::Grup> SorubankasHeatmapView::grupla(const QList<Json> &rows)

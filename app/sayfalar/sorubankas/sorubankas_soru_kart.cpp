@@ -25,8 +25,7 @@ constexpr int kImageH = 140;
 constexpr int kImageCache = 900;
 constexpr int kOuter = 6; // space between cards
 
-
-QFont badgeFont()
+QFont soruBadgeFont()
 {
     return AppTypography::font(11, 600);
 }
@@ -279,7 +278,7 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
 
     int top = y.kart.top() + kPad;
     // Badges, wrapping.
-    const QFontMetrics bfm(badgeFont());
+    const QFontMetrics bfm(soruBadgeFont());
     int x = left;
     int rowTop = top;
     const auto place = [&](Chip c, int w) {
@@ -444,7 +443,7 @@ void SoruKartDelegate::paint(QPainter *p,
         button(y.sil, Fa::trashCanRegular, QColor::fromRgba(0xFFE53935));
 
     // Badges.
-    p->setFont(badgeFont());
+    p->setFont(soruBadgeFont());
     for (const Chip &c : y.rozetler) {
         if (c.kaynak) {
             SoruKaynakBadge::paint(*p, c.rect.topLeft(), s.olusturmaKaynak, 18);

@@ -25,8 +25,8 @@
 #include <cmath>
 
 namespace {
-constexpr QRgb kGreen = 0xFF2E7D32;
-constexpr QRgb kRed = 0xFFC62828;
+constexpr QRgb kTimelineGreen = 0xFF2E7D32;
+constexpr QRgb kTimelineRed = 0xFFC62828;
 constexpr QRgb kGrey = 0xFF757575;
 
 QDateTime tarih(const Json &row)
@@ -40,7 +40,7 @@ QRgb renk(const Json &row)
     const QString mu = json::stringAt(row, "dogru_mu");
     if (json::member(row, "dogru_mu").is_null() || json::stringAt(row, "ogrenci_cevap").isEmpty())
         return kGrey;
-    return mu == u"1" ? kGreen : kRed;
+    return mu == u"1" ? kTimelineGreen : kTimelineRed;
 }
 
 QWidget *ozetKart(const SorubankasTimelineView::Ozet &o)
@@ -86,9 +86,9 @@ QWidget *satirKart(const Json &r)
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(12);
-    const IconGlyph icon = color == kGrey    ? Fa::minus
-                           : color == kGreen ? Fa::circleCheck
-                                             : Fa::circleXmark;
+    const IconGlyph icon = color == kGrey            ? Fa::minus
+                           : color == kTimelineGreen ? Fa::circleCheck
+                                                     : Fa::circleXmark;
     auto *mark = new IconLabel(icon, 22, QColor::fromRgba(color), card);
     mark->setObjectName(QStringLiteral("durumIkonu"));
     mark->setProperty("renk", uint(color));
@@ -113,7 +113,7 @@ QWidget *satirKart(const Json &r)
         else if (t.startsWith(u"Cevabın: "))
             c = color;
         else if (t.startsWith(u"Doğru: "))
-            c = kGreen;
+            c = kTimelineGreen;
         flow->addWidget(SBParca::chip(t, c, QColor::fromRgba(c).lighter(185).rgba(), chips));
     }
     column->addWidget(chips);

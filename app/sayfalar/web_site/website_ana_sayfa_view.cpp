@@ -19,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-void toGiris()
+void anaSayfaToGiris()
 {
     WebChrome::push(u"/giris"_s);
 }
@@ -298,8 +298,8 @@ QWidget *WebsiteAnaSayfaView::ctaSection()
                              0xE0FFFFFF,
                              column));
     auto *buttons = new FlowRow(
-        {new WebButton(u"Google Play"_s, toGiris, WBtnKind::dark, {.big = true}, u"▶"_s),
-         new WebButton(u"App Store"_s, toGiris, WBtnKind::dark, {.big = true}, u""_s)},
+        {new WebButton(u"Google Play"_s, anaSayfaToGiris, WBtnKind::dark, {.big = true}, u"▶"_s),
+         new WebButton(u"App Store"_s, anaSayfaToGiris, WBtnKind::dark, {.big = true}, u""_s)},
         12,
         Qt::AlignRight,
         band);

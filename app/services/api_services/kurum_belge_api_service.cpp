@@ -6,12 +6,12 @@ using namespace ApiCall;
 using Task = KurumBelgeApiService::Task;
 
 namespace {
-const QString kBelge = QStringLiteral("kurum/kurum_yasam/kurum_belge.php");
+const QString kKurumBelge = QStringLiteral("kurum/kurum_yasam/kurum_belge.php");
 } // namespace
 
 Task KurumBelgeApiService::belgeleriGetir(qint64 kurumId)
 {
-    return ApiBase::get(action(kBelge, "listele").add("kurum_id", kurumId));
+    return ApiBase::get(action(kKurumBelge, "listele").add("kurum_id", kurumId));
 }
 
 Task KurumBelgeApiService::belgeUpload(qint64 kurumId,
@@ -30,18 +30,23 @@ Task KurumBelgeApiService::belgeUpload(qint64 kurumId,
                   std::move(progress));
 }
 
-Task KurumBelgeApiService::belgeKaydet(qint64 kurumId, const QString &ad, const QString &aciklama,
-                                       const QString &dosyaUrl, const QString &dosyaTipi,
-                                       qint64 dosyaBoyutu, const QString &kategori,
+Task KurumBelgeApiService::belgeKaydet(qint64 kurumId,
+                                       const QString &ad,
+                                       const QString &aciklama,
+                                       const QString &dosyaUrl,
+                                       const QString &dosyaTipi,
+                                       qint64 dosyaBoyutu,
+                                       const QString &kategori,
                                        const QString &yukleyen)
 {
-    return ApiBase::post(action(kBelge, "yukle"), ApiBody::of({{"kurum_id", kurumId},
-                                                               {"ad", ad},
-                                                               {"aciklama", aciklama},
-                                                               {"dosya_url", dosyaUrl},
-                                                               {"dosya_tipi", dosyaTipi},
-                                                               {"dosya_boyutu", dosyaBoyutu},
-                                                               {"kategori", kategori},
-                                                               {"yukleyen", yukleyen},
-                                                               {"erisim_seviyesi", "herkes"}}));
+    return ApiBase::post(action(kKurumBelge, "yukle"),
+                         ApiBody::of({{"kurum_id", kurumId},
+                                      {"ad", ad},
+                                      {"aciklama", aciklama},
+                                      {"dosya_url", dosyaUrl},
+                                      {"dosya_tipi", dosyaTipi},
+                                      {"dosya_boyutu", dosyaBoyutu},
+                                      {"kategori", kategori},
+                                      {"yukleyen", yukleyen},
+                                      {"erisim_seviyesi", "herkes"}}));
 }

@@ -9,9 +9,9 @@ using Req = KurumApiRequest;
 
 namespace {
 
-constexpr char kDeneme[] = "sinav/deneme_sinavlari.php";
+constexpr char kEgitimDeneme[] = "sinav/deneme_sinavlari.php";
 constexpr char kLgs[] = "sinav/lgs_deneme_sinavlari.php";
-constexpr char kDevamsizlik[] = "kurum/kurum_egitim/devamsizlik.php";
+constexpr char kEgitimDevamsizlik[] = "kurum/kurum_egitim/devamsizlik.php";
 constexpr char kDersProgrami[] = "kurum/kurum/kurum_ders_programi.php";
 constexpr char kNotlar[] = "kurum/kurum/kurum_notlar.php";
 constexpr char kOdevler[] = "kurum/kurum/kurum_odevler.php";
@@ -44,7 +44,7 @@ Task sonucPdfYukle(const char *path, KurumEgitimApiService::SonucPdf pdf)
 ApiQuery
 roll(const char *action, qint64 kurumId, const QString &tarih, qint64 subeId, qint64 sinifId)
 {
-    return Req::actionFirst(kDevamsizlik, action, kurumId)
+    return Req::actionFirst(kEgitimDevamsizlik, action, kurumId)
         .add("tarih", tarih)
         .addIf(subeId > 0, "sube_id", subeId)
         .addIf(sinifId > 0, "sinif_id", sinifId);
@@ -77,23 +77,23 @@ Task online(qint64 kurumId, const char *action)
 
 Task KurumEgitimApiService::denemeSinavlariListele(qint64 kurumId)
 {
-    return ApiBase::get(Req::actionFirst(kDeneme, "listele", kurumId));
+    return ApiBase::get(Req::actionFirst(kEgitimDeneme, "listele", kurumId));
 }
 
 Task KurumEgitimApiService::denemeSinavSonuclari(qint64 sinavId, std::optional<qint64> kurumId)
 {
-    return ApiBase::get(Req::query(kDeneme, "action", "sonuclar")
+    return ApiBase::get(Req::query(kEgitimDeneme, "action", "sonuclar")
                             .add("sinav_id", sinavId)
                             .addOptional("kurum_id", kurumId));
 }
 
 Task KurumEgitimApiService::denemeSinaviSil(qint64 kurumId, qint64 sinavId)
 {
-    return removeExam(kDeneme, kurumId, sinavId);
+    return removeExam(kEgitimDeneme, kurumId, sinavId);
 }
 Task KurumEgitimApiService::denemeSinaviYukle(SonucPdf pdf)
 {
-    return sonucPdfYukle(kDeneme, std::move(pdf));
+    return sonucPdfYukle(kEgitimDeneme, std::move(pdf));
 }
 
 Task KurumEgitimApiService::lgsDenemeListele(qint64 kurumId)
@@ -137,28 +137,28 @@ Task KurumEgitimApiService::devamsizlikListele(qint64 kurumId,
 Task KurumEgitimApiService::devamsizlikOzet(qint64 kurumId, int ay, int yil)
 {
     return ApiBase::get(
-        Req::actionFirst(kDevamsizlik, "ozet", kurumId).add("ay", ay).add("yil", yil));
+        Req::actionFirst(kEgitimDevamsizlik, "ozet", kurumId).add("ay", ay).add("yil", yil));
 }
 
 Task KurumEgitimApiService::devamsizlikEkle(const Json &map)
 {
-    return Req::write(kDevamsizlik, map, {{"action", "devamsizlik_ekle"}});
+    return Req::write(kEgitimDevamsizlik, map, {{"action", "devamsizlik_ekle"}});
 }
 
 Task KurumEgitimApiService::devamsizlikGuncelle(const Json &map)
 {
-    return Req::write(kDevamsizlik, map, {{"action", "devamsizlik_guncelle"}});
+    return Req::write(kEgitimDevamsizlik, map, {{"action", "devamsizlik_guncelle"}});
 }
 
 Task KurumEgitimApiService::devamsizlikSil(qint64 kurumId, qint64 id)
 {
-    return Req::post(kDevamsizlik,
+    return Req::post(kEgitimDevamsizlik,
                      {{"action", "devamsizlik_sil"}, {"kurum_id", kurumId}, {"id", id}});
 }
 
 Task KurumEgitimApiService::topluDevamsizlikEkle(const Json &map)
 {
-    return Req::write(kDevamsizlik, map, {{"action", "toplu_devamsizlik_ekle"}});
+    return Req::write(kEgitimDevamsizlik, map, {{"action", "toplu_devamsizlik_ekle"}});
 }
 
 // Timetable, grades, homework and exam calendar.

@@ -13,7 +13,7 @@ constexpr char kEtkinlik[] = "kurum/kurum/kurum_etkinlik.php";
 constexpr char kVeliGorusme[] = "kurum/kurum/kurum_veli_gorusme.php";
 constexpr char kKariyer[] = "kurum/kurum/kurum_kariyer.php";
 constexpr char kSosyal[] = "kurum/kurum/kurum_sosyal.php";
-constexpr char kBildirim[] = "kurum/kurum_iletisim/kurum_toplu_bildirim.php";
+constexpr char kIletisimBildirim[] = "kurum/kurum_iletisim/kurum_toplu_bildirim.php";
 constexpr char kSms[] = "kurum/kurum_iletisim/kurum_sms_ayarlari.php";
 
 // A listing of one table: `tablo` comes last.
@@ -262,24 +262,24 @@ Task KurumIletisimApiService::kulupUyeEkle(const Json &map)
 Task KurumIletisimApiService::topluBildirimAliciSay(qint64 kurumId, const QString &hedefKitle)
 {
     return ApiBase::get(
-        Req::action(kBildirim, kurumId, "alici_say").add("hedef_kitle", hedefKitle));
+        Req::action(kIletisimBildirim, kurumId, "alici_say").add("hedef_kitle", hedefKitle));
 }
 
 Task KurumIletisimApiService::topluBildirimGonder(const Json &map)
 {
-    return Req::write(kBildirim, map, {{"action", "gonder"}});
+    return Req::write(kIletisimBildirim, map, {{"action", "gonder"}});
 }
 
 Task KurumIletisimApiService::bireyselBildirimGonder(const Json &map)
 {
-    return Req::write(kBildirim, map, {{"action", "bireysel_gonder"}});
+    return Req::write(kIletisimBildirim, map, {{"action", "bireysel_gonder"}});
 }
 
 Task KurumIletisimApiService::topluBildirimListesi(qint64 kurumId,
                                                    const Filter &kanal,
                                                    const Filter &durum)
 {
-    return ApiBase::get(Req::action(kBildirim, kurumId, "liste")
+    return ApiBase::get(Req::action(kIletisimBildirim, kurumId, "liste")
                             .add("limit", "50")
                             .addOptional("kanal", kanal)
                             .addOptional("durum", durum));
@@ -287,22 +287,22 @@ Task KurumIletisimApiService::topluBildirimListesi(qint64 kurumId,
 
 Task KurumIletisimApiService::topluBildirimDetay(qint64 kurumId, qint64 id)
 {
-    return ApiBase::get(Req::action(kBildirim, kurumId, "detay").add("id", id));
+    return ApiBase::get(Req::action(kIletisimBildirim, kurumId, "detay").add("id", id));
 }
 
 Task KurumIletisimApiService::topluBildirimIstatistik(qint64 kurumId)
 {
-    return Req::read(kBildirim, kurumId, "istatistik");
+    return Req::read(kIletisimBildirim, kurumId, "istatistik");
 }
 
 Task KurumIletisimApiService::topluBildirimSil(qint64 id, qint64 kurumId)
 {
-    return Req::post(kBildirim, {{"action", "sil"}, {"id", id}, {"kurum_id", kurumId}});
+    return Req::post(kIletisimBildirim, {{"action", "sil"}, {"id", id}, {"kurum_id", kurumId}});
 }
 
 Task KurumIletisimApiService::topluBildirimIptal(qint64 id, qint64 kurumId)
 {
-    return Req::post(kBildirim, {{"action", "iptal"}, {"id", id}, {"kurum_id", kurumId}});
+    return Req::post(kIletisimBildirim, {{"action", "iptal"}, {"id", id}, {"kurum_id", kurumId}});
 }
 
 Task KurumIletisimApiService::topluBildirimYenidenDene(qint64 id,
@@ -310,26 +310,27 @@ Task KurumIletisimApiService::topluBildirimYenidenDene(qint64 id,
                                                        const QString &kurumAdi)
 {
     return Req::post(
-        kBildirim,
+        kIletisimBildirim,
         {{"action", "yeniden_dene"}, {"id", id}, {"kurum_id", kurumId}, {"kurum_adi", kurumAdi}});
 }
 
 Task KurumIletisimApiService::aliciAra(qint64 kurumId, const QString &aranan, const Filter &tip)
 {
-    return ApiBase::get(
-        Req::action(kBildirim, kurumId, "alici_ara").add("aranan", aranan).addOptional("tip", tip));
+    return ApiBase::get(Req::action(kIletisimBildirim, kurumId, "alici_ara")
+                            .add("aranan", aranan)
+                            .addOptional("tip", tip));
 }
 
 Task KurumIletisimApiService::favoriAlicilar(qint64 kurumId)
 {
-    return Req::read(kBildirim, kurumId, "favori_liste");
+    return Req::read(kIletisimBildirim, kurumId, "favori_liste");
 }
 
 Task KurumIletisimApiService::favoriAliciEkle(qint64 kurumId,
                                               qint64 aliciId,
                                               const QString &aliciTip)
 {
-    return Req::post(kBildirim,
+    return Req::post(kIletisimBildirim,
                      {{"action", "favori_ekle"},
                       {"kurum_id", kurumId},
                       {"alici_id", aliciId},
@@ -340,7 +341,7 @@ Task KurumIletisimApiService::favoriAliciSil(qint64 kurumId,
                                              qint64 aliciId,
                                              const QString &aliciTip)
 {
-    return Req::post(kBildirim,
+    return Req::post(kIletisimBildirim,
                      {{"action", "favori_sil"},
                       {"kurum_id", kurumId},
                       {"alici_id", aliciId},

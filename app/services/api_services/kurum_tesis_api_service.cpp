@@ -8,11 +8,11 @@ using Req = KurumApiRequest;
 namespace {
 
 constexpr char kTesisler[] = "kurum/kurum/kurum_tesisler.php";
-constexpr char kKurumsal[] = "kurum/kurum/kurum_kurumsal.php";
+constexpr char kTesisKurumsal[] = "kurum/kurum/kurum_kurumsal.php";
 constexpr char kDijital[] = "kurum/kurum/kurum_dijital.php";
 constexpr char kEnvanter[] = "kurum/kurum/kurum_envanter.php";
 constexpr char kToplanti[] = "kurum/kurum/kurum_toplanti.php";
-constexpr char kBelge[] = "kurum/kurum/kurum_belge.php";
+constexpr char kTesisBelge[] = "kurum/kurum/kurum_belge.php";
 constexpr char kArac[] = "kurum/kurum/kurum_arac.php";
 constexpr char kServis[] = "kurum/kurum/kurum_servis.php";
 constexpr char kBakim[] = "kurum/kurum/kurum_bakim.php";
@@ -64,33 +64,33 @@ Task KurumTesisApiService::belgelerGetir(qint64 kurumId,
                                          const Filter &klasorId,
                                          const Filter &arama)
 {
-    return ApiBase::get(Req::query(kKurumsal, kurumId, "modul", "belgeler")
+    return ApiBase::get(Req::query(kTesisKurumsal, kurumId, "modul", "belgeler")
                             .addOptional("klasor_id", klasorId)
                             .addOptional("arama", arama));
 }
 
 Task KurumTesisApiService::envanterGetir(qint64 kurumId)
 {
-    return ApiBase::get(Req::query(kKurumsal, kurumId, "modul", "envanter"));
+    return ApiBase::get(Req::query(kTesisKurumsal, kurumId, "modul", "envanter"));
 }
 
 Task KurumTesisApiService::toplantilarGetir(qint64 kurumId)
 {
-    return ApiBase::get(Req::query(kKurumsal, kurumId, "modul", "toplantilar"));
+    return ApiBase::get(Req::query(kTesisKurumsal, kurumId, "modul", "toplantilar"));
 }
 
 Task KurumTesisApiService::belgeEkle(const Json &map)
 {
-    return Req::write(kKurumsal, map, {{"action", "ekle"}, {"modul", "belgeler"}});
+    return Req::write(kTesisKurumsal, map, {{"action", "ekle"}, {"modul", "belgeler"}});
 }
 Task KurumTesisApiService::envanterEkle(const Json &map)
 {
-    return Req::write(kKurumsal, map, {{"action", "ekle"}, {"modul", "envanter"}});
+    return Req::write(kTesisKurumsal, map, {{"action", "ekle"}, {"modul", "envanter"}});
 }
 
 Task KurumTesisApiService::toplantiEkle(const Json &map)
 {
-    return Req::write(kKurumsal, map, {{"action", "ekle"}, {"modul", "toplantilar"}});
+    return Req::write(kTesisKurumsal, map, {{"action", "ekle"}, {"modul", "toplantilar"}});
 }
 
 // kurum_dijital.php
@@ -156,18 +156,18 @@ Task KurumTesisApiService::toplantiDetay(qint64 kurumId, qint64 toplantiId)
 
 Task KurumTesisApiService::belgeIstatistik(qint64 kurumId)
 {
-    return Req::read(kBelge, kurumId, "istatistik");
+    return Req::read(kTesisBelge, kurumId, "istatistik");
 }
 
 Task KurumTesisApiService::belgeKlasorlerGetir(qint64 kurumId, const Filter &ustKlasor)
 {
     return ApiBase::get(
-        Req::action(kBelge, kurumId, "klasorler").addOptional("ust_klasor", ustKlasor));
+        Req::action(kTesisBelge, kurumId, "klasorler").addOptional("ust_klasor", ustKlasor));
 }
 
 Task KurumTesisApiService::belgeKlasorEkle(const Json &map)
 {
-    return Req::write(kBelge, map, {{"action", "klasor_ekle"}});
+    return Req::write(kTesisBelge, map, {{"action", "klasor_ekle"}});
 }
 
 // kurum_arac.php

@@ -6,56 +6,56 @@ using namespace ApiCall;
 using Task = OgrenciApiService::Task;
 
 namespace {
-const QString kHesap = QStringLiteral("ogrenci/ogrenciler.php");
-const QString kBelge = QStringLiteral("ogrenci_belge_yukle.php");
+const QString kOgrenciHesap = QStringLiteral("ogrenci/ogrenciler.php");
+const QString kOgrenciBelge = QStringLiteral("ogrenci_belge_yukle.php");
 const QString kDeneme = QStringLiteral("sinav/deneme_sinavlari.php");
 } // namespace
 
 Task OgrenciApiService::ogrenciLogin(const QString &telefon, const QString &sifre)
 {
-    return post(kHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
+    return post(kOgrenciHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
 }
 
 Task OgrenciApiService::ogrenciLogout(qint64 id)
 {
-    return post(kHesap, "logout", {{"id", id}});
+    return post(kOgrenciHesap, "logout", {{"id", id}});
 }
 
 Task OgrenciApiService::ogrenciRegister(const Json &map)
 {
-    return ApiBase::post(url(kHesap), map);
+    return ApiBase::post(url(kOgrenciHesap), map);
 }
 
 Task OgrenciApiService::getOgrenci(qint64 id)
 {
-    return ApiBase::get(ApiQuery(url(kHesap)).add("id", id));
+    return ApiBase::get(ApiQuery(url(kOgrenciHesap)).add("id", id));
 }
 
 Task OgrenciApiService::ogrenciGuncelle(const Json &map)
 {
-    return ApiBase::put(url(kHesap), map);
+    return ApiBase::put(url(kOgrenciHesap), map);
 }
 
 Task OgrenciApiService::ogrenciSendPhoneCode(const QString &telefon)
 {
-    return post(kHesap, "send_phone_code", {{"telefon", telefon}});
+    return post(kOgrenciHesap, "send_phone_code", {{"telefon", telefon}});
 }
 
 Task OgrenciApiService::ogrenciVerifyPhoneCode(const QString &telefon, const QString &code)
 {
-    return post(kHesap, "verify_phone_code", {{"telefon", telefon}, {"code", code}});
+    return post(kOgrenciHesap, "verify_phone_code", {{"telefon", telefon}, {"code", code}});
 }
 
 Task OgrenciApiService::ogrenciResetPasswordSendCode(const QString &telefon)
 {
-    return post(kHesap, "reset_password_send_code", {{"telefon", telefon}});
+    return post(kOgrenciHesap, "reset_password_send_code", {{"telefon", telefon}});
 }
 
 Task OgrenciApiService::ogrenciResetPassword(const QString &telefon,
                                              const QString &code,
                                              const QString &yeniSifre)
 {
-    return post(kHesap,
+    return post(kOgrenciHesap,
                 "reset_password",
                 {{"telefon", telefon}, {"code", code}, {"yeni_sifre", yeniSifre}});
 }
@@ -65,7 +65,7 @@ Task OgrenciApiService::ogrenciFotoYukle(qint64 ogrenciId,
                                          const QString &fileName,
                                          ApiUploadProgress progress)
 {
-    return upload(url(kBelge),
+    return upload(url(kOgrenciBelge),
                   {{"ogrenci_id", QString::number(ogrenciId)}, {"upload_type", "profil_foto"}},
                   filePath,
                   fileName,

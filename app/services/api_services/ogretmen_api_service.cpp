@@ -6,35 +6,35 @@ using namespace ApiCall;
 using Task = OgretmenApiService::Task;
 
 namespace {
-const QString kHesap = QStringLiteral("ogretmen/ogretmenler.php");
-const QString kBelge = QStringLiteral("ogretmen/ogretmen_belge_yukle.php");
+const QString kOgretmenHesap = QStringLiteral("ogretmen/ogretmenler.php");
+const QString kOgretmenBelge = QStringLiteral("ogretmen/ogretmen_belge_yukle.php");
 } // namespace
 
 Task OgretmenApiService::ogretmenLogin(const QString &telefon, const QString &sifre)
 {
-    return post(kHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
+    return post(kOgretmenHesap, "login", {{"telefon", telefon}, {"sifre", sifre}});
 }
 
 Task OgretmenApiService::ogretmenLogout(qint64 id)
 {
-    return post(kHesap, "logout", {{"id", id}});
+    return post(kOgretmenHesap, "logout", {{"id", id}});
 }
 
 Task OgretmenApiService::ogretmenRegister(const Json &map)
 {
-    return ApiBase::post(url(kHesap), map);
+    return ApiBase::post(url(kOgretmenHesap), map);
 }
 
 Task OgretmenApiService::ogretmenFotoYukle(qint64 ogretmenId, const QString &filePath)
 {
-    return upload(url(kBelge),
+    return upload(url(kOgretmenBelge),
                   {{"ogretmen_id", QString::number(ogretmenId)}, {"upload_type", "profil_foto"}},
                   filePath);
 }
 
 Task OgretmenApiService::ogretmenKurumSinavlari(qint64 ogretmenId)
 {
-    return ApiBase::get(action(QStringLiteral("sinav/deneme_sinavlari.php"),
-                               "ogretmen_kurum_sinavlari")
-                            .add("ogretmen_id", ogretmenId));
+    return ApiBase::get(
+        action(QStringLiteral("sinav/deneme_sinavlari.php"), "ogretmen_kurum_sinavlari")
+            .add("ogretmen_id", ogretmenId));
 }

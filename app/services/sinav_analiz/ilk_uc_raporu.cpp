@@ -12,7 +12,7 @@ using namespace AnalizRapor;
 
 namespace {
 
-const PdfDocument::PageSetup kPage{QPageLayout::Portrait, {25, 25, 25, 25}, true};
+const PdfDocument::PageSetup kIlkUcPage{QPageLayout::Portrait, {25, 25, 25, 25}, true};
 const QColor kSilver{0xC0, 0xC0, 0xC0};
 const QColor kBronze{0xCD, 0x7F, 0x32};
 const QColor kLightBlue{0x42, 0xA5, 0xF5};
@@ -20,9 +20,12 @@ const QColor kLightBlue{0x42, 0xA5, 0xF5};
 QColor placeColor(int place)
 {
     switch (std::clamp(place, 1, 3)) {
-    case 1: return Renk::gold;
-    case 2: return kSilver;
-    default: return kBronze;
+    case 1:
+        return Renk::gold;
+    case 2:
+        return kSilver;
+    default:
+        return kBronze;
     }
 }
 
@@ -31,20 +34,24 @@ QColor barColor(int place)
     return place == 1 ? Renk::blue : place == 2 ? kLightBlue : Renk::border;
 }
 
-struct Subject
+struct IlkUcSubject
 {
     const char *key;
     const char *label;
     int soru;
 };
-const Subject kSubjects[] = {
-    {"tyt_turkce_net", "TYT Turkce", 40},     {"tyt_sosyal_net", "TYT Sosyal", 20},
-    {"tyt_mat_net", "TYT Matematik", 40},     {"tyt_fen_net", "TYT Fen", 20},
-    {"ayt_edebiyat_net", "AYT Edebiyat", 24}, {"ayt_tarih_net", "AYT Tarih", 10},
-    {"ayt_cografya_net", "AYT Cografya", 6},  {"ayt_matematik_net", "AYT Matematik", 40},
-    {"toplam_net", "TOPLAM NET", 0},          {"puan", "PUAN", 0}};
-const char *const kDetailLabels[] = {"TURKCE", "SOSYAL", "MATEMATIK", "FEN",
-                                     "EDEBIYAT", "TARIH", "COGRAFYA", "AYT MATEMATIK"};
+const IlkUcSubject kIlkUcSubjects[] = {{"tyt_turkce_net", "TYT Turkce", 40},
+                                       {"tyt_sosyal_net", "TYT Sosyal", 20},
+                                       {"tyt_mat_net", "TYT Matematik", 40},
+                                       {"tyt_fen_net", "TYT Fen", 20},
+                                       {"ayt_edebiyat_net", "AYT Edebiyat", 24},
+                                       {"ayt_tarih_net", "AYT Tarih", 10},
+                                       {"ayt_cografya_net", "AYT Cografya", 6},
+                                       {"ayt_matematik_net", "AYT Matematik", 40},
+                                       {"toplam_net", "TOPLAM NET", 0},
+                                       {"puan", "PUAN", 0}};
+const char *const kIlkUcDetailLabels[]
+    = {"TURKCE", "SOSYAL", "MATEMATIK", "FEN", "EDEBIYAT", "TARIH", "COGRAFYA", "AYT MATEMATIK"};
 
 double average(const QList<Json> &rows, std::string_view key)
 {
@@ -75,8 +82,13 @@ void placeCircle(QPainter &p, const QRectF &circle, int place, const QString &la
     p.setBrush(placeColor(place));
     p.drawEllipse(circle);
     p.restore();
-    PdfDraw::text(p, circle, label, bold(points), place == 1 ? Renk::navy : QColor(Qt::white),
-                  Qt::AlignCenter, 1);
+    PdfDraw::text(p,
+                  circle,
+                  label,
+                  bold(points),
+                  place == 1 ? Renk::navy : QColor(Qt::white),
+                  Qt::AlignCenter,
+                  1);
 }
 
 // Name in upper case with the class line under it, vertically centred in `rect`.
@@ -93,8 +105,13 @@ void nameBlock(QPainter &p, const QRectF &rect, const Json &row, double nameSize
                Renk::navy,
                Qt::AlignLeft | Qt::AlignVCenter);
     if (!line.isEmpty())
-        PdfDraw::text(p, QRectF(rect.left(), y + nameHeight + 2, rect.width(), lineHeight), line,
-                      regular(lineSize), Renk::grey, Qt::AlignLeft | Qt::AlignTop, 1);
+        PdfDraw::text(p,
+                      QRectF(rect.left(), y + nameHeight + 2, rect.width(), lineHeight),
+                      line,
+                      regular(lineSize),
+                      Renk::grey,
+                      Qt::AlignLeft | Qt::AlignTop,
+                      1);
 }
 
 // Lines stacked and right-aligned, vertically centred in `rect`.
@@ -106,13 +123,20 @@ void rightColumn(QPainter &p, const QRectF &rect, const QList<PdfRun> &lines)
     double y = rect.center().y() - total / 2;
     for (const PdfRun &l : lines) {
         const double h = PdfDraw::lineHeight(p, l.font);
-        PdfDraw::text(p, QRectF(rect.left(), y, rect.width(), h), l.text, l.font, l.color,
-                      Qt::AlignRight | Qt::AlignTop, 1);
+        PdfDraw::text(p,
+                      QRectF(rect.left(), y, rect.width(), h),
+                      l.text,
+                      l.font,
+                      l.color,
+                      Qt::AlignRight | Qt::AlignTop,
+                      1);
         y += h;
     }
 }
 
-void buildCoverPage(PdfDocument &doc, const QString &examName, const QString &date,
+void buildCoverPage(PdfDocument &doc,
+                    const QString &examName,
+                    const QString &date,
                     const QList<Json> &top)
 {
     coverPage(doc, {180, 60, 0, 11});
@@ -126,14 +150,20 @@ void buildCoverPage(PdfDocument &doc, const QString &examName, const QString &da
     const double examHeight = 24 + PdfDraw::lineHeight(p, bold(14))
                               + (date.isEmpty() ? 0 : 6 + PdfDraw::lineHeight(p, regular(10)));
     constexpr double cardHeight = 68;
-    const double cards = top.isEmpty() ? 0 : double(top.size()) * cardHeight + 12 * double(top.size() - 1);
+    const double cards
+        = top.isEmpty() ? 0 : double(top.size()) * cardHeight + 12 * double(top.size() - 1);
     const double total = 40 + badgeHeight + 20 + titleHeight + 30 + examHeight + 30 + cards + 40;
     double y = (page.height() - total) / 2 + 40;
 
     coverBadge(doc, y, QStringLiteral("SINAV BASARI RAPORU"), 16, 2);
     y += badgeHeight + 20;
-    PdfDraw::text(p, QRectF(left, y, width, titleHeight), QStringLiteral("ILK 3 OGRENCI"), titleFont,
-                  Renk::navy, Qt::AlignHCenter | Qt::AlignTop, 1);
+    PdfDraw::text(p,
+                  QRectF(left, y, width, titleHeight),
+                  QStringLiteral("ILK 3 OGRENCI"),
+                  titleFont,
+                  Renk::navy,
+                  Qt::AlignHCenter | Qt::AlignTop,
+                  1);
     y += titleHeight + 30;
 
     const QRectF examBox(left, y, width, examHeight);
@@ -146,9 +176,13 @@ void buildCoverPage(PdfDocument &doc, const QString &examName, const QString &da
                Renk::navy,
                Qt::AlignHCenter | Qt::AlignTop);
     if (!date.isEmpty())
-        PdfDraw::text(p, QRectF(left + 12, y + 12 + nameH + 6, width - 24, 14),
-                      QStringLiteral("Tarih: ") + date, regular(10), Renk::grey,
-                      Qt::AlignHCenter | Qt::AlignTop, 1);
+        PdfDraw::text(p,
+                      QRectF(left + 12, y + 12 + nameH + 6, width - 24, 14),
+                      QStringLiteral("Tarih: ") + date,
+                      regular(10),
+                      Renk::grey,
+                      Qt::AlignHCenter | Qt::AlignTop,
+                      1);
     y += examHeight + 30;
 
     for (int i = 0; i < top.size(); ++i) {
@@ -159,11 +193,18 @@ void buildCoverPage(PdfDocument &doc, const QString &examName, const QString &da
         const QRectF circle(card.left() + 14, card.center().y() - 22, 44, 44);
         placeCircle(p, circle, place, QString::number(place), 20);
         const QRectF right(card.right() - 154, card.top(), 140, cardHeight);
-        nameBlock(p, QRectF(circle.right() + 14, card.top(), right.left() - circle.right() - 24, cardHeight),
-                  row, 14, 9);
-        rightColumn(p, right,
+        nameBlock(
+            p,
+            QRectF(circle.right() + 14, card.top(), right.left() - circle.right() - 24, cardHeight),
+            row,
+            14,
+            9);
+        rightColumn(p,
+                    right,
                     {{fixed(doubleAt(row, "puan"), 2), bold(18), Renk::blue},
-                     {fixed(doubleAt(row, "toplam_net"), 1) + QStringLiteral(" net"), regular(9), Renk::grey}});
+                     {fixed(doubleAt(row, "toplam_net"), 1) + QStringLiteral(" net"),
+                      regular(9),
+                      Renk::grey}});
         y += cardHeight + 12;
     }
 }
@@ -173,15 +214,18 @@ void buildTop3BarChart(PdfDocument &doc, const QList<Json> &top)
     constexpr double blockHeight = 170;
     doc.ensureSpace(blockHeight);
     QList<PdfBarChart::Group> groups;
-    for (const Subject &s : kSubjects) {
+    for (const IlkUcSubject &s : kIlkUcSubjects) {
         if (s.soru <= 0)
             continue;
         PdfBarChart::Group g;
         for (int i = 0; i < top.size(); ++i) {
-            const double pct = std::clamp(successPercent(doubleAt(top.at(i), s.key), s.soru), 0.0, 100.0);
+            const double pct
+                = std::clamp(successPercent(doubleAt(top.at(i), s.key), s.soru), 0.0, 100.0);
             g.bars.append({std::clamp(pct / 100 * 120, 2.0, 120.0), barColor(i + 1)});
         }
-        g.label = QString::fromUtf8(s.label).remove(QStringLiteral("TYT ")).remove(QStringLiteral("AYT "));
+        g.label = QString::fromUtf8(s.label)
+                      .remove(QStringLiteral("TYT "))
+                      .remove(QStringLiteral("AYT "));
         groups.append(g);
     }
     PdfBarChart::Style style;
@@ -194,13 +238,14 @@ void buildTop3BarChart(PdfDocument &doc, const QList<Json> &top)
     style.labelLines = 2;
     style.labelGap = 4;
     const QRectF area = doc.flowRect();
-    PdfBarChart::draw(doc.painter(), QRectF(area.left(), doc.y(), area.width(), blockHeight), groups, style);
+    PdfBarChart::draw(
+        doc.painter(), QRectF(area.left(), doc.y(), area.width(), blockHeight), groups, style);
     doc.advance(blockHeight);
 }
 
 void buildComparisonPage(PdfDocument &doc, const QList<Json> &top, const QList<Json> &all)
 {
-    doc.addPage(kPage);
+    doc.addPage(kIlkUcPage);
     pageHeader(doc, QStringLiteral("Ilk 3 Ogrenci"));
     heading(doc, QStringLiteral("DETAYLI KARSILASTIRMA"), 14);
 
@@ -216,17 +261,21 @@ void buildComparisonPage(PdfDocument &doc, const QList<Json> &top, const QList<J
     t.addHeaderRow(header, Renk::blue);
 
     int index = 0;
-    for (const Subject &s : kSubjects) {
+    for (const IlkUcSubject &s : kIlkUcSubjects) {
         const bool totalRow = s.soru == 0;
         const int decimals = std::string_view(s.key) == "puan" ? 2 : 1;
         QList<PdfCell> cells{tableCell(QString::fromUtf8(s.label), {.bold = true})};
         for (const Json &row : top) {
             const double v = doubleAt(row, s.key);
-            cells << (totalRow ? PdfCell::text(fixed(v, decimals), bold(10), Renk::blue, Qt::AlignCenter)
-                               : PdfCell::text(fixed(v, decimals), regular(9), v > 0 ? Renk::green : Renk::grey,
-                                               Qt::AlignCenter));
+            cells << (totalRow
+                          ? PdfCell::text(fixed(v, decimals), bold(10), Renk::blue, Qt::AlignCenter)
+                          : PdfCell::text(fixed(v, decimals),
+                                          regular(9),
+                                          v > 0 ? Renk::green : Renk::grey,
+                                          Qt::AlignCenter));
         }
-        cells << tableCell(fixed(average(all, s.key), decimals), {.center = true, .color = Renk::grey});
+        cells << tableCell(fixed(average(all, s.key), decimals),
+                           {.center = true, .color = Renk::grey});
         t.addRow(cells, totalRow ? Renk::total : stripeOf(index));
         ++index;
     }
@@ -241,15 +290,25 @@ void top3SummaryItem(QPainter &p, const QRectF &rect, const QString &caption, co
     const double captionH = PdfDraw::lineHeight(p, regular(8));
     const double valueH = PdfDraw::lineHeight(p, bold(14));
     const double y = rect.center().y() - (captionH + 2 + valueH) / 2;
-    PdfDraw::text(p, QRectF(rect.left(), y, rect.width(), captionH), caption, regular(8), Renk::grey,
-                  Qt::AlignHCenter | Qt::AlignTop, 1);
-    PdfDraw::text(p, QRectF(rect.left(), y + captionH + 2, rect.width(), valueH), value, bold(14), Renk::blue,
-                  Qt::AlignHCenter | Qt::AlignTop, 1);
+    PdfDraw::text(p,
+                  QRectF(rect.left(), y, rect.width(), captionH),
+                  caption,
+                  regular(8),
+                  Renk::grey,
+                  Qt::AlignHCenter | Qt::AlignTop,
+                  1);
+    PdfDraw::text(p,
+                  QRectF(rect.left(), y + captionH + 2, rect.width(), valueH),
+                  value,
+                  bold(14),
+                  Renk::blue,
+                  Qt::AlignHCenter | Qt::AlignTop,
+                  1);
 }
 
 void buildStudentDetailPage(PdfDocument &doc, const Json &row, int place, const QList<Json> &all)
 {
-    doc.addPage(kPage);
+    doc.addPage(kIlkUcPage);
     pageHeader(doc, nameOf(row));
     QPainter &p = doc.painter();
     const QRectF area = doc.flowRect();
@@ -260,23 +319,31 @@ void buildStudentDetailPage(PdfDocument &doc, const Json &row, int place, const 
     const QRectF circle(card.left() + 14, card.center().y() - 25, 50, 50);
     placeCircle(p, circle, place, QStringLiteral("%1.").arg(place), 22);
     const QRectF right(card.right() - 174, card.top(), 160, cardHeight);
-    nameBlock(p, QRectF(circle.right() + 14, card.top(), right.left() - circle.right() - 24, cardHeight),
-              row, 16, 10);
+    nameBlock(
+        p,
+        QRectF(circle.right() + 14, card.top(), right.left() - circle.right() - 24, cardHeight),
+        row,
+        16,
+        10);
     const double score = doubleAt(row, "puan");
     const double avg = average(all, "puan");
-    rightColumn(p, right,
+    rightColumn(p,
+                right,
                 {{fixed(score, 2), bold(22), Renk::blue},
                  {QStringLiteral("Kurum Ort: ") + fixed(avg, 2), regular(8), Renk::grey},
-                 {QStringLiteral("Fark: ") + signedFixed(score - avg, 2), bold(9), signColor(score - avg)}});
+                 {QStringLiteral("Fark: ") + signedFixed(score - avg, 2),
+                  bold(9),
+                  signColor(score - avg)}});
     doc.advance(cardHeight);
 
     QList<BranchData> branches;
     QList<BranchPerf> perf;
     for (int i = 0; i < dersler().size(); ++i) {
         const Ders &d = dersler().at(i);
-        const QString label = QString::fromUtf8(kDetailLabels[i]);
+        const QString label = QString::fromUtf8(kIlkUcDetailLabels[i]);
         const double net = doubleAt(row, key(d, "net"));
-        branches.append({label, net, intAt(row, key(d, "dogru")), intAt(row, key(d, "yanlis")), d.soru});
+        branches.append(
+            {label, net, intAt(row, key(d, "dogru")), intAt(row, key(d, "yanlis")), d.soru});
         perf.append({label, net, d.soru});
     }
     heading(doc, QStringLiteral("BRANS NETLERI"), 12);
@@ -297,7 +364,9 @@ void buildStudentDetailPage(PdfDocument &doc, const Json &row, int place, const 
         {QStringLiteral("Basari %"), percentText(net / 200 * 100)}};
     const double slot = strip.width() / double(items.size());
     for (int i = 0; i < items.size(); ++i)
-        top3SummaryItem(p, QRectF(strip.left() + slot * i, strip.top(), slot, stripHeight), items[i].first,
+        top3SummaryItem(p,
+                        QRectF(strip.left() + slot * i, strip.top(), slot, stripHeight),
+                        items[i].first,
                         items[i].second);
     doc.advance(stripHeight);
 }
@@ -308,7 +377,8 @@ namespace IlkUcRaporu {
 
 QString title(const Json &sinav)
 {
-    return text(sinav, "sinav_adi", QStringLiteral("Deneme Sınavı")) + QStringLiteral(" - İlk 3 Öğrenci Raporu");
+    return text(sinav, "sinav_adi", QStringLiteral("Deneme Sınavı"))
+           + QStringLiteral(" - İlk 3 Öğrenci Raporu");
 }
 
 QList<Json> topList(const QList<Json> &sonuclar)
@@ -323,7 +393,9 @@ QList<Json> topList(const QList<Json> &sonuclar)
 void build(PdfDocument &doc, const Json &sinav, const QList<Json> &sonuclar)
 {
     const QList<Json> top = topList(sonuclar);
-    buildCoverPage(doc, text(sinav, "sinav_adi", QStringLiteral("Deneme Sınavı")), text(sinav, "sinav_tarihi"),
+    buildCoverPage(doc,
+                   text(sinav, "sinav_adi", QStringLiteral("Deneme Sınavı")),
+                   text(sinav, "sinav_tarihi"),
                    top);
     buildComparisonPage(doc, top, sonuclar);
     for (int i = 0; i < top.size(); ++i)

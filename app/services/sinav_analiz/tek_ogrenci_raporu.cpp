@@ -12,19 +12,37 @@ using namespace AnalizRapor;
 
 namespace {
 
-const PdfDocument::PageSetup kPage{QPageLayout::Portrait, {30, 30, 30, 30}, true};
+const PdfDocument::PageSetup kTekOgrenciPage{QPageLayout::Portrait, {30, 30, 30, 30}, true};
 
 // Labels of the eight subjects, by table.
-const char *const kSummaryLabels[] = {"TÜRKÇE", "SOSYAL", "MATEMATİK", "FEN",
-                                      "EDEBİYAT", "TARİH", "COĞRAFYA", "MATEMATİK"};
-const char *const kPerformanceLabels[] = {"TYT-Türkçe", "TYT-Sosyal", "TYT-Matematik", "TYT-Fen",
-                                          "AYT-Edebiyat", "AYT-Tarih", "AYT-Coğrafya", "AYT-Matematik"};
-const char *const kDetailLabels[] = {"TÜRKÇE", "SOSYAL BİLİMLER", "MATEMATİK", "FEN BİLİMLERİ",
-                                     "EDEBİYAT", "TARİH", "COĞRAFYA", "AYT MATEMATİK"};
-const char *const kShortLabels[] = {"Türkçe", "Sosyal", "Mat", "Fen",
-                                    "Edb", "Tarih", "Coğ", "AYT-Mat"};
-const char *const kComparisonLabels[] = {"TYT Türkçe", "TYT Sosyal", "TYT Matematik", "TYT Fen",
-                                         "AYT Edebiyat", "AYT Tarih", "AYT Coğrafya", "AYT Matematik"};
+const char *const kSummaryLabels[]
+    = {"TÜRKÇE", "SOSYAL", "MATEMATİK", "FEN", "EDEBİYAT", "TARİH", "COĞRAFYA", "MATEMATİK"};
+const char *const kPerformanceLabels[] = {"TYT-Türkçe",
+                                          "TYT-Sosyal",
+                                          "TYT-Matematik",
+                                          "TYT-Fen",
+                                          "AYT-Edebiyat",
+                                          "AYT-Tarih",
+                                          "AYT-Coğrafya",
+                                          "AYT-Matematik"};
+const char *const kTekOgrenciDetailLabels[] = {"TÜRKÇE",
+                                               "SOSYAL BİLİMLER",
+                                               "MATEMATİK",
+                                               "FEN BİLİMLERİ",
+                                               "EDEBİYAT",
+                                               "TARİH",
+                                               "COĞRAFYA",
+                                               "AYT MATEMATİK"};
+const char *const kShortLabels[]
+    = {"Türkçe", "Sosyal", "Mat", "Fen", "Edb", "Tarih", "Coğ", "AYT-Mat"};
+const char *const kComparisonLabels[] = {"TYT Türkçe",
+                                         "TYT Sosyal",
+                                         "TYT Matematik",
+                                         "TYT Fen",
+                                         "AYT Edebiyat",
+                                         "AYT Tarih",
+                                         "AYT Coğrafya",
+                                         "AYT Matematik"};
 
 QString label(const char *const labels[], int i)
 {
@@ -43,8 +61,11 @@ QList<BranchData> branchRows(const Json &row, bool tyt)
         const Ders &d = dersler().at(i);
         if (d.tyt != tyt)
             continue;
-        out.append({label(kSummaryLabels, i), netOf(row, i), intAt(row, key(d, "dogru")),
-                    intAt(row, key(d, "yanlis")), d.soru});
+        out.append({label(kSummaryLabels, i),
+                    netOf(row, i),
+                    intAt(row, key(d, "dogru")),
+                    intAt(row, key(d, "yanlis")),
+                    d.soru});
     }
     return out;
 }
@@ -62,8 +83,12 @@ void coverInfoBadge(QPainter &p, const QRectF &rect, const QString &text)
     PdfDraw::text(p, rect, text, bold(10), Qt::white, Qt::AlignCenter, 1);
 }
 
-void buildCoverPage(PdfDocument &doc, const QString &name, const QString &examName,
-                    const QString &scoreType, const QString &date, const QString &sinif,
+void buildCoverPage(PdfDocument &doc,
+                    const QString &name,
+                    const QString &examName,
+                    const QString &scoreType,
+                    const QString &date,
+                    const QString &sinif,
                     const QString &sube)
 {
     coverPage(doc, {200, 80, 40, 14});
@@ -92,8 +117,13 @@ void buildCoverPage(PdfDocument &doc, const QString &name, const QString &examNa
                Qt::AlignHCenter | Qt::AlignVCenter);
     cy += nameLineHeight;
     if (!nameLine.isEmpty())
-        PdfDraw::text(p, QRectF(card.left() + 16, cy + 6, card.width() - 32, 16), nameLine,
-                      regular(13), Renk::grey, Qt::AlignHCenter | Qt::AlignTop, 1);
+        PdfDraw::text(p,
+                      QRectF(card.left() + 16, cy + 6, card.width() - 32, 16),
+                      nameLine,
+                      regular(13),
+                      Renk::grey,
+                      Qt::AlignHCenter | Qt::AlignTop,
+                      1);
     y += nameHeight + 24;
 
     const QRectF examCard = centeredBox(doc, y, width, examHeight);
@@ -141,32 +171,41 @@ void buildDepartmentNetTable(PdfDocument &doc, const Json &row)
         aytHeader << tableHeaderCell(QString::fromUtf8(h));
 
     t.addRow(tytHeader, Renk::blue);
-    t.addRow({tableCell(QStringLiteral("TYT"), {.bold = true}), tableCellNet(tr), tableCellNet(so),
-              tableCellNet(ma), tableCellNet(fe), tableCellNet(tr + so + ma + fe, true)});
+    t.addRow({tableCell(QStringLiteral("TYT"), {.bold = true}),
+              tableCellNet(tr),
+              tableCellNet(so),
+              tableCellNet(ma),
+              tableCellNet(fe),
+              tableCellNet(tr + so + ma + fe, true)});
     t.addRow(aytHeader, Renk::blue);
-    t.addRow({tableCell(QStringLiteral("AYT"), {.bold = true}), tableCellNet(ed),
-              tableCellNet(ed + ta + co), tableCellNet(am),
-              tableCell(QStringLiteral("-"), {.center = true}), tableCellNet(ed + ta + co + am, true)});
+    t.addRow({tableCell(QStringLiteral("AYT"), {.bold = true}),
+              tableCellNet(ed),
+              tableCellNet(ed + ta + co),
+              tableCellNet(am),
+              tableCell(QStringLiteral("-"), {.center = true}),
+              tableCellNet(ed + ta + co + am, true)});
     t.draw(doc);
 }
 
 void buildScoreTable(PdfDocument &doc, const Json &row)
 {
     PdfTable t = table({1, 1, 1, 1});
-    t.addHeaderRow({tableHeaderCell({}), tableHeaderCell(QStringLiteral("PUAN")),
+    t.addHeaderRow({tableHeaderCell({}),
+                    tableHeaderCell(QStringLiteral("PUAN")),
                     tableHeaderCell(QStringLiteral("TOPLAM NET")),
                     tableHeaderCell(QStringLiteral("PUAN TÜRÜ"))},
                    Renk::blue);
     t.addRow({tableCell(QStringLiteral("SONUÇ"), {.bold = true}),
               PdfCell::text(fixed(doubleAt(row, "puan"), 2), bold(14), Renk::blue, Qt::AlignCenter),
-              PdfCell::text(fixed(doubleAt(row, "toplam_net"), 2), bold(12), Renk::text, Qt::AlignCenter),
+              PdfCell::text(
+                  fixed(doubleAt(row, "toplam_net"), 2), bold(12), Renk::text, Qt::AlignCenter),
               PdfCell::text(text(row, "puan_turu"), bold(11), Renk::navy, Qt::AlignCenter)});
     t.draw(doc);
 }
 
 void buildSummaryPage(PdfDocument &doc, const Json &row, const QString &name)
 {
-    doc.addPage(kPage);
+    doc.addPage(kTekOgrenciPage);
     pageHeader(doc, name);
     QPainter &p = doc.painter();
     const QRectF area = doc.flowRect();
@@ -175,10 +214,12 @@ void buildSummaryPage(PdfDocument &doc, const Json &row, const QString &name)
         {name, bold(10), Renk::text},
         {QStringLiteral(", girdiğiniz deneme sınavına göre analiziniz yapıldı. Analiz sonuçlarına "
                         "göre branşlardaki net durumunuz şu şekilde oluştu."),
-         regular(10), Renk::text}};
+         regular(10),
+         Renk::text}};
     const double height = PdfDraw::paragraphHeight(p, runs, area.width() - 24) + 20;
     const QRectF box(area.left(), doc.y(), area.width(), height);
-    PdfDraw::box(p, box, {QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9), 1, PdfDraw::Corners::all(8)});
+    PdfDraw::box(
+        p, box, {QColor(0xE3, 0xF2, 0xFD), QColor(0x90, 0xCA, 0xF9), 1, PdfDraw::Corners::all(8)});
     PdfDraw::paragraph(p, box.adjusted(12, 10, -12, -10), runs);
     doc.advance(height);
 
@@ -196,19 +237,22 @@ void buildSummaryPage(PdfDocument &doc, const Json &row, const QString &name)
 
 void addPercentCell(QList<PdfCell> &cells, double percent, bool isBold = true)
 {
-    cells << PdfCell::text(percentText(percent), isBold ? bold(9) : regular(9), bandColor(percent),
-                           Qt::AlignCenter);
+    cells << PdfCell::text(
+        percentText(percent), isBold ? bold(9) : regular(9), bandColor(percent), Qt::AlignCenter);
 }
 
 void buildPerformanceTable(PdfDocument &doc, const QList<BranchPerf> &perf)
 {
     PdfTable t = table({3, 1.5, 1.5, 2});
-    t.addHeaderRow({tableHeaderCell(QStringLiteral("BÖLÜM")), tableHeaderCell(QStringLiteral("NET")),
-                    tableHeaderCell(QStringLiteral("SORU")), tableHeaderCell(QStringLiteral("BAŞARI %"))},
+    t.addHeaderRow({tableHeaderCell(QStringLiteral("BÖLÜM")),
+                    tableHeaderCell(QStringLiteral("NET")),
+                    tableHeaderCell(QStringLiteral("SORU")),
+                    tableHeaderCell(QStringLiteral("BAŞARI %"))},
                    Renk::blue);
     for (int i = 0; i < perf.size(); ++i) {
         const BranchPerf &b = perf.at(i);
-        QList<PdfCell> cells{tableCell(b.label, {.bold = true}), tableCellNet(b.net),
+        QList<PdfCell> cells{tableCell(b.label, {.bold = true}),
+                             tableCellNet(b.net),
                              tableCell(QString::number(b.soru), {.center = true})};
         addPercentCell(cells, successPercent(b.net, b.soru));
         t.addRow(cells, stripeOf(i));
@@ -222,19 +266,24 @@ void buildGeneralSummaryTable(PdfDocument &doc, const Json &row)
     for (int i = 0; i < dersler().size(); ++i)
         (dersler().at(i).tyt ? tyt : ayt) += netOf(row, i);
     PdfTable t = table({1, 1, 1, 1, 1});
-    t.addHeaderRow({tableHeaderCell({}), tableHeaderCell(QStringLiteral("TYT NET")),
-                    tableHeaderCell(QStringLiteral("AYT NET")), tableHeaderCell(QStringLiteral("TOPLAM NET")),
+    t.addHeaderRow({tableHeaderCell({}),
+                    tableHeaderCell(QStringLiteral("TYT NET")),
+                    tableHeaderCell(QStringLiteral("AYT NET")),
+                    tableHeaderCell(QStringLiteral("TOPLAM NET")),
                     tableHeaderCell(QStringLiteral("PUAN"))},
                    Renk::blue);
-    t.addRow({tableCell(QStringLiteral("SONUÇ"), {.bold = true}), tableCellNet(tyt), tableCellNet(ayt),
-              tableCellNet(doubleAt(row, "toplam_net"), true),
-              PdfCell::text(fixed(doubleAt(row, "puan"), 2), bold(12), Renk::blue, Qt::AlignCenter)});
+    t.addRow(
+        {tableCell(QStringLiteral("SONUÇ"), {.bold = true}),
+         tableCellNet(tyt),
+         tableCellNet(ayt),
+         tableCellNet(doubleAt(row, "toplam_net"), true),
+         PdfCell::text(fixed(doubleAt(row, "puan"), 2), bold(12), Renk::blue, Qt::AlignCenter)});
     t.draw(doc);
 }
 
 void buildPerformanceChartPage(PdfDocument &doc, const Json &row, const QString &name)
 {
-    doc.addPage(kPage);
+    doc.addPage(kTekOgrenciPage);
     pageHeader(doc, name);
     QList<BranchPerf> perf;
     for (int i = 0; i < dersler().size(); ++i)
@@ -262,7 +311,7 @@ void buildDetailedSubjectTable(PdfDocument &doc, const Json &row)
         const Ders &d = dersler().at(i);
         const qint64 dg = intAt(row, key(d, "dogru")), yn = intAt(row, key(d, "yanlis"));
         const double n = netOf(row, i);
-        QList<PdfCell> cells{tableCell(label(kDetailLabels, i), {.bold = true}),
+        QList<PdfCell> cells{tableCell(label(kTekOgrenciDetailLabels, i), {.bold = true}),
                              tableCell(QString::number(d.soru), {.center = true}),
                              tableCell(QString::number(dg), {.center = true, .color = Renk::green}),
                              tableCell(QString::number(yn), {.center = true, .color = Renk::red}),
@@ -274,14 +323,16 @@ void buildDetailedSubjectTable(PdfDocument &doc, const Json &row)
         yanlis += yn;
         net += n;
     }
-    t.addRow({tableCell(QStringLiteral("TOPLAM"), {.bold = true}),
-              tableCell(QStringLiteral("200"), {.bold = true, .center = true}),
-              tableCell(QString::number(dogru), {.bold = true, .center = true, .color = Renk::green}),
-              tableCell(QString::number(yanlis), {.bold = true, .center = true, .color = Renk::red}),
-              tableCell(QString::number(200 - dogru - yanlis), {.bold = true, .center = true}),
-              tableCellNet(net, true),
-              tableCell(percentText(net / 200 * 100), {.bold = true, .center = true, .color = Renk::blue})},
-             Renk::total);
+    t.addRow(
+        {tableCell(QStringLiteral("TOPLAM"), {.bold = true}),
+         tableCell(QStringLiteral("200"), {.bold = true, .center = true}),
+         tableCell(QString::number(dogru), {.bold = true, .center = true, .color = Renk::green}),
+         tableCell(QString::number(yanlis), {.bold = true, .center = true, .color = Renk::red}),
+         tableCell(QString::number(200 - dogru - yanlis), {.bold = true, .center = true}),
+         tableCellNet(net, true),
+         tableCell(percentText(net / 200 * 100),
+                   {.bold = true, .center = true, .color = Renk::blue})},
+        Renk::total);
     t.draw(doc);
 }
 
@@ -291,9 +342,12 @@ void buildSubjectBarChart(PdfDocument &doc, const Json &row)
     doc.ensureSpace(blockHeight);
     QList<PdfBarChart::Group> groups;
     for (int i = 0; i < dersler().size(); ++i) {
-        const double p = std::clamp(successPercent(netOf(row, i), dersler().at(i).soru), 0.0, 100.0);
+        const double p
+            = std::clamp(successPercent(netOf(row, i), dersler().at(i).soru), 0.0, 100.0);
         groups.append({{{std::clamp(p / 100 * 120, 2.0, 120.0), bandColor(p)}},
-                       QString::number(qint64(p)), bandColor(p), label(kShortLabels, i)});
+                       QString::number(qint64(p)),
+                       bandColor(p),
+                       label(kShortLabels, i)});
     }
     PdfBarChart::Style style;
     style.barWidth = 36;
@@ -303,13 +357,14 @@ void buildSubjectBarChart(PdfDocument &doc, const Json &row)
     style.labelColor = Renk::grey;
     style.labelLines = 0;
     const QRectF area = doc.flowRect();
-    PdfBarChart::draw(doc.painter(), QRectF(area.left(), doc.y(), area.width(), blockHeight), groups, style);
+    PdfBarChart::draw(
+        doc.painter(), QRectF(area.left(), doc.y(), area.width(), blockHeight), groups, style);
     doc.advance(blockHeight);
 }
 
 void buildDetailedAnalysisPage(PdfDocument &doc, const Json &row, const QString &name)
 {
-    doc.addPage(kPage);
+    doc.addPage(kTekOgrenciPage);
     pageHeader(doc, name);
     heading(doc, QStringLiteral("DERS ANALİZİ"), 14);
     buildDetailedSubjectTable(doc, row);
@@ -321,24 +376,31 @@ void buildDetailedAnalysisPage(PdfDocument &doc, const Json &row, const QString 
 
 PdfCell rankCell(qint64 rank)
 {
-    return PdfCell::text(rank < 1 ? QStringLiteral("-") : QString::number(rank), bold(18),
-                         rank < 1 ? Renk::grey : Renk::blue, Qt::AlignCenter);
+    return PdfCell::text(rank < 1 ? QStringLiteral("-") : QString::number(rank),
+                         bold(18),
+                         rank < 1 ? Renk::grey : Renk::blue,
+                         Qt::AlignCenter);
 }
 
 void buildRankingTable(PdfDocument &doc, const Json &row)
 {
     PdfTable t = table({1, 1, 1, 1});
-    t.addHeaderRow({tableHeaderCell(QStringLiteral("SINIF SIRASI")), tableHeaderCell(QStringLiteral("ŞUBE SIRASI")),
-                    tableHeaderCell(QStringLiteral("KURUM SIRASI")), tableHeaderCell(QStringLiteral("GENEL SIRA"))},
+    t.addHeaderRow({tableHeaderCell(QStringLiteral("SINIF SIRASI")),
+                    tableHeaderCell(QStringLiteral("ŞUBE SIRASI")),
+                    tableHeaderCell(QStringLiteral("KURUM SIRASI")),
+                    tableHeaderCell(QStringLiteral("GENEL SIRA"))},
                    Renk::blue);
-    t.addRow({rankCell(intAt(row, "siralama_sinif")), rankCell(intAt(row, "siralama_sube")),
-              rankCell(intAt(row, "siralama_kurum")), rankCell(intAt(row, "siralama_genel"))});
+    t.addRow({rankCell(intAt(row, "siralama_sinif")),
+              rankCell(intAt(row, "siralama_sube")),
+              rankCell(intAt(row, "siralama_kurum")),
+              rankCell(intAt(row, "siralama_genel"))});
     t.draw(doc);
 }
 
 PdfCell differenceCell(double difference)
 {
-    return PdfCell::text(signedFixed(difference, 2), bold(9), signColor(difference), Qt::AlignCenter);
+    return PdfCell::text(
+        signedFixed(difference, 2), bold(9), signColor(difference), Qt::AlignCenter);
 }
 
 struct ExamFigures
@@ -369,7 +431,8 @@ void buildComparisonTable(PdfDocument &doc, double score, double net, const Exam
     t.draw(doc);
 }
 
-void buildPositionIndicator(PdfDocument &doc, double score, double lowest, double highest, double average)
+void buildPositionIndicator(
+    PdfDocument &doc, double score, double lowest, double highest, double average)
 {
     constexpr double blockHeight = 60;
     doc.ensureSpace(blockHeight);
@@ -385,25 +448,45 @@ void buildPositionIndicator(PdfDocument &doc, double score, double lowest, doubl
     PdfDraw::box(p, badge, {Renk::blue, {}, 0, PdfDraw::Corners::all(4)});
     PdfDraw::text(p, badge, fixed(score, 1), bold(9), Qt::white, Qt::AlignCenter, 1);
 
-    PdfDraw::box(p, QRectF(left, trackTop, area.width(), 12), {QColor(0xE0, 0xE0, 0xE0), {}, 0, PdfDraw::Corners::all(6)});
+    PdfDraw::box(p,
+                 QRectF(left, trackTop, area.width(), 12),
+                 {QColor(0xE0, 0xE0, 0xE0), {}, 0, PdfDraw::Corners::all(6)});
     const QColor fill = position >= 0.6 ? Renk::green : position >= 0.4 ? Renk::blue : Renk::orange;
     if (position > 0)
-        PdfDraw::box(p, QRectF(left, trackTop, position * 500, 12), {fill, {}, 0, PdfDraw::Corners::all(6)});
+        PdfDraw::box(
+            p, QRectF(left, trackTop, position * 500, 12), {fill, {}, 0, PdfDraw::Corners::all(6)});
     p.fillRect(QRectF(left + avgPosition * 500, trackTop - 3, 2, 18), QColor(0xC6, 0x28, 0x28));
-    PdfDraw::text(p, QRectF(left + avgPosition * 500 - 20, trackTop + 16, 42, 10), QStringLiteral("Ort"),
-                  regular(7), Renk::red, Qt::AlignHCenter | Qt::AlignTop, 1);
-    PdfDraw::text(p, QRectF(left, trackTop + 16, 100, 10), fixed(lowest, 1), regular(7), Renk::grey,
-                  Qt::AlignLeft | Qt::AlignTop, 1);
-    PdfDraw::text(p, QRectF(area.right() - 100, trackTop + 16, 100, 10), fixed(highest, 1), regular(7),
-                  Renk::grey, Qt::AlignRight | Qt::AlignTop, 1);
+    PdfDraw::text(p,
+                  QRectF(left + avgPosition * 500 - 20, trackTop + 16, 42, 10),
+                  QStringLiteral("Ort"),
+                  regular(7),
+                  Renk::red,
+                  Qt::AlignHCenter | Qt::AlignTop,
+                  1);
+    PdfDraw::text(p,
+                  QRectF(left, trackTop + 16, 100, 10),
+                  fixed(lowest, 1),
+                  regular(7),
+                  Renk::grey,
+                  Qt::AlignLeft | Qt::AlignTop,
+                  1);
+    PdfDraw::text(p,
+                  QRectF(area.right() - 100, trackTop + 16, 100, 10),
+                  fixed(highest, 1),
+                  regular(7),
+                  Renk::grey,
+                  Qt::AlignRight | Qt::AlignTop,
+                  1);
     doc.advance(blockHeight);
 }
 
 void buildBranchComparisonTable(PdfDocument &doc, const Json &row, const QList<Json> &all)
 {
     PdfTable t = table({3, 2, 2, 2});
-    t.addHeaderRow({tableHeaderCell(QStringLiteral("DERS")), tableHeaderCell(QStringLiteral("ÖĞRENCİ")),
-                    tableHeaderCell(QStringLiteral("KURUM ORT.")), tableHeaderCell(QStringLiteral("FARK"))},
+    t.addHeaderRow({tableHeaderCell(QStringLiteral("DERS")),
+                    tableHeaderCell(QStringLiteral("ÖĞRENCİ")),
+                    tableHeaderCell(QStringLiteral("KURUM ORT.")),
+                    tableHeaderCell(QStringLiteral("FARK"))},
                    Renk::blue);
     for (int i = 0; i < dersler().size(); ++i) {
         const std::string k = key(dersler().at(i), "net");
@@ -412,14 +495,19 @@ void buildBranchComparisonTable(PdfDocument &doc, const Json &row, const QList<J
             sum += doubleAt(r, k);
         const double mean = all.isEmpty() ? 0 : sum / double(all.size());
         const double own = doubleAt(row, k);
-        t.addRow({tableCell(label(kComparisonLabels, i), {.bold = true}), tableCellNet(own),
-                  tableCell(fixed(mean, 2), {.center = true}), differenceCell(own - mean)},
+        t.addRow({tableCell(label(kComparisonLabels, i), {.bold = true}),
+                  tableCellNet(own),
+                  tableCell(fixed(mean, 2), {.center = true}),
+                  differenceCell(own - mean)},
                  stripeOf(i));
     }
     t.draw(doc);
 }
 
-void buildRankingPage(PdfDocument &doc, const Json &row, const QString &name, const QList<Json> &all)
+void buildRankingPage(PdfDocument &doc,
+                      const Json &row,
+                      const QString &name,
+                      const QList<Json> &all)
 {
     ExamFigures f;
     QList<double> scores;
@@ -440,7 +528,7 @@ void buildRankingPage(PdfDocument &doc, const Json &row, const QString &name, co
     }
     const double score = doubleAt(row, "puan"), net = doubleAt(row, "toplam_net");
 
-    doc.addPage(kPage);
+    doc.addPage(kTekOgrenciPage);
     pageHeader(doc, name);
     heading(doc, QStringLiteral("SIRALAMA BİLGİLERİ"), 14);
     buildRankingTable(doc, row);
@@ -476,7 +564,12 @@ void build(PdfDocument &doc, const Json &sinav, const Json &sonuc, const Json &t
         for (const Json &r : tumSonuclar)
             all.append(r);
 
-    buildCoverPage(doc, name, examName, scoreType, text(sinav, "sinav_tarihi"), text(sonuc, "sinif"),
+    buildCoverPage(doc,
+                   name,
+                   examName,
+                   scoreType,
+                   text(sinav, "sinav_tarihi"),
+                   text(sonuc, "sinif"),
                    text(sonuc, "sube"));
     buildSummaryPage(doc, sonuc, name);
     buildPerformanceChartPage(doc, sonuc, name);

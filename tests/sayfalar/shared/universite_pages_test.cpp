@@ -56,7 +56,7 @@ QStringList names(const QList<Universite> &list)
     return out;
 }
 
-void settle()
+void processPending()
 {
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -399,7 +399,7 @@ private Q_SLOTS:
                                                  picked = u;
                                              });
         sheet->yukle(m_path);
-        settle();
+        processPending();
         QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("countLine"))->text(),
                  QStringLiteral("5 / 5 üniversite"));
         sheet->findChild<QLineEdit *>(QStringLiteral("searchField"))

@@ -17,10 +17,10 @@
 using namespace std::chrono_literals;
 
 namespace {
-const QString kSoru = QStringLiteral("sorubankas/sorubankas.php");
-const QString kAkademi = QStringLiteral("akademi/akademi.php");
+const QString kIstatistikSoru = QStringLiteral("sorubankas/sorubankas.php");
+const QString kIstatistikAkademi = QStringLiteral("akademi/akademi.php");
 
-QString actionOf(const FakeService::Request &r)
+QString istatistikActionOf(const FakeService::Request &r)
 {
     return r.queryValue(QStringLiteral("action"));
 }
@@ -29,7 +29,7 @@ int count(const FakeService &s, const QString &action)
 {
     int n = 0;
     for (const FakeService::Request &r : s.requests())
-        n += actionOf(r) == action ? 1 : 0;
+        n += istatistikActionOf(r) == action ? 1 : 0;
     return n;
 }
 
@@ -82,7 +82,7 @@ struct Veri
 
     FakeService::Reply operator()(const FakeService::Request &r) const
     {
-        const QString a = actionOf(r);
+        const QString a = istatistikActionOf(r);
         if (a == u"liste")
             return FakeService::json({{"success", true}, {"sorular", sorular}, {"toplam", 6}});
         if (a == u"seviyeler")
@@ -196,15 +196,15 @@ private Q_SLOTS:
     {
         Veri veri;
         veri.dersGecikme = 300ms;
-        m_service.respond(kSoru, veri);
-        m_service.respond(kAkademi, veri);
+        m_service.respond(kIstatistikSoru, veri);
+        m_service.respond(kIstatistikAkademi, veri);
         SorubankasIstatistikView view;
         view.resize(900, 900);
         view.show();
         QTRY_VERIFY(!view.yukleniyor());
         QCOMPARE(count(m_service, QStringLiteral("liste")), 1);
         for (const FakeService::Request &r : m_service.requests()) {
-            if (actionOf(r) == u"liste")
+            if (istatistikActionOf(r) == u"liste")
                 QCOMPARE(r.queryValue(QStringLiteral("limit")), QStringLiteral("10000"));
         }
         QCOMPARE(
@@ -252,8 +252,8 @@ private Q_SLOTS:
         Veri veri;
         veri.sorular = Json::array();
         veri.seviyeler = Json::array();
-        m_service.respond(kSoru, veri);
-        m_service.respond(kAkademi, veri);
+        m_service.respond(kIstatistikSoru, veri);
+        m_service.respond(kIstatistikAkademi, veri);
         SorubankasIstatistikView view;
         view.resize(600, 800);
         view.show();

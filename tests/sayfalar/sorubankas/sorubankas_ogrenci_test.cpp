@@ -44,9 +44,9 @@
 using namespace std::chrono_literals;
 
 namespace {
-const QString kSoru = QStringLiteral("sorubankas/sorubankas.php");
+const QString kOgrenciSoru = QStringLiteral("sorubankas/sorubankas.php");
 
-QString actionOf(const FakeService::Request &r)
+QString ogrenciActionOf(const FakeService::Request &r)
 {
     const QString query = r.queryValue(QStringLiteral("action"));
     return query.isEmpty() ? json::stringAt(r.json, "action") : query;
@@ -56,15 +56,15 @@ QStringList actions(const FakeService &s)
 {
     QStringList out;
     for (const FakeService::Request &r : s.requests())
-        out << actionOf(r);
+        out << ogrenciActionOf(r);
     return out;
 }
 
-QList<FakeService::Request> requestsOf(const FakeService &s, const QString &action)
+QList<FakeService::Request> ogrenciRequestsOf(const FakeService &s, const QString &action)
 {
     QList<FakeService::Request> out;
     for (const FakeService::Request &r : s.requests()) {
-        if (actionOf(r) == action)
+        if (ogrenciActionOf(r) == action)
             out << r;
     }
     return out;
@@ -73,7 +73,7 @@ QList<FakeService::Request> requestsOf(const FakeService &s, const QString &acti
 QStringList sentAnswers(const FakeService &s)
 {
     QStringList out;
-    for (const FakeService::Request &r : requestsOf(s, QStringLiteral("cevap_kaydet")))
+    for (const FakeService::Request &r : ogrenciRequestsOf(s, QStringLiteral("cevap_kaydet")))
         out << json::stringAt(r.json, "soru_id") + u'=' + json::stringAt(r.json, "cevap");
     return out;
 }
@@ -101,7 +101,7 @@ struct Atama
 
     FakeService::Reply operator()(const FakeService::Request &r)
     {
-        const QString a = actionOf(r);
+        const QString a = ogrenciActionOf(r);
         if (a == u"ogrenci_atama_detay")
             return FakeService::json({{"success", true},
                                       {"atama", {{"id", 7}, {"baslik", "Deneme Ödevi"}}},
@@ -344,7 +344,7 @@ void SorubankasOgrenciTest::answerTextsPerType()
     QFETCH(int, index);
     QFETCH(QString, action);
     QFETCH(QStringList, sent);
-    m_service.respond(kSoru, Atama{});
+    m_service.respond(kOgrenciSoru, Atama{});
     SoruCozmeView view(7, 21);
     view.resize(900, 700);
     view.show();
@@ -371,7 +371,8 @@ void SorubankasOgrenciTest::answerTextsPerType()
     }
     QCOMPARE(sentAnswers(m_service), sent);
     // The request carries the assignment, the student and no time.
-    const FakeService::Request r = requestsOf(m_service, QStringLiteral("cevap_kaydet")).first();
+    const FakeService::Request r
+        = ogrenciRequestsOf(m_service, QStringLiteral("cevap_kaydet")).first();
     QCOMPARE(json::intAt(r.json, "atama_id"), 7);
     QCOMPARE(json::intAt(r.json, "ogrenci_id"), 21);
     QCOMPARE(json::intAt(r.json, "sure_saniye", -1), 0);
@@ -381,7 +382,7 @@ void SorubankasOgrenciTest::quickTapsSendLatestLast()
 {
     Atama atama;
     atama.saveDelay = 150ms;
-    m_service.respond(kSoru, atama);
+    m_service.respond(kOgrenciSoru, atama);
     SoruCozmeState state(7, 21);
     QCoro::waitFor(state.yukle());
     m_service.clear();
@@ -398,7 +399,7 @@ void SorubankasOgrenciTest::quickTapsSendLatestLast()
 
 void SorubankasOgrenciTest::typedAnswerSentOnLeaving()
 {
-    m_service.respond(kSoru, Atama{});
+    m_service.respond(kOgrenciSoru, Atama{});
     {
         SoruCozmeView view(7, 21);
         view.show();
@@ -426,12 +427,12 @@ void SorubankasOgrenciTest::completionSendsPendingAnswersFirst()
 {
     Atama atama;
     atama.failSaves = 1; // the first save fails and is retried
-    m_service.respond(kSoru, atama);
+    m_service.respond(kOgrenciSoru, atama);
     SoruCozmeState state(7, 21);
     QCoro::waitFor(state.yukle());
     m_service.clear();
     state.cevapVer(1, QStringLiteral("B"));
-    QTRY_VERIFY(requestsOf(m_service, QStringLiteral("cevap_kaydet")).size() == 1);
+    QTRY_VERIFY(ogrenciRequestsOf(m_service, QStringLiteral("cevap_kaydet")).size() == 1);
     QTRY_VERIFY(state.kayitBekliyor(1) && !state.mesgul());
     state.yaz(3, QStringLiteral("yazıldı ama gönderilmedi"));
     const SoruCozmeState::Tamamlama t = QCoro::waitFor(state.tamamla());
@@ -449,7 +450,7 @@ void SorubankasOgrenciTest::completionRefusedWhileAnAnswerIsMissing()
 {
     Atama atama;
     atama.failSaves = 100; // the service is down mid-assignment
-    m_service.respond(kSoru, atama);
+    m_service.respond(kOgrenciSoru, atama);
     RecordingNotifier notifier;
     SoruCozmeView view(7, 21);
     view.show();
@@ -475,28 +476,28 @@ void SorubankasOgrenciTest::completionRefusedWhileAnAnswerIsMissing()
             next && next->isVisible())
             next->click();
     }
-    QTRY_VERIFY(requestsOf(m_service, "cevap_kaydet").size() >= 3);
+    QTRY_VERIFY(ogrenciRequestsOf(m_service, "cevap_kaydet").size() >= 3);
     QVERIFY(child<QPushButton>(&view, QStringLiteral("bitir"))->isVisible());
     QCoro::waitFor(view.tamamla());
     // Nothing completed, nothing lost, a clear message.
-    QVERIFY(requestsOf(m_service, QStringLiteral("atama_tamamla")).isEmpty());
+    QVERIFY(ogrenciRequestsOf(m_service, QStringLiteral("atama_tamamla")).isEmpty());
     QTRY_VERIFY(!notifier.snackbars().isEmpty());
     QCOMPARE(notifier.last().title, QStringLiteral("Hata"));
     QVERIFY(notifier.last().message.contains(u"kaydedilemedi"));
     QCOMPARE(view.state()->cevap(1), QStringLiteral("A"));
     QVERIFY(child<QPushButton>(&view, QStringLiteral("bitir"))->isEnabled());
     // Once the service is back, the same press completes.
-    m_service.respond(kSoru, Atama{});
+    m_service.respond(kOgrenciSoru, Atama{});
     DialogDriver::instance().acceptNext();
     QCoro::waitFor(view.tamamla());
-    QCOMPARE(requestsOf(m_service, QStringLiteral("atama_tamamla")).size(), 1);
+    QCOMPARE(ogrenciRequestsOf(m_service, QStringLiteral("atama_tamamla")).size(), 1);
 }
 
 void SorubankasOgrenciTest::completionOnlyOnce()
 {
     Atama atama;
     atama.saveDelay = 100ms;
-    m_service.respond(kSoru, atama);
+    m_service.respond(kOgrenciSoru, atama);
     SoruCozmeState state(7, 21);
     QCoro::waitFor(state.yukle());
     for (qint64 id : {1, 2, 3, 4})
@@ -506,7 +507,7 @@ void SorubankasOgrenciTest::completionOnlyOnce()
     QCOMPARE(QCoro::waitFor(std::move(second)).sonuc, SoruCozmeState::Sonuc::zatenSuruyor);
     QCOMPARE(QCoro::waitFor(std::move(first)).sonuc, SoruCozmeState::Sonuc::tamamlandi);
     QCOMPARE(QCoro::waitFor(state.tamamla()).sonuc, SoruCozmeState::Sonuc::zatenSuruyor);
-    QCOMPARE(requestsOf(m_service, QStringLiteral("atama_tamamla")).size(), 1);
+    QCOMPARE(ogrenciRequestsOf(m_service, QStringLiteral("atama_tamamla")).size(), 1);
 }
 
 void SorubankasOgrenciTest::brokenAssignments()
@@ -514,7 +515,7 @@ void SorubankasOgrenciTest::brokenAssignments()
     // No questions; a failed detail; a multiple-choice question without options.
     Atama empty;
     empty.sorular = Json::array();
-    m_service.respond(kSoru, empty);
+    m_service.respond(kOgrenciSoru, empty);
     {
         SoruCozmeView view(7, 21);
         view.show();
@@ -523,7 +524,7 @@ void SorubankasOgrenciTest::brokenAssignments()
         QCOMPARE(child<QLabel>(&view, QStringLiteral("cozBaslik"))->text(),
                  QStringLiteral("Atama"));
     }
-    m_service.respond(kSoru, [](const FakeService::Request &) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &) {
         return FakeService::json({{"success", false}}, 500);
     });
     {
@@ -534,7 +535,7 @@ void SorubankasOgrenciTest::brokenAssignments()
     }
     Atama broken;
     broken.sorular = Json::array({question(1, "coktan_secmeli", "bozuk", nullptr)});
-    m_service.respond(kSoru, broken);
+    m_service.respond(kOgrenciSoru, broken);
     SoruCozmeView view(7, 21);
     view.show();
     QTRY_VERIFY(!view.state()->yukleniyor());
@@ -553,7 +554,7 @@ void SorubankasOgrenciTest::brokenAssignments()
 
 void SorubankasOgrenciTest::pageClosedWhileReplyHeld()
 {
-    m_service.respond(kSoru, [](const FakeService::Request &r) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &r) {
         FakeService::Reply reply = Atama{}(r);
         reply.delay = 300ms;
         return reply;
@@ -570,7 +571,7 @@ void SorubankasOgrenciTest::pageClosedWhileReplyHeld()
     delete race;
     QTest::qWait(500);
     // The next page is unaffected.
-    m_service.respond(kSoru, Atama{});
+    m_service.respond(kOgrenciSoru, Atama{});
     SoruCozmeView next(7, 21);
     QTRY_VERIFY(!next.state()->yukleniyor());
     QCOMPARE(next.state()->sorular().size(), 4);
@@ -618,8 +619,8 @@ void SorubankasOgrenciTest::practiceScoresOnDevice()
 void SorubankasOgrenciTest::previewCardFavourite()
 {
     bool favori = false;
-    m_service.respond(kSoru, [&favori](const FakeService::Request &r) {
-        const QString a = actionOf(r);
+    m_service.respond(kOgrenciSoru, [&favori](const FakeService::Request &r) {
+        const QString a = ogrenciActionOf(r);
         if (a == u"favori_toggle")
             favori = !favori;
         return FakeService::json({{"success", true}, {"favori", favori}});
@@ -658,8 +659,8 @@ void SorubankasOgrenciTest::previewCardFavourite()
 
 void SorubankasOgrenciTest::studentScreenCardsAndTabs()
 {
-    m_service.respond(kSoru, [](const FakeService::Request &r) {
-        const QString a = actionOf(r);
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &r) {
+        const QString a = ogrenciActionOf(r);
         if (a == u"ogrenci_atamalari")
             return FakeService::json(
                 {{"success", true},
@@ -700,7 +701,7 @@ void SorubankasOgrenciTest::studentScreenCardsAndTabs()
     // Every question-bank request names the student (the practice tab may
     // also ask the academy for its levels).
     for (const FakeService::Request &r : m_service.requests()) {
-        if (r.path.endsWith(kSoru))
+        if (r.path.endsWith(kOgrenciSoru))
             QCOMPARE(r.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("21"));
     }
     // The banner: three rows and "+ 2 daha".
@@ -718,7 +719,7 @@ void SorubankasOgrenciTest::studentScreenCardsAndTabs()
 
 void SorubankasOgrenciTest::racePollStartsAndStops()
 {
-    m_service.respond(kSoru, [](const FakeService::Request &) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &) {
         return FakeService::json({{"success", true}, {"canli", Json::array()}});
     });
     SorubankasYarisView view(7, QStringLiteral("Yarış"), 40ms);
@@ -733,7 +734,7 @@ void SorubankasOgrenciTest::racePollStartsAndStops()
     QTest::qWait(200);
     QCOMPARE(int(m_service.requests().size()), stopped);
     // A slow service: ticks while a poll runs are skipped, polls never stack.
-    m_service.respond(kSoru, [](const FakeService::Request &) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &) {
         FakeService::Reply reply = FakeService::json({{"success", true}, {"canli", Json::array()}});
         reply.delay = 300ms;
         return reply;
@@ -750,7 +751,7 @@ void SorubankasOgrenciTest::racePollStartsAndStops()
 void SorubankasOgrenciTest::raceKeepsStandingsAndDropsOtherAssignment()
 {
     int polls = 0;
-    m_service.respond(kSoru, [&polls](const FakeService::Request &r) {
+    m_service.respond(kOgrenciSoru, [&polls](const FakeService::Request &r) {
         ++polls;
         if (polls == 2)
             return FakeService::json({{"success", false}}, 503);
@@ -803,7 +804,7 @@ void SorubankasOgrenciTest::raceBoardLines()
 
 void SorubankasOgrenciTest::leaderboardRowsAndLatestPeriod()
 {
-    m_service.respond(kSoru, [](const FakeService::Request &r) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &r) {
         const QString p = r.queryValue(QStringLiteral("periyot"));
         FakeService::Reply reply = FakeService::json(
             {{"success", true},
@@ -897,7 +898,7 @@ void SorubankasOgrenciTest::parentReportKeepsToItsChild()
     QCOMPARE(SorubankasVeliView::cocukListesi(std::nullopt, {}).size(), 0);
     QCOMPARE(SorubankasVeliView::cocukListesi(0, QStringLiteral("x")).size(), 0);
     QCOMPARE(SorubankasVeliView::cocukListesi(12, {}).first().ad, QStringLiteral("#12"));
-    m_service.respond(kSoru, [](const FakeService::Request &r) {
+    m_service.respond(kOgrenciSoru, [](const FakeService::Request &r) {
         const QString id = r.queryValue(QStringLiteral("ogrenci_id"));
         FakeService::Reply reply
             = FakeService::json({{"success", true},
@@ -1028,7 +1029,7 @@ void SorubankasOgrenciTest::screenshots()
     QString error;
     QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
     scenario.attach(m_service);
-    m_service.respond(kSoru,
+    m_service.respond(kOgrenciSoru,
                       [&scenario](const FakeService::Request &r) { return scenario.answer(r); });
     SorubankasOgrenciView screen(1, true);
     QTRY_VERIFY(!screen.yukleniyor());

@@ -12,7 +12,7 @@
 namespace {
 const QString kOnaylandi = QStringLiteral("onaylandi");
 const QString kReddedildi = QStringLiteral("reddedildi");
-const QString kHata = QStringLiteral("Hata");
+const QString kDashboardHata = QStringLiteral("Hata");
 
 QString kullaniciAnahtari(qint64 id, const QString &tablo)
 {
@@ -195,7 +195,7 @@ QCoro::Task<bool> AdminDashboardController::karar(Tur tur, qint64 id, QString du
                                       : (onay ? QStringLiteral("Uzmanlık onayı başarısız")
                                               : QStringLiteral("Uzmanlık ret işlemi başarısız"));
         m_log.warn(warn, Json{{idKey, id}, {"mesaj", response.message.toStdString()}});
-        RoleAuthController::showError(kHata, response.message);
+        RoleAuthController::showError(kDashboardHata, response.message);
         co_return false;
     }
     const QString info = danisman ? (onay ? QStringLiteral("Danışman onaylandı")
@@ -314,7 +314,7 @@ AdminDashboardController::toggleKullaniciDurum(qint64 id, QString tablo, bool ak
                    Json{{"tablo", tablo.toStdString()},
                         {"id", id},
                         {"mesaj", response.message.toStdString()}});
-        RoleAuthController::showError(kHata, response.message);
+        RoleAuthController::showError(kDashboardHata, response.message);
         co_return false;
     }
     m_log.info(QStringLiteral("Kullanıcı durumu güncellendi"),

@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 namespace bep {
 
 namespace {
-const QString kaynak = u"OgrenciController"_s;
-constexpr auto kat = LogKategori::controller;
+const QString kOgrenciKaynak = u"OgrenciController"_s;
+constexpr auto kOgrenciKat = LogKategori::controller;
 
 void bildir(UserNotifier::Kind tur,
             const QString &baslik,
@@ -58,7 +58,7 @@ QCoro::Task<> OgrenciController::yukle(bool aramadan)
 {
     yukleniyor = true;
     hata = std::nullopt;
-    logger().info(kaynak, u"Öğrenci listesi yükleniyor"_s, kat);
+    logger().info(kOgrenciKaynak, u"Öğrenci listesi yükleniyor"_s, kOgrenciKat);
     // A search only filters: the whole list of the last load stands for the
     // empty search and for names, as every change of a student here loads
     // it again.
@@ -81,7 +81,7 @@ QCoro::Task<> OgrenciController::yukle(bool aramadan)
         toplam = int(liste.size());
         ogrenciler = std::move(liste);
     } catch (const std::exception &e) {
-        logger().hata(kaynak, u"Öğrenci listesi yüklenemedi"_s, hataMetni(e), kat);
+        logger().hata(kOgrenciKaynak, u"Öğrenci listesi yüklenemedi"_s, hataMetni(e), kOgrenciKat);
         hata = u"Öğrenciler yüklenirken hata oluştu"_s;
     }
     yukleniyor = false;
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<qint64>> OgrenciController::kaydet(Ogrenci ogrenci)
     try {
         id = co_await m_service->kaydet(ogrenci);
     } catch (const std::exception &e) {
-        logger().hata(kaynak, u"Öğrenci kaydedilemedi"_s, hataMetni(e), kat);
+        logger().hata(kOgrenciKaynak, u"Öğrenci kaydedilemedi"_s, hataMetni(e), kOgrenciKat);
         bildir(UserNotifier::Kind::error, u"Kayıt başarısız"_s, hataMetni(e), "#D64545", 4000);
         co_return std::nullopt;
     }
@@ -125,7 +125,7 @@ QCoro::Task<> OgrenciController::sil(qint64 id)
     try {
         co_await m_service->sil(id);
     } catch (const std::exception &e) {
-        logger().hata(kaynak, u"Öğrenci silinemedi"_s, hataMetni(e), kat);
+        logger().hata(kOgrenciKaynak, u"Öğrenci silinemedi"_s, hataMetni(e), kOgrenciKat);
         bildir(UserNotifier::Kind::error, u"Silme başarısız"_s, hataMetni(e), "#D64545", 4000);
         co_return;
     }

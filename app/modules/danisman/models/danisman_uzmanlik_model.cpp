@@ -15,7 +15,7 @@ QString textOr(const Json &o, std::string_view key, const QString &fallback = {}
     const Json &v = json::member(o, key);
     return v.is_string() ? json::toString(v) : fallback;
 }
-std::optional<QString> optionalText(const Json &o, std::string_view key)
+std::optional<QString> optionalString(const Json &o, std::string_view key)
 {
     const Json &v = json::member(o, key);
     return v.is_string() ? std::optional<QString>(json::toString(v)) : std::nullopt;
@@ -31,8 +31,8 @@ DanismanUzmanlikModel DanismanUzmanlikModel::fromJson(const Json &j)
     m.sertifikaUrl = textOr(j, "sertifika_url");
     m.onayDurumu = textOr(j, "onay_durumu", QStringLiteral("beklemede"));
     m.onayNotu = textOr(j, "onay_notu");
-    m.onayTarihi = optionalText(j, "onay_tarihi");
-    m.createdAt = optionalText(j, "created_at");
+    m.onayTarihi = optionalString(j, "onay_tarihi");
+    m.createdAt = optionalString(j, "created_at");
     return m;
 }
 

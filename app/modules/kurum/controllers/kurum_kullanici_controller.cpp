@@ -40,7 +40,7 @@ std::optional<qint64> integerId(const Json &row)
     return std::nullopt;
 }
 
-QString orNull(const std::optional<QString> &text)
+QString orNullText(const std::optional<QString> &text)
 {
     return text ? *text : QStringLiteral("null");
 }
@@ -85,17 +85,6 @@ bool applyOnline(KurumKullaniciController::Rows &rows, const QHash<qint64, Json>
     return changed;
 }
 
-// The elements of a reply list that are objects.
-KurumKullaniciController::Rows objects(const Json &list)
-{
-    KurumKullaniciController::Rows rows;
-    for (const Json &row : list) {
-        if (row.is_object())
-            rows.append(row);
-    }
-    return rows;
-}
-
 QHash<qint64, Json> indexById(const Json &list)
 {
     QHash<qint64, Json> index;
@@ -108,6 +97,16 @@ QHash<qint64, Json> indexById(const Json &list)
     return index;
 }
 } // namespace
+
+KurumKullaniciController::Rows KurumKullaniciController::objectRows(const Json &list)
+{
+    Rows rows;
+    for (const Json &row : list) {
+        if (row.is_object())
+            rows.append(row);
+    }
+    return rows;
+}
 
 KurumKullaniciController::KurumKullaniciController()
     : m_auth(KurumAuthController::bul())
@@ -347,7 +346,7 @@ QCoro::Task<bool> KurumKullaniciController::fullFetchAndCache(qint64 id, QString
     const ApiResponse r = co_await KurumApiService::kurumKullanicilari(id, rol);
     if (generation != m_generation || !r.success || !r.payload().is_array())
         co_return false;
-    const Rows rows = objects(r.payload());
+    const Rows rows = objectRows(r.payload());
     rolListesi(rol) = rows;
     CacheService::setList(id, rol, rows);
     if (const QString stamp = json::toString(r.member("max_updated_at")); !stamp.isEmpty())
@@ -397,7 +396,7 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
                 const ApiResponse delta
                     = co_await KurumApiService::kurumKullanicilariDelta(id, *local, rol);
                 if (generation == m_generation && delta.success && delta.payload().is_array()) {
-                    const Rows changes = objects(delta.payload());
+                    const Rows changes = objectRows(delta.payload());
                     trace(kKullanici,
                           QStringLiteral("DELTA-MERGE rol=%1 (%2)").arg(rol).arg(changes.size()));
                     // Decoding, merging and encoding the copy run on a worker; only
@@ -471,7 +470,7 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
             co_return true;
         }
         trace(kKcache,
-              QStringLiteral("STALE [%1] %2 → %3").arg(label, orNull(seen), orNull(stamp)));
+              QStringLiteral("STALE [%1] %2 → %3").arg(label, orNullText(seen), orNullText(stamp)));
         const ApiResponse r = co_await fetch();
         if (generation != m_generation || !r.success || !r.data)
             co_return false;
@@ -479,7 +478,7 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
         CacheService::putString(key, json::dumpString(payload));
         if (stamp && !stamp->isEmpty())
             CacheService::putString(markerKey, *stamp);
-        trace(kKcache, QStringLiteral("SAVED [%1] %2").arg(label, orNull(stamp)));
+        trace(kKcache, QStringLiteral("SAVED [%1] %2").arg(label, orNullText(stamp)));
         apply(payload);
         co_return true;
     }
@@ -522,7 +521,7 @@ QCoro::Task<> KurumKullaniciController::loadFiltrelenmisOgrenciler()
     Apply apply = [this, token](const Json &payload) {
         if (token != m_tokens.value(QStringLiteral("ogrenciList")) || !payload.is_array())
             return;
-        ogrenciler = objects(payload);
+        ogrenciler = objectRows(payload);
     };
     const QString label = QStringLiteral("ogrenciList");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
@@ -560,7 +559,7 @@ QCoro::Task<> KurumKullaniciController::loadGruplar()
     };
     Apply apply = [this](const Json &payload) {
         if (payload.is_array())
-            gruplar = objects(payload);
+            gruplar = objectRows(payload);
     };
     const QString label = QStringLiteral("ogrenciGruplar");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
@@ -573,7 +572,7 @@ QCoro::Task<> KurumKullaniciController::plainLoad(QCoro::Task<ApiResponse> reque
     const quint64 generation = m_generation;
     const ApiResponse r = co_await std::move(request);
     if (generation == m_generation && r.success && r.payload().is_array())
-        target = objects(r.payload());
+        target = objectRows(r.payload());
 }
 
 QCoro::Task<> KurumKullaniciController::loadOzelEtiketler()

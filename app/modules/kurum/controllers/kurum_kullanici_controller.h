@@ -218,6 +218,8 @@ protected:
     void onClose() override;
 
 private:
+    // The elements of a reply list that are objects.
+    static Rows objectRows(const Json &list);
     using Fetch = std::function<QCoro::Task<ApiResponse>()>;
     using Apply = std::function<void(const Json &)>;
 

@@ -18,7 +18,7 @@
 #include <QFileInfo>
 
 namespace {
-const TaggedLogger &log()
+const TaggedLogger &personelLog()
 {
     static const TaggedLogger logger(QStringLiteral("KurumKullaniciCtrl"));
     return logger;
@@ -66,16 +66,6 @@ bool bildirimGitti(const ApiResponse &r)
         }
     }
     return false;
-}
-
-KurumKullaniciController::Rows objects(const Json &list)
-{
-    KurumKullaniciController::Rows rows;
-    for (const Json &row : list) {
-        if (row.is_object())
-            rows.append(row);
-    }
-    return rows;
 }
 
 // "Ad Soyad, Ad Soyad" of the ids the reply names as failed.
@@ -250,7 +240,7 @@ QCoro::Task<> KurumKullaniciController::loadPersonelListesi(QString rol)
     Apply apply = [this, token, tokenKey, rol](const Json &payload) {
         if (token != m_tokens.value(tokenKey) || !payload.is_array())
             return;
-        rolListesi(rol) = objects(payload);
+        rolListesi(rol) = objectRows(payload);
     };
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
     if (missing && token == m_tokens.value(tokenKey))
@@ -287,7 +277,7 @@ QCoro::Task<> KurumKullaniciController::loadPersonelGruplar(QString rol)
     };
     Apply apply = [this, rol](const Json &payload) {
         if (payload.is_array())
-            personel(rol)->gruplar = objects(payload);
+            personel(rol)->gruplar = objectRows(payload);
     };
     const QString label = QStringLiteral("personelGrup");
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
@@ -305,7 +295,7 @@ QCoro::Task<> KurumKullaniciController::loadPersonelOzelEtiketler(QString rol)
     };
     Apply apply = [this, rol](const Json &payload) {
         if (payload.is_array())
-            personel(rol)->ozelEtiketler = objects(payload);
+            personel(rol)->ozelEtiketler = objectRows(payload);
     };
     const QString label = QStringLiteral("personelEtk");
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
@@ -323,7 +313,7 @@ QCoro::Task<> KurumKullaniciController::loadKurumOgrencileri()
     };
     Apply apply = [this](const Json &payload) {
         if (payload.is_array())
-            kurumOgrencileri = objects(payload);
+            kurumOgrencileri = objectRows(payload);
     };
     const QString label = QStringLiteral("kurumOgrencileri");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
@@ -386,11 +376,11 @@ QCoro::Task<bool> KurumKullaniciController::personelSil(QString rol, qint64 hesa
     if (!r.success) {
         Json c = context;
         c["mesaj"] = r.message.toStdString();
-        log().warn(QStringLiteral("Personel silme başarısız"), c);
+        personelLog().warn(QStringLiteral("Personel silme başarısız"), c);
         kirmizi(r.message);
         co_return false;
     }
-    log().info(QStringLiteral("Personel silindi"), context);
+    personelLog().info(QStringLiteral("Personel silindi"), context);
     // A deleted account is no longer ticked for a bulk action.
     if (PersonelDurumu *d = personel(rol))
         d->secim.update([hesap](QList<qint64> &ids) { ids.removeAll(hesap); });

@@ -120,7 +120,7 @@ private:
     const KisiListModel *m_model;
 };
 
-UserRole rolOf(const QString &word)
+UserRole sohbetRolOf(const QString &word)
 {
     return userRoleFromName(word).value_or(UserRole::ogrenci);
 }
@@ -191,7 +191,7 @@ YeniSohbetView::YeniSohbetView(std::shared_ptr<MesajlasmaController> ctrl, QWidg
     AppShell::fill(this,
                    {QStringLiteral("Yeni Sohbet"),
                     {QStringLiteral("İletişim"), QStringLiteral("Mesajlar")},
-                    rolOf(m_ctrl->rol()),
+                    sohbetRolOf(m_ctrl->rol()),
                     govde,
                     {},
                     nullptr,

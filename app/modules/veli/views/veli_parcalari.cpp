@@ -1,5 +1,7 @@
 #include "veli_parcalari.h"
 
+#include "core/navigation/app_navigator.h"
+#include "modules/veli/controllers/veli_auth_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/empty_state.h"
@@ -223,6 +225,12 @@ QWidget *yukleniyor(QWidget *parent, int height)
     auto *column = new QVBoxLayout(box);
     column->addWidget(new ProgressSpinner(28, kTuruncu, box), 0, Qt::AlignCenter);
     return box;
+}
+
+void profilDuzenleyiciAc()
+{
+    if (AppNavigator *nav = AppNavigator::active())
+        nav->push(VeliAuthController::kProfilDuzenleRoute);
 }
 
 } // namespace VeliParcalari

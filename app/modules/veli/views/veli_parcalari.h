@@ -42,5 +42,7 @@ QWidget *bosCocukDurumu(const QString &message, const IconGlyph &icon, QWidget *
 QWidget *hataSatiri(const QString &message, std::function<void()> retry, QWidget *parent);
 // A centred spinner `height` px high.
 QWidget *yukleniyor(QWidget *parent, int height = 120);
+// Opens the parent's profile editor.
+void profilDuzenleyiciAc();
 
 } // namespace VeliParcalari

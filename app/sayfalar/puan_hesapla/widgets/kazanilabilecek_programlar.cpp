@@ -22,8 +22,8 @@
 using namespace PuanCizim;
 
 namespace {
-constexpr int kBaslikH = 156;
-constexpr int kModY = kBaslikH + 12;
+constexpr int kProgramlarBaslikH = 156;
+constexpr int kModY = kProgramlarBaslikH + 12;
 constexpr int kModH = 64;
 constexpr int kSekmeY = kModY + kModH + 12;
 constexpr int kSekmeH = 44;
@@ -371,7 +371,7 @@ void KazanilabilecekProgramlar::paintEvent(QPaintEvent *)
     const QColor renk = m_sinav->renk;
 
     // Header on the exam's gradient.
-    const QRectF head(3, 2, width() - 6, kBaslikH - 4);
+    const QRectF head(3, 2, width() - 6, kProgramlarBaslikH - 4);
     BoxPainter::paint(
         p,
         head,

@@ -39,8 +39,8 @@ QVariant ProgramListesiModel::data(const QModelIndex &index, int role) const
 // ---- ProgramKartiDelegate -------------------------------------------------
 
 namespace {
-constexpr double kPad = 12;
-constexpr double kCipH = 40;
+constexpr double kListePad = 12;
+constexpr double kListeCipH = 40;
 constexpr double kEtiketH = 22;
 
 QColor modRengi(bool hedef)
@@ -97,7 +97,7 @@ double etiketSatirlari(QPainter *p, const QList<Hap> &tags, double x, double y, 
 
 double basHeight(const YokatlasProgram &p)
 {
-    return kPad + 18 + (p.fakulte.isEmpty() ? 0 : 16) + 10;
+    return kListePad + 18 + (p.fakulte.isEmpty() ? 0 : 16) + 10;
 }
 } // namespace
 
@@ -178,16 +178,16 @@ QStringList ProgramKartiDelegate::bilgiEtiketleri(const YokatlasProgram &p, int 
 double ProgramKartiDelegate::kartYuksekligi(const YokatlasProgram &program, double width) const
 {
     const ProgramListesiVerisi &v = m_model->veri();
-    const double w = width - 4 - 2 * kPad;
+    const double w = width - 4 - 2 * kListePad;
     double h = 8 + basHeight(program) + 10;
     h += metinYuksekligi(program.programAdi, yazi(14, 700), w, 2) + 8;
-    h += kCipH;
+    h += kListeCipH;
     const QList<Hap> tags = etiketler(program, v.yil);
     if (!tags.isEmpty())
         h += 8 + etiketSatirlari(nullptr, tags, 0, 0, w);
     if (v.hedefModu)
         h += 8 + 18;
-    return h + kPad;
+    return h + kListePad;
 }
 
 QSize ProgramKartiDelegate::sizeHint(const QStyleOptionViewItem &option,
@@ -275,13 +275,13 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
     p.fillPath(BoxPainter::roundedPath(head, 16, BoxDecoration::topLeft | BoxDecoration::topRight),
                ton(turRenk, 0.08));
     ikonKutusu(p,
-               QRectF(head.left() + kPad, head.top() + (hs - 30) / 2, 30, 30),
+               QRectF(head.left() + kListePad, head.top() + (hs - 30) / 2, 30, 30),
                devlet ? Fa::landmark : Fa::building,
                turRenk,
                ton(turRenk, 0.14),
                9,
                13);
-    double right = head.right() - kPad;
+    double right = head.right() - kListePad;
     Hap sehir{program.sehirAdi, AppTheme::textBody(), AppTheme::surfaceColor(), Fa::locationDot};
     sehir.height = 22;
     sehir.fontSize = 10;
@@ -297,23 +297,23 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
         Icons::paint(
             p, QRectF(right, head.top(), 18, hs), Fa::trophy, QColor::fromRgba(kupalar[sira]), 15);
     }
-    const double tx = head.left() + kPad + 40;
+    const double tx = head.left() + kListePad + 40;
     const double tw = right - 8 - tx;
     metin(p,
-          QRectF(tx, head.top() + kPad, tw, 18),
+          QRectF(tx, head.top() + kListePad, tw, 18),
           program.uniAdi,
           yazi(13, 700),
           AppTheme::textDark());
     if (!program.fakulte.isEmpty())
         metin(p,
-              QRectF(tx, head.top() + kPad + 18, tw, 16),
+              QRectF(tx, head.top() + kListePad + 18, tw, 16),
               program.fakulte,
               yazi(11),
               AppTheme::textGray());
 
     // Body: programme name, score chips, info tags and the motivation line.
-    const double x = card.left() + kPad;
-    const double w = card.width() - 2 * kPad;
+    const double x = card.left() + kListePad;
+    const double w = card.width() - 2 * kListePad;
     double y = head.bottom() + 10;
     y += metin(p, QRectF(x, y, w, 40), program.programAdi, yazi(14, 700), AppTheme::textDark(), 2)
          + 8;
@@ -324,7 +324,7 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
         const double cw = qMax(QFontMetricsF(yazi(10, 600)).horizontalAdvance(label),
                                QFontMetricsF(vf).horizontalAdvance(value))
                           + 20;
-        const QRectF cr(cx, y, cw, kCipH);
+        const QRectF cr(cx, y, cw, kListeCipH);
         p.setPen(Qt::NoPen);
         p.setBrush(ton(c, 0.08));
         p.drawRoundedRect(cr, 10, 10);
@@ -350,8 +350,8 @@ void ProgramKartiDelegate::cizKart(QPainter &p,
           + 8;
     if (const auto tbs = program.tbs[yil]; tbs && cx + 60 < x + w - fw)
         cip(cx, QStringLiteral("Başarı Sırası"), PuanBicimi::tbs(*tbs), markaMavi());
-    hapCiz(p, QPointF(x + w - fw, y + (kCipH - 28) / 2), fark);
-    y += kCipH;
+    hapCiz(p, QPointF(x + w - fw, y + (kListeCipH - 28) / 2), fark);
+    y += kListeCipH;
 
     const QList<Hap> tags = etiketler(program, v.yil);
     if (!tags.isEmpty()) {

@@ -182,8 +182,8 @@ void SonucKarti::paintEvent(QPaintEvent *)
 // ---- NetDetayKarti --------------------------------------------------------
 
 namespace {
-constexpr int kBaslikH = 52;
-constexpr int kSatirH = 44;
+constexpr int kSonucBaslikH = 52;
+constexpr int kSonucSatirH = 44;
 } // namespace
 
 NetDetayKarti::NetDetayKarti(const HesapSonuc &sonuc, const SinavTuru &sinav, QWidget *parent)
@@ -192,7 +192,7 @@ NetDetayKarti::NetDetayKarti(const HesapSonuc &sonuc, const SinavTuru &sinav, QW
     , m_sinav(sinav)
 {
     setObjectName(QStringLiteral("netDetayKarti"));
-    setFixedHeight(kBaslikH + int(m_sonuc.dersNetleri.size()) * kSatirH + 16);
+    setFixedHeight(kSonucBaslikH + int(m_sonuc.dersNetleri.size()) * kSonucSatirH + 16);
 }
 
 double NetDetayKarti::oran(double net, int soruSayisi)
@@ -231,7 +231,7 @@ void NetDetayKarti::paintEvent(QPaintEvent *)
           QStringLiteral("Ders Bazlı Net Dağılımı"),
           yazi(15, 700),
           AppTheme::textDark());
-    double y = card.top() + kBaslikH;
+    double y = card.top() + kSonucBaslikH;
     const QFont nameFont = yazi(13, 500);
     const QFont valueFont = yazi(13, 700);
     for (const auto &[ad, net] : m_sonuc.dersNetleri) {
@@ -252,6 +252,6 @@ void NetDetayKarti::paintEvent(QPaintEvent *)
             p.drawRoundedRect(
                 QRectF(track.topLeft(), QSizeF(qMax(8.0, track.width() * r), 8)), 4, 4);
         }
-        y += kSatirH;
+        y += kSonucSatirH;
     }
 }

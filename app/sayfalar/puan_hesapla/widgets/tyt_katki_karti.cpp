@@ -14,7 +14,7 @@
 using namespace PuanCizim;
 
 namespace {
-constexpr int kPad = 16;
+constexpr int kKatkiPad = 16;
 constexpr int kBaslikH = 64;
 constexpr int kOzetH = 86;
 constexpr int kDersH = 52;
@@ -115,21 +115,21 @@ QString TytKatkiKarti::durumMetni() const
 
 int TytKatkiKarti::yukseklik(int width) const
 {
-    const double w = width - 2 * kPad - 6;
+    const double w = width - 2 * kKatkiPad - 6;
     const QString g = govde();
     double h = kBaslikH;
     if (g == u"detay") {
         h += kOzetH + 14 + 24 + int(m_tyt.dersler.size()) * kDersH + 10
-             + metinYuksekligi(notMetni(m_aktif.kisaAd), yazi(12), w - 24, 4) + 24 + kPad;
+             + metinYuksekligi(notMetni(m_aktif.kisaAd), yazi(12), w - 24, 4) + 24 + kKatkiPad;
     } else if (!g.isEmpty()) {
-        h += 14 + 22 + metinYuksekligi(kBosMetin, yazi(12), w - 28, 6) + 10 + 38 + 14 + kPad;
+        h += 14 + 22 + metinYuksekligi(kBosMetin, yazi(12), w - 28, 6) + 10 + 38 + 14 + kKatkiPad;
     }
     return int(h) + 7;
 }
 
 void TytKatkiKarti::resizeEvent(QResizeEvent *)
 {
-    m_anahtar->move(width() - 3 - kPad - m_anahtar->width(),
+    m_anahtar->move(width() - 3 - kKatkiPad - m_anahtar->width(),
                     2 + (kBaslikH - m_anahtar->height()) / 2);
     const int h = yukseklik(width());
     if (h != height())
@@ -144,8 +144,8 @@ void TytKatkiKarti::paintEvent(QPaintEvent *)
     const QRectF card = QRectF(rect()).adjusted(3, 2, -3, -5);
     kartZemini(p, card, m_dahil ? ton(mavi, 0.2) : AppTheme::dividerColor(), 1.5);
 
-    const double x = card.left() + kPad;
-    const double w = card.width() - 2 * kPad;
+    const double x = card.left() + kKatkiPad;
+    const double w = card.width() - 2 * kKatkiPad;
     const QColor baslikRenk = m_dahil ? mavi : QColor::fromRgba(0xFF9E9E9E);
     ikonKutusu(p,
                QRectF(x, card.top() + 14, 36, 36),

@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTumu = QStringLiteral("Tümü");
+const QString kSeciciTumu = QStringLiteral("Tümü");
 }
 
 UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
@@ -94,7 +94,7 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
     filters->setSpacing(8);
     auto *types = new QHBoxLayout;
     types->setSpacing(6);
-    for (const QString &type : {kTumu, QStringLiteral("Devlet"), QStringLiteral("Vakıf")}) {
+    for (const QString &type : {kSeciciTumu, QStringLiteral("Devlet"), QStringLiteral("Vakıf")}) {
         auto *chip = new AtlasChip(type, type == m_tur, m_filters);
         chip->setObjectName(QStringLiteral("type:") + type);
         connect(chip, &QPushButton::clicked, this, [this, type] {
@@ -110,9 +110,9 @@ UniversiteSeciciSheet::UniversiteSeciciSheet(const QString &baslik,
     m_cityBox->setObjectName(QStringLiteral("cityBox"));
     m_cityBox->setStyleSheet(AtlasUi::inputStyle());
     m_cityBox->setMaxVisibleItems(14);
-    m_cityBox->addItem(kTumu);
+    m_cityBox->addItem(kSeciciTumu);
     connect(m_cityBox, &QComboBox::activated, this, [this](int index) {
-        m_sehir = index <= 0 ? kTumu : m_cityBox->itemText(index);
+        m_sehir = index <= 0 ? kSeciciTumu : m_cityBox->itemText(index);
         filtrele();
     });
     filters->addWidget(m_cityBox);
@@ -169,7 +169,7 @@ void UniversiteSeciciSheet::yukle(const QString &path)
         const std::optional<UniversiteListesi> list = UniversiteVerisi::yukle(path);
         self->m_tum = list ? list->universiteler : QList<Universite>();
         self->m_cityBox->clear();
-        self->m_cityBox->addItem(kTumu);
+        self->m_cityBox->addItem(kSeciciTumu);
         if (list)
             self->m_cityBox->addItems(list->sehirler);
         self->m_loading = false;

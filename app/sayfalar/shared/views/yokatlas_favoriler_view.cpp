@@ -19,7 +19,7 @@
 
 namespace {
 constexpr int kCardHeight = 92;
-constexpr int kGap = 5;
+constexpr int kFavorilerGap = 5;
 
 class FavoriDelegate : public QStyledItemDelegate
 {
@@ -32,7 +32,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        return {option.rect.width(), kCardHeight + 2 * kGap};
+        return {option.rect.width(), kCardHeight + 2 * kFavorilerGap};
     }
 
     void paint(QPainter *painter,
@@ -44,7 +44,7 @@ public:
         QPainter &p = *painter;
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
-        const QRect slot = option.rect.adjusted(0, kGap, 0, -kGap);
+        const QRect slot = option.rect.adjusted(0, kFavorilerGap, 0, -kFavorilerGap);
         const int offset = m_view->dragOffset(index.row());
         if (offset < 0) {
             // The red band behind the card, its trash icon at the end side.

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 namespace {
-const QString kYok = QStringLiteral("—");
+const QString kDetayYok = QStringLiteral("—");
 
 using Getter = std::optional<Json> (*)(int, const QString &);
 struct Blok
@@ -92,7 +92,7 @@ const std::array<Blok, YokatlasProgramDetayView::blokSayisi> &bloklar()
 QString cellText(const Json &value)
 {
     if (value.is_null())
-        return kYok;
+        return kDetayYok;
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return json::toString(value, QString::fromUtf8(json::dump(value)));
@@ -294,10 +294,10 @@ QWidget *YokatlasProgramDetayView::buildTrend(QWidget *parent)
     QList<QStringList> rows;
     for (const QString &y : years) {
         rows.append({y,
-                     m_program.taban[y].value_or(kYok),
-                     m_program.tbs[y].value_or(kYok),
-                     m_program.kontenjan[y].value_or(kYok),
-                     m_program.yerlesen[y].value_or(kYok)});
+                     m_program.taban[y].value_or(kDetayYok),
+                     m_program.tbs[y].value_or(kDetayYok),
+                     m_program.kontenjan[y].value_or(kDetayYok),
+                     m_program.yerlesen[y].value_or(kDetayYok)});
     }
     column->addWidget(AtlasUi::yearTable({QStringLiteral("Yıl"),
                                           QStringLiteral("Taban Puan"),
@@ -334,7 +334,7 @@ void YokatlasProgramDetayView::refreshYear()
         &m_program.taban, &m_program.tbs, &m_program.kontenjan};
     for (int i = 0; i < 3; ++i) {
         const std::optional<QString> v = (*sets[i])[y];
-        m_scoreValues[i]->setText(v ? kisalt(*v) : kYok);
+        m_scoreValues[i]->setText(v ? kisalt(*v) : kDetayYok);
     }
 }
 

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr QRgb kNavy = 0xFF003A6B;
+constexpr QRgb kGelistiriciNavy = 0xFF003A6B;
 
 QFont mono(double size, int weight = 400)
 {
@@ -182,8 +182,8 @@ QWidget *errorTable()
         {u"500"_s, u"Server Error"_s, u"Beklenmedik sunucu hatası"_s},
     };
     auto cell = [grid](const QString &html, int row, int column, bool header, bool last) {
-        QLabel *label
-            = webText(html, 14, header ? kNavy : W::bodyGrey, nullptr, header ? 700 : 400);
+        QLabel *label = webText(
+            html, 14, header ? kGelistiriciNavy : W::bodyGrey, nullptr, header ? 700 : 400);
         label->setTextFormat(Qt::RichText);
         label->setContentsMargins(14, 14, 14, 14);
         label->setStyleSheet(label->styleSheet()
@@ -276,7 +276,7 @@ WebsiteGelistiriciView::WebsiteGelistiriciView(QWidget *parent)
         panel->setProperty("sectionId", id);
         panel->column()->setContentsMargins(42, 38, 42, 38);
         panel->column()->setSpacing(0);
-        QLabel *heading = webText(title, 22, kNavy, panel, 800);
+        QLabel *heading = webText(title, 22, kGelistiriciNavy, panel, 800);
         onWindowWidth(heading, [heading](int w) {
             heading->setFont(W::display(std::clamp(w * 0.024, 20.0, 24.0)));
         });
@@ -398,12 +398,12 @@ WebsiteGelistiriciView::WebsiteGelistiriciView(QWidget *parent)
     card(u"changelog"_s,
          u"📋 Sürüm Notları"_s,
          {lead(u"Son güncellemeler ve geriye dönük uyumluluk notları."_s),
-          h3(u"v1.4.0 — 12 Mayıs 2026"_s, kNavy),
+          h3(u"v1.4.0 — 12 Mayıs 2026"_s, kGelistiriciNavy),
           bullets(
               {{u"BEP otomatik üretim endpoint’i eklendi: "_s, u"POST /api/v1/bep/generate"_s},
                {u"Webhook hata yeniden deneme stratejisi "_s, u"(3 deneme, exponential backoff)"_s},
                {u"Rate limit başlıkları yanıtlara eklendi "_s, u"(X-RateLimit-*)"_s}}),
-          h3(u"v1.3.0 — 18 Mart 2026"_s, kNavy),
+          h3(u"v1.3.0 — 18 Mart 2026"_s, kGelistiriciNavy),
           bullets({{u"Soru bankası filtreleme: "_s, u"konu, zorluk, kaynak parametreleri"_s},
                    {u"Yeni mesajlaşma endpoint’i: "_s, u"POST /api/v1/messages"_s}})});
 

@@ -14,15 +14,15 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kBosluk = 14; // between cards
-constexpr int kButonW = 112;
-constexpr int kButonH = 36;
+constexpr int kUzmanlikBosluk = 14; // between cards
+constexpr int kUzmanlikButonW = 112;
+constexpr int kUzmanlikButonH = 36;
 } // namespace
 
 UzmanlikKartDelegate::Geometri UzmanlikKartDelegate::geometri(const QRect &item, const Json &row)
 {
     Geometri g;
-    g.kart = item.adjusted(8, 4, -8, -kBosluk);
+    g.kart = item.adjusted(8, 4, -8, -kUzmanlikBosluk);
     const QRect in = g.kart.adjusted(18, 16, -18, -16);
     g.avatar = QRect(in.left(), in.top(), 44, 44);
     const int x0 = g.avatar.right() + 13;
@@ -42,10 +42,10 @@ UzmanlikKartDelegate::Geometri UzmanlikKartDelegate::geometri(const QRect &item,
         g.sertifika = QRect(in.left(), y + 26, in.width(), kOnizleme);
         y = g.sertifika.bottom() + 13;
     }
-    g.onayla = QRect(in.right() - kButonW + 1, y, kButonW, kButonH);
-    g.reddet = g.onayla.translated(-kButonW - 8, 0);
-    g.yukseklik = g.onayla.bottom() + 1 + 16 + kBosluk - item.top();
-    g.kart.setBottom(item.top() + g.yukseklik - kBosluk - 1);
+    g.onayla = QRect(in.right() - kUzmanlikButonW + 1, y, kUzmanlikButonW, kUzmanlikButonH);
+    g.reddet = g.onayla.translated(-kUzmanlikButonW - 8, 0);
+    g.yukseklik = g.onayla.bottom() + 1 + 16 + kUzmanlikBosluk - item.top();
+    g.kart.setBottom(item.top() + g.yukseklik - kUzmanlikBosluk - 1);
     return g;
 }
 

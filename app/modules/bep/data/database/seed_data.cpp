@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace bep {
 
 namespace {
-const QString kaynak = u"SeedData"_s;
+const QString kSeedKaynak = u"SeedData"_s;
 QString &katalogYoluAyari()
 {
     static QString yol;
@@ -228,7 +228,7 @@ int SeedData::toplu(const QSqlDatabase &db,
 
 SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
 {
-    logger().info(kaynak, u"Tam katalog yüklemesi başlıyor"_s, LogKategori::veritabani);
+    logger().info(kSeedKaynak, u"Tam katalog yüklemesi başlıyor"_s, LogKategori::veritabani);
     QElapsedTimer sure;
     sure.start();
     bildir(u"Katalog dosyası okunuyor"_s, 0.02);
@@ -251,7 +251,8 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
         for (const auto &[anahtar, dizi] : katalog.dersler.items()) {
             const QString kod = json::fromStd(anahtar);
             if (!kademe::kodBul(kod)) {
-                logger().uyari(kaynak, u"Bilinmeyen kademe kodu: " + kod, LogKategori::veritabani);
+                logger().uyari(
+                    kSeedKaynak, u"Bilinmeyen kademe kodu: " + kod, LogKategori::veritabani);
                 continue;
             }
             for (const Json &adJson : dizi) {
@@ -306,7 +307,7 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
             }
         }
         if (eslesmeyen > 0)
-            logger().uyari(kaynak,
+            logger().uyari(kSeedKaynak,
                            QString::number(eslesmeyen)
                                + u" ders adı için eşleşen ders bulunamadı (uzun amaç atlandı)",
                            LogKategori::veritabani);
@@ -362,7 +363,7 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
         islem.onayla();
     }
 
-    logger().basarili(kaynak,
+    logger().basarili(kSeedKaynak,
                       u"Katalog yüklendi: " + QString::number(sonuc.dersler) + u" ders, "
                           + QString::number(sonuc.uzunlar) + u" uzun amaç, "
                           + QString::number(sonuc.kisalar) + u" kısa amaç ("
@@ -371,7 +372,7 @@ SeedData::Sonuc SeedData::calistir(const QSqlDatabase &db)
     for (Kademe k : kademe::hepsi()) {
         const qint64 n = sql::sayi(
             db, u"SELECT COUNT(*) as c FROM dersler WHERE kademe = ?"_s, {kademe::kod(k)});
-        logger().info(kaynak,
+        logger().info(kSeedKaynak,
                       kademe::etiket(k) + u": " + QString::number(n) + u" ders",
                       LogKategori::veritabani);
     }

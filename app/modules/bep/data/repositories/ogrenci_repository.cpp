@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 namespace bep {
 
 namespace {
-const QString kaynak = u"OgrenciRepository"_s;
-constexpr auto kat = LogKategori::veritabani;
+const QString kOgrenciRepoKaynak = u"OgrenciRepository"_s;
+constexpr auto kOgrenciRepoKat = LogKategori::veritabani;
 } // namespace
 
 OgrenciRepository::OgrenciRepository(std::shared_ptr<AppDatabase> db)
@@ -27,22 +27,26 @@ QList<Ogrenci> OgrenciRepository::hepsi(const QString &arama)
         satirlar = sql::satirlar(db, u"SELECT * FROM ogrenciler ORDER BY adSoyad ASC"_s);
     } else {
         const QString desen = u'%' + arama + u'%';
-        satirlar = sql::satirlar(db,
-                                 u"SELECT * FROM ogrenciler WHERE adSoyad LIKE ? OR okulNo LIKE ? OR sinif LIKE ? "
-                                 "ORDER BY adSoyad ASC"_s,
-                                 {desen, desen, desen});
+        satirlar = sql::satirlar(
+            db,
+            u"SELECT * FROM ogrenciler WHERE adSoyad LIKE ? OR okulNo LIKE ? OR sinif LIKE ? "
+            "ORDER BY adSoyad ASC"_s,
+            {desen, desen, desen});
     }
     QList<Ogrenci> liste;
     liste.reserve(satirlar.size());
     for (const Satir &s : satirlar)
         liste.append(Ogrenci::fromMap(s));
-    logger().debug(kaynak, QString::number(liste.size()) + u" öğrenci listelendi", kat);
+    logger().debug(kOgrenciRepoKaynak,
+                   QString::number(liste.size()) + u" öğrenci listelendi",
+                   kOgrenciRepoKat);
     return liste;
 }
 
 std::optional<Ogrenci> OgrenciRepository::getir(qint64 id)
 {
-    const auto satirlar = sql::satirlar(m_db->ac(), u"SELECT * FROM ogrenciler WHERE id = ? LIMIT 1"_s, {id});
+    const auto satirlar
+        = sql::satirlar(m_db->ac(), u"SELECT * FROM ogrenciler WHERE id = ? LIMIT 1"_s, {id});
     if (satirlar.isEmpty())
         return std::nullopt;
     return Ogrenci::fromMap(satirlar.first());
@@ -51,7 +55,10 @@ std::optional<Ogrenci> OgrenciRepository::getir(qint64 id)
 qint64 OgrenciRepository::ekle(const Ogrenci &ogrenci)
 {
     const qint64 id = sql::ekle(m_db->ac(), u"ogrenciler"_s, ogrenci.toMap());
-    logger().basarili(kaynak, u"Öğrenci eklendi: " + ogrenci.adSoyad + u" (id=" + QString::number(id) + u')', kat);
+    logger().basarili(kOgrenciRepoKaynak,
+                      u"Öğrenci eklendi: " + ogrenci.adSoyad + u" (id=" + QString::number(id)
+                          + u')',
+                      kOgrenciRepoKat);
     return id;
 }
 
@@ -59,7 +66,8 @@ void OgrenciRepository::guncelle(const Ogrenci &ogrenci)
 {
     const QSqlDatabase db = m_db->ac();
     if (!ogrenci.id) {
-        logger().uyari(kaynak, u"Güncellenecek öğrencinin id'si yok"_s, kat);
+        logger().uyari(
+            kOgrenciRepoKaynak, u"Güncellenecek öğrencinin id'si yok"_s, kOgrenciRepoKat);
         return;
     }
     Ogrenci kopya = ogrenci;
@@ -67,13 +75,16 @@ void OgrenciRepository::guncelle(const Ogrenci &ogrenci)
     if (sql::guncelle(db, u"ogrenciler"_s, kopya.toMap(), *ogrenci.id) == 0)
         throw VeritabaniHatasi(u"Öğrenci bulunamadı (id=" + QString::number(*ogrenci.id)
                                + u"); kayıt silinmiş olabilir, değişiklik kaydedilmedi");
-    logger().basarili(kaynak, u"Öğrenci güncellendi (id=" + QString::number(*ogrenci.id) + u')', kat);
+    logger().basarili(kOgrenciRepoKaynak,
+                      u"Öğrenci güncellendi (id=" + QString::number(*ogrenci.id) + u')',
+                      kOgrenciRepoKat);
 }
 
 void OgrenciRepository::sil(qint64 id)
 {
     sql::calistir(m_db->ac(), u"DELETE FROM ogrenciler WHERE id = ?"_s, {id});
-    logger().uyari(kaynak, u"Öğrenci silindi (id=" + QString::number(id) + u')', kat);
+    logger().uyari(
+        kOgrenciRepoKaynak, u"Öğrenci silindi (id=" + QString::number(id) + u')', kOgrenciRepoKat);
 }
 
 qint64 OgrenciRepository::sayi()

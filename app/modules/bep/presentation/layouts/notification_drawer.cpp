@@ -21,10 +21,10 @@ using namespace Qt::StringLiterals;
 namespace bep {
 
 namespace {
-class Baslik : public QWidget
+class BildirimBaslik : public QWidget
 {
 public:
-    explicit Baslik(NotificationDrawer *cekmece)
+    explicit BildirimBaslik(NotificationDrawer *cekmece)
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(16, 18, 10, 18);
@@ -136,7 +136,7 @@ NotificationDrawer::NotificationDrawer(QWidget *parent)
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
-    col->addWidget(new Baslik(this));
+    col->addWidget(new BildirimBaslik(this));
 
     auto *bos = new QWidget;
     auto *bCol = new QVBoxLayout(bos);

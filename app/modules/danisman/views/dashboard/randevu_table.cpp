@@ -28,7 +28,7 @@
 #include <QVariantAnimation>
 
 namespace {
-constexpr QRgb kBlue = 0xFF005DA9;
+constexpr QRgb kRandevuBlue = 0xFF005DA9;
 const QStringList kHeaders{QStringLiteral("Danışan"),
                            QStringLiteral("Tarih"),
                            QStringLiteral("Saat"),
@@ -133,7 +133,7 @@ void RandevuRowDelegate::paint(QPainter *painter,
     if (hover > 0) {
         painter->fillRect(r, withOpacity(QColor::fromRgba(dark ? 0xFF161622 : 0xFFEEF2F6), hover));
         painter->fillRect(QRectF(r.left(), r.top(), 3, r.height()),
-                          withOpacity(QColor::fromRgba(kBlue), hover));
+                          withOpacity(QColor::fromRgba(kRandevuBlue), hover));
     }
     painter->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1),
                       QColor::fromRgba(dark ? 0xFF2E2E40 : 0xFFE8ECF0));
@@ -154,13 +154,13 @@ void RandevuRowDelegate::paint(QPainter *painter,
     // Client: a round initial and the name.
     QRectF client = cell(0);
     const QRectF avatar(client.left(), client.center().y() - 16, 32, 32);
-    QColor tint = QColor::fromRgba(kBlue);
+    QColor tint = QColor::fromRgba(kRandevuBlue);
     tint.setAlphaF(0.12);
     painter->setPen(Qt::NoPen);
     painter->setBrush(tint);
     painter->drawEllipse(avatar);
     painter->setFont(AppTypography::font(13, 700));
-    painter->setPen(QColor::fromRgba(kBlue));
+    painter->setPen(QColor::fromRgba(kRandevuBlue));
     painter->drawText(avatar,
                       Qt::AlignCenter,
                       row.danisanAdi.isEmpty() ? QStringLiteral("?") : row.danisanAdi.left(1));
@@ -346,8 +346,8 @@ RandevuTable::RandevuTable(Actions actions, QWidget *parent)
     all->setObjectName(QStringLiteral("tableAll"));
     all->setCursor(Qt::PointingHandCursor);
     all->setFlat(true);
-    all->setStyleSheet(
-        QStringLiteral("QPushButton { color: #005DA9; background: transparent; font-weight: 600; border: none; }"));
+    all->setStyleSheet(QStringLiteral("QPushButton { color: #005DA9; background: transparent; "
+                                      "font-weight: 600; border: none; }"));
     connect(all, &QPushButton::clicked, this, [this] {
         if (m_actions.allAppointments)
             m_actions.allAppointments();

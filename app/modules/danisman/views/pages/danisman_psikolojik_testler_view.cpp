@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kPurple(0x6A, 0x1B, 0x9A);
+const QColor kTestlerPurple(0x6A, 0x1B, 0x9A);
 const QStringList kEmpty{QStringLiteral("Henüz test yok"),
                          QStringLiteral("Favori test yok"),
                          QStringLiteral("Test yok")};
@@ -68,8 +68,8 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     headRow->addLayout(titles, 1);
-    auto *add
-        = new QPushButton(Icons::icon(Fa::plus, kPurple), QStringLiteral("Test Ekle"), header);
+    auto *add = new QPushButton(
+        Icons::icon(Fa::plus, kTestlerPurple), QStringLiteral("Test Ekle"), header);
     add->setObjectName(QStringLiteral("testEkle"));
     add->setCursor(Qt::PointingHandCursor);
     add->setFont(AppTypography::font(13, 700));
@@ -107,9 +107,10 @@ DanismanPsikolojikTestlerView::DanismanPsikolojikTestlerView(QWidget *parent)
     m_tabs->setObjectName(QStringLiteral("testSekmeleri"));
     m_tabs->setExpanding(true);
     m_tabs->setDrawBase(false);
-    m_tabs->addTab(Icons::icon(Fa::list, kPurple), QStringLiteral("Tüm Testler"));
-    m_tabs->addTab(Icons::icon(Fa::star, kPurple), QStringLiteral("Favoriler"));
-    m_tabs->addTab(Icons::icon(Fa::fileLinesRegular, kPurple), QStringLiteral("Eklediklerim"));
+    m_tabs->addTab(Icons::icon(Fa::list, kTestlerPurple), QStringLiteral("Tüm Testler"));
+    m_tabs->addTab(Icons::icon(Fa::star, kTestlerPurple), QStringLiteral("Favoriler"));
+    m_tabs->addTab(Icons::icon(Fa::fileLinesRegular, kTestlerPurple),
+                   QStringLiteral("Eklediklerim"));
     m_tabs->setStyleSheet(
         QStringLiteral("QTabBar::tab { padding: 8px 12px; color: %1; border: none; "
                        "border-bottom: 2px solid transparent; } QTabBar::tab:selected { "

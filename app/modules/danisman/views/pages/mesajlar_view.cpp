@@ -11,7 +11,7 @@
 
 namespace {
 // The signed-in counsellor.
-MesajlarView::Rol danismanRolu()
+MesajlarView::Rol mesajlarRolu()
 {
     MesajlarView::Rol rol;
     rol.rol = QStringLiteral("danisman");
@@ -32,7 +32,7 @@ MesajlarView::Rol danismanRolu()
 } // namespace
 
 MesajlarView::MesajlarView(bool standalone, QWidget *parent)
-    : MesajlarView(standalone, danismanRolu(), parent)
+    : MesajlarView(standalone, mesajlarRolu(), parent)
 {}
 
 MesajlarView::MesajlarView(bool standalone, Rol rol, QWidget *parent)

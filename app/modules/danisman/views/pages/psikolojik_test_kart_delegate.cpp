@@ -12,12 +12,12 @@
 #include <QToolTip>
 
 namespace {
-constexpr int kGap = 8;
+constexpr int kTestKartGap = 8;
 const QColor kPurple(0x6A, 0x1B, 0x9A);
 
 QRect cardOf(const QRect &row)
 {
-    return row.adjusted(0, 0, 0, -kGap);
+    return row.adjusted(0, 0, 0, -kTestKartGap);
 }
 } // namespace
 
@@ -48,7 +48,7 @@ PsikolojikTestKartDelegate::Alan PsikolojikTestKartDelegate::alan(const QRect &c
 QSize PsikolojikTestKartDelegate::sizeHint(const QStyleOptionViewItem &option,
                                            const QModelIndex &) const
 {
-    return QSize(option.rect.width(), kHeight + kGap);
+    return QSize(option.rect.width(), kHeight + kTestKartGap);
 }
 
 void PsikolojikTestKartDelegate::paint(QPainter *painter,

@@ -27,7 +27,7 @@
 
 namespace {
 using namespace std::chrono_literals;
-const QColor kPurple(0x6A, 0x1B, 0x9A);
+const QColor kTestPurple(0x6A, 0x1B, 0x9A);
 
 void hataGoster(const QString &message)
 {
@@ -110,7 +110,7 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 16);
     column->setSpacing(10);
-    column->addWidget(AtlasUi::titleRow(Fa::plus, windowTitle(), kPurple, this, 17));
+    column->addWidget(AtlasUi::titleRow(Fa::plus, windowTitle(), kTestPurple, this, 17));
     const auto caption = [&](const QString &text) {
         column->addWidget(AtlasUi::label(text, 12, 600, AppTheme::textBody(), this));
     };
@@ -142,13 +142,13 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
 
     auto *fileRow = new QHBoxLayout;
     auto *icon = new QLabel(this);
-    icon->setPixmap(Icons::pixmap(Fa::upload, 16, kPurple, devicePixelRatioF()));
+    icon->setPixmap(Icons::pixmap(Fa::upload, 16, kTestPurple, devicePixelRatioF()));
     fileRow->addWidget(icon);
     m_dosya = AtlasUi::label(
         QStringLiteral("PDF veya DOCX seçin"), 13, 500, AppTheme::textGray(), this);
     m_dosya->setObjectName(QStringLiteral("dosyaAdi"));
     fileRow->addWidget(m_dosya, 1);
-    auto *pick = AtlasUi::textButton(QStringLiteral("Seç"), kPurple, Fa::folderOpen, this);
+    auto *pick = AtlasUi::textButton(QStringLiteral("Seç"), kTestPurple, Fa::folderOpen, this);
     pick->setObjectName(QStringLiteral("dosyaSec"));
     connect(pick, &QPushButton::clicked, this, &PsikolojikTestEkleDialog::dosyaSec);
     fileRow->addWidget(pick);
@@ -166,7 +166,7 @@ PsikolojikTestEkleDialog::PsikolojikTestEkleDialog(QWidget *parent)
     auto *cancel = AtlasUi::textButton(QStringLiteral("Vazgeç"), AppTheme::textGray(), {}, this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(cancel);
-    m_kaydet = AtlasUi::filledButton(QStringLiteral("Kaydet"), kPurple, {}, this);
+    m_kaydet = AtlasUi::filledButton(QStringLiteral("Kaydet"), kTestPurple, {}, this);
     m_kaydet->setObjectName(QStringLiteral("kaydet"));
     connect(m_kaydet, &QPushButton::clicked, this, [this] { kaydet(); });
     buttons->addWidget(m_kaydet);

@@ -28,8 +28,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kGreen = QColor::fromRgba(0xFF00695C);
-const QColor kLeaf = QColor::fromRgba(0xFF99C45B);
+const QColor kSettingsGreen = QColor::fromRgba(0xFF00695C);
+const QColor kSettingsLeaf = QColor::fromRgba(0xFF99C45B);
 const QColor kTeal = QColor::fromRgba(0xFF6FA8B8);
 const QColor kInk = QColor::fromRgba(0xFF1F2A24);
 const QColor kMuted = QColor::fromRgba(0xFF6B7770);
@@ -55,7 +55,8 @@ Look lookOf(AiProvider p)
     return {MaterialIcon::hub, QColor::fromRgba(0xFF6E59A5)};
 }
 
-QLabel *label(const QString &text, int size, int weight, const QColor &colour, QWidget *parent)
+QLabel *
+settingsLabel(const QString &text, int size, int weight, const QColor &colour, QWidget *parent)
 {
     auto *l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
@@ -66,7 +67,7 @@ QLabel *label(const QString &text, int size, int weight, const QColor &colour, Q
 
 QLabel *badge(const QString &text, const QColor &colour, QWidget *parent)
 {
-    QLabel *b = label(text, 9, 800, colour, parent);
+    QLabel *b = settingsLabel(text, 9, 800, colour, parent);
     QColor fill = colour;
     fill.setAlphaF(0.15);
     b->setStyleSheet(
@@ -82,7 +83,7 @@ QWidget *sectionTitle(const IconGlyph &icon, const QString &text, QWidget *paren
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(new IconLabel(icon, 16, kMuted, row));
-    QLabel *l = label(text.toUpper(), 11, 700, kMuted, row);
+    QLabel *l = settingsLabel(text.toUpper(), 11, 700, kMuted, row);
     QFont f = l->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
     l->setFont(f);
@@ -110,7 +111,7 @@ KurumAiSettingsView::KurumAiSettingsView(QWidget *parent)
     m_stack = new QStackedWidget;
     auto *loading = new QWidget;
     auto *loadingRow = new QVBoxLayout(loading);
-    loadingRow->addWidget(new ProgressSpinner(32, kGreen, loading), 0, Qt::AlignCenter);
+    loadingRow->addWidget(new ProgressSpinner(32, kSettingsGreen, loading), 0, Qt::AlignCenter);
     m_stack->addWidget(loading);
 
     auto *content = new QWidget;
@@ -162,12 +163,13 @@ KurumAiSettingsView::KurumAiSettingsView(QWidget *parent)
     auto *privacyRow = new QHBoxLayout(privacy);
     privacyRow->setContentsMargins(12, 10, 12, 10);
     privacyRow->addWidget(new IconLabel(MaterialIcon::lock, 16, kTeal, privacy), 0, Qt::AlignTop);
-    QLabel *note = label(QStringLiteral("API anahtarlarınız yalnızca bu cihazda saklanır. Nuvela "
-                                        "sunucularına gönderilmez."),
-                         12,
-                         500,
-                         QColor::fromRgba(0xFF3E6C78),
-                         privacy);
+    QLabel *note
+        = settingsLabel(QStringLiteral("API anahtarlarınız yalnızca bu cihazda saklanır. Nuvela "
+                                       "sunucularına gönderilmez."),
+                        12,
+                        500,
+                        QColor::fromRgba(0xFF3E6C78),
+                        privacy);
     note->setWordWrap(true);
     privacyRow->addWidget(note, 1);
     column->addWidget(privacy);
@@ -250,7 +252,7 @@ void KurumAiSettingsView::rebuildProviders()
         card->setObjectName(QStringLiteral("aiProvider_") + aiProviderName(p));
         card->setAccessibleName(info.name);
         auto *box = new DecoratedBox(
-            selected ? BoxDecoration{QColor::fromRgba(0xFFEEF6F0), 14, kLeaf, 1.5, {}}
+            selected ? BoxDecoration{QColor::fromRgba(0xFFEEF6F0), 14, kSettingsLeaf, 1.5, {}}
                      : BoxDecoration{Qt::white, 14, QColor::fromRgba(0xFFE6EAE3), 1, {}},
             card);
         auto *outer = new QHBoxLayout(card);
@@ -271,15 +273,15 @@ void KurumAiSettingsView::rebuildProviders()
         texts->setSpacing(3);
         auto *nameRow = new QHBoxLayout;
         nameRow->setSpacing(6);
-        QLabel *name = label(info.name, 14, 700, kInk, box);
+        QLabel *name = settingsLabel(info.name, 14, 700, kInk, box);
         nameRow->addWidget(name);
         if (AiService::hasBuiltInKey(p))
             nameRow->addWidget(badge(QStringLiteral("KURULU"), kTeal, box));
         else if (info.isFree)
-            nameRow->addWidget(badge(QStringLiteral("ÜCRETSİZ"), kLeaf, box));
+            nameRow->addWidget(badge(QStringLiteral("ÜCRETSİZ"), kSettingsLeaf, box));
         nameRow->addStretch(1);
         texts->addLayout(nameRow);
-        QLabel *description = label(info.description, 12, 400, kMuted, box);
+        QLabel *description = settingsLabel(info.description, 12, 400, kMuted, box);
         description->setWordWrap(true);
         texts->addWidget(description);
         const bool present = s.hasKey(p);
@@ -288,21 +290,21 @@ void KurumAiSettingsView::rebuildProviders()
         keyRow->addWidget(
             new IconLabel(present ? MaterialIcon::checkCircle : MaterialIcon::radioUnchecked,
                           14,
-                          present ? kLeaf : QColor::fromRgba(0xFFB0B8B3),
+                          present ? kSettingsLeaf : QColor::fromRgba(0xFFB0B8B3),
                           box));
-        QLabel *keyText
-            = label(present ? QStringLiteral("Anahtar tanımlı") : QStringLiteral("Anahtar yok"),
-                    12,
-                    600,
-                    present ? kGreen : kMuted,
-                    box);
+        QLabel *keyText = settingsLabel(present ? QStringLiteral("Anahtar tanımlı")
+                                                : QStringLiteral("Anahtar yok"),
+                                        12,
+                                        600,
+                                        present ? kSettingsGreen : kMuted,
+                                        box);
         keyText->setObjectName(QStringLiteral("aiKeyState"));
         keyRow->addWidget(keyText, 1);
         texts->addLayout(keyRow);
         row->addLayout(texts, 1);
         if (selected)
             row->addWidget(
-                new IconLabel(MaterialIcon::checkCircle, 20, kGreen, box), 0, Qt::AlignTop);
+                new IconLabel(MaterialIcon::checkCircle, 20, kSettingsGreen, box), 0, Qt::AlignTop);
         m_cards.append(card);
     }
     m_columns = 0;
@@ -329,7 +331,7 @@ void KurumAiSettingsView::rebuildModels()
         layout->addWidget(
             new IconLabel(selected ? MaterialIcon::radioChecked : MaterialIcon::radioUnchecked,
                           18,
-                          selected ? kGreen : QColor::fromRgba(0xFFB0B8B3),
+                          selected ? kSettingsGreen : QColor::fromRgba(0xFFB0B8B3),
                           row),
             0,
             Qt::AlignTop);
@@ -337,15 +339,15 @@ void KurumAiSettingsView::rebuildModels()
         texts->setSpacing(2);
         auto *head = new QHBoxLayout;
         head->setSpacing(6);
-        head->addWidget(label(model.label, 14, selected ? 700 : 600, kInk, row));
+        head->addWidget(settingsLabel(model.label, 14, selected ? 700 : 600, kInk, row));
         if (model.isFree)
-            head->addWidget(badge(QStringLiteral("FREE"), kLeaf, row));
+            head->addWidget(badge(QStringLiteral("FREE"), kSettingsLeaf, row));
         head->addStretch(1);
         texts->addLayout(head);
-        QLabel *description = label(model.description, 12, 400, kMuted, row);
+        QLabel *description = settingsLabel(model.description, 12, 400, kMuted, row);
         description->setWordWrap(true);
         texts->addWidget(description);
-        QLabel *id = label(model.id, 11, 400, QColor::fromRgba(0xFF9AA39E), row);
+        QLabel *id = settingsLabel(model.id, 11, 400, QColor::fromRgba(0xFF9AA39E), row);
         id->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
         texts->addWidget(id);
         layout->addLayout(texts, 1);
@@ -384,16 +386,17 @@ void KurumAiSettingsView::rebuildKeyCard()
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);
     auto *head = new QHBoxLayout;
-    head->addWidget(label(info.shortName
-                              + (builtIn ? QStringLiteral(" API Anahtarı (opsiyonel)")
-                                         : QStringLiteral(" API Anahtarı")),
-                          14,
-                          700,
-                          kInk,
-                          m_keyCard),
+    head->addWidget(settingsLabel(info.shortName
+                                      + (builtIn ? QStringLiteral(" API Anahtarı (opsiyonel)")
+                                                 : QStringLiteral(" API Anahtarı")),
+                                  14,
+                                  700,
+                                  kInk,
+                                  m_keyCard),
                     1);
-    auto *get = new QPushButton(
-        Icons::icon(MaterialIcon::openInNew, kGreen), QStringLiteral("Anahtar Al"), m_keyCard);
+    auto *get = new QPushButton(Icons::icon(MaterialIcon::openInNew, kSettingsGreen),
+                                QStringLiteral("Anahtar Al"),
+                                m_keyCard);
     get->setObjectName(QStringLiteral("aiGetKey"));
     get->setCursor(Qt::PointingHandCursor);
     get->setFlat(true);
@@ -407,23 +410,23 @@ void KurumAiSettingsView::rebuildKeyCard()
         auto *noteRow = new QHBoxLayout;
         noteRow->addWidget(
             new IconLabel(MaterialIcon::verified, 14, kTeal, m_keyCard), 0, Qt::AlignTop);
-        QLabel *note
-            = label(QStringLiteral("Bu sağlayıcının uygulamada kurulu bir anahtarı var. Boş "
-                                   "bırakırsanız kurulu anahtar kullanılır."),
-                    12,
-                    500,
-                    kTeal,
-                    m_keyCard);
+        QLabel *note = settingsLabel(
+            QStringLiteral("Bu sağlayıcının uygulamada kurulu bir anahtarı var. Boş "
+                           "bırakırsanız kurulu anahtar kullanılır."),
+            12,
+            500,
+            kTeal,
+            m_keyCard);
         note->setWordWrap(true);
         noteRow->addWidget(note, 1);
         column->addLayout(noteRow);
     } else {
-        column->addWidget(
-            label(QStringLiteral("Anahtar formatı: ") + info.keyPrefix + QStringLiteral("…"),
-                  12,
-                  500,
-                  kMuted,
-                  m_keyCard));
+        column->addWidget(settingsLabel(QStringLiteral("Anahtar formatı: ") + info.keyPrefix
+                                            + QStringLiteral("…"),
+                                        12,
+                                        500,
+                                        kMuted,
+                                        m_keyCard));
     }
     auto *fieldRow = new QHBoxLayout;
     fieldRow->setSpacing(6);

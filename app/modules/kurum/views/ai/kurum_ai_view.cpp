@@ -26,7 +26,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kGreen = QColor::fromRgba(0xFF00695C);
+const QColor kAiGreen = QColor::fromRgba(0xFF00695C);
 const QColor kLeaf = QColor::fromRgba(0xFF99C45B);
 const QColor kAmber = QColor::fromRgba(0xFFE3A857);
 
@@ -57,7 +57,7 @@ QToolButton *tileButton(const IconGlyph &icon, const QString &tip, QWidget *pare
 QWidget *emblem(int side, QWidget *parent)
 {
     auto *tile = new DecoratedBox(
-        BoxDecoration{diagonalGradient({kGreen, kLeaf}), side / 3.5, {}, 0, {}}, parent);
+        BoxDecoration{diagonalGradient({kAiGreen, kLeaf}), side / 3.5, {}, 0, {}}, parent);
     tile->setFixedSize(side, side);
     auto *row = new QHBoxLayout(tile);
     row->setContentsMargins(0, 0, 0, 0);
@@ -177,7 +177,7 @@ QWidget *KurumAiView::noKeyState()
     circle->setFixedSize(72, 72);
     auto *inner = new QHBoxLayout(circle);
     inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(new IconLabel(MaterialIcon::keyOff, 32, kGreen, circle), 0, Qt::AlignCenter);
+    inner->addWidget(new IconLabel(MaterialIcon::keyOff, 32, kAiGreen, circle), 0, Qt::AlignCenter);
     column->addWidget(circle, 0, Qt::AlignHCenter);
     QLabel *title = label(
         QStringLiteral("API Anahtarı Gerekli"), 18, 800, QColor::fromRgba(0xFF1F2A24), page);
@@ -228,7 +228,7 @@ QWidget *KurumAiView::suggestionsBar()
                                MaterialIcon::psychology};
     for (int i = 0; i < suggestions().size(); ++i) {
         const QString text = suggestions().at(i);
-        auto *chip = new QPushButton(Icons::icon(icons[i], kGreen), text, strip);
+        auto *chip = new QPushButton(Icons::icon(icons[i], kAiGreen), text, strip);
         chip->setObjectName(QStringLiteral("aiSuggestion"));
         chip->setCursor(Qt::PointingHandCursor);
         chip->setFont(AppTypography::font(13, 600));

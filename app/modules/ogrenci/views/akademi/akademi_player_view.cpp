@@ -36,7 +36,7 @@
 #include <algorithm>
 
 namespace {
-QLabel *yazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
+QLabel *playerYazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
 {
     QLabel *label = OgrenciUi::yazi(t, size, weight, color, parent);
     label->setWordWrap(true);
@@ -157,7 +157,7 @@ QWidget *meta(const IconGlyph &icon, const QString &text, QWidget *parent)
     const QColor muted = AppTheme::colors().textMuted;
     i->setPixmap(Icons::pixmap(icon, 12, muted, w->devicePixelRatioF()));
     row->addWidget(i);
-    QLabel *l = yazi(text, 12, 500, muted, w);
+    QLabel *l = playerYazi(text, 12, 500, muted, w);
     l->setWordWrap(false);
     row->addWidget(l);
     return w;
@@ -237,14 +237,15 @@ QWidget *AkademiPlayerView::panel()
         auto *mark = new QLabel(kapak);
         mark->setPixmap(Icons::pixmap(Fa::youtube, 40, Qt::white, devicePixelRatioF()));
         v->addWidget(mark, 0, Qt::AlignHCenter);
-        QLabel *a = yazi(QStringLiteral("YouTube oynatıcı bu platformda desteklenmiyor."),
-                         14,
-                         700,
-                         Qt::white,
-                         kapak);
+        QLabel *a = playerYazi(QStringLiteral("YouTube oynatıcı bu platformda desteklenmiyor."),
+                               14,
+                               700,
+                               Qt::white,
+                               kapak);
         a->setAlignment(Qt::AlignCenter);
         v->addWidget(a);
-        QLabel *b = yazi(QStringLiteral("Sadece Android & iOS uygulamasında oynatılır. Aşağıdaki "
+        QLabel *b
+            = playerYazi(QStringLiteral("Sadece Android & iOS uygulamasında oynatılır. Aşağıdaki "
                                         "butonla tarayıcıda açabilirsiniz."),
                          12,
                          400,
@@ -280,7 +281,7 @@ QWidget *AkademiPlayerView::panel()
     }
     v->addStretch(1);
     if (!yt) {
-        QLabel *tag = yazi(QStringLiteral("Yüklendi"), 11, 700, Qt::white, kapak);
+        QLabel *tag = playerYazi(QStringLiteral("Yüklendi"), 11, 700, Qt::white, kapak);
         tag->setWordWrap(false);
         tag->setStyleSheet(tag->styleSheet()
                            + QStringLiteral("QLabel { background: rgba(0,0,0,150); border-radius: "
@@ -360,7 +361,7 @@ QWidget *AkademiPlayerView::baslikSatiri()
     auto *row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    m_baslik = yazi(m_state->gosterilenBaslik(), 20, 800, AppTheme::colors().textPrimary, w);
+    m_baslik = playerYazi(m_state->gosterilenBaslik(), 20, 800, AppTheme::colors().textPrimary, w);
     m_baslik->setObjectName(QStringLiteral("playerBaslik"));
     row->addWidget(m_baslik, 1);
     auto *spinner = new ProgressSpinner(16, kVideoRenk, w);
@@ -403,10 +404,10 @@ QWidget *AkademiPlayerView::ilerlemeKart()
     auto *head = new QHBoxLayout;
     m_ilerlemeIkon = new QLabel(box);
     head->addWidget(m_ilerlemeIkon);
-    m_ilerlemeBaslik = yazi({}, 14, 700, AppTheme::colors().textPrimary, box);
+    m_ilerlemeBaslik = playerYazi({}, 14, 700, AppTheme::colors().textPrimary, box);
     m_ilerlemeBaslik->setObjectName(QStringLiteral("ilerlemeBaslik"));
     head->addWidget(m_ilerlemeBaslik, 1);
-    m_yuzde = yazi({}, 14, 800, kVideoRenk, box);
+    m_yuzde = playerYazi({}, 14, 800, kVideoRenk, box);
     m_yuzde->setObjectName(QStringLiteral("ilerlemeYuzde"));
     m_yuzde->setWordWrap(false);
     head->addWidget(m_yuzde);
@@ -417,7 +418,7 @@ QWidget *AkademiPlayerView::ilerlemeKart()
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);
     v->addWidget(m_bar);
-    m_izlenen = yazi({}, 12, 500, AppTheme::colors().textMuted, box);
+    m_izlenen = playerYazi({}, 12, 500, AppTheme::colors().textMuted, box);
     m_izlenen->setObjectName(QStringLiteral("izlenenSatiri"));
     v->addWidget(m_izlenen);
     return box;
@@ -468,7 +469,7 @@ QWidget *AkademiPlayerView::videoUI()
         QWidget *box = kart(content, QStringLiteral("aciklamaKart"));
         auto *bv = new QVBoxLayout(box);
         bv->setContentsMargins(16, 14, 16, 14);
-        bv->addWidget(yazi(*ic.aciklama, 13, 400, AppTheme::colors().textBody, box));
+        bv->addWidget(playerYazi(*ic.aciklama, 13, 400, AppTheme::colors().textBody, box));
         v->addWidget(box);
     }
     if (!m_state->isYoutube()) {
@@ -514,7 +515,7 @@ QWidget *AkademiPlayerView::pdfUI()
     ikon->setPixmap(Icons::pixmap(
         Fa::triangleExclamation, 40, QColor::fromRgba(0xFFE53935), devicePixelRatioF()));
     hv->addWidget(ikon, 0, Qt::AlignHCenter);
-    m_pdfHata = yazi({}, 14, 500, AppTheme::colors().textPrimary, hata);
+    m_pdfHata = playerYazi({}, 14, 500, AppTheme::colors().textPrimary, hata);
     m_pdfHata->setObjectName(QStringLiteral("pdfHata"));
     m_pdfHata->setAlignment(Qt::AlignCenter);
     hv->addWidget(m_pdfHata);
@@ -550,7 +551,7 @@ QWidget *AkademiPlayerView::pdfUI()
         flow->addWidget(meta(Fa::fileLines, QStringLiteral("%1 sayfa").arg(ic.sayfaSayisi), bant));
     if (ic.dosyaBoyutu > 0)
         flow->addWidget(meta(Fa::filePdf, ic.boyutFormatli(), bant));
-    QLabel *rozet = yazi(QStringLiteral("✓ Görüntülendi"), 11, 700, kTamamRenk, bant);
+    QLabel *rozet = playerYazi(QStringLiteral("✓ Görüntülendi"), 11, 700, kTamamRenk, bant);
     rozet->setObjectName(QStringLiteral("goruntulendi"));
     rozet->setWordWrap(false);
     QColor rozetBg = kTamamRenk;

@@ -15,18 +15,18 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *yazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
+QLabel *dialogYazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
 {
     QLabel *label = OgrenciUi::yazi(t, size, weight, color, parent);
     label->setWordWrap(true);
     return label;
 }
 
-const QColor kYesil = QColor::fromRgba(0xFF2E7D32);
-const QColor kKirmizi = QColor::fromRgba(0xFFE53935);
-const QColor kGri = QColor::fromRgba(0xFF78909C);
+const QColor kDialogYesil = QColor::fromRgba(0xFF2E7D32);
+const QColor kDialogKirmizi = QColor::fromRgba(0xFFE53935);
+const QColor kDialogGri = QColor::fromRgba(0xFF78909C);
 
-QColor saydam(QColor c, double alpha)
+QColor dialogSaydam(QColor c, double alpha)
 {
     c.setAlphaF(alpha);
     return c;
@@ -55,7 +55,7 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
 
     const QColor renk = QColor::fromRgba(QRgb(m_blok.renk));
     auto *baslik = new DecoratedBox(
-        BoxDecoration{diagonalGradient({renk, saydam(renk, 0.7)}), 0, {}, 0, {}}, this);
+        BoxDecoration{diagonalGradient({renk, dialogSaydam(renk, 0.7)}), 0, {}, 0, {}}, this);
     auto *bv = new QHBoxLayout(baslik);
     bv->setContentsMargins(18, 16, 18, 16);
     bv->setSpacing(12);
@@ -64,10 +64,10 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
     bv->addWidget(ikon, 0, Qt::AlignTop);
     auto *bt = new QVBoxLayout;
     bt->setSpacing(2);
-    bt->addWidget(yazi(m_blok.ders, 17, 800, Qt::white, baslik));
+    bt->addWidget(dialogYazi(m_blok.ders, 17, 800, Qt::white, baslik));
     if (!m_blok.konu.isEmpty())
-        bt->addWidget(yazi(m_blok.konu, 13, 500, QColor(255, 255, 255, 230), baslik));
-    bt->addWidget(yazi(m_blok.saat, 12, 500, QColor(255, 255, 255, 210), baslik));
+        bt->addWidget(dialogYazi(m_blok.konu, 13, 500, QColor(255, 255, 255, 230), baslik));
+    bt->addWidget(dialogYazi(m_blok.saat, 12, 500, QColor(255, 255, 255, 210), baslik));
     bv->addLayout(bt, 1);
     column->addWidget(baslik);
 
@@ -79,8 +79,9 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
         auto *hi = new QLabel(this);
         hi->setPixmap(Icons::pixmap(Fa::bullseye, 13, renk, devicePixelRatioF()));
         hedef->addWidget(hi);
-        hedef->addWidget(yazi(QStringLiteral("Hedef:"), 13, 600, c.textMuted, this));
-        QLabel *h = yazi(QStringLiteral("%1 soru").arg(m_blok.hedefSoru), 13, 800, renk, this);
+        hedef->addWidget(dialogYazi(QStringLiteral("Hedef:"), 13, 600, c.textMuted, this));
+        QLabel *h
+            = dialogYazi(QStringLiteral("%1 soru").arg(m_blok.hedefSoru), 13, 800, renk, this);
         h->setObjectName(QStringLiteral("hedefSatiri"));
         hedef->addWidget(h);
         hedef->addStretch(1);
@@ -98,21 +99,21 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
     uclu->setSpacing(8);
     m_dogru = sayiAlani(Fa::check,
                         QStringLiteral("Doğru"),
-                        kYesil,
+                        kDialogYesil,
                         takip ? takip->dogru : 0,
                         QStringLiteral("dogru"),
                         this,
                         uclu);
     m_yanlis = sayiAlani(Fa::xmark,
                          QStringLiteral("Yanlış"),
-                         kKirmizi,
+                         kDialogKirmizi,
                          takip ? takip->yanlis : 0,
                          QStringLiteral("yanlis"),
                          this,
                          uclu);
     m_bos = sayiAlani(Fa::circleQuestion,
                       QStringLiteral("Boş"),
-                      kGri,
+                      kDialogGri,
                       takip ? takip->bos : 0,
                       QStringLiteral("bos"),
                       this,
@@ -122,14 +123,15 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
     auto *dugmeler = new QHBoxLayout;
     dugmeler->setSpacing(10);
     if (takip) {
-        m_sil = new QPushButton(Icons::icon(Fa::trash, kKirmizi), QStringLiteral("Sil"), this);
+        m_sil
+            = new QPushButton(Icons::icon(Fa::trash, kDialogKirmizi), QStringLiteral("Sil"), this);
         m_sil->setObjectName(QStringLiteral("silDugmesi"));
         m_sil->setMinimumHeight(44);
         m_sil->setCursor(Qt::PointingHandCursor);
         m_sil->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1.5px solid %1; "
                                             "border-radius: 12px; background: transparent; "
                                             "font-weight: 700; padding: 0 12px; }")
-                                 .arg(AppTheme::css(kKirmizi)));
+                                 .arg(AppTheme::css(kDialogKirmizi)));
         connect(m_sil, &QPushButton::clicked, this, &DersTamamlamaDialog::sil);
         dugmeler->addWidget(m_sil, 1);
     }
@@ -142,7 +144,7 @@ DersTamamlamaDialog::DersTamamlamaDialog(DersProgramimState *state,
     tamam->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: "
                                         "none; border-radius: 12px; font-weight: 700; padding: "
                                         "0 12px; }")
-                             .arg(AppTheme::css(kYesil)));
+                             .arg(AppTheme::css(kDialogYesil)));
     connect(tamam, &QPushButton::clicked, this, [this] { kaydet(true); });
     dugmeler->addWidget(tamam, 2);
     govde->addLayout(dugmeler);
@@ -169,7 +171,7 @@ QLineEdit *DersTamamlamaDialog::sayiAlani(const IconGlyph &icon,
                                           QBoxLayout *into)
 {
     auto *tile = new DecoratedBox(
-        BoxDecoration{saydam(color, 0.08), 12, saydam(color, 0.25), 1, {}}, parent);
+        BoxDecoration{dialogSaydam(color, 0.08), 12, dialogSaydam(color, 0.25), 1, {}}, parent);
     auto *v = new QVBoxLayout(tile);
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(4);
@@ -178,7 +180,7 @@ QLineEdit *DersTamamlamaDialog::sayiAlani(const IconGlyph &icon,
     auto *i = new QLabel(tile);
     i->setPixmap(Icons::pixmap(icon, 12, color, tile->devicePixelRatioF()));
     head->addWidget(i);
-    QLabel *l = yazi(label, 12, 700, color, tile);
+    QLabel *l = dialogYazi(label, 12, 700, color, tile);
     l->setWordWrap(false);
     head->addWidget(l, 1);
     v->addLayout(head);
@@ -227,7 +229,7 @@ void DersTamamlamaDialog::kaydet(bool tamamla)
         s.title = QStringLiteral("Aferin! 🎉");
         s.message = ders + QStringLiteral(" dersi tamamlandı");
         s.background = QColor::fromRgba(0xFFE8F5E9);
-        s.foreground = kYesil;
+        s.foreground = kDialogYesil;
         UserNotifier::show(s);
     }
 }

@@ -35,9 +35,9 @@ using S = CalismaIstatistikState;
 namespace {
 using OgrenciUi::kart;
 using OgrenciUi::yazi;
-const QColor kYesil = QColor::fromRgba(0xFF2E7D32);
-const QColor kKirmizi = QColor::fromRgba(0xFFE53935);
-const QColor kGri = QColor::fromRgba(0xFF78909C);
+const QColor kIstatistikYesil = QColor::fromRgba(0xFF2E7D32);
+const QColor kIstatistikKirmizi = QColor::fromRgba(0xFFE53935);
+const QColor kIstatistikGri = QColor::fromRgba(0xFF78909C);
 const QColor kTuruncu = QColor::fromRgba(0xFFF58220);
 
 QColor mavi()
@@ -246,7 +246,7 @@ OgrenciCalismaIstatistikView::ozetGrid(const DersTakipOzet &o, bool beklenenli, 
     ust->addWidget(tile(Fa::circleCheck,
                         tamamlanan,
                         QStringLiteral("Tamamlanan"),
-                        kYesil,
+                        kIstatistikYesil,
                         QStringLiteral("ozetTamamlanan")),
                    1);
     ust->addWidget(tile(Fa::clipboardList,
@@ -261,19 +261,19 @@ OgrenciCalismaIstatistikView::ozetGrid(const DersTakipOzet &o, bool beklenenli, 
     alt->addWidget(tile(Fa::check,
                         QString::number(o.toplamDogru),
                         QStringLiteral("Doğru"),
-                        kYesil,
+                        kIstatistikYesil,
                         QStringLiteral("ozetDogru")),
                    1);
     alt->addWidget(tile(Fa::xmark,
                         QString::number(o.toplamYanlis),
                         QStringLiteral("Yanlış"),
-                        kKirmizi,
+                        kIstatistikKirmizi,
                         QStringLiteral("ozetYanlis")),
                    1);
     alt->addWidget(tile(Fa::circleQuestion,
                         QString::number(o.toplamBos),
                         QStringLiteral("Boş"),
-                        kGri,
+                        kIstatistikGri,
                         QStringLiteral("ozetBos")),
                    1);
     grid->addLayout(alt, 1, 0);
@@ -283,7 +283,7 @@ OgrenciCalismaIstatistikView::ozetGrid(const DersTakipOzet &o, bool beklenenli, 
 QWidget *OgrenciCalismaIstatistikView::hedefAnalizi(const DersTakipOzet &o, QWidget *parent)
 {
     const double oran = S::hedefOrani(o.toplamCozulen, o.toplamHedef);
-    const QColor renk = oran >= 0.8 ? kYesil : oran >= 0.5 ? mavi() : kTuruncu;
+    const QColor renk = oran >= 0.8 ? kIstatistikYesil : oran >= 0.5 ? mavi() : kTuruncu;
     auto *box = new DecoratedBox(
         BoxDecoration{diagonalGradient({renk, renk.lighter(125)}), 16, {}, 0, {}}, parent);
     box->setObjectName(QStringLiteral("hedefKart"));
@@ -374,8 +374,10 @@ QWidget *OgrenciCalismaIstatistikView::dersDagilim(const DersTakipOzet &o, QWidg
         sv->addWidget(OgrenciUi::cubuk(d.hedef > 0 ? d.hedefYuzde() : 0.0, renk, c.divider, satir));
         auto *alt = new QHBoxLayout;
         alt->setSpacing(12);
-        alt->addWidget(yazi(QStringLiteral("Doğru: %1").arg(d.dogru), 12, 600, kYesil, satir));
-        alt->addWidget(yazi(QStringLiteral("Yanlış: %1").arg(d.yanlis), 12, 600, kKirmizi, satir));
+        alt->addWidget(
+            yazi(QStringLiteral("Doğru: %1").arg(d.dogru), 12, 600, kIstatistikYesil, satir));
+        alt->addWidget(
+            yazi(QStringLiteral("Yanlış: %1").arg(d.yanlis), 12, 600, kIstatistikKirmizi, satir));
         QLabel *net = yazi(QStringLiteral("Net: ")
                                + S::netMetni(d.cozulen > 0 ? S::net(d.dogru, d.yanlis) : 0.0),
                            12,
@@ -403,9 +405,9 @@ QWidget *OgrenciCalismaIstatistikView::dersDagilim(const DersTakipOzet &o, QWidg
     auto *dogru = new QBarSet(QStringLiteral("Doğru"));
     auto *yanlis = new QBarSet(QStringLiteral("Yanlış"));
     auto *bosSet = new QBarSet(QStringLiteral("Boş"));
-    dogru->setColor(kYesil);
-    yanlis->setColor(kKirmizi);
-    bosSet->setColor(kGri);
+    dogru->setColor(kIstatistikYesil);
+    yanlis->setColor(kIstatistikKirmizi);
+    bosSet->setColor(kIstatistikGri);
     QStringList adlar;
     int enBuyuk = 1;
     for (auto it = dersler.crbegin(); it != dersler.crend(); ++it) {
@@ -450,7 +452,7 @@ QWidget *OgrenciCalismaIstatistikView::dogrulukKart(const DersTakipOzet &o, QWid
 {
     const AppColors &c = AppTheme::colors();
     const double oran = S::dogruluk(o.toplamDogru, o.toplamCozulen);
-    const QColor renk = oran >= 0.8 ? kYesil : oran >= 0.6 ? mavi() : kTuruncu;
+    const QColor renk = oran >= 0.8 ? kIstatistikYesil : oran >= 0.6 ? mavi() : kTuruncu;
     DecoratedBox *box = kart(parent, QStringLiteral("dogrulukKart"));
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(16, 14, 16, 14);

@@ -34,7 +34,7 @@ namespace K = OgrenciDashboardKurallari;
 namespace {
 using OgrenciUi::kart;
 using OgrenciUi::yazi;
-const QColor kYesil = QColor::fromRgba(0xFF2E7D32);
+const QColor kProgramimYesil = QColor::fromRgba(0xFF2E7D32);
 
 QPushButton *kisayol(const IconGlyph &icon, const QString &text, QWidget *parent)
 {
@@ -252,7 +252,7 @@ QWidget *OgrenciDersProgramimView::bilgiKart(QWidget *parent)
 QWidget *OgrenciDersProgramimView::tarihEtiketi(QWidget *parent)
 {
     const bool bugun = m_state->bugun();
-    const QColor renk = bugun ? kYesil : AppTheme::colors().textMuted;
+    const QColor renk = bugun ? kProgramimYesil : AppTheme::colors().textMuted;
     auto *w = new QWidget(parent);
     auto *row = new QHBoxLayout(w);
     row->setContentsMargins(4, 0, 4, 0);
@@ -265,7 +265,7 @@ QWidget *OgrenciDersProgramimView::tarihEtiketi(QWidget *parent)
     tarih->setObjectName(QStringLiteral("tarihEtiketi"));
     row->addWidget(tarih);
     if (bugun) {
-        QLabel *b = yazi(QStringLiteral("Bugün"), 13, 500, kYesil, w);
+        QLabel *b = yazi(QStringLiteral("Bugün"), 13, 500, kProgramimYesil, w);
         b->setObjectName(QStringLiteral("bugunEtiketi"));
         QFont f = b->font();
         f.setItalic(true);
@@ -307,11 +307,12 @@ QWidget *OgrenciDersProgramimView::gunIlerleme(QWidget *parent)
                             700,
                             c.textPrimary,
                             box));
-        QLabel *yuzde = yazi(QStringLiteral("(%1%)").arg(i.yuzde),
-                             12,
-                             800,
-                             i.cozulen < i.hedef ? QColor::fromRgba(AppTheme::kBrandBlue) : kYesil,
-                             box);
+        QLabel *yuzde
+            = yazi(QStringLiteral("(%1%)").arg(i.yuzde),
+                   12,
+                   800,
+                   i.cozulen < i.hedef ? QColor::fromRgba(AppTheme::kBrandBlue) : kProgramimYesil,
+                   box);
         yuzde->setObjectName(QStringLiteral("hedefYuzde"));
         row->addWidget(yuzde);
         row->addStretch(1);

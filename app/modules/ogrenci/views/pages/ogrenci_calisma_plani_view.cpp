@@ -22,14 +22,14 @@
 
 namespace {
 using S = CalismaPlaniState;
-const QColor kMavi = QColor::fromRgba(0xFF005DA9);
+const QColor kPlanMavi = QColor::fromRgba(0xFF005DA9);
 
 QColor renkOf(S::Renk r)
 {
     const bool koyu = AppTheme::isDark();
     switch (r) {
     case S::Renk::mavi:
-        return kMavi;
+        return kPlanMavi;
     case S::Renk::turuncu:
         return QColor::fromRgba(0xFFF58220);
     case S::Renk::yesil:
@@ -51,7 +51,7 @@ QColor renkOf(S::Renk r)
     case S::Renk::kehribar:
         return QColor::fromRgba(koyu ? 0xFFFFCA28 : 0xFFFFA000);
     }
-    return kMavi;
+    return kPlanMavi;
 }
 
 IconGlyph ikonOf(const QString &ad)
@@ -122,7 +122,7 @@ void OgrenciCalismaPlaniView::guncelle()
     auto *alt = new QWidget(w);
     auto *ah = new QHBoxLayout(alt);
     ah->setContentsMargins(0, 0, 0, 0);
-    ah->addWidget(new IconLabel(Fa::bookOpen, 15, kMavi, alt));
+    ah->addWidget(new IconLabel(Fa::bookOpen, 15, kPlanMavi, alt));
     ah->addWidget(
         yazi(QStringLiteral("Günlük ve haftalık çalışma programınız"), 14, 500, c.textMuted, alt),
         1);
@@ -199,10 +199,10 @@ void OgrenciCalismaPlaniView::guncelle()
         b->setStyleSheet(
             QStringLiteral("QPushButton { border-radius: 12px; background: %1; color: %2;"
                            " border: %3; }")
-                .arg(secili ? AppTheme::css(kMavi) : AppTheme::css(c.card),
+                .arg(secili ? AppTheme::css(kPlanMavi) : AppTheme::css(c.card),
                      secili ? QStringLiteral("white") : AppTheme::css(c.textPrimary),
                      bugunMu && !secili
-                         ? QStringLiteral("1.5px solid %1").arg(AppTheme::css(kMavi))
+                         ? QStringLiteral("1.5px solid %1").arg(AppTheme::css(kPlanMavi))
                          : QStringLiteral("1px solid %1").arg(AppTheme::css(c.divider))));
         const int g = i + 1;
         connect(b, &QPushButton::clicked, this, [this, g] { m_state->gunSec(g); });

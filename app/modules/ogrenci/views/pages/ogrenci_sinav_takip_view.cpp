@@ -30,10 +30,10 @@ namespace {
 using OgrenciUi::kart;
 const QColor kMavi = QColor::fromRgba(0xFF005DA9);
 const QColor kTuruncu = QColor::fromRgba(0xFFF58220);
-const QColor kYesil = QColor::fromRgba(0xFF43A047);
+const QColor kTakipYesil = QColor::fromRgba(0xFF43A047);
 const QColor kMor = QColor::fromRgba(0xFF8E24AA);
 
-QLabel *yazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
+QLabel *takipYazi(const QString &t, int size, int weight, const QColor &color, QWidget *parent)
 {
     QLabel *l = OgrenciUi::yazi(t, size, weight, color, parent);
     l->setWordWrap(true);
@@ -42,7 +42,7 @@ QLabel *yazi(const QString &t, int size, int weight, const QColor &color, QWidge
 
 QLabel *baslik(const QString &t, QWidget *parent)
 {
-    return yazi(t, 17, 800, AppTheme::colors().textPrimary, parent);
+    return takipYazi(t, 17, 800, AppTheme::colors().textPrimary, parent);
 }
 
 QWidget *etiket(const QString &t, const QColor &renk, QWidget *parent)
@@ -155,16 +155,17 @@ QWidget *OgrenciSinavTakipView::govde()
     auto *alt = new QHBoxLayout;
     alt->setSpacing(8);
     alt->addWidget(new IconLabel(Fa::chartLine, 15, kMavi, w));
-    alt->addWidget(yazi(QStringLiteral("Deneme sınavlarınızı takip edin"), 14, 500, c.textMuted, w),
-                   1);
+    alt->addWidget(
+        takipYazi(QStringLiteral("Deneme sınavlarınızı takip edin"), 14, 500, c.textMuted, w), 1);
     v->addLayout(alt);
-    QLabel *ornek = yazi(QStringLiteral("Bu sayfadaki denemeler, net hedefleri ve tarihler örnek"
-                                        " olarak gösterilir; kendi sonuçlarınız \"Deneme"
-                                        " Sonuçlarım\" sayfasındadır."),
-                         12,
-                         500,
-                         c.textBody,
-                         w);
+    QLabel *ornek
+        = takipYazi(QStringLiteral("Bu sayfadaki denemeler, net hedefleri ve tarihler örnek"
+                                   " olarak gösterilir; kendi sonuçlarınız \"Deneme"
+                                   " Sonuçlarım\" sayfasındadır."),
+                    12,
+                    500,
+                    c.textBody,
+                    w);
     ornek->setObjectName(QStringLiteral("sinavTakipOrnekNotu"));
     ornek->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px;"
                                         " padding: 8px 12px;")
@@ -235,10 +236,10 @@ QWidget *OgrenciSinavTakipView::ozet()
         v->setContentsMargins(14, 14, 14, 14);
         v->setSpacing(4);
         v->addWidget(new IconLabel(ikon, 18, renk, k));
-        QLabel *d = yazi(deger, 22, 800, c.textPrimary, k);
+        QLabel *d = takipYazi(deger, 22, 800, c.textPrimary, k);
         d->setObjectName(name + QStringLiteral("Deger"));
         v->addWidget(d);
-        v->addWidget(yazi(etiketMetni, 12, 500, c.textMuted, k));
+        v->addWidget(takipYazi(etiketMetni, 12, 500, c.textMuted, k));
         h->addWidget(k, 1);
     };
     kutu(QStringLiteral("Toplam Sınav"),
@@ -254,7 +255,7 @@ QWidget *OgrenciSinavTakipView::ozet()
     kutu(QStringLiteral("Ortalama"),
          QString::number(O::ortalama(list), 'f', 1),
          Fa::chartBar,
-         kYesil,
+         kTakipYesil,
          QStringLiteral("sinavTakipOrtalama"));
     return w;
 }
@@ -286,10 +287,10 @@ QWidget *OgrenciSinavTakipView::denemelerSekmesi()
         ust->addWidget(etiket(d.tyt() ? QStringLiteral("TYT") : QStringLiteral("AYT"),
                               d.tyt() ? kMavi : kTuruncu,
                               k));
-        ust->addWidget(yazi(d.sinav, 15, 700, c.textPrimary, k), 1);
+        ust->addWidget(takipYazi(d.sinav, 15, 700, c.textPrimary, k), 1);
         ust->addWidget(OgrenciUi::yazi(d.tarih, 12, 500, c.textMuted, k));
         kv->addLayout(ust);
-        kv->addWidget(yazi(d.kurum, 12, 400, c.textMuted, k));
+        kv->addWidget(takipYazi(d.kurum, 12, 400, c.textMuted, k));
         auto *chipKutu = new QWidget(k);
         auto *flow = new FlowLayout(chipKutu, 6);
         flow->setContentsMargins(0, 0, 0, 0);
@@ -316,11 +317,11 @@ QWidget *OgrenciSinavTakipView::denemelerSekmesi()
         kv->addWidget(cizgi);
         auto *alt = new QHBoxLayout;
         QLabel *toplam
-            = yazi(QStringLiteral("Toplam: %1 net").arg(QString::number(d.toplam, 'f', 2)),
-                   13,
-                   700,
-                   c.textPrimary,
-                   k);
+            = takipYazi(QStringLiteral("Toplam: %1 net").arg(QString::number(d.toplam, 'f', 2)),
+                        13,
+                        700,
+                        c.textPrimary,
+                        k);
         toplam->setObjectName(QStringLiteral("sinavTakipKartToplam"));
         alt->addWidget(toplam, 1);
         if (d.siralama) {
@@ -347,7 +348,7 @@ QWidget *OgrenciSinavTakipView::netSekmesi()
     const QList<O::Deneme> tyt = O::tytGelisimi(O::denemeler());
     if (tyt.isEmpty()) {
         QLabel *yok
-            = yazi(QStringLiteral("Yeterli TYT deneme verisi yok"), 14, 500, c.textMuted, w);
+            = takipYazi(QStringLiteral("Yeterli TYT deneme verisi yok"), 14, 500, c.textMuted, w);
         yok->setAlignment(Qt::AlignCenter);
         v->addWidget(yok);
         return w;
@@ -372,7 +373,7 @@ QWidget *OgrenciSinavTakipView::netSekmesi()
     } dersler[] = {{"Türkçe", "turkce", 40, kTuruncu},
                    {"Sosyal", "sosyal", 20, kMor},
                    {"Matematik", "matematik", 40, kMavi},
-                   {"Fen", "fen", 20, kYesil}};
+                   {"Fen", "fen", 20, kTakipYesil}};
     for (const auto &d : dersler) {
         const double ort = O::ortalamaNet(O::denemeler(), QString::fromLatin1(d.key));
         auto *row = new QHBoxLayout;
@@ -418,13 +419,14 @@ QWidget *OgrenciSinavTakipView::hedefSekmesi()
     auto *hb = new QHBoxLayout;
     hb->addWidget(new IconLabel(Fa::buildingColumns, 16, Qt::white, m_hedefKart));
     hb->addWidget(
-        yazi(QStringLiteral("Hedef Üniversitem"), 13, 600, QColor(255, 255, 255, 220), m_hedefKart),
+        takipYazi(
+            QStringLiteral("Hedef Üniversitem"), 13, 600, QColor(255, 255, 255, 220), m_hedefKart),
         1);
     hv->addLayout(hb);
-    QLabel *uni = yazi({}, 20, 800, Qt::white, m_hedefKart);
+    QLabel *uni = takipYazi({}, 20, 800, Qt::white, m_hedefKart);
     uni->setObjectName(QStringLiteral("sinavTakipHedefUni"));
     hv->addWidget(uni);
-    QLabel *bolum = yazi({}, 14, 500, QColor(255, 255, 255, 210), m_hedefKart);
+    QLabel *bolum = takipYazi({}, 14, 500, QColor(255, 255, 255, 210), m_hedefKart);
     bolum->setObjectName(QStringLiteral("sinavTakipHedefBolum"));
     hv->addWidget(bolum);
     v->addWidget(m_hedefKart);
@@ -454,7 +456,7 @@ QWidget *OgrenciSinavTakipView::hedefSekmesi()
 
     v->addWidget(baslik(QStringLiteral("📅 Önemli Tarihler"), w));
     const IconGlyph ikonlar[] = {Fa::graduationCap, Fa::listCheck, Fa::circleCheckRegular};
-    const QColor renkler[] = {QColor::fromRgba(0xFFE53935), kMavi, kYesil};
+    const QColor renkler[] = {QColor::fromRgba(0xFFE53935), kMavi, kTakipYesil};
     for (int i = 0; i < O::tarihler().size(); ++i) {
         const O::Tarih &t = O::tarihler().at(i);
         DecoratedBox *k = kart(w, QStringLiteral("sinavTakipTarih"));

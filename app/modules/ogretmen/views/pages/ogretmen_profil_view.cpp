@@ -4,7 +4,7 @@
 #include "theme/app_theme.h"
 
 namespace {
-const QColor kPurple = QColor::fromRgba(0xFF6A1B9A);
+const QColor kProfilPurple = QColor::fromRgba(0xFF6A1B9A);
 
 std::optional<RoleProfileCard> teacherCard(const std::shared_ptr<OgretmenAuthController> &auth)
 {
@@ -15,7 +15,7 @@ std::optional<RoleProfileCard> teacherCard(const std::shared_ptr<OgretmenAuthCon
     card.photo = o.fotoAdresi;
     card.name = o.adSoyad;
     if (!o.brans.isEmpty())
-        card.lines.append({o.brans, kPurple, 14, 600});
+        card.lines.append({o.brans, kProfilPurple, 14, 600});
     if (!o.okulAdi.isEmpty())
         card.lines.append({o.okulAdi, AppTheme::colors().textMuted, 13, 500});
     card.rows = {
@@ -44,7 +44,7 @@ std::optional<RoleProfileCard> teacherCard(const std::shared_ptr<OgretmenAuthCon
 
 OgretmenProfilView::OgretmenProfilView(QWidget *parent)
     : RoleProfilePage(
-        {kPurple, Fa::user, 6},
+        {kProfilPurple, Fa::user, 6},
         [auth = OgretmenAuthController::bul()] { return teacherCard(auth); },
         {OgretmenAuthController::bul()->currentUser.notifier()},
         parent)

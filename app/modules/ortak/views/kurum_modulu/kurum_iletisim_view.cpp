@@ -18,7 +18,7 @@
 using namespace KurumModulu;
 
 namespace {
-QColor saydam(QColor c, double a)
+QColor iletisimSaydam(QColor c, double a)
 {
     c.setAlphaF(float(a));
     return c;
@@ -44,7 +44,7 @@ QWidget *satir(const KurumIletisimState::Satir &s)
     auto *row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    row->addWidget(ikonKutusu(s.ikon, vurgu, saydam(vurgu, 0.12), 42, 18));
+    row->addWidget(ikonKutusu(s.ikon, vurgu, iletisimSaydam(vurgu, 0.12), 42, 18));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     auto *label = new QLabel(s.etiket);

@@ -24,12 +24,6 @@
 namespace {
 namespace P = VeliParcalari;
 
-void openEditor()
-{
-    if (AppNavigator *nav = AppNavigator::active())
-        nav->push(VeliAuthController::kProfilDuzenleRoute);
-}
-
 QCheckBox *switchRow(QWidget *parent,
                      QVBoxLayout *column,
                      const QString &title,
@@ -186,7 +180,7 @@ QWidget *profilOzeti(const std::shared_ptr<VeliAuthController> &auth, QWidget *p
         edit->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; background: "
                                            "transparent; font-size: 12px; font-weight: 700; "
                                            "padding: 2px 4px; }"));
-        QObject::connect(edit, &QPushButton::clicked, edit, openEditor);
+        QObject::connect(edit, &QPushButton::clicked, edit, P::profilDuzenleyiciAc);
         line->addWidget(edit);
         column->addWidget(child);
     }
@@ -201,7 +195,7 @@ AyarlarView::Rol veliRolu()
     rol.rol = UserRole::veli;
     rol.kokBaslik = QStringLiteral("Veli");
     rol.profilAltBaslik = QStringLiteral("Ad, soyad, iletişim ve yakınlık bilgileri");
-    rol.profilAc = openEditor;
+    rol.profilAc = P::profilDuzenleyiciAc;
     rol.iletisim = [user] {
         return user ? std::pair{user->telefon, user->email} : std::pair<QString, QString>{};
     };

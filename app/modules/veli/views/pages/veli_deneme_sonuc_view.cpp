@@ -18,7 +18,7 @@
 
 namespace {
 namespace P = VeliParcalari;
-const QColor kYesil = QColor::fromRgba(0xFF2E7D32);
+const QColor kDenemeYesil = QColor::fromRgba(0xFF2E7D32);
 } // namespace
 
 VeliDenemeSonucView::VeliDenemeSonucView(QWidget *parent)
@@ -32,7 +32,7 @@ VeliDenemeSonucView::VeliDenemeSonucView(QWidget *parent)
                                   {Fa::trophy,
                                    QStringLiteral("Deneme Sonuçları"),
                                    QStringLiteral("Çocuğunuzun deneme sınavı sonuçları"),
-                                   kYesil,
+                                   kDenemeYesil,
                                    QColor::fromRgba(0xFF66BB6A)},
                                   this,
                                   UserRole::veli);
@@ -115,7 +115,7 @@ void VeliDenemeSonucView::render()
     auto *last = new QVBoxLayout;
     last->addWidget(
         P::text(QStringLiteral("Son Puan"), 12, 500, c.textMuted, summary), 0, Qt::AlignRight);
-    QLabel *score = P::text(DenemeSonucu::sonPuan(m_sonuclar), 20, 800, kYesil, summary);
+    QLabel *score = P::text(DenemeSonucu::sonPuan(m_sonuclar), 20, 800, kDenemeYesil, summary);
     score->setObjectName(QStringLiteral("sonPuan"));
     last->addWidget(score, 0, Qt::AlignRight);
     row->addLayout(last);
@@ -149,7 +149,7 @@ QWidget *VeliDenemeSonucView::sonucKarti(const Json &json, QWidget *parent)
     auto *right = new QVBoxLayout;
     right->setSpacing(0);
     right->addWidget(
-        P::text(QString::number(s.puan, 'f', 2), 20, 800, kYesil, card), 0, Qt::AlignRight);
+        P::text(QString::number(s.puan, 'f', 2), 20, 800, kDenemeYesil, card), 0, Qt::AlignRight);
     right->addWidget(P::text(QString::number(s.toplamNet, 'f', 1) + QStringLiteral(" net"),
                              12,
                              600,

@@ -26,11 +26,6 @@ QString orDash(const QString &value)
     return value.isEmpty() ? QStringLiteral("-") : value;
 }
 
-void openEditor()
-{
-    if (AppNavigator *nav = AppNavigator::active())
-        nav->push(VeliAuthController::kProfilDuzenleRoute);
-}
 } // namespace
 
 VeliProfilView::VeliProfilView(QWidget *parent)
@@ -98,7 +93,7 @@ void VeliProfilView::rebuild()
     edit->setStyleSheet(
         QStringLiteral("QPushButton { background: #E65100; color: white; border: none; "
                        "border-radius: 12px; font-weight: 700; }"));
-    connect(edit, &QPushButton::clicked, this, openEditor);
+    connect(edit, &QPushButton::clicked, this, P::profilDuzenleyiciAc);
     headColumn->addWidget(edit);
     column->addWidget(head);
 
@@ -126,8 +121,11 @@ void VeliProfilView::rebuild()
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(colors.divider)));
     column->addWidget(divider);
-    column->addWidget(new ProfileMenuItem(
-        Fa::userPen, QStringLiteral("Profili Düzenle"), P::kTuruncu, openEditor, content));
+    column->addWidget(new ProfileMenuItem(Fa::userPen,
+                                          QStringLiteral("Profili Düzenle"),
+                                          P::kTuruncu,
+                                          P::profilDuzenleyiciAc,
+                                          content));
     column->addWidget(new ProfileMenuItem(
         Fa::gear,
         QStringLiteral("Ayarlar"),

@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-const QColor kBrand(0xFF005DA9);
+const QColor kHeaderBrand(0xFF005DA9);
 } // namespace
 
 DanismanDetayHeader::DanismanDetayHeader(const DanismanModel &d, QWidget *parent)
@@ -52,7 +52,7 @@ void DanismanDetayHeader::paintEvent(QPaintEvent *)
     g.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, width(), height());
     bg.setColorAt(0, QColor(0xFF003C78));
-    bg.setColorAt(0.55, kBrand);
+    bg.setColorAt(0.55, kHeaderBrand);
     bg.setColorAt(1, QColor(0xFF00AEEF));
     g.fillRect(rect(), bg);
 
@@ -79,7 +79,7 @@ void DanismanDetayHeader::paintEvent(QPaintEvent *)
     g.setBrush(ring);
     g.drawEllipse(centre, 56, 56);
     const QRectF avatar(centre.x() - 52, centre.y() - 52, 104, 104);
-    g.setBrush(kBrand);
+    g.setBrush(kHeaderBrand);
     g.drawEllipse(avatar);
     QPixmap photo;
     const int dpr = int(std::ceil(devicePixelRatioF()));

@@ -31,7 +31,7 @@
 namespace {
 constexpr int kPinned = 56;
 constexpr int kClockMs = 2000;
-const QColor kBrand(0xFF005DA9);
+const QColor kDetayBrand(0xFF005DA9);
 
 double eased(QEasingCurve::Type type, double t)
 {

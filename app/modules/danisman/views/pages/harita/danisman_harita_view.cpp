@@ -34,9 +34,9 @@ using namespace HaritaKurallari;
 
 std::chrono::milliseconds g_loadTimeout{15'000};
 
-const QColor kBrand = QColor::fromRgba(AppTheme::kBrandBlue);
-const QColor kLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
-const QColor kGreen(0xFF4CAF50);
+const QColor kHaritaBrand = QColor::fromRgba(AppTheme::kBrandBlue);
+const QColor kHaritaLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
+const QColor kHaritaGreen(0xFF4CAF50);
 const QColor kGreenDark(0xFF2E7D32);
 
 // One item of the style menu: icon tile, name and, for the current style, a check.
@@ -227,7 +227,7 @@ QWidget *DanismanHaritaView::buildTopBar()
     m_countPill->setStyleSheet(
         QStringLiteral("QLabel { color: white; background: %1; border-radius: 8px; "
                        "padding: 1px 7px; }")
-            .arg(AppTheme::css(kGreen)));
+            .arg(AppTheme::css(kHaritaGreen)));
     titleRow->addWidget(m_countPill);
     titleRow->addStretch(1);
     texts->addLayout(titleRow);
@@ -345,8 +345,8 @@ QWidget *DanismanHaritaView::buildMap()
     auto *fabColumn = new QVBoxLayout(m_fabs);
     fabColumn->setContentsMargins(0, 0, 0, 0);
     fabColumn->setSpacing(8);
-    auto *zoomIn
-        = buildMapFab(Fa::plus, QStringLiteral("Yakınlaştır"), {kBrand, kLightBlue}, m_fabs);
+    auto *zoomIn = buildMapFab(
+        Fa::plus, QStringLiteral("Yakınlaştır"), {kHaritaBrand, kHaritaLightBlue}, m_fabs);
     auto *zoomOut = buildMapFab(
         Fa::minus, QStringLiteral("Uzaklaştır"), {QColor(0xFF3949AB), QColor(0xFF7986CB)}, m_fabs);
     auto *home = buildMapFab(Fa::crosshairs,
@@ -410,7 +410,7 @@ QWidget *DanismanHaritaView::buildEmptyState(QWidget *parent)
     text->setWordWrap(true);
     column->addWidget(text);
     PressScaleButton::Look look;
-    look.fill = {kBrand, kLightBlue};
+    look.fill = {kHaritaBrand, kHaritaLightBlue};
     look.radius = 14;
     look.icon = Fa::arrowsRotate;
     look.iconSize = 14;

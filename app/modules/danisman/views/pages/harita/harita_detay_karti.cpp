@@ -30,7 +30,7 @@ using namespace HaritaKurallari;
 
 const QColor kBrand = QColor::fromRgba(AppTheme::kBrandBlue);
 const QColor kLightBlue = QColor::fromRgba(AppTheme::kBrightBlue);
-const QColor kGreen(0xFF4CAF50);
+const QColor kDetayGreen(0xFF4CAF50);
 const QColor kAmber(0xFFFFB300);
 const QColor kAmberLight(0xFFFFE082);
 const QColor kDarkOrange(0xFFE65100);
@@ -100,7 +100,7 @@ protected:
         }
         if (m_online) {
             p.setPen(QPen(AppTheme::surfaceColor(), 2));
-            p.setBrush(kGreen);
+            p.setBrush(kDetayGreen);
             p.drawEllipse(QPointF(53, 53), 8, 8);
         }
         if (m_approved) {

@@ -58,7 +58,7 @@ void EntranceEffect::draw(QPainter *painter)
 }
 
 namespace {
-QString css(const QColor &c)
+QString mobileCss(const QColor &c)
 {
     return AppTheme::css(c);
 }
@@ -418,7 +418,7 @@ void DanismanMobileProfile::build(bool animate)
     stateIcon->setAlignment(Qt::AlignCenter);
     stateIcon->setPixmap(Icons::pixmap(ikon(onay), 20, renk(onay), devicePixelRatioF()));
     stateIcon->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;")
-                                 .arg(css(withOpacity(renk(onay), 0.15))));
+                                 .arg(mobileCss(withOpacity(renk(onay), 0.15))));
     stateRow->addWidget(stateIcon);
     auto *stateTexts = new QVBoxLayout;
     stateTexts->setSpacing(2);
@@ -604,9 +604,10 @@ QWidget *DanismanMobileProfile::expertiseSection(QWidget *parent)
         return nullptr;
     QFrame *frame = mobileSection(Fa::brain, QStringLiteral("Uzmanlık Alanları"), parent);
     frame->setObjectName(QStringLiteral("uzmanlikKarti"));
-    frame->setStyleSheet(QStringLiteral("#uzmanlikKarti { background: %1; border: 1px solid %2; "
-                                        "border-radius: 16px; }")
-                             .arg(css(AppTheme::colors().card), css(AppTheme::colors().divider)));
+    frame->setStyleSheet(
+        QStringLiteral("#uzmanlikKarti { background: %1; border: 1px solid %2; "
+                       "border-radius: 16px; }")
+            .arg(mobileCss(AppTheme::colors().card), mobileCss(AppTheme::colors().divider)));
     frame->layout()->addWidget(uzmanlikCipKutusu(chips, true, frame));
     return frame;
 }

@@ -30,7 +30,7 @@
 using namespace DuzenleUi;
 
 namespace {
-QString css(const QColor &c)
+QString kartCss(const QColor &c)
 {
     return AppTheme::css(c);
 }
@@ -50,7 +50,7 @@ public:
         const AppColors &colors = AppTheme::colors();
         setStyleSheet(QStringLiteral("#universiteSatiri { background: %1; border: 1px solid %2; "
                                      "border-radius: 10px; }")
-                          .arg(css(colors.inputFill), css(colors.inputBorder)));
+                          .arg(kartCss(colors.inputFill), kartCss(colors.inputBorder)));
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(10);
@@ -265,13 +265,13 @@ QWidget *DanismanProfilDuzenleView::ekBilgilerCard(QWidget *parent)
                              "QPushButton, QPushButton:checked { background: %1; color: white; "
                              "border: 1px solid %1; border-radius: 15px; padding: 6px 14px; "
                              "font-weight: 700; }")
-                             .arg(css(DanismanUi::blue()))
+                             .arg(kartCss(DanismanUi::blue()))
                        : QStringLiteral(
                              "QPushButton { background: %1; color: %2; border: 1px solid %3; "
                              "border-radius: 15px; padding: 6px 14px; font-weight: 600; }")
-                             .arg(css(colors.inputFill),
-                                  css(colors.textBody),
-                                  css(colors.inputBorder)));
+                             .arg(kartCss(colors.inputFill),
+                                  kartCss(colors.textBody),
+                                  kartCss(colors.inputBorder)));
                 QObject::connect(
                     chip, &QPushButton::clicked, chip, [c, dil] { c->toggleDil(dil); });
                 flow->addWidget(chip);
@@ -317,10 +317,10 @@ QWidget *DanismanProfilDuzenleView::belgelerCard(const DanismanModel &u, QWidget
             r.uploaded
                 ? QStringLiteral(
                       "#belgeItem { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(css(withOpacity(done, 0.1)), css(withOpacity(done, 0.4)))
+                      .arg(kartCss(withOpacity(done, 0.1)), kartCss(withOpacity(done, 0.4)))
                 : QStringLiteral(
                       "#belgeItem { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(css(colors.surfaceLow), css(colors.divider)));
+                      .arg(kartCss(colors.surfaceLow), kartCss(colors.divider)));
         auto *v = new QVBoxLayout(item);
         v->setContentsMargins(14, 12, 14, 12);
         v->setSpacing(8);
@@ -407,7 +407,7 @@ QWidget *DanismanProfilDuzenleView::uzmanlikAlanlariCard(QWidget *parent)
             b->setFixedSize(38, 38);
             b->setStyleSheet(
                 QStringLiteral("QToolButton { background: %1; border: none; border-radius: 19px; }")
-                    .arg(css(DanismanUi::blue())));
+                    .arg(kartCss(DanismanUi::blue())));
             QObject::connect(b, &QToolButton::clicked, b, [c] { c->showAddUzmanlikDialog(); });
             return b;
         },
@@ -474,7 +474,7 @@ QWidget *DanismanProfilDuzenleView::uzmanlikItem(const DanismanUzmanlikModel &u,
     item->setStyleSheet(
         QStringLiteral(
             "#uzmanlikItem { background: %1; border: 1px solid %2; border-radius: 12px; }")
-            .arg(css(withOpacity(color, 0.08)), css(withOpacity(color, 0.35))));
+            .arg(kartCss(withOpacity(color, 0.08)), kartCss(withOpacity(color, 0.35))));
     auto *v = new QVBoxLayout(item);
     v->setContentsMargins(12, 10, 8, 10);
     v->setSpacing(6);
@@ -484,8 +484,8 @@ QWidget *DanismanProfilDuzenleView::uzmanlikItem(const DanismanUzmanlikModel &u,
     square->setFixedSize(38, 38);
     square->setAlignment(Qt::AlignCenter);
     square->setPixmap(Icons::pixmap(ProfilUi::ikon(onay), 18, color, devicePixelRatioF()));
-    square->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: 10px;").arg(css(withOpacity(color, 0.18))));
+    square->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
+                              .arg(kartCss(withOpacity(color, 0.18))));
     row->addWidget(square);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);

@@ -1,6 +1,5 @@
 #include "danisman_profil_duzenle_view.h"
 
-#include "widgets/responsive/widget_breakpoints.h"
 #include "danisman_profil_dialoglari.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
@@ -14,6 +13,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/flow_layout.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/rx_box.h"
 #include "widgets/shell/avatar_circle.h"
 #include "widgets/shell/tap_target.h"
@@ -37,7 +37,7 @@ using namespace DuzenleUi;
 using ProfilUi::Onay;
 
 namespace {
-QString css(const QColor &c)
+QString duzenleCss(const QColor &c)
 {
     return AppTheme::css(c);
 }
@@ -220,9 +220,10 @@ QWidget *DanismanProfilDuzenleView::onayBanner(const DanismanModel &u, QWidget *
     }
     auto *banner = new QFrame(parent);
     banner->setObjectName(QStringLiteral("onayBanner"));
-    banner->setStyleSheet(QStringLiteral("#onayBanner { background: %1; border: 1px solid %2; "
-                                         "border-radius: 14px; }")
-                              .arg(css(withOpacity(color, 0.1)), css(withOpacity(color, 0.35))));
+    banner->setStyleSheet(
+        QStringLiteral("#onayBanner { background: %1; border: 1px solid %2; "
+                       "border-radius: 14px; }")
+            .arg(duzenleCss(withOpacity(color, 0.1)), duzenleCss(withOpacity(color, 0.35))));
     auto *row = new QHBoxLayout(banner);
     row->setContentsMargins(16, 14, 16, 14);
     row->setSpacing(12);
@@ -263,7 +264,7 @@ QWidget *DanismanProfilDuzenleView::tamamlanmaCard(const DanismanModel &u, QWidg
     bar->setStyleSheet(
         QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
                        "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-            .arg(css(withOpacity(barColor, 0.15)), css(barColor)));
+            .arg(duzenleCss(withOpacity(barColor, 0.15)), duzenleCss(barColor)));
     column->addWidget(bar);
     const std::pair<QString, QString> items[] = {{QStringLiteral("Fotoğraf"), u.fotoUrl},
                                                  {QStringLiteral("Hakkında"), u.hakkinda},
@@ -314,7 +315,7 @@ QWidget *DanismanProfilDuzenleView::profilFotoCard(const DanismanModel &u, QWidg
             b->setAlignment(Qt::AlignCenter);
             b->setStyleSheet(
                 QStringLiteral("background: %1; border: 2px solid white; border-radius: 17px;")
-                    .arg(css(DanismanUi::blue())));
+                    .arg(duzenleCss(DanismanUi::blue())));
             if (c->isUploading() && c->uploadingType() == u"profil_foto") {
                 auto *spin = new ProgressSpinner(16, Qt::white, b);
                 spin->setObjectName(QStringLiteral("fotoYukleniyor"));
@@ -384,12 +385,12 @@ QWidget *DanismanProfilDuzenleView::kisiselBilgilerCard(QWidget *parent)
                     selected
                         ? QStringLiteral("QPushButton { background: %1; color: white; border: "
                                          "none; border-radius: 10px; font-weight: 700; }")
-                              .arg(css(DanismanUi::blue()))
+                              .arg(duzenleCss(DanismanUi::blue()))
                         : QStringLiteral("QPushButton { background: %1; color: %2; border: 1px "
                                          "solid %3; border-radius: 10px; font-weight: 600; }")
-                              .arg(css(colors.inputFill),
-                                   css(colors.textBody),
-                                   css(colors.inputBorder)));
+                              .arg(duzenleCss(colors.inputFill),
+                                   duzenleCss(colors.textBody),
+                                   duzenleCss(colors.inputBorder)));
                 QObject::connect(
                     b, &QPushButton::clicked, b, [c, codeText] { c->setCinsiyet(codeText); });
                 line->addWidget(b, 1);
@@ -410,7 +411,7 @@ QWidget *DanismanProfilDuzenleView::kisiselBilgilerCard(QWidget *parent)
             box->setStyleSheet(
                 QStringLiteral("#dogumTarihiKutusu { background: %1; border: 1px solid %2; "
                                "border-radius: 10px; }")
-                    .arg(css(colors.inputFill), css(colors.inputBorder)));
+                    .arg(duzenleCss(colors.inputFill), duzenleCss(colors.inputBorder)));
             auto *row = new QHBoxLayout(box);
             row->setContentsMargins(12, 10, 12, 10);
             auto *icon = new QLabel(box);
@@ -484,10 +485,11 @@ QWidget *DanismanProfilDuzenleView::konumCard(QWidget *parent)
             status->setStyleSheet(
                 set ? QStringLiteral("#konumDurumu { background: %1; border: 1px solid %2; "
                                      "border-radius: 12px; }")
-                          .arg(css(withOpacity(done(), 0.1)), css(withOpacity(done(), 0.4)))
+                          .arg(duzenleCss(withOpacity(done(), 0.1)),
+                               duzenleCss(withOpacity(done(), 0.4)))
                     : QStringLiteral("#konumDurumu { background: %1; border: 1px solid %2; "
                                      "border-radius: 12px; }")
-                          .arg(css(colors.surfaceLow), css(colors.divider)));
+                          .arg(duzenleCss(colors.surfaceLow), duzenleCss(colors.divider)));
             auto *sv = new QVBoxLayout(status);
             sv->setContentsMargins(14, 12, 14, 12);
             sv->setSpacing(2);

@@ -159,7 +159,7 @@ private:
     std::function<void()> m_action;
 };
 
-QFrame *card(QWidget *parent, const QString &name)
+QFrame *profilCard(QWidget *parent, const QString &name)
 {
     QFrame *frame = DanismanPage::card(parent, name);
     return frame;
@@ -379,7 +379,7 @@ using ProfilePtr = std::shared_ptr<DanismanProfileController>;
 QWidget *profileCard(const DanismanModel &u, QWidget *parent)
 {
     const AppColors &colors = AppTheme::colors();
-    QFrame *frame = card(parent, QStringLiteral("profilKarti"));
+    QFrame *frame = profilCard(parent, QStringLiteral("profilKarti"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 20);
     column->setSpacing(8);
@@ -479,7 +479,7 @@ QWidget *emailTile(const DanismanModel &u, const ProfilePtr &profile, QWidget *p
 
 QWidget *infoSection(const DanismanModel &u, const ProfilePtr &profile, QWidget *parent)
 {
-    QFrame *frame = card(parent, QStringLiteral("bilgiKarti"));
+    QFrame *frame = profilCard(parent, QStringLiteral("bilgiKarti"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(22, 20, 22, 22);
     column->setSpacing(12);
@@ -535,7 +535,7 @@ QWidget *expertiseSection(const DanismanModel &u, const ProfilePtr &profile, QWi
                           u.uzmanlikAlanlari);
     if (chips.isEmpty())
         return nullptr;
-    QFrame *frame = card(parent, QStringLiteral("uzmanlikKarti"));
+    QFrame *frame = profilCard(parent, QStringLiteral("uzmanlikKarti"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(22, 20, 22, 22);
     column->setSpacing(12);
@@ -546,7 +546,7 @@ QWidget *expertiseSection(const DanismanModel &u, const ProfilePtr &profile, QWi
 
 QWidget *settingsSection(const std::shared_ptr<DanismanAuthController> &auth, QWidget *parent)
 {
-    QFrame *frame = card(parent, QStringLiteral("ayarlarKarti"));
+    QFrame *frame = profilCard(parent, QStringLiteral("ayarlarKarti"));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(0);

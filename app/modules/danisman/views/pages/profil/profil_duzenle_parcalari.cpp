@@ -19,7 +19,7 @@
 namespace DuzenleUi {
 
 namespace {
-QString css(const QColor &c)
+QString parcaCss(const QColor &c)
 {
     return AppTheme::css(c);
 }
@@ -29,7 +29,8 @@ QString fieldStyle()
     const AppColors &colors = AppTheme::colors();
     return QStringLiteral("border: 1px solid %1; border-radius: 10px; background: %2; color: %3; "
                           "padding: 6px 10px; font-size: 14px;")
-        .arg(css(colors.inputBorder), css(colors.inputFill), css(colors.textPrimary));
+        .arg(
+            parcaCss(colors.inputBorder), parcaCss(colors.inputFill), parcaCss(colors.textPrimary));
 }
 } // namespace
 
@@ -40,7 +41,7 @@ QFrame *card(QWidget *parent, const QString &name)
     const AppColors &colors = AppTheme::colors();
     frame->setStyleSheet(
         QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 16px; }")
-            .arg(name, css(colors.surface), css(colors.divider)));
+            .arg(name, parcaCss(colors.surface), parcaCss(colors.divider)));
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(18, 16, 18, 18);
     column->setSpacing(12);
@@ -146,7 +147,7 @@ solidButton(const QString &text, const IconGlyph &icon, const QColor &color, QWi
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; "
                                     "border-radius: 10px; padding: 6px 14px; font-weight: 700; }"
                                     "QPushButton:disabled { background: %2; }")
-                         .arg(css(color), css(withOpacity(color, 0.6))));
+                         .arg(parcaCss(color), parcaCss(withOpacity(color, 0.6))));
     return b;
 }
 
@@ -159,7 +160,7 @@ QPushButton *outlinedButton(const QString &text, const QColor &color, QWidget *p
         QStringLiteral("QPushButton { background: transparent; color: %1; border: 1.5px "
                        "solid %1; border-radius: 10px; padding: 6px 14px; "
                        "font-weight: 700; }")
-            .arg(css(color)));
+            .arg(parcaCss(color)));
     return b;
 }
 
@@ -181,7 +182,7 @@ QWidget *uploadProgress(DanismanProfileController *c,
     bar->setStyleSheet(
         QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                        "QProgressBar::chunk { background: %2; border-radius: 3px; }")
-            .arg(css(withOpacity(blue, 0.15)), css(blue)));
+            .arg(parcaCss(withOpacity(blue, 0.15)), parcaCss(blue)));
     row->addWidget(bar, 1);
     auto *percent = DanismanPage::text({}, 12, 700, blue, box);
     percent->setObjectName(QStringLiteral("yuzde"));

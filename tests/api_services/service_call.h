@@ -1,6 +1,6 @@
 #pragma once
 
-#include "api_services/api_fixture.h"
+#include "api_fixture.h"
 
 #include <functional>
 
