@@ -143,7 +143,7 @@ void copyFromAssets()
               Json{{"dosya", target.toStdString()}});
 }
 
-// True when the open file holds a meta version of exactly 3.
+// True when the open file holds exactly the current meta version.
 bool isCurrent()
 {
     return holdsCurrentVersion(connection());

@@ -22,11 +22,11 @@ public:
 
 // The read-only university atlas "yokatlas.db" in the databases folder,
 // replaced by the asset assets/yokatlas.db when missing, unreadable or not
-// of version 3. One connection for the life of the process.
+// of the current version. One connection for the life of the process.
 class YokatlasLocalDb
 {
 public:
-    static constexpr int versiyon = 3;
+    static constexpr int versiyon = 4;
     static constexpr int ilkYil = 2022;
     static constexpr int sonYil = 2025;
     static constexpr int sayfaBoyu = 30;

@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(generate({QStringLiteral("--data"), dataDir(), QStringLiteral("--out"), out}), 0);
         Db db(out);
         QCOMPARE(db.column(QStringLiteral("SELECT deger FROM meta WHERE anahtar = 'versiyon'")),
-                 QStringList{"3"});
+                 QStringList{QString::number(YokatlasLocalDb::versiyon)});
         QStringList columns{"yop_kodu",
                             "uni_adi",
                             "fakulte",
@@ -210,26 +210,39 @@ private Q_SLOTS:
                  QStringList{"1"});
     }
 
-    // The broad searches a user opens first walk an index in rank order and
-    // count from an index: no sort of every match, no table scan.
+    // The broad searches a user opens first, and the text searches of a kind,
+    // walk an index in rank order and count from an index: no sort of every
+    // match, no table scan.
     void broadSearchesAreServedByIndexes_data()
     {
         QTest::addColumn<QString>("programTuru");
         QTest::addColumn<QString>("puanTuru");
-        QTest::newRow("bachelor") << QStringLiteral("lisans") << QString();
-        QTest::newRow("bachelor SAY") << QStringLiteral("lisans") << QStringLiteral("SAY");
-        QTest::newRow("no filter") << QString() << QString();
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QString>("universite");
+        QTest::newRow("bachelor") << QStringLiteral("lisans") << QString() << QString()
+                                  << QString();
+        QTest::newRow("bachelor SAY")
+            << QStringLiteral("lisans") << QStringLiteral("SAY") << QString() << QString();
+        QTest::newRow("no filter") << QString() << QString() << QString() << QString();
+        QTest::newRow("bachelor text")
+            << QStringLiteral("lisans") << QString() << QStringLiteral("program 1") << QString();
+        QTest::newRow("associate university")
+            << QStringLiteral("onlisans") << QString() << QString() << QStringLiteral("acı");
     }
     void broadSearchesAreServedByIndexes()
     {
         QFETCH(QString, programTuru);
         QFETCH(QString, puanTuru);
+        QFETCH(QString, arama);
+        QFETCH(QString, universite);
         const QString out = m_dir.filePath(QStringLiteral("yokatlas.db"));
         if (!QFile::exists(out))
             QCOMPARE(generate({QStringLiteral("--data"), dataDir(), QStringLiteral("--out"), out}),
                      0);
         YokatlasAramaParams params;
         params.puanTuru = puanTuru;
+        params.arama = arama;
+        params.universite = universite;
         const auto sorgu = YokatlasLocalDb::aramaSorgusu(params, programTuru, 0);
         QVERIFY(sorgu.sayimSql != sorgu.sayfaSql);
         Db db(out);
@@ -248,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(generate({QStringLiteral("--out"), out}), 0);
         Db db(out);
         QCOMPARE(db.column(QStringLiteral("SELECT deger FROM meta WHERE anahtar = 'versiyon'")),
-                 QStringList{"3"});
+                 QStringList{QString::number(YokatlasLocalDb::versiyon)});
         QCOMPARE(db.column(QStringLiteral("SELECT COUNT(*) FROM programlar")), QStringList{"0"});
         QCOMPARE(db.column(QStringLiteral("SELECT COUNT(*) FROM program_detaylari")),
                  QStringList{"0"});

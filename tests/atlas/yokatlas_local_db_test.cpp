@@ -67,7 +67,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("NUVELA_ASSETS_DIR", m_assets.path().toUtf8());
-        AtlasFixture::write(m_assets.filePath(QStringLiteral("yokatlas.db")), assetRows(), 3);
+        AtlasFixture::write(m_assets.filePath(QStringLiteral("yokatlas.db")),
+                            assetRows(),
+                            YokatlasLocalDb::versiyon);
         QSqlDatabase db
             = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("det"));
         db.setDatabaseName(m_assets.filePath(QStringLiteral("yokatlas.db")));
@@ -89,9 +91,10 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("versiyon");
         QTest::addColumn<bool>("garbage");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("3 is kept") << QVariant(QStringLiteral("3")) << false << true;
-        QTest::newRow("2") << QVariant(2) << false << false;
-        QTest::newRow("4") << QVariant(4) << false << false;
+        const int current = YokatlasLocalDb::versiyon;
+        QTest::newRow("current is kept") << QVariant(QString::number(current)) << false << true;
+        QTest::newRow("previous") << QVariant(current - 1) << false << false;
+        QTest::newRow("next") << QVariant(current + 1) << false << false;
         QTest::newRow("no number") << QVariant(QStringLiteral("üç")) << false << false;
         QTest::newRow("no row") << QVariant() << false << false;
         QTest::newRow("not a database") << QVariant() << true << false;

@@ -53,7 +53,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("NUVELA_ASSETS_DIR", m_assets.path().toUtf8());
-        AtlasFixture::write(m_assets.filePath(QStringLiteral("yokatlas.db")), rows(), 3);
+        AtlasFixture::write(
+            m_assets.filePath(QStringLiteral("yokatlas.db")), rows(), YokatlasLocalDb::versiyon);
         YokatlasLocalDb::refresh();
     }
     void cleanupTestCase() { YokatlasLocalDb::close(); }

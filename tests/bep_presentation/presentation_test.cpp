@@ -35,6 +35,7 @@
 #include "modules/bep/presentation/pages/ogrenci/ogrenci_detay.h"
 #include "modules/bep/presentation/pages/raporlar/raporlar_sayfasi.h"
 #include "support/recording_notifier.h"
+#include "support/screenshots.h"
 #include "widgets/busy_button.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
@@ -366,10 +367,16 @@ private Q_SLOTS:
                 resimKaydet(host.get(), u"bep_olustur_kaydediliyor"_s);
             durumlar << durum();
         });
+        // The summary rebuilds after the draft changes above (queued) and
+        // shows them at each width once the event loop has run.
+        auto *ozet = qobject_cast<Adim6Ozet *>(sihirbaz->adimGorunumu(5));
+        QVERIFY(ozet);
         for (int w : {500, 900, 1400}) {
-            host->resize(w, 900);
-            QCoreApplication::processEvents();
-            resimKaydet(host.get(), u"bep_olustur_ozet_"_s + QString::number(w));
+            TestSupport::saveScreenshot(host.get(), u"bep_olustur_ozet"_s, w);
+            const QList<QLabel *> yazilar = ozet->findChildren<QLabel *>();
+            QVERIFY(std::any_of(yazilar.begin(), yazilar.end(), [](QLabel *l) {
+                return l->text() == u"T1 — N1"_s && l->isVisible();
+            }));
         }
         host->resize(1400, 900);
         QCoreApplication::processEvents();
@@ -402,6 +409,35 @@ private Q_SLOTS:
         QCOMPARE(ortam->satirMetinleri(u"SELECT digerKararlar FROM bepler"_s),
                  QStringList{u"A\nB"_s});
         QCOMPARE(nav->currentName(), u"/bep/bepler"_s);
+    }
+
+    // Every step shows its body at each width, and the header keeps the
+    // current step in view (it scrolls sideways in a narrow window).
+    void wizardStepsAtThreeWidths()
+    {
+        ac(u"/bep"_s);
+        ac(u"/bep/bepler/olustur"_s);
+        auto *sihirbaz = qobject_cast<BepOlustur *>(ust());
+        QVERIFY(sihirbaz);
+        for (int adim = 0; adim < 6; ++adim) {
+            sihirbaz->adimaGit(adim);
+            for (int w : {500, 900, 1400}) {
+                TestSupport::saveScreenshot(host.get(), u"bep_olustur_adim%1"_s.arg(adim + 1), w);
+                QWidget *govde = sihirbaz->adimGorunumu(adim);
+                QVERIFY(govde->isVisible());
+                const QList<QLabel *> yazilar = govde->findChildren<QLabel *>();
+                QVERIFY(std::any_of(yazilar.begin(), yazilar.end(), [&](QLabel *l) {
+                    return l->isVisible() && !l->text().isEmpty() && !l->visibleRegion().isEmpty();
+                }));
+                auto *dugme = sihirbaz->findChild<QWidget *>(u"adim_"_s + QString::number(adim));
+                QVERIFY(dugme);
+                const QRect baslik = dugme->parentWidget()->parentWidget()->rect();
+                const QRect yer(dugme->mapTo(dugme->parentWidget()->parentWidget(), QPoint()),
+                                dugme->size());
+                QVERIFY2(baslik.contains(yer),
+                         qPrintable(u"step %1 at %2 px"_s.arg(adim + 1).arg(w)));
+            }
+        }
     }
 
     void leavingTheWizardWithChangesAsks()

@@ -191,12 +191,15 @@ bool writeDatabase(const QString &target, const QList<Programme> &programmes)
             for (int y = kFirstYear; y <= kLastYear; ++y)
                 columns.append(QStringLiteral("%1_%2 TEXT").arg(QLatin1String(prefix)).arg(y));
         }
+        // The version is YokatlasLocalDb::versiyon: installed copies of another are replaced.
         ok = exec(q, QStringLiteral("CREATE TABLE programlar (%1)").arg(columns.join(u',')))
-             && exec(q, QStringLiteral("CREATE TABLE program_detaylari (yop_kodu TEXT NOT NULL, "
-                                       "yil INTEGER NOT NULL, veri_turu TEXT NOT NULL, veri_json TEXT, "
-                                       "PRIMARY KEY (yop_kodu, yil, veri_turu))"))
+             && exec(
+                 q,
+                 QStringLiteral("CREATE TABLE program_detaylari (yop_kodu TEXT NOT NULL, "
+                                "yil INTEGER NOT NULL, veri_turu TEXT NOT NULL, veri_json TEXT, "
+                                "PRIMARY KEY (yop_kodu, yil, veri_turu))"))
              && exec(q, QStringLiteral("CREATE TABLE meta (anahtar TEXT PRIMARY KEY, deger TEXT)"))
-             && exec(q, QStringLiteral("INSERT INTO meta VALUES ('versiyon', '3')"))
+             && exec(q, QStringLiteral("INSERT INTO meta VALUES ('versiyon', '4')"))
              && db.transaction();
         QSqlQuery ins(db);
         ins.prepare(QStringLiteral("INSERT INTO programlar VALUES (%1)")
@@ -231,11 +234,15 @@ bool writeDatabase(const QString &target, const QList<Programme> &programmes)
         // programmes first, then by rank and code) is indexed alone, after the
         // kind and after kind and score type, so a broad page reads 30 rows and
         // its count reads one index. The expressions are the search's own.
+        // After the kind the index also carries the three texts the text
+        // search matches: its count reads the index alone, and its page reads
+        // a row only once the texts have matched.
         const QString rank = QStringLiteral(
             "(tbs_2025 IS NULL OR TRIM(tbs_2025) = ''), CAST(tbs_2025 AS INTEGER), yop_kodu");
         ok = ok && exec(q, QStringLiteral("CREATE INDEX idx_sira ON programlar (%1)").arg(rank))
              && exec(q,
-                     QStringLiteral("CREATE INDEX idx_tur_sira ON programlar (program_turu, %1)")
+                     QStringLiteral("CREATE INDEX idx_tur_sira_metin ON programlar (program_turu, "
+                                    "%1, program_adi, uni_adi, fakulte)")
                          .arg(rank))
              && exec(
                  q,

@@ -120,7 +120,8 @@ private Q_SLOTS:
         UiAnimations::setEnabled(false);
         AppFonts::registerAll(); // before the assets folder moves to the fixture
         qputenv("NUVELA_ASSETS_DIR", m_assets.path().toUtf8());
-        AtlasFixture::write(m_assets.filePath(QStringLiteral("yokatlas.db")), rows(), 3);
+        AtlasFixture::write(
+            m_assets.filePath(QStringLiteral("yokatlas.db")), rows(), YokatlasLocalDb::versiyon);
         YokatlasLocalDb::refresh();
     }
     void cleanupTestCase() { YokatlasLocalDb::close(); }

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -149,15 +150,23 @@ BepOlustur::BepOlustur(QWidget *parent)
         m_baslik->addWidget(d);
     }
     m_baslik->addStretch();
-    auto *baslikKaydirma = new QScrollArea;
-    baslikKaydirma->setWidget(baslikKutu);
-    baslikKaydirma->setWidgetResizable(true);
-    baslikKaydirma->setFrameShape(QFrame::NoFrame);
-    baslikKaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    baslikKaydirma->setFixedHeight(62);
-    baslikKaydirma->setStyleSheet(
+    // A window narrower than the six steps scrolls them sideways, without a
+    // bar over the buttons, and keeps the current step in view.
+    m_baslikKaydirma = new QScrollArea;
+    m_baslikKaydirma->setWidget(baslikKutu);
+    m_baslikKaydirma->setWidgetResizable(true);
+    m_baslikKaydirma->setFrameShape(QFrame::NoFrame);
+    m_baslikKaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_baslikKaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_baslikKaydirma->setFixedHeight(62);
+    m_baslikKaydirma->setStyleSheet(
         u"QScrollArea{background:white;border-bottom:1px solid #E2E8F0;}"_s);
-    col->addWidget(baslikKaydirma);
+    connect(m_baslikKaydirma->horizontalScrollBar(),
+            &QScrollBar::rangeChanged,
+            this,
+            &BepOlustur::mevcutAdimiGoster,
+            Qt::QueuedConnection);
+    col->addWidget(m_baslikKaydirma);
 
     m_adimlar->addWidget(new Adim1GenelBilgi(m_taslak));
     m_adimlar->addWidget(new Adim2AmacSecimi(m_taslak));
@@ -219,6 +228,14 @@ void BepOlustur::adimaGit(int adim)
         ozet->yenile();
     basligiCiz();
     altBariCiz();
+    mevcutAdimiGoster();
+}
+
+void BepOlustur::mevcutAdimiGoster()
+{
+    if (auto *d
+        = m_baslikKaydirma->widget()->findChild<QWidget *>(u"adim_"_s + QString::number(m_adim)))
+        m_baslikKaydirma->ensureWidgetVisible(d, 48, 0);
 }
 
 void BepOlustur::basligiCiz()

@@ -8,8 +8,9 @@
 #include <memory>
 
 class BusyButton;
-class QStackedWidget;
 class QHBoxLayout;
+class QScrollArea;
+class QStackedWidget;
 
 namespace bep {
 
@@ -40,6 +41,7 @@ public:
 private:
     void basligiCiz();
     void altBariCiz();
+    void mevcutAdimiGoster();
     void basariDialog(int amac, int uye, int hizmet);
 
     BepOlusturState m_taslak;
@@ -48,6 +50,7 @@ private:
     bool m_degisti = false;
     QStackedWidget *m_adimlar;
     QHBoxLayout *m_baslik;
+    QScrollArea *m_baslikKaydirma;
     ui::Buton *m_geri;
     ui::Buton *m_ileri;
     BusyButton *m_kaydet;
