@@ -1,5 +1,6 @@
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
+#include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
@@ -171,6 +172,7 @@ private Q_SLOTS:
         QVERIFY(gps->isBusy());
         QVERIFY(!gps->isEnabled());
         QCOMPARE(gps->text(), QStringLiteral("Konum Alınıyor..."));
+        TestSupport::saveScreenshot(&dialog, QStringLiteral("konum_secici_gps_mesgul"), 500, 700);
         gps->click();
         dialog.getGpsLocation();
         QCOMPARE(geo.asked(), 1);

@@ -639,12 +639,14 @@ void SorubankasOgrenciTest::fetchButtonBusyForTheWholeRequest()
         return reply;
     });
     SoruCalisTab tab(42);
+    tab.resize(500, 700);
     auto *fetch = child<BusyButton>(&tab, QStringLiteral("sorulariGetir"));
     QVERIFY(fetch);
     fetch->click();
     QVERIFY(fetch->isBusy());
     QVERIFY(!fetch->isEnabled());
     QCOMPARE(fetch->text(), QStringLiteral("Hazırlanıyor…"));
+    TestSupport::saveScreenshot(&tab, QStringLiteral("sorubankas_calis_mesgul"));
     QTRY_COMPARE(requestsOf(m_service, QStringLiteral("rastgele_havuz")).size(), 1);
     fetch->click();
     Guarded::start(tab.basla());
