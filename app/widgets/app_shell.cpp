@@ -6,12 +6,9 @@
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/shell_navigator_scope.h"
 
-#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 AppShell *AppShell::fill(QWidget *page, Config config)
 {
@@ -70,63 +67,9 @@ bool AppShell::event(QEvent *event)
 {
     // A shell navigator takes its pages in after building them: look again
     // whenever the frame moves or is shown.
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         updateFrame();
-        watchWindow();
-    }
     return QWidget::event(event);
-}
-
-void AppShell::watchWindow()
-{
-    if (!m_fab || m_window == window())
-        return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window();
-    if (m_window == this) {
-        m_window = nullptr;
-        return;
-    }
-    m_window->installEventFilter(this);
-    for (QObject *child : m_window->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (w && w->property(kOverlayProperty).toBool() && !m_overlays.contains(w)) {
-            m_overlays.append(w);
-            w->installEventFilter(this);
-        }
-    }
-    placeFloatingButton();
-}
-
-bool AppShell::overlayShown() const
-{
-    return std::any_of(m_overlays.cbegin(), m_overlays.cend(), [](const QPointer<QWidget> &w) {
-        return w && w->isVisible();
-    });
-}
-
-bool AppShell::eventFilter(QObject *watched, QEvent *event)
-{
-    // A sheet is polished as it is first shown, before its Show event.
-    if (watched == m_window && event->type() == QEvent::ChildPolished) {
-        auto *w = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
-        if (w && w->property(kOverlayProperty).toBool() && !m_overlays.contains(w)) {
-            m_overlays.removeAll(nullptr);
-            m_overlays.append(w);
-            w->installEventFilter(this);
-        }
-    } else if (watched != m_window
-               && (event->type() == QEvent::Show || event->type() == QEvent::Hide
-                   || event->type() == QEvent::Destroy)) {
-        if (event->type() == QEvent::Destroy)
-            m_overlays.removeAll(static_cast<QWidget *>(watched));
-        // After the event the overlay's visibility is settled.
-        QMetaObject::invokeMethod(this, &AppShell::placeFloatingButton, Qt::QueuedConnection);
-        if (event->type() == QEvent::Show && m_fab)
-            m_fab->hide();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void AppShell::updateFrame()
@@ -168,7 +111,7 @@ void AppShell::placeFloatingButton()
     const QSize size = m_fab->sizeHint().expandedTo(m_fab->minimumSize());
     m_fab->setGeometry(
         width() - size.width() - 16, height() - size.height() - 16, size.width(), size.height());
-    m_fab->setVisible(!overlayShown());
+    m_fab->show();
     m_fab->raise();
 }
 

@@ -44,21 +44,15 @@ public:
     bool isInShell() const { return m_inShell; }
     // Decided by the frame's own width (1024 and up).
     bool isDesktopLayout() const;
-    // Marks a window child as a sheet or dialog shade: while one is shown the
-    // floating button is hidden, so nothing of the page shows through.
-    static constexpr const char *kOverlayProperty = "nuvelaOverlay";
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void updateFrame();
     void placeFloatingButton();
-    void watchWindow();
-    bool overlayShown() const;
 
     QString m_title;
     UserRole m_role;
@@ -66,8 +60,6 @@ private:
     QPointer<QWidget> m_body;
     QPointer<QWidget> m_bottom;
     QPointer<QWidget> m_fab;
-    QPointer<QWidget> m_window;
-    QList<QPointer<QWidget>> m_overlays;
     QVBoxLayout *m_column = nullptr;
     AppGradientAppBar *m_appBar = nullptr;
     bool m_inShell = false;

@@ -18,6 +18,7 @@
 #include "modules/danisman/views/widgets/konum_secici_dialog.h"
 #include "routes/app_pages.h"
 #include "sayfalar/shared/views/universite_secici_widget.h"
+#include "widgets/busy_button.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/shell/tap_target.h"
 
@@ -594,6 +595,29 @@ private Q_SLOTS:
                      "Konum Belirlenmedi|Haritada görünmek için konum ekleyin|Haritadan Seç"));
         QCOMPARE(c->enlem(), std::nullopt);
         QCOMPARE(c->sehirController(), QStringLiteral("İstanbul"));
+    }
+
+    // The GPS button stays busy until the answer; a tap meanwhile asks nothing.
+    void gpsButtonBusyUntilTheAnswer()
+    {
+        signIn(elif ());
+        RecordingGeolocation geo;
+        geo.hold();
+        DanismanProfilDuzenleView view;
+        const auto gps = [&] {
+            return view.findChild<BusyButton *>(QStringLiteral("gpsButton"));
+        };
+        tap(gps());
+        QVERIFY(gps()->isBusy());
+        QCOMPARE(gps()->text(), QStringLiteral("Konum Alınıyor..."));
+        TestSupport::saveScreenshot(gps()->parentWidget(),
+                                    QStringLiteral("danisman_profil_gps_mesgul"));
+        tap(gps());
+        QCOMPARE(geo.asked(), 1);
+        geo.release(); // nothing scripted: no position source
+        QCoreApplication::processEvents();
+        QVERIFY(!gps()->isBusy());
+        QCOMPARE(gps()->text(), QStringLiteral("GPS'den Konumumu Al"));
     }
 
     void theMapPickerHandsItsPointOn()

@@ -1,10 +1,12 @@
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
+#include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/widgets/konum_secici_dialog.h"
 #include "platform/permissions.h"
+#include "widgets/busy_button.h"
 #include "widgets/map/tile_map_view.h"
 
 #include <QLabel>
@@ -146,6 +148,42 @@ private Q_SLOTS:
         QCOMPARE(notifier.last().duration, std::chrono::milliseconds(4000));
         QVERIFY(!dialog.isLocating());
         QCOMPARE(dialog.selectedPoint(), (GeoPoint{41.0, 29.0}));
+    }
+
+    // The button stays busy until the answer; a press meanwhile asks nothing.
+    void gpsButtonBusyForTheWholeRequest_data()
+    {
+        QTest::addColumn<bool>("fix");
+        QTest::newRow("fix") << true;
+        QTest::newRow("failure") << false;
+    }
+    void gpsButtonBusyForTheWholeRequest()
+    {
+        QFETCH(bool, fix);
+        RecordingNotifier notifier;
+        RecordingGeolocation geo;
+        if (fix)
+            geo.setNextFix(38.4237, 27.1428);
+        geo.hold();
+        KonumSeciciDialog dialog({}, {});
+        auto *gps = dialog.findChild<BusyButton *>(QStringLiteral("gpsButton"));
+        QVERIFY(gps);
+        gps->click();
+        QVERIFY(gps->isBusy());
+        QVERIFY(!gps->isEnabled());
+        QCOMPARE(gps->text(), QStringLiteral("Konum Alınıyor..."));
+        TestSupport::saveScreenshot(&dialog, QStringLiteral("konum_secici_gps_mesgul"), 500, 700);
+        gps->click();
+        dialog.getGpsLocation();
+        QCOMPARE(geo.asked(), 1);
+        geo.release();
+        QVERIFY(!gps->isBusy());
+        QVERIFY(gps->isEnabled());
+        QCOMPARE(gps->text(), QStringLiteral("GPS'den Konumumu Al"));
+        QCOMPARE(dialog.hasSelection(), fix);
+        QCOMPARE(notifier.snackbars().size(), fix ? 0 : 1);
+        gps->click();
+        QCOMPARE(geo.asked(), 2);
     }
 
     // The dialog closed while the fix is on its way: nothing is shown.

@@ -896,7 +896,6 @@ private Q_SLOTS:
             QCOMPARE(view.children().last(), sheet);
             view.resize(width + 20, 900);
             QTest::qWait(0);
-            QVERIFY(!view.fab()->isVisible());
             QWidget *atFab = view.childAt(view.width() - 40, view.height() - 30);
             QVERIFY(atFab == sheet || sheet->isAncestorOf(atFab));
             view.resize(width, 900);

@@ -1,14 +1,18 @@
 #include "support/test_main.h"
 
-#include "widgets/shell/shell_navigator_scope.h"
 #include "widgets/app_bar_breadcrumb.h"
 #include "widgets/app_gradient_app_bar.h"
 #include "widgets/app_shell.h"
 #include "widgets/elided_label.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/overlay/bottom_sheet.h"
+#include "widgets/overlay/dialog_backdrop.h"
+#include "widgets/shell/shell_navigator_scope.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -50,6 +54,20 @@ AppShell *makeShell(bool isRoute, QWidget *bottom = nullptr, QList<QWidget *> ac
     config.actions = std::move(actions);
     return new AppShell(config);
 }
+
+// A sheet with a short panel, so the floating button sits under its backdrop.
+class ShortSheet : public BottomSheet
+{
+public:
+    explicit ShortSheet(QWidget *window)
+        : BottomSheet(window, 200, 90)
+    {
+        open();
+    }
+
+protected:
+    int panelHeight(int, int) const override { return 80; }
+};
 
 bool shown(const QWidget *w, const QWidget *top)
 {
@@ -188,6 +206,53 @@ private Q_SLOTS:
         QVERIFY(narrow.size() > 1);
         QCOMPARE(narrow.first().first(), 0);
         QVERIFY(trail.heightForWidth(120) > trail.heightForWidth(2000));
+    }
+
+    // Sheets and dialog shades are raised children of the window, so they
+    // cover the page's floating button, also after the page places it again.
+    void overlaysCoverTheFloatingButton()
+    {
+        DialogBackdrop::install();
+        QWidget window;
+        AppShell::Config config;
+        config.title = QStringLiteral("Öğrenciler");
+        config.isRoute = false;
+        auto *fab = new QPushButton;
+        fab->setFixedSize(56, 56);
+        fab->setStyleSheet(QStringLiteral("background: #FF0000; border: none;"));
+        config.floatingActionButton = fab;
+        AppShell *page = AppShell::fill(&window, config);
+        window.resize(600, 500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto fabPixel = [&] {
+            const QPoint at = fab->mapTo(&window, fab->rect().center());
+            return window.grab().toImage().pixelColor(at);
+        };
+        // Dimmed: under a backdrop, not drawn over it.
+        const auto covered = [&] {
+            return fabPixel().red() < 200;
+        };
+        QCOMPARE(fabPixel(), QColor(Qt::red));
+
+        auto *sheet = new ShortSheet(&window);
+        QVERIFY(covered());
+        // Taps there reach the sheet's backdrop, not the button.
+        QCOMPARE(window.childAt(fab->mapTo(&window, fab->rect().center())), sheet);
+        window.resize(640, 520);
+        QVERIFY(page->width() == 640);
+        QVERIFY(covered());
+
+        QDialog dialog(page);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(DialogBackdrop::shadeOf(&window));
+        QVERIFY(covered());
+        sheet->close();
+        QVERIFY(covered());
+        dialog.hide();
+        QTRY_COMPARE(fabPixel(), QColor(Qt::red));
+        QVERIFY(fab->isVisible());
     }
 
     void titleIsWhiteBold16()

@@ -12,6 +12,7 @@
 #include "sorubankas_ui.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons/glyphs.h"
 
 #include <QDialog>
@@ -89,9 +90,10 @@ SoruCalisTab::SoruCalisTab(qint64 ogrenciId, QWidget *parent)
         m_adetLabel->setText(QString::number(v) + QStringLiteral(" soru"));
         m_slider->setToolTip(QString::number(v));
     });
-    m_basla = SB::accentButton(Fa::play, QStringLiteral("Soruları Getir"), inner);
+    m_basla
+        = new BusyButton(Icons::icon(Fa::play, Qt::white), QStringLiteral("Soruları Getir"), inner);
     m_basla->setObjectName(QStringLiteral("sorulariGetir"));
-    m_basla->setMinimumHeight(44);
+    m_basla->setSolidColor(SB::color(SB::kAccent), 44);
     connect(m_basla, &QPushButton::clicked, this, [this] { Guarded::start(basla()); });
     column->addWidget(m_basla);
     column->addStretch(1);
@@ -108,13 +110,10 @@ SoruCalisTab::SoruCalisTab(qint64 ogrenciId, QWidget *parent)
 
 QCoro::Task<> SoruCalisTab::basla()
 {
-    if (m_mesgul)
+    if (m_basla->isBusy())
         co_return;
     QPointer<SoruCalisTab> self(this);
-    m_mesgul = true;
-    m_basla->setEnabled(false);
-    m_basla->setText(QStringLiteral("Hazırlanıyor…"));
-    m_basla->setIcon(Icons::icon(Fa::hourglass, Qt::white));
+    m_basla->setBusy(true, QStringLiteral("Hazırlanıyor…"));
     const SoruKategori k = m_secim->secim();
     SoruBankasiFiltre filtre;
     filtre.seviyeId = k.seviyeId();
@@ -125,10 +124,7 @@ QCoro::Task<> SoruCalisTab::basla()
     QList<Soru> sorular = co_await std::move(call);
     if (!self)
         co_return;
-    m_mesgul = false;
-    m_basla->setEnabled(true);
-    m_basla->setText(QStringLiteral("Soruları Getir"));
-    m_basla->setIcon(Icons::icon(Fa::play, Qt::white));
+    m_basla->setBusy(false);
     if (sorular.isEmpty()) {
         SB::snackError(QStringLiteral("Boş"),
                        QStringLiteral("Bu kriterlere uygun soru bulunamadı"));

@@ -7,8 +7,8 @@
 #include <QMetaType>
 #include <QWidget>
 
+class BusyButton;
 class QLabel;
-class QPushButton;
 class QScrollArea;
 class QSlider;
 class SoruKategoriSecimi;
@@ -36,11 +36,10 @@ public:
 private:
     qint64 m_ogrenciId;
     int m_adet = 10;
-    bool m_mesgul = false;
     SoruKategoriSecimi *m_secim;
     QSlider *m_slider;
     QLabel *m_adetLabel;
-    QPushButton *m_basla;
+    BusyButton *m_basla;
 };
 
 // Free practice: each answer is checked at once on the device, nothing is

@@ -1,7 +1,5 @@
 #include "bottom_sheet.h"
 
-#include "widgets/app_shell.h"
-
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +13,6 @@ BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     , m_maxWidth(maxWidth)
     , m_backdropAlpha(backdropAlpha)
 {
-    setProperty(AppShell::kOverlayProperty, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setAttribute(Qt::WA_StyledBackground);

@@ -1,7 +1,5 @@
 #include "dialog_backdrop.h"
 
-#include "widgets/app_shell.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -20,7 +18,6 @@ public:
         : QWidget(window)
     {
         setObjectName(QLatin1String(kShadeName));
-        setProperty(AppShell::kOverlayProperty, true);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(window->rect());

@@ -28,6 +28,7 @@
 #include "sayfalar/sorubankas/sorubankas_yaris_state.h"
 #include "sayfalar/sorubankas/sorubankas_yaris_view.h"
 #include "sayfalar/sorubankas/sorubankas_zirve_view.h"
+#include "widgets/busy_button.h"
 #include "widgets/overlay/dialog_driver.h"
 
 #include <QDialog>
@@ -168,6 +169,8 @@ private Q_SLOTS:
     void brokenAssignments();
     void pageClosedWhileReplyHeld();
     void practiceScoresOnDevice();
+    void fetchButtonBusyForTheWholeRequest_data();
+    void fetchButtonBusyForTheWholeRequest();
     void previewCardFavourite();
     void studentScreenCardsAndTabs();
     void racePollStartsAndStops();
@@ -614,6 +617,45 @@ void SorubankasOgrenciTest::practiceScoresOnDevice()
     child<QPushButton>(&view, QStringLiteral("pratikSonraki"))->click();
     QTRY_COMPARE(done.size(), 1);
     QVERIFY(m_service.requests().isEmpty()); // nothing sent
+}
+
+void SorubankasOgrenciTest::fetchButtonBusyForTheWholeRequest_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("pool") << 200;
+    QTest::newRow("refused") << 400;
+}
+
+// The button stays busy until the pool arrives; a press meanwhile sends nothing.
+void SorubankasOgrenciTest::fetchButtonBusyForTheWholeRequest()
+{
+    QFETCH(int, status);
+    RecordingNotifier notifier;
+    m_service.respond(kSoru, [status](const FakeService::Request &) {
+        FakeService::Reply reply = FakeService::json(
+            {{"success", status == 200},
+             {"sorular", Json::array({question(1, "dogru_yanlis", Json::array(), "D")})}},
+            status);
+        reply.delay = 200ms;
+        return reply;
+    });
+    SoruCalisTab tab(42);
+    tab.resize(500, 700);
+    auto *fetch = child<BusyButton>(&tab, QStringLiteral("sorulariGetir"));
+    QVERIFY(fetch);
+    fetch->click();
+    QVERIFY(fetch->isBusy());
+    QVERIFY(!fetch->isEnabled());
+    QCOMPARE(fetch->text(), QStringLiteral("Hazırlanıyor…"));
+    TestSupport::saveScreenshot(&tab, QStringLiteral("sorubankas_calis_mesgul"));
+    QTRY_COMPARE(requestsOf(m_service, QStringLiteral("rastgele_havuz")).size(), 1);
+    fetch->click();
+    Guarded::start(tab.basla());
+    QTRY_VERIFY(!fetch->isBusy());
+    QVERIFY(fetch->isEnabled());
+    QCOMPARE(fetch->text(), QStringLiteral("Soruları Getir"));
+    QCOMPARE(requestsOf(m_service, QStringLiteral("rastgele_havuz")).size(), 1);
+    QCOMPARE(notifier.snackbars().size(), status == 200 ? 0 : 1);
 }
 
 void SorubankasOgrenciTest::previewCardFavourite()

@@ -3,6 +3,7 @@
 #include "core/user_notifier.h"
 #include "platform/geolocation.h"
 #include "theme/app_theme.h"
+#include "widgets/busy_button.h"
 #include "widgets/icons/icons.h"
 #include "widgets/map/tile_map_view.h"
 
@@ -87,15 +88,11 @@ KonumSeciciDialog::KonumSeciciDialog(std::optional<double> enlem,
 
     auto *gpsRow = new QHBoxLayout;
     gpsRow->setContentsMargins(20, 0, 20, 12);
-    m_gps = new QPushButton;
+    m_gps = new BusyButton(Icons::icon(Fa::crosshairs, Qt::white),
+                           QStringLiteral("GPS'den Konumumu Al"));
     m_gps->setObjectName(QStringLiteral("gpsButton"));
+    m_gps->setSolidColor(QColor(0xFF4CAF50), 40);
     m_gps->setFixedHeight(40);
-    m_gps->setCursor(Qt::PointingHandCursor);
-    m_gps->setStyleSheet(
-        QStringLiteral(
-            "QPushButton { background: %1; color: white; border: none; border-radius: 10px; "
-            "font-weight: 600; } QPushButton:disabled { background: #90A4AE; }")
-            .arg(QColor(0xFF4CAF50).name()));
     connect(m_gps, &QPushButton::clicked, this, &KonumSeciciDialog::getGpsLocation);
     gpsRow->addWidget(m_gps);
     column->addLayout(gpsRow);
@@ -178,10 +175,7 @@ void KonumSeciciDialog::refresh()
     m_choose->setEnabled(m_hasSelection);
     m_map->setMarkers(m_hasSelection ? QList<TileMapView::Marker>{{0, m_selectedPoint, {}, false}}
                                      : QList<TileMapView::Marker>{});
-    m_gps->setEnabled(!m_isLocating);
-    m_gps->setText(m_isLocating ? QStringLiteral("Konum Alınıyor...")
-                                : QStringLiteral("GPS'den Konumumu Al"));
-    m_gps->setIcon(m_isLocating ? QIcon() : Icons::icon(Fa::crosshairs, Qt::white));
+    m_gps->setBusy(m_isLocating, QStringLiteral("Konum Alınıyor..."));
 }
 
 void KonumSeciciDialog::getGpsLocation()

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 
+class BusyButton;
 class QLabel;
 class QPushButton;
 class TileMapView;
@@ -39,7 +40,7 @@ private:
     bool m_hasSelection = false;
     bool m_isLocating = false;
     TileMapView *m_map = nullptr;
-    QPushButton *m_gps = nullptr;
+    BusyButton *m_gps = nullptr;
     QWidget *m_strip = nullptr;
     QLabel *m_coordinates = nullptr;
     QPushButton *m_choose = nullptr;

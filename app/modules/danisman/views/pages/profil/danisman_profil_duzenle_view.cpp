@@ -11,6 +11,7 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/busy_button.h"
 #include "widgets/flow_layout.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -512,18 +513,11 @@ QWidget *DanismanProfilDuzenleView::konumCard(QWidget *parent)
             sv->addWidget(line);
             v->addWidget(status);
 
-            const bool locating = c->isGettingLocation();
-            auto *gps = solidButton(locating ? QStringLiteral("Konum Alınıyor...")
-                                             : QStringLiteral("GPS'den Konumumu Al"),
-                                    locating ? IconGlyph{} : Fa::crosshairs,
-                                    done(),
-                                    box);
+            auto *gps = new BusyButton(
+                Icons::icon(Fa::crosshairs, Qt::white), QStringLiteral("GPS'den Konumumu Al"), box);
             gps->setObjectName(QStringLiteral("gpsButton"));
-            gps->setEnabled(!locating);
-            if (locating) {
-                auto *spin = new ProgressSpinner(16, Qt::white, gps);
-                spin->move(14, 13);
-            }
+            gps->setSolidColor(done(), 42);
+            gps->setBusy(c->isGettingLocation(), QStringLiteral("Konum Alınıyor..."));
             QObject::connect(gps, &QPushButton::clicked, gps, [c] { c->getCurrentLocation(); });
             v->addWidget(gps);
             auto *row = new QHBoxLayout;
