@@ -483,7 +483,12 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
                                  parent);
     dialog->setObjectName(QStringLiteral("personelForm"));
     dialog->setBaslikCubugu(k.renk, baslikIkonu(k.rol, duzenleme));
-    dialog->onayButonu()->setSolidColor(k.renk, 38);
+    dialog->setEsitButonlar(k.renk, duzenleme ? MaterialIcon::save : MaterialIcon::check);
+    dialog->setYuvarlakKoseler(20);
+    // Save waits while the controller has a request on its way.
+    dialog->setMesgul(c->yukleniyor());
+    KurumKullaniciController *raw = c.get();
+    c->yukleniyor.subscribe(dialog, [dialog, raw] { dialog->setMesgul(raw->yukleniyor()); });
     dialog->setMinimumWidth(360);
     dialog->setMaximumWidth(600);
     if (parent && parent->window())
