@@ -996,7 +996,8 @@ QCoro::Task<bool> KurumKullaniciController::topluDegisiklik(QString rol, TopluDe
     }
     if (!failed.isEmpty()) {
         DanismanSnackbar::warning(QStringLiteral("Kısmen tamamlandı"),
-                                  message + QStringLiteral("\nYapılamayanlar: ") + failed);
+                                  message + QStringLiteral("\nYapılamayanlar: ") + failed,
+                                  islem.saniye);
     } else {
         DanismanSnackbar::show(QStringLiteral("Başarılı ✅"), message, false, islem.saniye);
     }

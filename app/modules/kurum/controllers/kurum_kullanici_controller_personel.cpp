@@ -372,7 +372,7 @@ QCoro::Task<bool> KurumKullaniciController::personelSil(QString rol, qint64 hesa
     QString message = rolEtiketi(rol) + QStringLiteral(" silindi");
     if (bildirimGitti(r))
         message += QStringLiteral("\n📧 Hesap kapatma bildirimi gönderildi");
-    DanismanSnackbar::warning(QStringLiteral("Silindi"), message);
+    DanismanSnackbar::warning(QStringLiteral("Silindi"), message, 4);
     co_return true;
 }
 
