@@ -460,6 +460,30 @@ private Q_SLOTS:
         QCOMPARE(c->seciliOgrenciler().size(), accepted ? 0 : 3);
     }
 
+    // The students' bulk change shares the staff frame: one request while one
+    // runs, and the ids the reply names as failed listed by name.
+    void bulkChangeIsSentOnceAndNamesTheFailed()
+    {
+        auto c = controller();
+        c->ogrenciler = KurumKullaniciController::Rows{Json{{"id", 3}, {"ad_soyad", "Ece Kaya"}}};
+        for (qint64 id : {5, 3})
+            c->toggleOgrenciSecim(id);
+        f.service->respond(kOgrenci, [](const FakeService::Request &r) {
+            if (json::stringAt(r.json, "action") == QLatin1String("grup_ata"))
+                return FakeService::json(Json{{"success", true}, {"basarisiz_ids", {3, 8}}});
+            return KurumFixture::data(Json::array());
+        });
+        auto first = c->topluGrupAta(QStringLiteral("A"), QStringLiteral("mavi"));
+        auto second = c->topluGrupAta(QStringLiteral("A"), QStringLiteral("mavi"));
+        QVERIFY(f.run(std::move(first)));
+        QVERIFY(!f.run(std::move(second)));
+        QCOMPARE(f.actions(kOgrenci, QStringLiteral("grup_ata")).size(), 1);
+        QCOMPARE(f.lastSnackbarText(),
+                 QStringLiteral(
+                     "Kısmen tamamlandı|2 öğrenci gruba atandı\nYapılamayanlar: Ece Kaya, #8"));
+        QVERIFY(c->seciliOgrenciler().isEmpty());
+    }
+
     void bulkWithoutSelectionSendsNothing()
     {
         auto c = controller();

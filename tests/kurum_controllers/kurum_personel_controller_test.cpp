@@ -77,6 +77,7 @@ private Q_SLOTS:
         answer(QStringLiteral("personel_sil"), FakeService::json(Json{{"success", true}}));
         QVERIFY(f.run(c->personelSil(QStringLiteral("danisman"), 4)));
         QCOMPARE(f.lastSnackbarText(), QStringLiteral("Silindi|Danışman silindi"));
+        QCOMPARE(f.notifier->last().duration, std::chrono::milliseconds(4000));
         QVERIFY(c->personel(QStringLiteral("danisman"))->secim().isEmpty());
         answer(QStringLiteral("personel_sil"),
                FakeService::json(Json{{"success", false}, {"message", "Hesap bulunamadı"}}));

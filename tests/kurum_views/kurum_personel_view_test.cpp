@@ -11,13 +11,16 @@
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kullanici_yonetimi/filtre_cipleri.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
+#include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_form_dialog.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_karti.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
+#include "sayfalar/shared/views/atlas_ui.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
 #include "widgets/busy_button.h"
@@ -32,9 +35,13 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+
+Q_DECLARE_METATYPE(FiltreCipleri::Durum)
 
 // The staff lists, their cards, dialogs and form, and the four-tab
 // user-management page against the scenario service.
@@ -279,6 +286,98 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->rowCount(), 3);
     }
 
+    // The one filter band of the student and staff lists: which chips it
+    // builds, which is selected, and the filter line under them.
+    void filterBand_data()
+    {
+        QTest::addColumn<FiltreCipleri::Durum>("durum");
+        QTest::addColumn<QStringList>("chips");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("line"); // empty: hidden
+        const QList<Json> gruplar{Json{{"grup_adi", "Fen"}, {"uye_sayisi", 4}},
+                                  Json{{"grup_adi", "Sayısal"}, {"ogrenci_sayisi", "7"}},
+                                  Json{{"grup_renk", "mor"}}};
+        const QList<Json> ozel{Json{{"etiket_kodu", "nobetci"}, {"etiket_adi", "Nöbetçi"}},
+                               Json{{"etiket_adi", "Kodsuz"}}};
+        const QStringList fixed{QStringLiteral("cip_etiket_iyi"),
+                                QStringLiteral("cip_etiket_takipte"),
+                                QStringLiteral("cip_etiket_riskli"),
+                                QStringLiteral("cip_etiket_yeni"),
+                                QStringLiteral("cip_etiket_ozel")};
+        const QStringList base = QStringList{QStringLiteral("cip_tumu"),
+                                             QStringLiteral("cip_grup_Fen"),
+                                             QStringLiteral("cip_grup_Sayısal")}
+                                 + fixed;
+        QTest::newRow("nothing set, no custom tags")
+            << FiltreCipleri::Durum{{}, {}, {}, gruplar, {}} << base << "cip_tumu"
+            << "";
+        QTest::newRow("group set")
+            << FiltreCipleri::Durum{QStringLiteral("Fen"), {}, {}, gruplar, ozel}
+            << base + QStringList{QStringLiteral("cip_ozel_nobetci")} << "cip_grup_Fen"
+            << "Filtre: Fen";
+        QTest::newRow("custom tag set")
+            << FiltreCipleri::Durum{{}, QStringLiteral("nobetci"), {}, {}, ozel}
+            << QStringList{QStringLiteral("cip_tumu")} + fixed
+                   + QStringList{QStringLiteral("cip_ozel_nobetci")}
+            << "cip_ozel_nobetci"
+            << "Filtre: nobetci";
+        QTest::newRow("search only keeps Tümü selected")
+            << FiltreCipleri::Durum{{}, {}, QStringLiteral("ali"), {}, {}}
+            << QStringList{QStringLiteral("cip_tumu")} + fixed << "cip_tumu"
+            << "Filtre: ali";
+    }
+    void filterBand()
+    {
+        QFETCH(FiltreCipleri::Durum, durum);
+        QFETCH(QStringList, chips);
+        QFETCH(QString, selected);
+        QFETCH(QString, line);
+        FiltreCipleri band(QColor(0xFF2196F3), QStringLiteral("Filtre: "));
+        band.resize(900, 120);
+        band.show();
+        band.goster(durum);
+        QStringList names;
+        for (AtlasChip *chip : band.findChildren<AtlasChip *>()) {
+            names << chip->objectName();
+            QCOMPARE(chip->isSelected(), chip->objectName() == selected);
+        }
+        QCOMPARE(names, chips);
+        if (!durum.gruplar.isEmpty()) {
+            QCOMPARE(band.findChild<AtlasChip *>(QStringLiteral("cip_grup_Fen"))->text(),
+                     QStringLiteral("Fen (4)"));
+            QCOMPARE(band.findChild<AtlasChip *>(QStringLiteral("cip_grup_Sayısal"))->text(),
+                     QStringLiteral("Sayısal (7)"));
+        }
+        auto *text = band.findChild<QLabel *>(QStringLiteral("filtreAktif"));
+        QCOMPARE(text->isVisibleTo(&band), !line.isEmpty());
+        if (!line.isEmpty())
+            QCOMPARE(text->text(), line);
+        QSignalSpy tag(&band, &FiltreCipleri::etiketSecildi);
+        band.findChild<AtlasChip *>(QStringLiteral("cip_etiket_riskli"))->click();
+        QCOMPARE(tag.size(), 1);
+        QCOMPARE(tag[0][0].toString(), QStringLiteral("riskli"));
+    }
+
+    // The student screen offers no custom tag chips and names its line its own way.
+    void studentScreenUsesTheSameBand()
+    {
+        auto c = KurumKullaniciController::bul();
+        c->ozelEtiketler = KurumKullaniciController::Rows{
+            Json{{"etiket_kodu", "burslu"}, {"etiket_adi", "Burslu"}}};
+        KurumOgrencilerGelismisView page(false);
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(page.findChild<AtlasChip *>(QStringLiteral("cip_etiket_yeni")));
+        QVERIFY(!page.findChild<AtlasChip *>(QStringLiteral("cip_ozel_burslu")));
+        page.findChild<AtlasChip *>(QStringLiteral("cip_etiket_takipte"))->click();
+        QCOMPARE(c->seciliEtiket(), std::optional<QString>(QStringLiteral("takipte")));
+        auto *text = page.findChild<QLabel *>(QStringLiteral("filtreAktif"));
+        QTRY_VERIFY(text->isVisibleTo(&page));
+        QCOMPARE(text->text(), QStringLiteral("Filtre aktif: takipte"));
+        page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"))->click();
+        QVERIFY(!c->seciliEtiket());
+    }
+
     // A bulk tag goes out once for the ticked ids, even when pressed twice.
     void bulkTagIsSentOnce()
     {
@@ -429,7 +528,25 @@ private Q_SLOTS:
         QVERIFY(bar && bar->isVisible());
         QCOMPARE(bar->grab().toImage().pixelColor(4, 4), k.renk);
         QVERIFY(bar->isAncestorOf(form->findChild<QLabel *>(QStringLiteral("dialogBaslik"))));
-        TestSupport::saveScreenshot(form, QStringLiteral("personel_form_baslik_") + rol);
+        for (int width : {500, 900, 1400}) {
+            form->resize(std::min(600, width - 32), 680);
+            settle();
+            TestSupport::saveScreenshot(
+                form, QStringLiteral("personel_form_baslik_%1_%2").arg(rol).arg(width));
+        }
+        // The footer: two buttons of one width; save follows the busy flag.
+        QPushButton *iptal = form->iptalButonu();
+        BusyButton *kaydet = form->onayButonu();
+        QCOMPARE(kaydet->text(), row ? QStringLiteral("Kaydet") : QStringLiteral("Ekle"));
+        QVERIFY(!kaydet->icon().isNull());
+        QVERIFY(qAbs(iptal->width() - kaydet->width()) <= 1);
+        QVERIFY(kaydet->width() > form->width() / 3);
+        QVERIFY(!form->mask().isEmpty());
+        QVERIFY(!form->mask().contains(QPoint(1, 1)));
+        c->yukleniyor = true;
+        QVERIFY(kaydet->isBusy());
+        c->yukleniyor = false;
+        QVERIFY(!kaydet->isBusy());
 
         auto *tap = form->findChild<TapTarget *>(QStringLiteral("fotoDokun"));
         QVERIFY(tap);

@@ -14,7 +14,7 @@ void DanismanSnackbar::show(const QString &title, const QString &message, bool i
     UserNotifier::show(s);
 }
 
-void DanismanSnackbar::warning(const QString &title, const QString &message)
+void DanismanSnackbar::warning(const QString &title, const QString &message, int seconds)
 {
     UserNotifier::Snackbar s;
     s.kind = UserNotifier::Kind::warning;
@@ -22,5 +22,6 @@ void DanismanSnackbar::warning(const QString &title, const QString &message)
     s.message = message;
     s.background = QColor(0xFFFFE0B2);
     s.foreground = QColor(0xFFEF6C00);
+    s.duration = std::chrono::seconds(seconds);
     UserNotifier::show(s);
 }

@@ -11,5 +11,5 @@ inline void error(const QString &title, const QString &message, int seconds = 3)
     show(title, message, true, seconds);
 }
 // Light orange with dark orange text.
-void warning(const QString &title, const QString &message);
+void warning(const QString &title, const QString &message, int seconds = 3);
 } // namespace DanismanSnackbar

@@ -96,6 +96,27 @@ QHash<qint64, Json> indexById(const Json &list)
     }
     return index;
 }
+// "Ad Soyad, Ad Soyad" of the ids a bulk reply names as failed ("#id" when
+// the list does not hold the row).
+QString basarisizAdlar(const ApiResponse &r, const KurumKullaniciController::Rows &rows)
+{
+    const Json &ids = KurumKullaniciController::yanitUyesi(r, "basarisiz_ids");
+    if (!ids.is_array() || ids.empty())
+        return {};
+    QStringList names;
+    for (const Json &id : ids) {
+        const qint64 n = ModelJson::safeInt(id);
+        QString name = QStringLiteral("#") + QString::number(n);
+        for (const Json &row : rows) {
+            if (ModelJson::integer(row, "id") == n) {
+                name = ModelJson::text(row, "ad_soyad", name);
+                break;
+            }
+        }
+        names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
 } // namespace
 
 KurumKullaniciController::Rows KurumKullaniciController::objectRows(const Json &list)
@@ -902,47 +923,115 @@ KurumKullaniciController::grupOlustur(QString ad, QString renkKodu, std::optiona
     co_return true;
 }
 
-QCoro::Task<bool>
-KurumKullaniciController::topluDegisiklik(TopluGonder send, QString done, bool gruplariYukle)
+const Json &KurumKullaniciController::yanitUyesi(const ApiResponse &r, std::string_view key)
+{
+    const Json &top = r.member(key);
+    return top.is_null() ? json::member(r.payload(), key) : top;
+}
+
+Rx<QList<qint64>> *KurumKullaniciController::secimRx(const QString &rol)
+{
+    if (rol == kOgrenci)
+        return &seciliOgrenciler;
+    PersonelDurumu *d = personel(rol);
+    return d ? &d->secim : nullptr;
+}
+
+QCoro::Task<std::optional<ApiResponse>>
+KurumKullaniciController::topluGonder(QString rol, std::function<QCoro::Task<ApiResponse>()> send)
+{
+    if (m_topluSuruyor.contains(rol))
+        co_return std::nullopt;
+    auto self = shared_from_this();
+    const quint64 generation = m_generation;
+    m_topluSuruyor.insert(rol);
+    yukleniyor = true;
+    // Named, not a temporary of the co_await expression.
+    QCoro::Task<ApiResponse> request = send();
+    const ApiResponse r = co_await std::move(request);
+    // After a change of institution the lists and the flags are the new one's.
+    if (generation != m_generation)
+        co_return std::nullopt;
+    m_topluSuruyor.remove(rol);
+    yukleniyor = false;
+    co_return r;
+}
+
+QCoro::Task<bool> KurumKullaniciController::topluDegisiklik(QString rol, TopluDegisiklik islem)
 {
     const qint64 id = kurumId();
-    const QList<qint64> ids = seciliOgrenciler();
-    if (id <= 0 || ids.isEmpty())
+    Rx<QList<qint64>> *secim = secimRx(rol);
+    if (id <= 0 || !secim)
+        co_return false;
+    const QList<qint64> ids = (*secim)();
+    if (ids.isEmpty())
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
-    auto request = send(id, ids);
-    const ApiResponse r = co_await std::move(request);
-    yukleniyor = false;
-    if (!r.success) {
-        hata(r.message);
+    std::function<QCoro::Task<ApiResponse>()> istek = [send = islem.send, id, ids] {
+        return send(id, ids);
+    };
+    auto gonderim = topluGonder(rol, std::move(istek));
+    const std::optional<ApiResponse> r = co_await std::move(gonderim);
+    if (!r)
+        co_return false;
+    if (!r->success) {
+        if (islem.duzHata)
+            duz(QStringLiteral("Hata"), r->message);
+        else
+            hata(r->message);
         co_return false;
     }
-    secimiTemizle();
-    Guarded::start(loadFiltrelenmisOgrenciler());
-    if (gruplariYukle)
-        Guarded::start(loadGruplar());
-    Guarded::start(loadIstatistikler());
-    basarili(QString::number(ids.size()) + done);
+    const QString failed = basarisizAdlar(*r, rolListesi(rol)());
+    *secim = QList<qint64>();
+    if (islem.yenile)
+        islem.yenile();
+    QString message = QString::number(ids.size()) + u' ' + rolEtiketi(rol).toLower() + islem.done;
+    if (islem.bildirim) {
+        const Json &sayilar = yanitUyesi(*r, "bildirim_sayilari");
+        const qint64 n = ModelJson::safeInt(json::member(sayilar, "sms_sent"))
+                         + ModelJson::safeInt(json::member(sayilar, "email_sent"));
+        if (n > 0)
+            message += QStringLiteral("\n📧 %1 kullanıcıya bildirim gönderildi").arg(n);
+    }
+    if (!failed.isEmpty()) {
+        DanismanSnackbar::warning(QStringLiteral("Kısmen tamamlandı"),
+                                  message + QStringLiteral("\nYapılamayanlar: ") + failed,
+                                  islem.saniye);
+    } else {
+        DanismanSnackbar::show(QStringLiteral("Başarılı ✅"), message, false, islem.saniye);
+    }
     co_return true;
 }
 
 QCoro::Task<bool> KurumKullaniciController::topluEtiketGuncelle(QString etiket)
 {
-    TopluGonder send = [etiket](qint64 id, const QList<qint64> &ids) {
+    TopluDegisiklik islem;
+    islem.send = [etiket](qint64 id, const QList<qint64> &ids) {
         return KurumEgitimApiService::kurumTopluEtiketGuncelle(id, ids, etiket);
     };
-    const QString done = QStringLiteral(" öğrenci için etiket güncellendi");
-    co_return co_await topluDegisiklik(send, done, false);
+    islem.done = QStringLiteral(" için etiket güncellendi");
+    islem.yenile = [this] {
+        Guarded::start(loadFiltrelenmisOgrenciler());
+        Guarded::start(loadIstatistikler());
+    };
+    auto task = topluDegisiklik(kOgrenci, std::move(islem));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> KurumKullaniciController::topluGrupAta(QString grupAdi, QString renkKodu)
 {
-    TopluGonder send = [grupAdi, renkKodu](qint64 id, const QList<qint64> &ids) {
+    TopluDegisiklik islem;
+    islem.send = [grupAdi, renkKodu](qint64 id, const QList<qint64> &ids) {
         return KurumEgitimApiService::kurumTopluGrupAta(id, ids, grupAdi, renkKodu);
     };
-    const QString done = QStringLiteral(" öğrenci gruba atandı");
-    co_return co_await topluDegisiklik(send, done, true);
+    islem.done = QStringLiteral(" gruba atandı");
+    islem.yenile = [this] {
+        Guarded::start(loadFiltrelenmisOgrenciler());
+        Guarded::start(loadGruplar());
+        Guarded::start(loadIstatistikler());
+    };
+    auto task = topluDegisiklik(kOgrenci, std::move(islem));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> KurumKullaniciController::topluOgrenciEkle(Rows satirlar, QString dosyaAdi)
@@ -951,26 +1040,25 @@ QCoro::Task<bool> KurumKullaniciController::topluOgrenciEkle(Rows satirlar, QStr
     if (id <= 0 || satirlar.isEmpty())
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
     Json rows = Json::array();
     for (const Json &row : satirlar)
         rows.push_back(row);
-    const ApiResponse r = co_await KurumEgitimApiService::kurumTopluOgrenciEkle(id, rows, dosyaAdi);
-    yukleniyor = false;
-    if (!r.success) {
-        hata(r.message);
+    std::function<QCoro::Task<ApiResponse>()> istek = [id, rows, dosyaAdi] {
+        return KurumEgitimApiService::kurumTopluOgrenciEkle(id, rows, dosyaAdi);
+    };
+    auto gonderim = topluGonder(kOgrenci, std::move(istek));
+    const std::optional<ApiResponse> r = co_await std::move(gonderim);
+    if (!r)
+        co_return false;
+    if (!r->success) {
+        hata(r->message);
         co_return false;
     }
     Guarded::start(loadKullanicilar());
     Guarded::start(loadGruplar());
     Guarded::start(loadIstatistikler());
-    // The counts stand at the top of the reply or in its data.
-    const auto count = [&r](std::string_view key) {
-        const Json &top = r.member(key);
-        return ModelJson::safeInt(top.is_null() ? json::member(r.payload(), key) : top);
-    };
-    const qint64 basarili = count("basarili");
-    const qint64 hatali = count("hatali");
+    const qint64 basarili = ModelJson::safeInt(yanitUyesi(*r, "basarili"));
+    const qint64 hatali = ModelJson::safeInt(yanitUyesi(*r, "hatali"));
     QString message = QString::number(basarili) + QStringLiteral(" öğrenci eklendi");
     if (hatali > 0)
         message += QStringLiteral(", %1 hatalı").arg(hatali);

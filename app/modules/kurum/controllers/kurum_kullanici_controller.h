@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class KurumAuthController;
 class QTimer;
@@ -211,7 +212,10 @@ public:
     QCoro::Task<bool> personelTopluGrupAta(QString rol, QString grupAdi, QString renk);
     QCoro::Task<bool> personelTopluSil(QString rol);
     QCoro::Task<bool> personelTopluEkle(QString rol, Rows satirlar);
-    bool personelTopluSuruyor(const QString &rol) const { return m_personelToplu.contains(rol); }
+    bool personelTopluSuruyor(const QString &rol) const { return m_topluSuruyor.contains(rol); }
+
+    // A top-level member of a reply, else the member of its data.
+    static const Json &yanitUyesi(const ApiResponse &r, std::string_view key);
 
 protected:
     void onInit() override;
@@ -230,19 +234,29 @@ private:
     static QCoro::Task<std::optional<QString>> userRoleMeta(qint64 kurumId, QString rol);
     QCoro::Task<> refreshRole(qint64 kurumId, QString rol);
     QCoro::Task<> plainLoad(QCoro::Task<ApiResponse> request, Rx<Rows> &target);
-    // A change of every ticked student: sent once, the ticks cleared on success.
+    // The frame of every bulk request: sent once per role (a second one while
+    // the first runs sends nothing and answers none), the busy flag raised
+    // meanwhile; none also when the institution changed before the reply.
+    QCoro::Task<std::optional<ApiResponse>>
+    topluGonder(QString rol, std::function<QCoro::Task<ApiResponse>()> send);
+    // A change of every ticked account of a role (students included): the
+    // ticks emptied and the lists reloaded on success, the ids the reply
+    // names as failed listed by name.
     using TopluGonder = std::function<QCoro::Task<ApiResponse>(qint64, const QList<qint64> &)>;
-    QCoro::Task<bool> topluDegisiklik(TopluGonder send, QString done, bool gruplariYukle);
-    using PersonelGonder = std::function<QCoro::Task<ApiResponse>(qint64, const QList<qint64> &)>;
-    QCoro::Task<bool> personelToplu(QString rol,
-                                    PersonelGonder send,
-                                    QString done,
-                                    bool gruplariYukle,
-                                    bool istatistikYukle,
-                                    bool bildirimSatiri);
+    struct TopluDegisiklik
+    {
+        TopluGonder send;
+        QString done;                 // after the count and the role: " gruba atandı"
+        std::function<void()> yenile; // the reloads after success
+        bool bildirim = false;        // add the reply's notice counts
+        bool duzHata = false;         // a refusal in the plain look instead of red
+        int saniye = 3;               // how long the success shows
+    };
+    QCoro::Task<bool> topluDegisiklik(QString rol, TopluDegisiklik islem);
+    Rx<QList<qint64>> *secimRx(const QString &rol);
     void resetPersonel();
     std::map<QString, std::unique_ptr<PersonelDurumu>> m_personel;
-    QSet<QString> m_personelToplu;
+    QSet<QString> m_topluSuruyor; // roles with a bulk request on its way
     void institutionChanged();
     void resetLists();
     void updatePollTimer();

@@ -44,17 +44,10 @@ void duz(const QString &message)
     UserNotifier::show(s);
 }
 
-// A top-level member of the reply, else the member of its data.
-const Json &uye(const ApiResponse &r, std::string_view key)
-{
-    const Json &top = r.member(key);
-    return top.is_null() ? json::member(r.payload(), key) : top;
-}
-
 // True only when the SMS or the e-mail notice says `sent: true`.
 bool bildirimGitti(const ApiResponse &r)
 {
-    const Json &b = uye(r, "bildirim");
+    const Json &b = KurumKullaniciController::yanitUyesi(r, "bildirim");
     if (!b.is_object())
         return false;
     for (const char *kanal : {"sms", "email"}) {
@@ -68,26 +61,6 @@ bool bildirimGitti(const ApiResponse &r)
     return false;
 }
 
-// "Ad Soyad, Ad Soyad" of the ids the reply names as failed.
-QString basarisizlar(const ApiResponse &r, const KurumKullaniciController::Rows &rows)
-{
-    const Json &ids = uye(r, "basarisiz_ids");
-    if (!ids.is_array() || ids.empty())
-        return {};
-    QStringList names;
-    for (const Json &id : ids) {
-        const qint64 n = ModelJson::safeInt(id);
-        QString name = QStringLiteral("#") + QString::number(n);
-        for (const Json &row : rows) {
-            if (ModelJson::integer(row, "id") == n) {
-                name = ModelJson::text(row, "ad_soyad", name);
-                break;
-            }
-        }
-        names << name;
-    }
-    return names.join(QStringLiteral(", "));
-}
 // Groups and custom tags do not move the accounts' change stamp: after a
 // change of them the cached copy is taken as stale, so the next load fetches.
 void eskit(const QString &name, qint64 kurumId, const QString &rol)
@@ -122,7 +95,7 @@ void KurumKullaniciController::resetPersonel()
         d->etiketFiltresi = std::nullopt;
         d->arama = QString();
     }
-    m_personelToplu.clear();
+    m_topluSuruyor.clear();
     kurumOgrencileri = Rows();
 }
 
@@ -389,7 +362,7 @@ QCoro::Task<bool> KurumKullaniciController::personelSil(QString rol, qint64 hesa
     QString message = rolEtiketi(rol) + QStringLiteral(" silindi");
     if (bildirimGitti(r))
         message += QStringLiteral("\n📧 Hesap kapatma bildirimi gönderildi");
-    DanismanSnackbar::warning(QStringLiteral("Silindi"), message);
+    DanismanSnackbar::warning(QStringLiteral("Silindi"), message, 4);
     co_return true;
 }
 
@@ -433,7 +406,7 @@ KurumKullaniciController::personelFotoYukle(QString rol, qint64 hesap, QString p
     else
         r = co_await OgretmenApiService::ogretmenFotoYukle(hesap, path);
     yukleniyor = false;
-    const QString url = r.success && r.data ? json::toString(uye(r, "url")) : QString();
+    const QString url = r.success && r.data ? json::toString(yanitUyesi(r, "url")) : QString();
     if (url.isEmpty()) {
         duz(r.message);
         co_return std::nullopt;
@@ -509,120 +482,96 @@ QCoro::Task<bool> KurumKullaniciController::personelGrupOlustur(QString rol,
     co_return true;
 }
 
-QCoro::Task<bool> KurumKullaniciController::personelToplu(QString rol,
-                                                          PersonelGonder send,
-                                                          QString done,
-                                                          bool gruplariYukle,
-                                                          bool istatistikYukle,
-                                                          bool bildirimSatiri)
-{
-    const qint64 id = kurumId();
-    PersonelDurumu *d = personel(rol);
-    if (id <= 0 || !d || m_personelToplu.contains(rol))
-        co_return false;
-    const QList<qint64> ids = d->secim();
-    if (ids.isEmpty())
-        co_return false;
-    auto self = shared_from_this();
-    const quint64 generation = m_generation;
-    m_personelToplu.insert(rol);
-    yukleniyor = true;
-    auto request = send(id, ids);
-    const ApiResponse r = co_await std::move(request);
-    if (generation != m_generation)
-        co_return false;
-    m_personelToplu.remove(rol);
-    yukleniyor = false;
-    if (!r.success) {
-        kirmizi(r.message);
-        co_return false;
-    }
-    const QString failed = basarisizlar(r, rolListesi(rol)());
-    d->secim = QList<qint64>();
-    Guarded::start(loadPersonelListesi(rol));
-    if (gruplariYukle) {
-        eskit(QStringLiteral("personelGrup"), id, rol);
-        Guarded::start(loadPersonelGruplar(rol));
-    }
-    if (istatistikYukle)
-        Guarded::start(loadPersonelIstatistikler(rol));
-    QString message = QString::number(ids.size()) + u' ' + rolEtiketi(rol).toLower() + done;
-    if (bildirimSatiri) {
-        const Json &sayilar = uye(r, "bildirim_sayilari");
-        const qint64 n = ModelJson::safeInt(json::member(sayilar, "sms_sent"))
-                         + ModelJson::safeInt(json::member(sayilar, "email_sent"));
-        if (n > 0)
-            message += QStringLiteral("\n📧 %1 kullanıcıya bildirim gönderildi").arg(n);
-    }
-    if (!failed.isEmpty()) {
-        DanismanSnackbar::warning(QStringLiteral("Kısmen tamamlandı"),
-                                  message + QStringLiteral("\nYapılamayanlar: ") + failed);
-    } else {
-        yesil(QStringLiteral("Başarılı ✅"), message, 4);
-    }
-    co_return true;
-}
-
 QCoro::Task<bool> KurumKullaniciController::personelTopluEtiketGuncelle(QString rol, QString etiket)
 {
-    PersonelGonder send = [etiket, rol](qint64 id, const QList<qint64> &ids) {
+    if (!personel(rol))
+        co_return false;
+    TopluDegisiklik islem;
+    islem.send = [etiket, rol](qint64 id, const QList<qint64> &ids) {
         return KurumPersonelApiService::kurumPersonelEtiketGuncelle(etiket, ids, id, rol);
     };
-    const QString done = QStringLiteral(" için etiket güncellendi");
-    co_return co_await personelToplu(rol, send, done, false, true, false);
+    islem.done = QStringLiteral(" için etiket güncellendi");
+    islem.yenile = [this, rol] {
+        Guarded::start(loadPersonelListesi(rol));
+        Guarded::start(loadPersonelIstatistikler(rol));
+    };
+    islem.duzHata = true;
+    islem.saniye = 4;
+    auto task = topluDegisiklik(rol, std::move(islem));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool>
 KurumKullaniciController::personelTopluGrupAta(QString rol, QString grupAdi, QString renkKodu)
 {
-    PersonelGonder send = [grupAdi, renkKodu, rol](qint64 id, const QList<qint64> &ids) {
+    if (!personel(rol))
+        co_return false;
+    TopluDegisiklik islem;
+    islem.send = [grupAdi, renkKodu, rol](qint64 id, const QList<qint64> &ids) {
         return KurumPersonelApiService::kurumPersonelGrupAta(grupAdi, renkKodu, ids, id, rol);
     };
-    const QString done = QStringLiteral(" gruba atandı");
-    co_return co_await personelToplu(rol, send, done, true, false, false);
+    islem.done = QStringLiteral(" gruba atandı");
+    islem.yenile = [this, rol] {
+        Guarded::start(loadPersonelListesi(rol));
+        eskit(QStringLiteral("personelGrup"), kurumId(), rol);
+        Guarded::start(loadPersonelGruplar(rol));
+    };
+    islem.duzHata = true;
+    islem.saniye = 4;
+    auto task = topluDegisiklik(rol, std::move(islem));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> KurumKullaniciController::personelTopluSil(QString rol)
 {
-    PersonelGonder send = [rol](qint64 id, const QList<qint64> &ids) {
+    if (!personel(rol))
+        co_return false;
+    TopluDegisiklik islem;
+    islem.send = [rol](qint64 id, const QList<qint64> &ids) {
         return KurumPersonelApiService::kurumPersonelTopluSil(ids, id, rol);
     };
-    const QString done = QStringLiteral(" silindi");
-    co_return co_await personelToplu(rol, send, done, false, true, true);
+    islem.done = QStringLiteral(" silindi");
+    islem.yenile = [this, rol] {
+        Guarded::start(loadPersonelListesi(rol));
+        Guarded::start(loadPersonelIstatistikler(rol));
+    };
+    islem.bildirim = true;
+    islem.saniye = 4;
+    auto task = topluDegisiklik(rol, std::move(islem));
+    co_return co_await std::move(task);
 }
 
 QCoro::Task<bool> KurumKullaniciController::personelTopluEkle(QString rol, Rows satirlar)
 {
     const qint64 id = kurumId();
-    if (id <= 0 || satirlar.isEmpty() || !personel(rol) || m_personelToplu.contains(rol))
+    if (id <= 0 || satirlar.isEmpty() || !personel(rol))
         co_return false;
     auto self = shared_from_this();
-    const quint64 generation = m_generation;
-    m_personelToplu.insert(rol);
-    yukleniyor = true;
     Json rows = Json::array();
     for (const Json &row : satirlar)
         rows.push_back(row);
-    const ApiResponse r = co_await KurumPersonelApiService::kurumPersonelTopluEkle(id, rows, rol);
-    if (generation != m_generation)
+    std::function<QCoro::Task<ApiResponse>()> istek = [id, rows, rol] {
+        return KurumPersonelApiService::kurumPersonelTopluEkle(id, rows, rol);
+    };
+    auto gonderim = topluGonder(rol, std::move(istek));
+    const std::optional<ApiResponse> r = co_await std::move(gonderim);
+    if (!r)
         co_return false;
-    m_personelToplu.remove(rol);
-    yukleniyor = false;
-    if (!r.success) {
-        duz(r.message);
+    if (!r->success) {
+        duz(r->message);
         co_return false;
     }
     Guarded::start(loadPersonelListesi(rol));
     Guarded::start(loadPersonelIstatistikler(rol));
-    const qint64 basarili = ModelJson::safeInt(uye(r, "basarili"));
-    const qint64 hatali = ModelJson::safeInt(uye(r, "hatali"));
+    const qint64 basarili = ModelJson::safeInt(yanitUyesi(*r, "basarili"));
+    const qint64 hatali = ModelJson::safeInt(yanitUyesi(*r, "hatali"));
     QString message
         = QString::number(basarili) + u' ' + rolEtiketi(rol).toLower() + QStringLiteral(" eklendi");
     if (hatali > 0) {
         message += QStringLiteral(", %1 hatalı").arg(hatali);
         // The rows the service refused, when it names them.
         QStringList satirlar;
-        for (const Json &h : json::toList(uye(r, "hatalar"))) {
+        for (const Json &h : json::toList(yanitUyesi(*r, "hatalar"))) {
             satirlar << (h.is_object() ? json::stringAt(h, "mesaj", json::stringAt(h, "ad_soyad"))
                                        : json::toString(h));
             if (satirlar.size() == 5)

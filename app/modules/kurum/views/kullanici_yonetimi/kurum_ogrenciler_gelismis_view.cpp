@@ -1,5 +1,6 @@
 #include "kurum_ogrenciler_gelismis_view.h"
 
+#include "filtre_cipleri.h"
 #include "liste_parcalari.h"
 #include "ogrenci_csv_dialog.h"
 #include "ogrenci_detay_sheet.h"
@@ -223,63 +224,23 @@ QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
 
 QWidget *KurumOgrencilerGelismisView::buildFiltreler()
 {
-    QVBoxLayout *column = nullptr;
-    QWidget *band = ListeParcalari::filtreBandi(&column, &m_chips);
-
-    m_aktifSatiri = new QWidget;
-    auto *aktif = new QHBoxLayout(m_aktifSatiri);
-    aktif->setContentsMargins(16, 0, 12, 0);
-    m_aktifText = new QLabel;
-    m_aktifText->setObjectName(QStringLiteral("filtreAktif"));
-    m_aktifText->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
-    auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),
-                                    QStringLiteral("Temizle"));
-    temizle->setObjectName(QStringLiteral("filtreTemizle"));
-    temizle->setFlat(true);
-    temizle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(KurumUi::brick())));
-    connect(temizle, &QPushButton::clicked, this, [this] { m_c->filtreleriTemizle(); });
-    aktif->addWidget(m_aktifText, 1);
-    aktif->addWidget(temizle);
-    column->addWidget(m_aktifSatiri);
-    return band;
+    m_filtre = new FiltreCipleri(KurumUi::leaf(), QStringLiteral("Filtre aktif: "));
+    connect(m_filtre, &FiltreCipleri::tumuSecildi, this, [this] { m_c->filtreleriTemizle(true); });
+    connect(m_filtre, &FiltreCipleri::temizleSecildi, this, [this] { m_c->filtreleriTemizle(); });
+    connect(m_filtre, &FiltreCipleri::grupSecildi, this, [this](const QString &ad) {
+        m_c->filterByGrup(ad);
+    });
+    connect(m_filtre, &FiltreCipleri::etiketSecildi, this, [this](const QString &kod) {
+        m_c->filterByEtiket(kod);
+    });
+    return m_filtre;
 }
 
+// Custom tags are offered in the filters sheet only.
 void KurumOgrencilerGelismisView::rebuildChips()
 {
-    while (QLayoutItem *item = m_chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const std::optional<QString> &grup = m_c->seciliGrup();
-    const std::optional<QString> &etiket = m_c->seciliEtiket();
-    AtlasChip *tumu = filtreCip(QStringLiteral("Tümü"), KurumUi::leaf(), !grup && !etiket);
-    tumu->setObjectName(QStringLiteral("cip_tumu"));
-    connect(tumu, &QPushButton::clicked, this, [this] { m_c->filtreleriTemizle(true); });
-    m_chips->addWidget(tumu);
-    for (const Json &g : m_c->gruplar()) {
-        const QString ad = ModelJson::text(g, "grup_adi");
-        AtlasChip *chip = filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(
-                                        ModelJson::safeInt(json::member(g, "ogrenci_sayisi"))),
-                                    KurumKullaniciController::renk(ModelJson::text(g, "grup_renk")),
-                                    grup == ad,
-                                    MaterialIcon::folder);
-        chip->setObjectName(QStringLiteral("cip_grup_") + ad);
-        connect(chip, &QPushButton::clicked, this, [this, ad] { m_c->filterByGrup(ad); });
-        m_chips->addWidget(chip);
-    }
-    for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
-        AtlasChip *chip = filtreCip(
-            e.bilgi.ad, e.bilgi.renk, etiket == e.kod, OgrenciKarti::etiketIconu(e.kod));
-        chip->setObjectName(QStringLiteral("cip_etiket_") + e.kod);
-        const QString kod = e.kod;
-        connect(chip, &QPushButton::clicked, this, [this, kod] { m_c->filterByEtiket(kod); });
-        m_chips->addWidget(chip);
-    }
-    m_chips->addStretch();
-    const QString aktif = grup ? *grup : etiket ? *etiket : m_c->aramaMetni();
-    m_aktifSatiri->setVisible(grup || etiket || !m_c->aramaMetni().isEmpty());
-    m_aktifText->setText(QStringLiteral("Filtre aktif: ") + aktif);
+    m_filtre->goster(
+        {m_c->seciliGrup(), m_c->seciliEtiket(), m_c->aramaMetni(), m_c->gruplar(), {}});
 }
 
 void KurumOgrencilerGelismisView::refreshStats()

@@ -9,6 +9,7 @@
 
 class AtlasChip;
 class EmptyState;
+class FiltreCipleri;
 class KurumKullaniciController;
 class OgrenciKartDelegate;
 class OgrenciListModel;
@@ -62,9 +63,7 @@ private:
 
     std::shared_ptr<KurumKullaniciController> m_c;
     QList<StatCard *> m_stats;
-    QHBoxLayout *m_chips = nullptr;
-    QWidget *m_aktifSatiri = nullptr;
-    QLabel *m_aktifText = nullptr;
+    FiltreCipleri *m_filtre = nullptr;
     QStackedWidget *m_stack = nullptr;
     QListView *m_list = nullptr;
     OgrenciListModel *m_model = nullptr;

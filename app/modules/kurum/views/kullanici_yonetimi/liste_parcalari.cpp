@@ -62,24 +62,6 @@ QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, QList<StatCard *>
     return yanKaydirma(row, 118);
 }
 
-QWidget *filtreBandi(QVBoxLayout **column, QHBoxLayout **chips)
-{
-    auto *band = new QWidget;
-    band->setObjectName(QStringLiteral("filtreBandi"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#filtreBandi { background: %1; }")
-                            .arg(AppTheme::css(AppTheme::cardColor())));
-    *column = new QVBoxLayout(band);
-    (*column)->setContentsMargins(0, 6, 0, 6);
-    (*column)->setSpacing(4);
-    auto *row = new QWidget;
-    *chips = new QHBoxLayout(row);
-    (*chips)->setContentsMargins(12, 0, 12, 0);
-    (*chips)->setSpacing(8);
-    (*column)->addWidget(yanKaydirma(row, 48));
-    return band;
-}
-
 namespace {
 class Yerlestirici : public QObject
 {

@@ -33,9 +33,6 @@ struct Istatistik
 };
 // A sideways row of statistics cards showing 0; the cards go to `out` in order.
 QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, QList<StatCard *> &out);
-// The white filter band: its column, with a sideways row of chips on top
-// whose layout goes to `chips`.
-QWidget *filtreBandi(QVBoxLayout **column, QHBoxLayout **chips);
 // Lays the list out again once its width changed: card heights follow the width.
 void genislikteYerlestir(QListView *list);
 

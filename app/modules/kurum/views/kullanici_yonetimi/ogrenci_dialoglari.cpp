@@ -19,8 +19,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollArea>
 #include <QSet>
 #include <QToolButton>
@@ -144,8 +146,10 @@ OgrenciIslemDialog::OgrenciIslemDialog(const QString &baslik, const QString &ona
     m_govde->setSpacing(8);
     kolon->addLayout(m_govde);
     auto *buttons = new QHBoxLayout;
+    m_butonlar = buttons;
     buttons->addStretch();
     auto *iptal = new QPushButton(QStringLiteral("İptal"));
+    m_iptal = iptal;
     iptal->setObjectName(QStringLiteral("iptalButonu"));
     iptal->setAutoDefault(false);
     iptal->setCursor(Qt::PointingHandCursor);
@@ -206,6 +210,58 @@ void OgrenciIslemDialog::setBaslikCubugu(const QColor &renk, const IconGlyph &ik
         QStringLiteral("#baslikCubugu { background: %1; }").arg(AppTheme::css(renk)));
     m_cubuk->findChild<QLabel *>(QStringLiteral("baslikIkonu"))
         ->setPixmap(Icons::pixmap(ikon, 24, Qt::white));
+}
+
+void OgrenciIslemDialog::setEsitButonlar(const QColor &renk, const IconGlyph &ikon)
+{
+    // The stretch before the buttons goes; both then share the row.
+    if (QLayoutItem *item = m_butonlar->itemAt(0); item && item->spacerItem())
+        delete m_butonlar->takeAt(0);
+    m_butonlar->setSpacing(12);
+    m_butonlar->setStretchFactor(m_iptal, 1);
+    m_iptal->setMinimumHeight(44);
+    m_iptal->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; color: %1; border: 1.5px solid %2; "
+                       "border-radius: 12px; padding: 0 16px; font-weight: 600; }"
+                       "QPushButton:hover { background: %3; }")
+            .arg(AppTheme::css(AppTheme::textDark()),
+                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.45)),
+                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.08))));
+    // A busy button brings back the icon it was made with, so a new one.
+    auto *onay = new BusyButton(Icons::icon(ikon, Qt::white), m_onay->text());
+    onay->setObjectName(m_onay->objectName());
+    onay->setSolidColor(renk, 44);
+    connect(onay, &QPushButton::clicked, this, &OgrenciIslemDialog::gonder);
+    delete m_butonlar->replaceWidget(m_onay, onay);
+    delete m_onay;
+    m_onay = onay;
+    m_butonlar->setStretchFactor(m_onay, 1);
+    m_onay->setBusy(m_gonderiliyor || m_mesgul);
+}
+
+void OgrenciIslemDialog::setYuvarlakKoseler(int radius)
+{
+    m_kose = radius;
+    setWindowFlag(Qt::FramelessWindowHint, radius > 0);
+    koseleriKes();
+}
+
+void OgrenciIslemDialog::koseleriKes()
+{
+    if (m_kose <= 0) {
+        clearMask();
+        return;
+    }
+    // A mask needs no compositor, so the corners are round on every desktop.
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), m_kose, m_kose);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void OgrenciIslemDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    koseleriKes();
 }
 
 void OgrenciIslemDialog::setMesgul(bool mesgul)

@@ -17,8 +17,10 @@ class BusyButton;
 class KurumKullaniciController;
 class QButtonGroup;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 // The six colour codes as choice chips, one always chosen.
@@ -57,9 +59,22 @@ public:
     // Puts the title in a bar of `renk` across the top, after `ikon`, with a
     // close button that cancels as "İptal" does.
     void setBaslikCubugu(const QColor &renk, const IconGlyph &ikon);
+    // The footer as two buttons of equal width: "İptal" outlined, the
+    // confirm button filled with `renk` and `ikon` before its text.
+    void setEsitButonlar(const QColor &renk, const IconGlyph &ikon);
+    // A frameless card whose corners are cut round with `radius`.
+    void setYuvarlakKoseler(int radius);
+    QPushButton *iptalButonu() const { return m_iptal; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QCoro::Task<> calistir();
+    void koseleriKes();
+    QPushButton *m_iptal;
+    QHBoxLayout *m_butonlar;
+    int m_kose = 0;
     bool m_gonderiliyor = false;
     bool m_mesgul = false;
     QVBoxLayout *m_govde;

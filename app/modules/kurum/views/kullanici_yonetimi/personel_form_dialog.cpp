@@ -74,7 +74,7 @@ QWidget *etiketli(const QString &text, QWidget *field)
 QLineEdit *satir(const QString &deger, const IconGlyph &icon, std::function<void(QString)> yaz)
 {
     auto *e = new QLineEdit(deger);
-    e->setMinimumHeight(34);
+    // No fixed minimum: the scrolling body would squeeze the field down to it.
     if (!icon.isNull())
         e->addAction(Icons::icon(icon, AppTheme::textGray()), QLineEdit::LeadingPosition);
     QObject::connect(e, &QLineEdit::textChanged, e, std::move(yaz));
@@ -96,7 +96,6 @@ QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
                        std::function<void(QString)> yaz)
 {
     auto *box = new QComboBox;
-    box->setMinimumHeight(34);
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const auto &[kod, label] : secenekler)
         box->addItem(label, kod);
@@ -157,7 +156,6 @@ QWidget *bransAlani(const QString &deger, std::function<void(QString)> yaz)
     v->setContentsMargins(0, 0, 0, 0);
     auto *box = new QComboBox;
     box->setObjectName(QStringLiteral("alan_brans"));
-    box->setMinimumHeight(34);
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const QString &b : PersonelFormu::branslar())
         box->addItem(b, b);
@@ -483,7 +481,12 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
                                  parent);
     dialog->setObjectName(QStringLiteral("personelForm"));
     dialog->setBaslikCubugu(k.renk, baslikIkonu(k.rol, duzenleme));
-    dialog->onayButonu()->setSolidColor(k.renk, 38);
+    dialog->setEsitButonlar(k.renk, duzenleme ? MaterialIcon::save : MaterialIcon::check);
+    dialog->setYuvarlakKoseler(20);
+    // Save waits while the controller has a request on its way.
+    dialog->setMesgul(c->yukleniyor());
+    KurumKullaniciController *raw = c.get();
+    c->yukleniyor.subscribe(dialog, [dialog, raw] { dialog->setMesgul(raw->yukleniyor()); });
     dialog->setMinimumWidth(360);
     dialog->setMaximumWidth(600);
     if (parent && parent->window())

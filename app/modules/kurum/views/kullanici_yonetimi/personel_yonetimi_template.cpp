@@ -1,5 +1,6 @@
 #include "personel_yonetimi_template.h"
 
+#include "filtre_cipleri.h"
 #include "liste_parcalari.h"
 #include "ogrenci_karti.h"
 #include "personel_dialoglari.h"
@@ -34,8 +35,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-using ListeParcalari::filtreCip;
 
 PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                                                    bool isRoute,
@@ -236,26 +235,20 @@ void PersonelYonetimiTemplate::refreshStats()
 
 QWidget *PersonelYonetimiTemplate::buildFiltreler()
 {
-    QVBoxLayout *column = nullptr;
-    QWidget *band = ListeParcalari::filtreBandi(&column, &m_chips);
-
-    m_filtreSatiri = new QWidget;
-    auto *filtre = new QHBoxLayout(m_filtreSatiri);
-    filtre->setContentsMargins(16, 0, 12, 0);
-    m_filtreText = new QLabel;
-    m_filtreText->setObjectName(QStringLiteral("filtreAktif"));
-    m_filtreText->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
-    auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, AppTheme::textGray()),
-                                    QStringLiteral("Temizle"));
-    temizle->setObjectName(QStringLiteral("filtreTemizle"));
-    temizle->setFlat(true);
-    connect(temizle, &QPushButton::clicked, this, [this] {
+    m_filtre = new FiltreCipleri(m_konfig.renk, QStringLiteral("Filtre: "));
+    connect(m_filtre, &FiltreCipleri::tumuSecildi, this, [this] {
+        m_c->personelFiltreleriTemizle(m_konfig.rol, true);
+    });
+    connect(m_filtre, &FiltreCipleri::temizleSecildi, this, [this] {
         m_c->personelFiltreleriTemizle(m_konfig.rol, false);
     });
-    filtre->addWidget(m_filtreText, 1);
-    filtre->addWidget(temizle);
-    column->addWidget(m_filtreSatiri);
+    connect(m_filtre, &FiltreCipleri::grupSecildi, this, [this](const QString &ad) {
+        m_c->filterPersonelByGrup(m_konfig.rol, ad);
+    });
+    connect(m_filtre, &FiltreCipleri::etiketSecildi, this, [this](const QString &kod) {
+        m_c->filterPersonelByEtiket(m_konfig.rol, kod);
+    });
+    QVBoxLayout *column = m_filtre->kolon();
 
     m_secimBar = new QWidget;
     m_secimBar->setObjectName(QStringLiteral("secimBar"));
@@ -294,77 +287,14 @@ QWidget *PersonelYonetimiTemplate::buildFiltreler()
     barLayout->addWidget(m_secimBar);
     column->addWidget(barHost);
     m_secimBar->setProperty("host", QVariant::fromValue<QObject *>(barHost));
-    return band;
+    return m_filtre;
 }
 
 void PersonelYonetimiTemplate::rebuildChips()
 {
-    while (QLayoutItem *item = m_chips->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QString &rol = m_konfig.rol;
-    KurumKullaniciController::PersonelDurumu *d = m_c->personel(rol);
-    const std::optional<QString> &grup = d->grupFiltresi();
-    const std::optional<QString> &etiket = d->etiketFiltresi();
-    AtlasChip *tumu = filtreCip(QStringLiteral("Tümü"), m_konfig.renk, !grup && !etiket);
-    tumu->setObjectName(QStringLiteral("cip_tumu"));
-    connect(tumu, &QPushButton::clicked, this, [this] {
-        m_c->personelFiltreleriTemizle(m_konfig.rol, true);
-    });
-    m_chips->addWidget(tumu);
-    for (const Json &g : d->gruplar()) {
-        const QString ad = ModelJson::text(g, "grup_adi");
-        if (ad.isEmpty())
-            continue;
-        const Json &uye = json::member(g, "uye_sayisi");
-        const qint64 n
-            = ModelJson::safeInt(uye.is_null() ? json::member(g, "ogrenci_sayisi") : uye);
-        const Json &renk = json::member(g, "grup_renk");
-        AtlasChip *chip
-            = filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(n),
-                        KurumKullaniciController::renk(renk.is_null() ? QStringLiteral("mavi")
-                                                                      : json::toString(renk)),
-                        grup == ad,
-                        Fa::folderOpen);
-        chip->setObjectName(QStringLiteral("cip_grup_") + ad);
-        connect(chip, &QPushButton::clicked, this, [this, ad] {
-            m_c->filterPersonelByGrup(m_konfig.rol, ad);
-        });
-        m_chips->addWidget(chip);
-    }
-    for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
-        AtlasChip *chip = filtreCip(
-            e.bilgi.ad, e.bilgi.renk, etiket == e.kod, OgrenciKarti::etiketIconu(e.kod));
-        chip->setObjectName(QStringLiteral("cip_etiket_") + e.kod);
-        const QString kod = e.kod;
-        connect(chip, &QPushButton::clicked, this, [this, kod] {
-            m_c->filterPersonelByEtiket(m_konfig.rol, kod);
-        });
-        m_chips->addWidget(chip);
-    }
-    for (const Json &t : d->ozelEtiketler()) {
-        const QString kod = ModelJson::text(t, "etiket_kodu");
-        if (kod.isEmpty())
-            continue;
-        const QString ad = ModelJson::text(t, "etiket_adi", kod);
-        const Json &renk = json::member(t, "renk");
-        AtlasChip *chip
-            = filtreCip(ad.isEmpty() ? kod : ad,
-                        KurumKullaniciController::renk(renk.is_null() ? QStringLiteral("mavi")
-                                                                      : json::toString(renk)),
-                        etiket == kod,
-                        Fa::tag);
-        chip->setObjectName(QStringLiteral("cip_ozel_") + kod);
-        connect(chip, &QPushButton::clicked, this, [this, kod] {
-            m_c->filterPersonelByEtiket(m_konfig.rol, kod);
-        });
-        m_chips->addWidget(chip);
-    }
-    m_chips->addStretch();
-    const QString &arama = d->arama();
-    m_filtreSatiri->setVisible(grup || etiket || !arama.isEmpty());
-    m_filtreText->setText(QStringLiteral("Filtre: ") + (grup ? *grup : etiket ? *etiket : arama));
+    const KurumKullaniciController::PersonelDurumu *d = m_c->personel(m_konfig.rol);
+    m_filtre->goster(
+        {d->grupFiltresi(), d->etiketFiltresi(), d->arama(), d->gruplar(), d->ozelEtiketler()});
 }
 
 void PersonelYonetimiTemplate::refreshRows()

@@ -8,6 +8,7 @@
 #include <optional>
 
 class EmptyState;
+class FiltreCipleri;
 class KurumKullaniciController;
 class PersonelKartDelegate;
 class PersonelListModel;
@@ -65,9 +66,7 @@ private:
     PersonelRolKonfig m_konfig;
     std::shared_ptr<KurumKullaniciController> m_c;
     QList<StatCard *> m_stats;
-    QHBoxLayout *m_chips = nullptr;
-    QWidget *m_filtreSatiri = nullptr;
-    QLabel *m_filtreText = nullptr;
+    FiltreCipleri *m_filtre = nullptr;
     QWidget *m_secimBar = nullptr;
     QLabel *m_secimText = nullptr;
     QStackedWidget *m_stack = nullptr;

@@ -1,0 +1,115 @@
+#include "filtre_cipleri.h"
+
+#include "liste_parcalari.h"
+#include "ogrenci_karti.h"
+
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kurum_ui.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+// A missing colour name counts as blue, as an unknown one does.
+QColor cipRengi(const Json &row, std::string_view key)
+{
+    const Json &renk = json::member(row, key);
+    return KurumKullaniciController::renk(renk.is_null() ? QStringLiteral("mavi")
+                                                         : json::toString(renk));
+}
+} // namespace
+
+FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *parent)
+    : QWidget(parent)
+    , m_vurgu(vurgu)
+    , m_onEk(onEk)
+{
+    setObjectName(QStringLiteral("filtreBandi"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#filtreBandi { background: %1; }")
+                      .arg(AppTheme::css(AppTheme::cardColor())));
+    m_kolon = new QVBoxLayout(this);
+    m_kolon->setContentsMargins(0, 6, 0, 6);
+    m_kolon->setSpacing(4);
+    auto *row = new QWidget;
+    m_cipler = new QHBoxLayout(row);
+    m_cipler->setContentsMargins(12, 0, 12, 0);
+    m_cipler->setSpacing(8);
+    m_kolon->addWidget(ListeParcalari::yanKaydirma(row, 48));
+
+    m_satir = new QWidget;
+    auto *line = new QHBoxLayout(m_satir);
+    line->setContentsMargins(16, 0, 12, 0);
+    m_metin = new QLabel;
+    m_metin->setObjectName(QStringLiteral("filtreAktif"));
+    m_metin->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    auto *temizle = new QPushButton(Icons::icon(MaterialIcon::close, KurumUi::brick()),
+                                    QStringLiteral("Temizle"));
+    temizle->setObjectName(QStringLiteral("filtreTemizle"));
+    temizle->setFlat(true);
+    temizle->setCursor(Qt::PointingHandCursor);
+    temizle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(KurumUi::brick())));
+    connect(temizle, &QPushButton::clicked, this, &FiltreCipleri::temizleSecildi);
+    line->addWidget(m_metin, 1);
+    line->addWidget(temizle);
+    m_kolon->addWidget(m_satir);
+    m_satir->hide();
+}
+
+void FiltreCipleri::goster(const Durum &d)
+{
+    while (QLayoutItem *item = m_cipler->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto add = [this](AtlasChip *chip, const QString &name, auto emitted) {
+        chip->setObjectName(name);
+        connect(chip, &QPushButton::clicked, this, emitted);
+        m_cipler->addWidget(chip);
+    };
+    add(ListeParcalari::filtreCip(QStringLiteral("Tümü"), m_vurgu, !d.grup && !d.etiket),
+        QStringLiteral("cip_tumu"),
+        [this] { Q_EMIT tumuSecildi(); });
+    for (const Json &g : d.gruplar) {
+        const QString ad = ModelJson::text(g, "grup_adi");
+        if (ad.isEmpty())
+            continue;
+        const Json &uye = json::member(g, "uye_sayisi");
+        const qint64 n
+            = ModelJson::safeInt(uye.is_null() ? json::member(g, "ogrenci_sayisi") : uye);
+        add(ListeParcalari::filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(n),
+                                      cipRengi(g, "grup_renk"),
+                                      d.grup == ad,
+                                      Fa::folderOpen),
+            QStringLiteral("cip_grup_") + ad,
+            [this, ad] { Q_EMIT grupSecildi(ad); });
+    }
+    for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
+        const QString kod = e.kod;
+        add(ListeParcalari::filtreCip(
+                e.bilgi.ad, e.bilgi.renk, d.etiket == kod, OgrenciKarti::etiketIconu(kod)),
+            QStringLiteral("cip_etiket_") + kod,
+            [this, kod] { Q_EMIT etiketSecildi(kod); });
+    }
+    for (const Json &t : d.ozelEtiketler) {
+        const QString kod = ModelJson::text(t, "etiket_kodu");
+        if (kod.isEmpty())
+            continue;
+        const QString ad = ModelJson::text(t, "etiket_adi");
+        add(ListeParcalari::filtreCip(
+                ad.isEmpty() ? kod : ad, cipRengi(t, "renk"), d.etiket == kod, Fa::tag),
+            QStringLiteral("cip_ozel_") + kod,
+            [this, kod] { Q_EMIT etiketSecildi(kod); });
+    }
+    m_cipler->addStretch();
+    m_satir->setVisible(d.grup || d.etiket || !d.arama.isEmpty());
+    m_metin->setText(m_onEk + (d.grup ? *d.grup : d.etiket ? *d.etiket : d.arama));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+// The white filter band of a user list: a sideways row of chips ("Tümü",
+// the groups, the built-in tags, the custom tags) and, while a filter is
+// set, the "Filtre" line with "Temizle". The screen says what is set and
+// does what a chip asks; the band keeps nothing between two shows.
+class FiltreCipleri : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Durum
+    {
+        std::optional<QString> grup;
+        std::optional<QString> etiket;
+        QString arama;
+        QList<Json> gruplar;
+        QList<Json> ozelEtiketler; // empty where the screen offers none
+    };
+
+    // `vurgu` colours "Tümü"; `onEk` starts the filter line ("Filtre: ").
+    FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *parent = nullptr);
+
+    // The band's column, for what the screen shows under the filter line.
+    QVBoxLayout *kolon() const { return m_kolon; }
+    // Builds the chips and the filter line again for `d`.
+    void goster(const Durum &d);
+
+Q_SIGNALS:
+    void tumuSecildi();
+    void grupSecildi(const QString &ad);
+    void etiketSecildi(const QString &kod);
+    void temizleSecildi();
+
+private:
+    QColor m_vurgu;
+    QString m_onEk;
+    QVBoxLayout *m_kolon = nullptr;
+    QHBoxLayout *m_cipler = nullptr;
+    QWidget *m_satir = nullptr;
+    QLabel *m_metin = nullptr;
+};
