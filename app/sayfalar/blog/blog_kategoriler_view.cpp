@@ -3,13 +3,15 @@
 #include "blog_kategoriler_state.h"
 #include "blog_narrow_layout.h"
 #include "blog_wide_layout.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     : QWidget(parent)
@@ -21,8 +23,7 @@ BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
     // The layout is chosen once the page has its width (first resize or show);
-    // the requests go out once the first frame is on its way.
-    QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
+    // the requests go out once the first frame is painted (paintEvent).
 }
 
 BlogNarrowLayout *BlogKategorilerView::narrowLayout() const
@@ -64,4 +65,6 @@ void BlogKategorilerView::showEvent(QShowEvent *event)
 void BlogKategorilerView::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AppTheme::backgroundColor());
+    if (!std::exchange(m_requested, true))
+        QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
 }

@@ -33,4 +33,5 @@ private:
     BlogKategorilerState *m_state;
     QPointer<QWidget> m_layout;
     bool m_wide = false;
+    bool m_requested = false;
 };
