@@ -23,7 +23,8 @@ BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
     // The layout is chosen once the page has its width (first resize or show);
-    // the requests go out once the first frame is painted (paintEvent).
+    // the requests go out once the first frame is painted, or shortly after
+    // the page is shown when no frame comes.
 }
 
 BlogNarrowLayout *BlogKategorilerView::narrowLayout() const
@@ -60,11 +61,21 @@ void BlogKategorilerView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     chooseLayout();
+    // Also when no frame comes (a minimised window paints nothing).
+    requestSoon(kRequestAfterShowMs);
 }
 
 void BlogKategorilerView::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AppTheme::backgroundColor());
-    if (!std::exchange(m_requested, true))
-        QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
+    if (!m_requested)
+        requestSoon(0);
+}
+
+void BlogKategorilerView::requestSoon(int ms)
+{
+    QTimer::singleShot(ms, this, [this] {
+        if (!std::exchange(m_requested, true))
+            m_state->yukle();
+    });
 }

@@ -29,6 +29,9 @@ protected:
 
 private:
     void chooseLayout();
+    // Sends the page's requests `ms` from now unless they went out already.
+    void requestSoon(int ms);
+    static constexpr int kRequestAfterShowMs = 250;
 
     BlogKategorilerState *m_state;
     QPointer<QWidget> m_layout;
