@@ -1,6 +1,7 @@
 // Blog pages by hand: route push to the first painted frame of the blog home
 // (100 posts from a local blog) against an empty page through the same
-// navigator, and the frame times of scrolling a list of 1,000 posts.
+// navigator, the frame with the 100 posts split into the wait for the blog
+// and the page's own work, and the frame times of scrolling 1,000 posts.
 // Run: QT_QPA_PLATFORM=offscreen NUVELA_ASSETS_DIR=<build>/data/assets ./blog_bench
 #include "../support/route_timing.h"
 #include "services/fake_web_server.h"
@@ -13,6 +14,7 @@
 #include "sayfalar/blog/blog_kategoriler_view.h"
 #include "sayfalar/blog/blog_post_grid.h"
 #include "sayfalar/blog/blog_post_list_model.h"
+#include "sayfalar/blog/blog_wide_layout.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/navigation/navigator_host.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -50,6 +53,77 @@ Json posts(int count, const QString &base)
     return list;
 }
 
+// Notes a paint of `widget` once it has happened.
+struct PaintWatch : QObject
+{
+    explicit PaintWatch(QWidget *widget)
+        : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~PaintWatch() override
+    {
+        if (m_widget)
+            m_widget->removeEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+    QPointer<QWidget> m_widget;
+    bool seen = false;
+};
+
+// Milliseconds from `push` to the end of the first frame that paints the
+// page (the window's paint and flush), without what the event loop runs
+// after it in the same pass.
+double pushToFrameDone(NuvelaApp &app, const QString &route)
+{
+    struct Watch : QObject
+    {
+        QWidget *window = nullptr;
+        QWidget *page = nullptr;
+        QElapsedTimer clock;
+        qint64 at = 0;
+        bool painted = false;
+        bool done = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (o == page && e->type() == QEvent::Paint)
+                painted = true;
+            if (o == window && e->type() == QEvent::UpdateRequest && !done) {
+                window->removeEventFilter(this);
+                QCoreApplication::sendEvent(window, e);
+                done = painted;
+                at = clock.nsecsElapsed();
+                if (!done)
+                    window->installEventFilter(this);
+                return true;
+            }
+            return false;
+        }
+    } watch;
+    watch.window = app.window();
+    watch.clock.start();
+    app.navigator()->push(route);
+    watch.page = app.host()->topPage();
+    watch.page->installEventFilter(&watch);
+    watch.window->installEventFilter(&watch);
+    while (!watch.done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    watch.page->removeEventFilter(&watch);
+    watch.window->removeEventFilter(&watch);
+    app.navigator()->back();
+    QTest::qWait(30);
+    return watch.at / 1e6;
+}
+
+double worst(const std::vector<double> &v)
+{
+    return *std::max_element(v.begin(), v.end());
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,6 +150,12 @@ int main(int argc, char **argv)
                     200,
                     {{"X-WP-TotalPages", "1"}, {"X-WP-Total", "100"}});
     blog.scriptJson(QStringLiteral("/wp-json/wp/v2/categories"), Json::array());
+    // The banner and headline lists get what they ask for (8 and 15 posts),
+    // as a real blog answers, not the whole list.
+    const QString postQuery = QStringLiteral("&_embed=true&orderby=date&order=desc&status=publish");
+    for (const int perPage : {8, 15})
+        blog.scriptJson(QStringLiteral("/wp-json/wp/v2/posts?per_page=%1").arg(perPage) + postQuery,
+                        posts(perPage, blog.baseUrl()));
 
     NuvelaApp app(QStringLiteral("/dev/logs"));
     app.resize(1280, 800);
@@ -84,29 +164,67 @@ int main(int argc, char **argv)
     // Warm both routes once (fonts, style, first pictures).
     pushToFirstPaint(app, QStringLiteral("/bos-sayfa"));
     pushToFirstPaint(app, QStringLiteral("/blog"));
-    std::vector<double> empty, home;
-    for (int i = 0; i < 15; ++i) {
-        empty.push_back(pushToFirstPaint(app, QStringLiteral("/bos-sayfa")));
-        home.push_back(pushToFirstPaint(app, QStringLiteral("/blog")));
-    }
-    std::printf(
-        "push to first paint: empty page %.2f ms, blog home %.2f ms (median of 15), ratio %.2f\n",
-        median(empty),
-        median(home),
-        median(home) / median(empty));
+    // Empty page and blog home in turn, 15 times each, timed by `timing`.
+    const auto compare = [&app](const char *what, double (*timing)(NuvelaApp &, const QString &)) {
+        std::vector<double> empty, home;
+        for (int i = 0; i < 15; ++i) {
+            empty.push_back(timing(app, QStringLiteral("/bos-sayfa")));
+            home.push_back(timing(app, QStringLiteral("/blog")));
+        }
+        std::printf("%s (median / worst of 15): empty page %.2f / %.2f ms, blog home %.2f / "
+                    "%.2f ms, ratio of the medians %.2f\n",
+                    what,
+                    median(empty),
+                    worst(empty),
+                    median(home),
+                    worst(home),
+                    median(home) / median(empty));
+    };
+    // Up to the pass of the event loop that painted the page, and up to the
+    // end of the frame that painted it.
+    compare("push to first paint", pushToFirstPaint);
+    compare("push to the end of the first frame", pushToFrameDone);
 
-    // The frame with the 100 posts, data from the local blog included.
+    // The frame with the 100 posts: the whole push, the wait for the local
+    // blog (push until the list arrives) and the page's own work from the
+    // list's arrival to its painted frame.
     {
-        QElapsedTimer clock;
-        clock.start();
-        app.navigator()->push(QStringLiteral("/blog"));
-        auto *view = qobject_cast<BlogKategorilerView *>(app.host()->topPage());
-        while (view->state()->loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        view->repaint();
-        std::printf("push to the frame with 100 posts (local blog): %.2f ms\n",
-                    clock.nsecsElapsed() / 1e6);
-        app.navigator()->back();
+        std::vector<double> total, wait, work;
+        for (int i = 0; i < 16; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            app.navigator()->push(QStringLiteral("/blog"));
+            auto *view = qobject_cast<BlogKategorilerView *>(app.host()->topPage());
+            qint64 arrived = -1;
+            QObject::connect(&view->state()->posts,
+                             &QAbstractItemModel::modelAboutToBeReset,
+                             view,
+                             [&] { arrived = clock.nsecsElapsed(); });
+            while (arrived < 0 || view->state()->loading())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            // The grid lies below the fold: the frame is the scrolled page's.
+            PaintWatch painted(view->wideLayout()->scrollArea()->widget());
+            while (!painted.seen)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            const qint64 done = clock.nsecsElapsed();
+            if (i > 0) { // the first one warms the pictures
+                total.push_back(done / 1e6);
+                wait.push_back(arrived / 1e6);
+                work.push_back((done - arrived) / 1e6);
+            }
+            app.navigator()->back();
+            QTest::qWait(30);
+        }
+        std::printf("push to the frame with 100 posts (local blog, median / worst of %zu): "
+                    "%.2f / %.2f ms; waiting for the blog %.2f / %.2f ms; "
+                    "the page from the list's arrival to its frame %.2f / %.2f ms\n",
+                    total.size(),
+                    median(total),
+                    worst(total),
+                    median(wait),
+                    worst(wait),
+                    median(work),
+                    worst(work));
     }
 
     // Scrolling 1,000 posts: every step repainted and timed.

@@ -12,12 +12,71 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QTextLayout>
 
 namespace {
 constexpr double kRadius = 14;
 const QColor kNavy = QColor::fromRgb(0xFF202F5A);
 const QColor kGreen = QColor::fromRgb(0xFF2E7D32);
+
+// A text broken into at most `maxLines` lines at a width, the last one cut
+// with an ellipsis, kept between paints: shaping the card texts again on
+// every frame was most of a frame's time.
+struct CardLines
+{
+    QList<QStaticText> lines;
+    double lineSpacing = 0;
+};
+
+struct CardLinesKey
+{
+    QString text;
+    QString font;
+    int quarterPixels;
+    int maxLines;
+    bool operator==(const CardLinesKey &) const = default;
+};
+
+size_t qHash(const CardLinesKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.quarterPixels, key.maxLines);
+}
+
+const CardLines &cardLines(const QString &text, const QFont &font, double width, int maxLines)
+{
+    static QHash<CardLinesKey, CardLines> cache;
+    CardLinesKey key{text, font.key(), int(std::lround(width * 4)), maxLines};
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return it.value();
+    if (cache.size() > 8000)
+        cache.clear();
+    const QFontMetricsF fm(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QList<QPair<int, int>> spans;
+    while (spans.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        spans.append({line.textStart(), line.textLength()});
+    }
+    const bool more = layout.createLine().isValid();
+    layout.endLayout();
+    CardLines laid;
+    laid.lineSpacing = fm.lineSpacing();
+    for (int i = 0; i < spans.size(); ++i) {
+        QString part = text.mid(spans[i].first, spans[i].second).trimmed();
+        if (i == spans.size() - 1 && more)
+            part = fm.elidedText(text.mid(spans[i].first), Qt::ElideRight, width);
+        QStaticText line(part);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        laid.lines.append(line);
+    }
+    return cache.insert(std::move(key), std::move(laid)).value();
+}
 
 // Draws up to `maxLines` lines of `text` from `top`, the last one cut with
 // an ellipsis; returns the height used.
@@ -30,31 +89,44 @@ double paintLines(QPainter &p,
 {
     if (text.isEmpty() || maxLines <= 0)
         return 0;
-    const QFontMetricsF fm(font);
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QList<QPair<int, int>> lines;
-    while (lines.size() < maxLines) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(area.width());
-        lines.append({line.textStart(), line.textLength()});
-    }
-    const bool more = layout.createLine().isValid();
-    layout.endLayout();
+    const CardLines &laid = cardLines(text, font, area.width(), maxLines);
     p.setFont(font);
     p.setPen(color);
     double y = area.top();
-    for (int i = 0; i < lines.size(); ++i) {
-        QString part = text.mid(lines[i].first, lines[i].second).trimmed();
-        if (i == lines.size() - 1 && more)
-            part = fm.elidedText(text.mid(lines[i].first), Qt::ElideRight, area.width());
-        p.drawText(
-            QRectF(area.left(), y, area.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, part);
-        y += fm.lineSpacing();
+    for (const QStaticText &line : laid.lines) {
+        p.drawStaticText(QPointF(area.left(), y), line);
+        y += laid.lineSpacing;
     }
     return y - area.top();
+}
+
+// A card text made from a post's field, kept per field value.
+template<typename Make>
+const QString &cardText(QHash<QString, QString> &cache, const QString &from, Make make)
+{
+    if (const auto it = cache.constFind(from); it != cache.constEnd())
+        return it.value();
+    if (cache.size() > 8000)
+        cache.clear();
+    return cache.insert(from, make(from)).value();
+}
+
+const QString &longDate(const QString &date)
+{
+    static QHash<QString, QString> cache;
+    return cardText(cache, date, BlogText::uzunTarih);
+}
+
+const QString &shortDate(const QString &date)
+{
+    static QHash<QString, QString> cache;
+    return cardText(cache, date, BlogText::kisaTarih);
+}
+
+const QString &plainExcerpt(const QString &html)
+{
+    static QHash<QString, QString> cache;
+    return cardText(cache, html, BlogText::excerptTemizle);
 }
 
 void paintLabel(QPainter &p, const QPointF &at, const QString &text, double *advance)
@@ -197,7 +269,7 @@ void BlogCardDelegate::paintCard(
         paintImage(p, image, post.imageUrl, cache, kRadius, top);
         QRectF text(rect.left() + pad, image.bottom() + 8, rect.width() - 2 * pad, 0);
         text.setBottom(rect.bottom() - 8);
-        const double used = paintLines(p, BlogText::uzunTarih(post.date), f.date, grey, text, 1);
+        const double used = paintLines(p, longDate(post.date), f.date, grey, text, 1);
         text.setTop(text.top() + used + 4);
         paintLines(p, post.title, f.title, dark, text, 3);
         break;
@@ -210,7 +282,7 @@ void BlogCardDelegate::paintCard(
         double used = paintLines(
             p, post.categoryNames.mid(0, 2).join(QStringLiteral(", ")), f.small, kGreen, text, 1);
         text.setTop(text.top() + used);
-        used = paintLines(p, BlogText::kisaTarih(post.date), f.date, grey, text, 1);
+        used = paintLines(p, shortDate(post.date), f.date, grey, text, 1);
         text.setTop(text.top() + used + 6);
         paintLines(p, post.title, f.title, dark, text, 3);
         break;
@@ -241,16 +313,12 @@ void BlogCardDelegate::paintCard(
         }
         if (!post.categoryNames.isEmpty())
             text.setTop(text.top() + QFontMetricsF(AppTypography::font(10, 700)).height() + 12);
-        double used = paintLines(p, BlogText::uzunTarih(post.date), f.date, grey, text, 1);
+        double used = paintLines(p, longDate(post.date), f.date, grey, text, 1);
         text.setTop(text.top() + used + 6);
         used = paintLines(p, post.title, f.bigTitle, dark, text, 3);
         text.setTop(text.top() + used + 8);
-        used = paintLines(p,
-                          BlogText::excerptTemizle(post.excerpt),
-                          f.excerpt,
-                          AppTheme::textBody(),
-                          text,
-                          side ? 4 : 2);
+        used = paintLines(
+            p, plainExcerpt(post.excerpt), f.excerpt, AppTheme::textBody(), text, side ? 4 : 2);
         text.setTop(text.top() + used + 10);
         if (!post.authorName.isEmpty() && text.height() > 16) {
             Icons::paint(p, QRectF(text.left(), text.top(), 14, 16), Fa::user, grey, 12);
@@ -271,11 +339,11 @@ void BlogCardDelegate::paintCard(
             y = image.bottom();
         }
         QRectF text(rect.left() + 16, y + 16, rect.width() - 32, rect.bottom() - y - 24);
-        double used = paintLines(p, BlogText::uzunTarih(post.date), f.date, grey, text, 1);
+        double used = paintLines(p, longDate(post.date), f.date, grey, text, 1);
         text.setTop(text.top() + used + 8);
         used = paintLines(p, post.title, f.bigTitle, dark, text, 2);
         text.setTop(text.top() + used + 8);
-        const QString excerpt = BlogText::excerptTemizle(post.excerpt);
+        const QString excerpt = plainExcerpt(post.excerpt);
         used = paintLines(p, excerpt, f.excerpt, AppTheme::textBody(), text, 2);
         text.setTop(text.top() + used + (excerpt.isEmpty() ? 0 : 8));
         if (!post.authorName.isEmpty()) {

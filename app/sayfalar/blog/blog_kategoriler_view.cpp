@@ -3,13 +3,15 @@
 #include "blog_kategoriler_state.h"
 #include "blog_narrow_layout.h"
 #include "blog_wide_layout.h"
-#include "widgets/responsive/widget_breakpoints.h"
 #include "theme/app_theme.h"
+#include "widgets/responsive/widget_breakpoints.h"
 
 #include <QPainter>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     : QWidget(parent)
@@ -21,8 +23,8 @@ BlogKategorilerView::BlogKategorilerView(QWidget *parent)
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { m_state->yukle(); });
     // The layout is chosen once the page has its width (first resize or show);
-    // the requests go out once the first frame is on its way.
-    QTimer::singleShot(0, m_state, [state = m_state] { state->yukle(); });
+    // the requests go out once the first frame is painted, or shortly after
+    // the page is shown when no frame comes.
 }
 
 BlogNarrowLayout *BlogKategorilerView::narrowLayout() const
@@ -59,9 +61,21 @@ void BlogKategorilerView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     chooseLayout();
+    // Also when no frame comes (a minimised window paints nothing).
+    requestSoon(kRequestAfterShowMs);
 }
 
 void BlogKategorilerView::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(rect(), AppTheme::backgroundColor());
+    if (!m_requested)
+        requestSoon(0);
+}
+
+void BlogKategorilerView::requestSoon(int ms)
+{
+    QTimer::singleShot(ms, this, [this] {
+        if (!std::exchange(m_requested, true))
+            m_state->yukle();
+    });
 }

@@ -29,8 +29,12 @@ protected:
 
 private:
     void chooseLayout();
+    // Sends the page's requests `ms` from now unless they went out already.
+    void requestSoon(int ms);
+    static constexpr int kRequestAfterShowMs = 250;
 
     BlogKategorilerState *m_state;
     QPointer<QWidget> m_layout;
     bool m_wide = false;
+    bool m_requested = false;
 };

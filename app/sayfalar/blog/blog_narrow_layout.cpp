@@ -93,6 +93,36 @@ BlogNarrowLayout::BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent)
 
     m_body = new QStackedWidget(body);
     m_body->addWidget(BlogWidgets::busy());
+    column->addWidget(m_body, 1);
+
+    IconPlateButton::Style style;
+    auto *refresh = new IconPlateButton(Fa::arrowsRotate, style, QStringLiteral("Yenile"));
+    refresh->setObjectName(QStringLiteral("blogRefresh"));
+    connect(refresh, &QAbstractButton::clicked, this, [state] { state->yukle(); });
+
+    AppShell::Config frame;
+    frame.title = QStringLiteral("Blog");
+    frame.breadcrumb = {QStringLiteral("Keşfet")};
+    frame.role = UserRole::ogrenci;
+    frame.body = body;
+    frame.actions = {refresh};
+    AppShell::fill(this, frame);
+
+    state->categories.subscribe(this, [this] { rebuildChips(); });
+    state->selectedCategoryId.subscribe(this, [this] { rebuildChips(); });
+    state->stickyPosts.subscribe(this, [this] { rebuildSticky(); });
+    state->headlinePosts.subscribe(this, [this] { rebuildHeadlines(); });
+    state->loading.subscribe(this, [this] { updateBody(); });
+    state->loadingMore.subscribe(this, [this] { updateBody(); });
+    state->failure.subscribe(this, [this] { updateBody(); });
+    connect(&state->posts, &QAbstractItemModel::modelReset, this, &BlogNarrowLayout::updateBody);
+    rebuildChips();
+    updateBody();
+}
+
+void BlogNarrowLayout::buildBody()
+{
+    BlogKategorilerState *state = m_state;
     m_empty = BlogWidgets::emptyView(
         [state] {
             if (state->neverLoaded() && !state->failure().isEmpty())
@@ -130,36 +160,11 @@ BlogNarrowLayout::BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent)
     listColumn->addStretch(1);
     m_scroll->setWidget(m_list);
     m_body->addWidget(m_scroll);
-    column->addWidget(m_body, 1);
-
     BlogWidgets::watchScroll(
         m_scroll, this, [state](int value, int maximum) { state->scrollDinle(value, maximum); });
 
-    IconPlateButton::Style style;
-    auto *refresh = new IconPlateButton(Fa::arrowsRotate, style, QStringLiteral("Yenile"));
-    refresh->setObjectName(QStringLiteral("blogRefresh"));
-    connect(refresh, &QAbstractButton::clicked, this, [state] { state->yukle(); });
-
-    AppShell::Config frame;
-    frame.title = QStringLiteral("Blog");
-    frame.breadcrumb = {QStringLiteral("Keşfet")};
-    frame.role = UserRole::ogrenci;
-    frame.body = body;
-    frame.actions = {refresh};
-    AppShell::fill(this, frame);
-
-    state->categories.subscribe(this, [this] { rebuildChips(); });
-    state->selectedCategoryId.subscribe(this, [this] { rebuildChips(); });
-    state->stickyPosts.subscribe(this, [this] { rebuildSticky(); });
-    state->headlinePosts.subscribe(this, [this] { rebuildHeadlines(); });
-    state->loading.subscribe(this, [this] { updateBody(); });
-    state->loadingMore.subscribe(this, [this] { updateBody(); });
-    state->failure.subscribe(this, [this] { updateBody(); });
-    connect(&state->posts, &QAbstractItemModel::modelReset, this, &BlogNarrowLayout::updateBody);
-    rebuildChips();
     rebuildSticky();
     rebuildHeadlines();
-    updateBody();
 }
 
 void BlogNarrowLayout::rebuildChips()
@@ -182,6 +187,8 @@ void BlogNarrowLayout::rebuildChips()
 
 void BlogNarrowLayout::rebuildSticky()
 {
+    if (!m_stickySlot)
+        return;
     LayoutItems::clear(m_stickySlot);
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
@@ -197,6 +204,8 @@ void BlogNarrowLayout::rebuildSticky()
 
 void BlogNarrowLayout::rebuildHeadlines()
 {
+    if (!m_headlineSlot)
+        return;
     LayoutItems::clear(m_headlineSlot);
     const QList<BlogPost> &headlines = m_state->headlinePosts();
     if (headlines.isEmpty())
@@ -230,6 +239,11 @@ void BlogNarrowLayout::rebuildHeadlines()
 
 void BlogNarrowLayout::updateBody()
 {
+    // The list's part of the page is built once there is something to show.
+    if (!m_scroll && m_state->loading())
+        return;
+    if (!m_scroll)
+        buildBody();
     if (m_state->loading())
         m_body->setCurrentIndex(0);
     else if (m_state->posts.isEmpty())

@@ -10,17 +10,20 @@ class QStackedWidget;
 class QVBoxLayout;
 
 // The blog home at 600 logical pixels or less: category chips, then the
-// banner carousel, the headline strip and a two-column grid of posts.
+// banner carousel, the headline strip and a two-column grid of posts. The
+// part below the chips is built when the first list arrives.
 class BlogNarrowLayout : public QWidget
 {
     Q_OBJECT
 public:
     explicit BlogNarrowLayout(BlogKategorilerState *state, QWidget *parent = nullptr);
 
+    // Null until the first list arrives.
     QScrollArea *scrollArea() const { return m_scroll; }
     BlogPostGrid *grid() const { return m_grid; }
 
 private:
+    void buildBody();
     void rebuildChips();
     void rebuildSticky();
     void rebuildHeadlines();

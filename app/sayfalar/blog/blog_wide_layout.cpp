@@ -92,6 +92,26 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
 
     m_body = new QStackedWidget(this);
     m_body->addWidget(BlogWidgets::busy());
+    column->addWidget(m_body, 1);
+
+    state->categories.subscribe(this, [this] { rebuildMenu(); });
+    state->selectedCategoryId.subscribe(this, [this] { rebuildMenu(); });
+    state->selectedCategoryName.subscribe(this, [this] { updateHeading(); });
+    state->stickyPosts.subscribe(this, [this] { rebuildSticky(); });
+    state->headlinePosts.subscribe(this, [this] { rebuildHeadlines(); });
+    state->loading.subscribe(this, [this] { updateBody(); });
+    state->loadingMore.subscribe(this, [this] { updateBody(); });
+    state->tickerIndex.subscribe(this, [this] { updateClock(); });
+    connect(&state->posts, &QAbstractItemModel::modelReset, this, &BlogWideLayout::updateBody);
+    connect(&state->posts, &QAbstractItemModel::rowsInserted, this, &BlogWideLayout::updateHeading);
+    rebuildMenu();
+    updateBody();
+    updateClock();
+}
+
+void BlogWideLayout::buildBody()
+{
+    BlogKategorilerState *state = m_state;
     m_scroll = new QScrollArea(m_body);
     m_scroll->setObjectName(QStringLiteral("blogScroll"));
     m_scroll->setWidgetResizable(true);
@@ -161,26 +181,14 @@ BlogWideLayout::BlogWideLayout(BlogKategorilerState *state, QWidget *parent)
         m_footer, [](QPainter &p, const QRect &r) { p.fillRect(r, kWideNavy); }, scrolled));
     m_scroll->setWidget(scrolled);
     m_body->addWidget(m_scroll);
-    column->addWidget(m_body, 1);
 
     BlogWidgets::watchScroll(
         m_scroll, this, [state](int value, int maximum) { state->scrollDinle(value, maximum); });
 
-    state->categories.subscribe(this, [this] { rebuildMenu(); });
-    state->selectedCategoryId.subscribe(this, [this] { rebuildMenu(); });
-    state->selectedCategoryName.subscribe(this, [this] { updateHeading(); });
-    state->stickyPosts.subscribe(this, [this] { rebuildSticky(); });
-    state->headlinePosts.subscribe(this, [this] { rebuildHeadlines(); });
-    state->loading.subscribe(this, [this] { updateBody(); });
-    state->loadingMore.subscribe(this, [this] { updateBody(); });
-    state->tickerIndex.subscribe(this, [this] { updateClock(); });
-    connect(&state->posts, &QAbstractItemModel::modelReset, this, &BlogWideLayout::updateBody);
-    connect(&state->posts, &QAbstractItemModel::rowsInserted, this, &BlogWideLayout::updateHeading);
-    rebuildMenu();
     rebuildSticky();
     rebuildHeadlines();
-    updateBody();
     updateClock();
+    fitWidths();
 }
 
 QWidget *BlogWideLayout::topBar()
@@ -315,6 +323,8 @@ void BlogWideLayout::rebuildMenu()
 
 void BlogWideLayout::rebuildSticky()
 {
+    if (!m_stickySlot)
+        return;
     LayoutItems::clear(m_stickySlot);
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
@@ -360,6 +370,8 @@ void BlogWideLayout::rebuildSticky()
 
 void BlogWideLayout::rebuildHeadlines()
 {
+    if (!m_headlineSlot)
+        return;
     LayoutItems::clear(m_headlineSlot);
     const QList<BlogPost> &headlines = m_state->headlinePosts();
     if (headlines.isEmpty())
@@ -387,6 +399,8 @@ void BlogWideLayout::rebuildHeadlines()
 
 void BlogWideLayout::updateHeading()
 {
+    if (!m_heading)
+        return;
     const QString name = m_state->selectedCategoryName();
     m_heading->setText(name == BlogKategorilerState::kAll ? QStringLiteral("TÜM YAZILAR")
                                                           : BlogText::neutralUpper(name));
@@ -397,6 +411,11 @@ void BlogWideLayout::updateHeading()
 
 void BlogWideLayout::updateBody()
 {
+    // The list's part of the page is built once there is something to show.
+    if (!m_scroll && m_state->loading())
+        return;
+    if (!m_scroll)
+        buildBody();
     m_body->setCurrentIndex(m_state->loading() ? 0 : 1);
     const bool empty = m_state->posts.isEmpty();
     m_ticker->setVisible(!empty);
@@ -411,6 +430,8 @@ void BlogWideLayout::updateClock()
     const QDateTime now = Clock::now();
     const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     m_clock->setText(turkish.toString(now, QStringLiteral("d MMMM yyyy, HH:mm")));
+    if (!m_footer)
+        return;
     QString footer = SettingsKeys::blogFooterText.value();
     footer.replace(QStringLiteral("{yil}"), QString::number(now.date().year()));
     m_footer->setText(footer);
@@ -419,11 +440,17 @@ void BlogWideLayout::updateClock()
 void BlogWideLayout::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    fitWidths();
+}
+
+void BlogWideLayout::fitWidths()
+{
     const int max = contentMaxWidth(AppBreakpoints::windowWidth(this));
     const int available = qMax(0, width() - 32);
     const int w = qMin(max, available);
     for (QWidget *content : std::as_const(m_centred))
         content->setFixedWidth(w);
     // The scroll bar takes its width beside the content.
-    m_content->setFixedWidth(qMin(max, qMax(0, width() - 32 - 12)));
+    if (m_content)
+        m_content->setFixedWidth(qMin(max, qMax(0, width() - 32 - 12)));
 }

@@ -15,13 +15,15 @@ class QVBoxLayout;
 // The blog home wider than 600 logical pixels, as a news portal: top bar,
 // header with the search box, category menu, then ticker, banner and
 // headline carousels, the list heading, the featured card with a grid of
-// three, and the footer.
+// three, and the footer. The part below the menu is built when the first
+// list arrives.
 class BlogWideLayout : public QWidget
 {
     Q_OBJECT
 public:
     explicit BlogWideLayout(BlogKategorilerState *state, QWidget *parent = nullptr);
 
+    // Null until the first list arrives.
     QScrollArea *scrollArea() const { return m_scroll; }
     BlogPostGrid *grid() const { return m_grid; }
     QLineEdit *searchBox() const { return m_search; }
@@ -35,6 +37,8 @@ private:
     QWidget *topBar();
     QWidget *header();
     QWidget *menu();
+    void buildBody();
+    void fitWidths();
     void rebuildMenu();
     void rebuildSticky();
     void rebuildHeadlines();

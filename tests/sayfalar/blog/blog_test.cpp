@@ -31,6 +31,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 const QString kApi = QStringLiteral("/wp-json/wp/v2");
 const QString kTail = QStringLiteral("&_embed=true&orderby=date&order=desc&status=publish");
@@ -204,6 +206,31 @@ private Q_SLOTS:
         }
         QTest::qWait(150); // pictures arrive
         TestSupport::saveScreenshot(&view, QStringLiteral("blog_home_%1").arg(width));
+    }
+
+    // The first frame is not held up by the requests, and a page that is
+    // never shown asks for nothing.
+    void homeAsksOnceShown()
+    {
+        scriptHome();
+        const auto asked = [this] {
+            return std::count_if(m_server->requests().cbegin(),
+                                 m_server->requests().cend(),
+                                 [](const RecordedRequest &r) { return r.path.startsWith(kApi); });
+        };
+        BlogKategorilerView view;
+        view.resize(900, 700);
+        QTest::qWait(50);
+        QCOMPARE(asked(), 0);
+        QVERIFY(view.state()->loading());
+        view.show();
+        QTRY_VERIFY(!view.state()->loading());
+        QCOMPARE(view.state()->posts.size(), 20);
+        const auto once = asked();
+        view.hide();
+        view.show();
+        QTest::qWait(400);
+        QCOMPARE(asked(), once);
     }
 
     void categorySearchAndRetry()
