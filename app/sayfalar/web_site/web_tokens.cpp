@@ -578,7 +578,9 @@ void paintBlob(QPainter &painter, QPointF centre, double diameter, QColor color,
     fill.setColorAt(0.7, clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawEllipse(centre, radius, radius);
+    // Clear from 70 % of the radius on: only the tinted disc is filled.
+    const double tinted = radius * 0.7 + 1;
+    painter.drawEllipse(centre, tinted, tinted);
     painter.restore();
 }
 
