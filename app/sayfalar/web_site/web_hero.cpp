@@ -266,6 +266,57 @@ void HeroPhones::paintEvent(QPaintEvent *)
     });
 }
 
+// ---- HeroChip
+
+namespace {
+QFont heroChipFont()
+{
+    QFont font = W::body(13);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+} // namespace
+
+HeroChip::HeroChip(QWidget *parent)
+    : QWidget(parent)
+    , m_text(u"●\u00A0\u00A0Türkiye'nin Eğitim Danışmanlığı Platformu"_s)
+{
+    setObjectName(u"heroChip"_s);
+    setAccessibleName(m_text.mid(3));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_layout.setText(m_text);
+    m_layout.setFont(heroChipFont());
+    m_layout.setCacheEnabled(true);
+    QTextCharFormat dot;
+    dot.setForeground(QColor::fromRgba(W::green));
+    m_layout.setFormats({{0, 1, dot}});
+    m_layout.beginLayout();
+    QTextLine line = m_layout.createLine();
+    line.setPosition({});
+    m_layout.endLayout();
+    m_textSize = QSizeF(line.naturalTextWidth(), line.height());
+}
+
+QSize HeroChip::sizeHint() const
+{
+    // Border 1, padding 7 x 14 and the text's own 4 either side.
+    return {int(std::ceil(m_textSize.width())) + 2 * 19,
+            int(std::ceil(m_textSize.height())) + 2 * 8};
+}
+
+void HeroChip::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(W::line));
+    painter.drawRoundedRect(rect(), 16, 16);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 15, 15);
+    painter.setPen(QColor::fromRgba(W::bodyGrey));
+    m_layout.draw(&painter, {19, (height() - m_textSize.height()) / 2});
+}
+
 // ---- WebHero
 
 WebHero::WebHero(QWidget *parent)
@@ -278,17 +329,7 @@ WebHero::WebHero(QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(48);
     QWidget *textColumn = webColumn(0, &m_text, content);
-    auto *chip = new QLabel(
-        u"<span style=\"color:#34A853\">●</span>&nbsp;&nbsp;Türkiye'nin Eğitim Danışmanlığı "
-        "Platformu"_s,
-        textColumn);
-    chip->setTextFormat(Qt::RichText);
-    QFont chipFont = W::body(13);
-    chipFont.setWeight(QFont::DemiBold);
-    chip->setFont(chipFont);
-    chip->setStyleSheet(u"QLabel { color: #4A4B4B; background: white; border: 1px solid #ECE7E7; "
-                        "border-radius: 16px; padding: 7px 14px; }"_s);
-    chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *chip = new HeroChip(textColumn);
     m_chip = chip;
     m_text->addWidget(chip);
     m_text->addSpacing(18);

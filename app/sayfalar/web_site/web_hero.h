@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QTextLayout>
 #include <QWidget>
 
 class FlowRow;
@@ -36,6 +37,23 @@ private:
     QList<QWidget *> m_stats;
     QList<QLabel *> m_statLabels;
     QVBoxLayout *m_text;
+};
+
+// The white pill over the headline: green dot and the platform's tagline.
+class HeroChip : public QWidget
+{
+public:
+    explicit HeroChip(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    QTextLayout m_layout;
+    QSizeF m_textSize;
 };
 
 // The staged picture of two phones with floating cards (470 x 600, scaled
