@@ -62,7 +62,7 @@ private:
                           a.hover);
     }
 
-    // In KiB: a few screens of wide cards at a pixel ratio of 2.
-    mutable QCache<Anahtar, QPixmap> m_kartlar{48 * 1024};
+    // In KiB: a few screens of wide cards, a screen of them at a pixel ratio of 2.
+    mutable QCache<Anahtar, QPixmap> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
 };
