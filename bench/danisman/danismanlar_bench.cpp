@@ -7,8 +7,8 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_profile_controller.h"
-#include "modules/danisman/views/pages/filtre_sheet.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
+#include "modules/danisman/views/pages/filtre_sheet.h"
 #include "services/kv_box.h"
 #include "services/nv_cache.h"
 #include "support/fake_service.h"
@@ -101,13 +101,6 @@ private:
     double m_worst = 0;
 };
 
-void settle(int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 } // namespace
 
 int main(int argc, char **argv)

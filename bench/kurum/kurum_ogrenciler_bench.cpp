@@ -86,6 +86,7 @@ int main(int argc, char **argv)
                 for (const Json &r : decoded)
                     rows.append(r);
                 c->ogrenciler = std::move(rows);
+                QCoreApplication::processEvents(); // the list's first layout batch
                 view.list()->viewport()->repaint();
             },
             100,
@@ -110,12 +111,15 @@ int main(int argc, char **argv)
         [&] {
             c->ogrenciler = flip ? all : iyi;
             flip = !flip;
+            QCoreApplication::processEvents();
             view.list()->viewport()->repaint();
         },
         16);
 
     c->ogrenciler = all;
-    QCoreApplication::processEvents();
+    settle(500);
+    if (!view.list()->indexAt(QPoint(40, 40)).isValid())
+        std::printf("no card at the top of the list: the frames below paint nothing\n");
     std::vector<double> frames;
     QScrollBar *bar = view.list()->verticalScrollBar();
     for (int step = 0; step < 400 && bar->value() < bar->maximum(); ++step) {

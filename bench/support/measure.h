@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -47,3 +48,12 @@ inline void reportFrames(const char *what, std::vector<double> frames, double li
                 frames.back() < limitMs ? "ok" : "SLOW");
 }
 
+// Runs the event loop for `ms`, so queued work (a list's batched item
+// layout) is done before what follows is timed.
+inline void settle(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}

@@ -18,6 +18,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_form_dialog.h"
+#include "modules/kurum/views/kullanici_yonetimi/personel_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_karti.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
 #include "sayfalar/shared/views/atlas_ui.h"
@@ -30,10 +31,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -106,6 +109,61 @@ private Q_SLOTS:
         notifier.reset();
         CredentialStore::setInstance(nullptr);
         tearDownAll();
+    }
+
+    // A kept card is copied while nothing it shows changed, and drawn again
+    // with the new look once its record, width or tick changed.
+    void keptCardFollowsItsRow_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("nothing") << QStringLiteral("nothing") << false;
+        QTest::newRow("same record again") << QStringLiteral("same") << false;
+        QTest::newRow("name") << QStringLiteral("name") << true;
+        QTest::newRow("tag") << QStringLiteral("tag") << true;
+        QTest::newRow("width") << QStringLiteral("width") << true;
+        QTest::newRow("tick") << QStringLiteral("tick") << true;
+    }
+    void keptCardFollowsItsRow()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, drawnAgain);
+        const Json row{{"id", 7},
+                       {"ad_soyad", "Ayşe Yılmaz"},
+                       {"telefon", "05321234567"},
+                       {"brans", "Fizik"},
+                       {"etiket", "iyi"}};
+        PersonelListModel model(PersonelRolKonfig::ogretmen());
+        model.setRows({row});
+        PersonelKartDelegate delegate;
+        QImage shown(1000, 200, QImage::Format_ARGB32_Premultiplied);
+        int width = 900;
+        const auto paint = [&] {
+            shown.fill(Qt::transparent);
+            QPainter p(&shown);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, width, 160);
+            delegate.paint(&p, option, model.index(0));
+            return shown.copy();
+        };
+        const QImage before = paint();
+        QCOMPARE(delegate.cizimSayisi(), 1);
+        Json changed = row;
+        if (change == QLatin1String("same"))
+            model.setRows({row});
+        else if (change == QLatin1String("name"))
+            changed["ad_soyad"] = "Ayşe Kaya";
+        else if (change == QLatin1String("tag"))
+            changed["etiket"] = "riskli";
+        else if (change == QLatin1String("width"))
+            width = 700;
+        else if (change == QLatin1String("tick"))
+            model.setSecili({7});
+        if (changed != row)
+            model.setRows({changed});
+        const QImage after = paint();
+        QCOMPARE(delegate.cizimSayisi(), drawnAgain ? 2 : 1);
+        QCOMPARE(after != before, drawnAgain);
     }
 
     // What the role's record makes of a row: the subtitle and the chips.

@@ -186,6 +186,7 @@ void KurumKullaniciController::institutionChanged()
         return;
     m_seenKurum = id;
     ++m_generation;
+    m_cozulmus.clear();
     resetLists();
     updatePollTimer();
 }
@@ -472,7 +473,16 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
     bool hasCopy = false;
     if (const std::optional<QString> text = CacheService::getString(key);
         text && !text->isEmpty()) {
-        const Json decoded = json::parse(*text);
+        auto kept = m_cozulmus.constFind(key);
+        if (kept == m_cozulmus.cend() || kept->text != *text) {
+            if (m_cozulmus.size() >= 6)
+                m_cozulmus.clear();
+            kept
+                = m_cozulmus.insert(key, {*text, std::make_shared<const Json>(json::parse(*text))});
+        }
+        // Held here: applying may start loads that change the kept copies.
+        const std::shared_ptr<const Json> kopya = kept->json;
+        const Json &decoded = *kopya;
         if (decoded.is_discarded()) {
             trace(kKcache, QStringLiteral("PARSE [%1] %2 geçersiz JSON").arg(label, key), 900);
         } else {

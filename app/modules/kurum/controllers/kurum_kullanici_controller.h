@@ -270,4 +270,12 @@ private:
     QHash<QString, quint64> m_tokens;
     // Raised when the institution changes, so that replies for the old one drop.
     quint64 m_generation = 0;
+    // The last few cached copies as decoded, each with the text it came from:
+    // a filter switched back to shows its list without decoding it again.
+    struct CozulmusKopya
+    {
+        QString text;
+        std::shared_ptr<const Json> json;
+    };
+    QHash<QString, CozulmusKopya> m_cozulmus;
 };

@@ -6,6 +6,7 @@
 #include "widgets/icons/icons.h"
 
 #include <QAbstractItemView>
+#include <QCache>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,22 +30,31 @@ QFont font(int size, int weight)
 
 int chipWidth(const QString &text, int fontSize)
 {
-    // Metrics are made once per size: a long list measures thousands of chips.
+    // Widths are measured once per text and size: a long list lays out
+    // thousands of chips, most of them the same few texts.
     static QHash<int, QFontMetrics> metrics;
-    auto it = metrics.find(fontSize);
-    if (it == metrics.end())
-        it = metrics.insert(fontSize, QFontMetrics(font(fontSize, 600)));
-    const int textW = std::min(kChipMax, it->horizontalAdvance(text));
-    return textW + 16 + fontSize + 4;
+    static QHash<std::pair<int, QString>, int> widths;
+    const std::pair<int, QString> key{fontSize, text};
+    auto known = widths.constFind(key);
+    if (known == widths.cend()) {
+        auto it = metrics.find(fontSize);
+        if (it == metrics.end())
+            it = metrics.insert(fontSize, QFontMetrics(font(fontSize, 600)));
+        if (widths.size() > 8192)
+            widths.clear();
+        known = widths.insert(key, std::min(kChipMax, it->horizontalAdvance(text)));
+    }
+    return *known + 16 + fontSize + 4;
 }
 
-void pill(QPainter &g,
-          const QRect &r,
-          const QColor &color,
-          const QString &text,
-          const IconGlyph &icon,
-          int fontSize,
-          double fill)
+namespace {
+void drawPill(QPainter &g,
+              const QRect &r,
+              const QColor &color,
+              const QString &text,
+              const IconGlyph &icon,
+              int fontSize,
+              double fill)
 {
     QPainterPath path;
     path.addRoundedRect(
@@ -64,6 +74,65 @@ void pill(QPainter &g,
     g.drawText(textRect,
                Qt::AlignLeft | Qt::AlignVCenter,
                g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+}
+
+struct PillKey
+{
+    QString text;
+    QRgb color = 0;
+    IconGlyph icon;
+    int fontSize = 0;
+    int fill = 0; // per mille
+    QSize size;
+    qreal dpr = 1;
+    bool operator==(const PillKey &) const = default;
+};
+
+size_t qHash(const PillKey &k, size_t seed)
+{
+    return qHashMulti(seed,
+                      k.text,
+                      k.color,
+                      int(k.icon.font),
+                      uint(k.icon.code),
+                      k.fontSize,
+                      k.fill,
+                      k.size.width(),
+                      k.size.height(),
+                      k.dpr);
+}
+} // namespace
+
+void pill(QPainter &g,
+          const QRect &r,
+          const QColor &color,
+          const QString &text,
+          const IconGlyph &icon,
+          int fontSize,
+          double fill)
+{
+    if (r.isEmpty())
+        return;
+    // Chips repeat across cards (school, city, tag): each look is drawn once
+    // and copied after, which spares the antialiased fill of its rounded ends.
+    static QCache<PillKey, QPixmap> pills(4 * 1024); // KiB
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const PillKey key{text, color.rgba(), icon, fontSize, int(fill * 1000), r.size(), dpr};
+    if (const QPixmap *kept = pills.object(key)) {
+        g.drawPixmap(r.topLeft(), *kept);
+        return;
+    }
+    QPixmap chip(r.size() * dpr);
+    chip.setDevicePixelRatio(dpr);
+    chip.fill(Qt::transparent);
+    {
+        QPainter p(&chip);
+        p.setRenderHints(g.renderHints());
+        drawPill(p, QRect(QPoint(0, 0), r.size()), color, text, icon, fontSize, fill);
+    }
+    g.drawPixmap(r.topLeft(), chip);
+    const int kib = int(qint64(chip.width()) * chip.height() * 4 / 1024) + 1;
+    pills.insert(key, new QPixmap(std::move(chip)), kib);
 }
 
 int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,

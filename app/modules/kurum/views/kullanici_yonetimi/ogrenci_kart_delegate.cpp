@@ -86,17 +86,33 @@ QSize OgrenciKartDelegate::sizeHint(const QStyleOptionViewItem &option,
     return QSize(width, g.kart.height() + 2 * kMarginY);
 }
 
-void OgrenciKartDelegate::paint(QPainter *painter,
-                                const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+std::pair<qint64, size_t> OgrenciKartDelegate::icerik(const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
+    if (!model)
+        return {};
+    const OgrenciKarti &k = model->kart(index.row());
+    size_t h = qHashMulti(0, k.ad, k.bas, k.sinifSatiri, k.grupAdi, k.etiketAdi, k.online);
+    h = karistir(karistir(karistir(qHashMulti(h, k.sonGorulme), k.grupRenk), k.etiketRenk),
+                 k.etiketIcon);
+    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kAvatar);
+    return {k.id, h};
+}
+
+bool OgrenciKartDelegate::secili(const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
+    return model && model->isSecili(model->kart(index.row()).id);
+}
+
+void OgrenciKartDelegate::ciz(
+    QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const
 {
     const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
     if (!model)
         return;
     const OgrenciKarti &k = model->kart(index.row());
-    const bool secili = model->isSecili(k.id);
-    const Geometri g = geometri(option.rect, k);
-    QPainter &p = *painter;
+    const Geometri g = geometri(row, k);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -188,7 +204,7 @@ void OgrenciKartDelegate::paint(QPainter *painter,
         pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.08);
     }
 
-    KartCizimi::menuDugmesi(p, g.menu, option.state & QStyle::State_MouseOver);
+    KartCizimi::menuDugmesi(p, g.menu, hover);
     p.restore();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "kart_delegate.h"
 #include "ogrenci_karti.h"
-
-#include <QStyledItemDelegate>
 
 // One student card: tick box, avatar ringed in the tag colour, name, class
 // line, online badge, tag and group chips, the information chips and the
 // menu button.
-class OgrenciKartDelegate : public QStyledItemDelegate
+class OgrenciKartDelegate : public KartDelegate
 {
     Q_OBJECT
 public:
@@ -26,19 +25,25 @@ public:
         QList<QRect> cipler;
     };
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using KartDelegate::KartDelegate;
 
     static Geometri geometri(const QRect &row, const OgrenciKarti &k);
     static Alan alan(const Geometri &g, const QPoint &point);
 
-    void paint(QPainter *painter,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event,
                      QAbstractItemModel *model,
                      const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
+
+protected:
+    std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
+    bool secili(const QModelIndex &index) const override;
+    void ciz(QPainter &p,
+             const QRect &row,
+             const QModelIndex &index,
+             bool secili,
+             bool hover) const override;
 
 Q_SIGNALS:
     void tiklandi(int row, OgrenciKartDelegate::Alan alan, const QPoint &globalPos);

@@ -90,18 +90,33 @@ QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
     return QSize(width, height);
 }
 
-void PersonelKartDelegate::paint(QPainter *painter,
-                                 const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+std::pair<qint64, size_t> PersonelKartDelegate::icerik(const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PersonelListModel *>(index.model());
+    if (!model)
+        return {};
+    const PersonelKarti &k = model->kart(index.row());
+    size_t h = qHashMulti(0, k.ad, k.bas, k.altBaslik, k.telefon, k.etiketAdi, k.online);
+    h = karistir(karistir(karistir(h, k.etiketRenk), k.etiketIcon), model->konfig().renk);
+    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kAvatar);
+    return {k.id, h};
+}
+
+bool PersonelKartDelegate::secili(const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PersonelListModel *>(index.model());
+    return model && model->isSecili(model->kart(index.row()).id);
+}
+
+void PersonelKartDelegate::ciz(
+    QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const
 {
     const auto *model = qobject_cast<const PersonelListModel *>(index.model());
     if (!model)
         return;
     const PersonelKarti &k = model->kart(index.row());
     const QColor renk = model->konfig().renk;
-    const bool secili = model->isSecili(k.id);
-    const Geometri g = geometri(option.rect, k);
-    QPainter &p = *painter;
+    const Geometri g = geometri(row, k);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -181,7 +196,7 @@ void PersonelKartDelegate::paint(QPainter *painter,
         pill(p, g.cipler[i], c.color, c.text, c.icon, 11, 0.12);
     }
 
-    KartCizimi::menuDugmesi(p, g.menu, option.state & QStyle::State_MouseOver);
+    KartCizimi::menuDugmesi(p, g.menu, hover);
     p.restore();
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "kart_delegate.h"
 #include "personel_karti.h"
-
-#include <QStyledItemDelegate>
 
 // One staff card: selection circle, avatar with the online dot, name with
 // its tag chip, the role's subtitle, the phone, the role's chips and the
 // menu button, in the role colour.
-class PersonelKartDelegate : public QStyledItemDelegate
+class PersonelKartDelegate : public KartDelegate
 {
     Q_OBJECT
 public:
@@ -18,19 +17,25 @@ public:
         QList<QRect> cipler;
     };
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using KartDelegate::KartDelegate;
 
     static Geometri geometri(const QRect &row, const PersonelKarti &k);
     static Alan alan(const Geometri &g, const QPoint &point);
 
-    void paint(QPainter *painter,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event,
                      QAbstractItemModel *model,
                      const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
+
+protected:
+    std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
+    bool secili(const QModelIndex &index) const override;
+    void ciz(QPainter &p,
+             const QRect &row,
+             const QModelIndex &index,
+             bool secili,
+             bool hover) const override;
 
 Q_SIGNALS:
     // A long press (or Ctrl+click) reports the selection circle.
