@@ -496,7 +496,9 @@ private Q_SLOTS:
     {
         auto c = controller();
         QVERIFY(f.run(c->dersAta(4, QStringLiteral("Fizik"), std::nullopt, std::nullopt)));
-        Json body = f.service->last().json;
+        // Found by action: a reload may reach the service after the reply.
+        QCOMPARE(f.actions(kOgrenci, QStringLiteral("ders_ata")).size(), 1);
+        Json body = f.actions(kOgrenci, QStringLiteral("ders_ata")).last().json;
         body.erase("action");
         QCOMPARE(
             json::dumpString(body),
@@ -507,7 +509,8 @@ private Q_SLOTS:
                                   std::nullopt,
                                   450.5,
                                   std::nullopt)));
-        body = f.service->last().json;
+        QCOMPARE(f.actions(kOgrenci, QStringLiteral("hedef_ata")).size(), 1);
+        body = f.actions(kOgrenci, QStringLiteral("hedef_ata")).last().json;
         body.erase("action");
         QCOMPARE(json::dumpString(body),
                  json::dumpString(Json{{"kurum_id", 12},
