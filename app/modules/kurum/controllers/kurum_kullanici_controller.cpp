@@ -119,6 +119,15 @@ QString basarisizAdlar(const ApiResponse &r, const KurumKullaniciController::Row
 }
 } // namespace
 
+KurumKullaniciController::Apply
+KurumKullaniciController::rowsInto(std::function<Rx<Rows> &()> target)
+{
+    return [target = std::move(target)](const Json &payload) {
+        if (payload.is_array())
+            target() = objectRows(payload);
+    };
+}
+
 KurumKullaniciController::Rows KurumKullaniciController::objectRows(const Json &list)
 {
     Rows rows;
@@ -588,10 +597,7 @@ QCoro::Task<> KurumKullaniciController::loadGruplar()
     Fetch fetch = [id] {
         return KurumEgitimApiService::kurumOgrenciGruplar(id);
     };
-    Apply apply = [this](const Json &payload) {
-        if (payload.is_array())
-            gruplar = objectRows(payload);
-    };
+    Apply apply = rowsInto([this]() -> Rx<Rows> & { return gruplar; });
     const QString label = QStringLiteral("ogrenciGruplar");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
 }

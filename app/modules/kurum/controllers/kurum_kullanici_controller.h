@@ -226,6 +226,8 @@ private:
     static Rows objectRows(const Json &list);
     using Fetch = std::function<QCoro::Task<ApiResponse>()>;
     using Apply = std::function<void(const Json &)>;
+    // Stores a reply list's objects in `target()`; anything but a list is ignored.
+    static Apply rowsInto(std::function<Rx<Rows> &()> target);
 
     QCoro::Task<> deltaSync(QString rol);
     QCoro::Task<bool> fullFetchAndCache(qint64 kurumId, QString rol);

@@ -248,10 +248,7 @@ QCoro::Task<> KurumKullaniciController::loadPersonelGruplar(QString rol)
     Fetch fetch = [id, rol] {
         return KurumPersonelApiService::kurumPersonelGruplar(id, rol);
     };
-    Apply apply = [this, rol](const Json &payload) {
-        if (payload.is_array())
-            personel(rol)->gruplar = objectRows(payload);
-    };
+    Apply apply = rowsInto([this, rol]() -> Rx<Rows> & { return personel(rol)->gruplar; });
     const QString label = QStringLiteral("personelGrup");
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
 }
@@ -266,10 +263,7 @@ QCoro::Task<> KurumKullaniciController::loadPersonelOzelEtiketler(QString rol)
     Fetch fetch = [id, rol] {
         return KurumPersonelApiService::kurumPersonelOzelEtiketListesi(id, rol);
     };
-    Apply apply = [this, rol](const Json &payload) {
-        if (payload.is_array())
-            personel(rol)->ozelEtiketler = objectRows(payload);
-    };
+    Apply apply = rowsInto([this, rol]() -> Rx<Rows> & { return personel(rol)->ozelEtiketler; });
     const QString label = QStringLiteral("personelEtk");
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
 }
@@ -284,10 +278,7 @@ QCoro::Task<> KurumKullaniciController::loadKurumOgrencileri()
     Fetch fetch = [id] {
         return KurumEgitimApiService::kurumOgrenciListesi(id);
     };
-    Apply apply = [this](const Json &payload) {
-        if (payload.is_array())
-            kurumOgrencileri = objectRows(payload);
-    };
+    Apply apply = rowsInto([this]() -> Rx<Rows> & { return kurumOgrencileri; });
     const QString label = QStringLiteral("kurumOgrencileri");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
 }
