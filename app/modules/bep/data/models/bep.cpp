@@ -9,28 +9,30 @@ namespace bep {
 
 Bep Bep::fromMap(const Satir &s)
 {
-    Bep r;
-    r.id = satir::secimliTamsayi(s, u"id"_s);
-    r.ogrenciId = satir::tamsayi(s, u"ogrenciId"_s);
-    r.kademe = kademe::fromKod(satir::metin(s, u"kademe"_s));
-    r.egitimYili = satir::metin(s, u"egitimYili"_s);
-    r.durum = bepDurum::fromKod(s.value(u"durum"_s).isNull() ? u"taslak"_s : s.value(u"durum"_s).toString());
-    r.egitimOrtamiDuzenlemeleri = s.value(u"egitimOrtamiDuzenlemeleri"_s).toString();
-    r.baslamaTarihi = satir::secimliTarih(s, u"baslamaTarihi"_s);
-    r.bitisTarihi = satir::secimliTarih(s, u"bitisTarihi"_s);
-    r.olusturmaTarihi = satir::tarihYoksaSimdi(s, u"olusturmaTarihi"_s);
-    r.guncellemeTarihi = satir::secimliTarih(s, u"guncellemeTarihi"_s);
-    r.notlar = s.value(u"notlar"_s).toString();
-    r.egitselPerformans = s.value(u"egitselPerformans"_s).toString();
-    r.davranisProblemi = s.value(u"davranisProblemi"_s).toString();
-    r.aileBilgilendirmeSikligi = s.value(u"aileBilgilendirmeSikligi"_s).toString();
-    r.aileBilgilendirmeYontemi = s.value(u"aileBilgilendirmeYontemi"_s).toString();
-    r.aileEgitimiYapilacak = s.value(u"aileEgitimiYapilacak"_s).toLongLong() == 1;
-    r.aileEgitimiYontemi = s.value(u"aileEgitimiYontemi"_s).toString();
-    r.digerKararlar = s.value(u"digerKararlar"_s).toString();
-    r.sonrakiToplantiTarihi = satir::secimliTarih(s, u"sonrakiToplantiTarihi"_s);
-    r.genelDegerlendirme = s.value(u"genelDegerlendirme"_s).toString();
-    return r;
+    // Every member is given, so the default creation time (a clock read) is skipped.
+    return Bep{
+        .id = satir::secimliTamsayi(s, u"id"_s),
+        .ogrenciId = satir::tamsayi(s, u"ogrenciId"_s),
+        .kademe = kademe::fromKod(satir::metin(s, u"kademe"_s)),
+        .egitimYili = satir::metin(s, u"egitimYili"_s),
+        .durum = bepDurum::fromKod(s.value(u"durum"_s).isNull() ? u"taslak"_s
+                                                                : s.value(u"durum"_s).toString()),
+        .egitimOrtamiDuzenlemeleri = s.value(u"egitimOrtamiDuzenlemeleri"_s).toString(),
+        .baslamaTarihi = satir::secimliTarih(s, u"baslamaTarihi"_s),
+        .bitisTarihi = satir::secimliTarih(s, u"bitisTarihi"_s),
+        .olusturmaTarihi = satir::tarihYoksaSimdi(s, u"olusturmaTarihi"_s),
+        .guncellemeTarihi = satir::secimliTarih(s, u"guncellemeTarihi"_s),
+        .notlar = s.value(u"notlar"_s).toString(),
+        .egitselPerformans = s.value(u"egitselPerformans"_s).toString(),
+        .davranisProblemi = s.value(u"davranisProblemi"_s).toString(),
+        .aileBilgilendirmeSikligi = s.value(u"aileBilgilendirmeSikligi"_s).toString(),
+        .aileBilgilendirmeYontemi = s.value(u"aileBilgilendirmeYontemi"_s).toString(),
+        .aileEgitimiYapilacak = s.value(u"aileEgitimiYapilacak"_s).toLongLong() == 1,
+        .aileEgitimiYontemi = s.value(u"aileEgitimiYontemi"_s).toString(),
+        .digerKararlar = s.value(u"digerKararlar"_s).toString(),
+        .sonrakiToplantiTarihi = satir::secimliTarih(s, u"sonrakiToplantiTarihi"_s),
+        .genelDegerlendirme = s.value(u"genelDegerlendirme"_s).toString(),
+    };
 }
 
 Satir Bep::toMap() const

@@ -205,7 +205,7 @@ BepListesi::BepListesi(QWidget *parent)
                fab});
     if (m_bepler) {
         m_bepler->bepler.subscribe(this, [this] { yenile(); });
-        m_bepler->yukleniyor.subscribe(this, [this] { yenile(); });
+        m_bepler->yukleniyor.subscribe(this, [this] { yiginiSec(); });
         m_bepler->durumFiltresi.subscribe(this, [this] { filtreyiYenile(); });
     }
     if (auto o = Di::instance().find<OgrenciController>())
@@ -233,9 +233,13 @@ void BepListesi::filtreyiYenile()
 
 void BepListesi::yenile()
 {
-    const QList<Bep> liste = m_bepler ? m_bepler->bepler() : QList<Bep>{};
-    m_model->setBepler(liste);
-    if (liste.isEmpty())
+    m_model->setBepler(m_bepler ? m_bepler->bepler() : QList<Bep>{});
+    yiginiSec();
+}
+
+void BepListesi::yiginiSec()
+{
+    if (m_model->rowCount() == 0)
         m_yigin->setCurrentIndex(m_bepler && m_bepler->yukleniyor() ? 0 : 1);
     else
         m_yigin->setCurrentIndex(2);

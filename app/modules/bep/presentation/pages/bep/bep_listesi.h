@@ -34,6 +34,8 @@ protected:
 
 private:
     void yenile();
+    // The list, its empty state or the loading one.
+    void yiginiSec();
     void filtreyiYenile();
     std::shared_ptr<BepController> m_bepler;
     BepListeModeli *m_model;
