@@ -32,7 +32,8 @@ double threadCpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-QList<Mesaj> mesajlar(int n)
+// `tur` changes every text, so no layout kept from an earlier run serves.
+QList<Mesaj> mesajlar(int n, int tur = 0)
 {
     QList<Mesaj> out;
     for (int i = 1; i <= n; ++i) {
@@ -44,7 +45,7 @@ QList<Mesaj> mesajlar(int n)
         m.tip = i % 50 == 0 ? MesajTipi::pdf : MesajTipi::metin;
         m.icerik = QStringLiteral(
                        "Mesaj %1: yarınki görüşme için notlarımı hazırladım, bakabilir misiniz?")
-                       .arg(i)
+                       .arg(i + tur * n)
                    + (i % 7 == 0 ? QStringLiteral(
                           " Ek olarak ödev listesini de gönderiyorum, lütfen kontrol edin.")
                                  : QString());
@@ -86,19 +87,33 @@ int main(int argc, char **argv)
     // Conversation of 5,000 messages: opening with the last page in view.
     const QList<Mesaj> many = mesajlar(5000);
     {
+        // Each opening in a view of its own, as a conversation screen opens.
+        std::vector<double> opens;
+        for (int i = 0; i < 7; ++i) {
+            const QList<Mesaj> other = mesajlar(5000, i + 1);
+            MesajListesiView fresh;
+            fresh.setKimlik(QStringLiteral("ogrenci"), 7, QStringLiteral("Ayşe Yılmaz"));
+            fresh.resize(520, 800);
+            fresh.show();
+            QApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            fresh.setMesajlar(other);
+            fresh.sonaKaydir(false);
+            fresh.viewport()->repaint();
+            opens.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        reportFrames("conversation of 5000 opens at its end", opens, 100);
+    }
+    {
         MesajListesiView view;
         view.setKimlik(QStringLiteral("ogrenci"), 7, QStringLiteral("Ayşe Yılmaz"));
         view.resize(520, 800);
         view.show();
         QApplication::processEvents();
-        QElapsedTimer t;
-        t.start();
         view.setMesajlar(many);
         view.sonaKaydir(false);
         view.viewport()->repaint();
-        std::printf("%-58s %8.2f ms (limit 100 ms)\n",
-                    "conversation of 5000 opens at its end",
-                    double(t.nsecsElapsed()) / 1e6);
         measure(
             "conversation: a poll that re-assigns the same 5000",
             9,
