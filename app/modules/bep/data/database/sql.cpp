@@ -6,6 +6,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace bep::sql {
 
 namespace {
@@ -42,10 +46,19 @@ QList<Satir> satirlar(const QSqlDatabase &db, const QString &komut, const QVaria
     QSqlQuery sorgu = calistir(db, komut, degerler);
     QList<Satir> sonuc;
     const QSqlRecord kayit = sorgu.record();
+    // The columns in key order: each row's map grows at its end, with no
+    // search per column. Of two columns of one name the later one is kept.
+    std::vector<std::pair<QString, int>> sirali;
+    sirali.reserve(size_t(kayit.count()));
+    for (int i = 0; i < kayit.count(); ++i)
+        sirali.emplace_back(kayit.fieldName(i), i);
+    std::stable_sort(sirali.begin(), sirali.end(), [](const auto &a, const auto &b) {
+        return a.first < b.first;
+    });
     while (sorgu.next()) {
         Satir satir;
-        for (int i = 0; i < kayit.count(); ++i)
-            satir.insert(kayit.fieldName(i), sorgu.value(i));
+        for (const auto &[ad, i] : sirali)
+            satir.insert(satir.cend(), ad, sorgu.value(i));
         sonuc.append(std::move(satir));
     }
     return sonuc;
