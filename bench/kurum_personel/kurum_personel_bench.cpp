@@ -13,6 +13,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
 #include "services/cache_service.h"
+#include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     AppFonts::registerAll();
+    // The program's style sheet: its thin scroll bars, not the bare style's.
+    AppTheme::apply(AppTheme::lightTheme());
     UiAnimations::setEnabled(false);
     CacheService::init();
     KurumModel kurum;
