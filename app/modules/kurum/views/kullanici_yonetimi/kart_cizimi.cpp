@@ -158,6 +158,20 @@ void drawAvatar(QPainter &p, const QRect &r, const Avatar &a, const QPixmap &pho
     p.setPen(a.yazi);
     p.drawText(face, Qt::AlignCenter, a.bas.toUpper());
 }
+struct SecimKey
+{
+    bool secili = false;
+    bool daire = false;
+    QRgb renk = 0;
+    QSize size;
+    qreal dpr = 1;
+    bool operator==(const SecimKey &) const = default;
+};
+
+size_t qHash(const SecimKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.secili, k.daire, k.renk, k.size.width(), k.size.height(), k.dpr);
+}
 } // namespace
 
 void pill(QPainter &g,
@@ -246,6 +260,30 @@ void avatar(QPainter &g, const QRect &r, const Avatar &a)
     kayittan(avatars, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
         p.setRenderHints(g.renderHints());
         drawAvatar(p, at, a, photo);
+    });
+}
+
+void secimIsareti(
+    QPainter &g, const QRect &r, bool secili, const QColor &renk, const QColor &kenar, bool daire)
+{
+    // A few looks in a whole list: drawn once each.
+    static QCache<SecimKey, QPixmap> marks(512); // KiB
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const SecimKey key{secili, daire, (secili ? renk : kenar).rgba(), r.size(), dpr};
+    kayittan(marks, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
+        p.setRenderHints(g.renderHints());
+        const QRectF inner = QRectF(at).adjusted(1, 1, -1, -1);
+        QPainterPath shape;
+        if (daire)
+            shape.addEllipse(secili ? QRectF(at) : inner);
+        else
+            shape.addRoundedRect(inner, 5, 5);
+        if (secili) {
+            p.fillPath(shape, renk);
+            Icons::paint(p, at, Fa::check, Qt::white, 12);
+        } else {
+            p.strokePath(shape, QPen(kenar, 1.5));
+        }
     });
 }
 

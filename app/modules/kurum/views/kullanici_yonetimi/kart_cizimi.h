@@ -42,6 +42,10 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
 int rowWidth(const QStyleOptionViewItem &option);
 // The round menu button, shaded while the pointer is over the card.
 void menuDugmesi(QPainter &g, const QRect &r, bool hover);
+// The tick box of a card, a circle when `daire`: ticked, filled with `renk`
+// and a white tick; else an empty outline in `kenar`.
+void secimIsareti(
+    QPainter &g, const QRect &r, bool secili, const QColor &renk, const QColor &kenar, bool daire);
 
 // A round avatar: the photo at `url` (decoded at `cacheWidth`) cover-fitted,
 // else the initial `bas` in `yazi` over `zemin`; with a valid `halka`, inside

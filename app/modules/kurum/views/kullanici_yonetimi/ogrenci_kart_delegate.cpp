@@ -9,7 +9,6 @@
 #include "widgets/icons/icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kMarginX = 12;
@@ -125,17 +124,7 @@ void OgrenciKartDelegate::ciz(
     look.serit = k.grupRenk;
     cerceveCiz(p, row, g.kart, look);
 
-    // Tick box.
-    QPainterPath box;
-    box.addRoundedRect(QRectF(g.secim).adjusted(1, 1, -1, -1), 5, 5);
-    if (secili) {
-        p.fillPath(box, k.grupRenk);
-        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
-    } else {
-        p.setPen(QPen(withOpacity(k.grupRenk, 0.7), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(box);
-    }
+    KartCizimi::secimIsareti(p, g.secim, secili, k.grupRenk, withOpacity(k.grupRenk, 0.7), false);
 
     // Avatar with its ring in the tag colour.
     KartCizimi::avatar(p,

@@ -119,17 +119,8 @@ void PersonelKartDelegate::ciz(
     look.kenarKalinligi = secili ? 2 : 1;
     cerceveCiz(p, row, g.kart, look);
 
-    // Selection circle.
-    if (secili) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(renk);
-        p.drawEllipse(g.secim);
-        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
-    } else {
-        p.setPen(QPen(withOpacity(AppTheme::textGray(), 0.6), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(g.secim).adjusted(1, 1, -1, -1));
-    }
+    KartCizimi::secimIsareti(
+        p, g.secim, secili, renk, withOpacity(AppTheme::textGray(), 0.6), true);
 
     // Avatar: the photo, else the initial over the role tint.
     KartCizimi::avatar(
