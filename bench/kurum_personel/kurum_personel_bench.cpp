@@ -101,6 +101,9 @@ int main(int argc, char **argv)
         filter.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     reportFrames("3,000 teachers: group filter from the cache, painted", filter, 16);
+    // The last filter's rows land and the list's batched layout runs before
+    // scrolling is timed, so a frame below is a scroll and nothing else.
+    settle(300);
 
     QScrollBar *bar = page.list()->verticalScrollBar();
     std::vector<double> frames;
