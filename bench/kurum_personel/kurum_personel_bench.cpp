@@ -13,6 +13,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
 #include "services/cache_service.h"
+#include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     AppFonts::registerAll();
+    // The program's style sheet: its thin scroll bars, not the bare style's.
+    AppTheme::apply(AppTheme::lightTheme());
     UiAnimations::setEnabled(false);
     CacheService::init();
     KurumModel kurum;
@@ -98,6 +101,9 @@ int main(int argc, char **argv)
         filter.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     reportFrames("3,000 teachers: group filter from the cache, painted", filter, 16);
+    // The last filter's rows land and the list's batched layout runs before
+    // scrolling is timed, so a frame below is a scroll and nothing else.
+    settle(300);
 
     QScrollBar *bar = page.list()->verticalScrollBar();
     std::vector<double> frames;

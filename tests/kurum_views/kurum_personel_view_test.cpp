@@ -12,10 +12,13 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/filtre_cipleri.h"
+#include "modules/kurum/views/kullanici_yonetimi/kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_kart_delegate.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_dialoglari.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_form_dialog.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_kart_delegate.h"
@@ -24,11 +27,15 @@
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
+#include "theme/app_theme.h"
+#include "theme/theme_controller.h"
 #include "widgets/busy_button.h"
+#include "widgets/network_image_cache.h"
 #include "widgets/shell/tap_target.h"
 #include "widgets/stat_card.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -36,6 +43,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +94,83 @@ class KurumPersonelViewTest : public QObject, OrtakFixture
             QTest::qWait(5);
         }
     }
+    // A student or staff card of one row at `width`, painted by its own delegate.
+    struct TekKart
+    {
+        explicit TekKart(bool ogrenci)
+            : ogrenci(ogrenci)
+        {}
+        bool ogrenci;
+        OgrenciListModel ogrenciler;
+        PersonelListModel personeller{PersonelRolKonfig::ogretmen()};
+        OgrenciKartDelegate ogrenciKarti;
+        PersonelKartDelegate personelKarti;
+
+        KartDelegate &delegate()
+        {
+            return ogrenci ? static_cast<KartDelegate &>(ogrenciKarti) : personelKarti;
+        }
+        QAbstractItemModel &model()
+        {
+            return ogrenci ? static_cast<QAbstractItemModel &>(ogrenciler) : personeller;
+        }
+        void setRow(const Json &row)
+        {
+            if (ogrenci)
+                ogrenciler.setRows({row}, Clock::now());
+            else
+                personeller.setRows({row});
+        }
+        void setSecili(const QList<qint64> &ids)
+        {
+            if (ogrenci)
+                ogrenciler.setSecili(ids);
+            else
+                personeller.setSecili(ids);
+        }
+        QRect row(int width)
+        {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, width, 400);
+            return QRect(QPoint(0, 0), delegate().sizeHint(option, model().index(0, 0)));
+        }
+        struct Yerler
+        {
+            QRect kart, secim, avatar, menu, ad;
+        };
+        Yerler yerler(const QRect &row)
+        {
+            if (ogrenci) {
+                const auto g = OgrenciKartDelegate::geometri(row, ogrenciler.kart(0));
+                return {g.kart, g.secim, g.avatar, g.menu, g.ad};
+            }
+            const auto g = PersonelKartDelegate::geometri(row, personeller.kart(0));
+            return {g.kart, g.secim, g.avatar, g.menu, g.ad};
+        }
+        QImage paint(const QRect &row, QStyle::State state = QStyle::State_Enabled)
+        {
+            QImage shown(row.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::transparent);
+            QPainter p(&shown);
+            QStyleOptionViewItem option;
+            option.rect = row;
+            option.state = state;
+            delegate().paint(&p, option, model().index(0, 0));
+            return shown;
+        }
+    };
+    static Json kartSatiri(bool ogrenci)
+    {
+        Json row{
+            {"id", 7}, {"ad_soyad", "Ayşe Yılmaz"}, {"telefon", "05321234567"}, {"etiket", "iyi"}};
+        if (ogrenci) {
+            row["sinif"] = "10";
+            row["grup_adi"] = "Sayısal";
+        } else {
+            row["brans"] = "Fizik";
+        }
+        return row;
+    }
 
 private Q_SLOTS:
     void init()
@@ -112,58 +197,190 @@ private Q_SLOTS:
     }
 
     // A kept card is copied while nothing it shows changed, and drawn again
-    // with the new look once its record, width or tick changed.
+    // with the new look once its record, width, tick, pointer, photo or the
+    // theme changed; the card's frame follows the theme too.
     void keptCardFollowsItsRow_data()
     {
+        QTest::addColumn<bool>("ogrenci");
         QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("drawnAgain");
-        QTest::newRow("nothing") << QStringLiteral("nothing") << false;
-        QTest::newRow("same record again") << QStringLiteral("same") << false;
-        QTest::newRow("name") << QStringLiteral("name") << true;
-        QTest::newRow("tag") << QStringLiteral("tag") << true;
-        QTest::newRow("width") << QStringLiteral("width") << true;
-        QTest::newRow("tick") << QStringLiteral("tick") << true;
+        for (const bool ogrenci : {false, true}) {
+            const char *liste = ogrenci ? "student" : "staff";
+            const auto row = [&](const char *name, const char *change, bool drawnAgain) {
+                QTest::addRow("%s: %s", liste, name)
+                    << ogrenci << QString::fromLatin1(change) << drawnAgain;
+            };
+            row("nothing", "nothing", false);
+            row("same record again", "same", false);
+            row("name", "name", true);
+            row("tag", "tag", true);
+            row("width", "width", true);
+            row("tick", "tick", true);
+            row("pointer over it", "hover", true);
+            row("photo arrives", "photo", true);
+            row("dark theme", "dark", true);
+        }
     }
     void keptCardFollowsItsRow()
     {
+        QFETCH(bool, ogrenci);
         QFETCH(QString, change);
         QFETCH(bool, drawnAgain);
-        const Json row{{"id", 7},
-                       {"ad_soyad", "Ayşe Yılmaz"},
-                       {"telefon", "05321234567"},
-                       {"brans", "Fizik"},
-                       {"etiket", "iyi"}};
-        PersonelListModel model(PersonelRolKonfig::ogretmen());
-        model.setRows({row});
-        PersonelKartDelegate delegate;
-        QImage shown(1000, 200, QImage::Format_ARGB32_Premultiplied);
-        int width = 900;
-        const auto paint = [&] {
-            shown.fill(Qt::transparent);
-            QPainter p(&shown);
-            QStyleOptionViewItem option;
-            option.rect = QRect(0, 0, width, 160);
-            delegate.paint(&p, option, model.index(0));
-            return shown.copy();
-        };
-        const QImage before = paint();
-        QCOMPARE(delegate.cizimSayisi(), 1);
+        const QByteArray png = [] {
+            QImage face(64, 64, QImage::Format_RGB32);
+            face.fill(QColor(0xFF1565C0));
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            face.save(&buffer, "PNG");
+            return bytes;
+        }();
+        service->respond(QStringLiteral("/foto/7.png"), [png](const FakeService::Request &) {
+            FakeService::Reply reply;
+            reply.headers = {{"Content-Type", "image/png"}};
+            reply.body = png;
+            return reply;
+        });
+        Json row = kartSatiri(ogrenci);
+        // A photo address of its own per run, so none is decoded already.
+        static int fotoNo = 0;
+        const QString foto = service->baseUrl() + QStringLiteral("/foto/7.png?n=%1").arg(++fotoNo);
+        if (change == QLatin1String("photo"))
+            row["foto_url"] = foto.toStdString();
+        TekKart kart(ogrenci);
+        kart.setRow(row);
+        QRect shown = kart.row(900);
+        const QImage before = kart.paint(shown);
+        QCOMPARE(kart.delegate().cizimSayisi(), 1);
+        QStyle::State state = QStyle::State_Enabled;
+        std::shared_ptr<ThemeController> theme;
         Json changed = row;
         if (change == QLatin1String("same"))
-            model.setRows({row});
+            kart.setRow(row);
         else if (change == QLatin1String("name"))
             changed["ad_soyad"] = "Ayşe Kaya";
         else if (change == QLatin1String("tag"))
             changed["etiket"] = "riskli";
         else if (change == QLatin1String("width"))
-            width = 700;
+            shown = kart.row(700);
         else if (change == QLatin1String("tick"))
-            model.setSecili({7});
+            kart.setSecili({7});
+        else if (change == QLatin1String("hover"))
+            state |= QStyle::State_MouseOver;
+        else if (change == QLatin1String("photo")) {
+            QPixmap decoded;
+            QTRY_VERIFY(NetworkImageCache::instance().find(foto, ogrenci ? 120 : 104, &decoded));
+        } else if (change == QLatin1String("dark")) {
+            theme = Di::instance().put(makeController<ThemeController>());
+            theme->setThemeMode(ThemeMode::dark);
+            QVERIFY(AppTheme::isDark());
+        }
         if (changed != row)
-            model.setRows({changed});
-        const QImage after = paint();
-        QCOMPARE(delegate.cizimSayisi(), drawnAgain ? 2 : 1);
+            kart.setRow(changed);
+        const QImage after = kart.paint(shown, state);
+        QCOMPARE(kart.delegate().cizimSayisi(), drawnAgain ? 2 : 1);
         QCOMPARE(after != before, drawnAgain);
+        const auto at = kart.yerler(shown);
+        if (change == QLatin1String("photo")) {
+            // The face shows the photo's blue, not the initial over its tint.
+            QCOMPARE(after.pixelColor(at.avatar.center()), QColor(0xFF1565C0));
+        }
+        // A blank spot of the card shows the card colour (a ticked student
+        // card is tinted), the margin below it the page.
+        if (!(ogrenci && change == QLatin1String("tick")))
+            QCOMPARE(after.pixelColor(at.kart.left() + 20, at.kart.bottom() - 4).rgb(),
+                     AppTheme::cardColor().rgb());
+        QCOMPARE(after.pixelColor(at.kart.left() + 20, at.kart.bottom() + 4).rgb(),
+                 AppTheme::backgroundColor().rgb());
+        if (theme) {
+            theme->setThemeMode(ThemeMode::light);
+            Di::instance().remove<ThemeController>();
+        }
+    }
+
+    // Where a click on a card lands, at the widths the lists are shown at:
+    // the tick box (a few pixels around it too), the menu button, the
+    // student's avatar; the right button opens the menu, Ctrl+click and a
+    // long press tick; a click beside the card is not the card's.
+    void clickAreas_data()
+    {
+        QTest::addColumn<bool>("ogrenci");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("expected"); // -1: not the card's click
+        using A = KartDelegate::Alan;
+        for (const bool ogrenci : {false, true}) {
+            const char *liste = ogrenci ? "student" : "staff";
+            const auto row =
+                [&](const char *name, const char *where, Qt::MouseButton button, int held, int a) {
+                    QTest::addRow("%s: %s", liste, name)
+                        << ogrenci << QString::fromLatin1(where) << int(button) << held << a;
+                };
+            row("tick box", "secim", Qt::LeftButton, 0, int(A::secim));
+            row("beside the tick box", "secimYani", Qt::LeftButton, 0, int(A::secim));
+            row("menu button", "menu", Qt::LeftButton, 0, int(A::menu));
+            row("avatar", "avatar", Qt::LeftButton, 0, int(ogrenci ? A::avatar : A::kart));
+            row("name", "ad", Qt::LeftButton, 0, int(A::kart));
+            row("right button on the name", "ad", Qt::RightButton, 0, int(A::menu));
+            row("Ctrl+click on the name", "adCtrl", Qt::LeftButton, 0, int(A::secim));
+            row("long press on the name", "ad", Qt::LeftButton, 600, int(A::secim));
+            row("short press on the name", "ad", Qt::LeftButton, 300, int(A::kart));
+            row("middle button", "ad", Qt::MiddleButton, 0, -1);
+            row("beside the card", "disari", Qt::LeftButton, 0, -1);
+        }
+    }
+    void clickAreas()
+    {
+        QFETCH(bool, ogrenci);
+        QFETCH(QString, where);
+        QFETCH(int, button);
+        QFETCH(int, heldMs);
+        QFETCH(int, expected);
+        TekKart kart(ogrenci);
+        kart.setRow(kartSatiri(ogrenci));
+        QSignalSpy clicked(&kart.delegate(), &KartDelegate::tiklandi);
+        auto now = std::make_shared<QDateTime>(QDate(2026, 3, 2), QTime(9, 0));
+        Clock::setSource([now] { return *now; });
+        for (const int width : {500, 900, 1400}) {
+            const QRect row = kart.row(width).translated(0, 300);
+            const auto [kartRect, secim, avatar, menu, ad] = kart.yerler(row);
+            // The areas lie inside the card and apart from each other.
+            QVERIFY(kartRect.contains(secim) && kartRect.contains(menu));
+            QVERIFY(kartRect.contains(avatar));
+            QVERIFY(!secim.adjusted(-6, -6, 6, 6).intersects(avatar));
+            QVERIFY(!menu.intersects(ad) && !avatar.intersects(ad));
+            QPoint at = ad.center();
+            if (where == QLatin1String("secim"))
+                at = secim.center();
+            else if (where == QLatin1String("secimYani"))
+                at = secim.topLeft() - QPoint(4, 4);
+            else if (where == QLatin1String("menu"))
+                at = menu.center();
+            else if (where == QLatin1String("avatar"))
+                at = avatar.center();
+            else if (where == QLatin1String("disari"))
+                at = QPoint(kartRect.left() - 4, kartRect.center().y());
+            const Qt::KeyboardModifiers mods
+                = where == QLatin1String("adCtrl") ? Qt::ControlModifier : Qt::NoModifier;
+            QStyleOptionViewItem option;
+            option.rect = row;
+            const QModelIndex index = kart.model().index(0, 0);
+            const auto b = Qt::MouseButton(button);
+            QMouseEvent press(QEvent::MouseButtonPress, at, at, b, b, mods);
+            kart.delegate().editorEvent(&press, &kart.model(), option, index);
+            *now = now->addMSecs(heldMs);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, at, b, Qt::NoButton, mods);
+            QCOMPARE(kart.delegate().editorEvent(&release, &kart.model(), option, index),
+                     expected >= 0);
+            if (expected < 0) {
+                QCOMPARE(clicked.size(), 0);
+                continue;
+            }
+            QCOMPARE(clicked.size(), 1);
+            QCOMPARE(clicked.takeFirst().at(1).value<KartDelegate::Alan>(),
+                     KartDelegate::Alan(expected));
+        }
     }
 
     // What the role's record makes of a row: the subtitle and the chips.

@@ -4,6 +4,8 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/rounded_image.h"
 
 #include <QAbstractItemView>
 #include <QCache>
@@ -101,6 +103,75 @@ size_t qHash(const PillKey &k, size_t seed)
                       k.size.height(),
                       k.dpr);
 }
+struct AvatarKey
+{
+    qint64 photo = 0; // the decoded photo's key; 0 for the initial
+    QString bas;
+    QRgb zemin = 0;
+    QRgb yazi = 0;
+    QRgb halka = 0;
+    int fontSize = 0;
+    QSize size;
+    qreal dpr = 1;
+    bool operator==(const AvatarKey &) const = default;
+};
+
+size_t qHash(const AvatarKey &k, size_t seed)
+{
+    return qHashMulti(seed,
+                      k.photo,
+                      k.bas,
+                      k.zemin,
+                      k.yazi,
+                      k.halka,
+                      k.fontSize,
+                      k.size.width(),
+                      k.size.height(),
+                      k.dpr);
+}
+
+void drawAvatar(QPainter &p, const QRect &r, const Avatar &a, const QPixmap &photo)
+{
+    p.setPen(Qt::NoPen);
+    QRect face = r;
+    if (a.halka.isValid()) {
+        QConicalGradient ring(QRectF(r).center(), 90);
+        ring.setColorAt(0, a.halka);
+        ring.setColorAt(1, withOpacity(a.halka, 0.55));
+        p.setBrush(ring);
+        p.drawEllipse(r);
+        const QRect inner = r.adjusted(3, 3, -3, -3);
+        p.setBrush(Qt::white);
+        p.drawEllipse(inner);
+        face = inner.adjusted(2, 2, -2, -2);
+    }
+    if (!photo.isNull()) {
+        QPainterPath clip;
+        clip.addEllipse(QRectF(face));
+        p.setClipPath(clip);
+        RoundedImage::paintCover(p, face, photo);
+        return;
+    }
+    p.setBrush(a.zemin);
+    p.drawEllipse(face);
+    p.setFont(font(a.fontSize, 700));
+    p.setPen(a.yazi);
+    p.drawText(face, Qt::AlignCenter, a.bas.toUpper());
+}
+struct SecimKey
+{
+    bool secili = false;
+    bool daire = false;
+    QRgb renk = 0;
+    QSize size;
+    qreal dpr = 1;
+    bool operator==(const SecimKey &) const = default;
+};
+
+size_t qHash(const SecimKey &k, size_t seed)
+{
+    return qHashMulti(seed, k.secili, k.daire, k.renk, k.size.width(), k.size.height(), k.dpr);
+}
 } // namespace
 
 void pill(QPainter &g,
@@ -118,21 +189,10 @@ void pill(QPainter &g,
     static QCache<PillKey, QPixmap> pills(4 * 1024); // KiB
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
     const PillKey key{text, color.rgba(), icon, fontSize, int(fill * 1000), r.size(), dpr};
-    if (const QPixmap *kept = pills.object(key)) {
-        g.drawPixmap(r.topLeft(), *kept);
-        return;
-    }
-    QPixmap chip(r.size() * dpr);
-    chip.setDevicePixelRatio(dpr);
-    chip.fill(Qt::transparent);
-    {
-        QPainter p(&chip);
+    kayittan(pills, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
         p.setRenderHints(g.renderHints());
-        drawPill(p, QRect(QPoint(0, 0), r.size()), color, text, icon, fontSize, fill);
-    }
-    g.drawPixmap(r.topLeft(), chip);
-    const int kib = int(qint64(chip.width()) * chip.height() * 4 / 1024) + 1;
-    pills.insert(key, new QPixmap(std::move(chip)), kib);
+        drawPill(p, at, color, text, icon, fontSize, fill);
+    });
 }
 
 int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
@@ -174,6 +234,57 @@ void menuDugmesi(QPainter &g, const QRect &r, bool hover)
         g.drawEllipse(r);
     }
     Icons::paint(g, r, MaterialIcon::moreVert, AppTheme::textGray(), 20);
+}
+
+void avatar(QPainter &g, const QRect &r, const Avatar &a)
+{
+    if (r.isEmpty())
+        return;
+    QPixmap photo;
+    if (!a.url.isEmpty()
+        && NetworkImageCache::instance().request(a.url, a.cacheWidth, &photo)
+               != NetworkImageCache::Status::loaded)
+        photo = QPixmap();
+    // Avatars repeat (the same initial and colours), and a photo is cut to
+    // its circle once rather than scaled and clipped for every card.
+    static QCache<AvatarKey, QPixmap> avatars(4 * 1024); // KiB
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const AvatarKey key{photo.isNull() ? 0 : photo.cacheKey(),
+                        photo.isNull() ? a.bas : QString(),
+                        a.zemin.rgba(),
+                        a.yazi.rgba(),
+                        a.halka.isValid() ? a.halka.rgba() : 0,
+                        a.fontSize,
+                        r.size(),
+                        dpr};
+    kayittan(avatars, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
+        p.setRenderHints(g.renderHints());
+        drawAvatar(p, at, a, photo);
+    });
+}
+
+void secimIsareti(
+    QPainter &g, const QRect &r, bool secili, const QColor &renk, const QColor &kenar, bool daire)
+{
+    // A few looks in a whole list: drawn once each.
+    static QCache<SecimKey, QPixmap> marks(512); // KiB
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    const SecimKey key{secili, daire, (secili ? renk : kenar).rgba(), r.size(), dpr};
+    kayittan(marks, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
+        p.setRenderHints(g.renderHints());
+        const QRectF inner = QRectF(at).adjusted(1, 1, -1, -1);
+        QPainterPath shape;
+        if (daire)
+            shape.addEllipse(secili ? QRectF(at) : inner);
+        else
+            shape.addRoundedRect(inner, 5, 5);
+        if (secili) {
+            p.fillPath(shape, renk);
+            Icons::paint(p, at, Fa::check, Qt::white, 12);
+        } else {
+            p.strokePath(shape, QPen(kenar, 1.5));
+        }
+    });
 }
 
 } // namespace KartCizimi

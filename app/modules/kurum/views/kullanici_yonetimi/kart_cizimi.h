@@ -4,15 +4,14 @@
 
 #include "widgets/icons/glyphs.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
-#include <optional>
-
-class QPainter;
 class QStyleOptionViewItem;
 
 // Painting pieces shared by the account cards of the user-management lists.
@@ -43,22 +42,55 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
 int rowWidth(const QStyleOptionViewItem &option);
 // The round menu button, shaded while the pointer is over the card.
 void menuDugmesi(QPainter &g, const QRect &r, bool hover);
+// The tick box of a card, a circle when `daire`: ticked, filled with `renk`
+// and a white tick; else an empty outline in `kenar`.
+void secimIsareti(
+    QPainter &g, const QRect &r, bool secili, const QColor &renk, const QColor &kenar, bool daire);
 
-// What a released click on `kart` asks for: the right button the menu,
-// Ctrl+click or a long press the tick, else `alan` under the pointer;
-// nothing outside the card or for another button.
-template<typename Alan>
-std::optional<Alan> tiklama(const QMouseEvent &mouse, const QRect &kart, Alan alan, bool uzunBasis)
+// A round avatar: the photo at `url` (decoded at `cacheWidth`) cover-fitted,
+// else the initial `bas` in `yazi` over `zemin`; with a valid `halka`, inside
+// a ring of that colour and a white gap.
+struct Avatar
 {
-    if (!kart.contains(mouse.position().toPoint()))
-        return std::nullopt;
-    if (mouse.button() == Qt::RightButton)
-        return Alan::menu;
-    if (mouse.button() != Qt::LeftButton)
-        return std::nullopt;
-    if ((mouse.modifiers() & Qt::ControlModifier) || uzunBasis)
-        return Alan::secim;
-    return alan;
+    QString url;
+    int cacheWidth = 0;
+    QColor zemin;
+    QColor yazi;
+    int fontSize = 20;
+    QString bas;
+    QColor halka;
+};
+// Each look and size is drawn once and copied after.
+void avatar(QPainter &g, const QRect &r, const Avatar &a);
+
+// Draws a piece of `size` at `at` copied from `kept`; one not kept yet is
+// drawn first by `draw(painter, rect at the origin)` over `zemin` and kept
+// (the cache counts KiB). True when it was drawn.
+template<typename Key, typename Draw>
+bool kayittan(QCache<Key, QPixmap> &kept,
+              const Key &key,
+              QPainter &g,
+              const QPoint &at,
+              const QSize &size,
+              const QColor &zemin,
+              Draw &&draw)
+{
+    if (const QPixmap *piece = kept.object(key)) {
+        g.drawPixmap(at, *piece);
+        return false;
+    }
+    const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
+    QPixmap piece(size * dpr);
+    piece.setDevicePixelRatio(dpr);
+    piece.fill(zemin);
+    {
+        QPainter p(&piece);
+        draw(p, QRect(QPoint(0, 0), size));
+    }
+    g.drawPixmap(at, piece);
+    const int kib = int(qint64(piece.width()) * piece.height() * 4 / 1024) + 1;
+    kept.insert(key, new QPixmap(std::move(piece)), kib);
+    return true;
 }
 
 } // namespace KartCizimi

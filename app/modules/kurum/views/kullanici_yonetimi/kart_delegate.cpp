@@ -1,10 +1,75 @@
 #include "kart_delegate.h"
 
+#include "kart_cizimi.h"
+
 #include "theme/app_theme.h"
 #include "widgets/network_image_cache.h"
 
+#include "core/clock.h"
+
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+
+namespace {
+constexpr int kUzunBasisMs = 500;
+
+struct CerceveAnahtari
+{
+    KartDelegate::Cerceve look;
+    QSize row;
+    QRect kart;
+    QRgb zemin = 0;
+    QRgb kartRengi = 0;
+    qreal dpr = 1;
+    bool operator==(const CerceveAnahtari &) const = default;
+};
+
+size_t qHash(const CerceveAnahtari &k, size_t seed)
+{
+    const KartDelegate::Cerceve &c = k.look;
+    return qHashMulti(seed,
+                      c.golge.rgba(),
+                      c.golgeKayma,
+                      c.tintBas.rgba(),
+                      c.tintSon.rgba(),
+                      c.kenar.rgba(),
+                      c.kenarKalinligi,
+                      c.serit.rgba(),
+                      k.row.width(),
+                      k.row.height(),
+                      k.kart.x(),
+                      k.kart.y(),
+                      k.kart.width(),
+                      k.kart.height(),
+                      k.zemin,
+                      k.kartRengi,
+                      k.dpr);
+}
+
+void drawCerceve(QPainter &p, const QRect &kart, const KartDelegate::Cerceve &c)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(kart).adjusted(1, 1, -1, -1), 14, 14);
+    p.fillPath(card.translated(0, c.golgeKayma), c.golge);
+    p.fillPath(card, AppTheme::cardColor());
+    if (c.tintBas.isValid()) {
+        QLinearGradient tint(kart.topLeft(), kart.bottomRight());
+        tint.setColorAt(0, c.tintBas);
+        tint.setColorAt(1, c.tintSon);
+        p.fillPath(card, tint);
+    }
+    p.setPen(QPen(c.kenar, c.kenarKalinligi));
+    p.drawPath(card);
+    if (c.serit.isValid()) {
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(kart.left() + 1, kart.top() + 12, 4, kart.height() - 24), 2, 2);
+        p.fillPath(bar, c.serit);
+    }
+}
+} // namespace
 
 void KartDelegate::paint(QPainter *painter,
                          const QStyleOptionViewItem &option,
@@ -21,23 +86,78 @@ void KartDelegate::paint(QPainter *painter,
                       AppTheme::isDark(),
                       secili(index),
                       bool(option.state & QStyle::State_MouseOver)};
-    if (const QPixmap *kept = m_kartlar.object(key)) {
-        painter->drawPixmap(option.rect.topLeft(), *kept);
-        return;
-    }
-    QPixmap card(option.rect.size() * dpr);
-    card.setDevicePixelRatio(dpr);
     // Opaque over the page colour the list shows through: copying it is a
     // plain blit, not a blend of every pixel.
-    card.fill(AppTheme::backgroundColor());
-    {
-        QPainter p(&card);
-        ciz(p, QRect(QPoint(0, 0), option.rect.size()), index, key.secili, key.hover);
+    if (KartCizimi::kayittan(
+            m_kartlar,
+            key,
+            *painter,
+            option.rect.topLeft(),
+            option.rect.size(),
+            AppTheme::backgroundColor(),
+            [&](QPainter &p, QRect at) { ciz(p, at, index, key.secili, key.hover); }))
+        ++m_cizim;
+}
+
+void KartDelegate::cerceveCiz(QPainter &p, const QRect &row, const QRect &kart, const Cerceve &look)
+{
+    // Cards of a list mostly share a few sizes and looks.
+    static QCache<CerceveAnahtari, QPixmap> frames(8 * 1024); // KiB
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QColor zemin = AppTheme::backgroundColor();
+    const CerceveAnahtari key{look,
+                              row.size(),
+                              kart.translated(-row.topLeft()),
+                              zemin.rgba(),
+                              AppTheme::cardColor().rgba(),
+                              dpr};
+    KartCizimi::kayittan(frames, key, p, row.topLeft(), row.size(), zemin, [&](QPainter &g, QRect) {
+        drawCerceve(g, key.kart, look);
+    });
+}
+
+KartDelegate::Alan KartDelegate::alan(const Hedefler &h, const QPoint &point)
+{
+    if (h.secim.adjusted(-6, -6, 6, 6).contains(point))
+        return Alan::secim;
+    if (h.menu.contains(point))
+        return Alan::menu;
+    if (h.avatar.contains(point))
+        return Alan::avatar;
+    return Alan::kart;
+}
+
+bool KartDelegate::editorEvent(QEvent *event,
+                               QAbstractItemModel *model,
+                               const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (!press && event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const std::optional<Hedefler> h = hedefler(option.rect, index);
+    if (!h)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->position().toPoint();
+    if (press) {
+        m_basildi
+            = mouse->button() == Qt::LeftButton && h->kart.contains(at) ? Clock::nowMsecs() : 0;
+        return false;
     }
-    ++m_cizim;
-    painter->drawPixmap(option.rect.topLeft(), card);
-    const int kib = int(qint64(card.width()) * card.height() * 4 / 1024) + 1;
-    m_kartlar.insert(key, new QPixmap(std::move(card)), kib);
+    const bool uzunBasis = m_basildi > 0 && Clock::nowMsecs() - m_basildi >= kUzunBasisMs;
+    m_basildi = 0;
+    if (!h->kart.contains(at))
+        return false;
+    Alan a = alan(*h, at);
+    if (mouse->button() == Qt::RightButton)
+        a = Alan::menu;
+    else if (mouse->button() != Qt::LeftButton)
+        return false;
+    else if ((mouse->modifiers() & Qt::ControlModifier) || uzunBasis)
+        a = Alan::secim;
+    Q_EMIT tiklandi(index.row(), a, mouse->globalPosition().toPoint());
+    return true;
 }
 
 size_t KartDelegate::karistir(size_t seed, const QColor &color)

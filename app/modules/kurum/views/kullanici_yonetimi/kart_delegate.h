@@ -5,19 +5,53 @@
 #include <QCache>
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 // The card delegate of the user-management lists. A shown card is kept as a
 // pixmap, so scrolling and repaints copy it; it is drawn again only when what
 // it shows, its size, the theme, the pixel ratio, its tick or the pointer
-// over it changed. Kept cards are bounded by their bytes.
+// over it changed. Kept cards are bounded by their bytes. It draws the frame
+// every card has and turns clicks into the card's areas; a card delegate
+// lays out and paints only what its card shows.
 class KartDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    // What a click on a card asks for.
+    enum class Alan { kart, secim, avatar, menu };
+    Q_ENUM(Alan)
+    // Where a card's areas are; an empty `avatar` is part of the card.
+    struct Hedefler
+    {
+        QRect kart, secim, avatar, menu;
+    };
+    // A card's frame: the card colour over a shadow (the same shape moved
+    // down), an optional diagonal tint from `tintBas` to `tintSon`, the edge
+    // and an optional accent bar on the left edge.
+    struct Cerceve
+    {
+        QColor golge;
+        int golgeKayma = 1;
+        QColor tintBas, tintSon;
+        QColor kenar;
+        qreal kenarKalinligi = 1;
+        QColor serit;
+        bool operator==(const Cerceve &) const = default;
+    };
+
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
                const QModelIndex &index) const final;
+    bool editorEvent(QEvent *event,
+                     QAbstractItemModel *model,
+                     const QStyleOptionViewItem &option,
+                     const QModelIndex &index) final;
+
+    // The area under `point`: the tick box (with a margin), the menu button,
+    // the avatar, else the card.
+    static Alan alan(const Hedefler &h, const QPoint &point);
 
     // How many cards were drawn rather than copied since the start.
     int cizimSayisi() const { return m_cizim; }
@@ -29,13 +63,25 @@ public:
     // Mixes in the photo at `url` once it is decoded at `width`; nothing while it loads.
     static size_t karistirFoto(size_t seed, const QString &url, int width);
 
+Q_SIGNALS:
+    // The right button reports the menu; a long press or Ctrl+click the tick box.
+    void tiklandi(int row, KartDelegate::Alan alan, const QPoint &globalPos);
+
 protected:
     // The row's id and a hash of everything its card shows; any change draws it again.
     virtual std::pair<qint64, size_t> icerik(const QModelIndex &index) const = 0;
     virtual bool secili(const QModelIndex &index) const = 0;
-    // Draws the card of `index` in `row` (the row's rect at the origin).
+    // The areas of the card of `index` in `row`; nothing for a row it does not know.
+    virtual std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const = 0;
+    // Draws the card of `index` in `row` (the row's rect at the origin, the
+    // page colour already under it).
     virtual void
     ciz(QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const = 0;
+
+    // Draws the frame of `kart` over the page colour of `row`, the whole row
+    // copied from one drawn per look and size: large antialiased fills are
+    // what makes a new card slow.
+    static void cerceveCiz(QPainter &p, const QRect &row, const QRect &kart, const Cerceve &look);
 
 private:
     struct Anahtar
@@ -65,4 +111,6 @@ private:
     // In KiB: a few screens of wide cards, a screen of them at a pixel ratio of 2.
     mutable QCache<Anahtar, QPixmap> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
+    // When the left button went down on a card, for the long press.
+    qint64 m_basildi = 0;
 };

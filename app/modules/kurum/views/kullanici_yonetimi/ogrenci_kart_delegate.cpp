@@ -7,13 +7,8 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
-#include "widgets/network_image_cache.h"
-#include "widgets/rounded_image.h"
 
-#include <QAbstractItemView>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kMarginX = 12;
@@ -64,17 +59,6 @@ OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, co
     return g;
 }
 
-OgrenciKartDelegate::Alan OgrenciKartDelegate::alan(const Geometri &g, const QPoint &p)
-{
-    if (g.secim.adjusted(-6, -6, 6, 6).contains(p))
-        return Alan::secim;
-    if (g.menu.contains(p))
-        return Alan::menu;
-    if (g.avatar.contains(p))
-        return Alan::avatar;
-    return Alan::kart;
-}
-
 QSize OgrenciKartDelegate::sizeHint(const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
@@ -105,6 +89,16 @@ bool OgrenciKartDelegate::secili(const QModelIndex &index) const
     return model && model->isSecili(model->kart(index.row()).id);
 }
 
+std::optional<KartDelegate::Hedefler> OgrenciKartDelegate::hedefler(const QRect &row,
+                                                                    const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
+    if (!model)
+        return std::nullopt;
+    const Geometri g = geometri(row, model->kart(index.row()));
+    return Hedefler{g.kart, g.secim, g.avatar, g.menu};
+}
+
 void OgrenciKartDelegate::ciz(
     QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const
 {
@@ -116,67 +110,32 @@ void OgrenciKartDelegate::ciz(
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Card: white with a faint group-coloured edge; ticked, tinted with a 2 px border.
-    QPainterPath card;
-    card.addRoundedRect(QRectF(g.kart).adjusted(1, 1, -1, -1), 14, 14);
-    p.fillPath(card.translated(0, 2), withOpacity(k.grupRenk, secili ? 0.16 : 0.06));
+    // Card: white with a faint group-coloured edge and the group's accent bar;
+    // ticked, tinted with a 2 px border.
+    Cerceve look;
+    look.golge = withOpacity(k.grupRenk, secili ? 0.16 : 0.06);
+    look.golgeKayma = 2;
     if (secili) {
-        QLinearGradient bg(g.kart.topLeft(), g.kart.bottomRight());
-        bg.setColorAt(0, withOpacity(k.grupRenk, 0.10));
-        bg.setColorAt(1, withOpacity(k.grupRenk, 0.04));
-        p.fillPath(card, AppTheme::cardColor());
-        p.fillPath(card, bg);
-        p.setPen(QPen(k.grupRenk, 2));
-    } else {
-        p.fillPath(card, AppTheme::cardColor());
-        p.setPen(QPen(withOpacity(k.grupRenk, 0.18), 1));
+        look.tintBas = withOpacity(k.grupRenk, 0.10);
+        look.tintSon = withOpacity(k.grupRenk, 0.04);
     }
-    p.drawPath(card);
-    // The accent bar on the left edge.
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(g.kart.left() + 1, g.kart.top() + 12, 4, g.kart.height() - 24), 2, 2);
-    p.fillPath(bar, k.grupRenk);
+    look.kenar = secili ? k.grupRenk : withOpacity(k.grupRenk, 0.18);
+    look.kenarKalinligi = secili ? 2 : 1;
+    look.serit = k.grupRenk;
+    cerceveCiz(p, row, g.kart, look);
 
-    // Tick box.
-    QPainterPath box;
-    box.addRoundedRect(QRectF(g.secim).adjusted(1, 1, -1, -1), 5, 5);
-    if (secili) {
-        p.fillPath(box, k.grupRenk);
-        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
-    } else {
-        p.setPen(QPen(withOpacity(k.grupRenk, 0.7), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(box);
-    }
+    KartCizimi::secimIsareti(p, g.secim, secili, k.grupRenk, withOpacity(k.grupRenk, 0.7), false);
 
     // Avatar with its ring in the tag colour.
-    QConicalGradient ring(QRectF(g.avatar).center(), 90);
-    ring.setColorAt(0, k.etiketRenk);
-    ring.setColorAt(1, withOpacity(k.etiketRenk, 0.55));
-    p.setPen(Qt::NoPen);
-    p.setBrush(ring);
-    p.drawEllipse(g.avatar);
-    const QRect inner = g.avatar.adjusted(3, 3, -3, -3);
-    p.setBrush(Qt::white);
-    p.drawEllipse(inner);
-    const QRect face = inner.adjusted(2, 2, -2, -2);
-    QPixmap photo;
-    if (!k.fotoUrl.isEmpty()
-        && NetworkImageCache::instance().request(k.fotoUrl, 2 * kAvatar, &photo)
-               == NetworkImageCache::Status::loaded) {
-        QPainterPath clip;
-        clip.addEllipse(QRectF(face));
-        p.save();
-        p.setClipPath(clip);
-        RoundedImage::paintCover(p, face, photo);
-        p.restore();
-    } else {
-        p.setBrush(withOpacity(k.grupRenk, 0.65));
-        p.drawEllipse(face);
-        p.setFont(font(22, 700));
-        p.setPen(Qt::white);
-        p.drawText(face, Qt::AlignCenter, k.bas.toUpper());
-    }
+    KartCizimi::avatar(p,
+                       g.avatar,
+                       {k.fotoUrl,
+                        2 * kAvatar,
+                        withOpacity(k.grupRenk, 0.65),
+                        Qt::white,
+                        22,
+                        k.bas,
+                        k.etiketRenk});
 
     // Name and class line.
     p.setFont(font(15, 700));
@@ -206,21 +165,4 @@ void OgrenciKartDelegate::ciz(
 
     KartCizimi::menuDugmesi(p, g.menu, hover);
     p.restore();
-}
-
-bool OgrenciKartDelegate::editorEvent(QEvent *event,
-                                      QAbstractItemModel *model,
-                                      const QStyleOptionViewItem &option,
-                                      const QModelIndex &index)
-{
-    const auto *m = qobject_cast<const OgrenciListModel *>(model);
-    if (!m || event->type() != QEvent::MouseButtonRelease)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const Geometri g = geometri(option.rect, m->kart(index.row()));
-    const auto a = KartCizimi::tiklama(*mouse, g.kart, alan(g, mouse->position().toPoint()), false);
-    if (!a)
-        return false;
-    Q_EMIT tiklandi(index.row(), *a, mouse->globalPosition().toPoint());
-    return true;
 }

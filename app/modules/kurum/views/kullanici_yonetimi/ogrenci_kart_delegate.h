@@ -10,7 +10,7 @@ class OgrenciKartDelegate : public KartDelegate
 {
     Q_OBJECT
 public:
-    enum class Alan { kart, secim, avatar, menu };
+    using Alan = KartDelegate::Alan;
     struct Geometri
     {
         QRect kart;
@@ -28,23 +28,16 @@ public:
     using KartDelegate::KartDelegate;
 
     static Geometri geometri(const QRect &row, const OgrenciKarti &k);
-    static Alan alan(const Geometri &g, const QPoint &point);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    bool editorEvent(QEvent *event,
-                     QAbstractItemModel *model,
-                     const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override;
 
 protected:
     std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
     bool secili(const QModelIndex &index) const override;
+    std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const override;
     void ciz(QPainter &p,
              const QRect &row,
              const QModelIndex &index,
              bool secili,
              bool hover) const override;
-
-Q_SIGNALS:
-    void tiklandi(int row, OgrenciKartDelegate::Alan alan, const QPoint &globalPos);
 };

@@ -6,15 +6,8 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
-#include "widgets/network_image_cache.h"
-#include "widgets/rounded_image.h"
 
-#include "core/clock.h"
-
-#include <QDateTime>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr int kMarginX = 12;
@@ -25,13 +18,10 @@ constexpr int kCheck = 22;
 constexpr int kMenu = 32;
 constexpr int kChipH = 22;
 constexpr int kGap = 6;
-constexpr int kLongPressMs = 500;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
 using KartCizimi::pill;
-
-qint64 g_pressAt = 0;
 } // namespace
 
 PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
@@ -67,15 +57,6 @@ PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
     return g;
 }
 
-PersonelKartDelegate::Alan PersonelKartDelegate::alan(const Geometri &g, const QPoint &p)
-{
-    if (g.secim.adjusted(-6, -6, 6, 6).contains(p))
-        return Alan::secim;
-    if (g.menu.contains(p))
-        return Alan::menu;
-    return Alan::kart;
-}
-
 QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
 {
@@ -108,6 +89,16 @@ bool PersonelKartDelegate::secili(const QModelIndex &index) const
     return model && model->isSecili(model->kart(index.row()).id);
 }
 
+std::optional<KartDelegate::Hedefler> PersonelKartDelegate::hedefler(const QRect &row,
+                                                                     const QModelIndex &index) const
+{
+    const auto *model = qobject_cast<const PersonelListModel *>(index.model());
+    if (!model)
+        return std::nullopt;
+    const Geometri g = geometri(row, model->kart(index.row()));
+    return Hedefler{g.kart, g.secim, {}, g.menu};
+}
+
 void PersonelKartDelegate::ciz(
     QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const
 {
@@ -121,45 +112,19 @@ void PersonelKartDelegate::ciz(
     p.setRenderHint(QPainter::Antialiasing);
 
     // Card: a faint grey edge; selected, a 2 px role-coloured border and a deeper shadow.
-    QPainterPath card;
-    card.addRoundedRect(QRectF(g.kart).adjusted(1, 1, -1, -1), 14, 14);
-    p.fillPath(card.translated(0, secili ? 3 : 1),
-               withOpacity(secili ? renk : AppTheme::textGray(), secili ? 0.18 : 0.08));
-    p.fillPath(card, AppTheme::cardColor());
-    p.setPen(secili ? QPen(renk, 2) : QPen(withOpacity(AppTheme::textGray(), 0.18), 1));
-    p.drawPath(card);
+    Cerceve look;
+    look.golge = withOpacity(secili ? renk : AppTheme::textGray(), secili ? 0.18 : 0.08);
+    look.golgeKayma = secili ? 3 : 1;
+    look.kenar = secili ? renk : withOpacity(AppTheme::textGray(), 0.18);
+    look.kenarKalinligi = secili ? 2 : 1;
+    cerceveCiz(p, row, g.kart, look);
 
-    // Selection circle.
-    if (secili) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(renk);
-        p.drawEllipse(g.secim);
-        Icons::paint(p, g.secim, Fa::check, Qt::white, 12);
-    } else {
-        p.setPen(QPen(withOpacity(AppTheme::textGray(), 0.6), 1.5));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(g.secim).adjusted(1, 1, -1, -1));
-    }
+    KartCizimi::secimIsareti(
+        p, g.secim, secili, renk, withOpacity(AppTheme::textGray(), 0.6), true);
 
     // Avatar: the photo, else the initial over the role tint.
-    QPixmap photo;
-    if (!k.fotoUrl.isEmpty()
-        && NetworkImageCache::instance().request(k.fotoUrl, 2 * kAvatar, &photo)
-               == NetworkImageCache::Status::loaded) {
-        QPainterPath clip;
-        clip.addEllipse(QRectF(g.avatar));
-        p.save();
-        p.setClipPath(clip);
-        RoundedImage::paintCover(p, g.avatar, photo);
-        p.restore();
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(renk, 0.15));
-        p.drawEllipse(g.avatar);
-        p.setFont(font(20, 700));
-        p.setPen(renk);
-        p.drawText(g.avatar, Qt::AlignCenter, k.bas.toUpper());
-    }
+    KartCizimi::avatar(
+        p, g.avatar, {k.fotoUrl, 2 * kAvatar, withOpacity(renk, 0.15), renk, 20, k.bas, {}});
     if (k.online) {
         const QRect dot(g.avatar.right() - 13, g.avatar.bottom() - 13, 14, 14);
         p.setPen(QPen(Qt::white, 2));
@@ -198,31 +163,4 @@ void PersonelKartDelegate::ciz(
 
     KartCizimi::menuDugmesi(p, g.menu, hover);
     p.restore();
-}
-
-bool PersonelKartDelegate::editorEvent(QEvent *event,
-                                       QAbstractItemModel *model,
-                                       const QStyleOptionViewItem &option,
-                                       const QModelIndex &index)
-{
-    const auto *m = qobject_cast<const PersonelListModel *>(model);
-    if (!m)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    if (event->type() == QEvent::MouseButtonPress) {
-        g_pressAt = Clock::now().toMSecsSinceEpoch();
-        return false;
-    }
-    if (event->type() != QEvent::MouseButtonRelease)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const Geometri g = geometri(option.rect, m->kart(index.row()));
-    const bool uzunBasis
-        = g_pressAt > 0 && Clock::now().toMSecsSinceEpoch() - g_pressAt >= kLongPressMs;
-    const auto a
-        = KartCizimi::tiklama(*mouse, g.kart, alan(g, mouse->position().toPoint()), uzunBasis);
-    if (!a)
-        return false;
-    g_pressAt = 0;
-    Q_EMIT tiklandi(index.row(), *a, mouse->globalPosition().toPoint());
-    return true;
 }

@@ -81,6 +81,7 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                 case PersonelKartDelegate::Alan::menu:
                     openMenu(row, pos);
                     break;
+                case PersonelKartDelegate::Alan::avatar:
                 case PersonelKartDelegate::Alan::kart:
                     showDetay(row);
                     break;
