@@ -40,10 +40,12 @@ int main(int argc, char **argv)
         landing.push_back(pushToFirstPaint(app, QStringLiteral("/anasayfa")));
     }
     const double ratio = median(landing) / median(empty);
-    std::printf("push to first paint: empty page %.2f ms, landing page %.2f ms (median of 11), "
-                "ratio %.2f (limit 3) %s\n",
+    std::printf("push to first paint: empty page %.2f ms (worst %.2f), landing page %.2f ms "
+                "(worst %.2f), median of 11, ratio %.2f (limit 3) %s\n",
                 median(empty),
+                *std::max_element(empty.cbegin(), empty.cend()),
                 median(landing),
+                *std::max_element(landing.cbegin(), landing.cend()),
                 ratio,
                 ratio <= 3 ? "ok" : "SLOW");
 

@@ -143,7 +143,13 @@ void WebPageScaffold::setSections(const QList<QWidget *> &sections)
     m_scroll->setContent(content);
     for (QWidget *section : sections)
         column->addWidget(section);
-    column->addWidget(new LazySection([] { return new WebFooter; }, 480, content));
+    column->addWidget(new LazySection([] { return new WebFooter; },
+                                      QStringLiteral("footer"),
+                                      LazySection::measuredAt(970, 340, 340),
+                                      content));
+    // Room the sections do not take yet (a window taller than the page, a
+    // height not settled) stays below them: no section is stretched.
+    column->addStretch(1);
 }
 
 void WebPageScaffold::onNav(WNav nav)

@@ -242,6 +242,7 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
 // A label whose size hints and heights per width are kept for its text,
 // font, format and margins, shared by every label showing the same: layouts
 // ask the same widths many times a frame, and pages made again ask them anew.
+// Plain text is painted from a layout kept the same way.
 class WebLabel : public QLabel
 {
 public:
@@ -250,8 +251,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     struct Measures;
+    struct Painted;
     // The measures of what the label shows now; null when a style sheet on
     // the label or above it may change them.
     Measures *measures() const;
