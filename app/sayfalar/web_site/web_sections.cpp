@@ -530,20 +530,27 @@ EmojiTile::EmojiTile(const QString &emoji, int side, QRgb tint, QWidget *parent)
     : EmojiTile(emoji, side, tint, tint, parent)
 {}
 
+void paintEmojiTile(QPainter &painter, const QRectF &box, const QString &emoji, QRgb from, QRgb to)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor::fromRgba(from));
+    fill.setColorAt(1, QColor::fromRgba(to));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    const double radius = box.width() * 0.28;
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setFont(W::body(box.width() * 0.45));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, emoji);
+    painter.restore();
+}
+
 void EmojiTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, width(), height());
-    fill.setColorAt(0, QColor::fromRgba(m_from));
-    fill.setColorAt(1, QColor::fromRgba(m_to));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    const double radius = width() * 0.28;
-    painter.drawRoundedRect(rect(), radius, radius);
-    painter.setFont(W::body(width() * 0.45));
-    painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignCenter, m_emoji);
+    paintEmojiTile(painter, rect(), m_emoji, m_from, m_to);
 }
 
 // ---- WebFaqTile

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QGridLayout;
+class QPainter;
 class QVBoxLayout;
 
 // Plain text of a short HTML fragment: tags removed, "&amp;" then "&nbsp;"
@@ -202,6 +203,10 @@ private:
     bool m_hovered = false;
     QVBoxLayout *m_column;
 };
+
+// Paints a rounded square of `box`'s width holding an emoji on a diagonal
+// gradient from `from` to `to`.
+void paintEmojiTile(QPainter &painter, const QRectF &box, const QString &emoji, QRgb from, QRgb to);
 
 // A rounded square holding an emoji on a colour or a diagonal gradient.
 class EmojiTile : public QWidget

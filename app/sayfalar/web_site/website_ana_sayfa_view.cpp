@@ -98,7 +98,8 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
 {
     setObjectName(u"websiteAnaSayfaView"_s);
     QList<QWidget *> sections;
-    sections.append(new WebHero);
+    QWidget *into = sectionParent();
+    sections.append(new WebHero(into));
 
     // Partners strip
     QVBoxLayout *partnersColumn = nullptr;
@@ -114,7 +115,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                       partners);
     sentence->setAlignment(Qt::AlignHCenter);
     partnersColumn->addWidget(sentence);
-    sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}));
+    sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}, into));
 
     QList<QWidget *> quick;
     const std::tuple<QString, QString, QString, QRgb, QRgb> quickItems[] = {
@@ -136,7 +137,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     };
     for (const auto &[emoji, title, text, from, to] : quickItems)
         quick.append(WebCards::emojiCard(emoji, from, to, 60, title, 20, text, 15));
-    auto *quickWrap = new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0});
+    auto *quickWrap = new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0}, into);
     onWindowWidth(quickWrap, [quickWrap](int w) {
         quickWrap->layout()->setContentsMargins(24, w >= 600 ? 80 : 56, 24, 0);
     });
@@ -153,7 +154,8 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                 return new SectionWrap(make(), {.tinted = tinted});
             },
             u"landing:%1"_s.arg(sections.size()),
-            std::move(estimate));
+            std::move(estimate),
+            into);
         sections.append(section);
         if (anchor)
             m_sections.insert(int(*anchor), section);
