@@ -294,12 +294,8 @@ bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == widget() && event->type() == QEvent::ChildAdded)
         m_lazyKnown = false; // a section joined the content
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-        // Heights are read fresh: the layout drops what it kept for what changed.
-        if (widget()->layout())
-            widget()->layout()->activate();
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
         fitContent();
-    }
     return QScrollArea::eventFilter(watched, event);
 }
 
