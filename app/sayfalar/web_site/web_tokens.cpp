@@ -724,7 +724,7 @@ void WebLabel::paintEvent(QPaintEvent *event)
         }
         layout.endLayout();
         made->height = height;
-        if (kept->painted.size() > 16)
+        if (kept->painted.size() > 8)
             kept->painted.clear();
         kept->painted.insert(box.width(), made);
         shownText = std::move(made);
