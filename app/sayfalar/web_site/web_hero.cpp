@@ -248,7 +248,8 @@ void HeroPhones::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // The drawing depends on its scale only: painted once per scale with
     // room for the shadows and tilted phones around it, then copied centred.
-    // Wide windows all show it at full size.
+    // Wide windows all show it at full size. Pinned: a resize never waits
+    // for it to be painted again.
     const double scale = std::min({1.0, width() / 470.0, height() / 600.0});
     const int room = 40;
     const QSize drawn(int(std::ceil(470 * scale)) + 2 * room,
@@ -256,22 +257,29 @@ void HeroPhones::paintEvent(QPaintEvent *)
     const QPoint at(int(std::lround((width() - 470 * scale) / 2)) - room,
                     int(std::lround((height() - 600 * scale) / 2)) - room);
     const QString key = u"heroPhones:"_s + QString::number(scale, 'f', 4);
-    W::drawCached(painter, at, drawn, key, [scale](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.translate(room, room);
-        p.scale(scale, scale);
-        phone(p, {246, 142, 224, 448}, 8, true, sideChat);
-        phone(p, {130, 20, 270, 540}, -4, false, mockApp);
-        floatCard(p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
-        floatCard(p,
-                  {24, 600 - 120 - 60},
-                  u"🔔"_s,
-                  u"Ders Alarmı"_s,
-                  u"17:00 — Türkçe"_s,
-                  0xFFF58220,
-                  0xFFF9A825);
-    });
+    W::drawCached(
+        painter,
+        at,
+        drawn,
+        key,
+        [scale](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.translate(room, room);
+            p.scale(scale, scale);
+            phone(p, {246, 142, 224, 448}, 8, true, sideChat);
+            phone(p, {130, 20, 270, 540}, -4, false, mockApp);
+            floatCard(
+                p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
+            floatCard(p,
+                      {24, 600 - 120 - 60},
+                      u"🔔"_s,
+                      u"Ders Alarmı"_s,
+                      u"17:00 — Türkçe"_s,
+                      0xFFF58220,
+                      0xFFF9A825);
+        },
+        true);
 }
 
 // ---- HeroChip

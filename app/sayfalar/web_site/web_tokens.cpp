@@ -69,7 +69,8 @@ void W::drawCached(QPainter &painter,
                    QPoint at,
                    QSize size,
                    const QString &key,
-                   const std::function<void(QPainter &)> &paint)
+                   const std::function<void(QPainter &)> &paint,
+                   bool pinned)
 {
     if (size.isEmpty())
         return;
@@ -79,15 +80,35 @@ void W::drawCached(QPainter &painter,
                              .arg(size.width())
                              .arg(size.height())
                              .arg(ratio);
+    // The last pinned drawings, most recent first.
+    static auto *pinnedPictures = new QList<std::pair<QString, QPixmap>>;
     QPixmap picture;
-    if (!QPixmapCache::find(full, &picture)) {
+    bool found = false;
+    if (pinned) {
+        for (qsizetype i = 0; i < pinnedPictures->size() && !found; ++i) {
+            if (pinnedPictures->at(i).first == full) {
+                picture = pinnedPictures->at(i).second;
+                pinnedPictures->move(i, 0);
+                found = true;
+            }
+        }
+    } else {
+        found = QPixmapCache::find(full, &picture);
+    }
+    if (!found) {
         picture = QPixmap(size * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter into(&picture);
         paint(into);
         into.end();
-        QPixmapCache::insert(full, picture);
+        if (pinned) {
+            pinnedPictures->prepend({full, picture});
+            if (pinnedPictures->size() > 4)
+                pinnedPictures->removeLast();
+        } else {
+            QPixmapCache::insert(full, picture);
+        }
     }
     painter.drawPixmap(at, picture);
 }

@@ -54,12 +54,15 @@ QGradientStops headingStops();
 QString css(QRgb rgb);
 // Draws what `paint` draws into a `size` pixmap at `at`; the pixmap is made
 // once per key, size and pixel ratio and kept in the pixmap cache, so pages
-// made again draw it without painting it again.
+// made again draw it without painting it again. A `pinned` drawing (a costly
+// one) is kept among the last few pinned ones instead, out of reach of the
+// cache's evictions.
 void drawCached(QPainter &painter,
                 QPoint at,
                 QSize size,
                 const QString &key,
-                const std::function<void(QPainter &)> &paint);
+                const std::function<void(QPainter &)> &paint,
+                bool pinned = false);
 } // namespace W
 
 // Column counts by the window width: desktop from 980, tablet from 600.
