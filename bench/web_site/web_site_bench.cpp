@@ -40,10 +40,12 @@ int main(int argc, char **argv)
         landing.push_back(pushToFirstPaint(app, QStringLiteral("/anasayfa")));
     }
     const double ratio = median(landing) / median(empty);
-    std::printf("push to first paint: empty page %.2f ms, landing page %.2f ms (median of 11), "
-                "ratio %.2f (limit 3) %s\n",
+    std::printf("push to first paint: empty page %.2f ms (worst %.2f), landing page %.2f ms "
+                "(worst %.2f), median of 11, ratio %.2f (limit 3) %s\n",
                 median(empty),
+                *std::max_element(empty.cbegin(), empty.cend()),
                 median(landing),
+                *std::max_element(landing.cbegin(), landing.cend()),
                 ratio,
                 ratio <= 3 ? "ok" : "SLOW");
 
@@ -53,24 +55,35 @@ int main(int argc, char **argv)
     int widths[] = {1400, 1100, 1023, 979, 900, 759, 640, 599, 500};
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<double> frames;
+        double worst = 0;
+        int worstFrom = 0;
+        int worstTo = 0;
         for (int round = 0; round < 3; ++round) {
             for (int w : widths) {
+                const int from = app.width();
                 QElapsedTimer clock;
                 clock.start();
                 app.resize(w, 800);
                 QCoreApplication::processEvents();
                 app.repaint();
                 frames.push_back(clock.nsecsElapsed() / 1e6);
+                if (frames.back() > worst) {
+                    worst = frames.back();
+                    worstFrom = from;
+                    worstTo = w;
+                }
             }
             std::reverse(std::begin(widths), std::end(widths));
         }
         std::sort(frames.begin(), frames.end());
         if (pass == 1)
-            std::printf("resize 1400 <-> 500: %zu frames, median %.2f ms, max %.2f ms (limit 33) "
-                        "%s\n",
+            std::printf("resize 1400 <-> 500: %zu frames, median %.2f ms, max %.2f ms (%d -> %d) "
+                        "(limit 33) %s\n",
                         frames.size(),
                         frames[frames.size() / 2],
                         frames.back(),
+                        worstFrom,
+                        worstTo,
                         frames.back() <= 33 ? "ok" : "SLOW");
     }
     return 0;

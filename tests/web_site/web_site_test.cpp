@@ -13,6 +13,7 @@
 #include "sayfalar/web_site/sayfalar/website_sss_view.h"
 #include "sayfalar/web_site/web_cards.h"
 #include "sayfalar/web_site/web_chrome.h"
+#include "sayfalar/web_site/web_hero.h"
 #include "sayfalar/web_site/web_legal_data.h"
 #include "sayfalar/web_site/web_sections.h"
 #include "sayfalar/web_site/web_tokens.h"
@@ -30,6 +31,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -82,6 +84,14 @@ QWidget *routePage(const QString &name)
     return nullptr;
 }
 
+// A "width" column with the widths pages are looked at.
+void addLookedAtWidths()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {500, 900, 1400})
+        QTest::addRow("%d", width) << width;
+}
+
 // A page shown at `width` as the window the width classes read.
 template<typename Page>
 std::unique_ptr<Page> shown(int width, int height = 900)
@@ -120,8 +130,8 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(QString, word);
         YakindaView page(route);
-        auto *eyebrow = dynamic_cast<Eyebrow *>(
-            page.findChild<QWidget *>(QStringLiteral("yakindaEyebrow")));
+        auto *eyebrow
+            = dynamic_cast<Eyebrow *>(page.findChild<QWidget *>(QStringLiteral("yakindaEyebrow")));
         QVERIFY(eyebrow);
         QCOMPARE(TurkishText::simpleLower(eyebrow->shownText()), word);
     }
@@ -208,6 +218,45 @@ private Q_SLOTS:
         QCOMPARE(both.labelSize(), 13.5);
         WebButton big(QStringLiteral("A"), {}, WBtnKind::primary, {.big = true});
         QCOMPARE(big.labelSize(), 16.0);
+    }
+
+    // A label painted from its kept layout shows what a plain label shows.
+    void keptLabelPaintsAsAPlainLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<bool>("wrap");
+        const QString wrapped = QStringLiteral(
+            "Danışman, öğrenci, veli ve kurum için ayrı ayrı tasarlanmış paneller tek bir "
+            "uygulamada buluşuyor.");
+        QTest::newRow("wrapped left") << wrapped << int(Qt::AlignLeft | Qt::AlignVCenter) << true;
+        QTest::newRow("wrapped centred") << wrapped << int(Qt::AlignHCenter) << true;
+        QTest::newRow("wrapped right") << wrapped << int(Qt::AlignRight | Qt::AlignBottom) << true;
+        QTest::newRow("one line") << QStringLiteral("Hazır Ekran") << int(Qt::AlignLeft) << false;
+        QTest::newRow("line break") << QStringLiteral("İlk satır\nikinci satır")
+                                    << int(Qt::AlignHCenter | Qt::AlignVCenter) << true;
+    }
+    void keptLabelPaintsAsAPlainLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(bool, wrap);
+        QLabel plain;
+        WebLabel kept;
+        for (QLabel *label : {&plain, static_cast<QLabel *>(&kept)}) {
+            label->setText(text);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(W::body(15));
+            label->setWordWrap(wrap);
+            label->setAlignment(Qt::Alignment(alignment));
+            label->setContentsMargins(6, 4, 10, 2);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgba(W::bodyGrey));
+            label->setPalette(palette);
+            // Taller than the text: the vertical alignment shows.
+            label->resize(230, plain.heightForWidth(230) + 14);
+        }
+        QCOMPARE(kept.grab().toImage(), plain.grab().toImage());
     }
 
     void footerLinksLeadToRegisteredRoutes()
@@ -359,6 +408,52 @@ private Q_SLOTS:
         QVERIFY(idle.findChild<WebFooter *>());
     }
 
+    // Sections not made yet hold room: in a window taller than the first
+    // screen the hero keeps its own height from the first frame on, the
+    // scroll range is about as long as once all is made, and a page made
+    // again at the same width holds exactly the room it will take.
+    void landingHoldsRoomOfSectionsNotMade_data() { addLookedAtWidths(); }
+    void landingHoldsRoomOfSectionsNotMade()
+    {
+        QFETCH(int, width);
+        auto firstFrames = [width](int *firstRange, int *finalRange) {
+            WebsiteAnaSayfaView page;
+            page.resize(width, 2400);
+            page.show();
+            QCoreApplication::processEvents();
+            auto *hero = page.findChild<WebHero *>();
+            QScrollBar *bar = page.scrollArea()->verticalScrollBar();
+            const int heroHeight = hero->height();
+            QCOMPARE(heroHeight, hero->heightForWidth(hero->width()));
+            *firstRange = bar->maximum();
+            const QList<LazySection *> lazy = page.findChildren<LazySection *>();
+            QVERIFY(!lazy.last()->isBuilt());
+            while (!std::all_of(
+                lazy.cbegin(), lazy.cend(), [](const LazySection *s) { return s->isBuilt(); })) {
+                QTest::qWait(5);
+                QCOMPARE(hero->height(), heroHeight);
+            }
+            for (int pass = 0; pass < 4; ++pass)
+                QCoreApplication::processEvents();
+            QCOMPARE(hero->height(), heroHeight);
+            *finalRange = bar->maximum();
+        };
+        int firstRange = 0;
+        int finalRange = 0;
+        firstFrames(&firstRange, &finalRange);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(std::abs(firstRange - finalRange) <= finalRange / 4,
+                 qPrintable(QStringLiteral("%1 then %2").arg(firstRange).arg(finalRange)));
+        int againFirst = 0;
+        int againFinal = 0;
+        firstFrames(&againFirst, &againFinal);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(againFinal, finalRange);
+        QCOMPARE(againFirst, finalRange);
+    }
+
     void landingCallsToActionOpenChooser()
     {
         AppNavigator navigator(AppPages::pages());
@@ -401,26 +496,24 @@ private Q_SLOTS:
 
     // The hero's figures ("6", "140+", "40+", "5") each keep their whole
     // width and stand apart from the next.
-    void landingFiguresStandApart_data()
-    {
-        QTest::addColumn<int>("width");
-        for (int width : {500, 900, 1400})
-            QTest::addRow("%d", width) << width;
-    }
+    void landingFiguresStandApart_data() { addLookedAtWidths(); }
     void landingFiguresStandApart()
     {
         QFETCH(int, width);
         auto page = shown<WebsiteAnaSayfaView>(width, 1000);
-        const QList<GradientTitle *> figures
-            = page->findChildren<GradientTitle *>(QStringLiteral("heroFigure"));
+        auto *stats = page->findChild<HeroStats *>();
+        QVERIFY(stats);
+        const QList<QRect> cells = stats->cells();
+        const QList<QRectF> figures = stats->figureBoxes();
+        QCOMPARE(cells.size(), 4);
         QCOMPARE(figures.size(), 4);
+        QVERIFY(cells.last().right() < stats->width());
         int previousRight = -1;
-        for (GradientTitle *figure : figures) {
-            QVERIFY2(figure->width() >= figure->minimumSizeHint().width(),
-                     qPrintable(figure->text()));
-            const QRect at(figure->mapTo(page.get(), QPoint(0, 0)), figure->size());
-            QVERIFY2(at.left() > previousRight, qPrintable(figure->text()));
-            previousRight = at.right();
+        for (int i = 0; i < cells.size(); ++i) {
+            QVERIFY2(QRectF(cells[i]).adjusted(0, 0, 1, 1).contains(figures[i]),
+                     qPrintable(QString::number(i)));
+            QVERIFY2(cells[i].left() > previousRight, qPrintable(QString::number(i)));
+            previousRight = cells[i].right();
         }
     }
 

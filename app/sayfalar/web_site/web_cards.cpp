@@ -15,6 +15,42 @@
 #include <QScrollBar>
 
 namespace {
+// A card whose first row is an emoji tile it paints itself: one widget less
+// per card.
+class EmojiTileCard : public WebCard
+{
+public:
+    EmojiTileCard(WebCard::Look look, const QString &emoji, int side, QRgb from, QRgb to)
+        : WebCard(look)
+        , m_emoji(emoji)
+        , m_from(from)
+        , m_to(to)
+        , m_side(side)
+        // The column's spacing goes with it: a spacer gets none after it.
+        , m_spot(new QSpacerItem(
+              side, side + column()->spacing(), QSizePolicy::Fixed, QSizePolicy::Fixed))
+    {
+        column()->addItem(m_spot);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        WebCard::paintEvent(event);
+        const QRect row = m_spot->geometry();
+        QPainter painter(this);
+        paintEmojiTile(
+            painter, QRectF(row.left(), row.top(), m_side, m_side), m_emoji, m_from, m_to);
+    }
+
+private:
+    QString m_emoji;
+    QRgb m_from;
+    QRgb m_to;
+    int m_side;
+    QSpacerItem *m_spot;
+};
+
 // A round dot filled with a left-to-right gradient.
 class GradientDot : public QWidget
 {
@@ -122,8 +158,12 @@ WebCard *WebCards::emojiCard(const QString &emoji,
                              const QString &text,
                              double textSize)
 {
-    auto *card = new WebCard({.radius = 28, .borderOnlyAtRest = true, .lift = 0.04, .padding = 28});
-    card->column()->addWidget(new EmojiTile(emoji, tile, from, to, card));
+    auto *card
+        = new EmojiTileCard({.radius = 28, .borderOnlyAtRest = true, .lift = 0.04, .padding = 28},
+                            emoji,
+                            tile,
+                            from,
+                            to);
     card->column()->addSpacing(6);
     QLabel *heading = webText(title, titleSize, W::ink, card, 800);
     heading->setFont(W::display(titleSize));

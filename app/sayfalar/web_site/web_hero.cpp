@@ -246,24 +246,40 @@ int HeroPhones::heightForWidth(int width) const
 void HeroPhones::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    // The drawing is the same at a given size: painted once, then copied.
-    W::drawCached(painter, {}, size(), u"heroPhones"_s, [size = size()](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        const double scale = std::min({1.0, size.width() / 470.0, size.height() / 600.0});
-        p.translate((size.width() - 470 * scale) / 2, (size.height() - 600 * scale) / 2);
-        p.scale(scale, scale);
-        phone(p, {246, 142, 224, 448}, 8, true, sideChat);
-        phone(p, {130, 20, 270, 540}, -4, false, mockApp);
-        floatCard(p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
-        floatCard(p,
-                  {24, 600 - 120 - 60},
-                  u"🔔"_s,
-                  u"Ders Alarmı"_s,
-                  u"17:00 — Türkçe"_s,
-                  0xFFF58220,
-                  0xFFF9A825);
-    });
+    // The drawing depends on its scale only: painted once per scale with
+    // room for the shadows and tilted phones around it, then copied centred.
+    // Wide windows all show it at full size. Pinned: a resize never waits
+    // for it to be painted again.
+    const double scale = std::min({1.0, width() / 470.0, height() / 600.0});
+    const int room = 40;
+    const QSize drawn(int(std::ceil(470 * scale)) + 2 * room,
+                      int(std::ceil(600 * scale)) + 2 * room);
+    const QPoint at(int(std::lround((width() - 470 * scale) / 2)) - room,
+                    int(std::lround((height() - 600 * scale) / 2)) - room);
+    const QString key = u"heroPhones:"_s + QString::number(scale, 'f', 4);
+    W::drawCached(
+        painter,
+        at,
+        drawn,
+        key,
+        [scale](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setRenderHint(QPainter::TextAntialiasing);
+            p.translate(room, room);
+            p.scale(scale, scale);
+            phone(p, {246, 142, 224, 448}, 8, true, sideChat);
+            phone(p, {130, 20, 270, 540}, -4, false, mockApp);
+            floatCard(
+                p, {0, 70}, u"🎓"_s, u"YÖKATLAS"_s, u"Üniversite Arama"_s, 0xFF005DA9, 0xFF30A9E0);
+            floatCard(p,
+                      {24, 600 - 120 - 60},
+                      u"🔔"_s,
+                      u"Ders Alarmı"_s,
+                      u"17:00 — Türkçe"_s,
+                      0xFFF58220,
+                      0xFFF9A825);
+        },
+        true);
 }
 
 // ---- HeroChip
@@ -371,32 +387,13 @@ WebHero::WebHero(QWidget *parent)
         textColumn);
     m_text->addWidget(m_buttons);
     m_text->addSpacing(48);
-    auto *stats = new QWidget(textColumn);
-    stats->setMaximumWidth(560);
-    auto *statsRow = new QHBoxLayout(stats);
-    statsRow->setContentsMargins(0, 0, 0, 0);
-    statsRow->setSpacing(24);
-    const std::pair<QString, QString> values[] = {{u"6"_s, u"Kullanıcı Rolü"_s},
-                                                  {u"140+"_s, u"Hazır Ekran"_s},
-                                                  {u"40+"_s, u"Kurum Modülü"_s},
-                                                  {u"5"_s, u"Platform"_s}};
-    for (const auto &[value, label] : values) {
-        QVBoxLayout *cell = nullptr;
-        QWidget *cellWidget = webColumn(2, &cell, stats);
-        auto *number = new GradientTitle(
-            {{value, {{0, QColor::fromRgba(0xFF005DA9)}, {1, QColor::fromRgba(0xFF30A9E0)}}}},
-            cellWidget);
-        number->setObjectName(u"heroFigure"_s);
-        number->setLineHeight(1.12);
-        cell->addWidget(number);
-        QLabel *caption = webText(label, 13, W::mutedGrey, cellWidget);
-        caption->setWordWrap(false);
-        cell->addWidget(caption);
-        statsRow->addWidget(cellWidget, 1);
-        m_stats.append(number);
-        m_statLabels.append(caption);
-    }
-    m_text->addWidget(stats);
+    m_stats = new HeroStats({{u"6"_s, u"Kullanıcı Rolü"_s},
+                             {u"140+"_s, u"Hazır Ekran"_s},
+                             {u"40+"_s, u"Kurum Modülü"_s},
+                             {u"5"_s, u"Platform"_s}},
+                            textColumn);
+    m_stats->setMaximumWidth(560);
+    m_text->addWidget(m_stats);
     m_text->addStretch(1);
     row->addWidget(textColumn, 105);
     m_phones = new HeroPhones(content);
@@ -426,15 +423,181 @@ void WebHero::applyWidth(int w)
     m_pitchRow->itemAt(0)->spacerItem()->changeSize(
         0, 0, wide ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_pitchRow->invalidate();
-    m_text->setAlignment(m_stats.first()->parentWidget()->parentWidget(), align);
-    const double size = std::clamp(w * 0.024, 24.0, 32.0);
-    for (QWidget *number : m_stats) {
-        auto *title = static_cast<GradientTitle *>(number);
-        title->setTitleFont(W::display(size, 800, -0.02));
-        title->setAlignment(align);
+    m_text->setAlignment(m_stats, align);
+    m_stats->setFigureSize(std::clamp(w * 0.024, 24.0, 32.0));
+    m_stats->setAlignment(align);
+}
+
+// ---- HeroStats
+
+namespace {
+constexpr int kStatGap = 24;
+constexpr double kStatLineHeight = 1.12;
+} // namespace
+
+HeroStats::HeroStats(QList<Figure> figures, QWidget *parent)
+    : QWidget(parent)
+    , m_figures(std::move(figures))
+    , m_captionFont(W::body(13))
+{
+    setObjectName(u"heroStats"_s);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    QStringList spoken;
+    for (const Figure &figure : std::as_const(m_figures))
+        spoken.append(figure.value + QLatin1Char(' ') + figure.caption);
+    setAccessibleName(spoken.join(u", "_s));
+    setFigureSize(28);
+}
+
+void HeroStats::setFigureSize(double pixelSize)
+{
+    const QFont font = W::display(pixelSize, 800, -0.02);
+    if (font == m_figureFont && font.letterSpacing() == m_figureFont.letterSpacing()
+        && !m_minimum.isEmpty())
+        return;
+    m_figureFont = font;
+    const QFontMetricsF figure(m_figureFont);
+    const QFontMetricsF caption(m_captionFont);
+    m_minimum.clear();
+    m_preferred.clear();
+    for (const Figure &f : std::as_const(m_figures)) {
+        // A figure is one word; its caption stays on one line.
+        const int figureWidth = int(std::ceil(figure.horizontalAdvance(f.value))) + 2;
+        const int captionWidth = int(std::ceil(caption.horizontalAdvance(f.caption)));
+        m_minimum.append(std::max(figureWidth, captionWidth));
+        m_preferred.append(std::max(figureWidth, captionWidth));
     }
-    for (QLabel *label : m_statLabels)
-        label->setAlignment(align);
+    updateGeometry();
+    update();
+}
+
+void HeroStats::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+int HeroStats::figureHeight() const
+{
+    return int(std::ceil(m_figureFont.pixelSize() * kStatLineHeight));
+}
+
+int HeroStats::captionHeight() const
+{
+    // As a one-line label measures it.
+    return QFontMetrics(m_captionFont).boundingRect(QRect(0, 0, 2000, 2000), 0, u"Xg"_s).height();
+}
+
+int HeroStats::heightForWidth(int) const
+{
+    return figureHeight() + 2 + captionHeight();
+}
+
+QSize HeroStats::sizeHint() const
+{
+    int width = kStatGap * std::max(0, int(m_preferred.size()) - 1);
+    for (int w : m_preferred)
+        width += w;
+    return {width, heightForWidth(width)};
+}
+
+QSize HeroStats::minimumSizeHint() const
+{
+    int width = kStatGap * std::max(0, int(m_minimum.size()) - 1);
+    for (int w : m_minimum)
+        width += w;
+    return {width, heightForWidth(width)};
+}
+
+QList<int> HeroStats::cellWidths(int width) const
+{
+    // Equal shares; a cell that needs more keeps what it needs and the
+    // others share the rest, as a box layout of equal stretch does.
+    const int count = int(m_minimum.size());
+    QList<int> widths(count, 0);
+    QList<bool> done(count, false);
+    int left = width - kStatGap * std::max(0, count - 1);
+    int open = count;
+    bool again = true;
+    while (again && open > 0) {
+        again = false;
+        const double share = double(left) / open;
+        for (int i = 0; i < count; ++i) {
+            if (!done[i] && share < m_minimum[i]) {
+                widths[i] = m_minimum[i];
+                done[i] = true;
+                left -= m_minimum[i];
+                --open;
+                again = true;
+            }
+        }
+    }
+    double carried = 0;
+    for (int i = 0; i < count; ++i) {
+        if (done[i] || open == 0)
+            continue;
+        carried += double(left) / open;
+        widths[i] = int(std::lround(carried));
+        carried -= widths[i];
+    }
+    return widths;
+}
+
+QList<QRect> HeroStats::cells() const
+{
+    QList<QRect> boxes;
+    int x = 0;
+    for (int w : cellWidths(width())) {
+        boxes.append(QRect(x, 0, w, height()));
+        x += w + kStatGap;
+    }
+    return boxes;
+}
+
+QList<QRectF> HeroStats::figureBoxes() const
+{
+    const QFontMetricsF metrics(m_figureFont);
+    const QList<QRect> boxes = cells();
+    QList<QRectF> figures;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const double advance = metrics.horizontalAdvance(m_figures[i].value);
+        double x = boxes[i].left();
+        if (m_alignment & Qt::AlignHCenter)
+            x += std::max(0.0, (boxes[i].width() - advance) / 2);
+        figures.append(QRectF(x, 0, advance, m_figureFont.pixelSize() * kStatLineHeight));
+    }
+    return figures;
+}
+
+void HeroStats::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QFontMetricsF metrics(m_figureFont);
+    const double lineHeight = m_figureFont.pixelSize() * kStatLineHeight;
+    const double baseline = (lineHeight - metrics.height()) / 2 + metrics.ascent();
+    const QList<QRect> boxes = cells();
+    const QList<QRectF> figures = figureBoxes();
+    const int captionTop = figureHeight() + 2;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QRectF &box = figures[i];
+        QLinearGradient gradient(box.left(),
+                                 box.center().y() - box.height() * 0.1,
+                                 box.right(),
+                                 box.center().y() + box.height() * 0.1);
+        gradient.setColorAt(0, c(0xFF005DA9));
+        gradient.setColorAt(1, c(0xFF30A9E0));
+        painter.setFont(m_figureFont);
+        painter.setPen(QPen(QBrush(gradient), 0));
+        painter.drawText(QPointF(box.left(), baseline), m_figures[i].value);
+        painter.setFont(m_captionFont);
+        painter.setPen(c(W::mutedGrey));
+        const QRect caption(boxes[i].left(), captionTop, boxes[i].width(), captionHeight());
+        painter.drawText(
+            caption, int(m_alignment & Qt::AlignHorizontal_Mask), m_figures[i].caption);
+    }
 }
 
 void WebHero::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 
 class FlowRow;
 class GradientTitle;
+class HeroStats;
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -34,9 +35,47 @@ private:
     QLabel *m_pitch;
     QHBoxLayout *m_pitchRow;
     FlowRow *m_buttons;
-    QList<QWidget *> m_stats;
-    QList<QLabel *> m_statLabels;
+    HeroStats *m_stats;
     QVBoxLayout *m_text;
+};
+
+// The hero's figures over their captions in equal cells 24 apart, a cell
+// never narrower than its figure or caption; painted in one widget.
+class HeroStats : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Figure
+    {
+        QString value;
+        QString caption;
+    };
+    explicit HeroStats(QList<Figure> figures, QWidget *parent = nullptr);
+
+    void setFigureSize(double pixelSize);
+    void setAlignment(Qt::Alignment alignment);
+    // The cells at the current width, and where each figure is drawn in its cell.
+    QList<QRect> cells() const;
+    QList<QRectF> figureBoxes() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<int> cellWidths(int width) const;
+    int figureHeight() const;
+    int captionHeight() const;
+    QList<Figure> m_figures;
+    QFont m_figureFont;
+    QFont m_captionFont;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QList<int> m_minimum;
+    QList<int> m_preferred;
 };
 
 // The white pill over the headline: green dot and the platform's tagline.

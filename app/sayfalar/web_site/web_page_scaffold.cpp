@@ -113,6 +113,12 @@ WebPageScaffold::WebPageScaffold(std::optional<WNav> active,
     layout->addWidget(m_navBar);
     m_scroll = new WebScrollArea(this);
     layout->addWidget(m_scroll, 1);
+    m_content = new PageContent;
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // Set while empty: the sections are polished once, when the page shows.
+    m_scroll->setContent(m_content);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int offset) {
         m_navBar->setScrolled(offset > 12);
     });
@@ -135,15 +141,17 @@ WebDrawer *WebPageScaffold::drawer()
 
 void WebPageScaffold::setSections(const QList<QWidget *> &sections)
 {
-    auto *content = new PageContent;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    // Set while empty: the sections are polished once, when the page shows.
-    m_scroll->setContent(content);
+    QWidget *content = m_content;
+    auto *column = static_cast<QVBoxLayout *>(content->layout());
     for (QWidget *section : sections)
         column->addWidget(section);
-    column->addWidget(new LazySection([] { return new WebFooter; }, 480, content));
+    column->addWidget(new LazySection([] { return new WebFooter; },
+                                      QStringLiteral("footer"),
+                                      LazySection::measuredAt(970, 340, 340),
+                                      content));
+    // Room the sections do not take yet (a window taller than the page, a
+    // height not settled) stays below them: no section is stretched.
+    column->addStretch(1);
 }
 
 void WebPageScaffold::onNav(WNav nav)

@@ -37,6 +37,9 @@ public:
 
     // Puts `sections` (top to bottom) and the footer into the scroll area.
     void setSections(const QList<QWidget *> &sections);
+    // The widget the sections go in: sections made with it as their parent
+    // are not moved (and restyled) again when they are put in.
+    QWidget *sectionParent() const { return m_content; }
     WebScrollArea *scrollArea() const { return m_scroll; }
     WebNavBar *navBar() const { return m_navBar; }
     // The side menu of narrow windows, made on first use.
@@ -51,6 +54,7 @@ private:
     WNavHandler m_handler;
     WebNavBar *m_navBar;
     WebScrollArea *m_scroll;
+    QWidget *m_content;
     WebDrawer *m_drawer = nullptr;
     std::function<void()> m_onHome;
 };

@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,14 +50,27 @@ QWidget *centeredRow(QWidget *child, int maxWidth, QWidget *parent)
 
 // ---- LazySection
 
-LazySection::LazySection(std::function<QWidget *()> build, int estimatedHeight, QWidget *parent)
+namespace {
+// Heights the sections had at each width, by section key: a page made again
+// holds exactly the room it will take.
+QHash<int, int> &lazySectionHeights(const QString &key)
+{
+    static QHash<QString, QHash<int, int>> known;
+    return known[key];
+}
+} // namespace
+
+LazySection::LazySection(std::function<QWidget *()> build,
+                         QString key,
+                         Estimate estimate,
+                         QWidget *parent)
     : QWidget(parent)
     , m_build(std::move(build))
-    , m_estimate(estimatedHeight)
+    , m_key(std::move(key))
+    , m_estimate(std::move(estimate))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    // No layout until made: a layout item would ask the empty layout, not
+    // this widget, for its height.
 }
 
 QWidget *LazySection::ensureBuilt()
@@ -65,11 +79,31 @@ QWidget *LazySection::ensureBuilt()
         return m_content;
     const auto build = std::exchange(m_build, {});
     m_content = build();
-    layout()->addWidget(m_content);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_content);
     if (isVisible())
         m_content->show();
     updateGeometry();
     return m_content;
+}
+
+LazySection::Estimate LazySection::measuredAt(int at500, int at900, int at1400)
+{
+    return [at500, at900, at1400](int width) {
+        if (width <= 900)
+            return at500 + (at900 - at500) * (std::max(width, 500) - 500) / 400;
+        return at900 + (at1400 - at900) * (std::min(width, 1400) - 900) / 500;
+    };
+}
+
+int LazySection::placeholderHeight(int width) const
+{
+    const QHash<int, int> &known = lazySectionHeights(m_key);
+    if (const auto it = known.constFind(width); it != known.constEnd())
+        return it.value();
+    return std::max(0, m_estimate(width));
 }
 
 bool LazySection::hasHeightForWidth() const
@@ -79,17 +113,28 @@ bool LazySection::hasHeightForWidth() const
 
 int LazySection::heightForWidth(int width) const
 {
-    return m_build ? m_estimate : QWidget::heightForWidth(width);
+    return m_build ? placeholderHeight(width) : QWidget::heightForWidth(width);
 }
 
 QSize LazySection::sizeHint() const
 {
-    return m_build ? QSize(0, m_estimate) : QWidget::sizeHint();
+    return m_build ? QSize(0, placeholderHeight(width())) : QWidget::sizeHint();
 }
 
 QSize LazySection::minimumSizeHint() const
 {
-    return m_build ? QSize(0, m_estimate) : QWidget::minimumSizeHint();
+    return m_build ? QSize(0, placeholderHeight(width())) : QWidget::minimumSizeHint();
+}
+
+void LazySection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_build || width() <= 0)
+        return;
+    QHash<int, int> &known = lazySectionHeights(m_key);
+    if (known.size() > 64 && !known.contains(width()))
+        known.clear();
+    known.insert(width(), height());
 }
 
 // ---- WebScrollArea
@@ -103,6 +148,7 @@ WebScrollArea::WebScrollArea(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { buildNearView(); });
+    connect(verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { m_target.clear(); });
 }
 
 void WebScrollArea::setContent(QWidget *content)
@@ -136,8 +182,10 @@ void WebScrollArea::buildNearView()
         return;
     if (content->layout())
         content->layout()->activate();
-    // A screen of room below the visible part is made ahead of the scroll.
-    const int bottom = verticalScrollBar()->value() + 2 * viewport()->height();
+    // What is in view is made at once; once the first frame is shown, a
+    // screen of room below it too, ahead of the scroll.
+    const int ahead = m_settled ? 2 : 1;
+    const int bottom = verticalScrollBar()->value() + ahead * viewport()->height();
     for (LazySection *section : lazySections()) {
         if (section->isBuilt())
             continue;
@@ -152,6 +200,7 @@ void WebScrollArea::buildNearView()
 void WebScrollArea::buildNextIdle()
 {
     m_idleQueued = false;
+    m_settled = true;
     const QList<LazySection *> &lazy = lazySections();
     const auto next = std::find_if(
         lazy.cbegin(), lazy.cend(), [](const LazySection *s) { return !s->isBuilt(); });
@@ -178,11 +227,31 @@ void WebScrollArea::fitContent()
     QWidget *content = widget();
     if (!content)
         return;
+    if (!m_refitQueued) {
+        // A section deeper down may still have a height queued: once the
+        // event loop is idle, every height is current and read again.
+        m_refitQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_refitQueued = false;
+                QWidget *shown = widget();
+                if (!shown)
+                    return;
+                const int width = viewport()->width();
+                const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width)
+                                                              : shown->sizeHint().height();
+                if (shown->size() != QSize(width, std::max(height, viewport()->height())))
+                    fitContent();
+            },
+            Qt::QueuedConnection);
+    }
     const int width = viewport()->width();
     const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
                                                     : content->sizeHint().height();
     content->resize(width, std::max(height, viewport()->height()));
     buildNearView();
+    holdTarget();
 }
 
 void WebScrollArea::resizeEvent(QResizeEvent *event)
@@ -199,6 +268,26 @@ const QList<LazySection *> &WebScrollArea::lazySections()
         m_lazyKnown = true;
     }
     return m_lazy;
+}
+
+bool WebScrollArea::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_target.clear();
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::viewportEvent(event);
+}
+
+void WebScrollArea::keyPressEvent(QKeyEvent *event)
+{
+    m_target.clear();
+    QScrollArea::keyPressEvent(event);
 }
 
 bool WebScrollArea::eventFilter(QObject *watched, QEvent *event)
@@ -231,15 +320,42 @@ void WebScrollArea::scrollToSection(QWidget *section, int durationMs, double ali
         });
     }
     m_scroll->stop();
+    m_target = section;
+    m_targetAlignment = alignment;
+    // What the jump makes settles within a few frames; then the place is the user's.
+    QTimer::singleShot(
+        std::max(0, durationMs) + 800, this, [this, held = QPointer<QWidget>(section)] {
+            if (m_target == held)
+                m_target.clear();
+        });
     const int target = targetOffsetFor(section, alignment);
     if (durationMs <= 0) {
-        verticalScrollBar()->setValue(target);
+        holdTarget();
         return;
     }
     m_scroll->setDuration(durationMs);
     m_scroll->setStartValue(verticalScrollBar()->value());
     m_scroll->setEndValue(target);
     m_scroll->start();
+}
+
+void WebScrollArea::holdTarget()
+{
+    if (!m_target || !widget())
+        return;
+    // Scrolling makes what comes into view and may move what is above it.
+    for (int pass = 0; pass < 4; ++pass) {
+        if (widget()->layout())
+            widget()->layout()->activate();
+        const int target = targetOffsetFor(m_target, m_targetAlignment);
+        if (m_scroll && m_scroll->state() == QAbstractAnimation::Running) {
+            m_scroll->setEndValue(target);
+            return;
+        }
+        if (verticalScrollBar()->value() == target)
+            return;
+        verticalScrollBar()->setValue(target);
+    }
 }
 
 int sectionVpad(double windowWidth)
@@ -410,20 +526,27 @@ EmojiTile::EmojiTile(const QString &emoji, int side, QRgb tint, QWidget *parent)
     : EmojiTile(emoji, side, tint, tint, parent)
 {}
 
+void paintEmojiTile(QPainter &painter, const QRectF &box, const QString &emoji, QRgb from, QRgb to)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(box.topLeft(), box.bottomRight());
+    fill.setColorAt(0, QColor::fromRgba(from));
+    fill.setColorAt(1, QColor::fromRgba(to));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    const double radius = box.width() * 0.28;
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setFont(W::body(box.width() * 0.45));
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, emoji);
+    painter.restore();
+}
+
 void EmojiTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fill(0, 0, width(), height());
-    fill.setColorAt(0, QColor::fromRgba(m_from));
-    fill.setColorAt(1, QColor::fromRgba(m_to));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    const double radius = width() * 0.28;
-    painter.drawRoundedRect(rect(), radius, radius);
-    painter.setFont(W::body(width() * 0.45));
-    painter.setPen(Qt::black);
-    painter.drawText(rect(), Qt::AlignCenter, m_emoji);
+    paintEmojiTile(painter, rect(), m_emoji, m_from, m_to);
 }
 
 // ---- WebFaqTile

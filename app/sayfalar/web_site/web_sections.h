@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRgb>
 #include <QScrollArea>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QGridLayout;
+class QPainter;
 class QVBoxLayout;
 
 // Plain text of a short HTML fragment: tags removed, "&amp;" then "&nbsp;"
@@ -20,28 +22,44 @@ QString stripHtml(const QString &html);
 QWidget *centeredRow(QWidget *child, int maxWidth, QWidget *parent = nullptr);
 
 // A section made the first time it comes near the visible part of its
-// scroll area, when the event loop is idle, or when asked; until then it
-// holds the room of `estimatedHeight`.
+// scroll area, when the event loop is idle, or when asked. Until then it
+// holds the room it had when last made at the same width under `key`, or
+// else the room `estimate` gives for the width, so the page neither
+// stretches what is above it nor jumps when it is made.
 class LazySection : public QWidget
 {
     Q_OBJECT
 public:
-    LazySection(std::function<QWidget *()> build, int estimatedHeight, QWidget *parent = nullptr);
+    // Room of a section not made yet at a width.
+    using Estimate = std::function<int(int width)>;
+    // The room a section takes 500, 900 and 1400 wide; linear in between,
+    // held beyond.
+    static Estimate measuredAt(int at500, int at900, int at1400);
+    LazySection(std::function<QWidget *()> build,
+                QString key,
+                Estimate estimate,
+                QWidget *parent = nullptr);
 
     bool isBuilt() const { return !m_build; }
     // Makes the section now (once); its content.
     QWidget *ensureBuilt();
     QWidget *content() const { return m_content; }
+    // The room held while not made yet.
+    int placeholderHeight(int width) const;
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     std::function<QWidget *()> m_build;
     QWidget *m_content = nullptr;
-    int m_estimate;
+    QString m_key;
+    Estimate m_estimate;
 };
 
 // The one vertical scroll area of a web page: its content always takes the
@@ -68,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void fitContent();
@@ -75,10 +95,17 @@ private:
     void buildNextIdle();
     // The lazy sections of the content, top to bottom.
     const QList<LazySection *> &lazySections();
+    // Keeps the section of the last jump at its place while the layout
+    // settles, until the user scrolls or for a moment after the jump.
+    void holdTarget();
     class QVariantAnimation *m_scroll = nullptr;
+    QPointer<QWidget> m_target;
+    double m_targetAlignment = 0.02;
     QList<LazySection *> m_lazy;
     bool m_lazyKnown = false;
     bool m_idleQueued = false;
+    bool m_settled = false;
+    bool m_refitQueued = false;
 };
 
 // Vertical section padding by the window width: 96 from 980, 72 from 600, 56 below.
@@ -176,6 +203,10 @@ private:
     bool m_hovered = false;
     QVBoxLayout *m_column;
 };
+
+// Paints a rounded square of `box`'s width holding an emoji on a diagonal
+// gradient from `from` to `to`.
+void paintEmojiTile(QPainter &painter, const QRectF &box, const QString &emoji, QRgb from, QRgb to);
 
 // A rounded square holding an emoji on a colour or a diagonal gradient.
 class EmojiTile : public QWidget

@@ -8,10 +8,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,7 +69,8 @@ void W::drawCached(QPainter &painter,
                    QPoint at,
                    QSize size,
                    const QString &key,
-                   const std::function<void(QPainter &)> &paint)
+                   const std::function<void(QPainter &)> &paint,
+                   bool pinned)
 {
     if (size.isEmpty())
         return;
@@ -78,15 +80,35 @@ void W::drawCached(QPainter &painter,
                              .arg(size.width())
                              .arg(size.height())
                              .arg(ratio);
+    // The last pinned drawings, most recent first.
+    static auto *pinnedPictures = new QList<std::pair<QString, QPixmap>>;
     QPixmap picture;
-    if (!QPixmapCache::find(full, &picture)) {
+    bool found = false;
+    if (pinned) {
+        for (qsizetype i = 0; i < pinnedPictures->size() && !found; ++i) {
+            if (pinnedPictures->at(i).first == full) {
+                picture = pinnedPictures->at(i).second;
+                pinnedPictures->move(i, 0);
+                found = true;
+            }
+        }
+    } else {
+        found = QPixmapCache::find(full, &picture);
+    }
+    if (!found) {
         picture = QPixmap(size * ratio);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter into(&picture);
         paint(into);
         into.end();
-        QPixmapCache::insert(full, picture);
+        if (pinned) {
+            pinnedPictures->prepend({full, picture});
+            if (pinnedPictures->size() > 4)
+                pinnedPictures->removeLast();
+        } else {
+            QPixmapCache::insert(full, picture);
+        }
     }
     painter.drawPixmap(at, picture);
 }
@@ -326,10 +348,9 @@ void GradientTitle::paintTitle(QPainter &painter) const
                                  box.right(),
                                  box.center().y() + box.height() * 0.1);
         gradient.setStops(part.gradient);
-        QPainterPath path;
-        path.addText(at, m_font, item.word);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(path, gradient);
+        // Glyphs drawn with a gradient pen: far cheaper than filling their outlines.
+        painter.setPen(QPen(QBrush(gradient), 0));
+        painter.drawText(at, item.word);
     }
 }
 
@@ -616,11 +637,19 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
     return parts;
 }
 
+// Plain text laid out at one width as QPainter::drawText lays it out.
+struct WebLabel::Painted
+{
+    QTextLayout layout;
+    double height = 0;
+};
+
 struct WebLabel::Measures
 {
     std::optional<QSize> hint;
     std::optional<QSize> minimum;
     QHash<int, int> heights;
+    QHash<int, std::shared_ptr<const Painted>> painted;
 };
 
 WebLabel::Measures *WebLabel::measures() const
@@ -676,6 +705,69 @@ int WebLabel::heightForWidth(int width) const
     if (kept->heights.size() > 64)
         kept->heights.clear();
     return kept->heights[width] = QLabel::heightForWidth(width);
+}
+
+void WebLabel::paintEvent(QPaintEvent *event)
+{
+    Measures *kept = measures();
+    // Right-aligned and justified lines keep the label's own painting.
+    if (!kept || textFormat() != Qt::PlainText || buddy() || margin() != 0 || indent() > 0
+        || frameWidth() != 0 || text().isEmpty()
+        || (alignment() & (Qt::AlignRight | Qt::AlignJustify))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect box = contentsRect();
+    std::shared_ptr<const Painted> shownText = kept->painted.value(box.width());
+    if (!shownText) {
+        auto made = std::make_shared<Painted>();
+        QTextLayout &layout = made->layout;
+        QString shown = text();
+        // Line breaks as QPainter::drawText takes them.
+        shown.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        layout.setText(shown);
+        layout.setFont(font());
+        QTextOption option;
+        option.setTextDirection(layoutDirection());
+        if (!wordWrap())
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        const int leading = QFontMetrics(font()).leading();
+        double height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wordWrap() ? std::max(0, box.width()) : 0x01000000);
+            height = std::ceil(height + leading);
+            line.setPosition({0, height});
+            height += line.height();
+        }
+        layout.endLayout();
+        made->height = height;
+        if (kept->painted.size() > 8)
+            kept->painted.clear();
+        kept->painted.insert(box.width(), made);
+        shownText = std::move(made);
+    }
+    const Painted &laid = *shownText;
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    double top = box.top();
+    if (align & Qt::AlignBottom)
+        top += box.height() - laid.height;
+    else if (align & Qt::AlignVCenter)
+        top += (box.height() - laid.height) / 2;
+    QPainter painter(this);
+    painter.setClipRect(box);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+    for (int i = 0; i < laid.layout.lineCount(); ++i) {
+        const QTextLine line = laid.layout.lineAt(i);
+        double left = box.left();
+        if (align & Qt::AlignHCenter)
+            left += (box.width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, {left, top});
+    }
 }
 
 QSize WebLabel::sizeHint() const

@@ -54,12 +54,15 @@ QGradientStops headingStops();
 QString css(QRgb rgb);
 // Draws what `paint` draws into a `size` pixmap at `at`; the pixmap is made
 // once per key, size and pixel ratio and kept in the pixmap cache, so pages
-// made again draw it without painting it again.
+// made again draw it without painting it again. A `pinned` drawing (a costly
+// one) is kept among the last few pinned ones instead, out of reach of the
+// cache's evictions.
 void drawCached(QPainter &painter,
                 QPoint at,
                 QSize size,
                 const QString &key,
-                const std::function<void(QPainter &)> &paint);
+                const std::function<void(QPainter &)> &paint,
+                bool pinned = false);
 } // namespace W
 
 // Column counts by the window width: desktop from 980, tablet from 600.
@@ -242,6 +245,7 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
 // A label whose size hints and heights per width are kept for its text,
 // font, format and margins, shared by every label showing the same: layouts
 // ask the same widths many times a frame, and pages made again ask them anew.
+// Plain text is painted from a layout kept the same way.
 class WebLabel : public QLabel
 {
 public:
@@ -250,8 +254,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     struct Measures;
+    struct Painted;
     // The measures of what the label shows now; null when a style sheet on
     // the label or above it may change them.
     Measures *measures() const;

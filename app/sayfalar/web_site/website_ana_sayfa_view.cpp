@@ -49,6 +49,19 @@ private:
     QRgb m_fill;
 };
 
+// A line in the site's line colour across its whole width.
+class LandingHairline : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), QColor::fromRgba(W::line));
+    }
+};
+
 // The call-to-action band: blue gradient, radius 36.
 class CtaBand : public QWidget
 {
@@ -85,14 +98,14 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
 {
     setObjectName(u"websiteAnaSayfaView"_s);
     QList<QWidget *> sections;
-    sections.append(new WebHero);
+    QWidget *into = sectionParent();
+    sections.append(new WebHero(into));
 
     // Partners strip
     QVBoxLayout *partnersColumn = nullptr;
     QWidget *partners = webColumn(18, &partnersColumn);
-    auto *hairline = new QWidget(partners);
+    auto *hairline = new LandingHairline(partners);
     hairline->setFixedHeight(1);
-    hairline->setStyleSheet(u"background: #ECE7E7;"_s);
     partnersColumn->addWidget(hairline);
     QLabel *sentence
         = webRichText(u"Türkiye'nin dört bir yanındaki <b style=\"color:#2E2F2F\">okullar, "
@@ -102,7 +115,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                       partners);
     sentence->setAlignment(Qt::AlignHCenter);
     partnersColumn->addWidget(sentence);
-    sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}));
+    sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}, into));
 
     QList<QWidget *> quick;
     const std::tuple<QString, QString, QString, QRgb, QRgb> quickItems[] = {
@@ -124,14 +137,15 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     };
     for (const auto &[emoji, title, text, from, to] : quickItems)
         quick.append(WebCards::emojiCard(emoji, from, to, 60, title, 20, text, 15));
-    auto *quickWrap = new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0});
+    auto *quickWrap = new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0}, into);
     onWindowWidth(quickWrap, [quickWrap](int w) {
         quickWrap->layout()->setContentsMargins(24, w >= 600 ? 80 : 56, 24, 0);
     });
     sections.append(quickWrap);
 
-    // Below the first screen each section is made when it is about to be seen.
-    auto lazy = [&](int estimate,
+    // Below the first screen each section is made when it is about to be seen;
+    // until then it holds about the room it takes (measured at 500, 900, 1400).
+    auto lazy = [&](LazySection::Estimate estimate,
                     bool tinted,
                     std::optional<WNav> anchor,
                     std::function<QWidget *()> make) {
@@ -139,12 +153,14 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
             [tinted, make = std::move(make)] {
                 return new SectionWrap(make(), {.tinted = tinted});
             },
-            estimate);
+            u"landing:%1"_s.arg(sections.size()),
+            std::move(estimate),
+            into);
         sections.append(section);
         if (anchor)
             m_sections.insert(int(*anchor), section);
     };
-    lazy(1150, false, WNav::ozellikler, [] {
+    lazy(LazySection::measuredAt(3027, 1686, 1190), false, WNav::ozellikler, [] {
         QList<QWidget *> features;
         for (const WFeature &f : WebSiteData::features())
             features.append(WebCards::feature(f));
@@ -156,7 +172,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                        "herkes için tasarlandı."_s},
                       new RowsGrid(features, {4, 2, 1}, 22));
     });
-    lazy(1000, true, WNav::roller, [] {
+    lazy(LazySection::measuredAt(2441, 1408, 1109), true, WNav::roller, [] {
         QList<QWidget *> roles;
         for (const WRole &r : WebSiteData::roles())
             roles.append(WebCards::role(r));
@@ -168,7 +184,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                        "kendi rengiyle, kendi ekranlarıyla."_s},
                       new RowsGrid(roles, {3, 2, 1}, 24));
     });
-    lazy(1400, false, WNav::kurum, [] {
+    lazy(LazySection::measuredAt(1927, 1249, 1067), false, WNav::kurum, [] {
         QList<QWidget *> kurum;
         for (const WKurumCat &k : WebSiteData::kurumCats())
             kurum.append(WebCards::kurumCategory(k, false));
@@ -180,7 +196,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                        "panelde."_s},
                       new RowsGrid(kurum, {3, 2, 1}, 24));
     });
-    lazy(1100, true, {}, [] {
+    lazy(LazySection::measuredAt(2397, 1546, 1255), true, {}, [] {
         QList<QWidget *> screens;
         for (int i = 0; i < WebSiteData::screens().size(); ++i) {
             const WScreen &screen = WebSiteData::screens()[i];
@@ -206,15 +222,15 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                        "kaldığınız yerden devam edin."_s},
                       new RowsGrid(screens, {3, 2, 1}, 22));
     });
-    lazy(700, false, {}, [this] { return platformsSection(); });
-    lazy(800, true, {}, [] {
+    lazy(LazySection::measuredAt(695, 475, 580), false, {}, [this] { return platformsSection(); });
+    lazy(LazySection::measuredAt(955, 775, 592), true, {}, [] {
         QList<QWidget *> reviews;
         for (const WReview &r : WebSiteData::reviews())
             reviews.append(WebCards::review(r.name, r.subtitle, r.color, r.text));
         return headed({u"Kullanıcı Yorumları"_s, u"Kullananlar"_s, u"memnun kalıyor"_s},
                       new RowsGrid(reviews, {3, 2, 1}, 24));
     });
-    lazy(1100, false, WNav::fiyat, [] {
+    lazy(LazySection::measuredAt(1812, 907, 917), false, WNav::fiyat, [] {
         QList<QWidget *> plans;
         for (const WPlan &p : WebSiteData::plans())
             plans.append(WebCards::plan(p, p.price, p.period));
@@ -226,7 +242,7 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
                       new RowsGrid(plans, {3, 3, 1}, 24),
                       68);
     });
-    lazy(900, true, WNav::sss, [] {
+    lazy(LazySection::measuredAt(796, 800, 859), true, WNav::sss, [] {
         QVBoxLayout *faqColumn = nullptr;
         QWidget *faq = webColumn(12, &faqColumn);
         bool first = true;
@@ -237,8 +253,10 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
         return headed({u"Sıkça Sorulan Sorular"_s, u"Aklınızdaki"_s, u"her şey burada"_s},
                       centeredRow(faq, 880));
     });
-    lazy(450, false, {}, [this] { return ctaSection(); });
-    lazy(800, false, WNav::iletisim, [this] { return contactSection(); });
+    lazy(LazySection::measuredAt(390, 360, 352), false, {}, [this] { return ctaSection(); });
+    lazy(LazySection::measuredAt(1122, 596, 644), false, WNav::iletisim, [this] {
+        return contactSection();
+    });
     setSections(sections);
 }
 

@@ -83,11 +83,10 @@ YakindaView::YakindaView(const QString &route, Frame frame, const QString &title
     eyebrow->setObjectName(QStringLiteral("yakindaEyebrow"));
     inner->addWidget(eyebrow, 0, Qt::AlignHCenter);
     auto *heading = new GradientTitle(
-        !title.isEmpty()
-            ? titleParts(title, QStringLiteral("yakında eklenecek"))
-            : titleParts(roleName.isEmpty() ? QStringLiteral("Bu sayfa")
-                                            : roleName + QStringLiteral(" girişi"),
-                         QStringLiteral("yakında")),
+        !title.isEmpty() ? titleParts(title, QStringLiteral("yakında eklenecek"))
+                         : titleParts(roleName.isEmpty() ? QStringLiteral("Bu sayfa")
+                                                         : roleName + QStringLiteral(" girişi"),
+                                      QStringLiteral("yakında")),
         card);
     heading->setObjectName(QStringLiteral("yakindaTitle"));
     heading->setAccessibleName(title.isEmpty() ? QStringLiteral("Bu sayfa yakında")
