@@ -19,11 +19,14 @@
 #include "widgets/plain_text_labels.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoroFuture>
 #include <QCoroTimer>
 #include <QDir>
 #include <QEvent>
 #include <QFuture>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -165,6 +168,22 @@ QCoro::Task<> now(std::function<void()> step)
 }
 } // namespace
 
+void Bootstrap::preloadImagePlugins()
+{
+    static const QFuture<void> loaded = QtConcurrent::run([] {
+        QByteArray png;
+        {
+            QBuffer out(&png);
+            out.open(QIODevice::WriteOnly);
+            QImage(1, 1, QImage::Format_ARGB32).save(&out, "PNG");
+        }
+        // A read without a format asks every image plugin, loading each.
+        QBuffer in(&png);
+        in.open(QIODevice::ReadOnly);
+        QImageReader(&in).read();
+    });
+}
+
 QList<Bootstrap::Step> Bootstrap::startupSteps()
 {
     QList<Step> steps;
@@ -209,6 +228,7 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
     // The system fonts are read on a worker thread meanwhile.
     AppFonts::prepareUiFont();
     sqliteProbe();
+    preloadImagePlugins();
     // The event loop turns once first, so a window shown meanwhile paints
     // its first frame before the work of the steps.
     co_await nextTurn();

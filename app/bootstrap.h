@@ -37,6 +37,9 @@ QWidget *createFailureView();
 // The host program's window, behind its single-instance guard, is the only
 // place the view lives (through the embedding interface).
 void startInto(QWidget *view, QList<Step> steps = startupSteps());
+// Loads the image format plugins on a worker thread; the first image read
+// (a line edit's clear button, a photo) otherwise loads them on the UI thread.
+void preloadImagePlugins();
 // Registers the asset fonts again (fonts changed while running).
 void reloadFonts();
 } // namespace Bootstrap

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -80,6 +81,39 @@ QImage shadowImage(const QSizeF &size, double radius, unsigned corners, double s
             const int a = mask[size_t(y) * size_t(w) + size_t(x)] * alpha / 255;
             row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), a));
         }
+    }
+    return out;
+}
+
+// The shadow of a box `size` large, built from the shadow of a smaller box
+// with the same fractional size whose middle row and column are repeated:
+// rows and columns that far from the corners are equal after the blur, so
+// the result is the same image for a fraction of the blur's work.
+QImage stretchedShadowImage(
+    const QSizeF &size, double radius, unsigned corners, double sigma, const QColor &color, int pad)
+{
+    const int box = qMax(0, int(std::lround(sigma * 0.94)));
+    const int core = 2 * (int(std::ceil(radius)) + 3 * box) + 2;
+    const int wholeW = int(std::floor(size.width()));
+    const int wholeH = int(std::floor(size.height()));
+    if (wholeW <= core && wholeH <= core)
+        return shadowImage(size, radius, corners, sigma, color, pad);
+    const int coreW = qMin(core, wholeW);
+    const int coreH = qMin(core, wholeH);
+    const QSizeF small(coreW + (size.width() - wholeW), coreH + (size.height() - wholeH));
+    const QImage part = shadowImage(small, radius, corners, sigma, color, pad);
+    const int extraW = wholeW - coreW;
+    const int extraH = wholeH - coreH;
+    const int midX = pad + coreW / 2;
+    const int midY = pad + coreH / 2;
+    QImage out(part.width() + extraW, part.height() + extraH, part.format());
+    for (int y = 0; y < out.height(); ++y) {
+        const int from = y <= midY ? y : (y <= midY + extraH ? midY : y - extraH);
+        const auto *src = reinterpret_cast<const QRgb *>(part.constScanLine(from));
+        auto *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        std::copy_n(src, midX + 1, dst);
+        std::fill_n(dst + midX + 1, extraW, src[midX]);
+        std::copy(src + midX + 1, src + part.width(), dst + midX + 1 + extraW);
     }
     return out;
 }
@@ -171,7 +205,8 @@ void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radiu
     static QCache<QString, QImage> cache(200);
     QImage *image = cache.object(key);
     if (!image) {
-        image = new QImage(shadowImage(box.size(), cornerRadius, corners, sigma, shadow.color, pad));
+        image = new QImage(
+            stretchedShadowImage(box.size(), cornerRadius, corners, sigma, shadow.color, pad));
         cache.insert(key, image);
         image = cache.object(key);
         if (!image)

@@ -1,7 +1,9 @@
 // Switching between the counsellor home's pages, and scrolling the desktop
 // dashboard with 500 upcoming appointments. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./danisman_home_bench
+#include "../support/home_shots.h"
 #include "../support/measure.h"
+#include "bootstrap.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
@@ -33,6 +35,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     AppFonts::registerAll();
+    Bootstrap::preloadImagePlugins(); // as start-up does
     UiAnimations::setEnabled(false);
     CacheTestSupport::resetBoxes();
     NvCache::init();
@@ -75,6 +78,7 @@ int main(int argc, char **argv)
     // every later turn of the event loop while the page settles (work it
     // deferred to a zero timer counts as a frame too).
     std::vector<double> switches;
+    std::vector<PageFrames> pages;
     for (int round = 0; round < 3; ++round) {
         for (int index : {0, 7, 8, 9, 10, 12, 13, 14, 1, 5, 70, 16, 0}) {
             QElapsedTimer t;
@@ -91,11 +95,13 @@ int main(int argc, char **argv)
                 worst = std::max(worst, double(turn.nsecsElapsed()) / 1e6);
             }
             switches.push_back(worst);
+            recordPage(pages, home.shell()->pages().titleFor(index), worst);
             if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
                 std::printf("  page %2d: %7.2f ms\n", index, switches.back());
         }
     }
     reportFrames("home page switch (1400 px)", switches, 33);
+    reportPages(pages, 33);
 
     auth->changeTabDesktop(0);
     home.repaint();
@@ -124,6 +130,10 @@ int main(int argc, char **argv)
     }
     reportFrames("dashboard with 500 appointments: scroll frame", frames, 16);
     home.hide();
+    saveHomeShots([] { return new DanismanHomeView; },
+                  [&](int index) { auth->changeTabDesktop(index); },
+                  {12, 13, 14, 70, 8, 9, 1, 10, 0},
+                  QStringLiteral("danisman"));
     Di::instance().reset();
     KvBox::closeAll(); // before the SQL driver goes at exit
     return 0;

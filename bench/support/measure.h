@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QString>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,4 +57,36 @@ inline void settle(int ms)
     t.start();
     while (t.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Per page of a home: the first visit and the later ones (median, worst),
+// in the order the pages were first visited.
+struct PageFrames
+{
+    QString title;
+    std::vector<double> visits;
+};
+
+inline void recordPage(std::vector<PageFrames> &pages, const QString &title, double ms)
+{
+    auto it = std::find_if(
+        pages.begin(), pages.end(), [&](const PageFrames &p) { return p.title == title; });
+    if (it == pages.end())
+        it = pages.insert(pages.end(), PageFrames{title, {}});
+    it->visits.push_back(ms);
+}
+
+inline void reportPages(const std::vector<PageFrames> &pages, double limitMs)
+{
+    for (const PageFrames &page : pages) {
+        std::vector<double> later(page.visits.begin() + 1, page.visits.end());
+        std::sort(later.begin(), later.end());
+        const double worst = std::max(page.visits.front(), later.empty() ? 0.0 : later.back());
+        std::printf("  %-30s first %7.2f ms  later median %7.2f worst %7.2f ms %s\n",
+                    page.title.toUtf8().constData(),
+                    page.visits.front(),
+                    later.empty() ? 0.0 : later[later.size() / 2],
+                    later.empty() ? 0.0 : later.back(),
+                    worst < limitMs ? "" : "SLOW");
+    }
 }

@@ -1,8 +1,10 @@
 // The parent home: from sign-in to its first painted frame against an empty
 // page, and switching between its pages on the wide and the narrow layout.
 // Run by hand: QT_QPA_PLATFORM=offscreen ./veli_home_bench
+#include "../support/home_shots.h"
 #include "../support/measure.h"
 #include "../support/route_timing.h"
+#include "bootstrap.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
@@ -61,6 +63,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     AppFonts::registerAll();
+    Bootstrap::preloadImagePlugins(); // as start-up does
     UiAnimations::setEnabled(false);
     CacheTestSupport::resetBoxes();
     NvCache::init();
@@ -107,9 +110,11 @@ int main(int argc, char **argv)
         home.shell()->layout();
         QApplication::processEvents();
         std::vector<double> switches;
+        std::vector<PageFrames> pages;
         for (int round = 0; round < 3; ++round) {
             for (int index : {0, 1, 4, 8, 9, 10, 11, 12, 13, 14, 20, 5, 0}) {
                 switches.push_back(settle([&] { auth->changeTabDesktop(index); }, home));
+                recordPage(pages, home.shell()->pages().titleFor(index), switches.back());
                 if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
                     std::printf("  page %2d: %7.2f ms\n", index, switches.back());
             }
@@ -117,7 +122,12 @@ int main(int argc, char **argv)
         const QByteArray what = QByteArrayLiteral("parent home page switch (")
                                 + QByteArray::number(width) + QByteArrayLiteral(" px)");
         reportFrames(what.constData(), switches, 33);
+        reportPages(pages, 33);
     }
+    saveHomeShots([] { return new VeliHomeView; },
+                  [&](int index) { auth->changeTabDesktop(index); },
+                  {5, 6, 7, 70, 14, 1, 10, 0},
+                  QStringLiteral("veli"));
     Di::instance().reset();
     KvBox::closeAll(); // before the SQL driver goes at exit
     return 0;

@@ -4,13 +4,16 @@
 #include "core/preferences.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 #include "theme/kurum_design.h"
 #include "theme/platform_appearance.h"
 #include "theme/theme_controller.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -19,6 +22,8 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 const QString kKey = QString::fromLatin1(ThemeController::kPrefsKey);
@@ -356,6 +361,61 @@ private Q_SLOTS:
         QVERIFY(AppTheme::overlayStyle() == dark);
         AppTheme::setSystemUI();
         QVERIFY(AppTheme::overlayStyle() == light);
+    }
+
+    // A box's shadow is mirror-symmetric and even along its sides, however
+    // large the box (large ones are built from a smaller one).
+    void boxShadowsAreEvenAndSymmetric_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("blur");
+        QTest::newRow("small") << QSize(40, 30) << 10.0 << 12.0;
+        QTest::newRow("wide card") << QSize(1084, 82) << 14.0 << 16.0;
+        QTest::newRow("tall panel") << QSize(90, 600) << 8.0 << 10.0;
+        QTest::newRow("large, square corners") << QSize(700, 400) << 0.0 << 24.0;
+        QTest::newRow("large, wide blur") << QSize(520, 260) << 20.0 << 40.0;
+    }
+
+    void boxShadowsAreEvenAndSymmetric()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, radius);
+        QFETCH(double, blur);
+        const BoxShadow shadow{QColor(10, 20, 30, 140), {}, blur, 0};
+        const int room = int(BoxPainter::shadowExtent(shadow)) + 2;
+        QImage image(size + QSize(2 * room, 2 * room), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            BoxPainter::paintShadow(
+                painter, QRectF(QPointF(room, room), QSizeF(size)), radius, shadow);
+        }
+        const int w = image.width();
+        const int h = image.height();
+        // Mirrored within one step of antialiasing.
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const int a = qAlpha(image.pixel(x, y));
+                QVERIFY2(qAbs(qAlpha(image.pixel(w - 1 - x, y)) - a) <= 1,
+                         qPrintable(QString::number(x)));
+                QVERIFY2(qAbs(qAlpha(image.pixel(x, h - 1 - y)) - a) <= 1,
+                         qPrintable(QString::number(y)));
+            }
+        }
+        // Past the corners every column of a row (and row of a column) is the same.
+        const int corner = int(std::ceil(radius + 3 * blur)) + room;
+        for (int y = 0; y < h; ++y)
+            for (int x = corner; x < w - corner; ++x)
+                QCOMPARE(qAlpha(image.pixel(x, y)), qAlpha(image.pixel(w / 2, y)));
+        for (int x = 0; x < w; ++x)
+            for (int y = corner; y < h - corner; ++y)
+                QCOMPARE(qAlpha(image.pixel(x, y)), qAlpha(image.pixel(x, h / 2)));
+        // The shadow reaches past the box and is darkest under its middle.
+        QVERIFY(qAlpha(image.pixel(room / 2, h / 2)) > 0);
+        QVERIFY(qAlpha(image.pixel(w / 2, h / 2)) >= qAlpha(image.pixel(room, room)));
+        if (size.width() > 200 && size.height() > 200)
+            QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 140);
     }
 
     void kurumDecorations()

@@ -101,20 +101,22 @@ HomePageTable DanismanHomePages::table()
         {12,
          QStringLiteral("Üniversiteler"),
          QStringLiteral("universiteler"),
-         [](QWidget *) {
-             return new UniversitelerView(true);
+         // The atlas pages are built inside the home, so their first layout
+         // already has the window's width.
+         [](QWidget *home) {
+             return new UniversitelerView(true, home);
          }},
         {13,
          QStringLiteral("Puan Hesaplama"),
          QStringLiteral("puanHesaplama"),
-         [](QWidget *) {
-             return new PuanHesaplaView(true);
+         [](QWidget *home) {
+             return new PuanHesaplaView(true, home);
          }},
         {14,
          QStringLiteral("Taban Puanlar"),
          QStringLiteral("tabanPuanlar"),
-         [](QWidget *) {
-             return new TabanPuanlarView(true);
+         [](QWidget *home) {
+             return new TabanPuanlarView(true, home);
          }},
         {15,
          QStringLiteral("Ders Programı"),

@@ -80,20 +80,22 @@ HomePageTable table()
         {5,
          QStringLiteral("Üniversiteler"),
          QStringLiteral("universiteler"),
-         [](QWidget *) {
-             return new UniversitelerView(true);
+         // The atlas pages are built inside the home, so their first layout
+         // already has the window's width.
+         [](QWidget *home) {
+             return new UniversitelerView(true, home);
          }},
         {6,
          QStringLiteral("Puan Hesaplama"),
          QStringLiteral("puanHesaplama"),
-         [](QWidget *) {
-             return new PuanHesaplaView(true);
+         [](QWidget *home) {
+             return new PuanHesaplaView(true, home);
          }},
         {7,
          QStringLiteral("Taban Puanlar"),
          QStringLiteral("tabanPuanlar"),
-         [](QWidget *) {
-             return new TabanPuanlarView(true);
+         [](QWidget *home) {
+             return new TabanPuanlarView(true, home);
          }},
         {T::kDenemeTab,
          QStringLiteral("Deneme Sonuçları"),
