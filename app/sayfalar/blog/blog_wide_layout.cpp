@@ -94,14 +94,14 @@ protected:
         if (underMouse())
             p.fillRect(rect(), QColor(255, 255, 255, 20));
         p.setFont(font());
-        p.setPen(m_selected ? kCyan : QColor(255, 255, 255, 217));
+        p.setPen(m_selected ? kCyan : QColor(255, 255, 255, 216));
         p.drawText(rect().adjusted(kPadding, 0, -kPadding, -kUnderline),
                    Qt::AlignCenter | Qt::TextShowMnemonic,
                    text());
         if (m_selected)
             p.fillRect(QRect(0, height() - kUnderline, width(), kUnderline), kCyan);
         if (hasFocus())
-            p.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 217));
+            p.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 216));
     }
 
 private:
@@ -303,9 +303,7 @@ QWidget *BlogWideLayout::header()
     m_search->setObjectName(QStringLiteral("blogSearch"));
     m_search->setPlaceholderText(QStringLiteral("Bir şeyler arayın ..."));
     m_search->setFixedSize(280, 40);
-    m_search->setStyleSheet(
-        QStringLiteral("QLineEdit { padding: 0 10px; border-radius: 10px; font-size: 14px; }"
-                       "QLineEdit:focus { padding: 0 9px; }"));
+    m_search->setProperty("compact", true);
     QAction *go = m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                                       QLineEdit::TrailingPosition);
     go->setObjectName(QStringLiteral("blogSearchButton"));
