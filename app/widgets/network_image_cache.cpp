@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -12,7 +11,6 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QUrl>
-#include <QtConcurrentRun>
 
 namespace {
 QPointer<QNetworkAccessManager> g_network;
@@ -92,44 +90,26 @@ NetworkImageCache::request(const QString &url, int cacheWidth, QPixmap *out, Ret
     return Status::loading;
 }
 
-namespace {
-// At most `cacheWidth` wide; null when the bytes are no picture.
-QImage decodeImage(QByteArray data, int cacheWidth)
-{
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && cacheWidth > 0 && size.width() > cacheWidth)
-        reader.setScaledSize(size.scaled(cacheWidth, INT_MAX, Qt::KeepAspectRatio));
-    return reader.read();
-}
-} // namespace
-
 void NetworkImageCache::finish(QNetworkReply *reply, const QString &url, int cacheWidth)
 {
-    QByteArray data;
-    if (reply->error() == QNetworkReply::NoError)
-        data = reply->read(kMaxImageBytes);
-    // Decoded on a worker: a large picture would hold the window up. The
-    // reply stays in `m_running` until then, so nobody downloads it again.
-    auto *decoded = new QFutureWatcher<QImage>(this);
-    const QPointer<QNetworkReply> running(reply);
-    connect(
-        decoded, &QFutureWatcherBase::finished, this, [this, decoded, running, url, cacheWidth] {
-            decoded->deleteLater();
-            const QString k = key(url, cacheWidth);
-            if (running)
-                running->deleteLater();
-            if (m_running.value(k) == running)
-                m_running.remove(k);
-            const QImage image = decoded->result();
-            if (image.isNull()) {
-                m_failed.insert(k);
-                Q_EMIT finished(url, cacheWidth, false);
-                return;
-            }
-            QPixmapCache::insert(k, QPixmap::fromImage(image));
-            Q_EMIT finished(url, cacheWidth, true);
-        });
-    decoded->setFuture(QtConcurrent::run(decodeImage, std::move(data), cacheWidth));
+    reply->deleteLater();
+    const QString k = key(url, cacheWidth);
+    m_running.remove(k);
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError) {
+        QByteArray data = reply->read(kMaxImageBytes);
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        const QSize size = reader.size();
+        if (size.isValid() && cacheWidth > 0 && size.width() > cacheWidth)
+            reader.setScaledSize(size.scaled(cacheWidth, INT_MAX, Qt::KeepAspectRatio));
+        image = reader.read();
+    }
+    if (image.isNull()) {
+        m_failed.insert(k);
+        Q_EMIT finished(url, cacheWidth, false);
+        return;
+    }
+    QPixmapCache::insert(k, QPixmap::fromImage(image));
+    Q_EMIT finished(url, cacheWidth, true);
 }
