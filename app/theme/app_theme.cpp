@@ -203,6 +203,10 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QPushButton[%1=\"true\"], QLineEdit[%1=\"true\"],"
                         " QLineEdit[%1=\"true\"]:focus { padding: 0px 8px; }")
              .arg(QLatin1String(kOwnSheet));
+    // A compact field, 40 px high (the blog's search box).
+    s << QStringLiteral("QLineEdit[compact=\"true\"] { padding: 0px 10px; border-radius: 10px;"
+                        " font-size: 14px; }")
+      << QStringLiteral("QLineEdit[compact=\"true\"]:focus { padding: 0px 9px; }");
     return s.join(u'\n');
 }
 

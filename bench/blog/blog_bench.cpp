@@ -1,7 +1,8 @@
 // Blog pages by hand: route push to the first painted frame of the blog home
 // (100 posts from a local blog) against an empty page through the same
 // navigator, the frame with the 100 posts split into the wait for the blog
-// and the page's own work, and the frame times of scrolling 1,000 posts.
+// and the page's own work, the frame times of scrolling 1,000 posts, and
+// opening a long post whose pictures arrive one after another.
 // Run: QT_QPA_PLATFORM=offscreen NUVELA_ASSETS_DIR=<build>/data/assets ./blog_bench
 #include "../support/route_timing.h"
 #include "services/fake_web_server.h"
@@ -10,15 +11,20 @@
 #include "core/navigation/ui_animations.h"
 #include "core/settings_keys.h"
 #include "nuvela_app.h"
+#include "sayfalar/blog/blog_content_browser.h"
 #include "sayfalar/blog/blog_kategoriler_state.h"
 #include "sayfalar/blog/blog_kategoriler_view.h"
 #include "sayfalar/blog/blog_post_grid.h"
 #include "sayfalar/blog/blog_post_list_model.h"
 #include "sayfalar/blog/blog_wide_layout.h"
+#include "sayfalar/blog/blog_yazi_detay_state.h"
+#include "sayfalar/blog/blog_yazi_detay_view.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/navigation/navigator_host.h"
+#include "widgets/network_image_cache.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -27,6 +33,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +58,48 @@ Json posts(int count, const QString &base)
                 Json::array({{{"source_url",
                                QString(base + QStringLiteral("/img.png")).toStdString()}}})}}}});
     return list;
+}
+
+// A one-colour picture as PNG bytes.
+QByteArray pngOf(QSize size, Qt::GlobalColor color)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+constexpr int kLongPostPictures = 24;
+
+// A long post: 48 paragraphs with headings and `kLongPostPictures` pictures
+// between them, their addresses new for each `run` (nothing cached).
+Json longPost(qint64 id, const QString &base, int run)
+{
+    QString html;
+    const QString paragraph = QStringLiteral(
+        "<p>Sınav haftası yaklaşırken öğrencilerin çalışma düzenini gözden geçirmesi, "
+        "uyku saatlerini koruması ve kısa molalarla tekrar yapması başarıyı belirgin "
+        "biçimde artırır. Rehberlik servisi bu dönemde <b>bireysel görüşmeler</b> ve "
+        "<a href=\"https://ornek.com/plan\">haftalık plan</a> önerileriyle destek verir; "
+        "veliler de evde sakin bir ortam sağlayarak bu sürece katkıda bulunabilir.</p>");
+    for (int i = 0; i < 48; ++i) {
+        if (i % 6 == 0)
+            html += QStringLiteral("<h2>Bölüm %1</h2>").arg(i / 6 + 1);
+        html += paragraph;
+        if (i % 2 == 1)
+            html += QStringLiteral("<p><img src=\"%1/pic/%2.png?run=%3\"></p>")
+                        .arg(base)
+                        .arg(i / 2)
+                        .arg(run);
+    }
+    return {{"id", id},
+            {"date", "2025-03-07T10:30:00"},
+            {"title", {{"rendered", "Sınav haftasında rehberlik: uzun bir yazı"}}},
+            {"content", {{"rendered", html.toStdString()}}},
+            {"_embedded", {{"author", Json::array({{{"name", "Ayşe Yılmaz"}}})}}}};
 }
 
 // Notes a paint of `widget` once it has happened.
@@ -136,14 +185,7 @@ int main(int argc, char **argv)
 
     FakeWebServer blog;
     SettingsKeys::blogBaseUrl.set(blog.baseUrl());
-    QImage picture(600, 360, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-    }
+    const QByteArray png = pngOf({600, 360}, Qt::darkCyan);
     blog.script(QStringLiteral("/img.png"), {200, png, {{"Content-Type", "image/png"}}});
     blog.scriptJson(QStringLiteral("/wp-json/wp/v2/posts"),
                     posts(100, blog.baseUrl()),
@@ -225,6 +267,91 @@ int main(int argc, char **argv)
                     worst(wait),
                     median(work),
                     worst(work));
+    }
+
+    // A long post: push to the frame with its text; then its pictures arrive
+    // one after another over about 100 ms: push to the frame after the last,
+    // the longest pass of the event loop meanwhile and the text's changes of
+    // size on the way.
+    {
+        const QByteArray bytes = pngOf({1200, 675}, Qt::darkYellow);
+        for (int k = 0; k < kLongPostPictures; ++k)
+            blog.script(QStringLiteral("/pic/%1.png").arg(k),
+                        {200, bytes, {{"Content-Type", "image/png"}}, false, 4 * k + 1});
+        std::vector<double> text, settled, longest;
+        std::vector<double> resizes;
+        for (int run = 0; run < 11; ++run) {
+            const qint64 id = 500 + run;
+            blog.scriptJson(QStringLiteral("/wp-json/wp/v2/posts/%1?_embed=true").arg(id),
+                            longPost(id, blog.baseUrl(), run));
+            int arrived = 0;
+            const QString mark = QStringLiteral("run=%1").arg(run);
+            QObject guard;
+            QObject::connect(&NetworkImageCache::instance(),
+                             &NetworkImageCache::finished,
+                             &guard,
+                             [&](const QString &url) {
+                                 if (url.endsWith(mark))
+                                     ++arrived;
+                             });
+            QElapsedTimer clock;
+            clock.start();
+            app.navigator()->push(QStringLiteral("/blog/yazi-detay"),
+                                  QVariantMap{{QStringLiteral("yaziId"), id}});
+            auto *view = qobject_cast<BlogYaziDetayView *>(app.host()->topPage());
+            while (!view->content())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            int sizeChanges = 0;
+            QObject::connect(view->content()->document()->documentLayout(),
+                             &QAbstractTextDocumentLayout::documentSizeChanged,
+                             &guard,
+                             [&] { ++sizeChanges; });
+            {
+                PaintWatch painted(view->content()->viewport());
+                while (!painted.seen)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            }
+            const double textAt = clock.nsecsElapsed() / 1e6;
+            double worstPass = 0;
+            while (arrived < kLongPostPictures) {
+                QElapsedTimer pass;
+                pass.start();
+                QCoreApplication::processEvents();
+                worstPass = std::max(worstPass, pass.nsecsElapsed() / 1e6);
+            }
+            {
+                PaintWatch painted(view->content()->viewport());
+                while (!painted.seen) {
+                    QElapsedTimer pass;
+                    pass.start();
+                    QCoreApplication::processEvents();
+                    worstPass = std::max(worstPass, pass.nsecsElapsed() / 1e6);
+                }
+            }
+            const double settledAt = clock.nsecsElapsed() / 1e6;
+            if (run > 0) { // the first one warms the page
+                text.push_back(textAt);
+                settled.push_back(settledAt);
+                longest.push_back(worstPass);
+                resizes.push_back(sizeChanges);
+            }
+            app.navigator()->back();
+            QTest::qWait(30);
+        }
+        std::printf("long post with %d pictures (median / worst of %zu): push to the frame "
+                    "with its text %.2f / %.2f ms; to the frame after the last picture "
+                    "%.2f / %.2f ms; longest event-loop pass meanwhile %.2f / %.2f ms; "
+                    "text size changes %.0f / %.0f\n",
+                    kLongPostPictures,
+                    text.size(),
+                    median(text),
+                    worst(text),
+                    median(settled),
+                    worst(settled),
+                    median(longest),
+                    worst(longest),
+                    median(resizes),
+                    worst(resizes));
     }
 
     // Scrolling 1,000 posts: every step repainted and timed.

@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWheelEvent>
@@ -59,17 +60,12 @@ BlogContentBrowser::BlogContentBrowser(QWidget *parent)
                           ? fitted(pixmap)
                           : placeholder(true);
                 document()->addResource(QTextDocument::ImageResource, QUrl(url), image);
+                m_arrived.insert(url);
                 // Pictures arriving together cost one new layout, not one each.
                 if (m_relayoutQueued)
                     return;
                 m_relayoutQueued = true;
-                QTimer::singleShot(0, this, [this] {
-                    m_relayoutQueued = false;
-                    m_heights.clear();
-                    document()->markContentsDirty(0, document()->characterCount());
-                    fitHeight();
-                    updateGeometry();
-                });
+                QTimer::singleShot(0, this, [this] { relayoutArrived(); });
             });
 }
 
@@ -90,6 +86,7 @@ QString BlogContentBrowser::styleSheet(bool desktop)
 void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontSize)
 {
     m_requested.clear();
+    m_arrived.clear();
     m_heights.clear();
     const QFont font = AppTypography::font(int(std::round(fontSize)));
     document()->setDefaultFont(font);
@@ -105,7 +102,44 @@ void BlogContentBrowser::setPost(const QString &html, bool desktop, double fontS
     QTextBlockFormat block;
     block.setLineHeight(180, QTextBlockFormat::ProportionalHeight);
     cursor.mergeBlockFormat(block);
+    indexImages();
     fitHeight();
+}
+
+void BlogContentBrowser::indexImages()
+{
+    m_imagePositions.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().isImageFormat())
+                m_imagePositions.insert(
+                    QUrl(fragment.charFormat().toImageFormat().name()).toString(QUrl::FullyEncoded),
+                    fragment.position());
+        }
+}
+
+void BlogContentBrowser::relayoutArrived()
+{
+    m_relayoutQueued = false;
+    // Only the stretch from the first to the last arrived picture is laid
+    // out again; what follows it moves.
+    int from = -1;
+    int to = -1;
+    for (const QString &url : std::as_const(m_arrived))
+        for (auto it = m_imagePositions.constFind(url);
+             it != m_imagePositions.constEnd() && it.key() == url;
+             ++it) {
+            from = from < 0 ? it.value() : qMin(from, it.value());
+            to = qMax(to, it.value());
+        }
+    m_arrived.clear();
+    if (from < 0)
+        return;
+    m_heights.clear();
+    document()->markContentsDirty(from, to - from + 1);
+    fitHeight();
+    updateGeometry();
 }
 
 QImage BlogContentBrowser::fitted(const QPixmap &pixmap) const

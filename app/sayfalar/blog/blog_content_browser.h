@@ -30,9 +30,15 @@ protected:
 
 private:
     void fitHeight();
+    // Where each picture stands in the text, by address.
+    void indexImages();
+    // Lays out again the part of the text whose pictures arrived.
+    void relayoutArrived();
     QImage fitted(const QPixmap &pixmap) const;
 
     QSet<QString> m_requested;
+    QSet<QString> m_arrived;
+    QMultiHash<QString, int> m_imagePositions;
     // Width -> height of the current content; emptied when it changes.
     mutable QHash<int, int> m_heights;
     bool m_relayoutQueued = false;

@@ -65,6 +65,52 @@ private:
     QWidget *m_content;
 };
 
+// A category in the navy menu: light text, cyan with a cyan underline when
+// selected, a light wash under the pointer. Painted here: a style sheet of
+// its own would polish each item again.
+class BlogMenuButton : public QAbstractButton
+{
+public:
+    BlogMenuButton(const QString &text, bool selected)
+        : m_selected(selected)
+    {
+        setText(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        setFont(AppTypography::font(14, 600));
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_Hover);
+        setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize label = fontMetrics().size(Qt::TextShowMnemonic, text());
+        return {label.width() + 2 * kPadding, qMax(label.height(), kLabelHeight) + kUnderline};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (underMouse())
+            p.fillRect(rect(), QColor(255, 255, 255, 20));
+        p.setFont(font());
+        p.setPen(m_selected ? kCyan : QColor(255, 255, 255, 216));
+        p.drawText(rect().adjusted(kPadding, 0, -kPadding, -kUnderline),
+                   Qt::AlignCenter | Qt::TextShowMnemonic,
+                   text());
+        if (m_selected)
+            p.fillRect(QRect(0, height() - kUnderline, width(), kUnderline), kCyan);
+        if (hasFocus())
+            p.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 216));
+    }
+
+private:
+    static constexpr int kPadding = 14;
+    static constexpr int kLabelHeight = 40;
+    static constexpr int kUnderline = 3;
+    bool m_selected;
+};
+
 QWidget *bar(const QColor &color, int w, int h, QWidget *parent)
 {
     auto *b = new DecoratedBox(BoxDecoration{color, 2, {}, 0, {}}, parent);
@@ -257,9 +303,7 @@ QWidget *BlogWideLayout::header()
     m_search->setObjectName(QStringLiteral("blogSearch"));
     m_search->setPlaceholderText(QStringLiteral("Bir şeyler arayın ..."));
     m_search->setFixedSize(280, 40);
-    m_search->setStyleSheet(
-        QStringLiteral("QLineEdit { padding: 0 10px; border-radius: 10px; font-size: 14px; }"
-                       "QLineEdit:focus { padding: 0 9px; }"));
+    m_search->setProperty("compact", true);
     QAction *go = m_search->addAction(Icons::icon(Fa::magnifyingGlass, AppTheme::textGray()),
                                       QLineEdit::TrailingPosition);
     go->setObjectName(QStringLiteral("blogSearchButton"));
@@ -302,18 +346,10 @@ void BlogWideLayout::rebuildMenu()
         items.append({category.id, category.name});
     for (const auto &[id, name] : items) {
         const bool selected = id == m_state->selectedCategoryId();
-        auto *item = new QPushButton(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        auto *item = new BlogMenuButton(name, selected);
         item->setObjectName(QStringLiteral("menuItem"));
         item->setProperty("categoryId", id);
-        item->setCursor(Qt::PointingHandCursor);
-        item->setStyleSheet(
-            QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                           " border-bottom: 3px solid %2; border-radius: 0; padding: 0 14px;"
-                           " font-size: 14px; font-weight: 600; min-height: 40px; }"
-                           "QPushButton:hover { background: rgba(255, 255, 255, 0.08); }")
-                .arg(selected ? AppTheme::css(kCyan) : QStringLiteral("rgba(255, 255, 255, 0.85)"),
-                     selected ? AppTheme::css(kCyan) : QStringLiteral("transparent")));
-        connect(item, &QPushButton::clicked, this, [this, id, name] {
+        connect(item, &QAbstractButton::clicked, this, [this, id, name] {
             m_state->kategoriDegistir(id, name);
         });
         m_menu->addWidget(item);

@@ -22,7 +22,9 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/navigation/navigator_host.h"
+#include "widgets/network_image_cache.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -206,6 +209,28 @@ private Q_SLOTS:
         }
         QTest::qWait(150); // pictures arrive
         TestSupport::saveScreenshot(&view, QStringLiteral("blog_home_%1").arg(width));
+        if (wide) {
+            // The menu: home and the categories, the one clicked selected.
+            QStringList names;
+            QAbstractButton *exam = nullptr;
+            for (auto *item : view.findChildren<QAbstractButton *>(QStringLiteral("menuItem"))) {
+                names << item->text();
+                if (item->property("categoryId").toLongLong() == 3)
+                    exam = item;
+            }
+            QCOMPARE(names,
+                     (QStringList{QStringLiteral("Anasayfa"),
+                                  QStringLiteral("Sınav && Tercih"),
+                                  QStringLiteral("Boş Kategori")}));
+            QVERIFY(exam
+                    && exam->sizeHint().width() > exam->fontMetrics().horizontalAdvance(
+                           QStringLiteral("Sınav & Tercih")));
+            scriptPage(QStringLiteral("categories=3&page=1&per_page=20"), posts(50, 2), 1, 2);
+            QTest::mouseClick(exam, Qt::LeftButton);
+            QCOMPARE(view.state()->selectedCategoryId(), 3);
+            QTRY_VERIFY(!view.state()->loading());
+            QCOMPARE(view.state()->posts.size(), 2);
+        }
     }
 
     // The first frame is not held up by the requests, and a page that is
@@ -517,6 +542,19 @@ private Q_SLOTS:
         QVariant local = view->content()->loadResource(QTextDocument::ImageResource,
                                                        QUrl(QStringLiteral("file:///etc/passwd")));
         QCOMPARE(local.value<QImage>().size(), QSize(320, 180));
+        // Once the picture is in, the text is as tall as when laid out afresh
+        // with it (not with the placeholder shown before).
+        const auto laidOutAfresh = [view] {
+            QTextDocument *fresh = view->content()->document()->clone(view->content());
+            fresh->setTextWidth(view->content()->viewport()->width());
+            const int h = int(std::ceil(fresh->size().height())) + 4;
+            delete fresh;
+            return h;
+        };
+        QPixmap arrived;
+        QTRY_VERIFY(NetworkImageCache::instance().find(image(1), 1400, &arrived));
+        QTRY_COMPARE(view->content()->height(), laidOutAfresh());
+        QVERIFY(view->content()->height() > 360);
         QTest::qWait(150);
         TestSupport::saveScreenshot(view, QStringLiteral("blog_detail_1100"));
         for (int width : {500, 900, 1400}) {
