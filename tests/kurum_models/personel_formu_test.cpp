@@ -232,6 +232,31 @@ private Q_SLOTS:
                     {"deneyim_yili", nullptr},
                     {"brans", nullptr},
                     {"dogum_tarihi", nullptr}};
+        QTest::newRow("edited parent: every common field emptied goes out as null")
+            << "veli"
+            << Json{{"id", 4},
+                    {"ad_soyad", "Hülya"},
+                    {"email", "h@okul.com"},
+                    {"ilce", "Çankaya"},
+                    {"notlar", "Servisle gelir"},
+                    {"bilgi_notu", "Bursluluk"}}
+            << Json{{"email", ""}, {"ilce", ""}, {"notlar", " "}, {"bilgi_notu", ""}}
+            << Json{{"ad_soyad", "Hülya"},
+                    {"email", nullptr},
+                    {"ilce", nullptr},
+                    {"notlar", nullptr},
+                    {"bilgi_notu", nullptr}};
+        QTest::newRow("edited parent: common fields sent trimmed")
+            << "veli" << Json{{"id", 4}, {"ad_soyad", "Hülya"}}
+            << Json{{"email", " h@okul.com "}, {"notlar", " Servisle gelir\n"}}
+            << Json{{"ad_soyad", "Hülya"}, {"email", "h@okul.com"}, {"notlar", "Servisle gelir"}};
+        // Untouched defaults of a row without the role's keys stay out.
+        QTest::newRow("edited teacher without role keys sends only the name")
+            << "ogretmen" << Json{{"id", 3}, {"ad_soyad", "Ali"}} << Json()
+            << Json{{"ad_soyad", "Ali"}};
+        QTest::newRow("edited parent without role keys: no contact default")
+            << "veli" << Json{{"id", 4}, {"ad_soyad", "Hülya"}} << Json()
+            << Json{{"ad_soyad", "Hülya"}};
         QTest::newRow("edited teacher: timestamp kept as its date, password only when typed")
             << "ogretmen"
             << Json{{"id", 3},
@@ -267,6 +292,14 @@ private Q_SLOTS:
                 d.telefon = value;
             else if (key == QLatin1String("sehir"))
                 d.sehir = value;
+            else if (key == QLatin1String("ilce"))
+                d.ilce = value;
+            else if (key == QLatin1String("email"))
+                d.email = value;
+            else if (key == QLatin1String("notlar"))
+                d.notlar = value;
+            else if (key == QLatin1String("bilgi_notu"))
+                d.bilgiNotu = value;
             else
                 d.degerler[key] = value;
         }

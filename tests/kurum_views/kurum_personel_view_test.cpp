@@ -2,6 +2,7 @@
 #include "services/memory_credential_store.h"
 #include "support/json_metatype.h"
 #include "support/recording_notifier.h"
+#include "support/recording_platform.h"
 #include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -38,6 +39,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +47,15 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 Q_DECLARE_METATYPE(FiltreCipleri::Durum)
 
@@ -86,6 +91,23 @@ class KurumPersonelViewTest : public QObject, OrtakFixture
         for (const auto &c : chips)
             out << c.text;
         return out;
+    }
+    static std::unique_ptr<QWidget> rolSayfasi(const QString &rol)
+    {
+        if (rol == QLatin1String("veli"))
+            return std::make_unique<KurumVelilerView>();
+        if (rol == QLatin1String("danisman"))
+            return std::make_unique<KurumDanismanlarView>(false);
+        return std::make_unique<KurumOgretmenlerView>();
+    }
+    // The path of a file holding `bytes` in `dir`.
+    static QString csvDosyasi(const QTemporaryDir &dir, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("liste.csv"));
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+        return path;
     }
     void settle()
     {
@@ -675,6 +697,192 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(requests[0].json, "rol"), QStringLiteral("ogretmen"));
         QCOMPARE(notifier->last().message, QStringLiteral("2 öğretmen için etiket güncellendi"));
         QVERIFY(c->personel(QStringLiteral("ogretmen"))->secim().isEmpty());
+    }
+
+    // The role's file is read, confirmed and sent once; only the role's own
+    // columns go out, and a phone keeps its leading zero.
+    void csvImportConfirmsBeforeSending_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("rowErrors");
+        QTest::newRow("teachers, foreign columns dropped")
+            << "ogretmen"
+            << QByteArray("ad_soyad;sifre;telefon;rol;kurum_id;brans\r\n"
+                          "Ayşe Kaya;abcd;05321234567;admin;99;Fizik\r\nCan;ab;;;;\r\n")
+            << "1 öğretmen eklenecek. Devam edilsin mi?" << 1;
+        QTest::newRow("parents") << "veli"
+                                 << QByteArray("ad_soyad,telefon,yakinlik\nFatma Demir,05329876543,"
+                                               "anne\nHasan Demir,05321112233,baba\n")
+                                 << "2 veli eklenecek. Devam edilsin mi?" << 0;
+        QTest::newRow("counsellors, no header")
+            << "danisman" << QByteArray("Kerem Ak,abcd,05331234567,,Psikolog,lise,,,,,,5\n")
+            << "1 danışman eklenecek. Devam edilsin mi?" << 0;
+    }
+    void csvImportConfirmsBeforeSending()
+    {
+        QFETCH(QString, rol);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, count);
+        QFETCH(int, rowErrors);
+        std::unique_ptr<QWidget> page = rolSayfasi(rol);
+        page->show();
+        auto c = KurumKullaniciController::bul();
+        const PersonelRolKonfig &k = PersonelRolKonfig::of(rol);
+        QTemporaryDir dir;
+        RecordingFileDialogs pickers;
+        pickers.setNextOpen({csvDosyasi(dir, file)});
+        QPointer<OgrenciIslemDialog> d
+            = qobject_cast<OgrenciIslemDialog *>(PersonelDialoglari::csv(c, k, page.get()));
+        QVERIFY(d);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->open();
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("csvKolonlari"))->text(),
+                 k.tanim->csvKolonlari.join(u','));
+        service->clear();
+        d->gonder();
+        QTRY_VERIFY(!d || !d->isVisible());
+        auto *onay = page->findChild<OgrenciIslemDialog *>(QStringLiteral("personelCsvOnay"));
+        QVERIFY(onay);
+        QCOMPARE(onay->findChild<QLabel *>(QStringLiteral("csvSayisi"))->text(), count);
+        auto *errors = onay->findChild<QPlainTextEdit *>(QStringLiteral("csvHatalari"));
+        QCOMPARE(errors ? int(errors->toPlainText().split(u'\n').size()) : 0, rowErrors);
+        QVERIFY(sent(QStringLiteral("toplu_personel_ekle")).isEmpty());
+        onay->gonder();
+        onay->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("toplu_personel_ekle")).size(), 1);
+        const Json body = sent(QStringLiteral("toplu_personel_ekle"))[0].json;
+        QCOMPARE(json::stringAt(body, "rol"), rol);
+        const QStringList allowed = k.tanim->csvKolonlari;
+        for (const Json &r : json::listAt(body, "personeller")) {
+            for (auto it = r.begin(); it != r.end(); ++it)
+                QVERIFY2(allowed.contains(QString::fromStdString(it.key())), it.key().c_str());
+            QVERIFY(json::stringAt(r, "telefon").startsWith(u'0'));
+        }
+        QTest::qWait(50);
+        QCOMPARE(sent(QStringLiteral("toplu_personel_ekle")).size(), 1);
+    }
+
+    void csvWithAWrongHeaderKeepsTheDialog()
+    {
+        KurumOgretmenlerView page;
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        QTemporaryDir dir;
+        RecordingFileDialogs pickers;
+        pickers.setNextOpen({csvDosyasi(dir, "isim,sifre\nAli,abcd\n")});
+        auto *d
+            = qobject_cast<OgrenciIslemDialog *>(PersonelDialoglari::csv(c, page.konfig(), &page));
+        d->open();
+        service->clear();
+        d->gonder();
+        QCOMPARE(notifier->last().message,
+                 QStringLiteral("CSV başlık satırında \"ad_soyad\" sütunu yok."));
+        QVERIFY(d->isVisible());
+        QVERIFY(!page.findChild<OgrenciIslemDialog *>(QStringLiteral("personelCsvOnay")));
+        QVERIFY(service->requests().isEmpty());
+        delete d;
+    }
+
+    // A new group or tag: sent once; the name is emptied only when the
+    // service took it, and the list shows what the service holds.
+    void createDialogsKeepARefusedName_data()
+    {
+        QTest::addColumn<bool>("grup");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("group taken") << true << false;
+        QTest::newRow("group refused") << true << true;
+        QTest::newRow("tag taken") << false << false;
+        QTest::newRow("tag refused") << false << true;
+    }
+    void createDialogsKeepARefusedName()
+    {
+        QFETCH(bool, grup);
+        QFETCH(bool, refused);
+        KurumOgretmenlerView page;
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        const QString rol = QStringLiteral("ogretmen");
+        QTRY_VERIFY(!c->personel(rol)->gruplar().isEmpty());
+        std::unique_ptr<QDialog> d(
+            grup ? PersonelDialoglari::grupYonet(c, page.konfig(), &page)
+                 : PersonelDialoglari::ozelEtiketler(c, page.konfig(), &page));
+        d->show();
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("dialogBaslik"))->text(),
+                 grup ? QStringLiteral("Grup Yönetimi") : QStringLiteral("Özel Etiketler"));
+        QVERIFY(d->findChild<QPushButton *>(QStringLiteral("kapatButonu"))->isVisible());
+        auto *name = d->findChild<QLineEdit *>(grup ? QStringLiteral("grupAdi")
+                                                    : QStringLiteral("etiketAdi"));
+        auto *create = d->findChild<BusyButton *>(grup ? QStringLiteral("grupOlustur")
+                                                       : QStringLiteral("etiketOlustur"));
+        name->setText(QStringLiteral("Nöbetçiler"));
+        if (refused)
+            service->enqueue(
+                kStaff,
+                FakeService::json(Json{{"success", false}, {"message", "Bu ad zaten var"}}));
+        service->clear();
+        create->click();
+        create->click();
+        const QString action
+            = grup ? QStringLiteral("grup_olustur") : QStringLiteral("ozel_etiket_olustur");
+        QTRY_VERIFY(!create->isBusy());
+        QCOMPARE(sent(action).size(), 1);
+        QCOMPARE(name->text(), refused ? QStringLiteral("Nöbetçiler") : QString());
+        if (!refused) {
+            auto *list = d->findChild<QWidget *>(grup ? QStringLiteral("grupListesi")
+                                                      : QStringLiteral("etiketListesi"));
+            QTRY_VERIFY([&] {
+                for (QLabel *l : list->findChildren<QLabel *>()) {
+                    if (l->text() == QStringLiteral("Nöbetçiler"))
+                        return true;
+                }
+                return false;
+            }());
+        }
+    }
+
+    // The wheel over a drop-down the user is not in leaves the choice as
+    // it was (it goes on to scroll the form).
+    void formWheelScrollsPastChoices_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QString>("alan");
+        QTest::newRow("teacher's branch") << "ogretmen"
+                                          << "alan_brans";
+        QTest::newRow("teacher's level") << "ogretmen"
+                                         << "alan_kademe";
+        QTest::newRow("counsellor's title") << "danisman"
+                                            << "alan_unvan";
+    }
+    void formWheelScrollsPastChoices()
+    {
+        QFETCH(QString, rol);
+        QFETCH(QString, alan);
+        std::unique_ptr<QWidget> page = rolSayfasi(rol);
+        page->resize(900, 700);
+        page->show();
+        auto c = KurumKullaniciController::bul();
+        QPointer<OgrenciIslemDialog> form
+            = PersonelFormDialog::ac(c, PersonelRolKonfig::of(rol), std::nullopt, page.get());
+        form->open();
+        settle();
+        auto *box = form->findChild<QComboBox *>(alan);
+        QVERIFY(box);
+        QVERIFY(!box->hasFocus());
+        const int index = box->currentIndex();
+        const QPointF at(box->width() / 2.0, box->height() / 2.0);
+        QWheelEvent wheel(at,
+                          box->mapToGlobal(at),
+                          QPoint(),
+                          QPoint(0, -120),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentIndex(), index);
+        delete form;
     }
 
     // The form: a new parent with a child, then the same parent edited.

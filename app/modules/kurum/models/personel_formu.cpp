@@ -165,14 +165,6 @@ bool doluydu(const Json &row, std::string_view key)
     return !text.isEmpty() && text != QLatin1String("null");
 }
 
-void ortakKoy(Json &out, const char *key, const QString &deger, bool duzenleme, const Json &kayit)
-{
-    const QString t = deger.trimmed();
-    if (!t.isEmpty())
-        out[key] = t.toStdString();
-    else if (duzenleme && doluydu(kayit, key))
-        out[key] = nullptr; // emptied by the user: cleared on the service
-}
 } // namespace
 
 const RolTanimi &ogretmen()
@@ -508,6 +500,38 @@ QString listeAlani(const Json &row, std::string_view key)
     return !decoded.is_discarded() && decoded.is_array() ? join(decoded) : text;
 }
 
+const QList<OrtakAlan> &ortakAlanlar()
+{
+    static const QList<OrtakAlan> list = [] {
+        // The name is sent trimmed; the others trimmed when filled (cleared on edit).
+        const auto ortak = [](const char *key, const char *etiket, IconGlyph ikon) {
+            return alan(key, etiket, Tur::metin, Okuma::metin, Yazma::doluysaKirpilmis, ikon, 0);
+        };
+        Alan adSoyad = ortak("ad_soyad", "Ad Soyad *", Fa::user);
+        adSoyad.yazma = Yazma::herZamanKirpilmis;
+        return QList<OrtakAlan>{
+            {adSoyad, &Durum::adSoyad},
+            {sayi(ortak("telefon", "Telefon", Fa::phone), 11), &Durum::telefon},
+            {ortak("email", "E-posta", Fa::envelope), &Durum::email},
+            {ortak("sehir", "Şehir", Fa::building), &Durum::sehir},
+            {ortak("ilce", "İlçe", Fa::locationDot), &Durum::ilce},
+            {satirli(ortak("notlar", "Notlar", Fa::noteSticky), 2), &Durum::notlar},
+            {satirli(ortak("bilgi_notu", "Bilgi Notu (kuruma özel)", Fa::circleInfo), 2),
+             &Durum::bilgiNotu},
+        };
+    }();
+    return list;
+}
+
+const OrtakAlan &ortakAlan(QStringView key)
+{
+    for (const OrtakAlan &o : ortakAlanlar()) {
+        if (o.alan.key == key)
+            return o;
+    }
+    return ortakAlanlar().first();
+}
+
 Durum bos(const RolTanimi &t)
 {
     Durum d;
@@ -524,13 +548,8 @@ Durum fromRow(const RolTanimi &t, const Json &row)
         const Json &v = json::member(row, key);
         return v.is_null() ? QString() : json::toString(v);
     };
-    d.adSoyad = text("ad_soyad");
-    d.telefon = text("telefon");
-    d.email = text("email");
-    d.sehir = text("sehir");
-    d.ilce = text("ilce");
-    d.notlar = text("notlar");
-    d.bilgiNotu = text("bilgi_notu");
+    for (const OrtakAlan &o : ortakAlanlar())
+        d.*o.deger = text(o.alan.key.toStdString());
     const QString foto = text("foto_url").trimmed();
     d.fotoUrl = foto == QLatin1String("null") ? QString() : foto;
     for (const Alan &a : t.alanlar)
@@ -583,13 +602,14 @@ Json govde(const RolTanimi &t, const Durum &d, bool duzenleme, const QSet<qint64
         if (!ids.empty() || (duzenleme && doluydu(d.kayit, "cocuk_ids")))
             out["ogrenci_ids"] = ids;
     }
-    out["ad_soyad"] = d.adSoyad.trimmed().toStdString();
-    ortakKoy(out, "telefon", d.telefon, duzenleme, d.kayit);
-    ortakKoy(out, "email", d.email, duzenleme, d.kayit);
-    ortakKoy(out, "sehir", d.sehir, duzenleme, d.kayit);
-    ortakKoy(out, "ilce", d.ilce, duzenleme, d.kayit);
-    ortakKoy(out, "notlar", d.notlar, duzenleme, d.kayit);
-    ortakKoy(out, "bilgi_notu", d.bilgiNotu, duzenleme, d.kayit);
+    // The common keys go over a role key of the same name.
+    for (const OrtakAlan &o : ortakAlanlar()) {
+        const std::string key = o.alan.key.toStdString();
+        if (const std::optional<Json> value = yazilan(o.alan, d.*o.deger))
+            out[key] = *value;
+        else if (duzenleme && doluydu(d.kayit, key))
+            out[key] = nullptr; // emptied by the user: cleared on the service
+    }
     if (!d.fotoUrl.isEmpty())
         out["foto_url"] = d.fotoUrl.toStdString();
     if (const QString sifre = d.sifre.trimmed(); !sifre.isEmpty())

@@ -108,6 +108,17 @@ struct Durum
     QHash<QString, QString> ilk;
 };
 
+// A field every role's form has: how it is shown and where the form holds it.
+struct OrtakAlan
+{
+    Alan alan;
+    QString Durum::*deger;
+};
+// ad_soyad, telefon, email, sehir, ilce, notlar and bilgi_notu.
+const QList<OrtakAlan> &ortakAlanlar();
+// The entry of `key`; the name's for a key that is no common field.
+const OrtakAlan &ortakAlan(QStringView key);
+
 // An empty form of the role, with the role's initial values.
 Durum bos(const RolTanimi &t);
 // The form filled from the row as the role's list holds it.

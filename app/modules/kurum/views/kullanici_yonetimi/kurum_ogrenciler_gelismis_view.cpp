@@ -43,11 +43,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QCoro::Task<bool> hazir(bool value)
-{
-    co_return value;
-}
-
 using ListeParcalari::filtreCip;
 } // namespace
 
@@ -393,42 +388,36 @@ void KurumOgrencilerGelismisView::confirmDelete(int row)
 {
     const OgrenciKarti &k = m_model->kart(row);
     const qint64 id = k.id;
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Silme Onayı"), QStringLiteral("Sil"), this);
-    d->setObjectName(QStringLiteral("ogrenciSilDialog"));
-    auto *text = new QLabel(ModelJson::text(m_model->row(row), "ad_soyad")
-                            + QStringLiteral(" silinsin mi?"));
-    text->setWordWrap(true);
-    d->govde()->addWidget(text);
-    d->onayButonu()->setSolidColor(KurumUi::brick(), 38);
     auto c = m_c;
     // The list and the statistics are asked again once the reply is in, whatever it said.
-    d->setIslem({}, [c, id]() -> QCoro::Task<bool> {
-        const bool ok = co_await c->kullaniciSil(id);
-        Guarded::start(c->loadFiltrelenmisOgrenciler());
-        Guarded::start(c->loadIstatistikler());
-        co_return ok;
-    });
+    OgrenciIslemDialog *d = OgrenciDialoglari::silmeOnayi(
+        QStringLiteral("Silme Onayı"),
+        ModelJson::text(m_model->row(row), "ad_soyad") + QStringLiteral(" silinsin mi?"),
+        KurumUi::brick(),
+        [c, id]() -> QCoro::Task<bool> {
+            const bool ok = co_await c->kullaniciSil(id);
+            Guarded::start(c->loadFiltrelenmisOgrenciler());
+            Guarded::start(c->loadIstatistikler());
+            co_return ok;
+        },
+        this);
+    d->setObjectName(QStringLiteral("ogrenciSilDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
 }
 
 void KurumOgrencilerGelismisView::showAramaDialog()
 {
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Öğrenci Ara"), QStringLiteral("Ara"), this);
-    d->setObjectName(QStringLiteral("aramaDialog"));
-    QLineEdit *alan
-        = OgrenciDialoglari::alan(d->govde(), QString(), QStringLiteral("İsim, okul, telefon..."));
-    alan->setObjectName(QStringLiteral("aramaAlani"));
-    alan->setText(m_c->aramaMetni());
-    connect(alan, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
     auto c = m_c;
-    d->setIslem({}, [c, alan] {
-        c->searchOgrenci(alan->text());
-        return hazir(true);
-    });
+    OgrenciIslemDialog *d = OgrenciDialoglari::aramaDialogu(
+        QStringLiteral("Öğrenci Ara"),
+        QStringLiteral("İsim, okul, telefon..."),
+        m_c->aramaMetni(),
+        [c](const QString &text) { c->searchOgrenci(text); },
+        this);
+    d->setObjectName(QStringLiteral("aramaDialog"));
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->open();
-    alan->setFocus();
 }
 
 void KurumOgrencilerGelismisView::showFiltrelerDialog()

@@ -1,5 +1,6 @@
 #include "ogrenci_dialoglari.h"
 
+#include "csv_onizleme_model.h"
 #include "ogrenci_karti.h"
 
 #include "core/guarded.h"
@@ -7,6 +8,7 @@
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "platform/file_dialogs.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -15,16 +17,21 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollArea>
 #include <QSet>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -227,16 +234,45 @@ void OgrenciIslemDialog::setEsitButonlar(const QColor &renk, const IconGlyph &ik
             .arg(AppTheme::css(AppTheme::textDark()),
                  AppTheme::css(withOpacity(AppTheme::textGray(), 0.45)),
                  AppTheme::css(withOpacity(AppTheme::textGray(), 0.08))));
+    setOnayRengi(renk, ikon, 44);
+    m_butonlar->setStretchFactor(m_onay, 1);
+}
+
+void OgrenciIslemDialog::setOnayRengi(const QColor &renk, const IconGlyph &ikon, int height)
+{
     // A busy button brings back the icon it was made with, so a new one.
-    auto *onay = new BusyButton(Icons::icon(ikon, Qt::white), m_onay->text());
+    auto *onay
+        = new BusyButton(ikon.isNull() ? QIcon() : Icons::icon(ikon, Qt::white), m_onay->text());
     onay->setObjectName(m_onay->objectName());
-    onay->setSolidColor(renk, 44);
+    onay->setMinimumWidth(m_onay->minimumWidth());
+    onay->setSolidColor(renk, height);
     connect(onay, &QPushButton::clicked, this, &OgrenciIslemDialog::gonder);
     delete m_butonlar->replaceWidget(m_onay, onay);
     delete m_onay;
     m_onay = onay;
-    m_butonlar->setStretchFactor(m_onay, 1);
     m_onay->setBusy(m_gonderiliyor || m_mesgul);
+}
+
+void OgrenciIslemDialog::setBaslikIkonu(const IconGlyph &ikon, const QColor &renk)
+{
+    auto *row = new QHBoxLayout;
+    auto *icon = new QLabel;
+    icon->setObjectName(QStringLiteral("baslikIkonu"));
+    icon->setPixmap(Icons::pixmap(ikon, 20, renk));
+    row->addWidget(icon);
+    m_kolon->removeWidget(m_baslik);
+    row->addWidget(m_baslik, 1);
+    m_kolon->insertLayout(0, row);
+}
+
+void OgrenciIslemDialog::setSadeceKapat()
+{
+    m_onay->hide();
+    m_iptal->setText(QStringLiteral("Kapat"));
+    m_iptal->setObjectName(QStringLiteral("kapatButonu"));
+    m_iptal->setStyleSheet(QString());
+    // Room the body does not take stays above the footer.
+    m_kolon->insertStretch(m_kolon->count() - 1, 1);
 }
 
 void OgrenciIslemDialog::setYuvarlakKoseler(int radius)
@@ -367,6 +403,116 @@ QLineEdit *alan(QVBoxLayout *layout, const QString &etiket, const QString &ipucu
     return edit;
 }
 
+std::optional<CsvDosyasi> csvDosyasiSec(qint64 maxBytes)
+{
+    const QStringList picked = FileDialogs::current()->openFiles(
+        QStringLiteral("CSV Dosyası Seç"), QStringLiteral("CSV (*.csv)"), false);
+    if (picked.isEmpty())
+        return std::nullopt;
+    QFile file(picked.first());
+    if (file.size() > maxBytes) {
+        hataGoster(QStringLiteral("CSV dosyası çok büyük (en fazla %1 MB).")
+                       .arg(maxBytes / (1024 * 1024)));
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        hataGoster(QStringLiteral("Dosya okunamadı: ") + file.errorString());
+        return std::nullopt;
+    }
+    return CsvDosyasi{file.read(maxBytes + 1), QFileInfo(file).fileName()};
+}
+
+void csvOnizleme(OgrenciIslemDialog *d,
+                 const QString &sayiMetni,
+                 const QList<Json> &kayitlar,
+                 const QStringList &kolonlar,
+                 const QStringList &hatalar)
+{
+    auto *count = new QLabel(sayiMetni);
+    count->setObjectName(QStringLiteral("csvSayisi"));
+    count->setWordWrap(true);
+    count->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;")
+                             .arg(AppTheme::css(AppTheme::textDark())));
+    d->govde()->addWidget(count);
+    auto *table = new QTableView;
+    table->setObjectName(QStringLiteral("csvOnizleme"));
+    table->setModel(new CsvOnizlemeModel(kayitlar, kolonlar, table));
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->setDefaultSectionSize(26);
+    table->horizontalHeader()->setDefaultSectionSize(120);
+    d->govde()->addWidget(table, 1);
+    if (hatalar.isEmpty())
+        return;
+    auto *title = new QLabel(QStringLiteral("Gönderilmeyecek %1 satır:").arg(hatalar.size()));
+    title->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: #C62828;"));
+    d->govde()->addWidget(title);
+    auto *list = new QPlainTextEdit(hatalar.join(u'\n'));
+    list->setObjectName(QStringLiteral("csvHatalari"));
+    list->setReadOnly(true);
+    list->setMaximumHeight(96);
+    d->govde()->addWidget(list);
+}
+
+OgrenciIslemDialog *silmeOnayi(const QString &baslik,
+                               const QString &metin,
+                               const QColor &renk,
+                               OgrenciIslemDialog::Islem islem,
+                               QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(baslik, QStringLiteral("Sil"), parent);
+    auto *text = new QLabel(metin);
+    text->setObjectName(QStringLiteral("silmeMetni"));
+    text->setWordWrap(true);
+    d->govde()->addWidget(text);
+    d->onayButonu()->setSolidColor(renk, 38);
+    d->setIslem({}, std::move(islem));
+    return d;
+}
+
+OgrenciIslemDialog *sifreDialogu(const QString &ad,
+                                 const QString &etiket,
+                                 const QString &onay,
+                                 const QString &kisa,
+                                 std::function<QCoro::Task<bool>(QString)> islem,
+                                 QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(QStringLiteral("Şifre Değiştir — ") + ad, onay, parent);
+    QLineEdit *yeni = alan(d->govde(), etiket);
+    yeni->setObjectName(QStringLiteral("yeniSifre"));
+    yeni->setEchoMode(QLineEdit::Password);
+    yeni->addAction(Icons::icon(Fa::lock, AppTheme::textGray()), QLineEdit::LeadingPosition);
+    QObject::connect(yeni, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
+    d->setIslem(
+        [yeni, kisa]() -> std::optional<QString> {
+            if (yeni->text().trimmed().size() < 4)
+                return kisa;
+            return std::nullopt;
+        },
+        [yeni, islem = std::move(islem)] { return islem(yeni->text().trimmed()); });
+    return d;
+}
+
+OgrenciIslemDialog *aramaDialogu(const QString &baslik,
+                                 const QString &ipucu,
+                                 const QString &mevcut,
+                                 std::function<void(QString)> uygula,
+                                 QWidget *parent)
+{
+    auto *d = new OgrenciIslemDialog(baslik, QStringLiteral("Ara"), parent);
+    QLineEdit *field = alan(d->govde(), QString(), ipucu);
+    field->setObjectName(QStringLiteral("aramaAlani"));
+    field->setText(mevcut);
+    QObject::connect(field, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
+    d->setIslem({}, [field, uygula = std::move(uygula)]() -> QCoro::Task<bool> {
+        uygula(field->text());
+        co_return true;
+    });
+    QMetaObject::invokeMethod(
+        field, [field] { field->setFocus(); }, Qt::QueuedConnection);
+    return d;
+}
+
 namespace {
 // Enter in any field presses the dialog's button.
 void enterGonderir(OgrenciIslemDialog *d, std::initializer_list<QLineEdit *> edits)
@@ -378,20 +524,14 @@ void enterGonderir(OgrenciIslemDialog *d, std::initializer_list<QLineEdit *> edi
 
 OgrenciIslemDialog *sifre(const Ctrl &c, qint64 id, const QString &ad, QWidget *parent)
 {
-    auto *d = new OgrenciIslemDialog(
-        QStringLiteral("Şifre Değiştir — ") + ad, QStringLiteral("Kaydet"), parent);
+    OgrenciIslemDialog *d = sifreDialogu(
+        ad,
+        QStringLiteral("Yeni Şifre (en az 4)"),
+        QStringLiteral("Kaydet"),
+        QStringLiteral("Şifre en az 4 karakter olmalı"),
+        [c, id](QString yeni) { return c->sifreGuncelle(id, yeni); },
+        parent);
     d->setObjectName(QStringLiteral("sifreDialog"));
-    QLineEdit *yeni = alan(d->govde(), QStringLiteral("Yeni Şifre (en az 4)"));
-    yeni->setObjectName(QStringLiteral("yeniSifre"));
-    yeni->setEchoMode(QLineEdit::Password);
-    enterGonderir(d, {yeni});
-    d->setIslem(
-        [yeni]() -> std::optional<QString> {
-            if (yeni->text().trimmed().size() < 4)
-                return QStringLiteral("Şifre en az 4 karakter olmalı");
-            return std::nullopt;
-        },
-        [c, id, yeni] { return c->sifreGuncelle(id, yeni->text().trimmed()); });
     return d;
 }
 

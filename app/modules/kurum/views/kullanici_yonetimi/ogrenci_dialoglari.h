@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json.h"
 #include "widgets/icons/glyphs.h"
 #include "widgets/overlay/bottom_sheet.h"
 
@@ -62,6 +63,12 @@ public:
     // The footer as two buttons of equal width: "İptal" outlined, the
     // confirm button filled with `renk` and `ikon` before its text.
     void setEsitButonlar(const QColor &renk, const IconGlyph &ikon);
+    // The confirm button filled with `renk`, `height` px high, `ikon` before its text.
+    void setOnayRengi(const QColor &renk, const IconGlyph &ikon, int height = 38);
+    // An icon in `renk` before the plain title (not with a title bar).
+    void setBaslikIkonu(const IconGlyph &ikon, const QColor &renk);
+    // A dialog whose work is in its body: the footer is one "Kapat".
+    void setSadeceKapat();
     // A frameless card whose corners are cut round with `radius`.
     void setYuvarlakKoseler(int radius);
     QPushButton *iptalButonu() const { return m_iptal; }
@@ -134,6 +141,41 @@ OgrenciIslemDialog *ozelEtiket(const Ctrl &c, QWidget *parent);
 // One student's group (its row) or the ticked students' group.
 OgrenciIslemDialog *grup(const Ctrl &c, const std::optional<OgrenciGrup> &ogrenci, QWidget *parent);
 OgrenciIslemDialog *grupOlustur(const Ctrl &c, QWidget *parent);
+// A picked import file: its bytes (at most `maxBytes` + 1 read) and its name.
+struct CsvDosyasi
+{
+    QByteArray bytes;
+    QString ad;
+};
+// Nothing when the user cancelled, or the file is too large or unreadable (said in a snackbar).
+std::optional<CsvDosyasi> csvDosyasiSec(qint64 maxBytes);
+// The body of an import's confirmation: the count line, the rows to send as
+// a table of `kolonlar`, and the rows that will not be sent.
+void csvOnizleme(OgrenciIslemDialog *d,
+                 const QString &sayiMetni,
+                 const QList<Json> &kayitlar,
+                 const QStringList &kolonlar,
+                 const QStringList &hatalar);
+// A delete confirmation: `metin` above "İptal" and a "Sil" in `renk`.
+OgrenciIslemDialog *silmeOnayi(const QString &baslik,
+                               const QString &metin,
+                               const QColor &renk,
+                               OgrenciIslemDialog::Islem islem,
+                               QWidget *parent);
+// A new password for `ad`: one hidden field, at least 4 characters after
+// trimming (else `kisa`); `islem` gets the trimmed text.
+OgrenciIslemDialog *sifreDialogu(const QString &ad,
+                                 const QString &etiket,
+                                 const QString &onay,
+                                 const QString &kisa,
+                                 std::function<QCoro::Task<bool>(QString)> islem,
+                                 QWidget *parent);
+// One search field holding `mevcut`; Enter or "Ara" applies it and closes.
+OgrenciIslemDialog *aramaDialogu(const QString &baslik,
+                                 const QString &ipucu,
+                                 const QString &mevcut,
+                                 std::function<void(QString)> uygula,
+                                 QWidget *parent);
 // "N öğrenci seçili", with the ones the current filter hides.
 QString secimOzeti(const KurumKullaniciController &c);
 

@@ -1,6 +1,5 @@
 #include "personel_dialoglari.h"
 
-#include "csv_onizleme_model.h"
 #include "ogrenci_dialoglari.h"
 #include "personel_form_dialog.h"
 #include "personel_karti.h"
@@ -10,7 +9,6 @@
 #include "core/settings_keys.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
-#include "platform/file_dialogs.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -18,18 +16,13 @@
 #include "widgets/icons/icons.h"
 
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,43 +163,41 @@ QPushButton *doluCip(const QString &text, const QColor &color, const IconGlyph &
     return b;
 }
 
-QDialog *baslikliDialog(const QString &baslik,
-                        const IconGlyph &icon,
-                        const QColor &renk,
-                        QWidget *parent,
-                        QVBoxLayout **govde)
+// A dialog whose work is in its body: the icon and title over it, "Kapat" under it.
+OgrenciIslemDialog *
+kapatmaliDialog(const QString &baslik, const IconGlyph &icon, const QColor &renk, QWidget *parent)
 {
-    auto *d = new QDialog(parent);
-    d->setWindowTitle(baslik);
+    auto *d = new OgrenciIslemDialog(baslik, QString(), parent);
     d->setMinimumWidth(400);
-    auto *kolon = new QVBoxLayout(d);
-    kolon->setContentsMargins(20, 18, 20, 16);
-    kolon->setSpacing(12);
-    auto *row = new QHBoxLayout;
-    auto *ikon = new QLabel;
-    ikon->setPixmap(Icons::pixmap(icon, 20, renk));
-    row->addWidget(ikon);
-    QLabel *title = metin(baslik, 17, 700);
-    title->setObjectName(QStringLiteral("dialogBaslik"));
-    row->addWidget(title, 1);
-    kolon->addLayout(row);
-    *govde = new QVBoxLayout;
-    (*govde)->setSpacing(8);
-    kolon->addLayout(*govde);
+    d->setBaslikIkonu(icon, renk);
+    d->setSadeceKapat();
     return d;
 }
 
-void kapatButonu(QDialog *d, QVBoxLayout *kolon)
+// Starts an operation without waiting; the controller lives until it ends.
+QCoro::Task<> bekle(Ctrl c, QCoro::Task<bool> task)
 {
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    auto *kapat = new QPushButton(QStringLiteral("Kapat"));
-    kapat->setObjectName(QStringLiteral("kapatButonu"));
-    kapat->setAutoDefault(false);
-    QObject::connect(kapat, &QPushButton::clicked, d, &QDialog::reject);
-    row->addWidget(kapat);
-    static_cast<QVBoxLayout *>(d->layout())->addLayout(row);
-    Q_UNUSED(kolon);
+    co_await std::move(task);
+    Q_UNUSED(c);
+}
+
+// A chip that closes `d` and starts `islem`.
+void secimCipi(const Ctrl &c,
+               QDialog *d,
+               QLayout *flow,
+               const QString &ad,
+               const QColor &renk,
+               const IconGlyph &icon,
+               const QString &name,
+               std::function<QCoro::Task<bool>()> islem)
+{
+    QPushButton *b = doluCip(ad, renk, icon);
+    b->setObjectName(name);
+    QObject::connect(b, &QPushButton::clicked, d, [c, d, islem = std::move(islem)] {
+        d->accept();
+        Guarded::start(bekle(c, islem()));
+    });
+    flow->addWidget(b);
 }
 
 // A scrolling list of about 200 that the dialog refills when `fill` is called.
@@ -378,43 +369,34 @@ QDialog *detay(const Ctrl &c, const PersonelRolKonfig &k, const Json &row, QWidg
 OgrenciIslemDialog *
 sifre(const Ctrl &c, const PersonelRolKonfig &k, const Json &row, QWidget *parent)
 {
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Şifre Değiştir — ")
-                                         + ModelJson::text(row, "ad_soyad"),
-                                     QStringLiteral("Güncelle"),
-                                     parent);
-    d->setObjectName(QStringLiteral("personelSifre"));
-    QLineEdit *alan = OgrenciDialoglari::alan(d->govde(), QStringLiteral("Yeni Şifre"));
-    alan->setObjectName(QStringLiteral("yeniSifre"));
-    alan->setEchoMode(QLineEdit::Password);
-    alan->addAction(Icons::icon(Fa::lock, AppTheme::textGray()), QLineEdit::LeadingPosition);
-    QObject::connect(alan, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
     const qint64 id = ModelJson::integer(row, "id");
     const QString rol = k.rol;
-    d->setIslem(
-        [alan]() -> std::optional<QString> {
-            if (alan->text().trimmed().size() < 4)
-                return QStringLiteral("En az 4 karakter olmalı");
-            return std::nullopt;
-        },
-        [c, rol, id, alan]() -> QCoro::Task<bool> {
-            const QString yeni = alan->text().trimmed();
+    OgrenciIslemDialog *d = OgrenciDialoglari::sifreDialogu(
+        ModelJson::text(row, "ad_soyad"),
+        QStringLiteral("Yeni Şifre"),
+        QStringLiteral("Güncelle"),
+        QStringLiteral("En az 4 karakter olmalı"),
+        [c, rol, id](QString yeni) -> QCoro::Task<bool> {
             co_await c->personelSifreGuncelle(rol, id, yeni);
             // Closed whatever the answer: the snackbar reports it.
             co_return true;
-        });
+        },
+        parent);
+    d->setObjectName(QStringLiteral("personelSifre"));
     return d;
 }
 
 OgrenciIslemDialog *sil(const Ctrl &c, const PersonelRolKonfig &k, const Json &row, QWidget *parent)
 {
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Silme Onayı"), QStringLiteral("Sil"), parent);
-    d->setObjectName(QStringLiteral("personelSil"));
-    d->govde()->addWidget(
-        metin(ModelJson::text(row, "ad_soyad") + QStringLiteral(" silinecek. Emin misiniz?")));
-    d->onayButonu()->setSolidColor(QColor(0xFFF44336), 38);
     const qint64 id = ModelJson::integer(row, "id");
     const QString rol = k.rol;
-    d->setIslem({}, [c, rol, id] { return c->personelSil(rol, id); });
+    OgrenciIslemDialog *d = OgrenciDialoglari::silmeOnayi(
+        QStringLiteral("Silme Onayı"),
+        ModelJson::text(row, "ad_soyad") + QStringLiteral(" silinecek. Emin misiniz?"),
+        QColor(0xFFF44336),
+        [c, rol, id] { return c->personelSil(rol, id); },
+        parent);
+    d->setObjectName(QStringLiteral("personelSil"));
     return d;
 }
 
@@ -423,26 +405,26 @@ OgrenciIslemDialog *topluSil(const Ctrl &c, const PersonelRolKonfig &k, QWidget 
     const qsizetype n = c->personel(k.rol)->secim().size();
     if (n == 0)
         return nullptr;
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Toplu Silme"), QStringLiteral("Sil"), parent);
-    d->setObjectName(QStringLiteral("personelTopluSil"));
-    d->govde()->addWidget(
-        metin(QString::number(n) + QStringLiteral(" kayıt silinecek. Emin misiniz?")));
-    d->onayButonu()->setSolidColor(QColor(0xFFF44336), 38);
     const QString rol = k.rol;
-    d->setIslem({}, [c, rol] { return c->personelTopluSil(rol); });
+    OgrenciIslemDialog *d = OgrenciDialoglari::silmeOnayi(
+        QStringLiteral("Toplu Silme"),
+        QString::number(n) + QStringLiteral(" kayıt silinecek. Emin misiniz?"),
+        QColor(0xFFF44336),
+        [c, rol] { return c->personelTopluSil(rol); },
+        parent);
+    d->setObjectName(QStringLiteral("personelTopluSil"));
     return d;
 }
 
 QDialog *topluGrup(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
 {
-    QVBoxLayout *govde = nullptr;
-    QDialog *d
-        = baslikliDialog(QStringLiteral("Toplu Gruba Ata"), Fa::folderOpen, k.renk, parent, &govde);
+    OgrenciIslemDialog *d
+        = kapatmaliDialog(QStringLiteral("Toplu Gruba Ata"), Fa::folderOpen, k.renk, parent);
     d->setObjectName(QStringLiteral("personelTopluGrup"));
     auto *host = new QWidget;
     auto *flow = new FlowLayout(host, 8);
     flow->setContentsMargins(0, 0, 0, 0);
-    govde->addWidget(host);
+    d->govde()->addWidget(host);
     QPointer<QWidget> owner(parent);
     const QString rol = k.rol;
     const auto fill = [d, flow, c, k, rol, owner] {
@@ -451,15 +433,14 @@ QDialog *topluGrup(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
         for (const Json &g : gruplar) {
             const QString ad = ModelJson::text(g, "grup_adi");
             const QString renk = renkKodu(g, "grup_renk");
-            QPushButton *b = doluCip(ad, KurumKullaniciController::renk(renk), Fa::folderOpen);
-            b->setObjectName(QStringLiteral("grup_") + ad);
-            QObject::connect(b, &QPushButton::clicked, d, [d, c, rol, ad, renk] {
-                d->accept();
-                Guarded::start([](Ctrl c, QString rol, QString ad, QString renk) -> QCoro::Task<> {
-                    co_await c->personelTopluGrupAta(rol, ad, renk);
-                }(c, rol, ad, renk));
-            });
-            flow->addWidget(b);
+            secimCipi(c,
+                      d,
+                      flow,
+                      ad,
+                      KurumKullaniciController::renk(renk),
+                      Fa::folderOpen,
+                      QStringLiteral("grup_") + ad,
+                      [c, rol, ad, renk] { return c->personelTopluGrupAta(rol, ad, renk); });
         }
         if (gruplar.isEmpty()) {
             flow->addWidget(metin(QStringLiteral("Henüz grup yok"), 14, 500, AppTheme::textGray()));
@@ -477,32 +458,24 @@ QDialog *topluGrup(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
     };
     fill();
     c->personel(rol)->gruplar.subscribe(d, fill);
-    kapatButonu(d, govde);
     return d;
 }
 
 QDialog *topluEtiket(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
 {
-    QVBoxLayout *govde = nullptr;
-    QDialog *d
-        = baslikliDialog(QStringLiteral("Toplu Etiket Ata"), Fa::tag, k.renk, parent, &govde);
+    OgrenciIslemDialog *d
+        = kapatmaliDialog(QStringLiteral("Toplu Etiket Ata"), Fa::tag, k.renk, parent);
     d->setObjectName(QStringLiteral("personelTopluEtiket"));
     auto *host = new QWidget;
     auto *flow = new FlowLayout(host, 8);
     flow->setContentsMargins(0, 0, 0, 0);
-    govde->addWidget(host);
+    d->govde()->addWidget(host);
     const QString rol = k.rol;
     const auto secenek
         = [&](const QString &kod, const QString &ad, const QColor &renk, const IconGlyph &icon) {
-              QPushButton *b = doluCip(ad, renk, icon);
-              b->setObjectName(QStringLiteral("etiket_") + kod);
-              QObject::connect(b, &QPushButton::clicked, d, [d, c, rol, kod] {
-                  d->accept();
-                  Guarded::start([](Ctrl c, QString rol, QString kod) -> QCoro::Task<> {
-                      co_await c->personelTopluEtiketGuncelle(rol, kod);
-                  }(c, rol, kod));
+              secimCipi(c, d, flow, ad, renk, icon, QStringLiteral("etiket_") + kod, [c, rol, kod] {
+                  return c->personelTopluEtiketGuncelle(rol, kod);
               });
-              flow->addWidget(b);
           };
     for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap())
         secenek(e.kod, e.bilgi.ad, e.bilgi.renk, OgrenciKarti::etiketIconu(e.kod));
@@ -514,155 +487,182 @@ QDialog *topluEtiket(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
                     KurumKullaniciController::renk(renkKodu(t, "renk")),
                     Fa::tag);
     }
-    kapatButonu(d, govde);
     return d;
 }
 
-QDialog *grupYonet(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
+namespace {
+// A dialog that creates a group or a tag of the role and lists the ones there are.
+struct Olusturma
 {
-    QVBoxLayout *govde = nullptr;
-    QDialog *d
-        = baslikliDialog(QStringLiteral("Grup Yönetimi"), Fa::folderOpen, k.renk, parent, &govde);
-    d->setObjectName(QStringLiteral("personelGrupYonet"));
-    QLineEdit *ad = OgrenciDialoglari::alan(govde, QStringLiteral("Yeni Grup Adı"));
-    ad->setObjectName(QStringLiteral("grupAdi"));
-    QLineEdit *aciklama = OgrenciDialoglari::alan(govde, QStringLiteral("Açıklama (opsiyonel)"));
-    aciklama->setObjectName(QStringLiteral("grupAciklama"));
+    QString baslik;
+    IconGlyph ikon;
+    const char *dialogAdi;
+    QString adEtiketi;
+    const char *adAlani;
+    QString aciklamaEtiketi; // empty: no description field
+    QString buton;
+    const char *butonAdi;
+    const char *listeAdi;
+    Rx<KurumKullaniciController::Rows> Personel::*liste;
+    std::function<QWidget *(const Json &)> satir;
+    // (name, colour code, description or none)
+    std::function<QCoro::Task<bool>(QString, QString, std::optional<QString>)> olustur;
+};
+
+OgrenciIslemDialog *
+olusturmaDialogu(const Ctrl &c, const PersonelRolKonfig &k, Olusturma o, QWidget *parent)
+{
+    OgrenciIslemDialog *d = kapatmaliDialog(o.baslik, o.ikon, k.renk, parent);
+    d->setObjectName(QString::fromLatin1(o.dialogAdi));
+    QLineEdit *ad = OgrenciDialoglari::alan(d->govde(), o.adEtiketi);
+    ad->setObjectName(QString::fromLatin1(o.adAlani));
+    QLineEdit *aciklama = nullptr;
+    if (!o.aciklamaEtiketi.isEmpty()) {
+        aciklama = OgrenciDialoglari::alan(d->govde(), o.aciklamaEtiketi);
+        aciklama->setObjectName(QStringLiteral("grupAciklama"));
+    }
     auto *renk = new RenkSecici(QStringLiteral("mavi"));
-    govde->addWidget(renk);
-    auto *olustur
-        = new BusyButton(Icons::icon(Fa::plus, Qt::white), QStringLiteral("Grup Oluştur"));
-    olustur->setObjectName(QStringLiteral("grupOlustur"));
+    d->govde()->addWidget(renk);
+    auto *olustur = new BusyButton(Icons::icon(Fa::plus, Qt::white), o.buton);
+    olustur->setObjectName(QString::fromLatin1(o.butonAdi));
     olustur->setSolidColor(k.renk, 38);
-    govde->addWidget(olustur);
-    QVBoxLayout *list = liste(govde, "grupListesi");
-    const QString rol = k.rol;
-    const auto fill = [list, c, rol] {
+    d->govde()->addWidget(olustur);
+    QVBoxLayout *list = liste(d->govde(), o.listeAdi);
+    Rx<KurumKullaniciController::Rows> &rows = c->personel(k.rol)->*o.liste;
+    const auto fill = [c, list, &rows, satir = o.satir] {
         temizle(list);
-        for (const Json &g : c->personel(rol)->gruplar()) {
-            auto *row = new QWidget;
-            auto *h = new QHBoxLayout(row);
-            h->setContentsMargins(4, 2, 4, 2);
-            auto *dot = new QLabel;
-            dot->setFixedSize(12, 12);
-            dot->setStyleSheet(
-                QStringLiteral("background: %1; border-radius: 6px;")
-                    .arg(AppTheme::css(KurumKullaniciController::renk(renkKodu(g, "grup_renk")))));
-            h->addWidget(dot);
-            auto *v = new QVBoxLayout;
-            v->addWidget(metin(ModelJson::text(g, "grup_adi"), 13, 600));
-            v->addWidget(metin(QString::number(ModelJson::safeInt(json::member(g, "uye_sayisi")))
-                                   + QStringLiteral(" üye"),
-                               11,
-                               400,
-                               AppTheme::textGray()));
-            h->addLayout(v, 1);
-            list->addWidget(row);
-        }
+        for (const Json &row : rows())
+            list->addWidget(satir(row));
         list->addStretch();
     };
     fill();
-    c->personel(rol)->gruplar.subscribe(d, fill);
-    QObject::connect(olustur, &QPushButton::clicked, d, [c, rol, ad, aciklama, renk, olustur] {
-        const QString name = ad->text().trimmed();
-        if (name.isEmpty() || olustur->isBusy())
-            return;
-        const QString desc = aciklama->text().trimmed();
-        const std::optional<QString> acik
-            = desc.isEmpty() ? std::nullopt : std::optional<QString>(desc);
-        olustur->setBusy(true);
-        QPointer<BusyButton> guard(olustur);
-        Guarded::start([](Ctrl c,
-                          QString rol,
-                          QString name,
-                          QString renkKod,
-                          std::optional<QString> acik,
-                          QPointer<BusyButton> guard,
-                          QPointer<QLineEdit> ad,
-                          QPointer<QLineEdit> aciklama) -> QCoro::Task<> {
-            co_await c->personelGrupOlustur(rol, name, renkKod, acik);
-            if (!guard)
-                co_return;
-            guard->setBusy(false);
-            ad->clear();
-            aciklama->clear();
-        }(c, rol, name, renk->secili(), acik, guard, ad, aciklama));
-    });
-    kapatButonu(d, govde);
+    rows.subscribe(d, fill);
+    QObject::connect(
+        olustur, &QPushButton::clicked, d, [c, ad, aciklama, renk, olustur, islem = o.olustur] {
+            const QString name = ad->text().trimmed();
+            if (name.isEmpty() || olustur->isBusy())
+                return;
+            const QString desc = aciklama ? aciklama->text().trimmed() : QString();
+            olustur->setBusy(true);
+            Guarded::start([](Ctrl c,
+                              QCoro::Task<bool> task,
+                              QPointer<BusyButton> guard,
+                              QPointer<QLineEdit> ad,
+                              QPointer<QLineEdit> aciklama)
+                               -> QCoro::Task<> {
+                const bool ok = co_await std::move(task);
+                Q_UNUSED(c);
+                if (!guard)
+                    co_return;
+                guard->setBusy(false);
+                // A refused name stays for another try.
+                if (ok && ad)
+                    ad->clear();
+                if (ok && aciklama)
+                    aciklama->clear();
+            }(c,
+                               islem(name,
+                                     renk->secili(),
+                                     desc.isEmpty() ? std::nullopt : std::optional<QString>(desc)),
+                               olustur,
+                               ad,
+                               aciklama));
+        });
     return d;
+}
+
+// A line of a list: a leading mark, the name over an optional grey line, an optional button.
+QWidget *listeSatiri(QWidget *isaret, const QString &ad, const QString &alt, QWidget *sag)
+{
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(4, 2, 4, 2);
+    h->addWidget(isaret);
+    auto *v = new QVBoxLayout;
+    v->addWidget(metin(ad, 13, 600));
+    if (!alt.isEmpty())
+        v->addWidget(metin(alt, 11, 400, AppTheme::textGray()));
+    h->addLayout(v, 1);
+    if (sag)
+        h->addWidget(sag);
+    return row;
+}
+} // namespace
+
+QDialog *grupYonet(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
+{
+    const QString rol = k.rol;
+    return olusturmaDialogu(
+        c,
+        k,
+        {QStringLiteral("Grup Yönetimi"),
+         Fa::folderOpen,
+         "personelGrupYonet",
+         QStringLiteral("Yeni Grup Adı"),
+         "grupAdi",
+         QStringLiteral("Açıklama (opsiyonel)"),
+         QStringLiteral("Grup Oluştur"),
+         "grupOlustur",
+         "grupListesi",
+         &Personel::gruplar,
+         [](const Json &g) {
+             auto *dot = new QLabel;
+             dot->setFixedSize(12, 12);
+             dot->setStyleSheet(
+                 QStringLiteral("background: %1; border-radius: 6px;")
+                     .arg(AppTheme::css(KurumKullaniciController::renk(renkKodu(g, "grup_renk")))));
+             return listeSatiri(dot,
+                                ModelJson::text(g, "grup_adi"),
+                                QString::number(ModelJson::safeInt(json::member(g, "uye_sayisi")))
+                                    + QStringLiteral(" üye"),
+                                nullptr);
+         },
+         [c, rol](QString ad, QString renk, std::optional<QString> aciklama) {
+             return c->personelGrupOlustur(rol, ad, renk, aciklama);
+         }},
+        parent);
 }
 
 QDialog *ozelEtiketler(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
 {
-    QVBoxLayout *govde = nullptr;
-    QDialog *d = baslikliDialog(QStringLiteral("Özel Etiketler"), Fa::tag, k.renk, parent, &govde);
-    d->setObjectName(QStringLiteral("personelOzelEtiketler"));
-    QLineEdit *ad = OgrenciDialoglari::alan(govde, QStringLiteral("Yeni Etiket Adı"));
-    ad->setObjectName(QStringLiteral("etiketAdi"));
-    auto *renk = new RenkSecici(QStringLiteral("mavi"));
-    govde->addWidget(renk);
-    auto *olustur
-        = new BusyButton(Icons::icon(Fa::plus, Qt::white), QStringLiteral("Etiket Oluştur"));
-    olustur->setObjectName(QStringLiteral("etiketOlustur"));
-    olustur->setSolidColor(k.renk, 38);
-    govde->addWidget(olustur);
-    QVBoxLayout *list = liste(govde, "etiketListesi");
     const QString rol = k.rol;
-    const auto fill = [list, c, rol] {
-        temizle(list);
-        for (const Json &t : c->personel(rol)->ozelEtiketler()) {
-            const QString kod = ModelJson::text(t, "etiket_kodu");
-            auto *row = new QWidget;
-            auto *h = new QHBoxLayout(row);
-            h->setContentsMargins(4, 2, 4, 2);
-            auto *ikon = new QLabel;
-            const Json &r = json::member(t, "renk");
-            ikon->setPixmap(Icons::pixmap(Fa::tag,
-                                          14,
-                                          r.is_null()
-                                              ? AppTheme::textGray()
-                                              : KurumKullaniciController::renk(json::toString(r))));
-            h->addWidget(ikon);
-            h->addWidget(metin(ModelJson::text(t, "etiket_adi"), 13, 600), 1);
-            auto *sil = new QToolButton;
-            sil->setObjectName(QStringLiteral("etiketSil_") + kod);
-            sil->setIcon(Icons::icon(Fa::trashCan, QColor(0xFFF44336)));
-            sil->setToolTip(QStringLiteral("Sil"));
-            sil->setAccessibleName(QStringLiteral("Sil"));
-            sil->setAutoRaise(true);
-            QObject::connect(sil, &QToolButton::clicked, row, [c, rol, kod] {
-                Guarded::start([](Ctrl c, QString rol, QString kod) -> QCoro::Task<> {
-                    co_await c->personelOzelEtiketSil(rol, kod);
-                }(c, rol, kod));
-            });
-            h->addWidget(sil);
-            list->addWidget(row);
-        }
-        list->addStretch();
-    };
-    fill();
-    c->personel(rol)->ozelEtiketler.subscribe(d, fill);
-    QObject::connect(olustur, &QPushButton::clicked, d, [c, rol, ad, renk, olustur] {
-        const QString name = ad->text().trimmed();
-        if (name.isEmpty() || olustur->isBusy())
-            return;
-        olustur->setBusy(true);
-        Guarded::start([](Ctrl c,
-                          QString rol,
-                          QString name,
-                          QString renkKod,
-                          QPointer<BusyButton> guard,
-                          QPointer<QLineEdit> ad) -> QCoro::Task<> {
-            const bool ok = co_await c->personelOzelEtiketOlustur(name, renkKod, rol);
-            if (!guard)
-                co_return;
-            guard->setBusy(false);
-            if (ok)
-                ad->clear();
-        }(c, rol, name, renk->secili(), QPointer<BusyButton>(olustur), QPointer<QLineEdit>(ad)));
-    });
-    kapatButonu(d, govde);
-    return d;
+    return olusturmaDialogu(
+        c,
+        k,
+        {QStringLiteral("Özel Etiketler"),
+         Fa::tag,
+         "personelOzelEtiketler",
+         QStringLiteral("Yeni Etiket Adı"),
+         "etiketAdi",
+         QString(),
+         QStringLiteral("Etiket Oluştur"),
+         "etiketOlustur",
+         "etiketListesi",
+         &Personel::ozelEtiketler,
+         [c, rol](const Json &t) {
+             const QString kod = ModelJson::text(t, "etiket_kodu");
+             auto *ikon = new QLabel;
+             const Json &r = json::member(t, "renk");
+             ikon->setPixmap(
+                 Icons::pixmap(Fa::tag,
+                               14,
+                               r.is_null() ? AppTheme::textGray()
+                                           : KurumKullaniciController::renk(json::toString(r))));
+             auto *sil = new QToolButton;
+             sil->setObjectName(QStringLiteral("etiketSil_") + kod);
+             sil->setIcon(Icons::icon(Fa::trashCan, QColor(0xFFF44336)));
+             sil->setToolTip(QStringLiteral("Sil"));
+             sil->setAccessibleName(QStringLiteral("Sil"));
+             sil->setAutoRaise(true);
+             QObject::connect(sil, &QToolButton::clicked, sil, [c, rol, kod] {
+                 Guarded::start(bekle(c, c->personelOzelEtiketSil(rol, kod)));
+             });
+             return listeSatiri(ikon, ModelJson::text(t, "etiket_adi"), QString(), sil);
+         },
+         [c, rol](QString ad, QString renk, std::optional<QString>) {
+             return c->personelOzelEtiketOlustur(ad, renk, rol);
+         }},
+        parent);
 }
 
 OgrenciIslemDialog *
@@ -671,34 +671,15 @@ csvOnay(const Ctrl &c, const PersonelRolKonfig &k, KayitCsv::Sonuc sonuc, QWidge
     auto *d = new OgrenciIslemDialog(
         QStringLiteral("CSV Yükleme Onayı"), QStringLiteral("Ekle"), parent);
     d->setObjectName(QStringLiteral("personelCsvOnay"));
+    d->onayButonu()->setSolidColor(k.renk, 38);
     d->setMinimumSize(560, 440);
-    QLabel *count = metin(QString::number(sonuc.kayitlar.size()) + u' '
-                              + KurumKullaniciController::rolEtiketi(k.rol).toLower()
-                              + QStringLiteral(" eklenecek. Devam edilsin mi?"),
-                          13,
-                          600);
-    count->setObjectName(QStringLiteral("csvSayisi"));
-    d->govde()->addWidget(count);
-    auto *table = new QTableView;
-    table->setObjectName(QStringLiteral("csvOnizleme"));
-    table->setModel(new CsvOnizlemeModel(sonuc.kayitlar, k.tanim->csvKolonlari, table));
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->setDefaultSectionSize(26);
-    table->horizontalHeader()->setDefaultSectionSize(110);
-    d->govde()->addWidget(table, 1);
-    if (!sonuc.hatalar.isEmpty()) {
-        d->govde()->addWidget(
-            metin(QStringLiteral("Gönderilmeyecek %1 satır:").arg(sonuc.hatalar.size()),
-                  13,
-                  600,
-                  QColor(0xFFC62828)));
-        auto *list = new QPlainTextEdit(sonuc.hatalar.join(u'\n'));
-        list->setObjectName(QStringLiteral("csvHatalari"));
-        list->setReadOnly(true);
-        list->setMaximumHeight(96);
-        d->govde()->addWidget(list);
-    }
+    OgrenciDialoglari::csvOnizleme(d,
+                                   QString::number(sonuc.kayitlar.size()) + u' '
+                                       + KurumKullaniciController::rolEtiketi(k.rol).toLower()
+                                       + QStringLiteral(" eklenecek. Devam edilsin mi?"),
+                                   sonuc.kayitlar,
+                                   k.tanim->csvKolonlari,
+                                   sonuc.hatalar);
     const QList<Json> rows = sonuc.kayitlar;
     const QString rol = k.rol;
     d->setIslem({}, [c, rol, rows] { return c->personelTopluEkle(rol, rows); });
@@ -707,11 +688,14 @@ csvOnay(const Ctrl &c, const PersonelRolKonfig &k, KayitCsv::Sonuc sonuc, QWidge
 
 QDialog *csv(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
 {
-    QVBoxLayout *govde = nullptr;
-    QDialog *d = baslikliDialog(
-        QStringLiteral("CSV ile Toplu Ekle"), Fa::fileArrowUp, k.renk, parent, &govde);
+    auto *d = new OgrenciIslemDialog(
+        QStringLiteral("CSV ile Toplu Ekle"), QStringLiteral("Dosya Seç"), parent);
     d->setObjectName(QStringLiteral("personelCsv"));
     d->setMinimumWidth(480);
+    d->setBaslikIkonu(Fa::fileArrowUp, k.renk);
+    d->setOnayRengi(k.renk, Fa::upload);
+    d->onayButonu()->setObjectName(QStringLiteral("csvDosyaSec"));
+    QVBoxLayout *govde = d->govde();
     const auto kutu = [&](const QString &text, const char *name) {
         QLabel *l = metin(text, 12, 500);
         l->setObjectName(QString::fromLatin1(name));
@@ -738,73 +722,47 @@ QDialog *csv(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
                            11,
                            400,
                            AppTheme::textGray()));
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    auto *iptal = new QPushButton(QStringLiteral("İptal"));
-    iptal->setAutoDefault(false);
-    iptal->setFlat(true);
-    QObject::connect(iptal, &QPushButton::clicked, d, &QDialog::reject);
-    QPushButton *sec = renkliButon(QStringLiteral("Dosya Seç"), k.renk, Fa::upload);
-    sec->setObjectName(QStringLiteral("csvDosyaSec"));
-    row->addWidget(iptal);
-    row->addWidget(sec);
-    static_cast<QVBoxLayout *>(d->layout())->addLayout(row);
     QPointer<QWidget> owner(parent);
-    QObject::connect(sec, &QPushButton::clicked, d, [d, c, k, owner] {
-        const QStringList picked = FileDialogs::current()->openFiles(
-            QStringLiteral("CSV Dosyası Seç"), QStringLiteral("CSV (*.csv)"), false);
-        if (picked.isEmpty())
-            return;
-        QFile file(picked.first());
-        if (file.size() > KayitCsv::kMaxBytes) {
-            OgrenciDialoglari::hataGoster(QStringLiteral("CSV dosyası çok büyük (en fazla 5 MB)."));
-            return;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
+    // The dialog closes once a file was read; its confirmation asks before anything is sent.
+    d->setIslem({}, [c, k, owner] {
+        const std::optional<OgrenciDialoglari::CsvDosyasi> dosya
+            = OgrenciDialoglari::csvDosyasiSec(KayitCsv::kMaxBytes);
+        if (!dosya)
+            return hazir(false);
+        if (dosya->bytes.trimmed().isEmpty()) {
             OgrenciDialoglari::hataGoster(QStringLiteral("Dosya okunamadı"));
-            return;
+            return hazir(false);
         }
-        const QByteArray bytes = file.read(KayitCsv::kMaxBytes + 1);
-        if (bytes.trimmed().isEmpty()) {
-            OgrenciDialoglari::hataGoster(QStringLiteral("Dosya okunamadı"));
-            return;
-        }
-        KayitCsv::Sonuc sonuc = KayitCsv::oku(bytes, PersonelFormu::csvKurallari(*k.tanim));
+        KayitCsv::Sonuc sonuc = KayitCsv::oku(dosya->bytes, PersonelFormu::csvKurallari(*k.tanim));
         if (sonuc.hata) {
             OgrenciDialoglari::hataGoster(*sonuc.hata);
-            return;
+            return hazir(false);
         }
-        d->accept();
         OgrenciIslemDialog *onay = csvOnay(c, k, std::move(sonuc), owner);
         onay->setAttribute(Qt::WA_DeleteOnClose);
         onay->open();
+        return hazir(true);
     });
     return d;
 }
 
 OgrenciIslemDialog *arama(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
 {
-    auto *d = new OgrenciIslemDialog(QStringLiteral("Ara"), QStringLiteral("Ara"), parent);
+    const QString rol = k.rol;
+    OgrenciIslemDialog *d = OgrenciDialoglari::aramaDialogu(
+        QStringLiteral("Ara"),
+        QStringLiteral("Ad soyad, telefon, email..."),
+        c->personel(rol)->arama(),
+        [c, rol](const QString &text) { c->searchPersonel(rol, text); },
+        parent);
     d->setObjectName(QStringLiteral("personelArama"));
-    QLineEdit *alan = OgrenciDialoglari::alan(
-        d->govde(), QString(), QStringLiteral("Ad soyad, telefon, email..."));
-    alan->setObjectName(QStringLiteral("aramaAlani"));
-    alan->setText(c->personel(k.rol)->arama());
-    QObject::connect(alan, &QLineEdit::returnPressed, d, &OgrenciIslemDialog::gonder);
     auto *temizleB = new QPushButton(QStringLiteral("Temizle"));
     temizleB->setObjectName(QStringLiteral("aramaTemizle"));
     d->govde()->addWidget(temizleB, 0, Qt::AlignLeft);
-    const QString rol = k.rol;
     QObject::connect(temizleB, &QPushButton::clicked, d, [d, c, rol] {
         c->searchPersonel(rol, QString());
         d->accept();
     });
-    d->setIslem({}, [c, rol, alan] {
-        c->searchPersonel(rol, alan->text());
-        return hazir(true);
-    });
-    QMetaObject::invokeMethod(
-        alan, [alan] { alan->setFocus(); }, Qt::QueuedConnection);
     return d;
 }
 

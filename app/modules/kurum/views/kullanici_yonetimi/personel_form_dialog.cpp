@@ -17,6 +17,7 @@
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/shell/tap_action.h"
+#include "widgets/wheel_guard.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -96,6 +97,8 @@ QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
                        std::function<void(QString)> yaz)
 {
     auto *box = new QComboBox;
+    // The wheel scrolls the form, not the choice under it.
+    WheelGuard::install(box);
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const auto &[kod, label] : secenekler)
         box->addItem(label, kod);
@@ -155,6 +158,8 @@ QWidget *bransAlani(const QString &deger, std::function<void(QString)> yaz)
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     auto *box = new QComboBox;
+    // The wheel scrolls the form, not the choice under it.
+    WheelGuard::install(box);
     box->setObjectName(QStringLiteral("alan_brans"));
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const QString &b : PersonelFormu::branslar())
@@ -184,14 +189,11 @@ QWidget *bransAlani(const QString &deger, std::function<void(QString)> yaz)
     return w;
 }
 
-// One field of the role's table, bound to its value in the form.
-QWidget *alanWidget(const PersonelFormu::Alan &a, const DurumPtr &d)
+// One field of a table, shown with `deger` and writing every change through `yaz`.
+QWidget *
+alanWidget(const PersonelFormu::Alan &a, const QString &deger, std::function<void(QString)> yaz)
 {
     const QString key = a.key;
-    std::function<void(QString)> yaz = [d, key](const QString &v) {
-        d->degerler[key] = v;
-    };
-    const QString deger = d->degerler.value(key);
     QWidget *field = nullptr;
     switch (a.tur) {
     case PersonelFormu::Tur::metin:
@@ -233,6 +235,21 @@ QWidget *alanWidget(const PersonelFormu::Alan &a, const DurumPtr &d)
     if (field->objectName().isEmpty())
         field->setObjectName(QStringLiteral("alan_") + key);
     return etiketli(a.etiket, field);
+}
+
+// A role field, bound to its value in the form.
+QWidget *rolAlanWidget(const PersonelFormu::Alan &a, const DurumPtr &d)
+{
+    return alanWidget(
+        a, d->degerler.value(a.key), [d, key = a.key](const QString &v) { d->degerler[key] = v; });
+}
+
+// A common field, bound to its member of the form.
+QWidget *ortakAlanWidget(const char *key, const DurumPtr &d)
+{
+    const PersonelFormu::OrtakAlan &o = PersonelFormu::ortakAlan(QString::fromLatin1(key));
+    return alanWidget(
+        o.alan, (*d).*o.deger, [d, uye = o.deger](const QString &v) { (*d).*uye = v; });
 }
 
 // The children of a parent: the institution's students, ticked in order.
@@ -309,6 +326,19 @@ std::optional<QString> hazirla(const QString &path)
     if (!image.scaledToWidth(1024, Qt::SmoothTransformation).save(out, "JPEG", 85))
         return path;
     return out;
+}
+
+// A photo change: the address it answers becomes the form's photo. The
+// avatar follows what the service holds, while the section is there.
+QCoro::Task<> fotoDegistir(std::function<QCoro::Task<std::optional<QString>>()> islem,
+                           DurumPtr d,
+                           std::shared_ptr<std::function<void()>> refresh,
+                           QPointer<QWidget> guard)
+{
+    if (const std::optional<QString> url = co_await islem())
+        d->fotoUrl = *url;
+    if (guard)
+        (*refresh)();
 }
 
 // The photo: preview, change once saved, remove.
@@ -410,39 +440,24 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
         const std::optional<QString> path = hazirla(picked.first());
         if (!path)
             return;
-        QPointer<QWidget> guard(w);
-        Guarded::start([](Ctrl c,
-                          QString rol,
-                          qint64 id,
-                          QString path,
-                          DurumPtr d,
-                          std::shared_ptr<std::function<void()>> refresh,
-                          QPointer<QWidget> guard) -> QCoro::Task<> {
-            const std::optional<QString> url = co_await c->personelFotoYukle(rol, id, path);
-            if (url)
-                d->fotoUrl = *url;
-            if (guard)
-                (*refresh)();
-        }(c, rol, *id, *path, d, refresh, guard));
+        Guarded::start(fotoDegistir(
+            [c, rol, id = *id, path = *path] { return c->personelFotoYukle(rol, id, path); },
+            d,
+            refresh,
+            w));
     });
     QObject::connect(sil, &QToolButton::clicked, w, [c, rol, id, d, refresh, w] {
         if (!id)
             return;
-        QPointer<QWidget> guard(w);
-        Guarded::start([](Ctrl c,
-                          QString rol,
-                          qint64 id,
-                          DurumPtr d,
-                          std::shared_ptr<std::function<void()>> refresh,
-                          QPointer<QWidget> guard) -> QCoro::Task<> {
-            const Json istek{{"foto_url", ""}};
-            const bool ok = co_await c->personelGuncelle(rol, id, istek);
-            // The avatar follows what the service holds.
-            if (ok)
-                d->fotoUrl.clear();
-            if (guard)
-                (*refresh)();
-        }(c, rol, *id, d, refresh, guard));
+        Guarded::start(fotoDegistir(
+            [c, rol, id = *id]() -> QCoro::Task<std::optional<QString>> {
+                const Json istek{{"foto_url", ""}};
+                const bool ok = co_await c->personelGuncelle(rol, id, istek);
+                co_return ok ? std::optional<QString>(QString()) : std::nullopt;
+            },
+            d,
+            refresh,
+            w));
     });
     return w;
 }
@@ -499,9 +514,9 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
     form->setSpacing(12);
     form->addWidget(fotoBolumu(c, k, id, d));
 
-    QLineEdit *ad = satir(d->adSoyad, Fa::user, [d](const QString &t) { d->adSoyad = t; });
-    ad->setObjectName(QStringLiteral("alan_ad_soyad"));
-    form->addWidget(etiketli(QStringLiteral("Ad Soyad *"), ad));
+    QWidget *adAlani = ortakAlanWidget("ad_soyad", d);
+    auto *ad = adAlani->findChild<QLineEdit *>(QStringLiteral("alan_ad_soyad"));
+    form->addWidget(adAlani);
     QLineEdit *sifre = satir(QString(), Fa::lock, [d](const QString &t) { d->sifre = t; });
     sifre->setObjectName(QStringLiteral("alan_sifre"));
     sifre->setEchoMode(QLineEdit::Password);
@@ -509,15 +524,8 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
                                        : QStringLiteral("Şifre *"),
                              sifre));
     auto *iletisim = new QHBoxLayout;
-    QLineEdit *tel = satir(d->telefon, Fa::phone, [d](const QString &t) { d->telefon = t; });
-    tel->setObjectName(QStringLiteral("alan_telefon"));
-    tel->setMaxLength(11);
-    tel->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), tel));
-    QLineEdit *mail = satir(d->email, Fa::envelope, [d](const QString &t) { d->email = t; });
-    mail->setObjectName(QStringLiteral("alan_email"));
-    iletisim->addWidget(etiketli(QStringLiteral("Telefon"), tel), 1);
-    iletisim->addWidget(etiketli(QStringLiteral("E-posta"), mail), 1);
+    iletisim->addWidget(ortakAlanWidget("telefon", d), 1);
+    iletisim->addWidget(ortakAlanWidget("email", d), 1);
     form->addLayout(iletisim);
     auto *konum = new SehirIlceSecici(d->sehir, d->ilce);
     QObject::connect(konum, &SehirIlceSecici::degisti, konum, [d, konum] {
@@ -541,17 +549,13 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
             form->addLayout(rowLayout);
             currentRow = a.satir;
         }
-        rowLayout->addWidget(alanWidget(a, d), a.oran);
+        rowLayout->addWidget(rolAlanWidget(a, d), a.oran);
     }
     if (k.tanim->cocuklar)
         form->addWidget(cocukSecici(c, d));
 
-    QPlainTextEdit *notlar = cokSatir(d->notlar, 2, [d](const QString &t) { d->notlar = t; });
-    notlar->setObjectName(QStringLiteral("alan_notlar"));
-    form->addWidget(etiketli(QStringLiteral("Notlar"), notlar));
-    QPlainTextEdit *bilgi = cokSatir(d->bilgiNotu, 2, [d](const QString &t) { d->bilgiNotu = t; });
-    bilgi->setObjectName(QStringLiteral("alan_bilgi_notu"));
-    form->addWidget(etiketli(QStringLiteral("Bilgi Notu (kuruma özel)"), bilgi));
+    form->addWidget(ortakAlanWidget("notlar", d));
+    form->addWidget(ortakAlanWidget("bilgi_notu", d));
 
     auto *scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("formKaydirma"));
