@@ -344,6 +344,83 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->rowCount(), 3);
     }
 
+    // Group, tag and search go to the service as typed (Turkish letters
+    // untouched), each combination shows its own answer, and "Temizle"
+    // brings the whole list back.
+    void filterResultsFollowTheService_data()
+    {
+        QTest::addColumn<QString>("grup");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QList<qint64>>("ids");
+        const QString none;
+        QTest::newRow("nothing") << none << none << none << QList<qint64>{1, 2, 3};
+        QTest::newRow("group") << "Fen Zümresi" << none << none << QList<qint64>{3};
+        QTest::newRow("built-in tag") << none << "iyi" << none << QList<qint64>{2};
+        QTest::newRow("custom tag") << none << "zumre_baskani" << none << QList<qint64>{1};
+        QTest::newRow("dotless small letters") << none << none << "kılıç" << QList<qint64>{3};
+        QTest::newRow("dotless in the name only") << none << none << "Aydın" << QList<qint64>{2};
+        QTest::newRow("dotted capital") << none << none << "İ" << QList<qint64>{1, 2, 3};
+        QTest::newRow("group and search") << "Fen Zümresi" << none << "ahmet" << QList<qint64>{3};
+        QTest::newRow("group and search, none left")
+            << "Sözel Zümre" << none << "ahmet" << QList<qint64>{};
+        QTest::newRow("tag and search") << none << "iyi"
+                                        << "selin" << QList<qint64>{2};
+    }
+    void filterResultsFollowTheService()
+    {
+        QFETCH(QString, grup);
+        QFETCH(QString, etiket);
+        QFETCH(QString, arama);
+        QFETCH(QList<qint64>, ids);
+        const QString rol = QStringLiteral("ogretmen");
+        KurumOgretmenlerView page;
+        page.resize(900, 800);
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        auto c = KurumKullaniciController::bul();
+        if (!grup.isEmpty())
+            c->filterPersonelByGrup(rol, grup);
+        if (!etiket.isEmpty())
+            c->filterPersonelByEtiket(rol, etiket);
+        if (!arama.isEmpty())
+            c->searchPersonel(rol, arama);
+        const auto shown = [&] {
+            QList<qint64> out;
+            for (int i = 0; i < page.model()->rowCount(); ++i)
+                out << page.model()->kart(i).id;
+            return out;
+        };
+        // One list request carried the three values exactly as typed.
+        const auto sent = [&] {
+            for (const auto &r : service->requests()) {
+                const auto value = [&r](const char *key) {
+                    for (const auto &[k, v] : r.query) {
+                        if (k == QLatin1String(key))
+                            return v;
+                    }
+                    return QString();
+                };
+                if (value("action") == QLatin1String("personel_listesi")
+                    && value("grup_adi") == grup && value("etiket") == etiket
+                    && value("arama") == arama)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(sent());
+        QTRY_COMPARE(shown(), ids);
+        if (ids.isEmpty())
+            QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("personelBos"))->isVisible());
+        auto *temizle = page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"));
+        QCOMPARE(temizle->isVisibleTo(&page),
+                 !grup.isEmpty() || !etiket.isEmpty() || !arama.isEmpty());
+        c->personelFiltreleriTemizle(rol, false);
+        QTRY_COMPARE(shown(), (QList<qint64>{1, 2, 3}));
+        QVERIFY(!temizle->isVisibleTo(&page));
+        QCOMPARE(page.findChild<AtlasChip *>(QStringLiteral("cip_tumu"))->isSelected(), true);
+    }
+
     // The one filter band of the student and staff lists: which chips it
     // builds, which is selected, and the filter line under them.
     void filterBand_data()
