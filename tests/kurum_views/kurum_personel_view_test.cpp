@@ -421,6 +421,65 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<AtlasChip *>(QStringLiteral("cip_tumu"))->isSelected(), true);
     }
 
+    // The student and staff lists share one wiring: statistics read from
+    // the service's map (a staff total falls back to "toplam"), and the
+    // online poll runs only while a list is on screen.
+    void listWiring_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<Json>("stats");
+        QTest::addColumn<QStringList>("cards"); // object name after "istatistik_"
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("teacher") << "ogretmen"
+                                 << Json{{"toplam_ogretmen", 12},
+                                         {"toplam", 99},
+                                         {"iyi_ogretmen", "7"},
+                                         {"riskli_ogretmen", "x"}}
+                                 << QStringList{"toplam", "iyi", "riskli", "online"}
+                                 << QStringList{"12", "7", "0", "0"};
+        QTest::newRow("teacher total from the plain key")
+            << "ogretmen" << Json{{"toplam", 99}} << QStringList{"toplam"} << QStringList{"99"};
+        QTest::newRow("student") << "ogrenci"
+                                 << Json{{"toplam_ogrenci", "15"},
+                                         {"online_ogrenci", 3},
+                                         {"iyi_ogrenci", nullptr}}
+                                 << QStringList{"Toplam", "Online", "İyi"}
+                                 << QStringList{"15", "3", "0"};
+    }
+    void listWiring()
+    {
+        QFETCH(QString, rol);
+        QFETCH(Json, stats);
+        QFETCH(QStringList, cards);
+        QFETCH(QStringList, values);
+        auto c = KurumKullaniciController::bul();
+        std::unique_ptr<QWidget> page;
+        if (rol == QLatin1String("ogrenci"))
+            page = std::make_unique<KurumOgrencilerGelismisView>(false);
+        else
+            page = std::make_unique<KurumOgretmenlerView>();
+        QVERIFY(!c->isPolling());
+        page->resize(900, 800);
+        page->show();
+        QVERIFY(c->isPolling());
+        settle();
+        if (rol == QLatin1String("ogrenci"))
+            c->istatistikler = stats;
+        else
+            c->personel(rol)->istatistik = stats;
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            auto *card = page->findChild<StatCard *>(QStringLiteral("istatistik_") + cards[i]);
+            QVERIFY2(card, qPrintable(cards[i]));
+            QCOMPARE(card->value(), values[i]);
+        }
+        page->hide();
+        QVERIFY(!c->isPolling());
+        page->show();
+        QVERIFY(c->isPolling());
+        page.reset();
+        QVERIFY(!c->isPolling());
+    }
+
     // The one filter band of the student and staff lists: which chips it
     // builds, which is selected, and the filter line under them.
     void filterBand_data()
