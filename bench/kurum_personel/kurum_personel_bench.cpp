@@ -1,5 +1,6 @@
 // 3,000 teacher accounts of one institution: the list's first paint from
-// the cache, a filter whose list is cached, and scrolling frame by frame.
+// the cache, group, tag and search filters whose lists are cached (from the
+// tap to the painted list, and the frames after it), and scrolling frame by frame.
 // The service address points at a closed local port, so only the cache
 // answers. Run by hand: QT_QPA_PLATFORM=offscreen ./kurum_personel_bench
 #include "../support/measure.h"
@@ -16,6 +17,7 @@
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListView>
 #include <QScrollBar>
@@ -24,7 +26,8 @@
 namespace {
 constexpr qint64 kKurum = 1;
 
-Json teachers(int count, const char *grup)
+// Every third teacher is in "Sözel", the others in "Fen Zümresi".
+Json teachers(int count)
 {
     static const char *branches[] = {"Matematik", "Fizik", "Türkçe", "Tarih", "Kimya"};
     static const char *tags[] = {"iyi", "takipte", "riskli", "yeni", "zumre_baskani"};
@@ -41,11 +44,111 @@ Json teachers(int count, const char *grup)
                             {"ilce", "Kadıköy"},
                             {"ogrenci_sayisi", 40 + i % 80},
                             {"deneyim_yili", i % 20},
-                            {"grup_adi", grup},
+                            {"grup_adi", i % 3 == 0 ? "Sözel" : "Fen Zümresi"},
                             {"etiket", tags[i % 5]},
                             {"is_online", i % 7 == 0},
                             {"updated_at", "2026-01-01 10:00:00"}});
     return rows;
+}
+
+// The rows the service answers for a filter: those of `all` that `keep` keeps.
+Json subset(const Json &all, const std::function<bool(const Json &)> &keep)
+{
+    Json rows = Json::array();
+    for (const Json &row : all) {
+        if (keep(row))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// Paints of a widget, so that a frame is known to have shown the list.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A filter as the user makes it, timed as frames: the tap and every pass
+// of the event loop until the list has been painted with the new rows make
+// the first frame; each later pass (the list's next batches, the service's
+// answers) is a frame of its own until the list is laid out.
+void filterFrames(KurumOgretmenlerView &page, KurumKullaniciController &c, const QString &rol)
+{
+    PaintCounter counter;
+    page.list()->viewport()->installEventFilter(&counter);
+    const auto chip = [&page](const char *name) {
+        return page.findChild<QAbstractButton *>(QString::fromUtf8(name));
+    };
+    const std::vector<std::pair<int, std::function<void()>>> steps{
+        {1000,
+         [&] {
+             chip("cip_grup_Sözel")->click();
+         }},
+        {3000,
+         [&] {
+             chip("cip_tumu")->click();
+         }},
+        {600,
+         [&] {
+             chip("cip_etiket_iyi")->click();
+         }},
+        {3000,
+         [&] {
+             chip("cip_tumu")->click();
+         }},
+        {-1,
+         [&] {
+             c.searchPersonel(rol, QStringLiteral("12"));
+         }},
+        {3000,
+         [&] {
+             chip("filtreTemizle")->click();
+         }},
+    };
+    std::vector<double> first;
+    std::vector<double> later;
+    for (int round = 0; round < 3; ++round) {
+        for (const auto &[rows, step] : steps) {
+            const int before = counter.paints;
+            QElapsedTimer t;
+            t.start();
+            step();
+            int passes = 0;
+            const auto shown = [&] {
+                return rows < 0 ? page.model()->rowCount() < 3000
+                                : page.model()->rowCount() == rows;
+            };
+            while ((counter.paints == before || !shown()) && passes < 50) {
+                QCoreApplication::processEvents();
+                ++passes;
+            }
+            first.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (!shown())
+                std::printf("rows: %d, expected %d\n", page.model()->rowCount(), rows);
+            QElapsedTimer idle;
+            idle.start();
+            while (idle.elapsed() < 150) {
+                QElapsedTimer pass;
+                pass.start();
+                QCoreApplication::processEvents();
+                // Passes with nothing to do are left out.
+                if (const double ms = double(pass.nsecsElapsed()) / 1e6; ms > 0.1)
+                    later.push_back(ms);
+            }
+        }
+    }
+    page.list()->viewport()->removeEventFilter(&counter);
+    if (later.empty())
+        later.push_back(0);
+    reportFrames("3,000 teachers: tap on a filter to the painted list", first, 16);
+    reportFrames("3,000 teachers: frames after a filter (layout, replies)", later, 16);
 }
 } // namespace
 
@@ -64,10 +167,29 @@ int main(int argc, char **argv)
     KurumAuthController::bul()->currentKurum = kurum;
     const QString rol = QStringLiteral("ogretmen");
     using C = KurumKullaniciController;
-    CacheService::putString(C::personelListKey(kKurum, rol, {}, {}, {}),
-                            json::dumpString(teachers(3000, "Fen Zümresi")));
-    CacheService::putString(C::personelListKey(kKurum, rol, QStringLiteral("Sözel"), {}, {}),
-                            json::dumpString(teachers(1000, "Sözel")));
+    const Json all = teachers(3000);
+    const auto put = [&](const std::optional<QString> &grup,
+                         const std::optional<QString> &etiket,
+                         const QString &arama,
+                         const Json &rows) {
+        CacheService::putString(C::personelListKey(kKurum, rol, grup, etiket, arama),
+                                json::dumpString(rows));
+    };
+    put({}, {}, {}, all);
+    put(QStringLiteral("Sözel"), {}, {}, subset(all, [](const Json &r) {
+            return r["grup_adi"] == "Sözel";
+        }));
+    put({}, QStringLiteral("iyi"), {}, subset(all, [](const Json &r) {
+            return r["etiket"] == "iyi";
+        }));
+    put({}, {}, QStringLiteral("12"), subset(all, [](const Json &r) {
+            return r["ad_soyad"].get<std::string>().find("12") != std::string::npos;
+        }));
+    CacheService::putString(
+        QStringLiteral("personelGrup_%1_%2").arg(kKurum).arg(rol),
+        json::dumpString(Json::array(
+            {Json{{"grup_adi", "Fen Zümresi"}, {"uye_sayisi", 3000}},
+             Json{{"grup_adi", "Sözel"}, {"uye_sayisi", 1000}, {"grup_renk", "mor"}}})));
 
     measure(
         "3,000 teachers: page built, cached rows shown, painted",
@@ -86,21 +208,9 @@ int main(int argc, char **argv)
     KurumOgretmenlerView page;
     page.resize(1280, 900);
     page.show();
-    QCoreApplication::processEvents();
+    settle(400);
     auto c = C::bul();
-    std::vector<double> filter;
-    for (int i = 0; i < 10; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (i % 2 == 0)
-            c->filterPersonelByGrup(rol, QStringLiteral("Sözel"));
-        else
-            c->personelFiltreleriTemizle(rol, true);
-        QCoreApplication::processEvents();
-        page.repaint();
-        filter.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    reportFrames("3,000 teachers: group filter from the cache, painted", filter, 16);
+    filterFrames(page, *c, rol);
     // The last filter's rows land and the list's batched layout runs before
     // scrolling is timed, so a frame below is a scroll and nothing else.
     settle(300);

@@ -162,6 +162,9 @@ private Q_SLOTS:
         const auto group = f.actions(kStaff, QStringLiteral("grup_olustur"));
         QCOMPARE(group.size(), 1);
         QVERIFY(!group[0].json.contains("aciklama"));
+        // The group list reload it starts is not left to reach the next test's service.
+        QVERIFY(f.waitUntil(
+            [&] { return !f.actions(kStaff, QStringLiteral("grup_listesi")).isEmpty(); }));
     }
 
     // Groups do not move the accounts' stamp: a new group is fetched all the same.

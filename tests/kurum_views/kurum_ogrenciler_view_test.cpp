@@ -145,6 +145,12 @@ private Q_SLOTS:
                                       << "Http://ornek";
         QTest::newRow("one letter") << "i"
                                     << "İ";
+        QTest::newRow("tabs and line breaks split words") << "ali\tVELİ\n\nkaya"
+                                                          << "Ali Veli Kaya";
+        QTest::newRow("a no-break space stays in its word") << "ali\u00a0VELİ"
+                                                            << "Ali\u00a0veli";
+        QTest::newRow("digits with a letter are text") << "0532 ABC"
+                                                       << "0532 Abc";
     }
     void titleCase()
     {

@@ -583,6 +583,142 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->rowCount(), 3);
     }
 
+    // Group, tag and search go to the service as typed (Turkish letters
+    // untouched), each combination shows its own answer, and "Temizle"
+    // brings the whole list back.
+    void filterResultsFollowTheService_data()
+    {
+        QTest::addColumn<QString>("grup");
+        QTest::addColumn<QString>("etiket");
+        QTest::addColumn<QString>("arama");
+        QTest::addColumn<QList<qint64>>("ids");
+        const QString none;
+        QTest::newRow("nothing") << none << none << none << QList<qint64>{1, 2, 3};
+        QTest::newRow("group") << "Fen Zümresi" << none << none << QList<qint64>{3};
+        QTest::newRow("built-in tag") << none << "iyi" << none << QList<qint64>{2};
+        QTest::newRow("custom tag") << none << "zumre_baskani" << none << QList<qint64>{1};
+        QTest::newRow("dotless small letters") << none << none << "kılıç" << QList<qint64>{3};
+        QTest::newRow("dotless in the name only") << none << none << "Aydın" << QList<qint64>{2};
+        QTest::newRow("dotted capital") << none << none << "İ" << QList<qint64>{1, 2, 3};
+        QTest::newRow("group and search") << "Fen Zümresi" << none << "ahmet" << QList<qint64>{3};
+        QTest::newRow("group and search, none left")
+            << "Sözel Zümre" << none << "ahmet" << QList<qint64>{};
+        QTest::newRow("tag and search") << none << "iyi"
+                                        << "selin" << QList<qint64>{2};
+    }
+    void filterResultsFollowTheService()
+    {
+        QFETCH(QString, grup);
+        QFETCH(QString, etiket);
+        QFETCH(QString, arama);
+        QFETCH(QList<qint64>, ids);
+        const QString rol = QStringLiteral("ogretmen");
+        KurumOgretmenlerView page;
+        page.resize(900, 800);
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        auto c = KurumKullaniciController::bul();
+        if (!grup.isEmpty())
+            c->filterPersonelByGrup(rol, grup);
+        if (!etiket.isEmpty())
+            c->filterPersonelByEtiket(rol, etiket);
+        if (!arama.isEmpty())
+            c->searchPersonel(rol, arama);
+        const auto shown = [&] {
+            QList<qint64> out;
+            for (int i = 0; i < page.model()->rowCount(); ++i)
+                out << page.model()->kart(i).id;
+            return out;
+        };
+        // One list request carried the three values exactly as typed.
+        const auto sent = [&] {
+            for (const auto &r : service->requests()) {
+                const auto value = [&r](const char *key) {
+                    for (const auto &[k, v] : r.query) {
+                        if (k == QLatin1String(key))
+                            return v;
+                    }
+                    return QString();
+                };
+                if (value("action") == QLatin1String("personel_listesi")
+                    && value("grup_adi") == grup && value("etiket") == etiket
+                    && value("arama") == arama)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(sent());
+        QTRY_COMPARE(shown(), ids);
+        if (ids.isEmpty())
+            QTRY_VERIFY(page.findChild<QWidget *>(QStringLiteral("personelBos"))->isVisible());
+        auto *temizle = page.findChild<QAbstractButton *>(QStringLiteral("filtreTemizle"));
+        QCOMPARE(temizle->isVisibleTo(&page),
+                 !grup.isEmpty() || !etiket.isEmpty() || !arama.isEmpty());
+        c->personelFiltreleriTemizle(rol, false);
+        QTRY_COMPARE(shown(), (QList<qint64>{1, 2, 3}));
+        QVERIFY(!temizle->isVisibleTo(&page));
+        QCOMPARE(page.findChild<AtlasChip *>(QStringLiteral("cip_tumu"))->isSelected(), true);
+    }
+
+    // The student and staff lists share one wiring: statistics read from
+    // the service's map (a staff total falls back to "toplam"), and the
+    // online poll runs only while a list is on screen.
+    void listWiring_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<Json>("stats");
+        QTest::addColumn<QStringList>("cards"); // object name after "istatistik_"
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("teacher") << "ogretmen"
+                                 << Json{{"toplam_ogretmen", 12},
+                                         {"toplam", 99},
+                                         {"iyi_ogretmen", "7"},
+                                         {"riskli_ogretmen", "x"}}
+                                 << QStringList{"toplam", "iyi", "riskli", "online"}
+                                 << QStringList{"12", "7", "0", "0"};
+        QTest::newRow("teacher total from the plain key")
+            << "ogretmen" << Json{{"toplam", 99}} << QStringList{"toplam"} << QStringList{"99"};
+        QTest::newRow("student") << "ogrenci"
+                                 << Json{{"toplam_ogrenci", "15"},
+                                         {"online_ogrenci", 3},
+                                         {"iyi_ogrenci", nullptr}}
+                                 << QStringList{"Toplam", "Online", "İyi"}
+                                 << QStringList{"15", "3", "0"};
+    }
+    void listWiring()
+    {
+        QFETCH(QString, rol);
+        QFETCH(Json, stats);
+        QFETCH(QStringList, cards);
+        QFETCH(QStringList, values);
+        auto c = KurumKullaniciController::bul();
+        std::unique_ptr<QWidget> page;
+        if (rol == QLatin1String("ogrenci"))
+            page = std::make_unique<KurumOgrencilerGelismisView>(false);
+        else
+            page = std::make_unique<KurumOgretmenlerView>();
+        QVERIFY(!c->isPolling());
+        page->resize(900, 800);
+        page->show();
+        QVERIFY(c->isPolling());
+        settle();
+        if (rol == QLatin1String("ogrenci"))
+            c->istatistikler = stats;
+        else
+            c->personel(rol)->istatistik = stats;
+        for (qsizetype i = 0; i < cards.size(); ++i) {
+            auto *card = page->findChild<StatCard *>(QStringLiteral("istatistik_") + cards[i]);
+            QVERIFY2(card, qPrintable(cards[i]));
+            QCOMPARE(card->value(), values[i]);
+        }
+        page->hide();
+        QVERIFY(!c->isPolling());
+        page->show();
+        QVERIFY(c->isPolling());
+        page.reset();
+        QVERIFY(!c->isPolling());
+    }
+
     // The one filter band of the student and staff lists: which chips it
     // builds, which is selected, and the filter line under them.
     void filterBand_data()
@@ -817,15 +953,19 @@ private Q_SLOTS:
         auto *create = d->findChild<BusyButton *>(grup ? QStringLiteral("grupOlustur")
                                                        : QStringLiteral("etiketOlustur"));
         name->setText(QStringLiteral("Nöbetçiler"));
+        const QString action
+            = grup ? QStringLiteral("grup_olustur") : QStringLiteral("ozel_etiket_olustur");
+        // Refused by action: the page's own reloads may reach the service first.
         if (refused)
-            service->enqueue(
-                kStaff,
-                FakeService::json(Json{{"success", false}, {"message", "Bu ad zaten var"}}));
+            service->respond(kStaff, [this, action](const FakeService::Request &r) {
+                if (json::stringAt(r.json, "action") == action)
+                    return FakeService::json(
+                        Json{{"success", false}, {"message", "Bu ad zaten var"}});
+                return scenario->answer(r);
+            });
         service->clear();
         create->click();
         create->click();
-        const QString action
-            = grup ? QStringLiteral("grup_olustur") : QStringLiteral("ozel_etiket_olustur");
         QTRY_VERIFY(!create->isBusy());
         QCOMPARE(sent(action).size(), 1);
         QCOMPARE(name->text(), refused ? QStringLiteral("Nöbetçiler") : QString());

@@ -122,10 +122,35 @@ QString basarisizAdlar(const ApiResponse &r, const KurumKullaniciController::Row
 KurumKullaniciController::Apply
 KurumKullaniciController::rowsInto(std::function<Rx<Rows> &()> target)
 {
-    return [target = std::move(target)](const Json &payload) {
-        if (payload.is_array())
-            target() = objectRows(payload);
+    return [target = std::move(target)](const Yuk &yuk) {
+        if (yuk.liste)
+            target() = yuk.rows;
     };
+}
+
+std::shared_ptr<const KurumKullaniciController::Yuk> KurumKullaniciController::cozumle(Json payload)
+{
+    auto y = std::make_shared<Yuk>();
+    if (payload.is_array()) {
+        y->liste = true;
+        for (Json &row : payload) {
+            if (row.is_object())
+                y->rows.append(std::move(row));
+        }
+    } else {
+        y->json = std::move(payload);
+    }
+    return y;
+}
+
+std::shared_ptr<const KurumKullaniciController::Yuk>
+KurumKullaniciController::sakla(const QString &key, Json payload)
+{
+    const QString text = json::dumpString(payload);
+    CacheService::putString(key, text);
+    if (m_cozulmus.size() >= 6)
+        m_cozulmus.clear();
+    return m_cozulmus.insert(key, {text, cozumle(std::move(payload))})->yuk;
 }
 
 KurumKullaniciController::Rows KurumKullaniciController::objectRows(const Json &list)
@@ -486,16 +511,14 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
         if (kept == m_cozulmus.cend() || kept->text != *text) {
             if (m_cozulmus.size() >= 6)
                 m_cozulmus.clear();
-            kept
-                = m_cozulmus.insert(key, {*text, std::make_shared<const Json>(json::parse(*text))});
+            kept = m_cozulmus.insert(key, {*text, cozumle(json::parse(*text))});
         }
         // Held here: applying may start loads that change the kept copies.
-        const std::shared_ptr<const Json> kopya = kept->json;
-        const Json &decoded = *kopya;
-        if (decoded.is_discarded()) {
+        const std::shared_ptr<const Yuk> kopya = kept->yuk;
+        if (!kopya->liste && kopya->json.is_discarded()) {
             trace(kKcache, QStringLiteral("PARSE [%1] %2 geçersiz JSON").arg(label, key), 900);
         } else {
-            apply(decoded);
+            apply(*kopya);
             hasCopy = true;
             trace(kKcache, QStringLiteral("HIT [%1] %2").arg(label, key));
         }
@@ -514,12 +537,12 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
         const ApiResponse r = co_await fetch();
         if (generation != m_generation || !r.success || !r.data)
             co_return false;
-        const Json payload = r.payload().is_null() ? *r.data : r.payload();
-        CacheService::putString(key, json::dumpString(payload));
+        const std::shared_ptr<const Yuk> saved
+            = sakla(key, r.payload().is_null() ? *r.data : r.payload());
         if (stamp && !stamp->isEmpty())
             CacheService::putString(markerKey, *stamp);
         trace(kKcache, QStringLiteral("SAVED [%1] %2").arg(label, orNullText(stamp)));
-        apply(payload);
+        apply(*saved);
         co_return true;
     }
     trace(kKcache, QStringLiteral("MISS [%1] %2").arg(label, key));
@@ -528,11 +551,11 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
     const ApiResponse r = co_await fetch();
     if (generation != m_generation || !r.success || !r.data)
         co_return false;
-    const Json payload = r.payload().is_null() ? *r.data : r.payload();
-    CacheService::putString(key, json::dumpString(payload));
+    const std::shared_ptr<const Yuk> saved
+        = sakla(key, r.payload().is_null() ? *r.data : r.payload());
     if (stamp && !stamp->isEmpty())
         CacheService::putString(markerKey, *stamp);
-    apply(payload);
+    apply(*saved);
     co_return true;
 }
 
@@ -558,10 +581,10 @@ QCoro::Task<> KurumKullaniciController::loadFiltrelenmisOgrenciler()
     Fetch fetch = [id, filtre] {
         return KurumEgitimApiService::kurumOgrenciListesi(id, filtre);
     };
-    Apply apply = [this, token](const Json &payload) {
-        if (token != m_tokens.value(QStringLiteral("ogrenciList")) || !payload.is_array())
+    Apply apply = [this, token](const Yuk &payload) {
+        if (token != m_tokens.value(QStringLiteral("ogrenciList")) || !payload.liste)
             return;
-        ogrenciler = objectRows(payload);
+        ogrenciler = payload.rows;
     };
     const QString label = QStringLiteral("ogrenciList");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
@@ -579,9 +602,9 @@ QCoro::Task<> KurumKullaniciController::loadIstatistikler()
     Fetch fetch = [id] {
         return KurumEgitimApiService::kurumOgrenciIstatistikler(id);
     };
-    Apply apply = [this](const Json &payload) {
-        if (payload.is_object())
-            istatistikler = payload;
+    Apply apply = [this](const Yuk &payload) {
+        if (payload.json.is_object())
+            istatistikler = payload.json;
     };
     const QString label = QStringLiteral("ogrenciIstatistik");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);

@@ -192,6 +192,12 @@ public:
     QCoro::Task<> loadPersonelGruplar(QString rol);
     QCoro::Task<> loadPersonelOzelEtiketler(QString rol);
     QCoro::Task<> loadKurumOgrencileri();
+    // A user list's refresh (students for any code not a staff role): the
+    // rows, the groups and the statistics.
+    void listeyiYenile(const QString &rol);
+    // What a user list loads once shown, without waiting: the role goes in
+    // front, the refresh's loads, the custom tags, and what its forms pick from.
+    void listeyiAc(const QString &rol);
 
     // One account of a staff role; each reports in a snackbar and reloads.
     QCoro::Task<bool> personelEkle(QString rol, Json istek);
@@ -225,7 +231,18 @@ private:
     // The elements of a reply list that are objects.
     static Rows objectRows(const Json &list);
     using Fetch = std::function<QCoro::Task<ApiResponse>()>;
-    using Apply = std::function<void(const Json &)>;
+    // A payload as decoded once. A list's objects are rows that every list
+    // applied from it shares (rows are copied only when changed in place).
+    struct Yuk
+    {
+        bool liste = false;
+        Rows rows; // the objects of a list
+        Json json; // any other payload
+    };
+    static std::shared_ptr<const Yuk> cozumle(Json payload);
+    // Stores a fetched payload under its cache key and keeps it decoded.
+    std::shared_ptr<const Yuk> sakla(const QString &key, Json payload);
+    using Apply = std::function<void(const Yuk &)>;
     // Stores a reply list's objects in `target()`; anything but a list is ignored.
     static Apply rowsInto(std::function<Rx<Rows> &()> target);
 
@@ -277,7 +294,7 @@ private:
     struct CozulmusKopya
     {
         QString text;
-        std::shared_ptr<const Json> json;
+        std::shared_ptr<const Yuk> yuk;
     };
     QHash<QString, CozulmusKopya> m_cozulmus;
 };

@@ -210,10 +210,10 @@ QCoro::Task<> KurumKullaniciController::loadPersonelListesi(QString rol)
         return KurumPersonelApiService::kurumPersonelListesi(
             id, rol, grup.value_or(QString()), etiket.value_or(QString()), arama);
     };
-    Apply apply = [this, token, tokenKey, rol](const Json &payload) {
-        if (token != m_tokens.value(tokenKey) || !payload.is_array())
+    Apply apply = [this, token, tokenKey, rol](const Yuk &payload) {
+        if (token != m_tokens.value(tokenKey) || !payload.liste)
             return;
-        rolListesi(rol) = objectRows(payload);
+        rolListesi(rol) = payload.rows;
     };
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
     if (missing && token == m_tokens.value(tokenKey))
@@ -230,9 +230,9 @@ QCoro::Task<> KurumKullaniciController::loadPersonelIstatistikler(QString rol)
     Fetch fetch = [id, rol] {
         return KurumPersonelApiService::kurumPersonelIstatistikler(id, rol);
     };
-    Apply apply = [this, rol](const Json &payload) {
-        if (payload.is_object())
-            personel(rol)->istatistik = payload;
+    Apply apply = [this, rol](const Yuk &payload) {
+        if (payload.json.is_object())
+            personel(rol)->istatistik = payload.json;
     };
     const QString label = QStringLiteral("personelIst");
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
@@ -281,6 +281,34 @@ QCoro::Task<> KurumKullaniciController::loadKurumOgrencileri()
     Apply apply = rowsInto([this]() -> Rx<Rows> & { return kurumOgrencileri; });
     const QString label = QStringLiteral("kurumOgrencileri");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
+}
+
+void KurumKullaniciController::listeyiYenile(const QString &rol)
+{
+    if (!isPersonelRol(rol)) {
+        Guarded::start(loadFiltrelenmisOgrenciler());
+        Guarded::start(loadGruplar());
+        Guarded::start(loadIstatistikler());
+        return;
+    }
+    Guarded::start(loadPersonelListesi(rol));
+    Guarded::start(loadPersonelGruplar(rol));
+    Guarded::start(loadPersonelIstatistikler(rol));
+}
+
+void KurumKullaniciController::listeyiAc(const QString &rol)
+{
+    const bool personelRol = isPersonelRol(rol);
+    aktifRol = personelRol ? rol : kOgrenci;
+    listeyiYenile(rol);
+    if (!personelRol) {
+        Guarded::start(loadVeliler());
+        Guarded::start(loadOzelEtiketler());
+        return;
+    }
+    Guarded::start(loadPersonelOzelEtiketler(rol));
+    if (rol == kVeli)
+        Guarded::start(loadKurumOgrencileri());
 }
 
 // ---- one account ----

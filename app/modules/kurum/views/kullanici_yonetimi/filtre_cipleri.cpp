@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 // A missing colour name counts as blue, as an unknown one does.
 QColor cipRengi(const Json &row, std::string_view key)
@@ -66,18 +68,24 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
 
 void FiltreCipleri::goster(const Durum &d)
 {
-    while (QLayoutItem *item = m_cipler->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const auto add = [this](AtlasChip *chip, const QString &name, auto emitted) {
-        chip->setObjectName(name);
-        connect(chip, &QPushButton::clicked, this, emitted);
-        m_cipler->addWidget(chip);
+    struct Cip
+    {
+        QString name;
+        QString text;
+        QColor color;
+        IconGlyph icon;
+        bool selected;
+        std::function<void()> emitted;
     };
-    add(ListeParcalari::filtreCip(QStringLiteral("Tümü"), m_vurgu, !d.grup && !d.etiket),
-        QStringLiteral("cip_tumu"),
-        [this] { Q_EMIT tumuSecildi(); });
+    QList<Cip> cipler;
+    cipler.append({QStringLiteral("cip_tumu"),
+                   QStringLiteral("Tümü"),
+                   m_vurgu,
+                   {},
+                   !d.grup && !d.etiket,
+                   [this] {
+                       Q_EMIT tumuSecildi();
+                   }});
     for (const Json &g : d.gruplar) {
         const QString ad = ModelJson::text(g, "grup_adi");
         if (ad.isEmpty())
@@ -85,31 +93,65 @@ void FiltreCipleri::goster(const Durum &d)
         const Json &uye = json::member(g, "uye_sayisi");
         const qint64 n
             = ModelJson::safeInt(uye.is_null() ? json::member(g, "ogrenci_sayisi") : uye);
-        add(ListeParcalari::filtreCip(QStringLiteral("%1 (%2)").arg(ad).arg(n),
-                                      cipRengi(g, "grup_renk"),
-                                      d.grup == ad,
-                                      Fa::folderOpen),
-            QStringLiteral("cip_grup_") + ad,
-            [this, ad] { Q_EMIT grupSecildi(ad); });
+        cipler.append({QStringLiteral("cip_grup_") + ad,
+                       QStringLiteral("%1 (%2)").arg(ad).arg(n),
+                       cipRengi(g, "grup_renk"),
+                       Fa::folderOpen,
+                       d.grup == ad,
+                       [this, ad] {
+                           Q_EMIT grupSecildi(ad);
+                       }});
     }
     for (const KurumKullaniciController::Etiket &e : KurumKullaniciController::etiketMap()) {
         const QString kod = e.kod;
-        add(ListeParcalari::filtreCip(
-                e.bilgi.ad, e.bilgi.renk, d.etiket == kod, OgrenciKarti::etiketIconu(kod)),
-            QStringLiteral("cip_etiket_") + kod,
-            [this, kod] { Q_EMIT etiketSecildi(kod); });
+        cipler.append({QStringLiteral("cip_etiket_") + kod,
+                       e.bilgi.ad,
+                       e.bilgi.renk,
+                       OgrenciKarti::etiketIconu(kod),
+                       d.etiket == kod,
+                       [this, kod] {
+                           Q_EMIT etiketSecildi(kod);
+                       }});
     }
     for (const Json &t : d.ozelEtiketler) {
         const QString kod = ModelJson::text(t, "etiket_kodu");
         if (kod.isEmpty())
             continue;
         const QString ad = ModelJson::text(t, "etiket_adi");
-        add(ListeParcalari::filtreCip(
-                ad.isEmpty() ? kod : ad, cipRengi(t, "renk"), d.etiket == kod, Fa::tag),
-            QStringLiteral("cip_ozel_") + kod,
-            [this, kod] { Q_EMIT etiketSecildi(kod); });
+        cipler.append({QStringLiteral("cip_ozel_") + kod,
+                       ad.isEmpty() ? kod : ad,
+                       cipRengi(t, "renk"),
+                       Fa::tag,
+                       d.etiket == kod,
+                       [this, kod] {
+                           Q_EMIT etiketSecildi(kod);
+                       }});
     }
-    m_cipler->addStretch();
+
+    // The same chips as shown: only their selection changes, in place.
+    bool same = cipler.size() == m_kimlikler.size();
+    for (qsizetype i = 0; same && i < cipler.size(); ++i)
+        same = m_kimlikler[i] == Kimlik{cipler[i].name, cipler[i].text, cipler[i].color};
+    if (same) {
+        for (qsizetype i = 0; i < cipler.size(); ++i)
+            m_chips[i]->setSelected(cipler[i].selected);
+    } else {
+        while (QLayoutItem *item = m_cipler->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        m_chips.clear();
+        m_kimlikler.clear();
+        for (const Cip &c : cipler) {
+            AtlasChip *chip = ListeParcalari::filtreCip(c.text, c.color, c.selected, c.icon);
+            chip->setObjectName(c.name);
+            connect(chip, &QPushButton::clicked, this, c.emitted);
+            m_cipler->addWidget(chip);
+            m_chips.append(chip);
+            m_kimlikler.append({c.name, c.text, c.color});
+        }
+        m_cipler->addStretch();
+    }
     m_satir->setVisible(d.grup || d.etiket || !d.arama.isEmpty());
     m_metin->setText(m_onEk + (d.grup ? *d.grup : d.etiket ? *d.etiket : d.arama));
 }

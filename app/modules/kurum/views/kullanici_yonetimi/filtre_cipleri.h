@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class AtlasChip;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -15,7 +16,7 @@ class QVBoxLayout;
 // The white filter band of a user list: a sideways row of chips ("Tümü",
 // the groups, the built-in tags, the custom tags) and, while a filter is
 // set, the "Filtre" line with "Temizle". The screen says what is set and
-// does what a chip asks; the band keeps nothing between two shows.
+// does what a chip asks.
 class FiltreCipleri : public QWidget
 {
     Q_OBJECT
@@ -34,7 +35,8 @@ public:
 
     // The band's column, for what the screen shows under the filter line.
     QVBoxLayout *kolon() const { return m_kolon; }
-    // Builds the chips and the filter line again for `d`.
+    // Shows `d`: the chips are built again only when the groups or tags
+    // changed; otherwise the shown chips only follow the selection.
     void goster(const Durum &d);
 
 Q_SIGNALS:
@@ -50,4 +52,14 @@ private:
     QHBoxLayout *m_cipler = nullptr;
     QWidget *m_satir = nullptr;
     QLabel *m_metin = nullptr;
+    // What tells one shown chip from another.
+    struct Kimlik
+    {
+        QString name;
+        QString text;
+        QColor color;
+        bool operator==(const Kimlik &) const = default;
+    };
+    QList<AtlasChip *> m_chips;
+    QList<Kimlik> m_kimlikler;
 };

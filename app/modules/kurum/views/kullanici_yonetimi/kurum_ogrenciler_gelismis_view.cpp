@@ -25,8 +25,6 @@
 #include "widgets/flow_layout.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/overlay/confirm_dialog.h"
-#include "widgets/progress_spinner.h"
-#include "widgets/stat_card.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,18 +84,12 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
         m_list->viewport()->update();
     });
 
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(new ProgressSpinner(32, KurumUi::leaf()), 0, Qt::AlignCenter);
     m_empty
         = new EmptyState(QStringLiteral("Öğrenci Listesi Boş\n\nKurumunuza henüz kayıtlı öğrenci "
                                         "bulunmuyor.\nYeni öğrenci ekleyerek başlayın."),
                          MaterialIcon::school);
     m_empty->setObjectName(QStringLiteral("ogrenciBos"));
-    m_stack = new QStackedWidget;
-    m_stack->addWidget(m_list);
-    m_stack->addWidget(loading);
-    m_stack->addWidget(m_empty);
+    m_stack = ListeParcalari::listeYigini(m_list, KurumUi::leaf(), m_empty);
     column->addWidget(m_stack, 1);
 
     m_fabHost = new QWidget;
@@ -151,7 +143,6 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
 
     m_c->ogrenciler.subscribe(this, [this] { refreshRows(); });
     m_c->yukleniyor.subscribe(this, [this] { refreshState(); });
-    m_c->istatistikler.subscribe(this, [this] { refreshStats(); });
     m_c->gruplar.subscribe(this, [this] { rebuildChips(); });
     m_c->seciliGrup.subscribe(this, [this] { rebuildChips(); });
     m_c->seciliEtiket.subscribe(this, [this] { rebuildChips(); });
@@ -162,59 +153,42 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     });
     m_model->setSecili(m_c->seciliOgrenciler());
     refreshRows();
-    refreshStats();
     rebuildChips();
     refreshFab();
-
-    // After the first frame: the loads, cache first.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_c->aktifRol = KurumKullaniciController::kOgrenci;
-            Guarded::start(m_c->loadFiltrelenmisOgrenciler());
-            Guarded::start(m_c->loadGruplar());
-            Guarded::start(m_c->loadIstatistikler());
-            Guarded::start(m_c->loadVeliler());
-            Guarded::start(m_c->loadOzelEtiketler());
-        },
-        Qt::QueuedConnection);
+    ListeParcalari::listeEkrani(
+        this, m_c, [this] { m_c->listeyiAc(KurumKullaniciController::kOgrenci); });
 }
 
-KurumOgrencilerGelismisView::~KurumOgrencilerGelismisView()
-{
-    m_c->stopOnlinePolling(this);
-}
-
-void KurumOgrencilerGelismisView::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_c->startOnlinePolling(this);
-}
-
-void KurumOgrencilerGelismisView::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_c->stopOnlinePolling(this);
-}
+KurumOgrencilerGelismisView::~KurumOgrencilerGelismisView() = default;
 
 QWidget *KurumOgrencilerGelismisView::buildIstatistikler()
 {
-    return ListeParcalari::istatistikBandi(
-        {{QStringLiteral("Toplam"),
-          QStringLiteral("Toplam"),
-          QColor(0xFF2196F3),
-          MaterialIcon::school},
-         {QStringLiteral("İyi"), QStringLiteral("İyi"), QColor(0xFF4CAF50), Fa::faceSmile},
-         {QStringLiteral("Takipte"), QStringLiteral("Takipte"), QColor(0xFFFF9800), Fa::eye},
-         {QStringLiteral("Riskli"),
-          QStringLiteral("Riskli"),
-          QColor(0xFFF44336),
-          MaterialIcon::warning},
-         {QStringLiteral("Online"),
-          QStringLiteral("Online"),
-          QColor(0xFF9C27B0),
-          MaterialIcon::public_}},
-        m_stats);
+    return ListeParcalari::istatistikBandi({{QStringLiteral("Toplam"),
+                                             QStringLiteral("Toplam"),
+                                             QColor(0xFF2196F3),
+                                             MaterialIcon::school,
+                                             {QStringLiteral("toplam_ogrenci")}},
+                                            {QStringLiteral("İyi"),
+                                             QStringLiteral("İyi"),
+                                             QColor(0xFF4CAF50),
+                                             Fa::faceSmile,
+                                             {QStringLiteral("iyi_ogrenci")}},
+                                            {QStringLiteral("Takipte"),
+                                             QStringLiteral("Takipte"),
+                                             QColor(0xFFFF9800),
+                                             Fa::eye,
+                                             {QStringLiteral("takipte_ogrenci")}},
+                                            {QStringLiteral("Riskli"),
+                                             QStringLiteral("Riskli"),
+                                             QColor(0xFFF44336),
+                                             MaterialIcon::warning,
+                                             {QStringLiteral("riskli_ogrenci")}},
+                                            {QStringLiteral("Online"),
+                                             QStringLiteral("Online"),
+                                             QColor(0xFF9C27B0),
+                                             MaterialIcon::public_,
+                                             {QStringLiteral("online_ogrenci")}}},
+                                           m_c->istatistikler);
 }
 
 QWidget *KurumOgrencilerGelismisView::buildFiltreler()
@@ -238,15 +212,6 @@ void KurumOgrencilerGelismisView::rebuildChips()
         {m_c->seciliGrup(), m_c->seciliEtiket(), m_c->aramaMetni(), m_c->gruplar(), {}});
 }
 
-void KurumOgrencilerGelismisView::refreshStats()
-{
-    static const char *keys[]
-        = {"toplam_ogrenci", "iyi_ogrenci", "takipte_ogrenci", "riskli_ogrenci", "online_ogrenci"};
-    const Json &stats = m_c->istatistikler();
-    for (int i = 0; i < m_stats.size(); ++i)
-        m_stats[i]->setValue(QString::number(ModelJson::safeInt(json::member(stats, keys[i]))));
-}
-
 void KurumOgrencilerGelismisView::refreshRows()
 {
     m_model->setRows(m_c->ogrenciler(), Clock::now());
@@ -255,12 +220,7 @@ void KurumOgrencilerGelismisView::refreshRows()
 
 void KurumOgrencilerGelismisView::refreshState()
 {
-    if (m_model->rowCount() > 0)
-        m_stack->setCurrentWidget(m_list);
-    else if (m_c->yukleniyor())
-        m_stack->setCurrentIndex(1);
-    else
-        m_stack->setCurrentWidget(m_empty);
+    ListeParcalari::yiginDurumu(m_stack, m_c->yukleniyor(), m_model->rowCount());
 }
 
 void KurumOgrencilerGelismisView::refreshFab()
@@ -281,9 +241,7 @@ void KurumOgrencilerGelismisView::refreshFab()
 
 void KurumOgrencilerGelismisView::refresh()
 {
-    Guarded::start(m_c->loadFiltrelenmisOgrenciler());
-    Guarded::start(m_c->loadGruplar());
-    Guarded::start(m_c->loadIstatistikler());
+    m_c->listeyiYenile(KurumKullaniciController::kOgrenci);
 }
 
 void KurumOgrencilerGelismisView::onCard(int row, int alan, const QPoint &globalPos)

@@ -18,7 +18,6 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-class StatCard;
 
 // The institution's students: the statistics row, the quick group and tag
 // filters, the student cards with their ticks and menus, and the search,
@@ -45,15 +44,10 @@ public:
     void showOgrenciFormu(const std::optional<Json> &row);
     void refresh();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     QWidget *buildIstatistikler();
     QWidget *buildFiltreler();
     void rebuildChips();
-    void refreshStats();
     void refreshRows();
     void refreshFab();
     void refreshState();
@@ -62,7 +56,6 @@ private:
     void confirmDelete(int row);
 
     std::shared_ptr<KurumKullaniciController> m_c;
-    QList<StatCard *> m_stats;
     FiltreCipleri *m_filtre = nullptr;
     QStackedWidget *m_stack = nullptr;
     QListView *m_list = nullptr;

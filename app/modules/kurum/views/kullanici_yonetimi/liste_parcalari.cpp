@@ -1,8 +1,12 @@
 #include "liste_parcalari.h"
 
+#include "models/model_json.h"
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "widgets/empty_state.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/stat_card.h"
 
 #include <QEvent>
@@ -14,6 +18,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 
 namespace ListeParcalari {
 
@@ -46,20 +51,89 @@ AtlasChip *filtreCip(const QString &text, const QColor &color, bool selected, co
     return chip;
 }
 
-QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, QList<StatCard *> &out)
+QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(10);
+    QList<std::pair<StatCard *, QStringList>> cards;
     for (const Istatistik &k : kartlar) {
         auto *card = new StatCard(QStringLiteral("0"), k.label, k.icon, k.color);
         card->setObjectName(QStringLiteral("istatistik_") + k.name);
         card->setMinimumWidth(84);
-        out.append(card);
+        cards.append({card, k.keys});
         layout->addWidget(card, 1);
     }
-    return yanKaydirma(row, 118);
+    QScrollArea *band = yanKaydirma(row, 118);
+    const auto show = [cards, &harita] {
+        const Json &stats = harita();
+        for (const auto &[card, keys] : cards) {
+            Json value;
+            for (const QString &key : keys) {
+                value = json::member(stats, key.toStdString());
+                if (!value.is_null())
+                    break;
+            }
+            card->setValue(QString::number(ModelJson::safeInt(value)));
+        }
+    };
+    harita.subscribe(band, show);
+    show();
+    return band;
+}
+
+namespace {
+// Polls while the page is shown; the page is only a key to the controller.
+class OnlineIzleyici : public QObject
+{
+public:
+    OnlineIzleyici(QWidget *page, std::shared_ptr<KurumKullaniciController> c)
+        : QObject(page)
+        , m_page(page)
+        , m_c(std::move(c))
+    {
+        page->installEventFilter(this);
+    }
+    ~OnlineIzleyici() override { m_c->stopOnlinePolling(m_page); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_page && event->type() == QEvent::Show)
+            m_c->startOnlinePolling(m_page);
+        else if (watched == m_page && event->type() == QEvent::Hide)
+            m_c->stopOnlinePolling(m_page);
+        return false;
+    }
+
+private:
+    const QObject *m_page;
+    std::shared_ptr<KurumKullaniciController> m_c;
+};
+} // namespace
+
+void listeEkrani(QWidget *page,
+                 std::shared_ptr<KurumKullaniciController> c,
+                 std::function<void()> yukle)
+{
+    new OnlineIzleyici(page, std::move(c));
+    QMetaObject::invokeMethod(page, std::move(yukle), Qt::QueuedConnection);
+}
+
+QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty)
+{
+    auto *loading = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(loading);
+    loadingLayout->addWidget(new ProgressSpinner(32, spinner), 0, Qt::AlignCenter);
+    auto *yigin = new QStackedWidget;
+    yigin->addWidget(list);
+    yigin->addWidget(loading);
+    yigin->addWidget(empty);
+    return yigin;
+}
+
+void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar)
+{
+    yigin->setCurrentIndex(satirlar > 0 ? 0 : yukleniyor ? 1 : 2);
 }
 
 namespace {

@@ -1,16 +1,24 @@
 #pragma once
 
+#include "core/json.h"
+#include "core/rx.h"
 #include "widgets/icons/glyphs.h"
 
 #include <QColor>
-#include <QString>
-
 #include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class AtlasChip;
+class EmptyState;
+class KurumKullaniciController;
 class QHBoxLayout;
 class QListView;
 class QScrollArea;
+class QStackedWidget;
 class QVBoxLayout;
 class QWidget;
 class StatCard;
@@ -30,9 +38,22 @@ struct Istatistik
     QString name; // object name after "istatistik_"
     QColor color;
     IconGlyph icon;
+    QStringList keys; // the first one the map holds gives the value
 };
-// A sideways row of statistics cards showing 0; the cards go to `out` in order.
-QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, QList<StatCard *> &out);
+// A sideways row of statistics cards that follows the service's map: each
+// card shows its value read leniently as an integer (missing or unreadable: 0).
+QScrollArea *istatistikBandi(const QList<Istatistik> &kartlar, const Rx<Json> &harita);
+
+// A user list screen's part of the controller's life: the online poll runs
+// while `page` is shown and stops when it is hidden or gone, and `yukle`
+// (the screen's loads, cache first) runs after the first frame.
+void listeEkrani(QWidget *page,
+                 std::shared_ptr<KurumKullaniciController> c,
+                 std::function<void()> yukle);
+
+// The list, a spinner while rows load into an empty list, and the empty text.
+QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty);
+void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar);
 // Lays the list out again once its width changed: card heights follow the width.
 void genislikteYerlestir(QListView *list);
 

@@ -12,8 +12,22 @@ void PersonelListModel::setRows(const QList<Json> &rows)
     bool sameIds = rows.size() == rowCount() && !rows.isEmpty();
     for (qsizetype i = 0; sameIds && i < rows.size(); ++i)
         sameIds = json::member(rows[i], "id") == json::member(at(int(i)), "id");
-    m_kartlar = QList<std::optional<PersonelKarti>>(rows.size());
-    m_yukseklikler = QList<int>(rows.size(), -1);
+    qsizetype kept = -1;
+    for (qsizetype i = 0; kept < 0 && i < m_listeler.size(); ++i) {
+        const QList<Json> &k = m_listeler[i].rows;
+        if (k.size() == rows.size() && k.constData() == rows.constData())
+            kept = i;
+    }
+    if (kept >= 0) {
+        m_listeler.move(kept, 0);
+    } else {
+        if (m_listeler.size() >= kListeSayisi)
+            m_listeler.removeLast();
+        m_listeler.prepend({rows,
+                            QList<std::optional<PersonelKarti>>(rows.size()),
+                            QList<int>(rows.size(), -1),
+                            -1});
+    }
     if (sameIds)
         replaceRecords(rows);
     else
@@ -22,7 +36,7 @@ void PersonelListModel::setRows(const QList<Json> &rows)
 
 const PersonelKarti &PersonelListModel::kart(int index) const
 {
-    std::optional<PersonelKarti> &k = m_kartlar[index];
+    std::optional<PersonelKarti> &k = m_listeler.first().kartlar[index];
     if (!k)
         k = PersonelKarti::from(at(index), m_konfig);
     return *k;
@@ -30,11 +44,12 @@ const PersonelKarti &PersonelListModel::kart(int index) const
 
 int PersonelListModel::yukseklik(int index, int width, const std::function<int()> &olc) const
 {
-    if (width != m_genislik) {
-        m_genislik = width;
-        m_yukseklikler.fill(-1);
+    Liste &l = m_listeler.first();
+    if (width != l.genislik) {
+        l.genislik = width;
+        l.yukseklikler.fill(-1);
     }
-    int &h = m_yukseklikler[index];
+    int &h = l.yukseklikler[index];
     if (h < 0)
         h = olc();
     return h;

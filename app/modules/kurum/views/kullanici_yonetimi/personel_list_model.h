@@ -19,7 +19,9 @@ public:
     PersonelListModel(PersonelRolKonfig konfig, QObject *parent = nullptr);
 
     // A list with the same ids in the same order (the online poll) is
-    // repainted in place; any other list replaces the rows.
+    // repainted in place; any other list replaces the rows. The cards and
+    // heights of the last few lists stay with them, so a filter switched
+    // back to shows its list without measuring its cards again.
     void setRows(const QList<Json> &rows);
     const Json &row(int index) const { return at(index); }
     const PersonelKarti &kart(int index) const;
@@ -34,9 +36,17 @@ protected:
     QString title(const Json &row) const override;
 
 private:
+    // The cards of one list of rows. The list is held, so its rows stay
+    // where they are: the same data means the same rows.
+    struct Liste
+    {
+        QList<Json> rows;
+        QList<std::optional<PersonelKarti>> kartlar;
+        QList<int> yukseklikler;
+        int genislik = -1;
+    };
+    static constexpr int kListeSayisi = 4;
     PersonelRolKonfig m_konfig;
-    mutable QList<std::optional<PersonelKarti>> m_kartlar;
-    mutable QList<int> m_yukseklikler;
-    mutable int m_genislik = -1;
+    mutable QList<Liste> m_listeler; // the shown list first
     QSet<qint64> m_secili;
 };

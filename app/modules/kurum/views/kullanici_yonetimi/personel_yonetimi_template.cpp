@@ -18,8 +18,6 @@
 #include "widgets/app_shell.h"
 #include "widgets/empty_state.h"
 #include "widgets/network_image_cache.h"
-#include "widgets/progress_spinner.h"
-#include "widgets/stat_card.h"
 
 #include "ogrenci_dialoglari.h"
 
@@ -91,17 +89,11 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
         m_list->viewport()->update();
     });
 
-    auto *loading = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(loading);
-    loadingLayout->addWidget(new ProgressSpinner(32, m_konfig.renk), 0, Qt::AlignCenter);
     m_empty = new EmptyState(QStringLiteral("Henüz %1 yok\n\nSağ alttaki + ile yeni %2 ekleyin")
                                  .arg(m_konfig.kucukBaslik(), m_konfig.tekil()),
                              m_konfig.ikon);
     m_empty->setObjectName(QStringLiteral("personelBos"));
-    m_stack = new QStackedWidget;
-    m_stack->addWidget(m_list);
-    m_stack->addWidget(loading);
-    m_stack->addWidget(m_empty);
+    m_stack = ListeParcalari::listeYigini(m_list, m_konfig.renk, m_empty);
     column->addWidget(m_stack, 1);
 
     auto *fab = new QPushButton(Icons::icon(MaterialIcon::personAdd, Qt::white),
@@ -145,7 +137,6 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     KurumKullaniciController::PersonelDurumu *d = m_c->personel(m_konfig.rol);
     m_c->rolListesi(m_konfig.rol).subscribe(this, [this] { refreshRows(); });
     m_c->yukleniyor.subscribe(this, [this] { refreshState(); });
-    d->istatistik.subscribe(this, [this] { refreshStats(); });
     for (const RxSignal *s : {d->gruplar.notifier(),
                               d->ozelEtiketler.notifier(),
                               d->grupFiltresi.notifier(),
@@ -154,84 +145,54 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
         connect(s, &RxSignal::changed, this, [this] { rebuildChips(); });
     d->secim.subscribe(this, [this] { refreshSecim(); });
     refreshRows();
-    refreshStats();
     rebuildChips();
     refreshSecim();
-    // After the first frame: the loads, cache first.
-    QMetaObject::invokeMethod(
-        this, [this] { load(); }, Qt::QueuedConnection);
+    ListeParcalari::listeEkrani(this, m_c, [this] { m_c->listeyiAc(m_konfig.rol); });
 }
 
-PersonelYonetimiTemplate::~PersonelYonetimiTemplate()
-{
-    m_c->stopOnlinePolling(this);
-}
-
-void PersonelYonetimiTemplate::load()
-{
-    const QString &rol = m_konfig.rol;
-    m_c->aktifRol = rol;
-    Guarded::start(m_c->loadPersonelListesi(rol));
-    Guarded::start(m_c->loadPersonelGruplar(rol));
-    Guarded::start(m_c->loadPersonelIstatistikler(rol));
-    Guarded::start(m_c->loadPersonelOzelEtiketler(rol));
-    if (rol == KurumKullaniciController::kVeli)
-        Guarded::start(m_c->loadKurumOgrencileri());
-}
+PersonelYonetimiTemplate::~PersonelYonetimiTemplate() = default;
 
 void PersonelYonetimiTemplate::refresh()
 {
-    const QString &rol = m_konfig.rol;
-    Guarded::start(m_c->loadPersonelListesi(rol));
-    Guarded::start(m_c->loadPersonelGruplar(rol));
-    Guarded::start(m_c->loadPersonelIstatistikler(rol));
-}
-
-void PersonelYonetimiTemplate::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    m_c->startOnlinePolling(this);
-}
-
-void PersonelYonetimiTemplate::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    m_c->stopOnlinePolling(this);
+    m_c->listeyiYenile(m_konfig.rol);
 }
 
 QWidget *PersonelYonetimiTemplate::buildIstatistikler()
 {
-    return ListeParcalari::istatistikBandi(
-        {{QStringLiteral("Toplam"), QStringLiteral("toplam"), m_konfig.renk, m_konfig.ikon},
-         {QStringLiteral("İyi"), QStringLiteral("iyi"), QColor(0xFF4CAF50), Fa::faceSmile},
-         {QStringLiteral("Takipte"), QStringLiteral("takipte"), QColor(0xFFFF9800), Fa::eye},
-         {QStringLiteral("Riskli"),
-          QStringLiteral("riskli"),
-          QColor(0xFFF44336),
-          MaterialIcon::warning},
-         {QStringLiteral("Yeni"),
-          QStringLiteral("yeni"),
-          QColor(0xFF9C27B0),
-          MaterialIcon::autoAwesome},
-         {QStringLiteral("Online"),
-          QStringLiteral("online"),
-          QColor(0xFF2196F3),
-          MaterialIcon::public_}},
-        m_stats);
-}
-
-void PersonelYonetimiTemplate::refreshStats()
-{
-    static const char *keys[] = {"toplam", "iyi", "takipte", "riskli", "yeni", "online"};
-    const Json &stats = m_c->personel(m_konfig.rol)->istatistik();
-    const std::string rol = m_konfig.rol.toStdString();
-    for (int i = 0; i < m_stats.size(); ++i) {
-        const std::string key = std::string(keys[i]) + '_' + rol;
-        Json value = json::member(stats, key);
-        if (value.is_null() && i == 0)
-            value = json::member(stats, "toplam");
-        m_stats[i]->setValue(QString::number(PersonelCip::toInt(value)));
-    }
+    const auto keys = [rol = m_konfig.rol](const char *name) {
+        return QStringList{QString::fromLatin1(name) + u'_' + rol};
+    };
+    return ListeParcalari::istatistikBandi({{QStringLiteral("Toplam"),
+                                             QStringLiteral("toplam"),
+                                             m_konfig.renk,
+                                             m_konfig.ikon,
+                                             keys("toplam") << QStringLiteral("toplam")},
+                                            {QStringLiteral("İyi"),
+                                             QStringLiteral("iyi"),
+                                             QColor(0xFF4CAF50),
+                                             Fa::faceSmile,
+                                             keys("iyi")},
+                                            {QStringLiteral("Takipte"),
+                                             QStringLiteral("takipte"),
+                                             QColor(0xFFFF9800),
+                                             Fa::eye,
+                                             keys("takipte")},
+                                            {QStringLiteral("Riskli"),
+                                             QStringLiteral("riskli"),
+                                             QColor(0xFFF44336),
+                                             MaterialIcon::warning,
+                                             keys("riskli")},
+                                            {QStringLiteral("Yeni"),
+                                             QStringLiteral("yeni"),
+                                             QColor(0xFF9C27B0),
+                                             MaterialIcon::autoAwesome,
+                                             keys("yeni")},
+                                            {QStringLiteral("Online"),
+                                             QStringLiteral("online"),
+                                             QColor(0xFF2196F3),
+                                             MaterialIcon::public_,
+                                             keys("online")}},
+                                           m_c->personel(m_konfig.rol)->istatistik);
 }
 
 QWidget *PersonelYonetimiTemplate::buildFiltreler()
@@ -306,12 +267,7 @@ void PersonelYonetimiTemplate::refreshRows()
 
 void PersonelYonetimiTemplate::refreshState()
 {
-    if (m_c->yukleniyor() && m_model->rowCount() == 0)
-        m_stack->setCurrentIndex(1);
-    else if (m_model->rowCount() > 0)
-        m_stack->setCurrentWidget(m_list);
-    else
-        m_stack->setCurrentWidget(m_empty);
+    ListeParcalari::yiginDurumu(m_stack, m_c->yukleniyor(), m_model->rowCount());
 }
 
 void PersonelYonetimiTemplate::refreshSecim()

@@ -17,7 +17,6 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QStackedWidget;
-class StatCard;
 
 // The one list screen of the teacher, parent and counsellor accounts: the
 // role's statistics, the group and tag filters, the selection bar with the
@@ -48,24 +47,17 @@ public:
     void showArama();
     void refresh();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     QWidget *buildIstatistikler();
     QWidget *buildFiltreler();
     void rebuildChips();
-    void refreshStats();
     void refreshRows();
     void refreshState();
     void refreshSecim();
     void openMenu(int row, const QPoint &globalPos);
-    void load();
 
     PersonelRolKonfig m_konfig;
     std::shared_ptr<KurumKullaniciController> m_c;
-    QList<StatCard *> m_stats;
     FiltreCipleri *m_filtre = nullptr;
     QWidget *m_secimBar = nullptr;
     QLabel *m_secimText = nullptr;

@@ -1,33 +1,66 @@
 #include "text_utils.h"
 
-#include "core/turkish_text.h"
 #include "models/model_json.h"
 
-#include <QRegularExpression>
+namespace {
+// The blanks that split words: ASCII white space.
+bool kelimeArasi(QChar c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+QChar buyukTr(QChar c)
+{
+    return c == u'i' ? QChar(u'İ') : c == u'ı' ? QChar(u'I') : c.toUpper();
+}
+
+QChar kucukTr(QChar c)
+{
+    return c == u'I' ? QChar(u'ı') : c == u'İ' ? QChar(u'i') : c.toLower();
+}
+
+// Digits, "T", "R", blanks and "-" only: a phone, identity or IBAN number.
+bool numaraMetni(const QString &s)
+{
+    for (const QChar c : s) {
+        if (!((c >= u'0' && c <= u'9') || c == u'T' || c == u'R' || c == u'-' || kelimeArasi(c)))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 namespace KullaniciMetin {
 
 QString capWordTr(const QString &word)
 {
-    if (word.isEmpty())
-        return word;
-    const qsizetype first = word.at(0).isHighSurrogate() && word.size() > 1 ? 2 : 1;
-    return TurkishText::upper(word.left(first)) + TurkishText::lower(word.mid(first));
+    QString out;
+    out.reserve(word.size());
+    for (qsizetype i = 0; i < word.size(); ++i)
+        out += i == 0 ? buyukTr(word[i]) : kucukTr(word[i]);
+    return out;
 }
 
+// One pass over the text: cards of long lists call this for every row.
 QString tCase(const QString &text)
 {
     const QString s = text.trimmed();
-    if (s.isEmpty() || s.contains(u'@') || s.startsWith(QLatin1String("http")))
+    if (s.isEmpty() || s.contains(u'@') || s.startsWith(QLatin1String("http")) || numaraMetni(s))
         return s;
-    static const QRegularExpression number(QStringLiteral("^[0-9TR\\s-]+$"));
-    if (number.match(s).hasMatch())
-        return s;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QStringList words = s.split(blanks, Qt::SkipEmptyParts);
-    for (QString &w : words)
-        w = capWordTr(w);
-    return words.join(u' ');
+    QString out;
+    out.reserve(s.size());
+    bool kelimeBasi = true;
+    for (const QChar c : s) {
+        if (kelimeArasi(c)) {
+            kelimeBasi = true;
+            continue;
+        }
+        if (kelimeBasi && !out.isEmpty())
+            out += u' ';
+        out += kelimeBasi ? buyukTr(c) : kucukTr(c);
+        kelimeBasi = false;
+    }
+    return out;
 }
 
 QString tCase(const Json &value)
