@@ -947,6 +947,45 @@ private Q_SLOTS:
         QVERIFY(!update.contains("sifre"));
     }
 
+    // A stored relation shows the option it names in any case, and goes back
+    // to the service as it was stored.
+    void relationShowsItsOptionAndIsKept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("code") << "baba"
+                              << "Baba";
+        QTest::newRow("label") << "Baba"
+                               << "Baba";
+        QTest::newRow("capitals") << "KARDEŞ"
+                                  << "Kardeş";
+        QTest::newRow("capitals with dotted i") << "VASİ"
+                                                << "Vasi";
+        QTest::newRow("label with soft g") << "diğer"
+                                           << "Diğer";
+        QTest::newRow("outside the options") << "Dede"
+                                             << "Seçiniz";
+    }
+    void relationShowsItsOptionAndIsKept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        KurumVelilerView page;
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        const Json row{{"id", 2}, {"ad_soyad", "Ahmet Demir"}, {"yakinlik", stored.toStdString()}};
+        QPointer<OgrenciIslemDialog> form = PersonelFormDialog::ac(c, page.konfig(), row, &page);
+        form->open();
+        auto *box = form->findChild<QComboBox *>(QStringLiteral("alan_yakinlik"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), shown);
+        service->clear();
+        form->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("personel_guncelle")).size(), 1);
+        QCOMPARE(json::stringAt(sent(QStringLiteral("personel_guncelle"))[0].json, "yakinlik"),
+                 stored);
+    }
+
     void counsellorFormShowsDefaultsOfARowWithout()
     {
         KurumDanismanlarView page(false);
