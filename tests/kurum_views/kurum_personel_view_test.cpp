@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -697,6 +698,32 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(requests[0].json, "rol"), QStringLiteral("ogretmen"));
         QCOMPARE(notifier->last().message, QStringLiteral("2 öğretmen için etiket güncellendi"));
         QVERIFY(c->personel(QStringLiteral("ogretmen"))->secim().isEmpty());
+    }
+
+    // The bulk dialogs are as tall as their chips need at the width they
+    // open with, not at the width of the widest chip.
+    void bulkDialogsFitTheirChips_data()
+    {
+        QTest::addColumn<bool>("etiket");
+        QTest::newRow("tags") << true;
+        QTest::newRow("groups") << false;
+    }
+    void bulkDialogsFitTheirChips()
+    {
+        QFETCH(bool, etiket);
+        KurumOgretmenlerView page;
+        page.resize(900, 700);
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        auto c = KurumKullaniciController::bul();
+        std::unique_ptr<QDialog> d(etiket ? PersonelDialoglari::topluEtiket(c, page.konfig(), &page)
+                                          : PersonelDialoglari::topluGrup(c, page.konfig(), &page));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        TestSupport::saveScreenshot(d.get(),
+                                    etiket ? QStringLiteral("personel_toplu_etiket")
+                                           : QStringLiteral("personel_toplu_grup"));
+        QCOMPARE(d->height(), d->layout()->totalHeightForWidth(d->width()));
     }
 
     // The role's file is read, confirmed and sent once; only the role's own
