@@ -5,7 +5,9 @@
 #include "core/logging/dev_log.h"
 #include "core/settings_keys.h"
 
+#include <QCollator>
 #include <QHash>
+#include <QLocale>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -18,7 +20,8 @@ std::chrono::milliseconds g_timeout{20000};
 std::optional<QList<Json>> g_sehirler;
 QHash<QString, QList<Json>> g_ilceler;
 
-// GET of one list, sorted by the text of `sortKey`; nothing on any failure.
+// GET of one list, sorted by the text of `sortKey` in Turkish alphabetical
+// order; nothing on any failure.
 QCoro::Task<std::optional<QList<Json>>> fetch(QString path, const char *sortKey, QString what)
 {
     const QString address = SettingsKeys::locationDirectoryBaseUrl.value() + path;
@@ -53,8 +56,9 @@ QCoro::Task<std::optional<QList<Json>>> fetch(QString path, const char *sortKey,
         }
         list.append(e);
     }
-    std::stable_sort(list.begin(), list.end(), [sortKey](const Json &a, const Json &b) {
-        return json::stringAt(a, sortKey) < json::stringAt(b, sortKey);
+    const QCollator collator{QLocale(QLocale::Turkish)};
+    std::stable_sort(list.begin(), list.end(), [&](const Json &a, const Json &b) {
+        return collator.compare(json::stringAt(a, sortKey), json::stringAt(b, sortKey)) < 0;
     });
     co_return list;
 }
@@ -62,8 +66,9 @@ QCoro::Task<std::optional<QList<Json>>> fetch(QString path, const char *sortKey,
 
 QCoro::Task<QList<Json>> DiyanetLocationService::sehirler()
 {
+    // A copy: returning the held list itself would move it out of memory.
     if (g_sehirler)
-        co_return *g_sehirler;
+        co_return QList<Json>(*g_sehirler);
     std::optional<QList<Json>> list
         = co_await fetch(QStringLiteral("/sehirler/2"), "SehirAdi", QStringLiteral("sehirler"));
     if (!list)
@@ -77,7 +82,7 @@ QCoro::Task<QList<Json>> DiyanetLocationService::ilceler(const QString &sehirId)
     if (sehirId.isEmpty())
         co_return QList<Json>{};
     if (auto it = g_ilceler.constFind(sehirId); it != g_ilceler.constEnd())
-        co_return *it;
+        co_return QList<Json>(*it);
     std::optional<QList<Json>> list = co_await fetch(
         QStringLiteral("/ilceler/") + QString::fromLatin1(QUrl::toPercentEncoding(sehirId)),
         "IlceAdi",

@@ -694,6 +694,19 @@ private Q_SLOTS:
         QCOMPARE(yazili.ilce(), QStringLiteral("Sarıkamış"));
     }
 
+    // Every form of a session shows the drop-downs from the one directory answer.
+    void everyLaterFormGetsTheDropDowns()
+    {
+        for (int form = 0; form < 3; ++form) {
+            SehirIlceSecici secici(QStringLiteral("Ankara"), QString());
+            QVERIFY(waitUntil([&] { return secici.hazir(); }, 5000));
+            auto *il = secici.findChild<QComboBox *>(QStringLiteral("sehir"));
+            QVERIFY2(il, qPrintable(QStringLiteral("form %1").arg(form + 1)));
+            QCOMPARE(il->currentText(), QStringLiteral("ANKARA"));
+            QVERIFY(!secici.findChild<QLineEdit *>(QStringLiteral("sehirMetni")));
+        }
+    }
+
     void folding_data()
     {
         QTest::addColumn<QString>("in");

@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -835,6 +836,32 @@ private Q_SLOTS:
         QVERIFY(c->personel(QStringLiteral("ogretmen"))->secim().isEmpty());
     }
 
+    // The bulk dialogs are as tall as their chips need at the width they
+    // open with, not at the width of the widest chip.
+    void bulkDialogsFitTheirChips_data()
+    {
+        QTest::addColumn<bool>("etiket");
+        QTest::newRow("tags") << true;
+        QTest::newRow("groups") << false;
+    }
+    void bulkDialogsFitTheirChips()
+    {
+        QFETCH(bool, etiket);
+        KurumOgretmenlerView page;
+        page.resize(900, 700);
+        page.show();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        auto c = KurumKullaniciController::bul();
+        std::unique_ptr<QDialog> d(etiket ? PersonelDialoglari::topluEtiket(c, page.konfig(), &page)
+                                          : PersonelDialoglari::topluGrup(c, page.konfig(), &page));
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        TestSupport::saveScreenshot(d.get(),
+                                    etiket ? QStringLiteral("personel_toplu_etiket")
+                                           : QStringLiteral("personel_toplu_grup"));
+        QCOMPARE(d->height(), d->layout()->totalHeightForWidth(d->width()));
+    }
+
     // The role's file is read, confirmed and sent once; only the role's own
     // columns go out, and a phone keeps its leading zero.
     void csvImportConfirmsBeforeSending_data()
@@ -1085,6 +1112,45 @@ private Q_SLOTS:
         const Json update = sent(QStringLiteral("personel_guncelle"))[0].json;
         QVERIFY(json::member(update, "telefon").is_null() && update.contains("telefon"));
         QVERIFY(!update.contains("sifre"));
+    }
+
+    // A stored relation shows the option it names in any case, and goes back
+    // to the service as it was stored.
+    void relationShowsItsOptionAndIsKept_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("code") << "baba"
+                              << "Baba";
+        QTest::newRow("label") << "Baba"
+                               << "Baba";
+        QTest::newRow("capitals") << "KARDEŞ"
+                                  << "Kardeş";
+        QTest::newRow("capitals with dotted i") << "VASİ"
+                                                << "Vasi";
+        QTest::newRow("label with soft g") << "diğer"
+                                           << "Diğer";
+        QTest::newRow("outside the options") << "Dede"
+                                             << "Seçiniz";
+    }
+    void relationShowsItsOptionAndIsKept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        KurumVelilerView page;
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        const Json row{{"id", 2}, {"ad_soyad", "Ahmet Demir"}, {"yakinlik", stored.toStdString()}};
+        QPointer<OgrenciIslemDialog> form = PersonelFormDialog::ac(c, page.konfig(), row, &page);
+        form->open();
+        auto *box = form->findChild<QComboBox *>(QStringLiteral("alan_yakinlik"));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), shown);
+        service->clear();
+        form->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("personel_guncelle")).size(), 1);
+        QCOMPARE(json::stringAt(sent(QStringLiteral("personel_guncelle"))[0].json, "yakinlik"),
+                 stored);
     }
 
     void counsellorFormShowsDefaultsOfARowWithout()

@@ -174,6 +174,16 @@ kapatmaliDialog(const QString &baslik, const IconGlyph &icon, const QColor &renk
     return d;
 }
 
+// A dialog of chips as tall as its rows need at its width (before it is
+// shown: the width it opens with), not at the width of the widest chip.
+void chipBoyunaGore(QDialog *d)
+{
+    QLayout *l = d->layout();
+    l->activate();
+    const int w = d->isVisible() ? d->width() : std::max(d->minimumWidth(), d->sizeHint().width());
+    d->resize(w, l->totalHeightForWidth(w));
+}
+
 // Starts an operation without waiting; the controller lives until it ends.
 QCoro::Task<> bekle(Ctrl c, QCoro::Task<bool> task)
 {
@@ -455,6 +465,7 @@ QDialog *topluGrup(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
             });
             flow->addWidget(yeni);
         }
+        chipBoyunaGore(d);
     };
     fill();
     c->personel(rol)->gruplar.subscribe(d, fill);
@@ -487,6 +498,7 @@ QDialog *topluEtiket(const Ctrl &c, const PersonelRolKonfig &k, QWidget *parent)
                     KurumKullaniciController::renk(renkKodu(t, "renk")),
                     Fa::tag);
     }
+    chipBoyunaGore(d);
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include "ogrenci_dialoglari.h"
 
 #include "core/guarded.h"
+#include "core/turkish_text.h"
 #include "core/user_notifier.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
@@ -102,8 +103,18 @@ QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const auto &[kod, label] : secenekler)
         box->addItem(label, kod);
-    // A stored code outside the options shows no choice and is kept.
-    const int at = deger.isEmpty() ? 0 : box->findData(deger);
+    // A stored code shows its option; a stored label or code in another case
+    // ("Baba") shows the option it names. Either way the stored value is kept
+    // until the user chooses; one outside the options shows no choice.
+    int at = deger.isEmpty() ? 0 : box->findData(deger);
+    if (at < 0) {
+        const QString aranan = TurkishText::lower(deger.trimmed());
+        for (int i = 1; i < box->count() && at < 0; ++i) {
+            if (TurkishText::lower(box->itemData(i).toString()) == aranan
+                || TurkishText::lower(box->itemText(i)) == aranan)
+                at = i;
+        }
+    }
     box->setCurrentIndex(at < 0 ? 0 : at);
     QObject::connect(box, &QComboBox::activated, box, [box, yaz = std::move(yaz)](int i) {
         yaz(box->itemData(i).toString());
