@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -154,11 +155,24 @@ void DanismanPage::setBadgeIcon(QLabel *badge,
                                 const QColor &from,
                                 const QColor &to)
 {
-    // The tile is drawn once into the label's pixmap.
+    // Each tile is drawn once per process: pages that are built again on
+    // every visit find theirs in the cache.
     const int side = badge->width();
     const QWidget *parent = badge->parentWidget();
     const qreal ratio = parent ? parent->devicePixelRatioF() : 1;
-    QPixmap tile(QSize(side, side) * ratio);
+    const QString key = QStringLiteral("nvbadge:%1:%2:%3:%4:%5:%6")
+                            .arg(int(icon.font))
+                            .arg(quint32(icon.code))
+                            .arg(side)
+                            .arg(from.rgba())
+                            .arg(to.rgba())
+                            .arg(ratio);
+    QPixmap tile;
+    if (QPixmapCache::find(key, &tile)) {
+        badge->setPixmap(tile);
+        return;
+    }
+    tile = QPixmap(QSize(side, side) * ratio);
     tile.setDevicePixelRatio(ratio);
     tile.fill(Qt::transparent);
     QPainter p(&tile);
@@ -171,6 +185,7 @@ void DanismanPage::setBadgeIcon(QLabel *badge,
     p.drawRoundedRect(QRectF(0, 0, side, side), side / 4, side / 4);
     Icons::paint(p, QRectF(0, 0, side, side), icon, Qt::white, side * 2 / 5);
     p.end();
+    QPixmapCache::insert(key, tile);
     badge->setPixmap(tile);
 }
 
