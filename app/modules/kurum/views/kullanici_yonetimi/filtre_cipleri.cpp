@@ -57,6 +57,7 @@ FiltreCipleri::FiltreCipleri(const QColor &vurgu, const QString &onEk, QWidget *
                                     QStringLiteral("Temizle"));
     temizle->setObjectName(QStringLiteral("filtreTemizle"));
     temizle->setFlat(true);
+    temizle->setProperty("variant", "text");
     temizle->setCursor(Qt::PointingHandCursor);
     temizle->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(KurumUi::brick())));
     connect(temizle, &QPushButton::clicked, this, &FiltreCipleri::temizleSecildi);
