@@ -141,14 +141,15 @@ private Q_SLOTS:
     {
         UiAnimations::setEnabled(true); // the card opens over several frames
         auto view = openPage(900);
-        QTest::qWait(600); // the list has come in
+        QTRY_VERIFY(view->populerKartlar().size() > 1); // the list has come in
         PopulerKart *card = view->populerKartlar().at(1);
+        const int closed = card->height();
         view->toggleCard(1);
-        QTest::qWait(500);
-        QCOMPARE(card->parentWidget()->height(), card->height());
+        QTRY_VERIFY(card->height() > closed);
+        QTRY_COMPARE_WITH_TIMEOUT(card->parentWidget()->height(), card->height(), 5000);
         view->toggleCard(1);
-        QTest::qWait(500);
-        QCOMPARE(card->parentWidget()->height(), card->height());
+        QTRY_COMPARE_WITH_TIMEOUT(card->height(), closed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(card->parentWidget()->height(), card->height(), 5000);
         UiAnimations::setEnabled(false);
     }
 
