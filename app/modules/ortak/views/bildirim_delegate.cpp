@@ -78,16 +78,33 @@ void BildirimDelegate::paint(QPainter *p,
     SwipeToDelete::paintBand(*p, card, kayma, 12);
     card.translate(-kayma, 0);
 
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    p->fillPath(shape, pal.surface);
+    // The card is opaque, so its tints are mixed into one fill and the
+    // outline is a filled ring: translucent fills and strokes over a whole
+    // card cost several times as much on every scrolled frame.
+    QColor fill = pal.surface;
+    QColor outline;
     if (!b.okundu) {
-        p->fillPath(shape, saydam(c, 0.04));
-        p->setPen(QPen(saydam(c, 0.18), 1));
-        p->drawPath(shape);
+        fill = ustune(fill, saydam(c, 0.04));
+        outline = ustune(fill, saydam(c, 0.18));
     }
-    if (option.state & QStyle::State_MouseOver)
-        p->fillPath(shape, saydam(pal.textMuted, 0.06));
+    if (option.state & QStyle::State_MouseOver) {
+        fill = ustune(fill, saydam(pal.textMuted, 0.06));
+        if (outline.isValid())
+            outline = ustune(outline, saydam(pal.textMuted, 0.06));
+    }
+    const QRectF outer(card);
+    QPainterPath shape;
+    shape.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    if (outline.isValid()) {
+        QPainterPath ring;
+        ring.addRoundedRect(outer, 12.5, 12.5);
+        p->fillPath(ring, outline);
+        QPainterPath inside;
+        inside.addRoundedRect(outer.adjusted(1, 1, -1, -1), 11.5, 11.5);
+        p->fillPath(inside, fill);
+    } else {
+        p->fillPath(shape, fill);
+    }
     if (option.state & QStyle::State_HasFocus) {
         p->setPen(QPen(saydam(c, 0.6), 1.5));
         p->drawPath(shape);

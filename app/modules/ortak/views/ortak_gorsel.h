@@ -16,6 +16,19 @@ inline QColor saydam(QColor c, double a)
     c.setAlphaF(float(a));
     return c;
 }
+
+// `ust` painted over the opaque `alt`: the colour one fill leaves.
+inline QColor ustune(const QColor &alt, const QColor &ust)
+{
+    const double a = ust.alphaF();
+    const auto mix = [a](int x, int y) {
+        return qRound(x + (y - x) * a);
+    };
+    return QColor(mix(alt.red(), ust.red()),
+                  mix(alt.green(), ust.green()),
+                  mix(alt.blue(), ust.blue()),
+                  alt.alpha());
+}
 class QWidget;
 
 // An icon-only tool button with its tooltip as accessible name.
