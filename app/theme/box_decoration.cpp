@@ -50,8 +50,8 @@ void boxBlur(std::vector<uchar> &mask, int w, int h, int radius, bool horizontal
 }
 
 // A blurred rounded rectangle as an image `pad` larger on every side.
-QImage shadowImage(const QSizeF &size, double radius, unsigned corners, double sigma, QColor color,
-                   int pad)
+QImage shadowImage(
+    const QSizeF &size, double radius, unsigned corners, double sigma, QColor color, int pad)
 {
     const int w = int(std::ceil(size.width())) + 2 * pad;
     const int h = int(std::ceil(size.height())) + 2 * pad;
@@ -62,7 +62,8 @@ QImage shadowImage(const QSizeF &size, double radius, unsigned corners, double s
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        p.drawPath(BoxPainter::roundedPath(QRectF(pad, pad, size.width(), size.height()), radius, corners));
+        p.drawPath(BoxPainter::roundedPath(
+            QRectF(pad, pad, size.width(), size.height()), radius, corners));
     }
     std::vector<uchar> mask(size_t(w) * size_t(h));
     for (int y = 0; y < h; ++y)
@@ -161,7 +162,9 @@ QPainterPath BoxPainter::roundedPath(const QRectF &rect, double radius, unsigned
         return path;
     }
     const double r = qMin(radius, qMin(rect.width(), rect.height()) / 2);
-    const auto rounded = [corners](unsigned c) { return (corners & c) != 0; };
+    const auto rounded = [corners](unsigned c) {
+        return (corners & c) != 0;
+    };
     path.moveTo(rect.left() + (rounded(BoxDecoration::topLeft) ? r : 0), rect.top());
     if (rounded(BoxDecoration::topRight))
         path.arcTo(QRectF(rect.right() - 2 * r, rect.top(), 2 * r, 2 * r), 90, -90);
@@ -183,8 +186,8 @@ QPainterPath BoxPainter::roundedPath(const QRectF &rect, double radius, unsigned
     return path;
 }
 
-void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radius,
-                             const BoxShadow &shadow, unsigned corners)
+void BoxPainter::paintShadow(
+    QPainter &painter, const QRectF &rect, double radius, const BoxShadow &shadow, unsigned corners)
 {
     if (shadow.color.alpha() == 0)
         return;
@@ -215,6 +218,20 @@ void BoxPainter::paintShadow(QPainter &painter, const QRectF &rect, double radiu
     painter.drawImage(QPointF(box.left() - pad, box.top() - pad), *image);
 }
 
+void BoxPainter::fillOutline(QPainter &painter,
+                             const QRectF &rect,
+                             double radius,
+                             double width,
+                             const QBrush &brush,
+                             unsigned corners)
+{
+    QPainterPath band = roundedPath(rect, radius, corners);
+    band.addPath(roundedPath(
+        rect.adjusted(width, width, -width, -width), qMax(0.0, radius - width), corners));
+    band.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(band, brush);
+}
+
 void BoxPainter::paint(QPainter &painter, const QRectF &rect, const BoxDecoration &decoration)
 {
     painter.save();
@@ -223,13 +240,12 @@ void BoxPainter::paint(QPainter &painter, const QRectF &rect, const BoxDecoratio
         paintShadow(painter, rect, decoration.radius, shadow, decoration.roundedCorners);
     const QPainterPath path = roundedPath(rect, decoration.radius, decoration.roundedCorners);
     painter.fillPath(path, decoration.fill);
-    if (decoration.hasBorder()) {
-        const double half = decoration.borderWidth / 2;
-        QPen pen(decoration.borderColor, decoration.borderWidth);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(roundedPath(rect.adjusted(half, half, -half, -half),
-                                     qMax(0.0, decoration.radius - half), decoration.roundedCorners));
-    }
+    if (decoration.hasBorder())
+        fillOutline(painter,
+                    rect,
+                    decoration.radius,
+                    decoration.borderWidth,
+                    decoration.borderColor,
+                    decoration.roundedCorners);
     painter.restore();
 }

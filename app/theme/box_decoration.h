@@ -43,12 +43,24 @@ QBrush verticalGradient(const QList<QColor> &colors);
 QBrush diagonalGradient(const QList<QColor> &colors);
 
 namespace BoxPainter {
-QPainterPath roundedPath(const QRectF &rect, double radius,
-                         unsigned corners = BoxDecoration::all);
+QPainterPath roundedPath(const QRectF &rect, double radius, unsigned corners = BoxDecoration::all);
+// The band `width` wide inside the rounded `rect`, filled with `brush`: the
+// outline a pen of that width draws along the box's inner edge, at a
+// fraction of a stroke's cost (strokes with a translucent pen are the
+// raster engine's slowest path).
+void fillOutline(QPainter &painter,
+                 const QRectF &rect,
+                 double radius,
+                 double width,
+                 const QBrush &brush,
+                 unsigned corners = BoxDecoration::all);
 // The room a shadow needs around a box: how far it reaches past each side.
 double shadowExtent(const BoxShadow &shadow);
 // Paints shadows, fill and outline of `rect`.
 void paint(QPainter &painter, const QRectF &rect, const BoxDecoration &decoration);
-void paintShadow(QPainter &painter, const QRectF &rect, double radius, const BoxShadow &shadow,
+void paintShadow(QPainter &painter,
+                 const QRectF &rect,
+                 double radius,
+                 const BoxShadow &shadow,
                  unsigned corners = BoxDecoration::all);
 } // namespace BoxPainter

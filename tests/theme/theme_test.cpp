@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
@@ -416,6 +417,68 @@ private Q_SLOTS:
         QVERIFY(qAlpha(image.pixel(w / 2, h / 2)) >= qAlpha(image.pixel(room, room)));
         if (size.width() > 200 && size.height() > 200)
             QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 140);
+    }
+
+    // A box's filled outline covers what a pen of its width draws along the
+    // box's inner edge: the same pixels, within antialiasing.
+    void outlineMatchesPen_data()
+    {
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<unsigned>("corners");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("card, hairline") << QRectF(4, 4, 300, 90) << 12.0 << 1.0
+                                        << unsigned(BoxDecoration::all) << QColor(20, 40, 200);
+        QTest::newRow("translucent, 2 px")
+            << QRectF(3.5, 6, 180, 180) << 20.0 << 2.0 << unsigned(BoxDecoration::all)
+            << QColor(200, 30, 30, 60);
+        QTest::newRow("radius under the width") << QRectF(5, 5, 120, 40) << 1.0 << 3.0
+                                                << unsigned(BoxDecoration::all) << QColor(0, 0, 0);
+        QTest::newRow("top corners only")
+            << QRectF(4, 4, 200, 100) << 16.0 << 1.5
+            << unsigned(BoxDecoration::topLeft | BoxDecoration::topRight) << QColor(0, 120, 60);
+    }
+
+    void outlineMatchesPen()
+    {
+        QFETCH(QRectF, rect);
+        QFETCH(double, radius);
+        QFETCH(double, width);
+        QFETCH(unsigned, corners);
+        QFETCH(QColor, color);
+        const auto draw = [&](bool filled) {
+            QImage image(320, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (filled) {
+                BoxPainter::fillOutline(painter, rect, radius, width, color, corners);
+            } else {
+                const double half = width / 2;
+                QPen pen(color, width);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter.setPen(pen);
+                painter.drawPath(BoxPainter::roundedPath(
+                    rect.adjusted(half, half, -half, -half), qMax(0.0, radius - half), corners));
+            }
+            return image;
+        };
+        const QImage filled = draw(true);
+        const QImage stroked = draw(false);
+        int differ = 0;
+        for (int y = 0; y < filled.height(); ++y) {
+            for (int x = 0; x < filled.width(); ++x) {
+                const QRgb a = filled.pixel(x, y);
+                const QRgb b = stroked.pixel(x, y);
+                const int d = qMax(qAbs(qRed(a) - qRed(b)),
+                                   qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))));
+                QVERIFY2(d <= 96, qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(d)));
+                differ += d > 8;
+            }
+        }
+        // Only antialiased edge pixels may differ, and few of them.
+        QVERIFY2(differ < rect.width() + rect.height(), qPrintable(QString::number(differ)));
     }
 
     void kurumDecorations()

@@ -67,12 +67,10 @@ void buton(QPainter &p,
 {
     const QColor c = enabled ? color : AdminUi::tint(color, 0.45);
     const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(r, 10, 10);
     if (filled)
-        p.fillPath(path, c);
+        p.fillPath(BoxPainter::roundedPath(r, 10), c);
     else
-        p.strokePath(path, QPen(c, 1));
+        BoxPainter::fillOutline(p, rect, 10.5, 1, c);
     const QColor fg = filled ? QColor(Qt::white) : c;
     const QFont font = AppTypography::font(13, 600);
     const QFontMetricsF fm(font);

@@ -4,6 +4,7 @@
 #include "ortak_gorsel.h"
 #include "swipe_to_delete.h"
 #include "theme/app_theme.h"
+#include "theme/box_decoration.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -78,9 +79,9 @@ void BildirimDelegate::paint(QPainter *p,
     SwipeToDelete::paintBand(*p, card, kayma, 12);
     card.translate(-kayma, 0);
 
-    // The card is opaque, so its tints are mixed into one fill and the
-    // outline is a filled ring: translucent fills and strokes over a whole
-    // card cost several times as much on every scrolled frame.
+    // The card is opaque, so its tints are mixed into one fill: translucent
+    // fills and strokes over a whole card cost several times as much on
+    // every scrolled frame.
     QColor fill = pal.surface;
     QColor outline;
     if (!b.okundu) {
@@ -95,16 +96,9 @@ void BildirimDelegate::paint(QPainter *p,
     const QRectF outer(card);
     QPainterPath shape;
     shape.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    if (outline.isValid()) {
-        QPainterPath ring;
-        ring.addRoundedRect(outer, 12.5, 12.5);
-        p->fillPath(ring, outline);
-        QPainterPath inside;
-        inside.addRoundedRect(outer.adjusted(1, 1, -1, -1), 11.5, 11.5);
-        p->fillPath(inside, fill);
-    } else {
-        p->fillPath(shape, fill);
-    }
+    p->fillPath(shape, fill);
+    if (outline.isValid())
+        BoxPainter::fillOutline(*p, outer, 12.5, 1, outline);
     if (option.state & QStyle::State_HasFocus) {
         p->setPen(QPen(saydam(c, 0.6), 1.5));
         p->drawPath(shape);

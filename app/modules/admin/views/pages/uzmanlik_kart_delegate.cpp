@@ -115,9 +115,7 @@ void UzmanlikKartDelegate::paint(QPainter *p,
         } else {
             Icons::paint(*p, r, Fa::image, AppTheme::textLight(), 32);
         }
-        p->setPen(QPen(AppTheme::dividerColor(), 1));
-        p->setBrush(Qt::NoBrush);
-        p->drawPath(path);
+        BoxPainter::fillOutline(*p, g.sertifika, 12.5, 1, AppTheme::dividerColor());
     }
 
     const bool free = !busy(row);
