@@ -228,8 +228,11 @@ qint64 count(const QString &sql, const QVariantList &values)
 YokatlasAramaSonucu search(const QSqlDatabase &db, const YokatlasLocalDb::AramaSorgusu &sorgu)
 {
     YokatlasAramaSonucu result;
-    result.programlar = programs(db, sorgu.sayfaSql, sorgu.sayfaDegerleri);
     result.toplam = count(db, sorgu.sayimSql, sorgu.sayimDegerleri);
+    // The count reads an index; a page past the last match would walk the
+    // whole rank order to find no row.
+    if (result.toplam > sorgu.offset)
+        result.programlar = programs(db, sorgu.sayfaSql, sorgu.sayfaDegerleri);
     return result;
 }
 
@@ -383,7 +386,8 @@ YokatlasLocalDb::aramaSorgusu(const YokatlasAramaParams &p, const QString &progr
     sorgu.sayfaSql = QStringLiteral("SELECT * FROM programlar") + where + kRankOrder
                      + QStringLiteral(" LIMIT ? OFFSET ?");
     sorgu.sayfaDegerleri = values;
-    sorgu.sayfaDegerleri << sayfaBoyu << qMax(0, offset);
+    sorgu.offset = qMax(0, offset);
+    sorgu.sayfaDegerleri << sayfaBoyu << sorgu.offset;
     return sorgu;
 }
 

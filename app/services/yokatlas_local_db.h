@@ -51,6 +51,7 @@ public:
         QVariantList sayimDegerleri;
         QString sayfaSql;
         QVariantList sayfaDegerleri;
+        int offset = 0;
     };
     static AramaSorgusu
     aramaSorgusu(const YokatlasAramaParams &params, const QString &programTuru, int offset);

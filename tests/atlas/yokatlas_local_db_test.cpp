@@ -173,6 +173,13 @@ private Q_SLOTS:
         // Programmes without a rank come last, whatever their place in the file.
         QCOMPARE(all.mid(42), (QStringList{"L05", "L06"}));
         QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 44);
+        // Past the last match: no rows, the count still told.
+        params.offset = 44;
+        const YokatlasAramaSonucu past = YokatlasService::searchLisansPrograms(params);
+        QCOMPARE(past.toplam, 44);
+        QVERIFY(past.programlar.isEmpty());
+        params.offset = 43;
+        QCOMPARE(YokatlasService::searchLisansPrograms(params).programlar.size(), 1);
     }
 
     // The worker-thread searches give what the direct ones give.
