@@ -24,10 +24,13 @@ class ShellNavigatorController;
 // layout: sidebar, top bar and a shell navigator showing the selected page,
 // with an overlay (the notification panel) over them. Below 600 the narrow
 // layout: the bottom bar's pages in a stack with page headers, the bottom
-// bar and two drawers. The selected page is the tab state's index; back
-// requests (Alt+Left, the mouse's back button) pop the shell, return to the
-// first page, and there ask before leaving the application; closing the
-// window the home stands in asks the same question.
+// bar and two drawers. Crossing 600 px moves the page shown into the other
+// layout, as it is and with the dialogs open over it; a switch that would
+// delete a part with a dialog open waits until the dialog closes. The
+// selected page is the tab state's index; back requests (Alt+Left, the
+// mouse's back button) pop the shell, return to the first page, and there
+// ask before leaving the application; closing the window the home stands in
+// asks the same question.
 class RoleHomeShell : public QWidget, public DrawerHost
 {
     Q_OBJECT
