@@ -370,6 +370,26 @@ private Q_SLOTS:
         QCOMPARE(home.tabs.currentIndex(), index);
     }
 
+    // The field being typed into keeps the keyboard across the breakpoint.
+    void focusStaysInTheCarriedPage()
+    {
+        ShellHome home(900, [](RoleHomeShell::Config &config) {
+            config.pages.setFactory(1, [](QWidget *) { return new QLineEdit; });
+        });
+        home.tabs.changeTabDesktop(1);
+        home.shell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home.shell.get()));
+        auto *field = qobject_cast<QLineEdit *>(home.shownPage());
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        for (int width : {500, 900}) {
+            home.resize(width);
+            QCOMPARE(home.shownPage(), field);
+            QTRY_VERIFY(field->hasFocus());
+        }
+    }
+
     // A page left hidden by the narrow layout goes once another page is chosen.
     void hiddenPageGoesWithAnotherIndex()
     {

@@ -469,8 +469,14 @@ void RoleHomeShell::settleCarried()
             page->show();
     }
     m_placed.clear();
-    if (m_carriedFocus && m_carriedFocus->isVisible())
-        m_carriedFocus->setFocus(Qt::OtherFocusReason);
+    // The new layout shows its parts once it gets to them; the field that
+    // had the keyboard takes it back then.
+    if (QWidget *focus = m_carriedFocus) {
+        QTimer::singleShot(0, focus, [focus] {
+            if (focus->isVisible())
+                focus->setFocus(Qt::OtherFocusReason);
+        });
+    }
     m_carriedFocus = nullptr;
 }
 
