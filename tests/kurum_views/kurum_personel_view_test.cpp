@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include "core/clock.h"
+#include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
@@ -25,6 +26,8 @@
 #include "modules/kurum/views/kullanici_yonetimi/personel_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_karti.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "routes/app_pages.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
@@ -32,6 +35,7 @@
 #include "theme/theme_controller.h"
 #include "widgets/busy_button.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/tap_target.h"
 #include "widgets/stat_card.h"
 
@@ -1284,6 +1288,46 @@ private Q_SLOTS:
         page.setCurrentTab(2);
         settle();
         QCOMPARE(service->requests().size(), 0);
+    }
+
+    // In the institution home the window crossing 600 px and back keeps the
+    // page on its tab, with the staff form open and what was typed into it.
+    void userManagementCrossesTheBreakpoint()
+    {
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(QStringLiteral("/kurum/home"));
+        KurumHomeView home;
+        home.resize(900, 800);
+        home.show();
+        KurumAuthController::bul()->changeTabDesktop(1);
+        const QPointer<KurumKullaniciYonetimiView> page
+            = qobject_cast<KurumKullaniciYonetimiView *>(home.shell()->currentPage());
+        QVERIFY(page);
+        page->setCurrentTab(2);
+        QWidget *teachers = page->page(2);
+        QTRY_COMPARE(teachers->findChild<QListView *>(QStringLiteral("personelListesi"))
+                         ->model()
+                         ->rowCount(),
+                     3);
+        QTest::mouseClick(teachers->findChild<QPushButton *>(QStringLiteral("personelFab")),
+                          Qt::LeftButton);
+        const QPointer<OgrenciIslemDialog> form = teachers->findChild<OgrenciIslemDialog *>();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Yeni Öğretmen"));
+        auto *name = form->findChild<QLineEdit *>(QStringLiteral("alan_ad_soyad"));
+        QTest::keyClicks(name, QStringLiteral("Deniz Kaya"));
+        for (int width : {500, 900}) {
+            home.resize(width, 800);
+            settle();
+            QCOMPARE(home.shell()->layout(),
+                     width < 600 ? RoleHomeShell::Layout::narrow : RoleHomeShell::Layout::wide);
+            QVERIFY(page && home.shell()->currentPage()->isAncestorOf(page));
+            QVERIFY(page->isVisible());
+            QCOMPARE(page->currentTab(), 2);
+            QCOMPARE(page->page(2), teachers);
+            QVERIFY(form && form->isVisible());
+            QCOMPARE(name->text(), QStringLiteral("Deniz Kaya"));
+        }
     }
 };
 

@@ -9,6 +9,7 @@
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/overlay/dialog_driver.h"
+#include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/role_top_bar.h"
@@ -16,10 +17,15 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 HomeTabState::Rules rules()
@@ -44,6 +50,20 @@ QList<RouteEntry> shellWindowTable()
             {QStringLiteral("/r/10"), page, {}, RouteTransition::slide}};
 }
 
+// A page that notes the window width its last resize saw.
+class WidthPage : public QWidget
+{
+public:
+    int seenWidth = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        seenWidth = AppBreakpoints::windowWidth(this);
+    }
+};
+
 HomePageTable table()
 {
     QList<HomePage> pages;
@@ -66,7 +86,7 @@ struct ShellHome
     AppNavigator navigator{shellWindowTable()};
     std::unique_ptr<RoleHomeShell> shell;
 
-    explicit ShellHome(int width)
+    explicit ShellHome(int width, const std::function<void(RoleHomeShell::Config &)> &adjust = {})
     {
         navigator.push(QStringLiteral("/ana"));
         RoleHomeShell::Config config;
@@ -105,6 +125,8 @@ struct ShellHome
         };
         config.onExit = [] {
         };
+        if (adjust)
+            adjust(config);
         shell = std::make_unique<RoleHomeShell>(config);
         shell->resize(width, 800);
         shell->show();
@@ -117,7 +139,44 @@ struct ShellHome
         // The narrow stack frames pages with a header.
         return page->objectName().remove(QStringLiteral("Framed"));
     }
+    // The page itself, without the narrow stack's header frame.
+    QWidget *shownPage() const
+    {
+        QWidget *page = shell->currentPage();
+        if (page && page->objectName().endsWith(QStringLiteral("Framed")))
+            return page->findChild<QWidget *>(page->objectName().chopped(6),
+                                              Qt::FindDirectChildrenOnly);
+        return page;
+    }
+    void resize(int width)
+    {
+        shell->resize(width, 800);
+        QCoreApplication::processEvents();
+    }
 };
+
+// Pages that note their width, in both tables.
+void widthPages(RoleHomeShell::Config &config, bool extra)
+{
+    for (const HomePage &page : config.pages.pages()) {
+        config.pages.setFactory(page.index, [](QWidget *) { return new WidthPage; });
+    }
+    if (extra)
+        config.narrowExtra = config.pages;
+}
+
+// A dialog open over `page`, with `text` typed into its field.
+QDialog *openTypedDialog(QWidget *page, const QString &text)
+{
+    auto *dialog = new QDialog(page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto *edit = new QLineEdit(dialog);
+    edit->setObjectName(QStringLiteral("typed"));
+    dialog->open();
+    QTest::keyClicks(edit, text);
+    return dialog;
+}
+
 } // namespace
 
 class RoleHomeShellTest : public QObject
@@ -263,6 +322,142 @@ private Q_SLOTS:
         QCOMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
         QCOMPARE(home.shell->bottomNav()->currentIndex(), 4);
         QCOMPARE(home.tabs.currentIndex(), 12);
+    }
+
+    // Crossing the breakpoint and back keeps the page shown: the same widget,
+    // relaid for the new width, with the dialog open over it and its text.
+    void pageCrossesTheBreakpoint_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("extra");
+        QTest::addColumn<bool>("shownNarrow");
+        QTest::newRow("first page") << 0 << false << true;
+        QTest::newRow("framed stack page") << 2 << false << true;
+        QTest::newRow("narrow extra slot") << 12 << true << true;
+        // The narrow layout shows another page; this one waits hidden.
+        QTest::newRow("page the narrow layout lacks") << 12 << false << false;
+    }
+    void pageCrossesTheBreakpoint()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, extra);
+        QFETCH(bool, shownNarrow);
+        ShellHome home(900, [extra](RoleHomeShell::Config &config) { widthPages(config, extra); });
+        home.tabs.changeTabDesktop(index);
+        const QPointer<QWidget> page = home.shownPage();
+        QVERIFY(page);
+        const QPointer<QDialog> dialog = openTypedDialog(page, QStringLiteral("Ayse Yilmaz"));
+        const auto typed = [&] {
+            return dialog->findChild<QLineEdit *>(QStringLiteral("typed"))->text();
+        };
+        home.resize(500);
+        QCOMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
+        QVERIFY(page && dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(typed(), QStringLiteral("Ayse Yilmaz"));
+        QCOMPARE(home.shownPage() == page, shownNarrow);
+        if (shownNarrow) {
+            QVERIFY(page->isVisible());
+            QTRY_COMPARE(static_cast<WidthPage *>(page.data())->seenWidth, 500);
+        }
+        home.resize(900);
+        QCOMPARE(home.shell->layout(), RoleHomeShell::Layout::wide);
+        QCOMPARE(home.shownPage(), page.data());
+        QVERIFY(page->isVisible());
+        QTRY_COMPARE(static_cast<WidthPage *>(page.data())->seenWidth, 900);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(typed(), QStringLiteral("Ayse Yilmaz"));
+        QCOMPARE(home.tabs.currentIndex(), index);
+    }
+
+    // The field being typed into keeps the keyboard across the breakpoint.
+    void focusStaysInTheCarriedPage()
+    {
+        ShellHome home(900, [](RoleHomeShell::Config &config) {
+            config.pages.setFactory(1, [](QWidget *) { return new QLineEdit; });
+        });
+        home.tabs.changeTabDesktop(1);
+        home.shell->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(home.shell.get()));
+        auto *field = qobject_cast<QLineEdit *>(home.shownPage());
+        QVERIFY(field);
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        for (int width : {500, 900}) {
+            home.resize(width);
+            QCOMPARE(home.shownPage(), field);
+            QTRY_VERIFY(field->hasFocus());
+        }
+    }
+
+    // A page left hidden by the narrow layout goes once another page is chosen.
+    void hiddenPageGoesWithAnotherIndex()
+    {
+        ShellHome home(900);
+        home.tabs.changeTabDesktop(12);
+        const QPointer<QWidget> page = home.shownPage();
+        home.resize(500);
+        QVERIFY(page);
+        home.tabs.changeTab(1);
+        QTRY_VERIFY(!page);
+        home.resize(900);
+        QCOMPARE(home.shownKey(), QStringLiteral("p1"));
+    }
+
+    // Pages pushed over the root close as back closes them when the wide
+    // layout goes; the root page carries on.
+    void pushedPagesCloseWithTheWideLayout()
+    {
+        ShellHome home(1400);
+        home.tabs.changeTabDesktop(5);
+        const QPointer<QWidget> page = home.shownPage();
+        int results = 0;
+        home.shell->shellController()->push(QStringLiteral("/dev/logs"),
+                                            [&results](const QVariant &) { ++results; });
+        QVERIFY(home.shell->shellController()->canPop());
+        home.resize(500);
+        QCOMPARE(results, 1);
+        home.resize(1400);
+        QCOMPARE(home.shownPage(), page.data());
+        QVERIFY(!home.shell->shellController()->canPop());
+        auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
+        QCOMPARE(bar->crumbTitles(), QStringList{QStringLiteral("Sayfa 5")});
+    }
+
+    // A modal dialog's event loop never sees its parent deleted: over the
+    // page the switch happens under it; over a part the switch would delete
+    // (the sidebar) the switch waits until the dialog closes.
+    void modalDialogAcrossTheBreakpoint_data()
+    {
+        QTest::addColumn<bool>("overSidebar");
+        QTest::newRow("over the page") << false;
+        QTest::newRow("over the sidebar") << true;
+    }
+    void modalDialogAcrossTheBreakpoint()
+    {
+        QFETCH(bool, overSidebar);
+        ShellHome home(900);
+        home.tabs.changeTabDesktop(1);
+        const QPointer<QWidget> page = home.shownPage();
+        QWidget *parent = overSidebar ? home.shell->sidebar() : page.data();
+        // The sidebar takes it along when it goes.
+        const QPointer<QDialog> dialog = new QDialog(parent);
+        auto *edit = new QLineEdit(dialog);
+        RoleHomeShell::Layout during = RoleHomeShell::Layout::none;
+        QString typed;
+        QTimer::singleShot(0, dialog, [&] {
+            QTest::keyClicks(edit, QStringLiteral("yarim kalan"));
+            home.resize(500);
+            during = home.shell->layout();
+            if (dialog->isVisible())
+                typed = edit->text();
+            dialog->accept();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Accepted));
+        QCOMPARE(typed, QStringLiteral("yarim kalan"));
+        QCOMPARE(during, overSidebar ? RoleHomeShell::Layout::wide : RoleHomeShell::Layout::narrow);
+        QTRY_COMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
+        QCOMPARE(home.shownPage(), page.data());
     }
 
     void bottomBarTapsChangeTab()

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -28,7 +29,43 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
+
+namespace {
+// Marks a narrow stack slot that frames its page under a header.
+constexpr char kFramedSlot[] = "homeFramedSlot";
+
+// The page of a narrow stack slot: the slot, or the page its frame holds.
+QWidget *pageOfSlot(QWidget *slot)
+{
+    if (!slot || !slot->property(kFramedSlot).toBool())
+        return slot;
+    QLayoutItem *item = slot->layout()->itemAt(1);
+    return item ? item->widget() : nullptr;
+}
+
+// Whether `w` is `root` or one of its children, windows of their own included.
+bool heldBy(const QWidget *root, const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (w == root)
+            return true;
+    }
+    return false;
+}
+
+// A shown window (dialog, sheet, file chooser) among the children of `root`.
+QWidget *openWindowUnder(const QWidget *root, const QWidget *except = nullptr)
+{
+    if (!root)
+        return nullptr;
+    const QList<QWidget *> children = root->findChildren<QWidget *>();
+    for (QWidget *w : children) {
+        if (w->isWindow() && w->isVisible() && !(except && heldBy(except, w)))
+            return w;
+    }
+    return nullptr;
+}
+} // namespace
 
 RoleHomeShell::RoleHomeShell(Config config, QWidget *parent)
     : QWidget(parent)
@@ -224,6 +261,7 @@ void RoleHomeShell::rebuildCurrentPage()
     } else if (m_layout == Layout::narrow && m_narrowExtra) {
         showNarrow(index);
     }
+    settleCarried();
 }
 
 bool RoleHomeShell::event(QEvent *event)
@@ -263,6 +301,8 @@ bool RoleHomeShell::eventFilter(QObject *watched, QEvent *event)
         askToLeave();
         return true;
     }
+    if (watched == m_switchBlocker && event->type() == QEvent::Hide)
+        switchUnblocked();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -328,6 +368,17 @@ void RoleHomeShell::applyLayout()
         }
         return;
     }
+    if (m_switchBlocker)
+        return;
+    if (QWidget *blocker = windowBlockingSwitch()) {
+        // Deleting its parent would lose what it holds, or pull the widgets
+        // from under its event loop: the old layout stays until it closes.
+        m_switchBlocker = blocker;
+        blocker->installEventFilter(this);
+        connect(blocker, &QObject::destroyed, this, &RoleHomeShell::switchUnblocked);
+        return;
+    }
+    carryCurrentPage();
     clearLayout();
     m_layout = wanted;
     m_expanded = expanded;
@@ -335,6 +386,111 @@ void RoleHomeShell::applyLayout()
         buildWide();
     else
         buildNarrow();
+    settleCarried();
+}
+
+QWidget *RoleHomeShell::windowBlockingSwitch() const
+{
+    // Pages pushed over the root close with the wide layout.
+    QWidget *kept = nullptr;
+    if (m_layout == Layout::wide && m_navigator) {
+        kept = m_navigator->rootChild();
+    } else if (m_layout == Layout::narrow && m_stack) {
+        kept = pageOfSlot(m_stack->currentWidget());
+    }
+    if (QWidget *w = openWindowUnder(m_content, kept))
+        return w;
+    return m_drawer ? openWindowUnder(m_drawer) : nullptr;
+}
+
+void RoleHomeShell::switchUnblocked()
+{
+    // The layout switch that waited for the window runs now.
+    if (m_switchBlocker) {
+        m_switchBlocker->removeEventFilter(this);
+        disconnect(m_switchBlocker, &QObject::destroyed, this, &RoleHomeShell::switchUnblocked);
+    }
+    m_switchBlocker = nullptr;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !m_buildPending)
+            applyLayout();
+    });
+}
+
+void RoleHomeShell::carryCurrentPage()
+{
+    // The narrow layout has no nested navigator: the pages pushed over the
+    // root close as back closes them, their openers get no result.
+    if (m_layout == Layout::wide && m_navigator)
+        m_shell->popUntilRoot();
+    const int index = m_config.tabs->currentIndex();
+    CarriedPage carried;
+    if (m_layout == Layout::wide && m_navigator) {
+        carried = {m_navigator->rootChild(), index, m_config.pages.at(index).key};
+    } else if (m_layout == Layout::narrow && m_stack) {
+        QWidget *slot = m_stack->currentWidget();
+        const int position = m_stack->currentIndex();
+        if (slot && slot == m_narrowExtra && m_config.narrowExtra) {
+            carried = {pageOfSlot(slot), index, m_config.narrowExtra->at(index).key};
+        } else if (position >= 0 && position < m_config.narrowPages.size()) {
+            const int built = m_config.narrowPages.at(position).index;
+            carried = {pageOfSlot(slot), built, m_config.pages.at(built).key};
+        }
+    }
+    if (!carried.page)
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    m_carriedFocus = focus && carried.page->isAncestorOf(focus) ? focus : nullptr;
+    // Out of the layout that goes; hidden until the new one places it.
+    carried.page->setParent(this);
+    m_carried.append(carried);
+}
+
+QWidget *RoleHomeShell::buildPage(const HomePageTable &table, int index)
+{
+    const QString &key = table.at(index).key;
+    for (qsizetype i = 0; i < m_carried.size(); ++i) {
+        const CarriedPage &carried = m_carried.at(i);
+        if (carried.page && carried.index == index && carried.key == key) {
+            QWidget *page = carried.page;
+            m_carried.removeAt(i);
+            m_placed.append(page);
+            return page;
+        }
+    }
+    return table.build(index, this);
+}
+
+void RoleHomeShell::settleCarried()
+{
+    for (const QPointer<QWidget> &page : std::as_const(m_placed)) {
+        // A stack slot of its own is shown by the stack when current.
+        if (page && page->parentWidget() != m_stack)
+            page->show();
+    }
+    m_placed.clear();
+    // The new layout shows its parts once it gets to them; the field that
+    // had the keyboard takes it back then.
+    if (QWidget *focus = m_carriedFocus) {
+        QTimer::singleShot(0, focus, [focus] {
+            if (focus->isVisible())
+                focus->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    m_carriedFocus = nullptr;
+}
+
+void RoleHomeShell::dropCarried(int keepIndex)
+{
+    m_carried.removeIf([keepIndex](const CarriedPage &carried) {
+        if (!carried.page)
+            return true;
+        // A page with a window still open over it waits for a layout that shows it.
+        if (carried.index == keepIndex || openWindowUnder(carried.page))
+            return false;
+        carried.page->deleteLater();
+        return true;
+    });
 }
 
 void RoleHomeShell::clearLayout()
@@ -365,7 +521,7 @@ void RoleHomeShell::buildWide()
     }
     const int index = m_config.tabs->currentIndex();
     m_navigator = new ShellNavigator(
-        m_shell, m_config.pages.titleFor(index), m_config.pages.build(index, this));
+        m_shell, m_config.pages.titleFor(index), buildPage(m_config.pages, index));
     column->addWidget(m_navigator, 1);
     row->addLayout(column, 1);
     if (m_config.overlay)
@@ -385,7 +541,7 @@ void RoleHomeShell::buildNarrow()
     m_stack = new QStackedWidget(m_content);
     m_stack->setObjectName(QStringLiteral("homeNarrowStack"));
     for (const NarrowPage &position : std::as_const(m_config.narrowPages)) {
-        QWidget *page = m_config.pages.build(position.index, this);
+        QWidget *page = buildPage(m_config.pages, position.index);
         m_stack->addWidget(position.header.isEmpty() ? page : framedNarrow(page, position.header));
     }
     column->addWidget(m_stack, 1);
@@ -407,6 +563,7 @@ QWidget *RoleHomeShell::framedNarrow(QWidget *page, const QString &header)
     box->setSpacing(0);
     box->addWidget(new MobilePageHeader(header, m_config.role, this));
     box->addWidget(page, 1);
+    framed->setProperty(kFramedSlot, true);
     return framed;
 }
 
@@ -430,7 +587,7 @@ void RoleHomeShell::showNarrow(int index)
         m_bottomNav->setCurrentIndex(position);
         return;
     }
-    m_narrowExtra = framedNarrow(m_config.narrowExtra->build(index, this),
+    m_narrowExtra = framedNarrow(buildPage(*m_config.narrowExtra, index),
                                  m_config.narrowExtra->titleFor(index));
     m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
@@ -445,9 +602,11 @@ void RoleHomeShell::indexChanged()
 {
     const int index = m_config.tabs->currentIndex();
     m_shell->resetToRoot(m_config.pages.titleFor(index));
+    dropCarried(index);
     if (m_layout == Layout::wide && m_navigator) {
-        m_navigator->setRootChild(m_config.pages.build(index, this));
+        m_navigator->setRootChild(buildPage(m_config.pages, index));
     } else if (m_layout == Layout::narrow && m_stack) {
         showNarrow(index);
     }
+    settleCarried();
 }

@@ -24,10 +24,13 @@ class ShellNavigatorController;
 // layout: sidebar, top bar and a shell navigator showing the selected page,
 // with an overlay (the notification panel) over them. Below 600 the narrow
 // layout: the bottom bar's pages in a stack with page headers, the bottom
-// bar and two drawers. The selected page is the tab state's index; back
-// requests (Alt+Left, the mouse's back button) pop the shell, return to the
-// first page, and there ask before leaving the application; closing the
-// window the home stands in asks the same question.
+// bar and two drawers. Crossing 600 px moves the page shown into the other
+// layout, as it is and with the dialogs open over it; a switch that would
+// delete a part with a dialog open waits until the dialog closes. The
+// selected page is the tab state's index; back requests (Alt+Left, the
+// mouse's back button) pop the shell, return to the first page, and there
+// ask before leaving the application; closing the window the home stands in
+// asks the same question.
 class RoleHomeShell : public QWidget, public DrawerHost
 {
     Q_OBJECT
@@ -143,6 +146,19 @@ private:
     void buildWide();
     void buildNarrow();
     void clearLayout();
+    // The page of `index` from `table`: a page carried over from the other
+    // layout when it was built for that index from the same entry, else new.
+    QWidget *buildPage(const HomePageTable &table, int index);
+    // Takes the shown page out of the layout being left, keeping it alive.
+    void carryCurrentPage();
+    // Shows the carried pages the new layout took; the others stay hidden
+    // until a layout or an index wants them, or the index moves away.
+    void settleCarried();
+    void dropCarried(int keepIndex);
+    // A window (dialog, sheet) open over a part of the layout that a switch
+    // would delete; the switch waits until it closes.
+    QWidget *windowBlockingSwitch() const;
+    void switchUnblocked();
     void indexChanged();
     // Shows `index` in the narrow stack (building the extra slot when needed).
     void showNarrow(int index);
@@ -165,6 +181,16 @@ private:
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;
     QPointer<QWidget> m_window; // the window whose closing asks first
+    struct CarriedPage
+    {
+        QPointer<QWidget> page;
+        int index = -1; // the index it was built for
+        QString key;    // the key of the entry that built it
+    };
+    QList<CarriedPage> m_carried;
+    QList<QPointer<QWidget>> m_placed; // carried pages put into the new layout
+    QPointer<QWidget> m_carriedFocus;
+    QPointer<QWidget> m_switchBlocker;
     bool m_leaving = false;
     bool m_buildPending = false;
     bool m_buildQueued = false;
