@@ -600,7 +600,7 @@ private Q_SLOTS:
     // The GPS button stays busy until the answer; a tap meanwhile asks nothing.
     void gpsButtonBusyUntilTheAnswer()
     {
-        signIn(elif ());
+        signIn();
         RecordingGeolocation geo;
         geo.hold();
         DanismanProfilDuzenleView view;
