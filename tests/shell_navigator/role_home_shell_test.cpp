@@ -324,6 +324,47 @@ private Q_SLOTS:
         QCOMPARE(home.tabs.currentIndex(), 12);
     }
 
+    // Where the narrow bar's slots hold pages of other wide indices, crossing
+    // keeps the page and renumbers it: wide 6 is slot 3, slot 4 is wide 3.
+    void crossingRenumbersMovedSlots_data()
+    {
+        QTest::addColumn<int>("startWidth");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("otherIndex");
+        QTest::newRow("wide 6 to slot 3") << 900 << 6 << 3;
+        QTest::newRow("wide 3 to slot 4") << 900 << 3 << 4;
+        QTest::newRow("slot 3 to wide 6") << 500 << 3 << 6;
+        QTest::newRow("slot 4 to wide 3") << 500 << 4 << 3;
+        QTest::newRow("wide 2 stays 2") << 900 << 2 << 2;
+    }
+    void crossingRenumbersMovedSlots()
+    {
+        QFETCH(int, startWidth);
+        QFETCH(int, index);
+        QFETCH(int, otherIndex);
+        ShellHome home(startWidth, [](RoleHomeShell::Config &config) {
+            config.narrowPages = {{0, {}},
+                                  {1, QStringLiteral("Bir")},
+                                  {2, QStringLiteral("İki")},
+                                  {6, QStringLiteral("Altı")},
+                                  {3, QStringLiteral("Üç")}};
+        });
+        if (startWidth < 600)
+            home.tabs.changeTab(index);
+        else
+            home.tabs.changeTabDesktop(index);
+        const QPointer<QWidget> page = home.shownPage();
+        QVERIFY(page);
+        home.resize(startWidth < 600 ? 900 : 500);
+        QCOMPARE(home.tabs.currentIndex(), otherIndex);
+        QCOMPARE(home.shownPage(), page.data());
+        if (auto *bar = home.shell->findChild<CustomBottomNav *>())
+            QCOMPARE(bar->currentIndex(), otherIndex);
+        home.resize(startWidth);
+        QCOMPARE(home.tabs.currentIndex(), index);
+        QCOMPARE(home.shownPage(), page.data());
+    }
+
     // Crossing the breakpoint and back keeps the page shown: the same widget,
     // relaid for the new width, with the dialog open over it and its text.
     void pageCrossesTheBreakpoint_data()

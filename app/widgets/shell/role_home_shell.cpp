@@ -25,6 +25,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -164,6 +165,22 @@ int RoleHomeShell::narrowPosition(int index) const
 {
     const int last = int(m_config.narrowPages.size()) - 1;
     return qBound(0, index, qMax(0, last));
+}
+
+int RoleHomeShell::indexAcross(Layout to) const
+{
+    const int index = m_config.tabs->currentIndex();
+    const QList<NarrowPage> &slots = m_config.narrowPages;
+    if (m_layout == Layout::none || m_layout == to)
+        return index;
+    if (to == Layout::narrow) {
+        for (qsizetype slot = 0; slot < slots.size(); ++slot) {
+            if (slots.at(slot).index == index)
+                return int(slot);
+        }
+        return index;
+    }
+    return index >= 0 && index < slots.size() ? slots.at(index).index : index;
 }
 
 bool RoleHomeShell::hasDrawer(Side side) const
@@ -378,10 +395,16 @@ void RoleHomeShell::applyLayout()
         connect(blocker, &QObject::destroyed, this, &RoleHomeShell::switchUnblocked);
         return;
     }
+    const int across = indexAcross(wanted);
     carryCurrentPage();
     clearLayout();
     m_layout = wanted;
     m_expanded = expanded;
+    if (across != m_config.tabs->currentIndex()) {
+        // The page stays: only its number changes, so nothing is rebuilt.
+        const QScopedValueRollback renumbering(m_renumbering, true);
+        m_config.tabs->currentIndex = across;
+    }
     if (wanted == Layout::wide)
         buildWide();
     else
@@ -600,6 +623,8 @@ void RoleHomeShell::showNarrow(int index)
 
 void RoleHomeShell::indexChanged()
 {
+    if (m_renumbering)
+        return;
     const int index = m_config.tabs->currentIndex();
     m_shell->resetToRoot(m_config.pages.titleFor(index));
     dropCarried(index);

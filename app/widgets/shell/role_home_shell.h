@@ -123,6 +123,9 @@ public:
     void rebuildOn(const RxSignal *change, QList<int> indices);
     // The narrow stack position of an index: limited to the stack's pages.
     int narrowPosition(int index) const;
+    // The current index as the layout `to` numbers the same page: the narrow
+    // bar counts its slots, which may hold pages of other wide indices.
+    int indexAcross(Layout to) const;
 
     bool hasDrawer(Side side) const override;
     void openDrawer(Side side) override;
@@ -192,6 +195,7 @@ private:
     QPointer<QWidget> m_carriedFocus;
     QPointer<QWidget> m_switchBlocker;
     bool m_leaving = false;
+    bool m_renumbering = false;
     bool m_buildPending = false;
     bool m_buildQueued = false;
 };
