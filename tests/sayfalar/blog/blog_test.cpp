@@ -11,6 +11,7 @@
 #include "sayfalar/blog/blog_content_browser.h"
 #include "sayfalar/blog/blog_kategoriler_state.h"
 #include "sayfalar/blog/blog_kategoriler_view.h"
+#include "sayfalar/blog/blog_narrow_layout.h"
 #include "sayfalar/blog/blog_post_grid.h"
 #include "sayfalar/blog/blog_text.h"
 #include "sayfalar/blog/blog_wide_layout.h"
@@ -231,6 +232,32 @@ private Q_SLOTS:
             QTRY_VERIFY(!view.state()->loading());
             QCOMPARE(view.state()->posts.size(), 2);
         }
+    }
+
+    // The layout is shown with the page, not by a queued show after its
+    // first frame, which would paint the whole page a second time.
+    void homeLayoutShownWithThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 500;
+        QTest::newRow("wide") << 900;
+    }
+    void homeLayoutShownWithThePage()
+    {
+        QFETCH(int, width);
+        scriptHome();
+        QWidget window;
+        window.resize(width, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *view = new BlogKategorilerView(&window);
+        view->resize(window.size());
+        view->show();
+        QWidget *layout = width > 600 ? static_cast<QWidget *>(view->wideLayout())
+                                      : static_cast<QWidget *>(view->narrowLayout());
+        QVERIFY(layout);
+        QVERIFY(layout->isVisible());
+        QTRY_VERIFY(!view->state()->loading());
     }
 
     // The first frame is not held up by the requests, and a page that is
