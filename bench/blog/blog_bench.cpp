@@ -125,6 +125,27 @@ struct PaintWatch : QObject
     bool seen = false;
 };
 
+// Notes the first paint of the blog home's scrolled page once the list is in.
+struct ScrolledPaintWatch : QObject
+{
+    explicit ScrolledPaintWatch(BlogKategorilerView *view)
+        : m_view(view)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ScrolledPaintWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Paint || seen || m_view->state()->loading())
+            return false;
+        const BlogWideLayout *wide = m_view->wideLayout();
+        seen = wide && wide->scrollArea() && o == wide->scrollArea()->widget();
+        return false;
+    }
+    BlogKategorilerView *m_view;
+    bool seen = false;
+};
+
 // Milliseconds from `push` to the end of the first frame that paints the
 // page (the window's paint and flush), without what the event loop runs
 // after it in the same pass.
@@ -242,10 +263,10 @@ int main(int argc, char **argv)
                              &QAbstractItemModel::modelAboutToBeReset,
                              view,
                              [&] { arrived = clock.nsecsElapsed(); });
-            while (arrived < 0 || view->state()->loading())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            // The grid lies below the fold: the frame is the scrolled page's.
-            PaintWatch painted(view->wideLayout()->scrollArea()->widget());
+            // The grid lies below the fold: the frame is the scrolled page's,
+            // watched from the start so that a paint in the pass that
+            // brought the list is not missed.
+            ScrolledPaintWatch painted(view);
             while (!painted.seen)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const qint64 done = clock.nsecsElapsed();

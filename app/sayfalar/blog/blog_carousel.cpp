@@ -4,15 +4,13 @@
 
 #include <cmath>
 
-BlogCarousel::BlogCarousel(const QList<QWidget *> &items, Spec spec, QWidget *parent)
+BlogCarousel::BlogCarousel(int itemCount, Make make, Spec spec, QWidget *parent)
     : QWidget(parent)
+    , m_items(qMax(0, itemCount))
+    , m_make(std::move(make))
     , m_spec(spec)
 {
     setObjectName(QStringLiteral("blogCarousel"));
-    for (QWidget *item : items) {
-        item->setParent(this);
-        m_items.append(item);
-    }
     m_timer.setInterval(m_spec.intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &BlogCarousel::next);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
@@ -78,9 +76,6 @@ void BlogCarousel::place()
     const double itemWidth = width() * m_spec.fraction;
     const double centre = width() / 2.0;
     for (int i = 0; i < n; ++i) {
-        QWidget *item = m_items.at(i);
-        if (!item)
-            continue;
         // Signed distance from the current position, the shorter way round.
         double d = std::fmod(i - m_offset, double(n));
         if (d > n / 2.0)
@@ -93,7 +88,16 @@ void BlogCarousel::place()
                       int(std::round((height() - h) / 2)),
                       int(std::round(itemWidth)),
                       int(std::round(h)));
+        const bool inView = r.right() >= 0 && r.left() < width();
+        QWidget *item = m_items.at(i);
+        if (!item && inView) {
+            item = m_make(i);
+            item->setParent(this);
+            m_items[i] = item;
+        }
+        if (!item)
+            continue;
         item->setGeometry(r);
-        item->setVisible(r.right() >= 0 && r.left() < width());
+        item->setVisible(inView);
     }
 }

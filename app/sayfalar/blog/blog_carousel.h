@@ -6,9 +6,12 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+#include <functional>
+
 // A looping carousel of a few item widgets: each item takes `fraction` of
 // the width, the centred one is enlarged by `enlarge` (the others lose that
-// share of height), and it turns by itself every `intervalMs`.
+// share of height), and it turns by itself every `intervalMs`. An item is
+// made by `make` when it first comes into view.
 class BlogCarousel : public QWidget
 {
     Q_OBJECT
@@ -21,7 +24,9 @@ public:
         int animationMs = 800;
     };
 
-    BlogCarousel(const QList<QWidget *> &items, Spec spec, QWidget *parent = nullptr);
+    using Make = std::function<QWidget *(int index)>;
+
+    BlogCarousel(int itemCount, Make make, Spec spec, QWidget *parent = nullptr);
 
     int currentIndex() const;
     int count() const { return int(m_items.size()); }
@@ -40,6 +45,7 @@ private:
     void place();
 
     QList<QPointer<QWidget>> m_items;
+    Make m_make;
     Spec m_spec;
     double m_offset = 0;
     QTimer m_timer;

@@ -48,6 +48,10 @@ void BlogKategorilerView::chooseLayout()
     m_layout = wide ? static_cast<QWidget *>(new BlogWideLayout(m_state, this))
                     : static_cast<QWidget *>(new BlogNarrowLayout(m_state, this));
     this->layout()->addWidget(m_layout);
+    // Shown now, with the page, rather than on the layout's queued show:
+    // that one would come after the first frame and paint the page again.
+    if (isVisible())
+        m_layout->show();
 }
 
 void BlogKategorilerView::resizeEvent(QResizeEvent *event)

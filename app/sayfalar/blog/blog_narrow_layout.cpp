@@ -193,10 +193,10 @@ void BlogNarrowLayout::rebuildSticky()
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
         return;
-    QList<QWidget *> pages;
-    for (const BlogPost &post : sticky)
-        pages.append(BlogWidgets::imageCard(post, 800, 14));
-    auto *carousel = new BlogCarousel(pages, {1, 0, 5000, 800});
+    auto *carousel = new BlogCarousel(
+        int(sticky.size()),
+        [sticky](int i) { return BlogWidgets::imageCard(sticky.at(i), 800, 14); },
+        {1, 0, 5000, 800});
     carousel->setObjectName(QStringLiteral("bannerCarousel"));
     carousel->setFixedHeight(150);
     m_stickySlot->addWidget(carousel);

@@ -365,10 +365,10 @@ void BlogWideLayout::rebuildSticky()
     const QList<BlogPost> &sticky = m_state->stickyPosts();
     if (sticky.isEmpty())
         return;
-    QList<QWidget *> pages;
-    for (const BlogPost &post : sticky)
-        pages.append(BlogWidgets::imageCard(post, 1400, 16));
-    auto *carousel = new BlogCarousel(pages, {1, 0, 5000, 800});
+    auto *carousel = new BlogCarousel(
+        int(sticky.size()),
+        [sticky](int i) { return BlogWidgets::imageCard(sticky.at(i), 1400, 16); },
+        {1, 0, 5000, 800});
     carousel->setObjectName(QStringLiteral("bannerCarousel"));
     carousel->setFixedHeight(220);
     m_stickySlot->addWidget(carousel);
@@ -424,10 +424,10 @@ void BlogWideLayout::rebuildHeadlines()
         heading));
     row->addStretch(1);
     m_headlineSlot->addWidget(heading);
-    QList<QWidget *> items;
-    for (const BlogPost &post : headlines)
-        items.append(new BlogHeadlineCard(post, true));
-    auto *carousel = new BlogCarousel(items, {0.48, 0.3, 4000, 800});
+    auto *carousel = new BlogCarousel(
+        int(headlines.size()),
+        [headlines](int i) { return new BlogHeadlineCard(headlines.at(i), true); },
+        {0.48, 0.3, 4000, 800});
     carousel->setObjectName(QStringLiteral("headlineCarousel"));
     carousel->setFixedHeight(300);
     m_headlineSlot->addWidget(carousel);

@@ -8,9 +8,11 @@
 #include "core/settings_keys.h"
 #include "nuvela_app.h"
 #include "platform/share_service.h"
+#include "sayfalar/blog/blog_carousel.h"
 #include "sayfalar/blog/blog_content_browser.h"
 #include "sayfalar/blog/blog_kategoriler_state.h"
 #include "sayfalar/blog/blog_kategoriler_view.h"
+#include "sayfalar/blog/blog_narrow_layout.h"
 #include "sayfalar/blog/blog_post_grid.h"
 #include "sayfalar/blog/blog_text.h"
 #include "sayfalar/blog/blog_wide_layout.h"
@@ -231,6 +233,111 @@ private Q_SLOTS:
             QTRY_VERIFY(!view.state()->loading());
             QCOMPARE(view.state()->posts.size(), 2);
         }
+    }
+
+    // The layout is shown with the page, not by a queued show after its
+    // first frame, which would paint the whole page a second time.
+    void homeLayoutShownWithThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 500;
+        QTest::newRow("wide") << 900;
+    }
+    void homeLayoutShownWithThePage()
+    {
+        QFETCH(int, width);
+        scriptHome();
+        QWidget window;
+        window.resize(width, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *view = new BlogKategorilerView(&window);
+        view->resize(window.size());
+        view->show();
+        QWidget *layout = width > 600 ? static_cast<QWidget *>(view->wideLayout())
+                                      : static_cast<QWidget *>(view->narrowLayout());
+        QVERIFY(layout);
+        QVERIFY(layout->isVisible());
+        QTRY_VERIFY(!view->state()->loading());
+    }
+
+    // A carousel makes its items as they come into view, each once, and
+    // shows each in its place.
+    void carouselMakesItemsAsTheyComeIntoView_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<QList<int>>("madeFirst");
+        QTest::addColumn<QList<int>>("madeAfterTurn");
+        QTest::newRow("one at a time") << 1.0 << QList<int>{0} << QList<int>{0, 1};
+        QTest::newRow("with neighbours") << 0.48 << QList<int>{0, 1, 4} << QList<int>{0, 1, 2, 4};
+    }
+    void carouselMakesItemsAsTheyComeIntoView()
+    {
+        QFETCH(double, fraction);
+        QFETCH(QList<int>, madeFirst);
+        QFETCH(QList<int>, madeAfterTurn);
+        QList<int> made;
+        const auto sorted = [&made] {
+            QList<int> list = made;
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        QWidget window;
+        window.resize(500, 100);
+        auto *carousel = new BlogCarousel(
+            5,
+            [&made](int i) {
+                made.append(i);
+                return new QLabel(QString::number(i));
+            },
+            {fraction, 0, 60'000, 800},
+            &window);
+        carousel->setGeometry(0, 0, 500, 100);
+        QVERIFY(made.isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(sorted(), madeFirst);
+        const auto centred = [carousel] {
+            auto *label = qobject_cast<QLabel *>(carousel->childAt(250, 50));
+            return label ? label->text() : QString();
+        };
+        QCOMPARE(centred(), QStringLiteral("0"));
+        carousel->next();
+        QCOMPARE(sorted(), madeAfterTurn);
+        QCOMPARE(centred(), QStringLiteral("1"));
+        for (int i = 0; i < 4; ++i)
+            carousel->next();
+        QCOMPARE(carousel->currentIndex(), 0);
+        QCOMPARE(centred(), QStringLiteral("0"));
+        QCOMPARE(sorted(), (QList<int>{0, 1, 2, 3, 4}));
+    }
+
+    // The banner's cards, made as they turn into view, show their own post
+    // and its picture.
+    void bannerCardsShowTheirPostAndPicture()
+    {
+        scriptHome();
+        BlogKategorilerView view;
+        view.resize(900, 900);
+        view.show();
+        QTRY_VERIFY(!view.state()->loading());
+        auto *banner = view.findChild<BlogCarousel *>(QStringLiteral("bannerCarousel"));
+        QVERIFY(banner);
+        const auto shown = [banner] {
+            QStringList titles;
+            for (QWidget *card : banner->findChildren<QWidget *>(QStringLiteral("postImageCard")))
+                if (card->isVisible())
+                    titles << card->toolTip();
+            return titles;
+        };
+        const QList<BlogPost> sticky = view.state()->stickyPosts();
+        QCOMPARE(shown(), QStringList{sticky.at(0).title});
+        QPixmap picture;
+        QTRY_VERIFY(NetworkImageCache::instance().find(sticky.at(0).imageUrl, 1400, &picture));
+        banner->next();
+        QCOMPARE(shown(), QStringList{sticky.at(1).title});
+        QTRY_VERIFY(NetworkImageCache::instance().find(sticky.at(1).imageUrl, 1400, &picture));
+        QCOMPARE(view.state()->bannerIndex(), 1);
     }
 
     // The first frame is not held up by the requests, and a page that is
