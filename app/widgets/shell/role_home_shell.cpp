@@ -494,7 +494,9 @@ void RoleHomeShell::indexChanged()
     m_shell->resetToRoot(m_config.pages.titleFor(index));
     if (m_layout == Layout::wide && m_navigator) {
         QWidget *before = m_navigator->swapRootChild(pageFor(m_config.pages, index, false));
-        if (!isKept(before))
+        if (isKept(before))
+            before->hide();
+        else
             delete before;
     } else if (m_layout == Layout::narrow && m_stack) {
         showNarrow(index);

@@ -49,8 +49,7 @@ ShellNavigator::~ShellNavigator()
 
 void ShellNavigator::setRootChild(QWidget *child)
 {
-    if (m_rootChild != child)
-        delete swapRootChild(child);
+    delete swapRootChild(child);
 }
 
 QWidget *ShellNavigator::swapRootChild(QWidget *child)
@@ -58,14 +57,11 @@ QWidget *ShellNavigator::swapRootChild(QWidget *child)
     QWidget *before = m_rootChild;
     if (before == child)
         return nullptr;
-    if (before)
-        before->hide();
     m_rootChild = child;
-    if (child) {
-        if (m_rootLayout->indexOf(child) < 0)
-            m_rootLayout->addWidget(child);
+    if (child && m_rootLayout->indexOf(child) < 0)
+        m_rootLayout->addWidget(child); // shown by the layout, as any new child
+    else if (child)
         child->show();
-    }
     return before;
 }
 
