@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -78,6 +80,25 @@ HomePageTable table()
     return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("p0"), [](QWidget *) {
                         return new QLabel;
                     }}};
+}
+
+// Page 12 is kept: a tall scrolling page whose visits after the first
+// count in `refreshes`.
+HomePageTable keptTable(int *refreshes)
+{
+    HomePageTable pages = table();
+    pages.setFactory(12, [](QWidget *) {
+        auto *area = new QScrollArea;
+        auto *tall = new QWidget;
+        tall->setMinimumHeight(3000);
+        area->setWidget(tall);
+        return area;
+    });
+    pages.keep(12, [refreshes](QWidget *page) {
+        QVERIFY(qobject_cast<QScrollArea *>(page));
+        ++*refreshes;
+    });
+    return pages;
 }
 
 struct ShellHome
@@ -581,6 +602,88 @@ private Q_SLOTS:
         home.shell->resize(1000, 800);
         QVERIFY(!home.shell->openDrawerPanel());
         QVERIFY(!DrawerHost::open(home.shell.get(), DrawerHost::Side::start));
+    }
+
+    // Wide: the navigator's root page; narrow: an extra slot of the stack.
+    void keptPageIsShownAgain_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("narrow extra") << 500;
+    }
+    void keptPageIsShownAgain()
+    {
+        QFETCH(int, width);
+        int refreshes = 0;
+        ShellHome home(width, [&](RoleHomeShell::Config &config) {
+            config.pages = keptTable(&refreshes);
+            config.narrowExtra = keptTable(&refreshes);
+        });
+        const auto shownArea = [&] {
+            QWidget *page = home.shell->currentPage();
+            auto *area = qobject_cast<QScrollArea *>(page);
+            return area ? area : page->findChild<QScrollArea *>();
+        };
+        home.tabs.changeTabDesktop(12);
+        const QPointer<QScrollArea> kept = shownArea();
+        QVERIFY(kept);
+        QCOMPARE(refreshes, 0);
+        kept->verticalScrollBar()->setValue(800);
+        // A page that is not kept is built for each visit.
+        home.tabs.changeTabDesktop(70);
+        const QPointer<QWidget> other = home.shell->currentPage();
+        home.tabs.changeTabDesktop(12);
+        QTRY_VERIFY(!other);
+        QCOMPARE(shownArea(), kept.data());
+        QVERIFY(!kept->isHidden());
+        QCOMPARE(refreshes, 1);
+        QCOMPARE(kept->verticalScrollBar()->value(), 0); // from its top, as a new page
+        QCOMPARE(home.shownKey(), QStringLiteral("p12"));
+        if (width < 600) {
+            QCOMPARE(home.shell->bottomNav()->currentIndex(), -1);
+            home.tabs.changeTab(2);
+            QCOMPARE(home.shell->narrowStack()->currentIndex(), 2);
+        }
+    }
+
+    // A kept page whose inputs changed is built anew: dropped while away,
+    // or rebuilt while shown (the old one goes once it is left).
+    void droppedKeptPageIsBuiltAnew_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whileShown");
+        QTest::newRow("wide, away") << 1400 << false;
+        QTest::newRow("wide, shown") << 1400 << true;
+        QTest::newRow("narrow, away") << 500 << false;
+        QTest::newRow("narrow, shown") << 500 << true;
+    }
+    void droppedKeptPageIsBuiltAnew()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whileShown);
+        int refreshes = 0;
+        ShellHome home(width, [&](RoleHomeShell::Config &config) {
+            config.pages = keptTable(&refreshes);
+            config.narrowExtra = keptTable(&refreshes);
+        });
+        home.tabs.changeTabDesktop(12);
+        const QPointer<QWidget> first = home.shell->currentPage();
+        if (whileShown) {
+            home.shell->rebuildCurrentPage();
+            QVERIFY(home.shell->currentPage() != first.data());
+            home.tabs.changeTabDesktop(1);
+        } else {
+            home.tabs.changeTabDesktop(1);
+            home.shell->dropKept({12});
+        }
+        QTRY_VERIFY(!first);
+        home.tabs.changeTabDesktop(12);
+        QCOMPARE(home.shownKey(), QStringLiteral("p12"));
+        // The page built after the drop is kept in turn.
+        const QPointer<QWidget> second = home.shell->currentPage();
+        home.tabs.changeTabDesktop(1);
+        home.tabs.changeTabDesktop(12);
+        QCOMPARE(home.shell->currentPage(), second.data());
     }
 
     void dateChipOnDesktopWidths()

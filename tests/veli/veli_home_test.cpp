@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -161,6 +162,54 @@ private Q_SLOTS:
                    && now->subtitleOf(QStringLiteral("Telefon Numarası"))
                           == QStringLiteral("5420000000");
         }));
+    }
+
+    // The settings page is kept across switches on both layouts: each visit
+    // reads the absence choices again, and a changed record while away
+    // builds it anew.
+    void keptSettingsStayFresh_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1400;
+        QTest::newRow("narrow") << 500;
+    }
+    void keptSettingsStayFresh()
+    {
+        QFETCH(int, width);
+        int reads = 0;
+        f.service->respond(f.kDevamsizlik, [&](const FakeService::Request &r) {
+            const QPair<QString, QString> read{QStringLiteral("action"),
+                                               QStringLiteral("bildirim_tercihleri")};
+            if (!r.query.contains(read))
+                return VeliFixture::data(Json::array());
+            ++reads;
+            return VeliFixture::data(
+                Json{{"devamsizlik_sms", reads == 1 ? 0 : 1}, {"devamsizlik_push", 0}});
+        });
+        auto auth = signIn();
+        VeliHomeView *home = openHome(width);
+        QVERIFY(home);
+        auth->changeTab(VeliAuthController::kAyarlarTab);
+        const QPointer<VeliAyarlarView> page = home->findChild<VeliAyarlarView *>();
+        QVERIFY(page);
+        QVERIFY(f.waitUntil([&] { return reads == 1 && !page->tercihler()->yukleniyor(); }));
+        QVERIFY(!page->tercihler()->devamsizlikSms());
+        auth->changeTab(VeliAuthController::kDashboardTab);
+        auth->changeTab(VeliAuthController::kAyarlarTab);
+        QCOMPARE(home->findChild<VeliAyarlarView *>(), page.data());
+        QVERIFY(f.waitUntil([&] { return reads == 2 && !page->tercihler()->yukleniyor(); }));
+        QVERIFY(page->tercihler()->devamsizlikSms());
+
+        auth->changeTab(VeliAuthController::kDashboardTab);
+        Json changed = VeliFixture::parent(5);
+        changed["telefon"] = "5420000000";
+        auth->currentUser = VeliModel::fromJson(changed);
+        QTRY_VERIFY(!page);
+        auth->changeTab(VeliAuthController::kAyarlarTab);
+        auto *fresh = home->findChild<VeliAyarlarView *>();
+        QVERIFY(fresh);
+        QCOMPARE(fresh->subtitleOf(QStringLiteral("Telefon Numarası")),
+                 QStringLiteral("5420000000"));
     }
 
     void pagesOnBothLayouts_data()

@@ -37,3 +37,19 @@ void HomePageTable::setFactory(int index, HomePage::Factory make)
             page.make = std::move(make);
     }
 }
+
+void HomePageTable::keep(int index, HomePage::Refresh refresh)
+{
+    for (HomePage &page : m_pages) {
+        if (page.index == index) {
+            page.keep = true;
+            page.refresh = refresh;
+        }
+    }
+}
+
+void HomePageTable::refresh(int index, QWidget *page) const
+{
+    if (const HomePage::Refresh &refresh = at(index).refresh)
+        refresh(page);
+}

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
@@ -264,6 +266,7 @@ void RoleHomeShell::askToLeave()
 void RoleHomeShell::rebuildOn(const RxSignal *change, QList<int> indices)
 {
     connect(change, &RxSignal::changed, this, [this, indices = std::move(indices)] {
+        dropKept(indices);
         if (indices.contains(m_config.tabs->currentIndex()))
             rebuildCurrentPage();
     });
@@ -273,12 +276,56 @@ void RoleHomeShell::rebuildCurrentPage()
 {
     ensureBuilt();
     const int index = m_config.tabs->currentIndex();
+    dropKept({index});
     if (m_layout == Layout::wide && m_navigator) {
-        m_navigator->setRootChild(m_config.pages.build(index, this));
+        m_navigator->setRootChild(pageFor(m_config.pages, index, false));
     } else if (m_layout == Layout::narrow && m_narrowExtra) {
         showNarrow(index);
     }
     settleCarried();
+}
+
+void RoleHomeShell::dropKept(const QList<int> &indices)
+{
+    const QWidget *shown = m_layout == Layout::wide && m_navigator ? m_navigator->rootChild()
+                           : m_stack                               ? m_stack->currentWidget()
+                                                                   : nullptr;
+    for (int index : indices) {
+        const Kept kept = m_kept.take(index);
+        if (!kept.slot || kept.slot == shown)
+            continue;
+        if (m_stack)
+            m_stack->removeWidget(kept.slot);
+        kept.slot->hide();
+        kept.slot->deleteLater();
+    }
+}
+
+QWidget *RoleHomeShell::pageFor(const HomePageTable &table, int index, bool narrow)
+{
+    const auto found = m_kept.constFind(index);
+    if (found != m_kept.cend() && found->slot && found->page && found->narrow == narrow) {
+        // Shown again from its top, as a new page would be.
+        QList<QAbstractScrollArea *> areas = found->page->findChildren<QAbstractScrollArea *>();
+        if (auto *own = qobject_cast<QAbstractScrollArea *>(found->page))
+            areas.append(own);
+        for (QAbstractScrollArea *area : areas)
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+        table.refresh(index, found->page);
+        return found->slot;
+    }
+    QWidget *page = buildPage(table, index);
+    QWidget *slot = narrow ? framedNarrow(page, table.titleFor(index)) : page;
+    if (table.keeps(index))
+        m_kept.insert(index, {slot, page, narrow});
+    return slot;
+}
+
+bool RoleHomeShell::isKept(const QWidget *slot) const
+{
+    return slot && std::any_of(m_kept.cbegin(), m_kept.cend(), [slot](const Kept &kept) {
+               return kept.slot == slot;
+           });
 }
 
 bool RoleHomeShell::event(QEvent *event)
@@ -544,7 +591,7 @@ void RoleHomeShell::buildWide()
     }
     const int index = m_config.tabs->currentIndex();
     m_navigator = new ShellNavigator(
-        m_shell, m_config.pages.titleFor(index), buildPage(m_config.pages, index));
+        m_shell, m_config.pages.titleFor(index), pageFor(m_config.pages, index, false));
     column->addWidget(m_navigator, 1);
     row->addLayout(column, 1);
     if (m_config.overlay)
@@ -597,22 +644,22 @@ void RoleHomeShell::showNarrow(int index)
     const bool inStack = std::any_of(m_config.narrowPages.cbegin(),
                                      m_config.narrowPages.cend(),
                                      [index](const NarrowPage &p) { return p.index == index; });
-    if (m_narrowExtra) {
+    if (m_narrowExtra && !isKept(m_narrowExtra)) {
         // The page shown before may hold the control whose click led here.
         m_stack->removeWidget(m_narrowExtra);
         m_narrowExtra->hide();
         m_narrowExtra->deleteLater();
-        m_narrowExtra = nullptr;
     }
+    m_narrowExtra = nullptr;
     if (inStack || !m_config.narrowExtra) {
         const int position = narrowPosition(index);
         m_stack->setCurrentIndex(position);
         m_bottomNav->setCurrentIndex(position);
         return;
     }
-    m_narrowExtra = framedNarrow(buildPage(*m_config.narrowExtra, index),
-                                 m_config.narrowExtra->titleFor(index));
-    m_stack->addWidget(m_narrowExtra);
+    m_narrowExtra = pageFor(*m_config.narrowExtra, index, true);
+    if (m_stack->indexOf(m_narrowExtra) < 0)
+        m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
     // The bar marks the index itself: a page without an entry marks none.
     if (index >= 0 && index < 5)
@@ -629,7 +676,11 @@ void RoleHomeShell::indexChanged()
     m_shell->resetToRoot(m_config.pages.titleFor(index));
     dropCarried(index);
     if (m_layout == Layout::wide && m_navigator) {
-        m_navigator->setRootChild(buildPage(m_config.pages, index));
+        QWidget *before = m_navigator->swapRootChild(pageFor(m_config.pages, index, false));
+        if (isKept(before))
+            before->hide();
+        else
+            delete before;
     } else if (m_layout == Layout::narrow && m_stack) {
         showNarrow(index);
     }

@@ -4,6 +4,7 @@
 #include "home_page_table.h"
 #include "widgets/drawer_host.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -119,8 +120,11 @@ public:
     void requestBack();
     // Builds the selected page again (its inputs changed).
     void rebuildCurrentPage();
-    // Builds the current page anew when `change` fires while it is one of `indices`.
+    // Builds the current page anew when `change` fires while it is one of
+    // `indices`; kept pages of `indices` are built anew on their next visit.
     void rebuildOn(const RxSignal *change, QList<int> indices);
+    // Kept pages of `indices` not shown go; the one shown goes when left.
+    void dropKept(const QList<int> &indices);
     // The narrow stack position of an index: limited to the stack's pages.
     int narrowPosition(int index) const;
     // The current index as the layout `to` numbers the same page: the narrow
@@ -166,6 +170,10 @@ private:
     // Shows `index` in the narrow stack (building the extra slot when needed).
     void showNarrow(int index);
     QWidget *framedNarrow(QWidget *page, const QString &header);
+    // The page of `index` for the layout: kept from an earlier visit
+    // (refreshed), or built and kept when its table says so.
+    QWidget *pageFor(const HomePageTable &table, int index, bool narrow);
+    bool isKept(const QWidget *slot) const;
     void askToLeave();
     void watchWindow();
 
@@ -180,6 +188,15 @@ private:
     QPointer<ShellNavigator> m_navigator;
     QPointer<QStackedWidget> m_stack;
     QPointer<QWidget> m_narrowExtra; // the slot of narrowExtra's page
+    // Kept pages by index: the widget placed in the layout (the framed page
+    // in the narrow stack) and the page itself.
+    struct Kept
+    {
+        QPointer<QWidget> slot;
+        QPointer<QWidget> page;
+        bool narrow = false;
+    };
+    QHash<int, Kept> m_kept;
     QPointer<CustomBottomNav> m_bottomNav;
     QPointer<DrawerLayer> m_drawer;
     QPointer<QWidget> m_exitDialog;

@@ -3,9 +3,9 @@
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
 #include "core/shell_navigator/nv_nav.h"
-#include "widgets/shell/shell_navigator_scope.h"
 #include "core/shell_navigator/shell_route_resolver.h"
 #include "widgets/navigation/page_stack.h"
+#include "widgets/shell/shell_navigator_scope.h"
 
 #include <QVBoxLayout>
 
@@ -49,12 +49,20 @@ ShellNavigator::~ShellNavigator()
 
 void ShellNavigator::setRootChild(QWidget *child)
 {
-    if (m_rootChild == child)
-        return;
-    delete m_rootChild.data();
+    delete swapRootChild(child);
+}
+
+QWidget *ShellNavigator::swapRootChild(QWidget *child)
+{
+    QWidget *before = m_rootChild;
+    if (before == child)
+        return nullptr;
     m_rootChild = child;
-    if (child)
-        m_rootLayout->addWidget(child);
+    if (child && m_rootLayout->indexOf(child) < 0)
+        m_rootLayout->addWidget(child); // shown by the layout, as any new child
+    else if (child)
+        child->show();
+    return before;
 }
 
 QWidget *ShellNavigator::topPage() const

@@ -29,6 +29,10 @@ public:
     ShellNavigatorController *controller() const { return m_controller.get(); }
     // Shows another root child while the root page stays (the old one is deleted).
     void setRootChild(QWidget *child);
+    // Shows another root child, or one shown before, and hands back the one
+    // shown until now, still a child of the root page: the caller hides or
+    // deletes it.
+    QWidget *swapRootChild(QWidget *child);
     QWidget *rootChild() const { return m_rootChild; }
     QWidget *topPage() const;
 

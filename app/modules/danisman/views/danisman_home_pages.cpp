@@ -96,7 +96,10 @@ HomePageTable DanismanHomePages::table()
          QStringLiteral("İstatistikler"),
          QStringLiteral("istatistikler"),
          embedded<IstatistiklerView>()},
-        {10, QStringLiteral("Ayarlar"), QStringLiteral("ayarlar"), embedded<AyarlarView>()},
+        {kAyarlarTab,
+         QStringLiteral("Ayarlar"),
+         QStringLiteral("ayarlar"),
+         embedded<AyarlarView>()},
         {11, QStringLiteral("Harita"), QStringLiteral("harita"), embedded<DanismanHaritaView>()},
         {12,
          QStringLiteral("Üniversiteler"),
@@ -151,5 +154,9 @@ HomePageTable DanismanHomePages::table()
              return new DudiYksOzelView(false, QStringLiteral("danisman"));
          }},
     };
-    return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("dashboard"), dashboard}};
+    HomePageTable table{pages,
+                        {-1, QStringLiteral("Panel"), QStringLiteral("dashboard"), dashboard}};
+    // Its switches follow the settings; the contact rows go with the record.
+    table.keep(kAyarlarTab);
+    return table;
 }

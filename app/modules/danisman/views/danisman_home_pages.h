@@ -4,5 +4,6 @@
 
 // The counsellor home's pages by index.
 namespace DanismanHomePages {
+inline constexpr int kAyarlarTab = 10;
 HomePageTable table();
 } // namespace DanismanHomePages

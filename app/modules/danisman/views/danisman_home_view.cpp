@@ -81,6 +81,10 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     // Pages that read the record or the academy counter are built anew.
     m_shell->rebuildOn(m_auth->akademiSayaci.notifier(), {DanismanHomeTabs::kAkademiTab});
     m_shell->rebuildOn(m_auth->currentUser.notifier(), {6, DanismanHomeTabs::kAkademiTab, 19});
+    // The kept settings page shows the record's contact rows: built anew
+    // on the next visit.
+    m_auth->currentUser.subscribe(this,
+                                  [this] { m_shell->dropKept({DanismanHomePages::kAyarlarTab}); });
 }
 
 QWidget *DanismanHomeView::sidebar(bool expanded)

@@ -1,5 +1,6 @@
 #include "veli_home_pages.h"
 
+#include "core/guarded.h"
 #include "dashboard/veli_dashboard_view.h"
 #include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
@@ -14,6 +15,7 @@
 #include "modules/ortak/views/kurum_modulu/kurum_yemekhane_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
+#include "modules/veli/controllers/veli_bildirim_tercihleri.h"
 #include "pages/veli_ayarlar_view.h"
 #include "pages/veli_cocuk_sayfalari.h"
 #include "pages/veli_danismanlar_view.h"
@@ -203,9 +205,16 @@ HomePageTable table()
              return new DudiYksOzelView(false, T::kRole);
          }},
     };
-    return {pages, {-1, QStringLiteral("Panel"), QStringLiteral("veliYakinda"), [](QWidget *) {
-                        return placeholder(QStringLiteral("Sayfa"));
-                    }}};
+    HomePageTable table{pages,
+                        {-1, QStringLiteral("Panel"), QStringLiteral("veliYakinda"), [](QWidget *) {
+                             return placeholder(QStringLiteral("Sayfa"));
+                         }}};
+    // Kept: the absence choices are read again on each visit.
+    table.keep(T::kAyarlarTab, [](QWidget *page) {
+        if (auto *tercihler = page->findChild<VeliBildirimTercihleri *>())
+            Guarded::start(tercihler->yukle());
+    });
+    return table;
 }
 
 std::optional<SoruBankasiKullanici> soruBankasiKullanicisi()

@@ -78,7 +78,10 @@ VeliHomeView::VeliHomeView(QWidget *parent)
     m_auth->currentUser.subscribe(this, [this] {
         static const QList<int> readers{
             T::kDashboardTab, T::kProfilTab, T::kRandevuTab, T::kAyarlarTab};
-        if (m_auth->currentUser() && readers.contains(m_auth->currentIndex()))
+        if (!m_auth->currentUser())
+            return;
+        m_shell->dropKept(readers);
+        if (readers.contains(m_auth->currentIndex()))
             m_shell->rebuildCurrentPage();
     });
 }

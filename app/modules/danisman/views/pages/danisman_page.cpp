@@ -2,6 +2,7 @@
 
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "theme/box_decoration.h"
 #include "widgets/app_shell.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -115,15 +116,32 @@ QFrame *DanismanPage::chip(const IconGlyph &icon,
     return frame;
 }
 
+namespace {
+// The card is painted: a style sheet on it would restyle every widget put
+// into it. Its 1 px outline is kept out of the contents, as a sheet's border.
+class PageCardFrame : public QFrame
+{
+public:
+    explicit PageCardFrame(QWidget *parent)
+        : QFrame(parent)
+    {
+        setContentsMargins(1, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const AppColors &colors = AppTheme::colors();
+        QPainter painter(this);
+        BoxPainter::paint(painter, QRectF(rect()), {colors.card, 16, colors.divider, 1, {}});
+    }
+};
+} // namespace
+
 QFrame *DanismanPage::card(QWidget *parent, const QString &name)
 {
-    auto *frame = new QFrame(parent);
+    auto *frame = new PageCardFrame(parent);
     frame->setObjectName(name);
-    const AppColors &colors = AppTheme::colors();
-    frame->setStyleSheet(
-        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: "
-                       "16px; }")
-            .arg(name, AppTheme::css(colors.card), AppTheme::css(colors.divider)));
     return frame;
 }
 
