@@ -10,9 +10,11 @@
 #include <QAbstractItemView>
 #include <QCache>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionViewItem>
+#include <QThreadPool>
 
 namespace KartCizimi {
 
@@ -285,6 +287,91 @@ void secimIsareti(
             p.strokePath(shape, QPen(kenar, 1.5));
         }
     });
+}
+
+namespace {
+// What a pixmap filled with an opaque colour holds on this screen, so that a
+// card drawn into an image is the card drawn into a pixmap.
+QImage::Format kartBicimi()
+{
+    static const QImage::Format format = [] {
+        QPixmap probe(1, 1);
+        probe.fill(Qt::white);
+        return probe.toImage().format();
+    }();
+    return format;
+}
+
+// Spare card images of one size, their pages faulted in on a worker.
+class KartYedekleri
+{
+public:
+    static KartYedekleri &instance()
+    {
+        // Never destroyed: a worker may still be filling it at exit.
+        static auto *yedekler = new KartYedekleri;
+        return *yedekler;
+    }
+
+    QImage al(const QSize &pixels, QImage::Format format)
+    {
+        QImage out;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (pixels != m_size || format != m_format) {
+                m_yedekler.clear();
+                m_size = pixels;
+                m_format = format;
+            }
+            if (!m_yedekler.isEmpty())
+                out = m_yedekler.takeLast();
+            doldur();
+        }
+        return out.isNull() ? QImage(pixels, format) : out;
+    }
+
+private:
+    // A few screens of cards at most, by bytes.
+    static constexpr qint64 kBayt = 8 * 1024 * 1024;
+    static constexpr qint64 kEnFazla = 12;
+
+    // Called with the lock held.
+    void doldur()
+    {
+        const qint64 bytes = std::max<qint64>(1, qint64(m_size.width()) * m_size.height() * 4);
+        const qsizetype hedef = qsizetype(std::min(kEnFazla, kBayt / bytes));
+        if (m_calisiyor || m_yedekler.size() >= hedef)
+            return;
+        m_calisiyor = true;
+        QThreadPool::globalInstance()->start([this, size = m_size, format = m_format, hedef] {
+            for (;;) {
+                {
+                    QMutexLocker lock(&m_mutex);
+                    if (size != m_size || format != m_format || m_yedekler.size() >= hedef) {
+                        m_calisiyor = false;
+                        return;
+                    }
+                }
+                QImage image(size, format);
+                image.fill(0); // every page touched here, not in a paint
+                QMutexLocker lock(&m_mutex);
+                if (size == m_size && format == m_format)
+                    m_yedekler.append(std::move(image));
+            }
+        });
+    }
+
+    QMutex m_mutex;
+    QSize m_size;
+    QImage::Format m_format = QImage::Format_Invalid;
+    QList<QImage> m_yedekler;
+    bool m_calisiyor = false;
+};
+} // namespace
+
+QImage bosKart(const QSize &pixels)
+{
+    return KartYedekleri::instance().al(pixels, kartBicimi());
 }
 
 } // namespace KartCizimi
