@@ -324,8 +324,9 @@ private Q_SLOTS:
     }
 
     // Spare card images come at the size asked for, in the format a painted
-    // pixmap has, each handed out once; after the size changed, none of the
-    // old size is handed out.
+    // pixmap has, each handed out once and never while a card's image is
+    // still in use elsewhere; after the size changed, none of the old size
+    // is handed out.
     void spareCardImages()
     {
         QPixmap probe(1, 1);
@@ -344,6 +345,8 @@ private Q_SLOTS:
                 QVERIFY(!seen.contains(image.constBits()));
                 seen.insert(image.constBits());
                 taken.append(image);
+                // A kept card let go while its image is shown elsewhere.
+                KartCizimi::KartGoruntusu kept{QImage(image)};
             }
         }
         QThreadPool::globalInstance()->waitForDone();

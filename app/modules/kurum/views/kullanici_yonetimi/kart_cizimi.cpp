@@ -330,16 +330,31 @@ public:
         return out.isNull() ? QImage(pixels, format) : out;
     }
 
+    // The image of a card let go, kept while spares of its size are wanted.
+    void geriAl(QImage &&image)
+    {
+        if (!image.isDetached())
+            return;
+        QMutexLocker lock(&m_mutex);
+        if (image.size() == m_size && image.format() == m_format && m_yedekler.size() < hedef())
+            m_yedekler.append(std::move(image));
+    }
+
 private:
     // A few screens of cards at most, by bytes.
     static constexpr qint64 kBayt = 8 * 1024 * 1024;
     static constexpr qint64 kEnFazla = 12;
 
+    // How many spares of the current size are kept; called with the lock held.
+    qsizetype hedef() const
+    {
+        const qint64 bytes = std::max<qint64>(1, qint64(m_size.width()) * m_size.height() * 4);
+        return qsizetype(std::min(kEnFazla, kBayt / bytes));
+    }
     // Called with the lock held.
     void doldur()
     {
-        const qint64 bytes = std::max<qint64>(1, qint64(m_size.width()) * m_size.height() * 4);
-        const qsizetype hedef = qsizetype(std::min(kEnFazla, kBayt / bytes));
+        const qsizetype hedef = this->hedef();
         if (m_calisiyor || m_yedekler.size() >= hedef)
             return;
         m_calisiyor = true;
@@ -372,6 +387,12 @@ private:
 QImage bosKart(const QSize &pixels)
 {
     return KartYedekleri::instance().al(pixels, kartBicimi());
+}
+
+KartGoruntusu::~KartGoruntusu()
+{
+    if (!isNull())
+        KartYedekleri::instance().geriAl(std::move(*this));
 }
 
 } // namespace KartCizimi

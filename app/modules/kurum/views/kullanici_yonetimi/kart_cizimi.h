@@ -69,8 +69,21 @@ void avatar(QPainter &g, const QRect &r, const Avatar &a);
 // A blank image of `pixels` in the format a painted pixmap has, for a kept
 // card. Memory touched for the first time costs a page fault per page, most
 // of a wide card's first paint: spares of the size asked for last are made
-// ready on a worker and handed out here; with none ready, a new one.
+// ready on a worker, or are the images of cards let go, and are handed out
+// here; with none ready, a new one.
 QImage bosKart(const QSize &pixels);
+
+// A kept card's image: given back as a spare when its cache lets it go.
+class KartGoruntusu : public QImage
+{
+public:
+    explicit KartGoruntusu(QImage &&image)
+        : QImage(std::move(image))
+    {}
+    KartGoruntusu(KartGoruntusu &&) = default;
+    KartGoruntusu &operator=(KartGoruntusu &&) = default;
+    ~KartGoruntusu();
+};
 
 inline void yapistir(QPainter &g, const QPoint &at, const QPixmap &piece)
 {
@@ -83,16 +96,15 @@ inline void yapistir(QPainter &g, const QPoint &at, const QImage &piece)
 template<typename Piece>
 Piece bosParca(const QSize &pixels)
 {
-    if constexpr (std::is_same_v<Piece, QImage>)
-        return bosKart(pixels);
+    if constexpr (std::is_same_v<Piece, KartGoruntusu>)
+        return KartGoruntusu(bosKart(pixels));
     else
         return Piece(pixels);
 }
 
 // Draws a piece of `size` at `at` copied from `kept`; one not kept yet is
 // drawn first by `draw(painter, rect at the origin)` over `zemin` and kept
-// (the cache counts KiB). True when it was drawn. Kept as QImage, a piece
-// starts from a spare of `bosKart`.
+// (the cache counts KiB). True when it was drawn.
 template<typename Key, typename Piece, typename Draw>
 bool kayittan(QCache<Key, Piece> &kept,
               const Key &key,

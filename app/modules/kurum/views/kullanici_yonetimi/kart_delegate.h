@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kart_cizimi.h"
 #include "ogrenci_karti.h"
 
 #include <QCache>
-#include <QImage>
 #include <QStyledItemDelegate>
 
 #include <optional>
@@ -111,7 +111,7 @@ private:
 
     // In KiB: a few screens of wide cards, a screen of them at a pixel ratio
     // of 2. Images, so that a new card starts from a spare one.
-    mutable QCache<Anahtar, QImage> m_kartlar{24 * 1024};
+    mutable QCache<Anahtar, KartCizimi::KartGoruntusu> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;
