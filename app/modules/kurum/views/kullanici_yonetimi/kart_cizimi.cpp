@@ -1,5 +1,6 @@
 #include "kart_cizimi.h"
 
+#include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -52,34 +53,6 @@ int chipWidth(const QString &text, int fontSize)
 }
 
 namespace {
-void drawPill(QPainter &g,
-              const QRect &r,
-              const QColor &color,
-              const QString &text,
-              const IconGlyph &icon,
-              int fontSize,
-              double fill)
-{
-    QPainterPath path;
-    path.addRoundedRect(
-        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
-    g.fillPath(path, withOpacity(color, fill));
-    g.setPen(QPen(withOpacity(color, 0.25), 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-    int x = r.left() + 8;
-    if (!icon.isNull()) {
-        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize);
-        x += fontSize + 4;
-    }
-    g.setFont(font(fontSize, 600));
-    g.setPen(color);
-    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
-    g.drawText(textRect,
-               Qt::AlignLeft | Qt::AlignVCenter,
-               g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-}
-
 struct PillKey
 {
     QString text;
@@ -193,7 +166,7 @@ void pill(QPainter &g,
     const PillKey key{text, color.rgba(), icon, fontSize, int(fill * 1000), r.size(), dpr};
     kayittan(pills, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
         p.setRenderHints(g.renderHints());
-        drawPill(p, at, color, text, icon, fontSize, fill);
+        CipCizimi::ciz(p, at, color, text, icon, fontSize, {fill, 0.25, 600, 0, true});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/network_image_cache.h"
@@ -50,22 +51,7 @@ void pill(QPainter &g,
           double fill = 0.07,
           double border = 0.12)
 {
-    QPainterPath path;
-    path.addRoundedRect(
-        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
-    g.fillPath(path, withOpacity(color, fill));
-    g.setPen(QPen(withOpacity(color, border), 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-    int x = r.left() + 8;
-    if (!icon.isNull()) {
-        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize - 1);
-        x += fontSize + 4;
-    }
-    g.setFont(font(fontSize, 700));
-    g.setPen(color);
-    g.drawText(
-        QRect(x, r.top(), r.right() - x - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    CipCizimi::ciz(g, r, color, text, icon, fontSize, {fill, border, 700, -1, false});
 }
 
 int pillWidth(const QString &text, bool icon, int fontSize)
