@@ -10,9 +10,8 @@
 
 namespace CipCizimi {
 
-namespace {
 // By value: an insert may move the cached fonts.
-QFont cipFontu(int size, int weight)
+QFont font(int size, int weight)
 {
     static QHash<int, QFont> cache;
     const int key = size * 1000 + weight;
@@ -21,7 +20,6 @@ QFont cipFontu(int size, int weight)
         it = cache.insert(key, AppTypography::font(size, weight));
     return *it;
 }
-} // namespace
 
 void ciz(QPainter &g,
          const QRect &r,
@@ -44,7 +42,7 @@ void ciz(QPainter &g,
             g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize + look.ikonFark);
         x += fontSize + 4;
     }
-    g.setFont(cipFontu(fontSize, look.kalinlik));
+    g.setFont(font(fontSize, look.kalinlik));
     g.setPen(color);
     const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
     g.drawText(textRect,

@@ -2,6 +2,8 @@
 
 #include "widgets/icons/glyphs.h"
 
+#include <QFont>
+
 class QColor;
 class QPainter;
 class QRect;
@@ -10,6 +12,9 @@ class QString;
 // The tinted pill of painted cards: a rounded shape filled and edged with
 // its colour, an optional icon and the text in the same colour.
 namespace CipCizimi {
+
+// A painted card's font of a size and weight, made once.
+QFont font(int size, int weight);
 
 struct Gorunum
 {

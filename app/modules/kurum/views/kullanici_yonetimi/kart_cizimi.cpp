@@ -23,16 +23,6 @@ namespace {
 constexpr int kChipMax = 180;
 }
 
-QFont font(int size, int weight)
-{
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
-}
-
 int chipWidth(const QString &text, int fontSize)
 {
     // Widths are measured once per text and size: a long list lays out

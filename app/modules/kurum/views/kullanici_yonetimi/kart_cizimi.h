@@ -2,6 +2,8 @@
 
 #include "ogrenci_karti.h"
 
+#include "modules/ortak/views/cip_cizimi.h"
+
 #include "widgets/icons/glyphs.h"
 
 #include <QCache>
@@ -21,7 +23,7 @@ class QStyleOptionViewItem;
 namespace KartCizimi {
 
 // The card font of a size and weight, made once.
-QFont font(int size, int weight);
+using CipCizimi::font;
 // The width of a pill holding `text` at `fontSize`.
 int chipWidth(const QString &text, int fontSize);
 // A rounded pill tinted with `color`, its icon and its text cut to fit.

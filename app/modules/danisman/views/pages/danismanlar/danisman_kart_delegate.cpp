@@ -23,16 +23,7 @@ constexpr int kEntranceMs = 400;
 constexpr int kStaggerMs = 50;
 constexpr int kToggleMs = 300;
 
-// By value: an insert may move the cached fonts.
-QFont font(int size, int weight)
-{
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
-}
+using CipCizimi::font;
 
 QLinearGradient gradient(const QRectF &r, const DanismanUi::Gradient &p, bool vertical = false)
 {
