@@ -1,6 +1,7 @@
 // 3,000 teacher accounts of one institution: the list's first paint from
 // the cache, group, tag and search filters whose lists are cached (from the
-// tap to the painted list, and the frames after it), and scrolling frame by frame.
+// tap to the painted list, the frames on the way and after it), and
+// scrolling frame by frame.
 // The service address points at a closed local port, so only the cache
 // answers. Run by hand: QT_QPA_PLATFORM=offscreen ./kurum_personel_bench
 #include "../support/measure.h"
@@ -22,6 +23,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 constexpr qint64 kKurum = 1;
@@ -75,10 +77,11 @@ public:
     }
 };
 
-// A filter as the user makes it, timed as frames: the tap and every pass
-// of the event loop until the list has been painted with the new rows make
-// the first frame; each later pass (the list's next batches, the service's
-// answers) is a frame of its own until the list is laid out.
+// A filter as the user makes it: the time from the tap until the list has
+// been painted with the new rows, each pass of the event loop on the way as
+// a frame (the tap's own with it); each later pass (the list's next
+// batches, the service's answers) is a frame of its own until the list is
+// laid out.
 void filterFrames(KurumOgretmenlerView &page, KurumKullaniciController &c, const QString &rol)
 {
     PaintCounter counter;
@@ -113,21 +116,31 @@ void filterFrames(KurumOgretmenlerView &page, KurumKullaniciController &c, const
          }},
     };
     std::vector<double> first;
+    std::vector<double> toPaint;
     std::vector<double> later;
     for (int round = 0; round < 3; ++round) {
         for (const auto &[rows, step] : steps) {
             const int before = counter.paints;
             QElapsedTimer t;
             t.start();
+            QElapsedTimer pass;
+            pass.start();
             step();
-            int passes = 0;
             const auto shown = [&] {
                 return rows < 0 ? page.model()->rowCount() < 3000
                                 : page.model()->rowCount() == rows;
             };
-            while ((counter.paints == before || !shown()) && passes < 50) {
+            bool tap = true;
+            while ((counter.paints == before || !shown()) && t.elapsed() < 2000) {
+                if (!tap)
+                    pass.restart();
                 QCoreApplication::processEvents();
-                ++passes;
+                // A pass with nothing to do waits for a worker: no frame.
+                if (const double ms = double(pass.nsecsElapsed()) / 1e6; tap || ms > 0.1)
+                    toPaint.push_back(ms);
+                else
+                    QThread::usleep(100);
+                tap = false;
             }
             first.push_back(double(t.nsecsElapsed()) / 1e6);
             if (!shown())
@@ -148,6 +161,7 @@ void filterFrames(KurumOgretmenlerView &page, KurumKullaniciController &c, const
     if (later.empty())
         later.push_back(0);
     reportFrames("3,000 teachers: tap on a filter to the painted list", first, 16);
+    reportFrames("3,000 teachers: frames from a tap to the painted list", toPaint, 16);
     reportFrames("3,000 teachers: frames after a filter (layout, replies)", later, 16);
 }
 } // namespace
@@ -198,7 +212,12 @@ int main(int argc, char **argv)
             KurumOgretmenlerView page;
             page.resize(1280, 900);
             page.show();
-            QCoreApplication::processEvents(); // the queued cache-first loads
+            // The queued cache-first loads; a long copy is decoded on a worker.
+            QElapsedTimer wait;
+            wait.start();
+            do
+                QCoreApplication::processEvents();
+            while (page.model()->rowCount() != 3000 && wait.elapsed() < 2000);
             page.list()->viewport()->repaint();
             if (page.model()->rowCount() != 3000)
                 std::printf("rows: %d\n", page.model()->rowCount());

@@ -40,6 +40,23 @@ class KurumKullaniciControllerTest : public QObject
             return FakeService::json(Json{{"success", true}});
         });
     }
+    // Every worker of the global pool kept busy until `release()`.
+    struct WorkersHeld
+    {
+        const int count = QThreadPool::globalInstance()->maxThreadCount();
+        QSemaphore gate;
+        WorkersHeld()
+        {
+            QSemaphore held;
+            for (int i = 0; i < count; ++i)
+                QThreadPool::globalInstance()->start([this, &held] {
+                    held.release();
+                    gate.acquire();
+                });
+            held.acquire(count);
+        }
+        void release() { gate.release(count); }
+    };
     QStringList userQueries() const
     {
         QStringList out;
@@ -212,16 +229,7 @@ private Q_SLOTS:
         f.service->clear();
 
         // Every worker is held, so the merge waits until the user has left.
-        QThreadPool *pool = QThreadPool::globalInstance();
-        const int workers = pool->maxThreadCount();
-        QSemaphore gate;
-        QSemaphore held;
-        for (int i = 0; i < workers; ++i)
-            pool->start([&] {
-                held.release();
-                gate.acquire();
-            });
-        held.acquire(workers);
+        WorkersHeld workers;
         QCoro::Task<> load = c->loadKullanicilar(veli);
         QTRY_COMPARE(userQueries().size(), 2);
         QTest::qWait(200);
@@ -231,15 +239,62 @@ private Q_SLOTS:
         f.run(auth->logout());
         if (nextKurum)
             f.signIn(*auth, nextKurum);
-        gate.release(workers);
+        workers.release();
         f.run(std::move(load));
-        pool->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
 
         QVERIFY(c->veliler().isEmpty());
         for (const Json &r : CacheService::getList(12, veli))
             QVERIFY(json::stringAt(r, "ad_soyad") != QLatin1String("Can"));
         QVERIFY(CacheService::getLocalMaxUpdated(12, veli)
                 != std::optional<QString>(QStringLiteral("2025-01-02 09:00:00")));
+    }
+
+    // A long cached staff list is decoded on a worker. It shows once decoded
+    // unless another filter of the role was applied meanwhile or the user
+    // left (or another institution signed in).
+    void lateDecodeIsDropped_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("nothing: the decoded list shows") << "nothing" << 2000;
+        QTest::newRow("another filter") << "filter" << 1;
+        QTest::newRow("logout") << "logout" << 0;
+        QTest::newRow("another institution") << "kurum" << 0;
+    }
+    void lateDecodeIsDropped()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, rows);
+        const QString rol = QStringLiteral("ogretmen");
+        using C = KurumKullaniciController;
+        Json many = Json::array();
+        for (int i = 1; i <= 2000; ++i)
+            many.push_back(row(i, "Öğretmen Yılmaz", "2025-01-01 10:00:00"));
+        const QString text = json::dumpString(many);
+        QVERIFY(text.size() > 64 * 1024); // longer than what is decoded at once
+        CacheService::putString(C::personelListKey(12, rol, QStringLiteral("Sözel"), {}, {}), text);
+        CacheService::putString(C::personelListKey(12, rol, {}, {}, {}),
+                                json::dumpString(Json::array({row(1, "Ayşe", "x")})));
+        auto c = controller();
+
+        WorkersHeld workers;
+        c->filterPersonelByGrup(rol, QStringLiteral("Sözel"));
+        QTest::qWait(50);
+        QVERIFY(c->ogretmenler().isEmpty());
+        auto auth = f.controller();
+        if (meanwhile == QLatin1String("filter")) {
+            c->filterPersonelByGrup(rol, std::nullopt);
+            QCOMPARE(c->ogretmenler().size(), 1);
+        } else if (meanwhile != QLatin1String("nothing")) {
+            f.run(auth->logout());
+            if (meanwhile == QLatin1String("kurum"))
+                f.signIn(*auth, 13);
+        }
+        workers.release();
+        QThreadPool::globalInstance()->waitForDone();
+        QTest::qWait(100);
+        QCOMPARE(c->ogretmenler().size(), rows);
     }
 
     void noInstitutionLoadsNothing()

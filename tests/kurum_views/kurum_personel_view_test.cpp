@@ -14,6 +14,7 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/filtre_cipleri.h"
+#include "modules/kurum/views/kullanici_yonetimi/kart_cizimi.h"
 #include "modules/kurum/views/kullanici_yonetimi/kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
@@ -59,6 +60,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -323,6 +325,35 @@ private Q_SLOTS:
             theme->setThemeMode(ThemeMode::light);
             Di::instance().remove<ThemeController>();
         }
+    }
+
+    // Spare card images come at the size asked for, in the format a painted
+    // pixmap has, each handed out once and never while a card's image is
+    // still in use elsewhere; after the size changed, none of the old size
+    // is handed out.
+    void spareCardImages()
+    {
+        QPixmap probe(1, 1);
+        probe.fill(Qt::white);
+        const QImage::Format format = probe.toImage().format();
+        QList<QImage> taken; // held, so no image's memory is reused meanwhile
+        QSet<const uchar *> seen;
+        for (const QSize size : {QSize(876, 126), QSize(1276, 150)}) {
+            KartCizimi::bosKart(size); // spares of this size are made
+            QThreadPool::globalInstance()->waitForDone();
+            // More than are kept spare: new ones follow.
+            for (int i = 0; i < 16; ++i) {
+                const QImage image = KartCizimi::bosKart(size);
+                QCOMPARE(image.size(), size);
+                QCOMPARE(image.format(), format);
+                QVERIFY(!seen.contains(image.constBits()));
+                seen.insert(image.constBits());
+                taken.append(image);
+                // A kept card let go while its image is shown elsewhere.
+                KartCizimi::KartGoruntusu kept{QImage(image)};
+            }
+        }
+        QThreadPool::globalInstance()->waitForDone();
     }
 
     // Where a click on a card lands, at the widths the lists are shown at:

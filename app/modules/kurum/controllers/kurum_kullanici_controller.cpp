@@ -148,9 +148,15 @@ KurumKullaniciController::sakla(const QString &key, Json payload)
 {
     const QString text = json::dumpString(payload);
     CacheService::putString(key, text);
-    if (m_cozulmus.size() >= 6)
+    return tut(key, text, cozumle(std::move(payload)));
+}
+
+std::shared_ptr<const KurumKullaniciController::Yuk> KurumKullaniciController::tut(
+    const QString &key, const QString &text, std::shared_ptr<const Yuk> yuk)
+{
+    if (m_cozulmus.size() >= 6 && !m_cozulmus.contains(key))
         m_cozulmus.clear();
-    return m_cozulmus.insert(key, {text, cozumle(std::move(payload))})->yuk;
+    return m_cozulmus.insert(key, {text, std::move(yuk)})->yuk;
 }
 
 KurumKullaniciController::Rows KurumKullaniciController::objectRows(const Json &list)
@@ -507,14 +513,24 @@ QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
     bool hasCopy = false;
     if (const std::optional<QString> text = CacheService::getString(key);
         text && !text->isEmpty()) {
-        auto kept = m_cozulmus.constFind(key);
-        if (kept == m_cozulmus.cend() || kept->text != *text) {
-            if (m_cozulmus.size() >= 6)
-                m_cozulmus.clear();
-            kept = m_cozulmus.insert(key, {*text, cozumle(json::parse(*text))});
-        }
         // Held here: applying may start loads that change the kept copies.
-        const std::shared_ptr<const Yuk> kopya = kept->yuk;
+        std::shared_ptr<const Yuk> kopya;
+        if (auto kept = m_cozulmus.constFind(key);
+            kept != m_cozulmus.cend() && kept->text == *text) {
+            kopya = kept->yuk;
+        } else if (text->size() < kWorkerDecodeChars) {
+            kopya = tut(key, *text, cozumle(json::parse(*text)));
+        } else {
+            // A long list is decoded on a worker, so the frame of a tap stays
+            // short; it applies only while this institution is still signed
+            // in (a list's apply also drops a load that is no longer the newest).
+            QFuture<std::shared_ptr<const Yuk>> decoding
+                = QtConcurrent::run([t = *text] { return cozumle(json::parse(t)); });
+            std::shared_ptr<const Yuk> decoded = co_await decoding;
+            if (generation != m_generation)
+                co_return false;
+            kopya = tut(key, *text, std::move(decoded));
+        }
         if (!kopya->liste && kopya->json.is_discarded()) {
             trace(kKcache, QStringLiteral("PARSE [%1] %2 geçersiz JSON").arg(label, key), 900);
         } else {

@@ -242,6 +242,11 @@ private:
     static std::shared_ptr<const Yuk> cozumle(Json payload);
     // Stores a fetched payload under its cache key and keeps it decoded.
     std::shared_ptr<const Yuk> sakla(const QString &key, Json payload);
+    // Keeps `yuk`, decoded from `text`, as the copy of `key`.
+    std::shared_ptr<const Yuk>
+    tut(const QString &key, const QString &text, std::shared_ptr<const Yuk> yuk);
+    // Cached copies longer than this (a few hundred rows) are decoded on a worker.
+    static constexpr qsizetype kWorkerDecodeChars = 64 * 1024;
     using Apply = std::function<void(const Yuk &)>;
     // Stores a reply list's objects in `target()`; anything but a list is ignored.
     static Apply rowsInto(std::function<Rx<Rows> &()> target);

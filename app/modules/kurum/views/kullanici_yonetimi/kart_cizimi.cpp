@@ -1,5 +1,6 @@
 #include "kart_cizimi.h"
 
+#include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -10,24 +11,16 @@
 #include <QAbstractItemView>
 #include <QCache>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionViewItem>
+#include <QThreadPool>
 
 namespace KartCizimi {
 
 namespace {
 constexpr int kChipMax = 180;
-}
-
-QFont font(int size, int weight)
-{
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
 }
 
 int chipWidth(const QString &text, int fontSize)
@@ -50,34 +43,6 @@ int chipWidth(const QString &text, int fontSize)
 }
 
 namespace {
-void drawPill(QPainter &g,
-              const QRect &r,
-              const QColor &color,
-              const QString &text,
-              const IconGlyph &icon,
-              int fontSize,
-              double fill)
-{
-    QPainterPath path;
-    path.addRoundedRect(
-        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
-    g.fillPath(path, withOpacity(color, fill));
-    g.setPen(QPen(withOpacity(color, 0.25), 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-    int x = r.left() + 8;
-    if (!icon.isNull()) {
-        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize);
-        x += fontSize + 4;
-    }
-    g.setFont(font(fontSize, 600));
-    g.setPen(color);
-    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
-    g.drawText(textRect,
-               Qt::AlignLeft | Qt::AlignVCenter,
-               g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-}
-
 struct PillKey
 {
     QString text;
@@ -191,7 +156,7 @@ void pill(QPainter &g,
     const PillKey key{text, color.rgba(), icon, fontSize, int(fill * 1000), r.size(), dpr};
     kayittan(pills, key, g, r.topLeft(), r.size(), Qt::transparent, [&](QPainter &p, QRect at) {
         p.setRenderHints(g.renderHints());
-        drawPill(p, at, color, text, icon, fontSize, fill);
+        CipCizimi::ciz(p, at, color, text, icon, fontSize, {fill, 0.25, 600, 0, true});
     });
 }
 
@@ -285,6 +250,112 @@ void secimIsareti(
             p.strokePath(shape, QPen(kenar, 1.5));
         }
     });
+}
+
+namespace {
+// What a pixmap filled with an opaque colour holds on this screen, so that a
+// card drawn into an image is the card drawn into a pixmap.
+QImage::Format kartBicimi()
+{
+    static const QImage::Format format = [] {
+        QPixmap probe(1, 1);
+        probe.fill(Qt::white);
+        return probe.toImage().format();
+    }();
+    return format;
+}
+
+// Spare card images of one size, their pages faulted in on a worker.
+class KartYedekleri
+{
+public:
+    static KartYedekleri &instance()
+    {
+        // Never destroyed: a worker may still be filling it at exit.
+        static auto *yedekler = new KartYedekleri;
+        return *yedekler;
+    }
+
+    QImage al(const QSize &pixels, QImage::Format format)
+    {
+        QImage out;
+        {
+            QMutexLocker lock(&m_mutex);
+            if (pixels != m_size || format != m_format) {
+                m_yedekler.clear();
+                m_size = pixels;
+                m_format = format;
+            }
+            if (!m_yedekler.isEmpty())
+                out = m_yedekler.takeLast();
+            doldur();
+        }
+        return out.isNull() ? QImage(pixels, format) : out;
+    }
+
+    // The image of a card let go, kept while spares of its size are wanted.
+    void geriAl(QImage &&image)
+    {
+        if (!image.isDetached())
+            return;
+        QMutexLocker lock(&m_mutex);
+        if (image.size() == m_size && image.format() == m_format && m_yedekler.size() < hedef())
+            m_yedekler.append(std::move(image));
+    }
+
+private:
+    // A few screens of cards at most, by bytes.
+    static constexpr qint64 kBayt = 8 * 1024 * 1024;
+    static constexpr qint64 kEnFazla = 12;
+
+    // How many spares of the current size are kept; called with the lock held.
+    qsizetype hedef() const
+    {
+        const qint64 bytes = std::max<qint64>(1, qint64(m_size.width()) * m_size.height() * 4);
+        return qsizetype(std::min(kEnFazla, kBayt / bytes));
+    }
+    // Called with the lock held.
+    void doldur()
+    {
+        const qsizetype hedef = this->hedef();
+        if (m_calisiyor || m_yedekler.size() >= hedef)
+            return;
+        m_calisiyor = true;
+        QThreadPool::globalInstance()->start([this, size = m_size, format = m_format, hedef] {
+            for (;;) {
+                {
+                    QMutexLocker lock(&m_mutex);
+                    if (size != m_size || format != m_format || m_yedekler.size() >= hedef) {
+                        m_calisiyor = false;
+                        return;
+                    }
+                }
+                QImage image(size, format);
+                image.fill(0); // every page touched here, not in a paint
+                QMutexLocker lock(&m_mutex);
+                if (size == m_size && format == m_format)
+                    m_yedekler.append(std::move(image));
+            }
+        });
+    }
+
+    QMutex m_mutex;
+    QSize m_size;
+    QImage::Format m_format = QImage::Format_Invalid;
+    QList<QImage> m_yedekler;
+    bool m_calisiyor = false;
+};
+} // namespace
+
+QImage bosKart(const QSize &pixels)
+{
+    return KartYedekleri::instance().al(pixels, kartBicimi());
+}
+
+KartGoruntusu::~KartGoruntusu()
+{
+    if (!isNull())
+        KartYedekleri::instance().geriAl(std::move(*this));
 }
 
 } // namespace KartCizimi

@@ -2,15 +2,20 @@
 
 #include "ogrenci_karti.h"
 
+#include "modules/ortak/views/cip_cizimi.h"
+
 #include "widgets/icons/glyphs.h"
 
 #include <QCache>
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+
+#include <type_traits>
 
 class QStyleOptionViewItem;
 
@@ -18,7 +23,7 @@ class QStyleOptionViewItem;
 namespace KartCizimi {
 
 // The card font of a size and weight, made once.
-QFont font(int size, int weight);
+using CipCizimi::font;
 // The width of a pill holding `text` at `fontSize`.
 int chipWidth(const QString &text, int fontSize);
 // A rounded pill tinted with `color`, its icon and its text cut to fit.
@@ -63,11 +68,47 @@ struct Avatar
 // Each look and size is drawn once and copied after.
 void avatar(QPainter &g, const QRect &r, const Avatar &a);
 
+// A blank image of `pixels` in the format a painted pixmap has, for a kept
+// card. Memory touched for the first time costs a page fault per page, most
+// of a wide card's first paint: spares of the size asked for last are made
+// ready on a worker, or are the images of cards let go, and are handed out
+// here; with none ready, a new one.
+QImage bosKart(const QSize &pixels);
+
+// A kept card's image: given back as a spare when its cache lets it go.
+class KartGoruntusu : public QImage
+{
+public:
+    explicit KartGoruntusu(QImage &&image)
+        : QImage(std::move(image))
+    {}
+    KartGoruntusu(KartGoruntusu &&) = default;
+    KartGoruntusu &operator=(KartGoruntusu &&) = default;
+    ~KartGoruntusu();
+};
+
+inline void yapistir(QPainter &g, const QPoint &at, const QPixmap &piece)
+{
+    g.drawPixmap(at, piece);
+}
+inline void yapistir(QPainter &g, const QPoint &at, const QImage &piece)
+{
+    g.drawImage(at, piece);
+}
+template<typename Piece>
+Piece bosParca(const QSize &pixels)
+{
+    if constexpr (std::is_same_v<Piece, KartGoruntusu>)
+        return KartGoruntusu(bosKart(pixels));
+    else
+        return Piece(pixels);
+}
+
 // Draws a piece of `size` at `at` copied from `kept`; one not kept yet is
 // drawn first by `draw(painter, rect at the origin)` over `zemin` and kept
 // (the cache counts KiB). True when it was drawn.
-template<typename Key, typename Draw>
-bool kayittan(QCache<Key, QPixmap> &kept,
+template<typename Key, typename Piece, typename Draw>
+bool kayittan(QCache<Key, Piece> &kept,
               const Key &key,
               QPainter &g,
               const QPoint &at,
@@ -75,21 +116,21 @@ bool kayittan(QCache<Key, QPixmap> &kept,
               const QColor &zemin,
               Draw &&draw)
 {
-    if (const QPixmap *piece = kept.object(key)) {
-        g.drawPixmap(at, *piece);
+    if (const Piece *piece = kept.object(key)) {
+        yapistir(g, at, *piece);
         return false;
     }
     const qreal dpr = g.device() ? g.device()->devicePixelRatioF() : 1.0;
-    QPixmap piece(size * dpr);
+    Piece piece = bosParca<Piece>(size * dpr);
     piece.setDevicePixelRatio(dpr);
     piece.fill(zemin);
     {
         QPainter p(&piece);
         draw(p, QRect(QPoint(0, 0), size));
     }
-    g.drawPixmap(at, piece);
+    yapistir(g, at, piece);
     const int kib = int(qint64(piece.width()) * piece.height() * 4 / 1024) + 1;
-    kept.insert(key, new QPixmap(std::move(piece)), kib);
+    kept.insert(key, new Piece(std::move(piece)), kib);
     return true;
 }
 

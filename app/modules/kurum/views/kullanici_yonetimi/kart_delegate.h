@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kart_cizimi.h"
 #include "ogrenci_karti.h"
 
 #include <QCache>
@@ -108,8 +109,9 @@ private:
                           a.hover);
     }
 
-    // In KiB: a few screens of wide cards, a screen of them at a pixel ratio of 2.
-    mutable QCache<Anahtar, QPixmap> m_kartlar{24 * 1024};
+    // In KiB: a few screens of wide cards, a screen of them at a pixel ratio
+    // of 2. Images, so that a new card starts from a spare one.
+    mutable QCache<Anahtar, KartCizimi::KartGoruntusu> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;

@@ -2,6 +2,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/views/pages/danisman_ui.h"
+#include "modules/ortak/views/cip_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/network_image_cache.h"
@@ -22,16 +23,7 @@ constexpr int kEntranceMs = 400;
 constexpr int kStaggerMs = 50;
 constexpr int kToggleMs = 300;
 
-// By value: an insert may move the cached fonts.
-QFont font(int size, int weight)
-{
-    static QHash<int, QFont> cache;
-    const int key = size * 1000 + weight;
-    auto it = cache.find(key);
-    if (it == cache.end())
-        it = cache.insert(key, AppTypography::font(size, weight));
-    return *it;
-}
+using CipCizimi::font;
 
 QLinearGradient gradient(const QRectF &r, const DanismanUi::Gradient &p, bool vertical = false)
 {
@@ -50,22 +42,7 @@ void pill(QPainter &g,
           double fill = 0.07,
           double border = 0.12)
 {
-    QPainterPath path;
-    path.addRoundedRect(
-        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
-    g.fillPath(path, withOpacity(color, fill));
-    g.setPen(QPen(withOpacity(color, border), 1));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(path);
-    int x = r.left() + 8;
-    if (!icon.isNull()) {
-        Icons::paint(g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize - 1);
-        x += fontSize + 4;
-    }
-    g.setFont(font(fontSize, 700));
-    g.setPen(color);
-    g.drawText(
-        QRect(x, r.top(), r.right() - x - 6, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    CipCizimi::ciz(g, r, color, text, icon, fontSize, {fill, border, 700, -1, false});
 }
 
 int pillWidth(const QString &text, bool icon, int fontSize)

@@ -1,0 +1,54 @@
+#include "cip_cizimi.h"
+
+#include "theme/app_colors.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace CipCizimi {
+
+// By value: an insert may move the cached fonts.
+QFont font(int size, int weight)
+{
+    static QHash<int, QFont> cache;
+    const int key = size * 1000 + weight;
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.insert(key, AppTypography::font(size, weight));
+    return *it;
+}
+
+void ciz(QPainter &g,
+         const QRect &r,
+         const QColor &color,
+         const QString &text,
+         const IconGlyph &icon,
+         int fontSize,
+         const Gorunum &look)
+{
+    QPainterPath path;
+    path.addRoundedRect(
+        QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.0, r.height() / 2.0);
+    g.fillPath(path, withOpacity(color, look.dolgu));
+    g.setPen(QPen(withOpacity(color, look.kenar), 1));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(path);
+    int x = r.left() + 8;
+    if (!icon.isNull()) {
+        Icons::paint(
+            g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize + look.ikonFark);
+        x += fontSize + 4;
+    }
+    g.setFont(font(fontSize, look.kalinlik));
+    g.setPen(color);
+    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
+    g.drawText(textRect,
+               Qt::AlignLeft | Qt::AlignVCenter,
+               look.kes ? g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())
+                        : text);
+}
+
+} // namespace CipCizimi
