@@ -26,6 +26,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -992,6 +994,23 @@ private Q_SLOTS:
         QApplication::sendEvent(&bar, &help);
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("Menü"));
         QCOMPARE(speaker->childCount(), 3);
+    }
+
+    // A bold run is measured in its own weight: the width the text needs
+    // plain is too narrow for it, and the text wraps instead of being cut.
+    void spanTextMeasuresItsBoldRun()
+    {
+        const QString lead = QStringLiteral("dört bir yanındaki ");
+        const QString bold = QStringLiteral("okullar ve kurumlar");
+        WebSpanText text({{lead}, {bold, 700, W::ink}}, 15, W::mutedGrey);
+        QCOMPARE(text.text(), lead + bold);
+        QCOMPARE(text.accessibleName(), lead + bold);
+        const int plain = int(std::ceil(QFontMetricsF(W::body(15)).horizontalAdvance(lead + bold)));
+        const int oneLine = text.heightForWidth(4000);
+        QVERIFY(text.sizeHint().width() > plain);
+        QCOMPARE(text.heightForWidth(text.sizeHint().width()), oneLine);
+        QVERIFY(text.heightForWidth(plain) > oneLine);
+        QVERIFY(text.heightForWidth(text.minimumSizeHint().width()) >= 3 * oneLine);
     }
 
     void navBarWithoutHandlerOpensLanding()

@@ -637,6 +637,25 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
     return parts;
 }
 
+namespace {
+// Lays `layout` out in lines `lineWidth` wide, a leading of `font` apart, as
+// QPainter::drawText does; the height they take.
+double layOutLines(QTextLayout &layout, int lineWidth, const QFont &font)
+{
+    const int leading = QFontMetrics(font).leading();
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+} // namespace
+
 // Plain text laid out at one width as QPainter::drawText lays it out.
 struct WebLabel::Painted
 {
@@ -734,17 +753,8 @@ void WebLabel::paintEvent(QPaintEvent *event)
             option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
-        const int leading = QFontMetrics(font()).leading();
-        double height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wordWrap() ? std::max(0, box.width()) : 0x01000000);
-            height = std::ceil(height + leading);
-            line.setPosition({0, height});
-            height += line.height();
-        }
-        layout.endLayout();
-        made->height = height;
+        made->height
+            = layOutLines(layout, wordWrap() ? std::max(0, box.width()) : 0x01000000, font());
         if (kept->painted.size() > 8)
             kept->painted.clear();
         kept->painted.insert(box.width(), made);
@@ -810,6 +820,101 @@ QLabel *webRichText(const QString &html, double size, QRgb color, QWidget *paren
     QLabel *label = webText(html, size, color, parent, weight);
     label->setTextFormat(Qt::RichText);
     return label;
+}
+
+// ---- WebSpanText
+
+struct WebSpanText::Laid
+{
+    QTextLayout layout;
+    double height = 0;
+};
+
+WebSpanText::WebSpanText(QList<Span> spans, double size, QRgb color, QWidget *parent)
+    : QWidget(parent)
+    , m_color(QColor::fromRgba(color))
+{
+    setFont(W::body(size));
+    for (const Span &span : spans) {
+        if (span.weight != 400 || span.color != 0) {
+            QTextCharFormat format;
+            if (span.weight != 400)
+                format.setFontWeight(span.weight);
+            if (span.color != 0)
+                format.setForeground(QColor::fromRgba(span.color));
+            m_formats.append({int(m_text.size()), int(span.text.size()), format});
+        }
+        m_text += span.text;
+    }
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleName(m_text);
+}
+
+void WebSpanText::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+const WebSpanText::Laid &WebSpanText::laidAt(int width) const
+{
+    width = std::max(1, width);
+    std::shared_ptr<Laid> &slot = m_laid[width];
+    if (slot)
+        return *slot;
+    if (m_laid.size() > 16) {
+        m_laid.clear();
+        return laidAt(width);
+    }
+    slot = std::make_shared<Laid>();
+    QTextLayout &layout = slot->layout;
+    layout.setText(m_text);
+    layout.setFont(font());
+    layout.setFormats(m_formats);
+    layout.setCacheEnabled(true);
+    slot->height = layOutLines(layout, width, font());
+    return *slot;
+}
+
+int WebSpanText::heightForWidth(int width) const
+{
+    return int(std::ceil(laidAt(width).height));
+}
+
+QSize WebSpanText::sizeHint() const
+{
+    const Laid &line = laidAt(0x00ffffff);
+    const int natural = line.layout.lineCount() > 0
+                            ? int(std::ceil(line.layout.lineAt(0).naturalTextWidth()))
+                            : 0;
+    return {natural, heightForWidth(natural)};
+}
+
+QSize WebSpanText::minimumSizeHint() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString &word : m_text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return {widest, heightForWidth(widest)};
+}
+
+void WebSpanText::paintEvent(QPaintEvent *)
+{
+    const Laid &laid = laidAt(width());
+    QPainter painter(this);
+    painter.setPen(m_color);
+    for (int i = 0; i < laid.layout.lineCount(); ++i) {
+        const QTextLine line = laid.layout.lineAt(i);
+        double left = 0;
+        if (m_alignment & Qt::AlignHCenter)
+            left = (width() - line.naturalTextWidth()) / 2;
+        else if (m_alignment & Qt::AlignRight)
+            left = width() - line.naturalTextWidth();
+        line.draw(&painter, {left, 0});
+    }
 }
 
 SectionHead::SectionHead(Texts texts, QWidget *parent)
