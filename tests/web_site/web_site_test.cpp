@@ -954,6 +954,10 @@ private Q_SLOTS:
     // assistive tools, with a press action that runs it.
     void navBarLooksAndSpeaks()
     {
+        // Painted first without an active section: looks are kept per state.
+        WebNavBar plain([](WNav) {}, std::nullopt);
+        plain.resize(1400, 72);
+        plain.grab();
         QString got;
         WebNavBar bar([&](WNav nav) { got = QString::number(int(nav)); }, WNav::roller);
         bar.resize(1400, 72);

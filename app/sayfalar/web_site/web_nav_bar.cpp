@@ -28,6 +28,8 @@ struct WebNavBar::Target
     QSize size;
     HoverButton::Painter paint;
     std::function<void()> action;
+    // Names the look for the picture cache (with the lit state added).
+    QString look;
     bool shown = true;
     QRect box;
 };
@@ -205,9 +207,8 @@ WebNavBar::WebNavBar(WNavHandler onNav, std::optional<WNav> active, QWidget *par
                  painter.drawRoundedRect(
                      QRectF(box.center().x() - 9, box.center().y() + i * 6 - 1, 18, 2), 1, 1);
          },
-         [this] {
-             Q_EMIT burgerClicked();
-         }});
+         [this] { Q_EMIT burgerClicked(); },
+         QStringLiteral("navBar:burger")});
     m_targets.push_back(
         {QStringLiteral("Nuvela"),
          {},
@@ -224,9 +225,8 @@ WebNavBar::WebNavBar(WNavHandler onNav, std::optional<WNav> active, QWidget *par
              painter.drawText(
                  text.adjusted(first, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("vela"));
          },
-         [] {
-             WebChrome::push(QStringLiteral("/anasayfa"));
-         }});
+         [] { WebChrome::push(QStringLiteral("/anasayfa")); },
+         QStringLiteral("navBar:brand")});
 
     const QFont linkFont = W::display(15, 600, 0);
     const QFontMetrics linkMetrics(linkFont);
@@ -253,14 +253,17 @@ WebNavBar::WebNavBar(WNavHandler onNav, std::optional<WNav> active, QWidget *par
                                  painter.setFont(linkFont);
                                  painter.drawText(box, Qt::AlignCenter, label);
                              },
-                             [this, nav = item.nav] {
-                                 handleNav(nav);
-                             }});
+                             [this, nav = item.nav] { handleNav(nav); },
+                             QStringLiteral("navBar:link:") + item.label
+                                 + (isActive ? QStringLiteral(":active") : QString())});
     }
     WebChrome::detail::PaintedTarget login = loginCtaLook(13.5);
-    m_targets.push_back({login.label, {}, login.size, std::move(login.paint), [] {
-                             WebChrome::push(QStringLiteral("/giris"));
-                         }});
+    m_targets.push_back({login.label,
+                         {},
+                         login.size,
+                         std::move(login.paint),
+                         [] { WebChrome::push(QStringLiteral("/giris")); },
+                         QStringLiteral("navBar:login")});
     applyWidth();
 }
 
@@ -444,13 +447,16 @@ void WebNavBar::paintEvent(QPaintEvent *event)
         const Target &target = m_targets[size_t(i)];
         if (!target.shown || !event->rect().intersects(target.box))
             continue;
-        painter.save();
-        painter.setClipRect(target.box);
-        painter.translate(target.box.topLeft());
-        painter.setRenderHint(QPainter::Antialiasing);
         const bool lit = m_hovered == i || (m_focusShown && m_focused == i && hasFocus());
-        target.paint(painter, QRectF(QPointF(), target.size), lit);
-        painter.restore();
+        // Every web page shows the same targets: each look is drawn once.
+        W::drawCached(painter,
+                      target.box.topLeft(),
+                      target.size,
+                      target.look + (lit ? QStringLiteral(":lit") : QString()),
+                      [&target, lit](QPainter &into) {
+                          into.setRenderHint(QPainter::Antialiasing);
+                          target.paint(into, QRectF(QPointF(), target.size), lit);
+                      });
     }
 }
 
