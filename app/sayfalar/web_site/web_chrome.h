@@ -12,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QVariantAnimation;
 
 using WNavHandler = std::function<void(WNav)>;
@@ -168,5 +169,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static void paintWhatsAppFab(QPainter &painter);
     void place();
 };

@@ -446,6 +446,19 @@ void WebButton::leaveEvent(QEvent *event)
 void WebButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_lift == 0 && !m_hovered) {
+        // At rest every page shows the same few buttons: each is drawn once.
+        const QString key
+            = QStringLiteral("webButton:%1:%2|%3|").arg(int(m_kind)).arg(labelSize()).arg(m_icon)
+              + text();
+        W::drawCached(painter, {}, size(), key, [this](QPainter &into) { paintButton(into); });
+        return;
+    }
+    paintButton(painter);
+}
+
+void WebButton::paintButton(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill
         = QRectF(rect()).adjusted(1, 3, -1, -1).translated(0, -m_lift * (height() - 4) - 1);

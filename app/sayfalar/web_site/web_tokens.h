@@ -159,6 +159,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    void paintButton(QPainter &painter) const;
     QSize measure() const;
     WBtnKind m_kind;
     Flags m_flags;
