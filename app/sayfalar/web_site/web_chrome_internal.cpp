@@ -5,9 +5,12 @@
 #include "core/paths.h"
 
 #include <QEnterEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace WebChrome::detail {
 
@@ -108,7 +111,14 @@ PaintedTarget loginCtaLook(double fontSize)
     QFont font = W::display(fontSize, 800, 0);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     const QString label = QStringLiteral("Giriş Yap");
-    const int textWidth = QFontMetrics(font).horizontalAdvance(label + QStringLiteral("  →"));
+    // Each size is measured once.
+    static QHash<int, int> measured;
+    const int sizeKey = int(std::lround(fontSize * 100));
+    auto known = measured.constFind(sizeKey);
+    if (known == measured.constEnd())
+        known = measured.insert(
+            sizeKey, QFontMetrics(font).horizontalAdvance(label + QStringLiteral("  →")));
+    const int textWidth = known.value();
     return {label,
             QSize(textWidth + 36, int(fontSize * 3)),
             [font, label](QPainter &painter, const QRectF &box, bool hovered) {

@@ -229,12 +229,20 @@ WebNavBar::WebNavBar(WNavHandler onNav, std::optional<WNav> active, QWidget *par
          QStringLiteral("navBar:brand")});
 
     const QFont linkFont = W::display(15, 600, 0);
-    const QFontMetrics linkMetrics(linkFont);
+    // The labels and their font never change: measured once.
+    static const QList<int> linkWidths = [&linkFont] {
+        const QFontMetrics metrics(linkFont);
+        QList<int> widths;
+        for (const WebSiteData::NavLabel &item : WebSiteData::navLabels())
+            widths.append(metrics.horizontalAdvance(item.label) + 28);
+        return widths;
+    }();
+    int link = 0;
     for (const WebSiteData::NavLabel &item : WebSiteData::navLabels()) {
         const bool isActive = m_active == item.nav;
         m_targets.push_back({item.label,
                              {},
-                             QSize(linkMetrics.horizontalAdvance(item.label) + 28, 38),
+                             QSize(linkWidths[link++], 38),
                              [linkFont, label = item.label, isActive](
                                  QPainter &painter, const QRectF &box, bool hovered) {
                                  const double r = box.height() / 2;

@@ -843,11 +843,19 @@ struct WebSpanText::Laid
     double height = 0;
 };
 
+struct WebSpanText::Measures
+{
+    std::optional<QSize> hint;
+    std::optional<QSize> minimum;
+    QHash<int, std::shared_ptr<Laid>> laid;
+};
+
 WebSpanText::WebSpanText(QList<Span> spans, double size, QRgb color, QWidget *parent)
     : QWidget(parent)
     , m_color(QColor::fromRgba(color))
 {
     setFont(W::body(size));
+    QString key = font().toString();
     for (const Span &span : spans) {
         if (span.weight != 400 || span.color != 0) {
             QTextCharFormat format;
@@ -857,8 +865,16 @@ WebSpanText::WebSpanText(QList<Span> spans, double size, QRgb color, QWidget *pa
                 format.setForeground(QColor::fromRgba(span.color));
             m_formats.append({int(m_text.size()), int(span.text.size()), format});
         }
+        key += QStringLiteral("|%1:%2:").arg(span.weight).arg(span.color, 0, 16) + span.text;
         m_text += span.text;
     }
+    static QHash<QString, std::shared_ptr<Measures>> shared;
+    if (shared.size() > 256 && !shared.contains(key))
+        shared.clear();
+    std::shared_ptr<Measures> &slot = shared[key];
+    if (!slot)
+        slot = std::make_shared<Measures>();
+    m_measures = slot;
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -874,21 +890,19 @@ void WebSpanText::setAlignment(Qt::Alignment alignment)
 const WebSpanText::Laid &WebSpanText::laidAt(int width) const
 {
     width = std::max(1, width);
-    std::shared_ptr<Laid> &slot = m_laid[width];
-    if (slot)
-        return *slot;
-    if (m_laid.size() > 16) {
-        m_laid.clear();
-        return laidAt(width);
-    }
-    slot = std::make_shared<Laid>();
-    QTextLayout &layout = slot->layout;
+    QHash<int, std::shared_ptr<Laid>> &laid = m_measures->laid;
+    if (const auto it = laid.constFind(width); it != laid.constEnd())
+        return **it;
+    if (laid.size() > 16)
+        laid.clear();
+    auto made = std::make_shared<Laid>();
+    QTextLayout &layout = made->layout;
     layout.setText(m_text);
     layout.setFont(font());
     layout.setFormats(m_formats);
     layout.setCacheEnabled(true);
-    slot->height = layOutLines(layout, width, font());
-    return *slot;
+    made->height = layOutLines(layout, width, font());
+    return **laid.insert(width, std::move(made));
 }
 
 int WebSpanText::heightForWidth(int width) const
@@ -898,20 +912,28 @@ int WebSpanText::heightForWidth(int width) const
 
 QSize WebSpanText::sizeHint() const
 {
-    const Laid &line = laidAt(0x00ffffff);
-    const int natural = line.layout.lineCount() > 0
-                            ? int(std::ceil(line.layout.lineAt(0).naturalTextWidth()))
-                            : 0;
-    return {natural, heightForWidth(natural)};
+    if (!m_measures->hint) {
+        const Laid &line = laidAt(0x00ffffff);
+        const int natural = line.layout.lineCount() > 0
+                                ? int(std::ceil(line.layout.lineAt(0).naturalTextWidth()))
+                                : 0;
+        m_measures->hint = QSize(natural, int(std::ceil(line.height)));
+    }
+    return *m_measures->hint;
 }
 
 QSize WebSpanText::minimumSizeHint() const
 {
-    const QFontMetrics metrics(font());
-    int widest = 0;
-    for (const QString &word : m_text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    return {widest, heightForWidth(widest)};
+    if (!m_measures->minimum) {
+        // Lines break between words: the widest word, in its own weight, fits.
+        const Laid &words = laidAt(1);
+        double widest = 0;
+        for (int i = 0; i < words.layout.lineCount(); ++i)
+            widest = std::max(widest, words.layout.lineAt(i).naturalTextWidth());
+        const int width = int(std::ceil(widest));
+        m_measures->minimum = QSize(width, heightForWidth(width));
+    }
+    return *m_measures->minimum;
 }
 
 void WebSpanText::paintEvent(QPaintEvent *)

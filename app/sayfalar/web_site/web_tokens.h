@@ -298,12 +298,15 @@ protected:
 
 private:
     struct Laid;
+    // Layouts per width and size hints, shared by every text showing the
+    // same runs in the same font: pages made again measure nothing anew.
+    struct Measures;
     const Laid &laidAt(int width) const;
     QString m_text;
     QList<QTextLayout::FormatRange> m_formats;
     QColor m_color;
     Qt::Alignment m_alignment = Qt::AlignLeft;
-    mutable QHash<int, std::shared_ptr<Laid>> m_laid;
+    std::shared_ptr<Measures> m_measures;
 };
 
 // A label in the body style.
