@@ -23,14 +23,20 @@
 #include "widgets/navigation/route_not_found_page.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
+#include <QToolTip>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -832,7 +838,183 @@ private Q_SLOTS:
         auto page = shown<WebsiteGirisRolView>(width);
         QFETCH(bool, links);
         QCOMPARE(page->navBar()->showsSectionLinks(), links);
-        QCOMPARE(!page->findChild<QWidget *>(QStringLiteral("webBurger"))->isHidden(), !links);
+        QCOMPARE(page->navBar()->shownLabels().contains(QStringLiteral("Menü")), !links);
+        QCOMPARE(page->navBar()->shownLabels().contains(QStringLiteral("Roller")), links);
+    }
+
+    // Each target of the bar runs its action from a click and from the
+    // keyboard (Tab to it, then Enter).
+    void navBarTargetsRun_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("outcome");
+        for (bool keyboard : {false, true}) {
+            const char *how = keyboard ? "key" : "click";
+            QTest::addRow("section link %s", how) << 1400 << "SSS" << keyboard << "nav 4";
+            QTest::addRow("active link %s", how) << 1400 << "Fiyatlandırma" << keyboard << "nav 3";
+            QTest::addRow("brand %s", how) << 1400 << "Nuvela" << keyboard << "/anasayfa";
+            QTest::addRow("login %s", how) << 1400 << "Giriş Yap" << keyboard << "/giris";
+            QTest::addRow("burger %s", how) << 500 << "Menü" << keyboard << "burger";
+        }
+    }
+    void navBarTargetsRun()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, label);
+        QFETCH(bool, keyboard);
+        QFETCH(QString, outcome);
+        AppNavigator navigator(AppPages::pages());
+        navigator.push(QStringLiteral("/role-selection"));
+        QString got;
+        QWidget host;
+        auto *before = new QLineEdit(&host);
+        auto *bar = new WebNavBar(
+            [&](WNav nav) { got = QStringLiteral("nav %1").arg(int(nav)); }, WNav::fiyat, &host);
+        connect(bar, &WebNavBar::burgerClicked, &host, [&] { got = QStringLiteral("burger"); });
+        bar->setGeometry(0, 40, width, 72);
+        host.resize(width, 200);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        const QRect target = bar->targetRect(label);
+        QVERIFY(!target.isEmpty());
+        if (keyboard) {
+            before->setFocus(Qt::OtherFocusReason);
+            for (int i = 0; i < 12 && bar->focusedLabel() != label; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(bar->focusedLabel(), label);
+            QTest::keyClick(bar, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, target.center());
+        }
+        if (outcome.startsWith(QLatin1Char('/')))
+            QCOMPARE(navigator.stackNames().last(), outcome);
+        else
+            QCOMPARE(got, outcome);
+    }
+
+    // Tab walks the shown targets left to right and then leaves the bar;
+    // Shift+Tab comes back in at the last one.
+    void navBarTabOrder_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("wide") << 1400
+                              << QStringList{"Nuvela",
+                                             "Özellikler",
+                                             "Roller",
+                                             "Kurum",
+                                             "Fiyatlandırma",
+                                             "SSS",
+                                             "İletişim",
+                                             "Giriş Yap"};
+        QTest::newRow("narrow") << 500 << QStringList{"Menü", "Nuvela", "Giriş Yap"};
+    }
+    void navBarTabOrder()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, order);
+        QWidget host;
+        auto *before = new QLineEdit(&host);
+        auto *bar = new WebNavBar([](WNav) {}, std::nullopt, &host);
+        auto *after = new QLineEdit(&host);
+        bar->setGeometry(0, 40, width, 72);
+        after->move(0, 120);
+        host.resize(width, 200);
+        host.show();
+        QApplication::setActiveWindow(&host);
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QCOMPARE(bar->shownLabels(), order);
+        before->setFocus(Qt::OtherFocusReason);
+        QStringList walked;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked.append(bar->focusedLabel());
+        }
+        QCOMPARE(walked, order);
+        QTest::keyClick(bar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(bar->focusedLabel(), order.last());
+        // Space runs the focused target as Enter does.
+        bool burger = false;
+        connect(bar, &WebNavBar::burgerClicked, &host, [&] { burger = true; });
+        if (order.first() == QStringLiteral("Menü")) {
+            for (int i = 1; i < order.size(); ++i)
+                QTest::keyClick(bar, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(bar, Qt::Key_Space);
+            QVERIFY(burger);
+        }
+    }
+
+    // The active section is painted on the brand gradient, another only on
+    // hover; the burger keeps its tooltip and every target its name for
+    // assistive tools, with a press action that runs it.
+    void navBarLooksAndSpeaks()
+    {
+        // Painted first without an active section: looks are kept per state.
+        WebNavBar plain([](WNav) {}, std::nullopt);
+        plain.resize(1400, 72);
+        plain.grab();
+        QString got;
+        WebNavBar bar([&](WNav nav) { got = QString::number(int(nav)); }, WNav::roller);
+        bar.resize(1400, 72);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto edge = [&](const QString &label) {
+            const QRect box = bar.targetRect(label);
+            return bar.grab().toImage().pixelColor(box.left() + 8, box.center().y());
+        };
+        const QColor rest = edge(QStringLiteral("Kurum"));
+        QVERIFY2(edge(QStringLiteral("Roller")).blue() > edge(QStringLiteral("Roller")).red() + 60,
+                 "the active section is on the blue gradient");
+        QTest::mouseMove(&bar, bar.targetRect(QStringLiteral("Kurum")).center());
+        QVERIFY(edge(QStringLiteral("Kurum")) != rest);
+        QCOMPARE(bar.cursor().shape(), Qt::PointingHandCursor);
+        QTest::mouseMove(&bar, QPoint(5, 5));
+        QCOMPARE(edge(QStringLiteral("Kurum")), rest);
+
+        QAccessibleInterface *speaker = QAccessible::queryAccessibleInterface(&bar);
+        QVERIFY(speaker);
+        QCOMPARE(speaker->childCount(), int(bar.shownLabels().size()));
+        QStringList names;
+        for (int i = 0; i < speaker->childCount(); ++i) {
+            QAccessibleInterface *child = speaker->child(i);
+            QCOMPARE(child->role(), QAccessible::Button);
+            QCOMPARE(speaker->indexOfChild(child), i);
+            names.append(child->text(QAccessible::Name));
+        }
+        QCOMPARE(names, bar.shownLabels());
+        const int sss = int(names.indexOf(QStringLiteral("SSS")));
+        speaker->child(sss)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(got, QString::number(int(WNav::sss)));
+
+        bar.resize(500, 72);
+        const QRect burger = bar.targetRect(QStringLiteral("Menü"));
+        QVERIFY(!burger.isEmpty());
+        QHelpEvent help(QEvent::ToolTip, burger.center(), bar.mapToGlobal(burger.center()));
+        QApplication::sendEvent(&bar, &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("Menü"));
+        QCOMPARE(speaker->childCount(), 3);
+    }
+
+    // A bold run is measured in its own weight: the width the text needs
+    // plain is too narrow for it, and the text wraps instead of being cut.
+    void spanTextMeasuresItsBoldRun()
+    {
+        const QString lead = QStringLiteral("dört bir yanındaki ");
+        const QString bold = QStringLiteral("okullar ve kurumlar");
+        WebSpanText text({{lead}, {bold, 700, W::ink}}, 15, W::mutedGrey);
+        QCOMPARE(text.text(), lead + bold);
+        QCOMPARE(text.accessibleName(), lead + bold);
+        const int plain = int(std::ceil(QFontMetricsF(W::body(15)).horizontalAdvance(lead + bold)));
+        const int oneLine = text.heightForWidth(4000);
+        QVERIFY(text.sizeHint().width() > plain);
+        QCOMPARE(text.heightForWidth(text.sizeHint().width()), oneLine);
+        QVERIFY(text.heightForWidth(plain) > oneLine);
+        QVERIFY(text.heightForWidth(text.minimumSizeHint().width()) >= 3 * oneLine);
     }
 
     void navBarWithoutHandlerOpensLanding()

@@ -4,12 +4,15 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
+class QPainter;
 class QVariantAnimation;
 
 using WNavHandler = std::function<void(WNav)>;
@@ -40,17 +43,27 @@ QList<FootColumn> footColumns();
 } // namespace WebChrome
 
 // Top bar of every web page: brand, section links (from 1024 wide) or burger,
-// and the login button.
+// and the login button. One widget paints them all; each is still a tap
+// target reached with Tab, run with Enter or Space and told apart by
+// assistive tools.
 class WebNavBar : public QWidget
 {
     Q_OBJECT
 public:
     WebNavBar(WNavHandler onNav, std::optional<WNav> active, QWidget *parent = nullptr);
+    ~WebNavBar() override;
 
     void setScrolled(bool scrolled);
     bool isScrolled() const { return m_scrolled; }
     bool showsSectionLinks() const;
     void handleNav(WNav nav);
+
+    // The targets shown at the current width, left to right.
+    QStringList shownLabels() const;
+    // Where the target `label` is; empty when it is not shown.
+    QRect targetRect(const QString &label) const;
+    // The target with keyboard focus; empty when the bar has none.
+    QString focusedLabel() const;
 
 Q_SIGNALS:
     void burgerClicked();
@@ -59,14 +72,36 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    struct Target;
+    friend class WebNavBarAccessible;
+    friend class WebNavBarTargetAccessible;
     void applyWidth();
+    int targetAt(const QPoint &point) const;
+    void setHovered(int index);
+    void setFocused(int index);
+    void run(int index);
+    // Shown targets from `from` in `step` direction; -1 past either end.
+    int nextShown(int from, int step) const;
+    void updateTarget(int index);
     WNavHandler m_onNav;
     std::optional<WNav> m_active;
     bool m_scrolled = false;
-    QWidget *m_burger;
-    QList<QWidget *> m_links;
+    bool m_wide = false;
+    std::vector<Target> m_targets;
+    int m_hovered = -1;
+    int m_pressed = -1;
+    int m_focused = -1;
+    bool m_focusShown = false;
 };
 
 // Slide-in side menu over a scrim; covers its parent while open.
@@ -134,5 +169,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static void paintWhatsAppFab(QPainter &painter);
     void place();
 };

@@ -5,9 +5,12 @@
 #include "core/paths.h"
 
 #include <QEnterEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+
+#include <cmath>
 
 namespace WebChrome::detail {
 
@@ -103,34 +106,45 @@ QGradientStops orangeStops(bool hovered)
 }
 } // namespace
 
-HoverButton *
-loginCta(double fontSize, bool fullWidth, std::function<void()> action, QWidget *parent)
+PaintedTarget loginCtaLook(double fontSize)
 {
     QFont font = W::display(fontSize, 800, 0);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.2);
     const QString label = QStringLiteral("Giriş Yap");
-    const int textWidth = QFontMetrics(font).horizontalAdvance(label + QStringLiteral("  →"));
-    auto *button = new HoverButton(
-        label,
-        QSize(textWidth + 36, int(fontSize * 3)),
-        [font, label](QPainter &painter, const QRectF &box, bool hovered) {
-            const QRectF pill = box.adjusted(2, 4, -2, -2).translated(0, hovered ? -2 : 0);
-            QColor glow = rgba(W::orange);
-            glow.setAlphaF(hovered ? 0.35 : 0.22);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(glow);
-            painter.drawRoundedRect(pill.translated(0, 3), 10, 10);
-            QLinearGradient fill(pill.topLeft(), pill.bottomRight());
-            fill.setStops(orangeStops(hovered));
-            painter.setBrush(fill);
-            painter.setPen(QPen(QColor(255, 255, 255, 71), 1));
-            painter.drawRoundedRect(pill, 10, 10);
-            painter.setPen(Qt::white);
-            painter.setFont(font);
-            const QString arrow = hovered ? QStringLiteral("   →") : QStringLiteral("  →");
-            painter.drawText(pill, Qt::AlignCenter, label + arrow);
-        },
-        parent);
+    // Each size is measured once.
+    static QHash<int, int> measured;
+    const int sizeKey = int(std::lround(fontSize * 100));
+    auto known = measured.constFind(sizeKey);
+    if (known == measured.constEnd())
+        known = measured.insert(
+            sizeKey, QFontMetrics(font).horizontalAdvance(label + QStringLiteral("  →")));
+    const int textWidth = known.value();
+    return {label,
+            QSize(textWidth + 36, int(fontSize * 3)),
+            [font, label](QPainter &painter, const QRectF &box, bool hovered) {
+                const QRectF pill = box.adjusted(2, 4, -2, -2).translated(0, hovered ? -2 : 0);
+                QColor glow = rgba(W::orange);
+                glow.setAlphaF(hovered ? 0.35 : 0.22);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(glow);
+                painter.drawRoundedRect(pill.translated(0, 3), 10, 10);
+                QLinearGradient fill(pill.topLeft(), pill.bottomRight());
+                fill.setStops(orangeStops(hovered));
+                painter.setBrush(fill);
+                painter.setPen(QPen(QColor(255, 255, 255, 71), 1));
+                painter.drawRoundedRect(pill, 10, 10);
+                painter.setPen(Qt::white);
+                painter.setFont(font);
+                const QString arrow = hovered ? QStringLiteral("   →") : QStringLiteral("  →");
+                painter.drawText(pill, Qt::AlignCenter, label + arrow);
+            }};
+}
+
+HoverButton *
+loginCta(double fontSize, bool fullWidth, std::function<void()> action, QWidget *parent)
+{
+    PaintedTarget look = loginCtaLook(fontSize);
+    auto *button = new HoverButton(look.label, look.size, std::move(look.paint), parent);
     if (fullWidth)
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QObject::connect(button, &QAbstractButton::clicked, button, std::move(action));

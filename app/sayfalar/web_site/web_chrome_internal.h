@@ -55,7 +55,16 @@ private:
     bool m_hovered = false;
 };
 
+// How a tap target looks: its size and its painter.
+struct PaintedTarget
+{
+    QString label;
+    QSize size;
+    HoverButton::Painter paint;
+};
+
 // "Giriş Yap" with an arrow on the orange gradient.
+PaintedTarget loginCtaLook(double fontSize);
 HoverButton *
 loginCta(double fontSize, bool fullWidth, std::function<void()> action, QWidget *parent);
 

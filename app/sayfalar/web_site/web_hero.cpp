@@ -6,6 +6,7 @@
 #include "web_tokens.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -460,12 +461,23 @@ void HeroStats::setFigureSize(double pixelSize)
     m_figureFont = font;
     const QFontMetricsF figure(m_figureFont);
     const QFontMetricsF caption(m_captionFont);
+    // The same few figures at a few sizes on every visit: each measured once.
+    static QHash<QString, int> measured;
+    if (measured.size() > 512)
+        measured.clear();
+    auto advance = [](const QFontMetricsF &metrics, const QFont &font, const QString &s) {
+        const QString key = font.key() + QLatin1Char('|') + s;
+        auto it = measured.constFind(key);
+        if (it == measured.constEnd())
+            it = measured.insert(key, int(std::ceil(metrics.horizontalAdvance(s))));
+        return it.value();
+    };
     m_minimum.clear();
     m_preferred.clear();
     for (const Figure &f : std::as_const(m_figures)) {
         // A figure is one word; its caption stays on one line.
-        const int figureWidth = int(std::ceil(figure.horizontalAdvance(f.value))) + 2;
-        const int captionWidth = int(std::ceil(caption.horizontalAdvance(f.caption)));
+        const int figureWidth = advance(figure, m_figureFont, f.value) + 2;
+        const int captionWidth = advance(caption, m_captionFont, f.caption);
         m_minimum.append(std::max(figureWidth, captionWidth));
         m_preferred.append(std::max(figureWidth, captionWidth));
     }
@@ -486,8 +498,11 @@ int HeroStats::figureHeight() const
 
 int HeroStats::captionHeight() const
 {
-    // As a one-line label measures it.
-    return QFontMetrics(m_captionFont).boundingRect(QRect(0, 0, 2000, 2000), 0, u"Xg"_s).height();
+    // As a one-line label measures it; the caption font never changes.
+    static const int height
+        = QFontMetrics(W::body(13)).boundingRect(QRect(0, 0, 2000, 2000), 0, u"Xg"_s).height();
+    Q_ASSERT(m_captionFont == W::body(13));
+    return height;
 }
 
 int HeroStats::heightForWidth(int) const

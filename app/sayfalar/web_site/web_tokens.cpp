@@ -446,6 +446,19 @@ void WebButton::leaveEvent(QEvent *event)
 void WebButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_lift == 0 && !m_hovered) {
+        // At rest every page shows the same few buttons: each is drawn once.
+        const QString key
+            = QStringLiteral("webButton:%1:%2|%3|").arg(int(m_kind)).arg(labelSize()).arg(m_icon)
+              + text();
+        W::drawCached(painter, {}, size(), key, [this](QPainter &into) { paintButton(into); });
+        return;
+    }
+    paintButton(painter);
+}
+
+void WebButton::paintButton(QPainter &painter) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF pill
         = QRectF(rect()).adjusted(1, 3, -1, -1).translated(0, -m_lift * (height() - 4) - 1);
@@ -637,6 +650,25 @@ QList<GradientTitle::Part> titleParts(const QString &lead,
     return parts;
 }
 
+namespace {
+// Lays `layout` out in lines `lineWidth` wide, a leading of `font` apart, as
+// QPainter::drawText does; the height they take.
+double layOutLines(QTextLayout &layout, int lineWidth, const QFont &font)
+{
+    const int leading = QFontMetrics(font).leading();
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        height = std::ceil(height + leading);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+} // namespace
+
 // Plain text laid out at one width as QPainter::drawText lays it out.
 struct WebLabel::Painted
 {
@@ -734,17 +766,8 @@ void WebLabel::paintEvent(QPaintEvent *event)
             option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
-        const int leading = QFontMetrics(font()).leading();
-        double height = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wordWrap() ? std::max(0, box.width()) : 0x01000000);
-            height = std::ceil(height + leading);
-            line.setPosition({0, height});
-            height += line.height();
-        }
-        layout.endLayout();
-        made->height = height;
+        made->height
+            = layOutLines(layout, wordWrap() ? std::max(0, box.width()) : 0x01000000, font());
         if (kept->painted.size() > 8)
             kept->painted.clear();
         kept->painted.insert(box.width(), made);
@@ -810,6 +833,123 @@ QLabel *webRichText(const QString &html, double size, QRgb color, QWidget *paren
     QLabel *label = webText(html, size, color, parent, weight);
     label->setTextFormat(Qt::RichText);
     return label;
+}
+
+// ---- WebSpanText
+
+struct WebSpanText::Laid
+{
+    QTextLayout layout;
+    double height = 0;
+};
+
+struct WebSpanText::Measures
+{
+    std::optional<QSize> hint;
+    std::optional<QSize> minimum;
+    QHash<int, std::shared_ptr<Laid>> laid;
+};
+
+WebSpanText::WebSpanText(QList<Span> spans, double size, QRgb color, QWidget *parent)
+    : QWidget(parent)
+    , m_color(QColor::fromRgba(color))
+{
+    setFont(W::body(size));
+    QString key = font().toString();
+    for (const Span &span : spans) {
+        if (span.weight != 400 || span.color != 0) {
+            QTextCharFormat format;
+            if (span.weight != 400)
+                format.setFontWeight(span.weight);
+            if (span.color != 0)
+                format.setForeground(QColor::fromRgba(span.color));
+            m_formats.append({int(m_text.size()), int(span.text.size()), format});
+        }
+        key += QStringLiteral("|%1:%2:").arg(span.weight).arg(span.color, 0, 16) + span.text;
+        m_text += span.text;
+    }
+    static QHash<QString, std::shared_ptr<Measures>> shared;
+    if (shared.size() > 256 && !shared.contains(key))
+        shared.clear();
+    std::shared_ptr<Measures> &slot = shared[key];
+    if (!slot)
+        slot = std::make_shared<Measures>();
+    m_measures = slot;
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleName(m_text);
+}
+
+void WebSpanText::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+const WebSpanText::Laid &WebSpanText::laidAt(int width) const
+{
+    width = std::max(1, width);
+    QHash<int, std::shared_ptr<Laid>> &laid = m_measures->laid;
+    if (const auto it = laid.constFind(width); it != laid.constEnd())
+        return **it;
+    if (laid.size() > 16)
+        laid.clear();
+    auto made = std::make_shared<Laid>();
+    QTextLayout &layout = made->layout;
+    layout.setText(m_text);
+    layout.setFont(font());
+    layout.setFormats(m_formats);
+    layout.setCacheEnabled(true);
+    made->height = layOutLines(layout, width, font());
+    return **laid.insert(width, std::move(made));
+}
+
+int WebSpanText::heightForWidth(int width) const
+{
+    return int(std::ceil(laidAt(width).height));
+}
+
+QSize WebSpanText::sizeHint() const
+{
+    if (!m_measures->hint) {
+        const Laid &line = laidAt(0x00ffffff);
+        const int natural = line.layout.lineCount() > 0
+                                ? int(std::ceil(line.layout.lineAt(0).naturalTextWidth()))
+                                : 0;
+        m_measures->hint = QSize(natural, int(std::ceil(line.height)));
+    }
+    return *m_measures->hint;
+}
+
+QSize WebSpanText::minimumSizeHint() const
+{
+    if (!m_measures->minimum) {
+        // Lines break between words: the widest word, in its own weight, fits.
+        const Laid &words = laidAt(1);
+        double widest = 0;
+        for (int i = 0; i < words.layout.lineCount(); ++i)
+            widest = std::max(widest, words.layout.lineAt(i).naturalTextWidth());
+        const int width = int(std::ceil(widest));
+        m_measures->minimum = QSize(width, heightForWidth(width));
+    }
+    return *m_measures->minimum;
+}
+
+void WebSpanText::paintEvent(QPaintEvent *)
+{
+    const Laid &laid = laidAt(width());
+    QPainter painter(this);
+    painter.setPen(m_color);
+    for (int i = 0; i < laid.layout.lineCount(); ++i) {
+        const QTextLine line = laid.layout.lineAt(i);
+        double left = 0;
+        if (m_alignment & Qt::AlignHCenter)
+            left = (width() - line.naturalTextWidth()) / 2;
+        else if (m_alignment & Qt::AlignRight)
+            left = width() - line.naturalTextWidth();
+        line.draw(&painter, {left, 0});
+    }
 }
 
 SectionHead::SectionHead(Texts texts, QWidget *parent)

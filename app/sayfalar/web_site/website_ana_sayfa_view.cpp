@@ -107,12 +107,13 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     auto *hairline = new LandingHairline(partners);
     hairline->setFixedHeight(1);
     partnersColumn->addWidget(hairline);
-    QLabel *sentence
-        = webRichText(u"Türkiye'nin dört bir yanındaki <b style=\"color:#2E2F2F\">okullar, "
-                      "kurumlar ve eğitim danışmanları</b> tarafından tercih ediliyor"_s,
-                      15,
-                      W::mutedGrey,
-                      partners);
+    auto *sentence = new WebSpanText({{u"Türkiye'nin dört bir yanındaki "_s},
+                                      {u"okullar, kurumlar ve eğitim danışmanları"_s, 700, W::ink},
+                                      {u" tarafından tercih ediliyor"_s}},
+                                     15,
+                                     W::mutedGrey,
+                                     partners);
+    sentence->setObjectName(u"partnersSentence"_s);
     sentence->setAlignment(Qt::AlignHCenter);
     partnersColumn->addWidget(sentence);
     sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}, into));

@@ -44,6 +44,12 @@ void WhatsAppFab::mouseReleaseEvent(QMouseEvent *event)
 void WhatsAppFab::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Every web page shows it: drawn once.
+    W::drawCached(painter, {}, size(), QStringLiteral("whatsAppFab"), paintWhatsAppFab);
+}
+
+void WhatsAppFab::paintWhatsAppFab(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF disc(4, 0, 58, 58);
     painter.setPen(Qt::NoPen);
