@@ -157,14 +157,18 @@ private Q_SLOTS:
         const auto tag = f.actions(kStaff, QStringLiteral("ozel_etiket_olustur"));
         QCOMPARE(json::stringAt(tag[0].json, "etiket_kodu"), QStringLiteral("n_bet_i"));
         QCOMPARE(json::stringAt(tag[0].json, "etiket_adi"), QStringLiteral("Nöbetçi"));
+        const auto groupLists = [&] {
+            return f.actions(kStaff, QStringLiteral("grup_listesi")).size();
+        };
+        const qsizetype listsBefore = groupLists();
         QVERIFY(f.run(c->personelGrupOlustur(
             QStringLiteral("veli"), QStringLiteral("Aile"), QStringLiteral("mavi"), std::nullopt)));
         const auto group = f.actions(kStaff, QStringLiteral("grup_olustur"));
         QCOMPARE(group.size(), 1);
         QVERIFY(!group[0].json.contains("aciklama"));
-        // The group list reload it starts is not left to reach the next test's service.
-        QVERIFY(f.waitUntil(
-            [&] { return !f.actions(kStaff, QStringLiteral("grup_listesi")).isEmpty(); }));
+        // The group list reload it starts is not left to reach the next test's
+        // service (an earlier reload of the list does not count).
+        QVERIFY(f.waitUntil([&] { return groupLists() > listsBefore; }));
     }
 
     // Groups do not move the accounts' stamp: a new group is fetched all the same.
