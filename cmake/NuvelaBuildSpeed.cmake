@@ -28,6 +28,14 @@ if(NUVELA_UNITY_BUILD)
   endif()
 endif()
 
+# GCC's variable tracking at assignments is the costliest pass of a -g
+# build here and leaves the machine code as it is (the objects differ only in
+# their debug information). Types, line tables and variable locations stay;
+# locations in optimised code come from the plain tracking pass.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(nuvela_policy INTERFACE -fno-var-tracking-assignments)
+endif()
+
 # The folder of <path> whose object library it goes to: <root>/<a>/<b> for a
 # file deeper than <root>/<a>/, else its own folder below <root>; empty for a
 # file directly in <root> or outside it.
