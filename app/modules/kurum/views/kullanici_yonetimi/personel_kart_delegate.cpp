@@ -10,14 +10,14 @@
 #include <QPainter>
 
 namespace {
-constexpr int kMarginX = 12;
-constexpr int kMarginY = 5;
-constexpr int kPad = 12;
-constexpr int kAvatar = 52;
-constexpr int kCheck = 22;
-constexpr int kMenu = 32;
-constexpr int kChipH = 22;
-constexpr int kGap = 6;
+constexpr int kPersonelMarginX = 12;
+constexpr int kPersonelMarginY = 5;
+constexpr int kPersonelPad = 12;
+constexpr int kPersonelAvatar = 52;
+constexpr int kPersonelCheck = 22;
+constexpr int kPersonelMenu = 32;
+constexpr int kPersonelChipH = 22;
+constexpr int kPersonelGap = 6;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
@@ -28,11 +28,18 @@ PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
                                                               const PersonelKarti &k)
 {
     Geometri g;
-    const QRect kart = row.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
-    const int top = kart.top() + kPad;
-    g.secim = QRect(kart.left() + kPad, top + (kAvatar - kCheck) / 2, kCheck, kCheck);
-    g.avatar = QRect(g.secim.right() + 1 + 10, top, kAvatar, kAvatar);
-    g.menu = QRect(kart.right() - kPad - kMenu + 4, top + (kAvatar - kMenu) / 2, kMenu, kMenu);
+    const QRect kart
+        = row.adjusted(kPersonelMarginX, kPersonelMarginY, -kPersonelMarginX, -kPersonelMarginY);
+    const int top = kart.top() + kPersonelPad;
+    g.secim = QRect(kart.left() + kPersonelPad,
+                    top + (kPersonelAvatar - kPersonelCheck) / 2,
+                    kPersonelCheck,
+                    kPersonelCheck);
+    g.avatar = QRect(g.secim.right() + 1 + 10, top, kPersonelAvatar, kPersonelAvatar);
+    g.menu = QRect(kart.right() - kPersonelPad - kPersonelMenu + 4,
+                   top + (kPersonelAvatar - kPersonelMenu) / 2,
+                   kPersonelMenu,
+                   kPersonelMenu);
     const int textLeft = g.avatar.right() + 1 + 12;
     const int textRight = g.menu.left() - 6;
     const int width = std::max(40, textRight - textLeft);
@@ -49,11 +56,16 @@ PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
         g.telefon = QRect(textLeft, y + 2, width, 18);
         y = g.telefon.bottom() + 1;
     }
-    int bottom = std::max(top + kAvatar, y);
+    int bottom = std::max(top + kPersonelAvatar, y);
     if (!k.cipler.isEmpty())
-        bottom = KartCizimi::cipSatirlari(
-            k.cipler, textLeft, kart.right() - kPad, bottom + 8, kChipH, kGap, g.cipler);
-    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPad - kart.top());
+        bottom = KartCizimi::cipSatirlari(k.cipler,
+                                          textLeft,
+                                          kart.right() - kPersonelPad,
+                                          bottom + 8,
+                                          kPersonelChipH,
+                                          kPersonelGap,
+                                          g.cipler);
+    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPersonelPad - kart.top());
     return g;
 }
 
@@ -66,7 +78,8 @@ QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
     const int width = KartCizimi::rowWidth(option);
     const int row = index.row();
     const int height = model->yukseklik(row, width, [&] {
-        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height() + 2 * kMarginY;
+        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height()
+               + 2 * kPersonelMarginY;
     });
     return QSize(width, height);
 }
@@ -79,7 +92,7 @@ std::pair<qint64, size_t> PersonelKartDelegate::icerik(const QModelIndex &index)
     const PersonelKarti &k = model->kart(index.row());
     size_t h = qHashMulti(0, k.ad, k.bas, k.altBaslik, k.telefon, k.etiketAdi, k.online);
     h = karistir(karistir(karistir(h, k.etiketRenk), k.etiketIcon), model->konfig().renk);
-    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kAvatar);
+    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kPersonelAvatar);
     return {k.id, h};
 }
 
@@ -124,7 +137,9 @@ void PersonelKartDelegate::ciz(
 
     // Avatar: the photo, else the initial over the role tint.
     KartCizimi::avatar(
-        p, g.avatar, {k.fotoUrl, 2 * kAvatar, withOpacity(renk, 0.15), renk, 20, k.bas, {}});
+        p,
+        g.avatar,
+        {k.fotoUrl, 2 * kPersonelAvatar, withOpacity(renk, 0.15), renk, 20, k.bas, {}});
     if (k.online) {
         const QRect dot(g.avatar.right() - 13, g.avatar.bottom() - 13, 14, 14);
         p.setPen(QPen(Qt::white, 2));
