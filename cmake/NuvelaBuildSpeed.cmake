@@ -28,11 +28,18 @@ if(NUVELA_UNITY_BUILD)
   endif()
 endif()
 
-# GCC's variable tracking at assignments is the costliest pass of a -g
-# build here and leaves the machine code as it is (the objects differ only in
-# their debug information). Types, line tables and variable locations stay;
-# locations in optimised code come from the plain tracking pass.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# Debug information of the RelWithDebInfo build (the default): line tables
+# only, which is what backtraces, the sanitizers' reports and profilers read.
+# Full information (types and variables, for stepping in a debugger) costs
+# about a third of the compile time here: -DNUVELA_DEBUG_INFO=full.
+set(NUVELA_DEBUG_INFO lines CACHE STRING "Debug information of RelWithDebInfo builds: lines or full")
+set_property(CACHE NUVELA_DEBUG_INFO PROPERTY STRINGS lines full)
+if(NUVELA_DEBUG_INFO STREQUAL "lines")
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # Variable tracking at assignments is GCC's costliest pass of a full -g
+  # build and leaves the machine code as it is; locations in optimised code
+  # come from the plain tracking pass.
   target_compile_options(nuvela_policy INTERFACE -fno-var-tracking-assignments)
 endif()
 
