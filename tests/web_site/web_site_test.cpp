@@ -460,6 +460,66 @@ private Q_SLOTS:
         QCOMPARE(againFirst, finalRange);
     }
 
+    // In the first frame every section in view is made and has its settled
+    // height and the highlights' width class, also those made only after the
+    // page was shown.
+    void landingFirstFrameShowsSectionsSettled_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("500") << 500 << 800 << 1;
+        QTest::newRow("900") << 900 << 800 << 3;
+        QTest::newRow("1400x1000") << 1400 << 1000 << 3;
+        QTest::newRow("700x1400") << 700 << 1400 << 3;
+    }
+    void landingFirstFrameShowsSectionsSettled()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, columns);
+        struct FirstFrame : QObject
+        {
+            WebScrollArea *scroll = nullptr;
+            bool painted = false;
+            QStringList wrong;
+            int inView = 0;
+            int highlightColumns = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() != QEvent::Paint || painted)
+                    return false;
+                painted = true;
+                QWidget *viewport = scroll->viewport();
+                for (LazySection *section : scroll->findChildren<LazySection *>()) {
+                    const int top = section->mapTo(viewport, QPoint(0, 0)).y();
+                    if (top >= viewport->height())
+                        continue;
+                    ++inView;
+                    if (!section->isBuilt()
+                        || section->height() != section->heightForWidth(section->width()))
+                        wrong.append(QStringLiteral("%1: %2 of %3")
+                                         .arg(top)
+                                         .arg(section->height())
+                                         .arg(section->heightForWidth(section->width())));
+                    if (auto *grid = section->findChild<RowsGrid *>(); grid && inView == 1)
+                        highlightColumns = grid->columnCount();
+                }
+                return false;
+            }
+        } frame;
+        WebsiteAnaSayfaView page;
+        page.resize(width, height);
+        frame.scroll = page.scrollArea();
+        page.installEventFilter(&frame);
+        page.show();
+        QTRY_VERIFY(frame.painted);
+        page.removeEventFilter(&frame);
+        QVERIFY(frame.inView > 0);
+        QVERIFY2(frame.wrong.isEmpty(), qPrintable(frame.wrong.join(u", ")));
+        QCOMPARE(frame.highlightColumns, columns);
+    }
+
     void landingCallsToActionOpenChooser()
     {
         AppNavigator navigator(AppPages::pages());

@@ -186,14 +186,26 @@ void WebScrollArea::buildNearView()
     // screen of room below it too, ahead of the scroll.
     const int ahead = m_settled ? 2 : 1;
     const int bottom = verticalScrollBar()->value() + ahead * viewport()->height();
+    bool made = false;
     for (LazySection *section : lazySections()) {
         if (section->isBuilt())
             continue;
-        // Not placed by a layout pass yet: positions are read on the next one.
-        if (section->height() == 0)
-            return;
-        if (section->y() < bottom)
+        // Not placed by a layout pass yet, or placed before what is above it
+        // took its sizes for the window on showing: positions are read on
+        // the next pass.
+        if (section->height() == 0 || !section->isVisible())
+            break;
+        if (section->y() < bottom) {
             section->ensureBuilt();
+            made = true;
+        }
+    }
+    // What was made takes its sizes for the window as it shows: its layouts
+    // settle now, before the frame that shows it.
+    if (made) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        content->layout()->activate();
+        fitContent();
     }
 }
 

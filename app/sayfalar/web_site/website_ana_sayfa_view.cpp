@@ -118,49 +118,49 @@ WebsiteAnaSayfaView::WebsiteAnaSayfaView(QWidget *parent)
     partnersColumn->addWidget(sentence);
     sections.append(new SectionWrap(partners, {.top = 8, .bottom = 0}, into));
 
-    QList<QWidget *> quick;
-    const std::tuple<QString, QString, QString, QRgb, QRgb> quickItems[] = {
-        {u"📊"_s,
-         u"Akıllı Takip"_s,
-         u"Çözülen soru, doğru-yanlış-boş, konu hâkimiyeti ve haftalık gelişim grafikleri."_s,
-         0xFF005DA9,
-         0xFF00AEEF},
-        {u"🤝"_s,
-         u"6 Rol Tek Platform"_s,
-         u"Danışman, öğrenci, veli, öğretmen, kurum ve admin için ayrı ayrı tasarlanmış paneller."_s,
-         0xFFF58220,
-         0xFFF9A825},
-        {u"🔒"_s,
-         u"Güvenli Altyapı"_s,
-         u"Firebase tabanlı bildirim, KVKK uyumlu veri saklama ve uçtan uca şifreli mesajlaşma."_s,
-         0xFF34A853,
-         0xFF06B6D4},
-    };
-    for (const auto &[emoji, title, text, from, to] : quickItems)
-        quick.append(WebCards::emojiCard(emoji, from, to, 60, title, 20, text, 15));
-    auto *quickWrap = new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0}, into);
-    onWindowWidth(quickWrap, [quickWrap](int w) {
-        quickWrap->layout()->setContentsMargins(24, w >= 600 ? 80 : 56, 24, 0);
-    });
-    sections.append(quickWrap);
-
     // Below the first screen each section is made when it is about to be seen;
     // until then it holds about the room it takes (measured at 500, 900, 1400).
-    auto lazy = [&](LazySection::Estimate estimate,
-                    bool tinted,
-                    std::optional<WNav> anchor,
-                    std::function<QWidget *()> make) {
+    auto lazySection = [&](LazySection::Estimate estimate,
+                           std::optional<WNav> anchor,
+                           std::function<QWidget *()> make) {
         auto *section = new LazySection(
-            [tinted, make = std::move(make)] {
-                return new SectionWrap(make(), {.tinted = tinted});
-            },
-            u"landing:%1"_s.arg(sections.size()),
-            std::move(estimate),
-            into);
+            std::move(make), u"landing:%1"_s.arg(sections.size()), std::move(estimate), into);
         sections.append(section);
         if (anchor)
             m_sections.insert(int(*anchor), section);
     };
+    auto lazy = [&](LazySection::Estimate estimate,
+                    bool tinted,
+                    std::optional<WNav> anchor,
+                    std::function<QWidget *()> make) {
+        lazySection(std::move(estimate), anchor, [tinted, make = std::move(make)] {
+            return new SectionWrap(make(), {.tinted = tinted});
+        });
+    };
+    // The highlights start just below the first screen of a 1280 x 800 window.
+    lazySection(LazySection::measuredAt(731, 301, 305), {}, [] {
+        QList<QWidget *> quick;
+        const std::tuple<QString, QString, QString, QRgb, QRgb> quickItems[] = {
+            {u"📊"_s,
+             u"Akıllı Takip"_s,
+             u"Çözülen soru, doğru-yanlış-boş, konu hâkimiyeti ve haftalık gelişim grafikleri."_s,
+             0xFF005DA9,
+             0xFF00AEEF},
+            {u"🤝"_s,
+             u"6 Rol Tek Platform"_s,
+             u"Danışman, öğrenci, veli, öğretmen, kurum ve admin için ayrı ayrı tasarlanmış paneller."_s,
+             0xFFF58220,
+             0xFFF9A825},
+            {u"🔒"_s,
+             u"Güvenli Altyapı"_s,
+             u"Firebase tabanlı bildirim, KVKK uyumlu veri saklama ve uçtan uca şifreli mesajlaşma."_s,
+             0xFF34A853,
+             0xFF06B6D4},
+        };
+        for (const auto &[emoji, title, text, from, to] : quickItems)
+            quick.append(WebCards::emojiCard(emoji, from, to, 60, title, 20, text, 15));
+        return new SectionWrap(new RowsGrid(quick, {3, 3, 1}, 24), {.bottom = 0});
+    });
     lazy(LazySection::measuredAt(3027, 1686, 1190), false, WNav::ozellikler, [] {
         QList<QWidget *> features;
         for (const WFeature &f : WebSiteData::features())
