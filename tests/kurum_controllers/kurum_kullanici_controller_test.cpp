@@ -543,7 +543,8 @@ private Q_SLOTS:
     {
         auto c = controller();
         QVERIFY(!f.run(c->topluEtiketGuncelle(QStringLiteral("iyi"))));
-        QCOMPARE(f.service->requests().size(), 0);
+        // Counted by action: a reload of the test before may still arrive.
+        QVERIFY(f.actions(kOgrenci, QStringLiteral("etiket_guncelle")).isEmpty());
         QVERIFY(f.notifier->snackbars().isEmpty());
     }
 
