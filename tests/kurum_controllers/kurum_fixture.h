@@ -5,6 +5,9 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "services/cache_service.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
+
 // A fake service, an in-memory credential store, recorded snackbars and a
 // navigator over the routes the institution's sign-in flows open.
 class KurumFixture : public RoleAuthFixture<KurumAuthController>
@@ -26,7 +29,30 @@ public:
                    QStringLiteral("/kurum/home")});
         CacheService::init(); // start-up opens the institution cache
     }
-    void tearDownKurum() { tearDownRole(); }
+    void tearDownKurum()
+    {
+        finishLeftoverWork();
+        tearDownRole();
+    }
+
+    // What a test left running (a reload it started, a list decoded on a
+    // worker, a retry) goes to this test's service, not the next test's:
+    // waits until the workers are idle and no request has come for a few
+    // passes (one second at the most).
+    void finishLeftoverWork()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype seen = -1;
+        int quiet = 0;
+        while (quiet < 3 && clock.elapsed() < 1000) {
+            QThreadPool::globalInstance()->waitForDone(100);
+            QTest::qWait(10);
+            const qsizetype now = service->requests().size();
+            quiet = now == seen ? quiet + 1 : 0;
+            seen = now;
+        }
+    }
 
     // Answers the institution account endpoint by action; unlisted ones succeed.
     void answer(const QHash<QString, FakeService::Reply> &byAction)
