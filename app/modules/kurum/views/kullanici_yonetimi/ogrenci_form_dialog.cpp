@@ -176,6 +176,11 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
 
     a->sehirIlce = new SehirIlceSecici(s.sehir, s.ilce);
     form->addRow(QStringLiteral("Şehir / İlçe"), a->sehirIlce);
+    // Only the user's choice replaces the stored names (a directory match keeps their spelling).
+    QObject::connect(a->sehirIlce, &SehirIlceSecici::degisti, d, [a, durum] {
+        durum->sehir = a->sehirIlce->sehir();
+        durum->ilce = a->sehirIlce->ilce();
+    });
 
     a->dogum = new QDateEdit;
     a->dogum->setObjectName(QStringLiteral("dogumGunu"));
@@ -292,8 +297,6 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         st.telefon = a->telefon->text();
         st.email = a->email->text();
         st.okulAdi = a->okul->text();
-        st.sehir = a->sehirIlce->sehir();
-        st.ilce = a->sehirIlce->ilce();
         st.veliIdleri = a->veliler->ids();
         st.fotoUrl = a->foto->fotoUrl();
         st.grupAdi = a->grup->text();
