@@ -6,6 +6,7 @@
 #include "modules/admin/views/admin_home_view.h"
 #include "modules/admin/views/auth/admin_login_view.h"
 #include "modules/admin/views/auth/admin_register_view.h"
+#include "modules/admin/views/pages/admin_dashboard_view.h"
 #include "modules/admin/views/pages/admin_satir_model.h"
 #include "modules/admin/views/pages/danisman_yonetim_delegate.h"
 #include "modules/admin/views/pages/danisman_yonetim_view.h"
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace std::chrono_literals;
 
@@ -303,6 +305,50 @@ private Q_SLOTS:
 
     // The menu key on the focused card offers its decisions; a decided card
     // offers none.
+    // A double click on a pending counsellor's approve icon approves that one
+    // only, though the next one's icon comes under the pointer after the reload.
+    void aDoubleClickOnApproveDecidesOnce()
+    {
+        f.signIn();
+        platform();
+        const Json iki = Json::array({Json{{"id", 6}, {"ad_soyad", "Burak Şahin"}},
+                                      Json{{"id", 7}, {"ad_soyad", "Emre Polat"}}});
+        const Json bir = Json::array({iki[1]});
+        int decided = 0;
+        f.service->respond(f.kAdmin, [&](const FakeService::Request &r) {
+            QString action = r.queryValue(QStringLiteral("action"));
+            if (action.isEmpty())
+                action = json::stringAt(r.json, "action");
+            if (action == QLatin1String("danisman_onayla")) {
+                ++decided;
+                return f.data(Json::object());
+            }
+            if (action == QLatin1String("bekleyen_danismanlar"))
+                return f.data(decided ? bir : iki);
+            return f.data(Json::array());
+        });
+        AdminDashboardView page;
+        page.resize(900, 900);
+        page.show();
+        const auto firstApprove = [&]() -> QToolButton * {
+            const auto buttons = page.findChildren<QToolButton *>(QStringLiteral("onayla"));
+            return buttons.isEmpty() ? nullptr : buttons.first();
+        };
+        QVERIFY(f.waitUntil([&] {
+            return page.findChildren<QToolButton *>(QStringLiteral("onayla")).size() == 2;
+        }));
+        firstApprove()->click();
+        // The list is rebuilt with the next counsellor first; the second press lands on it.
+        QVERIFY(f.waitUntil([&] {
+            return page.findChildren<QToolButton *>(QStringLiteral("onayla")).size() == 1;
+        }));
+        firstApprove()->click();
+        QTest::qWait(100);
+        const auto sent = f.actions(f.kAdmin, QStringLiteral("danisman_onayla"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::intAt(sent.first().json, "id"), 6);
+    }
+
     void theFocusedCardsMenuDecides()
     {
         f.signIn();

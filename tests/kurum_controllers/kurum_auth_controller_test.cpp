@@ -317,9 +317,9 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(sent.first().json, "kurum_id"), 12);
         QCOMPARE(f.nav->stackNames().last(),
                  accepted ? QStringLiteral("/role-selection") : QStringLiteral("/kurum/login"));
-        QCOMPARE(NvLogger::I().userContext().has_value(), accepted);
+        // No staff portal stands behind it: no identity for the logger or later requests.
+        QVERIFY(!NvLogger::I().userContext());
         if (accepted) {
-            QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 12);
             QVERIFY(staff->sifre().isEmpty());
         } else {
             QCOMPARE(f.notifier->last().message, message);

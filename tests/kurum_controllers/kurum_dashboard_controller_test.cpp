@@ -146,6 +146,39 @@ private Q_SLOTS:
         QVERIFY(!CacheService::getString(KurumDashboardController::cacheKey(7)));
         QVERIFY(!CacheService::getString(KurumDashboardController::cacheKey(7) + "__metaSeen"));
     }
+
+    // A summary that arrives after its institution signed out writes nothing:
+    // neither into the next institution's record nor into the removed copy.
+    void lateReplyAfterSignOutChangesNothing_data()
+    {
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("nobody signed in") << qint64(0);
+        QTest::newRow("another institution") << qint64(8);
+    }
+    void lateReplyAfterSignOutChangesNothing()
+    {
+        QFETCH(qint64, next);
+        FakeService::Reply slow = f.data(Json{{"ogrenci_sayisi", 642}, {"veli_sayisi", 1}});
+        slow.delay = std::chrono::milliseconds(300);
+        f.answer({{QStringLiteral("dashboard"), slow}});
+        auto c = makeController<KurumDashboardController>();
+        QCoro::Task<> load = c->loadDashboard();
+        QTRY_COMPARE(fetches(), 1);
+        f.run(f.controller()->logout());
+        if (next)
+            f.signIn(*f.controller(), next);
+        f.run(std::move(load));
+        QVERIFY(!CacheService::getString(KurumDashboardController::cacheKey(7)));
+        QVERIFY(!CacheService::getString(KurumDashboardController::cacheKey(7) + "__fetchedAt"));
+        QVERIFY(!c->dashboard());
+        const std::optional<KurumModel> now = f.controller()->currentKurum();
+        QCOMPARE(now.has_value(), next != 0);
+        if (now) {
+            QCOMPARE(now->id, next);
+            QCOMPARE(now->ogrenciSayisi, 120);
+            QCOMPARE(now->veliSayisi, 80);
+        }
+    }
 };
 
 NUVELA_REGISTER_TEST(KurumDashboardControllerTest);

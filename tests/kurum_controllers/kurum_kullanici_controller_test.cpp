@@ -297,6 +297,89 @@ private Q_SLOTS:
         QCOMPARE(c->ogretmenler().size(), rows);
     }
 
+    // An uncached list that is overtaken by a cached one still ends its busy
+    // state: afterwards nothing is busy, and a save is not held up.
+    void busyEndsAfterOverlappingLoads_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::newRow("students") << "ogrenci";
+        QTest::newRow("teachers") << "ogretmen";
+    }
+    void busyEndsAfterOverlappingLoads()
+    {
+        QFETCH(QString, rol);
+        using C = KurumKullaniciController;
+        const bool ogrenci = rol == QLatin1String("ogrenci");
+        const QString path
+            = ogrenci ? kOgrenci : QStringLiteral("kurum/kurum/kurum_personel_yonetimi.php");
+        f.service->respond(path, [&](const FakeService::Request &) {
+            FakeService::Reply r = f.data(Json::array({row(2, "Gruptaki", "x")}));
+            r.delay = std::chrono::milliseconds(300);
+            return r;
+        });
+        f.service->respond(f.kUsers, [&](const FakeService::Request &) {
+            return f.data(Json{{"count", 1}, {"max_updated_at", "s1"}});
+        });
+        const QString allKey
+            = ogrenci ? C::ogrenciListKey(12, {}, {}, {}) : C::personelListKey(12, rol, {}, {}, {});
+        CacheService::putString(allKey, json::dumpString(Json::array({row(1, "Tümü", "x")})));
+        CacheService::putString(allKey + QStringLiteral("__metaSeen"), QStringLiteral("s1"));
+        auto c = controller();
+        const auto filtre = [&](std::optional<QString> grup) {
+            if (ogrenci)
+                c->filterByGrup(grup);
+            else
+                c->filterPersonelByGrup(rol, grup);
+        };
+
+        filtre(QStringLiteral("A")); // not cached: waits for the service
+        QTRY_VERIFY(c->yukleniyor());
+        filtre(std::nullopt); // cached: shown at once
+        QCOMPARE(json::stringAt(c->rolListesi(rol)()[0], "ad_soyad"), QStringLiteral("Tümü"));
+        QVERIFY(c->yukleniyor());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->yukleniyor(), 3000);
+        f.finishLeftoverWork();
+        QCOMPARE(json::stringAt(c->rolListesi(rol)()[0], "ad_soyad"), QStringLiteral("Tümü"));
+        QVERIFY(!c->yukleniyor());
+    }
+
+    // A tab change reloads a filtered staff list as filtered; a whole list
+    // that arrives late does not replace the filtered one either.
+    void tabChangeKeepsTheFilter()
+    {
+        const QString rol = QStringLiteral("ogretmen");
+        f.service->respond(QStringLiteral("kurum/kurum/kurum_personel_yonetimi.php"),
+                           [&](const FakeService::Request &r) {
+                               const bool grup
+                                   = !r.queryValue(QStringLiteral("grup_adi")).isEmpty();
+                               return f.data(Json::array({row(5, grup ? "Sözel" : "Hepsi", "x")}));
+                           });
+        f.service->respond(f.kUsers, [&](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("action")) == QLatin1String("kurum_kullanicilari_meta"))
+                return f.data(Json{{"count", 2}, {"max_updated_at", "s1"}});
+            FakeService::Reply full
+                = f.data(Json::array({row(1, "Tam 1", "x"), row(2, "Tam 2", "x")}));
+            full.delay = std::chrono::milliseconds(300);
+            return full;
+        });
+        auto c = controller();
+        QCoro::Task<> wholeList = c->loadKullanicilar(rol); // slow, uncached
+        c->filterPersonelByGrup(rol, QStringLiteral("Sözel"));
+        QTRY_COMPARE(c->ogretmenler().size(), 1);
+        f.run(std::move(wholeList));
+        QCOMPARE(c->ogretmenler().size(), 1);
+        QCOMPARE(CacheService::getList(12, rol).size(), 2); // the copy is still kept
+
+        f.run(c->loadKullanicilar(rol)); // the tab shown again
+        QCOMPARE(c->ogretmenler().size(), 1);
+        QCOMPARE(json::stringAt(c->ogretmenler()[0], "ad_soyad"), QStringLiteral("Sözel"));
+
+        c->filterPersonelByGrup(rol, std::nullopt);
+        f.finishLeftoverWork();
+        f.run(c->loadKullanicilar(rol));
+        QCOMPARE(c->ogretmenler().size(), 2);
+    }
+
     void noInstitutionLoadsNothing()
     {
         auto c = controller();

@@ -2,6 +2,8 @@
 
 #include "core/csv_text.h"
 #include "modules/kurum/models/ogrenci_csv.h"
+#include "modules/kurum/models/personel_formu.h"
+#include "modules/kurum/models/telefon_kurali.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -94,6 +96,40 @@ private Q_SLOTS:
         const auto s = OgrenciCsv::oku("ad_soyad,sifre,telefon\nAli,abcd,05321234567\n");
         QCOMPARE(json::member(s.kayitlar.value(0), "telefon").is_string(), true);
         QCOMPARE(json::stringAt(s.kayitlar.value(0), "telefon"), QStringLiteral("05321234567"));
+    }
+
+    // The student import, the staff import and the typed forms judge a phone alike.
+    void onePhoneRule_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("eleven digits") << "05321112233" << true;
+        QTest::newRow("groups with blanks") << "0532 111 22 33" << true;
+        QTest::newRow("brackets and hyphen") << "(0532) 111-22-33" << true;
+        QTest::newRow("international") << "+90 532 111 22 33" << true;
+        QTest::newRow("twelve digits") << "053211122334" << false;
+        QTest::newRow("a letter") << "0532 111 22 3x" << false;
+        QTest::newRow("a plus inside") << "0532+1112233" << false;
+    }
+    void onePhoneRule()
+    {
+        QFETCH(QString, phone);
+        QFETCH(bool, ok);
+        QCOMPARE(!TelefonKurali::sorun(phone).has_value(), ok);
+        QCOMPARE(TelefonKurali::yazilabilir(phone), ok);
+        const QByteArray quoted = '"' + phone.toUtf8() + '"';
+        const auto ogrenci = OgrenciCsv::oku("ad_soyad,sifre,telefon\nAli,abcd," + quoted + "\n");
+        const auto personel = KayitCsv::oku("ad_soyad,sifre,telefon\nAli,abcd," + quoted + "\n",
+                                            PersonelFormu::csvKurallari(PersonelFormu::veli()));
+        for (const KayitCsv::Sonuc *sonuc : {&ogrenci, &personel}) {
+            QCOMPARE(sonuc->kayitlar.size(), ok ? 1 : 0);
+            if (!ok)
+                QCOMPARE(sonuc->hatalar.value(0),
+                         QStringLiteral("Satır 2: telefon yalnız rakam, boşluk, tire ve parantez "
+                                        "içerebilir (en fazla 11 rakam)"));
+            else
+                QCOMPARE(json::stringAt(sonuc->kayitlar[0], "telefon"), phone);
+        }
     }
 
     void fileIsSizeBounded()

@@ -145,20 +145,34 @@ private Q_SLOTS:
                R"("hedef_universite":"ODTÜ","obp_puani":"400","grup_adi":"A","grup_renk":"mor",)"
                R"("anne_baba_durumu":"ayri","veliler":[{"id":3}],"etiket":"ozel_x"})"
             << "clear"
-            << R"({"kurum_id":12,"ad_soyad":"Ali","telefon":null,"email":null,"okul_adi":null,)"
-               R"("sinif":null,"sehir":null,"ilce":null,"kademe":"lise","sinif_duzeyi_id":null,)"
-               R"("sinif_subesi_id":null,"hedef_universite":null,"hedef_bolum":null,)"
-               R"("hedef_lise":null,"notlar":null,"anne_baba_durumu":null,"bilgi_notu":null,)"
+            << R"({"kurum_id":12,"ad_soyad":"Ali","telefon":null,"email":null,"kademe":"lise",)"
+               R"("sinif_duzeyi_id":null,"sinif_subesi_id":null,"hedef_universite":null,)"
+               R"("hedef_lise":null,"anne_baba_durumu":null,"bilgi_notu":null,)"
                R"("obp_puani":null,"grup_adi":null,"etiket":"ozel_x","veli_ids":[]})";
         QTest::newRow("edit: high school to middle school drops the university targets")
             << R"({"id":5,"ad_soyad":"Ali","kademe":"lise","hedef_universite":"ODTÜ",)"
                R"("hedef_bolum":"Fizik","obp_puani":400,"veli_id":9,"grup_adi":"A"})"
             << "middle"
-            << R"({"kurum_id":12,"ad_soyad":"Ali","telefon":null,"email":null,"okul_adi":null,)"
-               R"("sinif":null,"sehir":null,"ilce":null,"kademe":"ortaokul","sinif_duzeyi_id":null,)"
+            << R"({"kurum_id":12,"ad_soyad":"Ali","kademe":"ortaokul","sinif_duzeyi_id":null,)"
                R"("sinif_subesi_id":null,"hedef_universite":null,"hedef_bolum":null,)"
-               R"("hedef_lise":"Fen Lisesi","notlar":null,"anne_baba_durumu":null,"bilgi_notu":null,)"
+               R"("hedef_lise":"Fen Lisesi","anne_baba_durumu":null,"bilgi_notu":null,)"
                R"("obp_puani":null,"grup_adi":"A","grup_renk":"mavi","etiket":"yeni","veli_ids":[9]})";
+        // Saved with no change: every stored value goes back as stored, the
+        // empty ones stay out, and parents named without ids are left alone.
+        QTest::newRow("edit: untouched values go back as stored")
+            << R"({"id":5,"ad_soyad":"Ali","telefon":"0532 111 22 33","email":" a@b.c",)"
+               R"("okul_adi":"Kadıköy Lisesi","sinif":"10. Sınıf","sehir":"İstanbul",)"
+               R"("ilce":"Kadıköy","notlar":"Servis","kademe":"lise","hedef_universite":"ODTÜ",)"
+               R"("hedef_bolum":"","grup_adi":"A","grup_renk":"mor","etiket":"iyi",)"
+               R"("bilgi_notu":"Sessiz","obp_puani":400,"dogum_gunu":"2010-05-06",)"
+               R"("anne_baba_durumu":"birlikte","veliler":[{"ad_soyad":"Ayşe"}]})"
+            << "none"
+            << R"({"kurum_id":12,"ad_soyad":"Ali","telefon":"0532 111 22 33","email":" a@b.c",)"
+               R"("okul_adi":"Kadıköy Lisesi","sinif":"10. Sınıf","sehir":"İstanbul",)"
+               R"("ilce":"Kadıköy","kademe":"lise","sinif_duzeyi_id":null,"sinif_subesi_id":null,)"
+               R"("hedef_universite":"ODTÜ","hedef_lise":null,"notlar":"Servis",)"
+               R"("anne_baba_durumu":"birlikte","bilgi_notu":"Sessiz","obp_puani":400.0,)"
+               R"("grup_adi":"A","grup_renk":"mor","etiket":"iyi","dogum_gunu":"2010-05-06"})";
     }
     void body()
     {

@@ -199,18 +199,37 @@ private Q_SLOTS:
         QTest::newRow("edited counsellor: a switch the user set is sent")
             << "danisman" << Json{{"id", 7}, {"ad_soyad", "Elif"}} << Json{{"online_gorusme", "0"}}
             << Json{{"ad_soyad", "Elif"}, {"online_gorusme", false}};
-        QTest::newRow("edited counsellor: text 1 reads as off, unknown type as kurum")
+        // What the user left alone goes back as stored, whatever the form shows for it.
+        QTest::newRow("edited counsellor: untouched values go back as stored")
+            << "danisman"
+            << Json{{"id", 7},
+                    {"ad_soyad", " Elif "},
+                    {"telefon", "0532 111 22 33"},
+                    {"online_gorusme", "1"},
+                    {"yuzyuze_gorusme", 0},
+                    {"danisman_tipi", "Serbest"},
+                    {"cinsiyet", " Kadin "},
+                    {"tc_kimlik", 12345678901},
+                    {"maas", "25.000,50"},
+                    {"deneyim_yili", "07"}}
+            << Json()
+            << Json{{"ad_soyad", " Elif "},
+                    {"telefon", "0532 111 22 33"},
+                    {"online_gorusme", "1"},
+                    {"yuzyuze_gorusme", 0},
+                    {"danisman_tipi", "Serbest"},
+                    {"cinsiyet", " Kadin "},
+                    {"tc_kimlik", 12345678901},
+                    {"maas", "25.000,50"},
+                    {"deneyim_yili", "07"}};
+        QTest::newRow("edited counsellor: a changed switch and type take the form's values")
             << "danisman"
             << Json{{"id", 7},
                     {"ad_soyad", "Elif"},
                     {"online_gorusme", "1"},
-                    {"danisman_tipi", "Serbest"},
-                    {"cinsiyet", " Kadin "}}
-            << Json()
-            << Json{{"ad_soyad", "Elif"},
-                    {"online_gorusme", false},
-                    {"danisman_tipi", "kurum"},
-                    {"cinsiyet", "kadin"}};
+                    {"danisman_tipi", "Serbest"}}
+            << Json{{"online_gorusme", "1"}, {"danisman_tipi", "normal"}}
+            << Json{{"ad_soyad", "Elif"}, {"online_gorusme", true}, {"danisman_tipi", "normal"}};
         // A value the user emptied is sent as cleared.
         QTest::newRow("edited teacher: cleared fields go out as null")
             << "ogretmen"
@@ -393,11 +412,12 @@ private Q_SLOTS:
             << QStringList{};
         QTest::newRow("rows with errors are listed and not sent")
             << "veli"
-            << QByteArray("ad_soyad,sifre,telefon\nAli,ab,\n,abcd,\nVeli,,0532 123\nCan,,05\n")
+            << QByteArray("ad_soyad,sifre,telefon\nAli,ab,\n,abcd,\nVeli,,0532 12a\nCan,,05\n")
             << "{\"ad_soyad\":\"Can\",\"telefon\":\"05\"}"
             << QStringList{"Satır 2: şifre en az 4 karakter olmalı",
                            "Satır 3: ad_soyad boş",
-                           "Satır 4: telefon yalnız rakam olmalı (en fazla 11)"};
+                           "Satır 4: telefon yalnız rakam, boşluk, tire ve parantez içerebilir (en "
+                           "fazla 11 rakam)"};
     }
     void csvKeepsTheRolesColumns()
     {

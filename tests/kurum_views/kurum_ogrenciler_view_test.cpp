@@ -18,6 +18,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_csv_dialog.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_detay_sheet.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_form_dialog.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_form_secicileri.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_karti.h"
@@ -462,6 +463,41 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(added[0].json, "dogum_gunu"), QStringLiteral("2011-04-03"));
     }
 
+    // Saved with no change, an edit sends the stored city, district and phone
+    // as stored, though the directory spells them in capitals.
+    void untouchedEditKeepsTheStoredSpelling()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        auto c = KurumKullaniciController::bul();
+        const Json row{{"id", 101},
+                       {"ad_soyad", "Ela Su"},
+                       {"telefon", "0532 111 22 33"},
+                       {"sehir", "İstanbul"},
+                       {"ilce", "Kadıköy"},
+                       {"veliler", Json::array({Json{{"ad_soyad", "Ayşe Su"}}})}};
+        QPointer<OgrenciIslemDialog> d = OgrenciDialoglari::ogrenciFormu(c, row, &view);
+        d->open();
+        auto *ilce = d->findChild<QComboBox *>(QStringLiteral("ilce"));
+        QVERIFY(waitUntil([&] {
+            ilce = d->findChild<QComboBox *>(QStringLiteral("ilce"));
+            return ilce && ilce->currentIndex() >= 0;
+        }));
+        QCOMPARE(ilce->currentText(), QStringLiteral("KADIKÖY"));
+        service->clear();
+        d->gonder();
+        QVERIFY(waitUntil([&] { return !d || !d->isVisible(); }));
+        const auto edited = actions(kOgrenci(), QStringLiteral("ogrenci_guncelle"));
+        QCOMPARE(edited.size(), 1);
+        const Json &body = edited[0].json;
+        QCOMPARE(json::stringAt(body, "sehir"), QStringLiteral("İstanbul"));
+        QCOMPARE(json::stringAt(body, "ilce"), QStringLiteral("Kadıköy"));
+        QCOMPARE(json::stringAt(body, "telefon"), QStringLiteral("0532 111 22 33"));
+        QVERIFY(!json::has(body, "veli_ids")); // parents named without ids stay linked
+        QVERIFY(!json::has(body, "notlar"));
+    }
+
     void deleteAsksFirstAndReloads()
     {
         KurumOgrencilerGelismisView view(true);
@@ -673,27 +709,51 @@ private Q_SLOTS:
         auto *sheet = window.findChild<OgrenciSheet *>(QStringLiteral("veliSecListesi"));
         QVERIFY(sheet);
         sheet->findChild<QLineEdit *>(QStringLiteral("veliAra"))->setText(query);
+        auto *liste = sheet->findChild<QListView *>(QStringLiteral("veliListesi"));
+        QVERIFY(liste);
+        QAbstractItemModel *satirlar = liste->model();
         QStringList names;
-        for (QCheckBox *box : sheet->findChildren<QCheckBox *>())
-            names.append(box->objectName());
+        for (int r = 0; r < satirlar->rowCount(); ++r)
+            names.append(QStringLiteral("veli_%1").arg(
+                satirlar->index(r, 0).data(Qt::UserRole).toLongLong()));
         names.sort();
         QCOMPARE(names, shown);
+        // A tick of a parent: the line of that id, checked or not.
+        const auto tikla = [&](qint64 id, bool on) {
+            for (int r = 0; r < satirlar->rowCount(); ++r) {
+                if (satirlar->index(r, 0).data(Qt::UserRole).toLongLong() == id)
+                    satirlar->setData(satirlar->index(r, 0),
+                                      on ? Qt::Checked : Qt::Unchecked,
+                                      Qt::CheckStateRole);
+            }
+        };
+        const auto tikli = [&](qint64 id) {
+            for (int r = 0; r < satirlar->rowCount(); ++r) {
+                if (satirlar->index(r, 0).data(Qt::UserRole).toLongLong() == id)
+                    return satirlar->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            }
+            return false;
+        };
         QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("veliBulunamadi"))->isVisibleTo(sheet),
                  shown.isEmpty());
         if (query.isEmpty()) {
             TestSupport::saveScreenshot(
                 &window, QStringLiteral("kurum_veli_sec_listesi"), 500, 800);
-            sheet->findChild<QCheckBox *>(QStringLiteral("veli_1"))->setChecked(true);
+            QVERIFY(tikli(3) && !tikli(1));
+            tikla(1, true);
             secici->ekle(1); // already chosen: not twice
             QCOMPARE(secici->ids(), (QList<qint64>{3, 1}));
+            QVERIFY(tikli(1));
             // The first chip in the parents' order is the primary one.
             QVERIFY(window.findChild<QWidget *>(QStringLiteral("veliCip_1")));
             bool birincil = false;
             for (QLabel *l : window.findChildren<QLabel *>())
                 birincil |= l->text() == QStringLiteral("Hülya Arslan (Birincil)");
             QVERIFY(birincil);
-            sheet->findChild<QCheckBox *>(QStringLiteral("veli_3"))->setChecked(false);
+            tikla(3, false);
             QCOMPARE(secici->ids(), (QList<qint64>{1}));
+            secici->cikar(1); // a chip's cross unticks its line
+            QVERIFY(!tikli(1));
         }
     }
 

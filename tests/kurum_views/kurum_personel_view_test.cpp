@@ -1188,6 +1188,72 @@ private Q_SLOTS:
                  stored);
     }
 
+    // A stored value shows whole and goes back unchanged when the user saves
+    // without touching it, whatever the field's typing rule.
+    void storedValuesShowAndSaveUnchanged_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("parent phone in groups") << "veli"
+                                                << "telefon"
+                                                << "0532 111 22 33";
+        QTest::newRow("teacher phone, international") << "ogretmen"
+                                                      << "telefon"
+                                                      << "+90 532 111 22 33";
+        QTest::newRow("parent id number longer than the cap") << "veli"
+                                                              << "tc_kimlik"
+                                                              << "123456789012";
+        QTest::newRow("counsellor id number in groups") << "danisman"
+                                                        << "tc_kimlik"
+                                                        << "123 456 789 01";
+        QTest::newRow("teacher salary with grouping") << "ogretmen"
+                                                      << "maas"
+                                                      << "25.000,50";
+        QTest::newRow("counsellor experience") << "danisman"
+                                               << "deneyim_yili"
+                                               << "07";
+    }
+    void storedValuesShowAndSaveUnchanged()
+    {
+        QFETCH(QString, rol);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        std::unique_ptr<QWidget> page = rolSayfasi(rol);
+        page->show();
+        auto c = KurumKullaniciController::bul();
+        Json row{{"id", 2}, {"ad_soyad", "Ahmet Demir"}};
+        row[key.toStdString()] = stored.toStdString();
+        QPointer<OgrenciIslemDialog> form
+            = PersonelFormDialog::ac(c, PersonelRolKonfig::of(rol), row, page.get());
+        form->open();
+        auto *field = form->findChild<QLineEdit *>(QStringLiteral("alan_") + key);
+        QVERIFY(field);
+        QCOMPARE(field->text(), stored);
+        service->clear();
+        form->gonder();
+        QTRY_COMPARE(sent(QStringLiteral("personel_guncelle")).size(), 1);
+        QCOMPARE(
+            json::stringAt(sent(QStringLiteral("personel_guncelle"))[0].json, key.toStdString()),
+            stored);
+    }
+
+    // Typing follows the one phone rule: letters never enter, blanks and
+    // hyphens do, and the digits stop at eleven.
+    void phoneTypingFollowsTheRule()
+    {
+        KurumVelilerView page;
+        page.show();
+        auto c = KurumKullaniciController::bul();
+        QPointer<OgrenciIslemDialog> form
+            = PersonelFormDialog::ac(c, page.konfig(), std::nullopt, &page);
+        form->open();
+        auto *tel = form->findChild<QLineEdit *>(QStringLiteral("alan_telefon"));
+        QTest::keyClicks(tel, QStringLiteral("0532 a111-22 33 9"));
+        QCOMPARE(tel->text(), QStringLiteral("0532 111-22 33 "));
+        delete form;
+    }
+
     void counsellorFormShowsDefaultsOfARowWithout()
     {
         KurumDanismanlarView page(false);

@@ -453,7 +453,8 @@ private Q_SLOTS:
         QTest::keyClick(field(QStringLiteral("personel_tab_sifre")), Qt::Key_Return);
         QVERIFY(waitUntil(
             [&] { return routes.stackNames() == QStringList{QStringLiteral("/role-selection")}; }));
-        QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+        // No staff portal stands behind it: no identity for the logger or later requests.
+        QVERIFY(!NvLogger::I().userContext());
     }
 
     void screenshots()

@@ -352,6 +352,90 @@ private Q_SLOTS:
                  tamam);
     }
 
+    // An item from the cached list carries no progress: the player asks for
+    // it first, adds what was watched meanwhile, and never reports less than
+    // the known total; unknown, it reports nothing.
+    void cachedItemFetchesTheKnownTotalFirst_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("progress arrives") << true << qint64(310);
+        QTest::newRow("progress cannot be read") << false << qint64(0);
+    }
+    void cachedItemFetchesTheKnownTotalFirst()
+    {
+        QFETCH(bool, known);
+        QFETCH(qint64, total);
+        FakeMediaDevices media;
+        media.playback = false;
+        RecordingUrlLauncher launcher;
+        f.controller()->signInWithRecord(Json{{"id", 7}, {"ad_soyad", "Zeynep Arslan"}});
+        f.service->respond(kAkademi, [known](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("action")) != QLatin1String("icerikler"))
+                return FakeService::json(Json{{"success", true}});
+            if (!known)
+                return FakeService::json(Json{{"success", false}, {"message", "Hata"}}, 500);
+            FakeService::Reply reply = FakeService::json(
+                Json{{"success", true},
+                     {"icerikler",
+                      Json::array(
+                          {Json{{"id", 31},
+                                {"baslik", "Türev Giriş"},
+                                {"ilerleme", {{"izlenen_saniye", 300}, {"tamamlandi", true}}}}})}});
+            reply.delay = std::chrono::milliseconds(200);
+            return reply;
+        });
+        {
+            AkademiPlayerView view(video(1200), true, nullptr, qint64(5));
+            QVERIFY(view.state().sayac().ilerlemeBekleniyor());
+            view.videoAc(); // opened outside: counting starts
+            ileri(10);
+            awaitTask(view.state().sayac().tick());
+            QCOMPARE(izlemeler().size(), 0); // held until the total is known
+            QVERIFY(f.waitUntil(
+                [&] { return f.actions(kAkademi, QStringLiteral("icerikler")).size() == 1; }));
+            const auto asked = f.actions(kAkademi, QStringLiteral("icerikler")).first();
+            QCOMPARE(asked.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("7"));
+            QCOMPARE(asked.queryValue(QStringLiteral("konu_id")), QStringLiteral("5"));
+            if (known) {
+                QVERIFY(f.waitUntil([&] { return view.state().sayac().izlenenSaniye() == 310; }));
+                QVERIFY(view.state().sayac().tamamlandi());
+                bekle(1); // the held report goes out with the whole total
+                QCOMPARE(izlenen(izlemeler().last()), 310);
+            } else {
+                QTest::qWait(300);
+            }
+        }
+        QTest::qWait(100);
+        for (const FakeService::Request &r : izlemeler())
+            QVERIFY(izlenen(r) >= 300);
+        QCOMPARE(izlemeler().isEmpty(), !known);
+        if (known)
+            QCOMPARE(izlenen(izlemeler().last()), total);
+    }
+
+    // Neither player can open the file: it says so, and no watch time is
+    // counted or reported.
+    void videoNoPlayerCanOpenSaysSoAndCountsNothing()
+    {
+        FakeMediaDevices media;
+        media.playback = false;
+        RecordingUrlLauncher launcher;
+        launcher.failNext();
+        f.controller()->signInWithRecord(Json{{"id", 7}, {"ad_soyad", "Zeynep Arslan"}});
+        {
+            AkademiPlayerView view(video(600));
+            view.videoAc();
+            QCOMPARE(f.lastSnackbarText(),
+                     QStringLiteral("Hata|Video açılamadı: bu bilgisayarda oynatılamıyor ve dış "
+                                    "uygulamada da açılamadı."));
+            QVERIFY(!view.state().sayac().sayiyor());
+            ileri(30);
+        }
+        QTest::qWait(100);
+        QCOMPARE(izlemeler().size(), 0);
+    }
+
     void missingVideoLinkSaysSo()
     {
         AkademiIcerik ic = video(600);

@@ -137,6 +137,34 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ogretmen_dudi_liste"), width);
     }
 
+    // Enter pressed again while a sign-in runs sends nothing more: one portal
+    // login with the ID and password.
+    void oneSignInAtATime()
+    {
+        m_portal->script(QStringLiteral("/teacher/guidance"),
+                         {200, kGuidance, {{"Content-Type", "text/html; charset=utf-8"}}});
+        m_portal->script(
+            QStringLiteral("/login"),
+            {200, kLoginPage, {{"Content-Type", "text/html"}, {"Set-Cookie", "sid=s1"}}});
+        m_dudi->tcKimlik = QStringLiteral("12345678901");
+        m_dudi->sifre = QStringLiteral("portal şifre");
+        auto first = m_dudi->login();
+        auto second = m_dudi->login();
+        auto third = m_dudi->login();
+        QVERIFY(QTest::qWaitFor([this] { return !m_portal->requests().isEmpty(); }, 5000));
+        m_portal->script(QStringLiteral("/login"),
+                         {302, {}, {{"Location", "/teacher/guidance"}, {"Set-Cookie", "auth=a1"}}});
+        awaitTask(std::move(first));
+        awaitTask(std::move(second));
+        awaitTask(std::move(third));
+        QVERIFY(m_dudi->pdfReady());
+        int posts = 0;
+        for (const RecordedRequest &r : m_portal->requests())
+            posts += r.method == "POST" ? 1 : 0;
+        QCOMPARE(posts, 1);
+        QVERIFY(!m_dudi->isLoading());
+    }
+
     void aPageWithoutDocumentsStillEndsInTheLists()
     {
         m_portal->script(QStringLiteral("/teacher/guidance"),

@@ -72,6 +72,8 @@ private Q_SLOTS:
         QCOMPARE(auth->currentUser()->adSoyad, QStringLiteral("Mehmet Öztürk"));
         QCOMPARE(auth->currentUser()->ogrenciSayisi, 124);
         QCOMPARE(json::intAt(*NvLogger::I().userContext(), "kurum_id"), 1);
+        QCOMPARE(json::stringAt(*NvLogger::I().userContext(), "brans"),
+                 QStringLiteral("Matematik"));
 
         OgretmenDenemeSonucState exams;
         f.run(exams.loadSinavlar(auth->currentUser()->id));

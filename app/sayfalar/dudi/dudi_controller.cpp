@@ -3,9 +3,13 @@
 #include "core/paths.h"
 #include "core/user_notifier.h"
 
+#include <QCoroFuture>
 #include <QDir>
-#include <QPointer>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QtConcurrentRun>
+
+#include <utility>
 
 DudiController::DudiController() = default;
 
@@ -29,6 +33,9 @@ void DudiController::showError(const QString &message)
 
 QCoro::Task<> DudiController::login()
 {
+    // One sign-in at a time: an Enter pressed meanwhile sends nothing.
+    if (isLoading())
+        co_return;
     const QString id = tcKimlik().trimmed();
     const QString password = sifre().trimmed();
     if (id.isEmpty() || password.isEmpty()) {
@@ -40,10 +47,13 @@ QCoro::Task<> DudiController::login()
         co_return;
     }
     auto self = sharedAs<DudiController>();
+    const quint64 oturum = m_oturum;
     isLoading = true;
     errorMessage = QString();
     statusMessage = QStringLiteral("Giriş yapılıyor...");
     const DudiResponse response = co_await m_portal.login(id, password);
+    if (oturum != m_oturum)
+        co_return;
     if (response.success) {
         isLoggedIn = true;
         statusMessage = QStringLiteral("Giriş başarılı! Rehberlik verileri çekiliyor...");
@@ -58,9 +68,12 @@ QCoro::Task<> DudiController::login()
 QCoro::Task<> DudiController::fetchGuidanceData()
 {
     auto self = sharedAs<DudiController>();
+    const quint64 oturum = m_oturum;
     isLoading = true;
     statusMessage = QStringLiteral("Rehberlik verileri çekiliyor...");
     const DudiResponse response = co_await m_portal.fetchGuidancePage();
+    if (oturum != m_oturum)
+        co_return;
     if (response.success && response.html) {
         const DudiGuidanceData data = DudiService::parseGuidancePage(*response.html);
         guidanceData = data;
@@ -68,8 +81,9 @@ QCoro::Task<> DudiController::fetchGuidanceData()
         statusMessage = QStringLiteral("%1 video, %2 döküman bulundu!")
                             .arg(data.videos.size())
                             .arg(data.documents.size());
-        generatePdf();
-        isLoading = false;
+        co_await generatePdf();
+        if (oturum == m_oturum)
+            isLoading = false;
         co_return;
     }
     showError(response.message);
@@ -78,24 +92,40 @@ QCoro::Task<> DudiController::fetchGuidanceData()
     isLoading = false;
 }
 
-void DudiController::generatePdf()
+QCoro::Task<> DudiController::generatePdf()
 {
     if (!guidanceData())
-        return;
+        co_return;
+    auto self = sharedAs<DudiController>();
+    const quint64 oturum = m_oturum;
     statusMessage = QStringLiteral("PDF oluşturuluyor...");
-    try {
-        const QByteArray bytes = DudiService::generatePdf(*guidanceData());
-        pdfBytes = bytes;
-        QDir().mkpath(Paths::documents());
-        QSaveFile file(pdfFilePath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw std::runtime_error(file.errorString().toStdString());
-        pdfPath = pdfFilePath();
-        pdfReady = true;
-        statusMessage = QStringLiteral("PDF hazır!");
-    } catch (const std::exception &e) {
-        showError(QStringLiteral("PDF oluşturulurken hata: ") + QString::fromUtf8(e.what()));
+    // Laid out and written on a worker; the window stays responsive.
+    QFuture<std::pair<QByteArray, QString>> building = QtConcurrent::run(
+        [data = *guidanceData(), path = pdfFilePath()]() -> std::pair<QByteArray, QString> {
+            try {
+                const QByteArray bytes = DudiService::generatePdf(data);
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+                    || !file.commit())
+                    return {{}, file.errorString()};
+                return {bytes, {}};
+            } catch (const std::exception &e) {
+                return {{}, QString::fromUtf8(e.what())};
+            }
+        });
+    const std::pair<QByteArray, QString> built = co_await building;
+    // Signed out meanwhile: nothing of the session is shown again.
+    if (oturum != m_oturum)
+        co_return;
+    if (!built.second.isEmpty()) {
+        showError(QStringLiteral("PDF oluşturulurken hata: ") + built.second);
+        co_return;
     }
+    pdfBytes = built.first;
+    pdfPath = pdfFilePath();
+    pdfReady = true;
+    statusMessage = QStringLiteral("PDF hazır!");
 }
 
 QCoro::Task<> DudiController::refreshData()
@@ -135,6 +165,8 @@ void DudiController::closePdfViewer()
 
 void DudiController::logout()
 {
+    ++m_oturum;
+    isLoading = false;
     isLoggedIn = false;
     hasData = false;
     pdfReady = false;

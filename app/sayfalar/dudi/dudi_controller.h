@@ -53,8 +53,11 @@ public:
     static QString pdfFilePath();
 
 private:
-    void generatePdf();
+    // The summary PDF of the fetched data, built and saved off the UI thread.
+    QCoro::Task<> generatePdf();
     void showError(const QString &message);
 
     DudiService m_portal;
+    // Raised by logout: replies and a PDF of the session before drop.
+    quint64 m_oturum = 0;
 };

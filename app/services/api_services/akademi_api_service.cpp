@@ -95,7 +95,21 @@ QCoro::Task<QList<AkademiIcerik>> loadIcerikler(bool force, qint64 konuId,
     touchCache([&] { Cache::setIcerikler(konuId, tip, withoutProgress); });
     co_return records<AkademiIcerik>(items);
 }
+QCoro::Task<std::optional<QList<AkademiIcerik>>> loadIlerlemeler(qint64 konuId, qint64 ogrenciId)
+{
+    const ApiResponse r = co_await ApiBase::get(
+        action(kAkademi, "icerikler").add("konu_id", konuId).add("ogrenci_id", ogrenciId));
+    if (!r.success)
+        co_return std::nullopt;
+    co_return records<AkademiIcerik>(objectsOf(r, "icerikler"));
+}
 } // namespace
+
+QCoro::Task<std::optional<QList<AkademiIcerik>>>
+AkademiApiService::ilerlemeliIcerikler(qint64 konuId, qint64 ogrenciId)
+{
+    return loadIlerlemeler(konuId, ogrenciId);
+}
 
 QCoro::Task<QList<AkademiIcerik>> AkademiApiService::icerikler(bool force, qint64 konuId,
                                                                std::optional<qint64> ogrenciId,

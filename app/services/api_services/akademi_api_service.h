@@ -30,6 +30,11 @@ public:
                                                        std::optional<qint64> ogrenciId,
                                                        const QString &tip);
 
+    // A topic's items with the student's progress, from the service alone
+    // (the copy keeps no progress); nothing when the request failed.
+    static QCoro::Task<std::optional<QList<AkademiIcerik>>> ilerlemeliIcerikler(qint64 konuId,
+                                                                              qint64 ogrenciId);
+
     static QList<AkademiSeviye> seviyelerCache();
     static QList<AkademiDers> derslerCache(qint64 seviyeId);
     static QList<AkademiKonu> konularCache(qint64 dersId);

@@ -90,7 +90,7 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
     } else {
         const std::optional<QString> seen = CacheService::getString(markerKey);
         const std::optional<QString> server = co_await profilMeta(kurumId);
-        if (token != m_loadToken)
+        if (!gecerli(token, kurumId))
             co_return;
         const std::optional<QString> fetchedAt = CacheService::getString(fetchedKey);
         const QDateTime fetched
@@ -109,8 +109,11 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
     }
 
     const ApiResponse response = co_await KurumApiService::kurumDashboard(kurumId);
-    if (token != m_loadToken)
+    if (!gecerli(token, kurumId)) {
+        if (token == m_loadToken)
+            isLoading = false;
         co_return;
+    }
     isLoading = false;
     if (!response.success || !response.data || !response.data->is_object()) {
         log().warn(QStringLiteral("Dashboard verisi alınamadı"),
@@ -126,13 +129,19 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
     CacheService::putString(key, json::dumpString(map));
     CacheService::putString(fetchedKey, Clock::now().toString(Qt::ISODateWithMs));
     const std::optional<QString> marker = co_await profilMeta(kurumId);
-    if (marker && !marker->isEmpty() && token == m_loadToken)
+    if (marker && !marker->isEmpty() && gecerli(token, kurumId))
         CacheService::putString(markerKey, *marker);
     trace(QStringLiteral("💾 SAVED [dashboard] ") + key + QStringLiteral(" (meta_seen=")
           + orNull(marker) + QStringLiteral(")"));
     log().debug(
         QStringLiteral("Dashboard verisi yüklendi"),
         Json{{"kurum_id", kurumId}, {"force_refresh", forceRefresh}, {"cache_hit", cacheHit}});
+}
+
+bool KurumDashboardController::gecerli(quint64 token, qint64 kurumId) const
+{
+    const std::optional<KurumModel> &kurum = m_auth->currentKurum();
+    return token == m_loadToken && kurum && kurum->id == kurumId;
 }
 
 void KurumDashboardController::syncCurrentUserFromDashboard(const Json &map)

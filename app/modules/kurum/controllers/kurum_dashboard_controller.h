@@ -69,6 +69,9 @@ protected:
 private:
     static QCoro::Task<std::optional<QString>> profilMeta(qint64 kurumId);
     void syncCurrentUserFromDashboard(const Json &map);
+    // True while the load `token` is the newest and `kurumId` is still the
+    // signed-in institution: a reply for a signed-out one writes nothing.
+    bool gecerli(quint64 token, qint64 kurumId) const;
     const Json *member(std::string_view key) const;
     qint64 integer(std::string_view key) const;
     Rows rows(std::string_view key) const;

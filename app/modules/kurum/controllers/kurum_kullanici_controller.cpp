@@ -231,6 +231,20 @@ void KurumKullaniciController::institutionChanged()
     updatePollTimer();
 }
 
+KurumKullaniciController::Mesgul::Mesgul(KurumKullaniciController *c)
+    : m_c(c)
+    , m_generation(c->m_generation)
+{
+    if (++m_c->m_mesgulSayisi == 1)
+        m_c->yukleniyor = true;
+}
+
+KurumKullaniciController::Mesgul::~Mesgul()
+{
+    if (m_generation == m_c->m_generation && --m_c->m_mesgulSayisi == 0)
+        m_c->yukleniyor = false;
+}
+
 void KurumKullaniciController::resetLists()
 {
     for (Rx<Rows> *list : {&ogrenciler,
@@ -247,6 +261,7 @@ void KurumKullaniciController::resetLists()
     aramaMetni = QString();
     seciliOgrenciler = QList<qint64>();
     aktifRol = kOgrenci;
+    m_mesgulSayisi = 0;
     yukleniyor = false;
     resetPersonel();
 }
@@ -394,10 +409,27 @@ QCoro::Task<std::optional<QString>> KurumKullaniciController::userRoleMeta(qint6
 QCoro::Task<> KurumKullaniciController::loadKullanicilar(std::optional<QString> rol)
 {
     const QString role = rol.value_or(aktifRol());
-    if (role == kVeli || role == kOgretmen || role == kDanisman)
+    // A staff list under a filter reloads as filtered, never as the whole list.
+    if (isPersonelRol(role) && filtreli(role))
+        co_await loadPersonelListesi(role);
+    else if (isPersonelRol(role))
         co_await deltaSync(role);
     else
         co_await loadFiltrelenmisOgrenciler();
+}
+
+bool KurumKullaniciController::filtreli(const QString &rol)
+{
+    const PersonelDurumu *d = personel(rol);
+    return d
+           && (d->grupFiltresi().has_value() || d->etiketFiltresi().has_value()
+               || !d->arama().isEmpty());
+}
+
+void KurumKullaniciController::tumListeyiGoster(const QString &rol, const Rows &rows)
+{
+    if (!filtreli(rol))
+        rolListesi(rol) = rows;
 }
 
 QCoro::Task<bool> KurumKullaniciController::fullFetchAndCache(qint64 id, QString rol)
@@ -409,7 +441,7 @@ QCoro::Task<bool> KurumKullaniciController::fullFetchAndCache(qint64 id, QString
     if (generation != m_generation || !r.success || !r.payload().is_array())
         co_return false;
     const Rows rows = objectRows(r.payload());
-    rolListesi(rol) = rows;
+    tumListeyiGoster(rol, rows);
     CacheService::setList(id, rol, rows);
     if (const QString stamp = json::toString(r.member("max_updated_at")); !stamp.isEmpty())
         CacheService::setLocalMaxUpdated(id, rol, stamp);
@@ -427,12 +459,13 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
     const quint64 token = ++m_tokens[tokenKey];
     const Rows cached = CacheService::getList(id, rol);
     const std::optional<QString> local = CacheService::getLocalMaxUpdated(id, rol);
+    std::optional<Mesgul> mesgul;
     if (!cached.isEmpty()) {
-        rolListesi(rol) = cached;
+        tumListeyiGoster(rol, cached);
         trace(kKullanici, QStringLiteral("CACHE-FIRST rol=%1 (%2)").arg(rol).arg(cached.size()));
     } else {
         trace(kKullanici, QStringLiteral("CACHE-MISS rol=%1").arg(rol));
-        yukleniyor = true;
+        mesgul.emplace(this);
     }
     if (cached.isEmpty() || !local) {
         co_await fullFetchAndCache(id, rol);
@@ -449,7 +482,7 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
                                      : json::toString(countJson).toLongLong();
             if (count == 0) {
                 trace(kKullanici, QStringLiteral("SERVER-EMPTY rol=%1").arg(rol));
-                rolListesi(rol) = Rows();
+                tumListeyiGoster(rol, Rows());
                 CacheService::invalidate(id, rol);
             } else if (!server.isEmpty() && server != *local) {
                 trace(kKullanici,
@@ -471,7 +504,7 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
                     if (generation != m_generation || token != m_tokens.value(tokenKey))
                         co_return;
                     CacheService::writeMerged(id, rol, merged);
-                    rolListesi(rol) = merged.rows;
+                    tumListeyiGoster(rol, merged.rows);
                     CacheService::setLocalMaxUpdated(id, rol, server);
                     if (merged.rows.size() != count) {
                         trace(kKullanici,
@@ -497,8 +530,6 @@ QCoro::Task<> KurumKullaniciController::deltaSync(QString rol)
             }
         }
     }
-    if (generation == m_generation)
-        yukleniyor = false;
 }
 
 QCoro::Task<bool> KurumKullaniciController::cacheFirstFetch(
@@ -586,9 +617,10 @@ QCoro::Task<> KurumKullaniciController::loadFiltrelenmisOgrenciler()
     const QString arama = aramaMetni();
     const QString key = ogrenciListKey(id, grup, etiket, arama);
     const quint64 token = ++m_tokens[QStringLiteral("ogrenciList")];
-    const bool missing = !CacheService::getString(key).has_value();
-    if (missing)
-        yukleniyor = true;
+    // Busy until this load ends, overtaken or not, while nothing is shown yet.
+    std::optional<Mesgul> mesgul;
+    if (!CacheService::getString(key).has_value())
+        mesgul.emplace(this);
     KurumEgitimApiService::OgrenciFiltre filtre;
     filtre.grupAdi = grup;
     filtre.etiket = etiket;
@@ -604,8 +636,6 @@ QCoro::Task<> KurumKullaniciController::loadFiltrelenmisOgrenciler()
     };
     const QString label = QStringLiteral("ogrenciList");
     co_await cacheFirstFetch(key, fetch, label, kOgrenci, apply);
-    if (missing && token == m_tokens.value(QStringLiteral("ogrenciList")))
-        yukleniyor = false;
 }
 
 QCoro::Task<> KurumKullaniciController::loadIstatistikler()
@@ -761,10 +791,9 @@ QCoro::Task<bool> KurumKullaniciController::ogrenciGuncelle(qint64 ogrenciId, Js
     if (id <= 0)
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r
         = co_await KurumEgitimApiService::kurumOgrenciGuncelle(id, ogrenciId, degisiklikler);
-    yukleniyor = false;
     if (!r.success) {
         hata(r.message);
         co_return false;
@@ -797,10 +826,9 @@ QCoro::Task<bool> KurumKullaniciController::ogrenciKaydet(Json govde, std::optio
 QCoro::Task<bool> KurumKullaniciController::sifreGuncelle(qint64 ogrenciId, QString sifre)
 {
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r
         = co_await KurumApiService::kurumKullaniciSifreGuncelle(kurumId(), ogrenciId, sifre);
-    yukleniyor = false;
     if (!r.success) {
         hata(r.message);
         co_return false;
@@ -864,9 +892,8 @@ QCoro::Task<bool> KurumKullaniciController::hedefAta(qint64 ogrenciId,
 QCoro::Task<bool> KurumKullaniciController::kullaniciSil(qint64 ogrenciId)
 {
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r = co_await KurumApiService::kurumKullaniciSil(kurumId(), ogrenciId);
-    yukleniyor = false;
     if (!r.success) {
         hata(r.message);
         co_return false;
@@ -885,9 +912,8 @@ QCoro::Task<std::optional<QString>> KurumKullaniciController::ogrenciFotoYukleVe
 {
     auto self = shared_from_this();
     const QString dosyaAdi = QFileInfo(path).fileName();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r = co_await OgrenciApiService::ogrenciFotoYukle(ogrenciId, path, dosyaAdi);
-    yukleniyor = false;
     // `url` first; `foto_url` only when `url` is absent.
     const Json &url = r.member("url");
     const QString adres = r.success && r.data
@@ -965,10 +991,9 @@ KurumKullaniciController::grupOlustur(QString ad, QString renkKodu, std::optiona
     if (id <= 0)
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r
         = co_await KurumEgitimApiService::kurumGrupOlustur(id, ad, renkKodu, aciklama);
-    yukleniyor = false;
     if (!r.success) {
         hata(r.message);
         co_return false;
@@ -1000,7 +1025,7 @@ KurumKullaniciController::topluGonder(QString rol, std::function<QCoro::Task<Api
     auto self = shared_from_this();
     const quint64 generation = m_generation;
     m_topluSuruyor.insert(rol);
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     // Named, not a temporary of the co_await expression.
     QCoro::Task<ApiResponse> request = send();
     const ApiResponse r = co_await std::move(request);
@@ -1008,7 +1033,6 @@ KurumKullaniciController::topluGonder(QString rol, std::function<QCoro::Task<Api
     if (generation != m_generation)
         co_return std::nullopt;
     m_topluSuruyor.remove(rol);
-    yukleniyor = false;
     co_return r;
 }
 

@@ -54,6 +54,7 @@ public:
     static inline const QString kOgretmen = QStringLiteral("ogretmen");
     static inline const QString kDanisman = QStringLiteral("danisman");
 
+    // Set while at least one request that holds a `Mesgul` is on its way.
     Rx<bool> yukleniyor{false};
     Rx<Rows> ogrenciler;
     Rx<Rows> veliler;
@@ -206,7 +207,6 @@ public:
     QCoro::Task<bool> personelSifreGuncelle(QString rol, qint64 id, QString sifre);
     // The role's photo upload; the new photo's address, or nothing.
     QCoro::Task<std::optional<QString>> personelFotoYukle(QString rol, qint64 id, QString path);
-    static constexpr qint64 kFotoMaxBytes = 5 * 1024 * 1024;
 
     // Tags, groups and bulk changes of the role's ticked accounts. A bulk
     // request of a role is sent once: another one waits for its reply.
@@ -228,6 +228,23 @@ protected:
     void onClose() override;
 
 private:
+    // Holds the busy flag for one request: the flag falls when the last holder
+    // goes. A change of institution starts the count afresh, so a holder of
+    // the old one lowers nothing.
+    class Mesgul
+    {
+    public:
+        explicit Mesgul(KurumKullaniciController *c);
+        ~Mesgul();
+        Mesgul(const Mesgul &) = delete;
+        Mesgul &operator=(const Mesgul &) = delete;
+
+    private:
+        KurumKullaniciController *m_c;
+        quint64 m_generation;
+    };
+    int m_mesgulSayisi = 0;
+
     // The elements of a reply list that are objects.
     static Rows objectRows(const Json &list);
     using Fetch = std::function<QCoro::Task<ApiResponse>()>;
@@ -251,6 +268,10 @@ private:
     // Stores a reply list's objects in `target()`; anything but a list is ignored.
     static Apply rowsInto(std::function<Rx<Rows> &()> target);
 
+    // True while the role's page filters its list by group, tag or search.
+    bool filtreli(const QString &rol);
+    // The whole list of a staff role, shown unless the page filters it.
+    void tumListeyiGoster(const QString &rol, const Rows &rows);
     QCoro::Task<> deltaSync(QString rol);
     QCoro::Task<bool> fullFetchAndCache(qint64 kurumId, QString rol);
     QCoro::Task<bool>

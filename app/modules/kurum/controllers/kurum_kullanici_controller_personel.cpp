@@ -14,6 +14,7 @@
 #include "services/api_services/ogretmen_api_service.h"
 #include "services/api_services/veli_api_service.h"
 #include "services/cache_service.h"
+#include "services/upload_check.h"
 
 #include <QFileInfo>
 
@@ -203,9 +204,10 @@ QCoro::Task<> KurumKullaniciController::loadPersonelListesi(QString rol)
     const QString label = QStringLiteral("personelList");
     const QString tokenKey = label + rol;
     const quint64 token = ++m_tokens[tokenKey];
-    const bool missing = !CacheService::getString(key).has_value();
-    if (missing)
-        yukleniyor = true;
+    // Busy until this load ends, overtaken or not, while nothing is shown yet.
+    std::optional<Mesgul> mesgul;
+    if (!CacheService::getString(key).has_value())
+        mesgul.emplace(this);
     Fetch fetch = [id, rol, grup, etiket, arama] {
         return KurumPersonelApiService::kurumPersonelListesi(
             id, rol, grup.value_or(QString()), etiket.value_or(QString()), arama);
@@ -216,8 +218,6 @@ QCoro::Task<> KurumKullaniciController::loadPersonelListesi(QString rol)
         rolListesi(rol) = payload.rows;
     };
     co_await cacheFirstFetch(key, fetch, label, rol, apply);
-    if (missing && token == m_tokens.value(tokenKey))
-        yukleniyor = false;
 }
 
 QCoro::Task<> KurumKullaniciController::loadPersonelIstatistikler(QString rol)
@@ -319,9 +319,8 @@ QCoro::Task<bool> KurumKullaniciController::personelEkle(QString rol, Json istek
     if (id <= 0)
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r = co_await KurumPersonelApiService::kurumPersonelEkle(istek, id, rol);
-    yukleniyor = false;
     if (!r.success) {
         kirmizi(r.message);
         co_return false;
@@ -341,10 +340,9 @@ QCoro::Task<bool> KurumKullaniciController::personelGuncelle(QString rol, qint64
     if (id <= 0)
         co_return false;
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     const ApiResponse r
         = co_await KurumPersonelApiService::kurumPersonelGuncelle(istek, hesap, id, rol);
-    yukleniyor = false;
     if (!r.success) {
         kirmizi(r.message);
         co_return false;
@@ -406,17 +404,13 @@ KurumKullaniciController::personelSifreGuncelle(QString rol, qint64 hesap, QStri
 QCoro::Task<std::optional<QString>>
 KurumKullaniciController::personelFotoYukle(QString rol, qint64 hesap, QString path)
 {
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        duz(QStringLiteral("Fotoğraf okunamadı"));
-        co_return std::nullopt;
-    }
-    if (file.size() > kFotoMaxBytes) {
-        duz(QStringLiteral("Fotoğraf en fazla 5 MB olabilir"));
+    // The one set of checks of every profile photo.
+    if (const QString refusal = UploadCheck::refusal(path, true); !refusal.isEmpty()) {
+        duz(refusal);
         co_return std::nullopt;
     }
     auto self = shared_from_this();
-    yukleniyor = true;
+    const Mesgul mesgul(this);
     ApiResponse r;
     if (rol == kVeli)
         r = co_await VeliApiService::veliFotoYukle(hesap, path);
@@ -424,7 +418,6 @@ KurumKullaniciController::personelFotoYukle(QString rol, qint64 hesap, QString p
         r = co_await DanismanApiService::danismanFotoYukle(hesap, path);
     else
         r = co_await OgretmenApiService::ogretmenFotoYukle(hesap, path);
-    yukleniyor = false;
     const QString url = r.success && r.data ? json::toString(yanitUyesi(r, "url")) : QString();
     if (url.isEmpty()) {
         duz(r.message);

@@ -1,6 +1,5 @@
 #include "kurum_personel_login_controller.h"
 
-#include "core/logging/nv_logger.h"
 #include "core/navigation/app_navigator.h"
 #include "models/model_json.h"
 #include "modules/ortak/controllers/role_auth_controller.h"
@@ -61,9 +60,8 @@ QCoro::Task<> KurumPersonelLoginController::login()
                                       QStringLiteral("Bu kullanıcı seçilen kuruma ait değil"));
         co_return;
     }
-    const qint64 personelId = json::intAt(personel, "id");
-    if (personelId > 0)
-        NvLogger::I().setUser(json::stringAt(personel, "ad_soyad", ad), personelId, kRole, kurumId);
+    // No staff portal stands behind the sign-in: the logger and the requests
+    // that follow carry no staff identity.
     sifre = QString();
     const QString kurumAdi = seciliAd();
     RoleAuthController::showSuccess(QStringLiteral("Hoş Geldiniz! 👋"),

@@ -1,5 +1,7 @@
 #include "ogrenci_csv.h"
 
+#include "telefon_kurali.h"
+
 namespace OgrenciCsv {
 
 const QStringList &basliklar()
@@ -49,7 +51,7 @@ std::optional<QString> sorun(const Json &kayit)
         return QStringLiteral("şifre boş");
     if (json::stringAt(kayit, "sifre").size() < 4)
         return QStringLiteral("şifre en az 4 karakter olmalı");
-    return std::nullopt;
+    return TelefonKurali::csvSorunu(json::stringAt(kayit, "telefon"));
 }
 } // namespace
 

@@ -40,14 +40,28 @@ QString katla(const QString &text)
     return s.replace(ayirac, QStringLiteral("_"));
 }
 
-void ekle(Json &body, const char *key, const QString &text, bool bosIseNull)
+// A stored text or number that is not empty.
+bool saklanan(const Json &row, std::string_view key)
+{
+    const Json &v = json::member(row, key);
+    return (v.is_string() && !v.get<std::string>().empty()) || v.is_number();
+}
+
+// A text field: as stored when the user left it alone on edit, else trimmed
+// when filled, else cleared when the edited row held a value.
+void ekle(Json &body, const char *key, const QString &text, bool duzenleme, const Json &kayit)
 {
     const QString t = text.trimmed();
-    if (!t.isEmpty())
+    if (duzenleme && saklanan(kayit, key) && text == json::stringAt(kayit, key))
+        body[key] = json::member(kayit, key);
+    else if (!t.isEmpty())
         body[key] = json::toStd(t);
-    else if (bosIseNull)
+    else if (duzenleme && saklanan(kayit, key))
         body[key] = nullptr;
 }
+
+// The parents named by id in a row: `veliler` first, else `veli_id`.
+QList<qint64> veliIdleri(const Json &row);
 
 bool liseVeMezun(const std::optional<QString> &k)
 {
@@ -162,16 +176,26 @@ Durum fromRow(const Json &row)
         if (date.isValid())
             d.dogumGunu = date;
     }
+    d.veliIdleri = veliIdleri(row);
+    d.kayit = row.is_object() ? row : Json::object();
+    return d;
+}
+
+namespace {
+QList<qint64> veliIdleri(const Json &row)
+{
+    QList<qint64> ids;
     const Json veliler = json::listAt(row, "veliler");
     if (!veliler.empty()) {
         for (const Json &v : veliler)
             if (v.is_object() && json::member(v, "id").is_number_integer())
-                d.veliIdleri << json::member(v, "id").get<qint64>();
+                ids << json::member(v, "id").get<qint64>();
     } else if (const auto id = tamSayi(row, "veli_id")) {
-        d.veliIdleri << *id;
+        ids << *id;
     }
-    return d;
+    return ids;
 }
+} // namespace
 
 QStringList siniflar(const Durum &d)
 {
@@ -259,13 +283,13 @@ Json govde(const Durum &d, qint64 kurumId, bool duzenleme)
     Json b = Json::object();
     b["kurum_id"] = kurumId;
     b["ad_soyad"] = json::toStd(d.adSoyad.trimmed());
-    ekle(b, "sifre", d.sifre, false);
-    ekle(b, "telefon", d.telefon, duzenleme);
-    ekle(b, "email", d.email, duzenleme);
-    ekle(b, "okul_adi", d.okulAdi, duzenleme);
-    ekle(b, "sinif", d.sinif, duzenleme);
-    ekle(b, "sehir", d.sehir, duzenleme);
-    ekle(b, "ilce", d.ilce, duzenleme);
+    ekle(b, "sifre", d.sifre, false, d.kayit);
+    ekle(b, "telefon", d.telefon, duzenleme, d.kayit);
+    ekle(b, "email", d.email, duzenleme, d.kayit);
+    ekle(b, "okul_adi", d.okulAdi, duzenleme, d.kayit);
+    ekle(b, "sinif", d.sinif, duzenleme, d.kayit);
+    ekle(b, "sehir", d.sehir, duzenleme, d.kayit);
+    ekle(b, "ilce", d.ilce, duzenleme, d.kayit);
     if (d.kademe)
         b["kademe"] = json::toStd(*d.kademe);
     b["sinif_duzeyi_id"] = d.sinifDuzeyiId ? Json(*d.sinifDuzeyiId) : Json(nullptr);
@@ -273,23 +297,25 @@ Json govde(const Durum &d, qint64 kurumId, bool duzenleme)
 
     const Hedefler h = hedefler(d.kademe);
     if (h.universite) {
-        ekle(b, "hedef_universite", d.hedefUniversite, duzenleme);
-        ekle(b, "hedef_bolum", d.hedefBolum, duzenleme);
+        ekle(b, "hedef_universite", d.hedefUniversite, duzenleme, d.kayit);
+        ekle(b, "hedef_bolum", d.hedefBolum, duzenleme, d.kayit);
     } else if (duzenleme) {
         b["hedef_universite"] = nullptr;
         b["hedef_bolum"] = nullptr;
     }
     if (h.lise)
-        ekle(b, "hedef_lise", d.hedefLise, duzenleme);
+        ekle(b, "hedef_lise", d.hedefLise, duzenleme, d.kayit);
     else if (duzenleme)
         b["hedef_lise"] = nullptr;
 
-    ekle(b, "notlar", d.notlar, duzenleme);
+    ekle(b, "notlar", d.notlar, duzenleme, d.kayit);
     if (d.anneBabaDurumu)
         b["anne_baba_durumu"] = json::toStd(*d.anneBabaDurumu);
     else if (duzenleme)
         b["anne_baba_durumu"] = nullptr;
-    ekle(b, "bilgi_notu", d.bilgiNotu, duzenleme);
+    ekle(b, "bilgi_notu", d.bilgiNotu, duzenleme, d.kayit);
+    if (duzenleme && !b.contains("bilgi_notu"))
+        b["bilgi_notu"] = nullptr; // an empty note clears the stored one
 
     const QString obp = d.obp.trimmed().replace(u',', u'.');
     if (h.universite) {
@@ -307,7 +333,7 @@ Json govde(const Durum &d, qint64 kurumId, bool duzenleme)
     if (!grup.isEmpty()) {
         b["grup_adi"] = json::toStd(grup);
         b["grup_renk"] = json::toStd(d.grupRenk);
-    } else if (duzenleme) {
+    } else if (duzenleme && saklanan(d.kayit, "grup_adi")) {
         b["grup_adi"] = nullptr;
     }
     b["etiket"] = json::toStd(d.etiket);
@@ -315,7 +341,8 @@ Json govde(const Durum &d, qint64 kurumId, bool duzenleme)
         b["foto_url"] = json::toStd(d.fotoUrl);
     if (d.dogumGunu)
         b["dogum_gunu"] = json::toStd(d.dogumGunu->toString(Qt::ISODate));
-    if (!d.veliIdleri.isEmpty() || duzenleme) {
+    // An edit whose row named no parent by id leaves the parents as they are.
+    if (!d.veliIdleri.isEmpty() || (duzenleme && !veliIdleri(d.kayit).isEmpty())) {
         Json ids = Json::array();
         for (qint64 id : d.veliIdleri)
             ids.push_back(id);

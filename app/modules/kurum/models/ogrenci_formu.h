@@ -58,6 +58,9 @@ struct Durum
     // Set once the user chose a level or a class: only then does the
     // class-level id follow the institution's class levels.
     bool siniflamaDegisti = false;
+    // The row the form was filled from: on edit a field the user emptied is
+    // cleared only when the row held it, and one left alone goes back as stored.
+    Json kayit = Json::object();
 };
 
 // The form filled from a student row as the student list delivers it.
@@ -94,8 +97,9 @@ Hedefler hedefler(const std::optional<QString> &kademe);
 // Nothing when the form may be sent, else the message to show.
 std::optional<QString> eksik(const Durum &d, bool duzenleme);
 
-// The request body. On edit every field the user emptied is sent as null,
-// so that clearing a value on the form clears it on the service.
+// The request body. On edit a field the user emptied is sent as null when
+// the row held a value, so that clearing it on the form clears it on the
+// service; the parents go out when chosen or when the row named them by id.
 Json govde(const Durum &d, qint64 kurumId, bool duzenleme);
 
 } // namespace OgrenciFormu

@@ -1,5 +1,7 @@
 #include "personel_formu.h"
 
+#include "telefon_kurali.h"
+
 #include "models/model_json.h"
 
 namespace PersonelFormu {
@@ -66,6 +68,13 @@ Alan sayi(Alan a, int maxUzunluk = 0)
 {
     a.sayisal = true;
     a.maxUzunluk = maxUzunluk;
+    return a;
+}
+
+// A phone: typed under the one phone rule.
+Alan telefonAlani(Alan a)
+{
+    a.telefon = true;
     return a;
 }
 
@@ -151,6 +160,15 @@ QString okunan(const Alan &a, const Json &row)
         return QStringLiteral("0");
     }
     return {};
+}
+
+// A stored text, number or yes/no that is not empty: what a form may send back as it was.
+bool saklanan(const Json &row, std::string_view key)
+{
+    const Json &v = json::member(row, key);
+    if (v.is_string())
+        return !v.get<std::string>().empty();
+    return v.is_number() || v.is_boolean();
 }
 
 // A value of the row that is there and not empty.
@@ -511,7 +529,7 @@ const QList<OrtakAlan> &ortakAlanlar()
         adSoyad.yazma = Yazma::herZamanKirpilmis;
         return QList<OrtakAlan>{
             {adSoyad, &Durum::adSoyad},
-            {sayi(ortak("telefon", "Telefon", Fa::phone), 11), &Durum::telefon},
+            {telefonAlani(ortak("telefon", "Telefon", Fa::phone)), &Durum::telefon},
             {ortak("email", "E-posta", Fa::envelope), &Durum::email},
             {ortak("sehir", "Şehir", Fa::building), &Durum::sehir},
             {ortak("ilce", "İlçe", Fa::locationDot), &Durum::ilce},
@@ -585,9 +603,17 @@ Json govde(const RolTanimi &t, const Durum &d, bool duzenleme, const QSet<qint64
         const std::string key = a.key.toStdString();
         const QString v = d.degerler.value(a.key);
         const bool tasiyordu = json::has(d.kayit, key) && !json::member(d.kayit, key).is_null();
+        const bool dokunulmadi = duzenleme && v == d.ilk.value(a.key);
         // A default the row did not carry goes out only once the user changed it.
-        if (duzenleme && !tasiyordu && v == d.ilk.value(a.key))
+        if (dokunulmadi && !tasiyordu)
             continue;
+        // A stored value the user left alone goes back exactly as stored;
+        // dates and lists take the one form the form writes.
+        if (dokunulmadi && a.okuma != Okuma::tarih && a.okuma != Okuma::liste
+            && saklanan(d.kayit, key)) {
+            out[key] = json::member(d.kayit, key);
+            continue;
+        }
         if (const std::optional<Json> value = yazilan(a, v))
             out[key] = *value;
         else if (duzenleme && v.trimmed().isEmpty() && !d.ilk.value(a.key).trimmed().isEmpty())
@@ -605,7 +631,10 @@ Json govde(const RolTanimi &t, const Durum &d, bool duzenleme, const QSet<qint64
     // The common keys go over a role key of the same name.
     for (const OrtakAlan &o : ortakAlanlar()) {
         const std::string key = o.alan.key.toStdString();
-        if (const std::optional<Json> value = yazilan(o.alan, d.*o.deger))
+        if (duzenleme && saklanan(d.kayit, key)
+            && d.*o.deger == json::toString(json::member(d.kayit, key)))
+            out[key] = json::member(d.kayit, key); // left alone: as stored
+        else if (const std::optional<Json> value = yazilan(o.alan, d.*o.deger))
             out[key] = *value;
         else if (duzenleme && doluydu(d.kayit, key))
             out[key] = nullptr; // emptied by the user: cleared on the service
@@ -628,12 +657,7 @@ KayitCsv::Kurallar csvKurallari(const RolTanimi &t)
         // An empty password takes the service's default; a short one is refused.
         if (kayit.contains("sifre") && json::stringAt(kayit, "sifre").size() < 4)
             return QStringLiteral("şifre en az 4 karakter olmalı");
-        if (const QString tel = json::stringAt(kayit, "telefon");
-            !tel.isEmpty() && (tel.size() > 11 || !std::all_of(tel.begin(), tel.end(), [](QChar c) {
-                                   return c.isDigit();
-                               })))
-            return QStringLiteral("telefon yalnız rakam olmalı (en fazla 11)");
-        return std::nullopt;
+        return TelefonKurali::csvSorunu(json::stringAt(kayit, "telefon"));
     };
     k.maxKayit = 10000;
     k.cokFazla = QStringLiteral("CSV en fazla %1 kayıt içerebilir.");

@@ -60,6 +60,7 @@ struct Alan
     int satirSayisi = 1;
     int maxUzunluk = 0;
     bool sayisal = false;
+    bool telefon = false; // typed under the phone rule
     // Fields with the same row number stand side by side, in `oran` shares.
     int satir = 0;
     int oran = 1;

@@ -90,6 +90,31 @@ void AkademiIzlemeSayaci::kapat()
     m_kapandi = true;
 }
 
+void AkademiIzlemeSayaci::ilerlemeBekle()
+{
+    m_ilerlemeBekleniyor = true;
+}
+
+void AkademiIzlemeSayaci::ilerlemeGeldi(qint64 izlenen, bool tamamlandiMi)
+{
+    if (!m_ilerlemeBekleniyor)
+        return;
+    m_ilerlemeBekleniyor = false;
+    const qint64 bilinen = std::max<qint64>(0, izlenen);
+    const qint64 sayilan = std::max<qint64>(0, izlenenSaniye() - m_icerik.izlenenSaniye);
+    qint64 toplam = bilinen + sayilan;
+    if (m_icerik.sureSaniye > 0 && toplam > m_icerik.sureSaniye)
+        toplam = std::max(bilinen, m_icerik.sureSaniye);
+    m_icerik.izlenenSaniye = bilinen;
+    izlenenSaniye = std::max(toplam, izlenenSaniye());
+    if (tamamlandiMi)
+        tamamlandi = true;
+    if (std::exchange(m_raporBekliyor, false))
+        flush();
+    if (!m_kapandi && esikAsildi())
+        tamamla();
+}
+
 void AkademiIzlemeSayaci::say()
 {
     if (!m_sonSayim)
@@ -144,12 +169,17 @@ void AkademiIzlemeSayaci::flush()
 
 bool AkademiIzlemeSayaci::esikAsildi() const
 {
-    return !tamamlandi() && m_icerik.sureSaniye > 0
+    return !m_ilerlemeBekleniyor && !tamamlandi() && m_icerik.sureSaniye > 0
            && double(izlenenSaniye()) / double(m_icerik.sureSaniye) >= kTamamlanmaOrani;
 }
 
 QCoro::Task<> AkademiIzlemeSayaci::gonder(qint64 ogrenciId)
 {
+    // A total counted without the known one would lower what the service keeps.
+    if (m_ilerlemeBekleniyor) {
+        m_raporBekliyor = true;
+        co_return;
+    }
     const Rapor rapor{izlenenSaniye(), tamamlandi()};
     if (m_sira->gidiyor) {
         m_sira->bekleyen = rapor;

@@ -59,6 +59,14 @@ public:
     // outlives this object.
     void kapat();
 
+    // The known total is still on its way (the list came from the copy,
+    // which keeps no progress): counting goes on, reports wait for it.
+    void ilerlemeBekle();
+    bool ilerlemeBekleniyor() const { return m_ilerlemeBekleniyor; }
+    // The service's progress arrived: what was counted meanwhile adds to its
+    // total, and the waiting reports go out.
+    void ilerlemeGeldi(qint64 izlenen, bool tamamlandiMi);
+
     // Adds the whole seconds since the mark; fractions wait for the next count.
     void say();
     // One heartbeat: count, report, then the 90 % rule.
@@ -99,5 +107,7 @@ private:
     std::optional<QDateTime> m_sonSayim;
     QTimer m_heartbeat;
     bool m_kapandi = false;
+    bool m_ilerlemeBekleniyor = false;
+    bool m_raporBekliyor = false;
     std::shared_ptr<RaporSirasi> m_sira = std::make_shared<RaporSirasi>();
 };

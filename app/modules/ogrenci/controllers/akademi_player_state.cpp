@@ -83,10 +83,12 @@ QCoro::Task<Indirme> indir(QUrl url, qint64 azami, int zamanAsimiMs)
 
 AkademiPlayerState::AkademiPlayerState(AkademiIcerik icerik,
                                        AkademiIzlemeSayaci::OgrenciId ogrenciId,
-                                       QObject *parent)
+                                       QObject *parent,
+                                       std::optional<qint64> konuId)
     : QObject(parent)
     , m_ic(std::move(icerik))
     , m_ogrenciId(std::move(ogrenciId))
+    , m_konuId(konuId)
 {
     AkademiIzlemeSayaci::Icerik sayim;
     sayim.id = m_ic.id;
@@ -149,6 +151,11 @@ void AkademiPlayerState::ac()
                  m_ic.youtubeUrl.value_or(QString()),
                  oynatmaUrl(),
                  m_ic.pdfUrl.value_or(QString())));
+    // Without the known total the counter holds its reports until it comes.
+    if (!m_ic.ilerleme && m_konuId && ogrenciId() > 0) {
+        m_sayac->ilerlemeBekle();
+        ilerlemeCek();
+    }
     if (m_ic.tip != AkademiTip::video) {
         pdfYukle();
         return;
@@ -176,6 +183,30 @@ void AkademiPlayerState::ac()
     }
 }
 
+QCoro::Task<> AkademiPlayerState::ilerlemeCek()
+{
+    QPointer<AkademiPlayerState> self(this);
+    const qint64 id = m_ic.id;
+    QCoro::Task<std::optional<QList<AkademiIcerik>>> istek
+        = AkademiApiService::ilerlemeliIcerikler(*m_konuId, ogrenciId());
+    const std::optional<QList<AkademiIcerik>> liste = co_await std::move(istek);
+    if (!self)
+        co_return;
+    // Unknown: the reports stay held, so no lower total reaches the service.
+    if (!liste) {
+        log(QStringLiteral("ilerleme alınamadı, izleme raporları bekletiliyor"));
+        co_return;
+    }
+    for (const AkademiIcerik &i : *liste) {
+        if (i.id != id)
+            continue;
+        const AkademiIlerleme bilinen = i.ilerleme.value_or(AkademiIlerleme{});
+        m_sayac->ilerlemeGeldi(bilinen.izlenenSaniye, bilinen.tamamlandi);
+        co_return;
+    }
+    m_sayac->ilerlemeGeldi(0, false); // the service knows no progress for it
+}
+
 bool AkademiPlayerState::videoyuDisaridaAc()
 {
     const QString url = oynatmaUrl();
@@ -183,8 +214,12 @@ bool AkademiPlayerState::videoyuDisaridaAc()
         UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Video bağlantısı bulunamadı."));
         return false;
     }
-    if (!UrlLauncher::launch(url))
+    if (!UrlLauncher::launch(url)) {
+        UserNotifier::error(QStringLiteral("Hata"),
+                            QStringLiteral("Video açılamadı: bu bilgisayarda oynatılamıyor ve "
+                                           "dış uygulamada da açılamadı."));
         return false;
+    }
     videoAcildi = true;
     return true;
 }

@@ -20,9 +20,12 @@ class AkademiPlayerState : public QObject
 {
     Q_OBJECT
 public:
+    // `konuId`, when known, lets an item without progress (a list read
+    // from the copy) fetch the student's known total before reporting.
     AkademiPlayerState(AkademiIcerik icerik,
                        AkademiIzlemeSayaci::OgrenciId ogrenciId,
-                       QObject *parent = nullptr);
+                       QObject *parent = nullptr,
+                       std::optional<qint64> konuId = std::nullopt);
     ~AkademiPlayerState() override;
 
     // Larger files are refused before they are cached.
@@ -51,6 +54,8 @@ public:
     void ac();
     QCoro::Task<> pdfYukle();
     QCoro::Task<> ytMetaCek();
+    // The student's progress on the item, asked for when the item came without it.
+    QCoro::Task<> ilerlemeCek();
     // Opens the video outside the window; false when there is no link (the
     // "Hata" snackbar was shown) or it was refused.
     bool videoyuDisaridaAc();
@@ -65,6 +70,7 @@ private:
     AkademiIcerik m_ic;
     AkademiIzlemeSayaci::OgrenciId m_ogrenciId;
     AkademiIzlemeSayaci *m_sayac;
+    std::optional<qint64> m_konuId;
     bool m_pdfTamamlandiGonderildi = false;
     // Raised by every PDF load; an older download's reply is dropped.
     int m_pdfIstek = 0;

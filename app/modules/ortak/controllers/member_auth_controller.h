@@ -75,7 +75,11 @@ public:
         if (!currentUser())
             return std::nullopt;
         const Model &m = *currentUser();
-        return SignedIn{m.id, m.adSoyad, kurumOf(m), m.email};
+        SignedIn user{m.id, m.adSoyad, kurumOf(m), m.email};
+        // A teacher's subject goes with the identity.
+        if constexpr (requires { m.brans; })
+            user.ekstra = Json{{"brans", json::toStd(m.brans)}};
+        return user;
     }
 
 protected:

@@ -126,7 +126,7 @@ void RoleAuthController::setUserContext()
         kurum = user->kurumId;
     // Role, id, name and institution only: no contact data in log records.
     Oturum::setEmail(m_config.role, user->id, user->email);
-    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum);
+    NvLogger::I().setUser(user->name, user->id, m_config.role, kurum, user->ekstra);
 }
 
 QCoro::Task<> RoleAuthController::login()

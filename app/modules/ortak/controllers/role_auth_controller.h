@@ -88,7 +88,8 @@ public:
         qint64 id = 0;
         QString name;
         std::optional<qint64> kurumId;
-        QString email; // in the user context when known
+        QString email;                // in the user context when known
+        Json ekstra = Json::object(); // the role's further entries of the user context
     };
 
     static constexpr int kCodeResendSeconds = 300;

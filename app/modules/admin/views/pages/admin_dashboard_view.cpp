@@ -15,9 +15,12 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleHints>
 #include <QToolButton>
 
 AdminDashboardView::AdminDashboardView(QWidget *parent)
@@ -228,6 +231,28 @@ void AdminDashboardView::fillPanel(bool danisman)
         rows->addWidget(item(list.at(i), danisman));
 }
 
+void AdminDashboardView::karar(bool danisman, qint64 id)
+{
+    const int panel = danisman ? 0 : 1;
+    if (m_kararSuruyor[panel]
+        || (m_sonKarar[panel].isValid()
+            && m_sonKarar[panel].elapsed()
+                   < QGuiApplication::styleHints()->mouseDoubleClickInterval()))
+        return;
+    m_kararSuruyor[panel] = true;
+    m_sonKarar[panel].start();
+    QPointer<AdminDashboardView> self(this);
+    AdminKarar::onayla(m_ctrl,
+                       danisman ? AdminKarar::Tur::danisman : AdminKarar::Tur::uzmanlik,
+                       id,
+                       [self, panel] {
+                           if (!self)
+                               return;
+                           self->m_kararSuruyor[panel] = false;
+                           self->m_sonKarar[panel].start();
+                       });
+}
+
 QWidget *AdminDashboardView::item(const Json &row, bool danisman)
 {
     const qint64 id = AdminDashboardController::sayac(json::member(row, "id"));
@@ -267,9 +292,7 @@ QWidget *AdminDashboardView::item(const Json &row, bool danisman)
     line->addWidget(approve);
     line->addWidget(reject);
     const AdminKarar::Tur tur = danisman ? AdminKarar::Tur::danisman : AdminKarar::Tur::uzmanlik;
-    connect(approve, &QToolButton::clicked, this, [this, tur, id] {
-        AdminKarar::onayla(m_ctrl, tur, id);
-    });
+    connect(approve, &QToolButton::clicked, this, [this, danisman, id] { karar(danisman, id); });
     const QString message
         = danisman ? first + QStringLiteral(" danışmanı reddetmek istediğinize emin misiniz?")
                    : first + QStringLiteral(" uzmanlığını reddetmek istediğinize emin misiniz?");

@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "widgets/icons/icons.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPair>
 #include <QWidget>
@@ -38,6 +39,10 @@ private:
     void updateStats();
     void fillPanel(bool danisman);
     QWidget *item(const Json &row, bool danisman);
+    // A quick decision of a panel: none while one runs with its reload, nor
+    // within a double click of the last, so a second press never lands on
+    // the row that moved under the pointer.
+    void karar(bool danisman, qint64 id);
 
     std::shared_ptr<AdminDashboardController> m_ctrl;
     QWidget *m_statsBox = nullptr;
@@ -49,4 +54,6 @@ private:
     QBoxLayout *m_panels = nullptr;
     QVBoxLayout *m_rows[2] = {nullptr, nullptr};
     QLabel *m_counts[2] = {nullptr, nullptr};
+    bool m_kararSuruyor[2] = {false, false};
+    QElapsedTimer m_sonKarar[2];
 };

@@ -7,16 +7,27 @@
 
 namespace AdminKarar {
 
-void onayla(const std::shared_ptr<AdminDashboardController> &ctrl, Tur tur, qint64 id)
+namespace {
+QCoro::Task<> onaylaVeBildir(std::shared_ptr<AdminDashboardController> c,
+                             Tur tur,
+                             qint64 id,
+                             std::function<void()> bitti)
 {
     if (tur == Tur::danisman)
-        Guarded::start([](auto c, qint64 i) -> QCoro::Task<> {
-            co_await c->approveDanisman(i);
-        }(ctrl, id));
+        co_await c->approveDanisman(id);
     else
-        Guarded::start([](auto c, qint64 i) -> QCoro::Task<> {
-            co_await c->approveUzmanlik(i);
-        }(ctrl, id));
+        co_await c->approveUzmanlik(id);
+    if (bitti)
+        bitti();
+}
+} // namespace
+
+void onayla(const std::shared_ptr<AdminDashboardController> &ctrl,
+            Tur tur,
+            qint64 id,
+            std::function<void()> bitti)
+{
+    Guarded::start(onaylaVeBildir(ctrl, tur, id, std::move(bitti)));
 }
 
 void sor(QWidget *parent,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class AdminDashboardController;
@@ -13,7 +14,11 @@ namespace AdminKarar {
 
 enum class Tur { danisman, uzmanlik };
 
-void onayla(const std::shared_ptr<AdminDashboardController> &ctrl, Tur tur, qint64 id);
+// `bitti`, when given, runs once the decision and its reloads are over.
+void onayla(const std::shared_ptr<AdminDashboardController> &ctrl,
+            Tur tur,
+            qint64 id,
+            std::function<void()> bitti = {});
 void sor(QWidget *parent,
          const std::shared_ptr<AdminDashboardController> &ctrl,
          Tur tur,

@@ -177,6 +177,11 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
 
     a->sehirIlce = new SehirIlceSecici(s.sehir, s.ilce);
     form->addRow(QStringLiteral("Şehir / İlçe"), a->sehirIlce);
+    // Only the user's choice replaces the stored names (a directory match keeps their spelling).
+    QObject::connect(a->sehirIlce, &SehirIlceSecici::degisti, d, [a, durum] {
+        durum->sehir = a->sehirIlce->sehir();
+        durum->ilce = a->sehirIlce->ilce();
+    });
 
     // Opens on the day fourteen years ago while no day is stored; a stored
     // day outside the bounds is shown and kept until the user picks another.
@@ -296,8 +301,6 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         st.telefon = a->telefon->text();
         st.email = a->email->text();
         st.okulAdi = a->okul->text();
-        st.sehir = a->sehirIlce->sehir();
-        st.ilce = a->sehirIlce->ilce();
         st.veliIdleri = a->veliler->ids();
         st.fotoUrl = a->foto->fotoUrl();
         st.grupAdi = a->grup->text();

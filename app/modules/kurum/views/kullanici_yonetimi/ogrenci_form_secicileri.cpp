@@ -1,5 +1,6 @@
 #include "ogrenci_form_secicileri.h"
 
+#include "foto_hazirlama.h"
 #include "ogrenci_dialoglari.h"
 
 #include "core/guarded.h"
@@ -7,6 +8,7 @@
 #include "core/user_notifier.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/models/telefon_kurali.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
 #include "theme/app_colors.h"
@@ -18,20 +20,18 @@
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/shell/avatar_circle.h"
 
-#include <QCheckBox>
+#include <QAbstractListModel>
 #include <QDialog>
-#include <QDir>
 #include <QHBoxLayout>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryFile>
+#include <QSortFilterProxyModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -89,28 +89,102 @@ QString aramaMetni(const Json &row)
                                     + part("telefon"));
 }
 
-// An image at most 1024 px wide as JPEG of quality 85, in a temporary file
-// that lives as long as the returned object; none when it need not shrink.
-std::shared_ptr<QTemporaryFile> kucult(const QString &path)
+// The parents of the picker, a checkable line each, ticked while chosen;
+// a tick chooses at once.
+class VeliSecimModel : public QAbstractListModel
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 1024)
-        return nullptr;
-    reader.setScaledSize(QSize(1024, qMax(1, size.height() * 1024 / size.width())));
-    const QImage image = reader.read();
-    auto file = std::make_shared<QTemporaryFile>(QDir::tempPath()
-                                                 + QStringLiteral("/nuvela-foto-XXXXXX.jpg"));
-    if (image.isNull() || !file->open())
-        return nullptr;
-    QImageWriter writer(file.get(), "jpeg");
-    writer.setQuality(85);
-    if (!writer.write(image))
-        return nullptr;
-    file->close();
-    return file;
-}
+public:
+    static constexpr int kIdRole = Qt::UserRole;
+    static constexpr int kAramaRole = Qt::UserRole + 1;
+
+    explicit VeliSecimModel(VeliSecici *secici, QObject *parent)
+        : QAbstractListModel(parent)
+        , m_secici(secici)
+    {}
+    void setRows(QList<Json> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    // The ticks follow the chosen ids.
+    void secimDegisti()
+    {
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {Qt::CheckStateRole});
+    }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_rows.size() || !m_secici)
+            return {};
+        const Json &row = m_rows.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole: {
+            const QString ad = json::stringAt(row, "ad_soyad");
+            const QString alt = veliAltSatiri(row);
+            return QString((ad.isEmpty() ? QStringLiteral("-") : ad)
+                           + (alt.isEmpty() ? QString() : u'\n' + alt));
+        }
+        case Qt::CheckStateRole:
+            return m_secici->secili(ModelJson::integer(row, "id")) ? Qt::Checked : Qt::Unchecked;
+        case kIdRole:
+            return ModelJson::integer(row, "id");
+        case kAramaRole:
+            return aramaMetni(row);
+        default:
+            return {};
+        }
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::CheckStateRole || !index.isValid() || !m_secici)
+            return false;
+        const qint64 id = ModelJson::integer(m_rows.at(index.row()), "id");
+        if (value.toInt() == Qt::Checked)
+            m_secici->ekle(id);
+        else
+            m_secici->cikar(id);
+        return true;
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
+    }
+
+private:
+    QPointer<VeliSecici> m_secici;
+    QList<Json> m_rows;
+};
+
+// The lines whose name, e-mail and phone hold the query (simple lower case).
+class VeliAramaFiltresi : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setSorgu(const QString &sorgu)
+    {
+        m_sorgu = TurkishText::simpleLower(sorgu);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        return m_sorgu.isEmpty()
+               || sourceModel()
+                      ->index(row, 0, parent)
+                      .data(VeliSecimModel::kAramaRole)
+                      .toString()
+                      .contains(m_sorgu);
+    }
+
+private:
+    QString m_sorgu;
+};
 
 // The photo fitted into the widget; the wheel zooms, dragging pans.
 class FotoAlani : public QWidget
@@ -315,18 +389,23 @@ void VeliSecici::listeyiAc()
                    QLineEdit::LeadingPosition);
     ara->setMinimumHeight(36);
     g->addWidget(ara);
-    auto *liste = new QWidget;
-    auto *satirlar = new QVBoxLayout(liste);
-    satirlar->setContentsMargins(0, 0, 0, 0);
-    satirlar->setSpacing(2);
-    g->addWidget(liste);
+    auto *model = new VeliSecimModel(this, sheet);
+    auto *filtre = new VeliAramaFiltresi(sheet);
+    filtre->setSourceModel(model);
+    auto *liste = new QListView;
+    liste->setObjectName(QStringLiteral("veliListesi"));
+    liste->setModel(filtre);
+    liste->setUniformItemSizes(true);
+    liste->setFrameShape(QFrame::NoFrame);
+    liste->setSelectionMode(QAbstractItemView::NoSelection);
+    liste->setAccessibleName(QStringLiteral("Veliler"));
+    g->addWidget(liste, 1);
     auto *yok = new QLabel(QStringLiteral("Veli bulunamadı"));
     yok->setObjectName(QStringLiteral("veliBulunamadi"));
     yok->setAlignment(Qt::AlignCenter);
     yok->setStyleSheet(
         QStringLiteral("color: %1; padding: 16px;").arg(AppTheme::css(AppTheme::textGray())));
     g->addWidget(yok);
-    g->addStretch();
     auto *tamam = new QPushButton(QStringLiteral("Tamam"));
     tamam->setObjectName(QStringLiteral("veliSecTamam"));
     tamam->setStyleSheet(
@@ -335,38 +414,23 @@ void VeliSecici::listeyiAc()
             .arg(AppTheme::css(kYesil)));
     sheet->panel()->layout()->addWidget(tamam);
     QPointer<VeliSecici> self(this);
-    // The lines follow the query and the parents' list; ticks the chosen ids.
-    auto doldur = [self, satirlar, yok, ara] {
+    // The query filters the lines; the parents' list refills them.
+    const auto bosMu = [filtre, liste, yok] {
+        const bool bos = filtre->rowCount() == 0;
+        liste->setVisible(!bos);
+        yok->setVisible(bos);
+    };
+    const auto doldur = [self, model, bosMu] {
         if (!self)
             return;
-        while (QLayoutItem *item = satirlar->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-        const QString q = TurkishText::simpleLower(ara->text());
-        int n = 0;
-        for (const Json &row : self->m_c->veliSecenekleri()) {
-            if (!q.isEmpty() && !aramaMetni(row).contains(q))
-                continue;
-            const qint64 id = ModelJson::integer(row, "id");
-            QString ad = json::stringAt(row, "ad_soyad");
-            const QString alt = veliAltSatiri(row);
-            auto *box = new QCheckBox((ad.isEmpty() ? QStringLiteral("-") : ad)
-                                      + (alt.isEmpty() ? QString() : u'\n' + alt));
-            box->setObjectName(QStringLiteral("veli_%1").arg(id));
-            box->setChecked(self->secili(id));
-            QObject::connect(box, &QCheckBox::toggled, self, [self, id](bool on) {
-                if (on)
-                    self->ekle(id);
-                else
-                    self->cikar(id);
-            });
-            satirlar->addWidget(box);
-            ++n;
-        }
-        yok->setVisible(n == 0);
+        model->setRows(self->m_c->veliSecenekleri());
+        bosMu();
     };
-    connect(ara, &QLineEdit::textChanged, sheet, doldur);
+    connect(ara, &QLineEdit::textChanged, sheet, [filtre, bosMu](const QString &q) {
+        filtre->setSorgu(q);
+        bosMu();
+    });
+    connect(this, &VeliSecici::degisti, model, [model] { model->secimDegisti(); });
     m_c->veliSecenekleri.subscribe(sheet, doldur);
     doldur();
     connect(tamam, &QPushButton::clicked, sheet, &OgrenciSheet::close);
@@ -390,6 +454,7 @@ OgrenciIslemDialog *VeliSecici::hizliEkle()
     QLineEdit *tel = OgrenciDialoglari::alan(d->govde(), QStringLiteral("Telefon (5XX XXX XX XX)"));
     tel->setObjectName(QStringLiteral("veliTelefon"));
     tel->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    tel->setValidator(TelefonKurali::dogrulayici(tel));
     QLineEdit *mail = OgrenciDialoglari::alan(d->govde(), QStringLiteral("E-posta"));
     mail->setObjectName(QStringLiteral("veliEmail"));
     mail->setInputMethodHints(Qt::ImhEmailCharactersOnly);
@@ -406,12 +471,12 @@ OgrenciIslemDialog *VeliSecici::hizliEkle()
     QPointer<VeliSecici> self(this);
     auto c = m_c;
     d->setIslem(
-        [ad, sifre]() -> std::optional<QString> {
+        [ad, sifre, tel]() -> std::optional<QString> {
             if (ad->text().trimmed().isEmpty())
                 return QStringLiteral("Ad soyad zorunlu");
             if (sifre->text().trimmed().size() < 4)
                 return QStringLiteral("Şifre en az 4 karakter");
-            return std::nullopt;
+            return TelefonKurali::sorun(tel->text());
         },
         [c, self, ad, tel, mail, sifre, dolu]() -> QCoro::Task<bool> {
             QString adSoyad = ad->text().trimmed();
@@ -505,11 +570,19 @@ QCoro::Task<> FotoSecici::yukle(QString path)
     QPointer<FotoSecici> self(this);
     auto c = m_c;
     const qint64 id = *m_id;
-    const std::shared_ptr<QTemporaryFile> kucuk = kucult(path);
-    const QString gonderilen = kucuk ? kucuk->fileName() : path;
     Q_EMIT mesgul(true);
     m_kamera->setEnabled(false);
-    const std::optional<QString> url = co_await c->ogrenciFotoYukleVeAl(id, gonderilen);
+    const std::optional<FotoHazirlama::Hazir> hazir = co_await FotoHazirlama::hazirla(path);
+    if (!self)
+        co_return;
+    if (!hazir) {
+        m_kamera->setEnabled(true);
+        Q_EMIT mesgul(false);
+        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
+        co_return;
+    }
+    // The shrunk copy stays until the upload has read it, then goes.
+    const std::optional<QString> url = co_await c->ogrenciFotoYukleVeAl(id, hazir->yol);
     if (!self)
         co_return;
     m_kamera->setEnabled(true);

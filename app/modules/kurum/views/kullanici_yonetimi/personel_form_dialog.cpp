@@ -1,5 +1,6 @@
 #include "personel_form_dialog.h"
 
+#include "foto_hazirlama.h"
 #include "ogrenci_form_secicileri.h"
 #include "sehir_ilce_secici.h"
 
@@ -11,7 +12,8 @@
 #include "core/user_notifier.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
-#include "platform/file_dialogs.h"
+#include "modules/kurum/models/telefon_kurali.h"
+#include "modules/ortak/controllers/profil_fotografi.h"
 #include "services/diyanet_location_service.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -26,12 +28,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QDir>
-#include <QFileInfo>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,9 +40,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolButton>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace {
@@ -194,9 +191,13 @@ alanWidget(const PersonelFormu::Alan &a, const QString &deger, std::function<voi
             field = cokSatir(deger, a.satirSayisi, yaz);
         } else {
             QLineEdit *e = satir(deger, a.ikon, yaz);
+            // The cap stops typing; a longer stored value shows and stays whole.
             if (a.maxUzunluk > 0)
-                e->setMaxLength(a.maxUzunluk);
-            if (a.sayisal) {
+                e->setMaxLength(std::max<int>(a.maxUzunluk, deger.size()));
+            if (a.telefon) {
+                e->setValidator(TelefonKurali::dogrulayici(e));
+                e->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+            } else if (a.sayisal) {
                 static const QRegularExpression digits(QStringLiteral("[0-9]*"));
                 static const QRegularExpression amount(QStringLiteral("[0-9]*([.,][0-9]{0,2})?"));
                 const bool tam = a.maxUzunluk > 0 || a.yazma == PersonelFormu::Yazma::tamSayiysa;
@@ -295,30 +296,6 @@ QWidget *cocukSecici(const Ctrl &c, const DurumPtr &d)
             d->cocukIdleri.append(id);
     });
     return w;
-}
-
-// An image the upload takes: at most 1024 wide, re-encoded at quality 85.
-std::optional<QString> hazirla(const QString &path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    if (QFileInfo(path).size() > KurumKullaniciController::kFotoMaxBytes) {
-        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf en fazla 5 MB olabilir"));
-        return std::nullopt;
-    }
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
-        return std::nullopt;
-    }
-    if (image.width() <= 1024)
-        return path;
-    const QString out = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                            .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                      + QStringLiteral(".jpg"));
-    if (!image.scaledToWidth(1024, Qt::SmoothTransformation).save(out, "JPEG", 85))
-        return path;
-    return out;
 }
 
 // A photo change: the address it answers becomes the form's photo. The
@@ -424,17 +401,21 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
             UserNotifier::show(s);
             return;
         }
-        const QStringList picked = FileDialogs::current()->openFiles(
-            QStringLiteral("Fotoğraf Seç"),
-            QStringLiteral("Resimler (*.png *.jpg *.jpeg *.webp)"),
-            false);
-        if (picked.isEmpty())
-            return;
-        const std::optional<QString> path = hazirla(picked.first());
+        // The checks of every profile photo: readable, size-limited, an image.
+        const std::optional<QString> path = ProfilFotografi::sec();
         if (!path)
             return;
         Guarded::start(fotoDegistir(
-            [c, rol, id = *id, path = *path] { return c->personelFotoYukle(rol, id, path); },
+            [c, rol, id = *id, path = *path]() -> QCoro::Task<std::optional<QString>> {
+                const std::optional<FotoHazirlama::Hazir> hazir
+                    = co_await FotoHazirlama::hazirla(path);
+                if (!hazir) {
+                    OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
+                    co_return std::nullopt;
+                }
+                // The shrunk copy goes once the upload has read it.
+                co_return co_await c->personelFotoYukle(rol, id, hazir->yol);
+            },
             d,
             refresh,
             w));

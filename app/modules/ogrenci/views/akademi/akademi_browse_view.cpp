@@ -299,7 +299,9 @@ void AkademiBrowseView::oynaticiKur()
     m_playerId = id;
     if (id < 0)
         return;
-    m_player = new AkademiPlayerView(*secili, true, m_oynatKutu);
+    const std::optional<AkademiKonu> &konu = m_state->seciliKonu();
+    m_player = new AkademiPlayerView(
+        *secili, true, m_oynatKutu, konu ? std::optional<qint64>(konu->id) : std::nullopt);
     m_player->setObjectName(QStringLiteral("player_%1").arg(id));
     m_oynatKutu->layout()->addWidget(m_player);
 }

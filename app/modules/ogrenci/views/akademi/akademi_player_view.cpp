@@ -164,13 +164,16 @@ QWidget *meta(const IconGlyph &icon, const QString &text, QWidget *parent)
 }
 } // namespace
 
-AkademiPlayerView::AkademiPlayerView(AkademiIcerik icerik, bool embedded, QWidget *parent)
+AkademiPlayerView::AkademiPlayerView(AkademiIcerik icerik,
+                                     bool embedded,
+                                     QWidget *parent,
+                                     std::optional<qint64> konuId)
     : QWidget(parent)
     , m_embedded(embedded)
 {
     setObjectName(QStringLiteral("akademiPlayerView"));
-    m_state
-        = new AkademiPlayerState(std::move(icerik), AkademiParcalari::girisYapanOgrenci(), this);
+    m_state = new AkademiPlayerState(
+        std::move(icerik), AkademiParcalari::girisYapanOgrenci(), this, konuId);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_state->isVideo() ? videoUI() : pdfUI());
@@ -319,13 +322,18 @@ void AkademiPlayerView::oynaticiKur()
                 disaridaAc();
         });
         if (QMediaPlayer *player = m_oynatici->player()) {
+            // Watching starts with the first frame that plays, not with the
+            // press: a file that never plays counts and reports nothing.
+            connect(player, &QMediaPlayer::positionChanged, this, [this, player](qint64 at) {
+                if (at > 0 && player->playbackState() == QMediaPlayer::PlayingState
+                    && !m_state->sayac().sayiyor())
+                    m_state->sayac().basla();
+            });
             connect(player,
                     &QMediaPlayer::playbackStateChanged,
                     this,
                     [this](QMediaPlayer::PlaybackState s) {
-                        if (s == QMediaPlayer::PlayingState)
-                            m_state->sayac().basla();
-                        else
+                        if (s != QMediaPlayer::PlayingState && m_state->sayac().sayiyor())
                             m_state->sayac().durdur();
                     });
         }
@@ -348,9 +356,10 @@ void AkademiPlayerView::disaridaAc()
                            QStringLiteral("Bu video bu bilgisayarda oynatılamıyor; dış "
                                           "uygulamada açılıyor."));
     }
-    m_state->sayac().durdur();
+    if (m_state->sayac().sayiyor())
+        m_state->sayac().durdur();
     if (!m_state->videoyuDisaridaAc())
-        return;
+        return; // said why: neither player can open it
     m_disarida = true;
     m_state->sayac().basla();
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class AkademiPlayerState;
 class PdfBytesView;
 class QLabel;
@@ -22,9 +24,11 @@ class AkademiPlayerView : public QWidget
 {
     Q_OBJECT
 public:
+    // `konuId`: the item's topic, so that an item without progress can ask for it.
     explicit AkademiPlayerView(AkademiIcerik icerik,
                                bool embedded = true,
-                               QWidget *parent = nullptr);
+                               QWidget *parent = nullptr,
+                               std::optional<qint64> konuId = std::nullopt);
     ~AkademiPlayerView() override;
 
     AkademiPlayerState &state() const { return *m_state; }
