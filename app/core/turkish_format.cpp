@@ -1,5 +1,7 @@
 #include "turkish_format.h"
 
+#include "json_bounds.h"
+
 #include <QDateTime>
 #include <QLocale>
 
@@ -17,11 +19,17 @@ namespace TurkishFormat {
 
 QString money(double amount)
 {
-    if (!std::isfinite(amount))
-        amount = 0;
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
     const qint64 whole = std::llround(amount);
-    const QString digits = turkish().toString(whole < 0 ? -whole : whole);
-    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + digits;
+    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + wholeAmount(std::fabs(amount));
+}
+
+QString wholeAmount(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return turkish().toString(std::llround(amount));
 }
 
 QString count(qint64 value)

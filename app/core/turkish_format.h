@@ -9,8 +9,11 @@ class QDateTime;
 // page fixes otherwise (QLocale Turkish/Turkey: "18.750", "2 Eylül 2024").
 namespace TurkishFormat {
 
-// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero.
+// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero; "—" for
+// what no amount can be (not finite, beyond a thousand million million).
 QString money(double amount);
+// The same amount rounded, without the sign of the lira: "18.750"; "—" as above.
+QString wholeAmount(double amount);
 // A count with the thousands dot: "12.480".
 QString count(qint64 value);
 // "2 Eylül 2024".
