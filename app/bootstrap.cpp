@@ -4,6 +4,7 @@
 #include "core/guarded.h"
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
+#include "core/pending_notices.h"
 #include "modules/ortak/services/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
@@ -24,6 +25,7 @@
 #include <QCoroTimer>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFuture>
 #include <QImage>
 #include <QImageReader>
@@ -35,6 +37,7 @@
 #include <QSqlError>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QStorageInfo>
 #include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -153,6 +156,38 @@ QCoro::Task<> initSqlite()
         throw std::runtime_error(QString(QStringLiteral("SQLite başlatılamadı: ") + error).toStdString());
 }
 
+// A disk too full for the program's records is said at start, not at the
+// first save that fails: a block is written (and removed) in the support
+// folder, and the space left is read. A folder that cannot be written at
+// all is reported where it is used.
+void checkDiskRoom()
+{
+    constexpr qint64 kBlock = 64 * 1024;
+    constexpr qint64 kLeast = 1024 * 1024;
+    const QString folder = Paths::appSupport();
+    QFile probe(folder + QStringLiteral("/.disk_room"));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return;
+    const bool written = probe.write(QByteArray(kBlock, '\0')) == kBlock;
+    probe.close();
+    probe.remove();
+    const QStorageInfo storage(folder);
+    const qint64 left = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (written && (left < 0 || left >= kLeast))
+        return;
+    bootLog().warn(QStringLiteral("Diskte yer kalmadı"),
+                   Json{{"klasör", folder.toStdString()}, {"boş_bayt", left}});
+    UserNotifier::Snackbar s;
+    s.kind = UserNotifier::Kind::warning;
+    s.title = QStringLiteral("Diskte yer kalmadı");
+    s.message = QStringLiteral("%1 klasörünün bulunduğu diskte yer yok; değişiklikler ve indirilen "
+                               "veriler saklanamayabilir. Diskte yer açıp programı yeniden "
+                               "başlatın.")
+                    .arg(QDir::toNativeSeparators(folder));
+    s.duration = std::chrono::seconds(10);
+    PendingNotices::show(s);
+}
+
 QCoro::Task<> nextTurn()
 {
     QTimer timer;
@@ -196,6 +231,7 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
         bootLog().info(QStringLiteral("Uygulama başlatılıyor"),
                        Json{{"platform", "linux"}, {"web", false}, {"release_mode", isReleaseBuild()}});
     });
+    add("disk room", checkDiskRoom);
     add("http", installHttpConfiguration);
     steps.append({QStringLiteral("sqlite"), initSqlite});
     add("caches", [] {

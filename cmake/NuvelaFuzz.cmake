@@ -13,7 +13,10 @@ if(NUVELA_FUZZ)
   # -O1 with line tables: fast to build, fast enough to fuzz, readable stacks.
   set(CMAKE_BUILD_TYPE Fuzz CACHE STRING "" FORCE)
   set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only")
-  set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # A real out of an integer's range fails the run (named, so it stays
+  # whatever "undefined" holds in another clang).
+  set(flags -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
   # clang 14 cannot emit the indirect-call type check inside coroutines
   # ("Cannot represent a difference across sections"); the check is left out.
   add_compile_options(-fsanitize=fuzzer-no-link ${flags} -fno-sanitize=function)

@@ -7,6 +7,17 @@ option(NUVELA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 set(NUVELA_SANITIZER_ENV "")
 if(NUVELA_SANITIZE)
   set(flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # GCC leaves a real out of an integer's range out of "undefined"; the check
+  # is named where the compiler has it.
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS -fsanitize=float-cast-overflow)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=float-cast-overflow)
+  check_cxx_source_compiles("int main() { return 0; }" NUVELA_HAS_FLOAT_CAST_CHECK)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(NUVELA_HAS_FLOAT_CAST_CHECK)
+    list(APPEND flags -fsanitize=float-cast-overflow)
+  endif()
   add_compile_options(${flags})
   add_link_options(${flags})
   # Line tables are all the reports' stacks need; full debug information

@@ -1,14 +1,39 @@
 // The reply envelope of every service call and the lenient JSON readers
-// run over what it returns.
+// run over what it returns, with the role records a sign-in reads and the
+// number texts their homes show.
 // Input: a status byte, the Content-Type up to the first newline, the body.
 #include "support/fuzz_support.h"
 
 #include "core/json.h"
+#include "core/turkish_format.h"
+#include "models/kurum/kurum_model.h"
+#include "modules/admin/models/admin_model.h"
+#include "modules/danisman/models/danisman_model.h"
+#include "modules/ogrenci/models/ogrenci_model.h"
+#include "modules/ogretmen/models/ogretmen_model.h"
+#include "modules/veli/models/veli_model.h"
 #include "services/api_services/api_envelope.h"
 #include "services/api_services/api_records.h"
 
 namespace {
-constexpr int kStatuses[] = {200, 201, 204, 301, 400, 401, 403, 404, 407, 422, 500, 503};
+constexpr int kStatuses[] = {200, 201, 204, 301, 400, 401, 403, 404, 407, 422, 500, 503, 302, 307};
+
+// Every role record, and what their homes make of its numbers.
+void readRecords(const Json &value)
+{
+    const DanismanModel d = DanismanModel::fromJson(value);
+    (void)TurkishFormat::money(d.aylikKazanc);
+    (void)TurkishFormat::wholeAmount(d.seansUcreti);
+    (void)d.profilTamamlanmaYuzdesi();
+    (void)d.toJson();
+    const KurumModel k = KurumModel::fromJson(value);
+    (void)k.profilTamamlanmaYuzdesi();
+    (void)k.toJson();
+    (void)OgrenciModel::fromJson(value).toJson();
+    (void)OgretmenModel::fromJson(value).toJson();
+    (void)VeliModel::fromJson(value).toJson();
+    (void)AdminModel::fromJson(value).toJson();
+}
 
 void readAll(const Json &value, int depth)
 {
@@ -23,6 +48,10 @@ void readAll(const Json &value, int depth)
         (void)json::stringAt(value, key);
         (void)json::listAt(value, key);
     }
+    (void)TurkishFormat::money(json::toDouble(value));
+    (void)TurkishFormat::count(json::toInt(value));
+    if (value.is_object())
+        readRecords(value);
     if (depth > 8 || !value.is_structured())
         return;
     for (const Json &item : value)
@@ -48,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::optional<ApiResponse> r = ApiEnvelope::read(status, body, contentType, &decodeError);
     if (!r)
         return 0;
+    if (status >= 300 && status <= 399 && r->success)
+        __builtin_trap(); // a redirect is never a success
     readAll(r->payload(), 0);
     (void)ApiRecords::objectsOf(*r, "data");
     (void)ApiRecords::newId(*r);

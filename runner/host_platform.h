@@ -27,7 +27,8 @@ public:
     virtual void releaseSingleInstance() = 0;
     // Asks the running copy's window (found by its class name) to restore
     // itself when minimised and come to the front, handing it `link` (a link
-    // this copy was started with) when one is given; false when none was found.
+    // this copy was started with) when one is given; false when no running
+    // copy answered that it took the request, after a few tries.
     virtual bool activateRunningInstance(const QString &windowClass, const QString &link = {}) = 0;
     // The running copy hears activation requests for its window class here,
     // each with the link it carries (empty when none).

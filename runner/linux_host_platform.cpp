@@ -4,6 +4,7 @@
 #include "platform/desktop_color_scheme.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,6 +27,10 @@ namespace {
 constexpr QByteArrayView kActivate("activate");
 constexpr QByteArrayView kActivatePrefix("activate ");
 constexpr qsizetype kMaxRequest = 8192;
+// The running copy answers a request it took with this line.
+constexpr QByteArrayView kTaken("ok\n");
+// A second copy tries this often before it gives up.
+constexpr int kAttempts = 3;
 // Clients connected at once; more are turned away.
 constexpr int kMaxClients = 16;
 std::chrono::milliseconds g_clientWait = std::chrono::seconds(3);
@@ -124,20 +130,38 @@ void LinuxHostPlatform::releaseSingleInstance()
 
 bool LinuxHostPlatform::activateRunningInstance(const QString &windowClass, const QString &link)
 {
-    QLocalSocket socket;
-    socket.connectToServer(sessionLocalName(windowClass));
-    if (!socket.waitForConnected(1000))
-        return false;
     QByteArray request = kActivate.toByteArray();
     QString oneLine = link;
     oneLine.remove(u'\n').remove(u'\r');
     if (!oneLine.isEmpty())
         request += ' ' + oneLine.toUtf8().left(kMaxRequest - request.size() - 2);
     request += '\n';
-    socket.write(request);
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
+    const int wait = int(clientWait().count());
+    // A write that reached the socket is not a request taken: only the
+    // running copy's answer is. A busy copy (all its slots held) gets
+    // another try after the slots' time has run out.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            QThread::msleep(ulong(wait));
+        QLocalSocket socket;
+        socket.connectToServer(sessionLocalName(windowClass));
+        if (!socket.waitForConnected(wait))
+            continue;
+        socket.write(request);
+        if (!socket.waitForBytesWritten(wait))
+            continue;
+        QByteArray answer;
+        const QDeadlineTimer deadline(wait);
+        while (!answer.contains('\n') && !deadline.hasExpired()) {
+            const bool more = socket.waitForReadyRead(int(deadline.remainingTime()));
+            answer += socket.readAll();
+            if (!more)
+                break;
+        }
+        if (answer == kTaken)
+            return true;
+    }
+    return false;
 }
 
 void LinuxHostPlatform::listenForActivation(const QString &windowClass,
@@ -184,14 +208,20 @@ void LinuxHostPlatform::listenForActivation(const QString &windowClass,
                 // One request per connection; a line over the limit is
                 // dropped whole, never read in parts.
                 const QByteArray raw = client->readLine(kMaxRequest + 1);
-                client->abort();
-                client->deleteLater();
-                if (!raw.endsWith('\n'))
-                    return;
                 const QByteArray line = raw.trimmed();
+                const bool request = raw.endsWith('\n')
+                                     && (line == kActivate || line.startsWith(kActivatePrefix));
+                if (!request) {
+                    client->abort();
+                    client->deleteLater();
+                    return;
+                }
+                QObject::disconnect(client, &QLocalSocket::readyRead, nullptr, nullptr);
+                client->write(kTaken.data(), kTaken.size());
+                client->disconnectFromServer(); // once the answer is written
                 if (line == kActivate)
                     onActivate({});
-                else if (line.startsWith(kActivatePrefix))
+                else
                     onActivate(utf8FromBytes(line.mid(kActivatePrefix.size()).trimmed()));
             });
         }

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace CsvText {
 
 QString decodeWindows1254(const QByteArray &bytes)
@@ -36,15 +38,125 @@ QString decodeWindows1254(const QByteArray &bytes)
     return out;
 }
 
-QString decode(const QByteArray &bytes)
+namespace {
+bool validUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return decodeWindows1254(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    const QString text = utf8(bytes); // the decoding runs on this conversion
+    return !utf8.hasError();
+}
+
+bool ascii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The first line of a file that is not wholly UTF-8 whose encoding differs
+// from that of the first line with letters beyond ASCII; 0 when all agree.
+int lineOfOtherEncoding(const QByteArray &bytes)
+{
+    std::optional<bool> firstIsUtf8;
+    int line = 0;
+    for (qsizetype start = 0; start <= bytes.size();) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        ++line;
+        const QByteArrayView text = QByteArrayView(bytes).sliced(start, end - start);
+        if (!ascii(text)) {
+            const bool utf8 = validUtf8(text);
+            if (!firstIsUtf8)
+                firstIsUtf8 = utf8;
+            else if (*firstIsUtf8 != utf8)
+                return line;
+        }
+        start = end + 1;
+    }
+    return 0;
+}
+
+bool controlCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u < 0xA0);
+}
+
+int lineAt(const QString &text, qsizetype at)
+{
+    return int(QStringView(text).left(at).count(u'\n')) + 1;
+}
+
+QString notText(int line)
+{
+    return QStringLiteral(
+               "Dosya metin değil: satır %1 denetim karakteri içeriyor. Bir CSV dosyası seçin.")
+        .arg(line);
+}
+
+QString longCell(int line)
+{
+    return QStringLiteral("Satır %1: bir hücre çok uzun (en fazla %2 karakter).")
+        .arg(line)
+        .arg(kMaxCell);
+}
+} // namespace
+
+Read read(const QByteArray &bytes, Encodings encodings)
+{
+    Read out;
+    const bool utf16le = bytes.startsWith("\xFF\xFE");
+    if (utf16le || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(utf16le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        out.text = utf16(QByteArrayView(bytes).sliced(2));
+        if (utf16.hasError()) {
+            out.error = QStringLiteral("Dosya UTF-16 olarak okunamadı: bozuk karakterler var. "
+                                       "Dosyayı UTF-8 olarak kaydedip yeniden deneyin.");
+            return out;
+        }
+    } else if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        out.error = notText(int(std::count(bytes.cbegin(), bytes.cbegin() + nul, '\n')) + 1);
+        return out;
+    } else if (validUtf8(bytes)) {
+        out.text = QString::fromUtf8(bytes);
+        if (out.text.startsWith(QChar(0xFEFF)))
+            out.text.remove(0, 1);
+    } else if (encodings == Encodings::unicode) {
+        out.error = QStringLiteral(
+            "Dosya UTF-8 kodlamasında değil. Dosyayı UTF-8 olarak kaydedip yeniden deneyin.");
+        return out;
+    } else if (const int line = lineOfOtherEncoding(bytes)) {
+        out.error = QStringLiteral("Satır %1 dosyanın geri kalanından farklı bir karakter "
+                                   "kodlamasında. Dosyayı tek kodlamayla (UTF-8) kaydedip "
+                                   "yeniden deneyin.")
+                        .arg(line);
+        return out;
+    } else {
+        out.text = decodeWindows1254(bytes);
+    }
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < out.text.size(); ++i) {
+        const QChar c = out.text.at(i);
+        if (controlCharacter(c)) {
+            out.error = notText(lineAt(out.text, i));
+            out.text.clear();
+            return out;
+        }
+        if (c == u'\n')
+            lineStart = i + 1;
+        else if (i - lineStart >= kMaxLine) {
+            out.error = QStringLiteral("Satır %1 çok uzun (en fazla %2 karakter).")
+                            .arg(lineAt(out.text, i))
+                            .arg(kMaxLine);
+            out.text.clear();
+            return out;
+        }
+    }
+    return out;
 }
 
 QChar separatorOf(const QString &text)
@@ -54,7 +166,11 @@ QChar separatorOf(const QString &text)
     return first.count(u';') > first.count(u',') ? u';' : u',';
 }
 
-bool records(const QString &text, QChar separator, QList<QStringList> &records, QList<int> &lines)
+bool records(const QString &text,
+             QChar separator,
+             QList<QStringList> &records,
+             QList<int> &lines,
+             QString *error)
 {
     QStringList fields;
     QString field;
@@ -77,6 +193,11 @@ bool records(const QString &text, QChar separator, QList<QStringList> &records, 
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (field.size() > kMaxCell) {
+            if (error)
+                *error = longCell(line);
+            return false;
+        }
         if (quoted) {
             if (c == u'"') {
                 if (i + 1 < text.size() && text.at(i + 1) == u'"') {
@@ -113,8 +234,12 @@ bool records(const QString &text, QChar separator, QList<QStringList> &records, 
             field += c;
         }
     }
-    if (quoted)
+    if (quoted || field.size() > kMaxCell) {
+        if (error)
+            *error = quoted ? QStringLiteral("CSV okunamadı: kapanmamış bir tırnak işareti var.")
+                            : longCell(line);
         return false;
+    }
     endRecord();
     return true;
 }

@@ -1,10 +1,10 @@
 #include "json.h"
+#include "json_bounds.h"
 #include "json_depth.h"
 
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -94,19 +94,7 @@ std::optional<double> numberFromText(const std::string &text)
     const QString s = QString::fromStdString(text).trimmed();
     bool ok = false;
     const double d = s.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
-
-// The whole part of `d`; none when it does not fit in 64 bits (or is not finite).
-std::optional<qint64> wholePart(double d)
-{
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    const double t = std::trunc(d);
-    if (!(t >= -limit && t < limit))
-        return std::nullopt;
-    return qint64(t);
+    return ok ? meaningfulReal(d) : std::nullopt;
 }
 } // namespace
 
@@ -119,7 +107,7 @@ qint64 toInt(const Json &value, qint64 fallback)
     if (value.is_number_integer())
         return value.get<qint64>();
     if (value.is_number_float())
-        return wholePart(value.get<double>()).value_or(fallback);
+        return wholeOfReal(value.get<double>()).value_or(fallback);
     if (value.is_string()) {
         const QString s = QString::fromStdString(value.get_ref<const std::string &>()).trimmed();
         bool ok = false;
@@ -127,7 +115,7 @@ qint64 toInt(const Json &value, qint64 fallback)
         if (ok)
             return i;
         if (auto d = numberFromText(value.get_ref<const std::string &>()))
-            return wholePart(*d).value_or(fallback);
+            return wholeOfReal(*d).value_or(fallback);
     }
     return fallback;
 }
@@ -135,7 +123,7 @@ qint64 toInt(const Json &value, qint64 fallback)
 double toDouble(const Json &value, double fallback)
 {
     if (value.is_number())
-        return value.get<double>();
+        return meaningfulReal(value.get<double>()).value_or(fallback);
     if (value.is_string()) {
         if (auto d = numberFromText(value.get_ref<const std::string &>()))
             return *d;

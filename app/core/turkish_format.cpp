@@ -1,6 +1,7 @@
 #include "turkish_format.h"
 
 #include "turkish_text.h"
+#include "json_bounds.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -30,14 +31,17 @@ namespace TurkishFormat {
 
 QString money(double amount)
 {
-    if (!std::isfinite(amount))
-        amount = 0;
-    // Beyond ±9.2e18 llround has no result; the largest whole lira stands in.
-    constexpr double kLimit = 9.0e18;
-    amount = std::clamp(amount, -kLimit, kLimit);
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
     const qint64 whole = std::llround(amount);
-    const QString digits = turkish().toString(whole < 0 ? -whole : whole);
-    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + digits;
+    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + wholeAmount(std::fabs(amount));
+}
+
+QString wholeAmount(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return turkish().toString(std::llround(amount));
 }
 
 QString count(qint64 value)

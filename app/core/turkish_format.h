@@ -11,10 +11,11 @@ class QDate;
 // page fixes otherwise (QLocale Turkish/Turkey: "18.750", "2 Eylül 2024").
 namespace TurkishFormat {
 
-// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero; an
-// amount beyond what a whole number holds is clamped, one that is not a
-// finite number is "₺0".
+// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero; "—" for
+// what no amount can be (not finite, beyond a thousand million million).
 QString money(double amount);
+// The same amount rounded, without the sign of the lira: "18.750"; "—" as above.
+QString wholeAmount(double amount);
 // A count with the thousands dot: "12.480".
 QString count(qint64 value);
 // "2 Eylül 2024".

@@ -1,6 +1,6 @@
 #include "model_json.h"
 
-#include <cmath>
+#include "core/json_bounds.h"
 
 namespace ModelJson {
 
@@ -53,15 +53,13 @@ qint64 safeInt(const Json &v)
 
 std::optional<double> safeDoubleNullable(const Json &v)
 {
-    if (v.is_number()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
-    }
+    if (v.is_number())
+        return json::meaningfulReal(v.get<double>());
     if (v.is_string()) {
         bool ok = false;
         const double d = json::toString(v).trimmed().toDouble(&ok);
-        if (ok && std::isfinite(d))
-            return d;
+        if (ok)
+            return json::meaningfulReal(d);
     }
     return std::nullopt;
 }
@@ -75,7 +73,7 @@ double real(const Json &object, std::string_view key)
 {
     bool ok = false;
     const double d = json::toString(json::member(object, key)).toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return ok ? json::meaningfulReal(d).value_or(0.0) : 0.0;
 }
 
 QString text(const Json &object, std::string_view key, const QString &fallback)

@@ -3,13 +3,19 @@
 #include "support/trickling_server.h"
 
 #include "core/json_depth.h"
+#include "models/sinav/deneme_sonucu.h"
 #include "services/api_services/api_body.h"
+#include "services/api_services/api_records.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <sys/socket.h>
 
 using namespace std::chrono_literals;
 
@@ -129,6 +135,19 @@ private Q_SLOTS:
         QTest::newRow("invalid utf-8 bytes") << QByteArray("POST") << 200 << j
                                              << QByteArray("{\"message\":\"\xff\"}") << false
                                              << "Geçersiz yanıt formatı" << 0 << QString();
+        // A redirect is a failure whatever its body says.
+        QTest::newRow("307 with success true")
+            << QByteArray("POST") << 307 << j << q("{'success':true}").toUtf8() << false
+            << "Sunucu isteği başka bir adrese yönlendirdi (HTTP 307)." << 307 << QString();
+        QTest::newRow("302 without body")
+            << QByteArray("GET") << 302 << QByteArray() << QByteArray() << false
+            << "Sunucu isteği başka bir adrese yönlendirdi (HTTP 302)." << 302 << QString();
+        QTest::newRow("301 with markup")
+            << QByteArray("GET") << 301 << QByteArray("text/html") << html << false
+            << "Sunucu isteği başka bir adrese yönlendirdi (HTTP 301)." << 301 << QString();
+        QTest::newRow("308 with invalid utf-8")
+            << QByteArray("POST") << 308 << j << QByteArray("{\"success\":true,\"m\":\"\xff\"}")
+            << false << "Sunucu isteği başka bir adrese yönlendirdi (HTTP 308)." << 308 << QString();
         QTest::newRow("non-ascii under us-ascii")
             << QByteArray("POST") << 200 << QByteArray("application/json; charset=us-ascii")
             << QByteArray("{\"message\":\"\xc3\x96\"}") << false << "Geçersiz yanıt formatı" << 0
@@ -319,22 +338,33 @@ private Q_SLOTS:
         QVERIFY(f.logged(QStringLiteral("İstek zaman aşımına uğradı")).isEmpty());
     }
 
-    // Redirects are not followed; 3xx and 407 replies go through the envelope.
+    // Redirects are not followed and fail with their own message; 407
+    // replies go through the envelope.
     void statusesBeyondSuccessGoThroughTheEnvelope_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("location");
-        QTest::newRow("302 with Location") << 302 << QByteArray("/nuvela/api/ortak/yeni.php");
-        QTest::newRow("301 with Location") << 301 << QByteArray("/nuvela/api/ortak/yeni.php");
-        QTest::newRow("303 without Location") << 303 << QByteArray();
-        QTest::newRow("307") << 307 << QByteArray("/nuvela/api/ortak/yeni.php");
-        QTest::newRow("407") << 407 << QByteArray();
+        QTest::addColumn<QString>("message");
+        const QString moved = QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1).");
+        QTest::newRow("302 with Location")
+            << 302 << QByteArray("/nuvela/api/ortak/yeni.php") << moved.arg(302);
+        QTest::newRow("301 with Location")
+            << 301 << QByteArray("/nuvela/api/ortak/yeni.php") << moved.arg(301);
+        QTest::newRow("302 to another host")
+            << 302 << QByteArray("https://baska.ornek.tr/nuvela/api/x.php") << moved.arg(302);
+        QTest::newRow("303 without Location") << 303 << QByteArray() << moved.arg(303);
+        QTest::newRow("307") << 307 << QByteArray("/nuvela/api/ortak/yeni.php") << moved.arg(307);
+        QTest::newRow("407") << 407 << QByteArray() << QStringLiteral("Yönlendirme");
     }
     void statusesBeyondSuccessGoThroughTheEnvelope()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, location);
-        FakeService::Reply reply = FakeService::json({{"message", "Yönlendirme"}}, status);
+        QFETCH(QString, message);
+        Json body{{"message", "Yönlendirme"}};
+        if (status < 400)
+            body["success"] = true; // a redirect's body is not read
+        FakeService::Reply reply = FakeService::json(body, status);
         if (!location.isEmpty())
             reply.headers.append({"Location", location});
         f.service->script(kPath, reply);
@@ -342,9 +372,68 @@ private Q_SLOTS:
         const ApiResponse r = f.run(ApiBase::post(url(), Json{{"ad", "Ali"}}));
         QVERIFY(!r.success);
         QCOMPARE(r.statusCode, status);
-        QCOMPARE(r.message, QStringLiteral("Yönlendirme"));
+        QCOMPARE(r.message, message);
         QCOMPARE(f.service->requests().size(), 1);
         QCOMPARE(f.service->count(QStringLiteral("ortak/yeni.php")), 0);
+    }
+
+    // A service that resets the connection once the request is in (with or
+    // without the reply's first bytes) cut the connection: it is not offline.
+    void connectionResetSaysTheConnectionWasCut_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("nothing sent") << QByteArray();
+        QTest::newRow("head sent")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 90\r\n\r\n{");
+    }
+    void connectionResetSaysTheConnectionWasCut()
+    {
+        QFETCH(QByteArray, before);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, before] {
+                    if (!socket->readAll().contains("\r\n\r\n"))
+                        return;
+                    socket->write(before);
+                    socket->flush();
+                    const linger reset{1, 0}; // close with RST
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                                 &reset, sizeof reset);
+                    socket->abort();
+                    socket->deleteLater();
+                });
+            }
+        });
+        const QString target
+            = QStringLiteral("http://127.0.0.1:%1/nuvela/api/x.php").arg(server.serverPort());
+        const ApiResponse r = f.run(ApiBase::get(target));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("Sunucuyla bağlantı kesildi"));
+        QCOMPARE(r.statusCode, 0);
+        QVERIFY(connections >= 1);
+    }
+
+    // A list element that names no record by its id is skipped like any
+    // element that is no object, by both list readers.
+    void listElementsWithoutAUsableIdAreSkipped()
+    {
+        const Json list = json::parse(QStringLiteral(
+            R"([{"id":1},{"id":"2"},{"id":" 3 "},{"id":4.0},{"ad":"id yok"},{"id":null},)"
+            R"({"id":"abc"},{"id":1.5},{"id":1e300},{"id":""},{"id":[5]},{"id":true},7,"x"])"));
+        const auto ids = [](const QList<Json> &objects) {
+            QStringList out;
+            for (const Json &o : objects)
+                out << json::stringAt(o, "id", QStringLiteral("-"));
+            return out.join(u',');
+        };
+        const QString kept = QStringLiteral("1,2, 3 ,4.0,-,-");
+        QCOMPARE(ids(ApiRecords::objectsIn(list, "randevular")), kept);
+        QCOMPARE(ids(DenemeSonucu::objects(list)), kept);
+        QCOMPARE(f.logged(QStringLiteral("Nesne olmayan liste öğeleri atlandı")).size(), 1);
     }
 
     void closedPort_data()
@@ -572,7 +661,7 @@ private Q_SLOTS:
         QTest::newRow("time-out") << QString() << 800 << -1
                                   << QStringLiteral("Bağlantı zaman aşımına uğradı");
         QTest::newRow("truncated reply") << QString() << 0 << 5
-                                         << QStringLiteral("İnternet bağlantısı yok");
+                                         << QStringLiteral("Sunucuyla bağlantı kesildi");
     }
 
     void uploadFailures()

@@ -313,6 +313,30 @@ private Q_SLOTS:
         QCOMPARE(hazir.count(), 1); // only an opening after a failure
     }
 
+    // A folder where the file should be is named as the cause (not missing
+    // rights), is left as it is, and the file opens once the folder went.
+    void folderInPlaceOfTheFileIsNamed()
+    {
+        ortam->katalogYaz(3);
+        auto db = AppDatabase::instance();
+        const QString dosya = ortam->yol(QStringLiteral("bep/bep_database.db"));
+        QVERIFY(QDir().mkpath(dosya + QStringLiteral("/icerik")));
+        db->setYol(dosya);
+        try {
+            db->ac();
+            QFAIL("a folder must not open as the database");
+        } catch (const VeritabaniHatasi &e) {
+            QVERIFY2(e.mesaj().startsWith(u"Veritabanı dosyasının yerinde bir klasör var: "),
+                     qPrintable(e.mesaj()));
+            QVERIFY2(!e.mesaj().contains(u"izniniz"), qPrintable(e.mesaj()));
+        }
+        QVERIFY(QFileInfo::exists(dosya + QStringLiteral("/icerik")));
+        QVERIFY(QDir(dosya).removeRecursively());
+        db->ac();
+        QVERIFY(db->acikMi());
+        db->kapat();
+    }
+
     // A file another program holds locked is busy, not damaged: it stays in
     // place with its data and the next call opens it.
     void lockedFileIsKeptAndOpenedLater()

@@ -11,6 +11,7 @@
 #include "nuvela_app.h"
 #include "services/kv_box.h"
 #include "support/blocked_folder.h"
+#include "support/file_size_limit.h"
 #include "support/recording_notifier.h"
 #include "support/screenshots.h"
 #include "theme/theme_controller.h"
@@ -20,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -143,6 +145,23 @@ private Q_SLOTS:
         QCOMPARE(notifier.snackbars().size(), 1);
         QCOMPARE(notifier.last().title, QStringLiteral("Önbellek kullanılamıyor"));
         QVERIFY(notifier.last().message.contains(blocked));
+    }
+
+    // A disk that takes no more is said at start, first, and start-up goes on.
+    void fullDiskIsSaidAtStart()
+    {
+        RecordingNotifier notifier;
+        std::unique_ptr<QWidget> root;
+        {
+            FileSizeLimit full(16 * 1024);
+            root.reset(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        }
+        QVERIFY(root);
+        QVERIFY(!notifier.snackbars().isEmpty());
+        QCOMPARE(notifier.snackbars().first().title, QStringLiteral("Diskte yer kalmadı"));
+        QVERIFY(notifier.snackbars().first().message.contains(
+            QDir::toNativeSeparators(Paths::appSupport())));
+        QVERIFY(!QFileInfo::exists(Paths::appSupport() + QStringLiteral("/.disk_room")));
     }
 
     // Start-up that ended early shows why in the window instead of grey.

@@ -46,13 +46,18 @@ private Q_SLOTS:
         QTest::newRow("text one") << "\"1\"" << qint64(1) << 1.0 << true;
         QTest::newRow("true") << "true" << qint64(0) << 0.0 << true;
         QTest::newRow("null") << "null" << qint64(0) << 0.0 << false;
-        // Reals whose whole part has no 64-bit integer give the fallback.
-        QTest::newRow("huge real") << "1e300" << qint64(0) << 1e300 << false;
-        QTest::newRow("huge real text") << "\"1e300\"" << qint64(0) << 1e300 << false;
-        QTest::newRow("below the range") << "-9.3e18" << qint64(0) << -9.3e18 << false;
-        QTest::newRow("largest whole real") << "-9223372036854775808.0"
-                                            << std::numeric_limits<qint64>::min()
-                                            << -9223372036854775808.0 << false;
+        // Reals beyond ±1e15 (no amount, count or score a person means)
+        // give the fallback, as integers and as reals.
+        QTest::newRow("huge real") << "1e300" << qint64(0) << 0.0 << false;
+        QTest::newRow("huge real text") << "\"1e300\"" << qint64(0) << 0.0 << false;
+        QTest::newRow("below the range") << "-9.3e18" << qint64(0) << 0.0 << false;
+        QTest::newRow("smallest 64-bit real") << "-9223372036854775808.0" << qint64(0) << 0.0
+                                              << false;
+        QTest::newRow("largest real") << "-1e15" << qint64(-1000000000000000) << -1e15 << false;
+        QTest::newRow("past the largest") << "1000000000000000.2" << qint64(0) << 0.0 << false;
+        QTest::newRow("largest integer") << "9223372036854775807"
+                                         << std::numeric_limits<qint64>::max() << 0.0 << false;
+        QTest::newRow("beyond 64 bits") << "18446744073709551615" << qint64(0) << 0.0 << false;
     }
     void lenientReaders()
     {
@@ -115,6 +120,19 @@ private Q_SLOTS:
         QCOMPARE(TurkishFormat::money(-1500), QStringLiteral("-₺1.500"));
         QCOMPARE(TurkishFormat::count(12480), QStringLiteral("12.480"));
         QCOMPARE(TurkishFormat::count(999), QStringLiteral("999"));
+        // Every finite real has a text; what no amount can be shows as "—".
+        QCOMPARE(TurkishFormat::money(-0.4), QStringLiteral("₺0"));
+        QCOMPARE(TurkishFormat::money(-0.6), QStringLiteral("-₺1"));
+        QCOMPARE(TurkishFormat::money(1e15), QStringLiteral("₺1.000.000.000.000.000"));
+        for (const double absurd : {1e308, -1e308, 9.3e18, -9223372036854775808.0,
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::infinity()}) {
+            QCOMPARE(TurkishFormat::money(absurd), QStringLiteral("—"));
+            QCOMPARE(TurkishFormat::wholeAmount(absurd), QStringLiteral("—"));
+        }
+        QCOMPARE(TurkishFormat::wholeAmount(18749.5), QStringLiteral("18.750"));
+        QCOMPARE(TurkishFormat::count(std::numeric_limits<qint64>::min()),
+                 QStringLiteral("-9.223.372.036.854.775.808"));
         QCOMPARE(TurkishFormat::date(QDate(2024, 9, 2)), QStringLiteral("2 Eylül 2024"));
         QCOMPARE(TurkishFormat::serviceDate(QStringLiteral("2024-09-02 14:30:00")),
                  QStringLiteral("2 Eylül 2024 14:30"));

@@ -27,10 +27,10 @@ private Q_SLOTS:
         QTest::newRow("money grouped") << "money" << 1234.6 << "₺1.235";
         QTest::newRow("money negative") << "money" << -1500.0 << "-₺1.500";
         QTest::newRow("money half away from zero") << "money" << 0.5 << "₺1";
-        QTest::newRow("money 1e308 clamped") << "money" << 1e308 << "₺9.000.000.000.000.000.000";
-        QTest::newRow("money -1e308 clamped") << "money" << -1e308 << "-₺9.000.000.000.000.000.000";
-        QTest::newRow("money NaN") << "money" << nan << "₺0";
-        QTest::newRow("money infinity") << "money" << inf << "₺0";
+        QTest::newRow("money 1e308 is no amount") << "money" << 1e308 << "—";
+        QTest::newRow("money -1e308 is no amount") << "money" << -1e308 << "—";
+        QTest::newRow("money NaN") << "money" << nan << "—";
+        QTest::newRow("money infinity") << "money" << inf << "—";
         QTest::newRow("one decimal") << "one" << 45.3 << "45.3";
         QTest::newRow("one decimal tie up") << "one" << 45.25 << "45.3";
         QTest::newRow("one decimal tie away from zero") << "one" << -45.25 << "-45.3";

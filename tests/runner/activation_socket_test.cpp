@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -132,6 +134,58 @@ private Q_SLOTS:
         again->write("activate\n");
         QVERIFY(again->waitForBytesWritten(1000));
         QTRY_COMPARE(m_links, QStringList{QString()});
+    }
+
+    // Every slot held by a local program: the second copy is turned away
+    // without an answer, tries again once the held slots' time ran out and
+    // counts the link handed over only when the running copy took it.
+    void handOverWhileTheSlotsAreHeld()
+    {
+        std::vector<std::unique_ptr<QLocalSocket>> holders;
+        for (int i = 0; i < 40; ++i)
+            holders.push_back(connectAndSend({}));
+        QTest::qWait(50);
+        const QString link = QStringLiteral("nuvela://randevu/12");
+        std::atomic<bool> handedOver = false;
+        std::thread second([&] {
+            LinuxHostPlatform copy(0, nullptr);
+            handedOver = copy.activateRunningInstance(kClass, link);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(m_links, QStringList{link}, 5000);
+        second.join();
+        QVERIFY(handedOver);
+    }
+
+    // A socket that reads the line but never answers (a copy that did not
+    // take it) is no hand-over: the second copy shows its box.
+    void unansweredRequestIsNoHandOver()
+    {
+        m_platform.reset();
+        const QString name = LinuxHostPlatform::sessionLocalName(kClass);
+        QLocalServer::removeServer(name);
+        QLocalServer mute;
+        QVERIFY(mute.listen(name));
+        int requests = 0;
+        connect(&mute, &QLocalServer::newConnection, &mute, [&] {
+            while (QLocalSocket *client = mute.nextPendingConnection()) {
+                ++requests;
+                connect(client, &QLocalSocket::readyRead, client, [client] {
+                    client->readAll();
+                    client->disconnectFromServer();
+                });
+            }
+        });
+        std::atomic<bool> handedOver = true;
+        std::atomic<bool> done = false;
+        std::thread second([&] {
+            LinuxHostPlatform copy(0, nullptr);
+            handedOver = copy.activateRunningInstance(kClass, QStringLiteral("nuvela://x"));
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+        second.join();
+        QVERIFY(!handedOver);
+        QCOMPARE(requests, 3);
     }
 
     // A second copy that handed its link over needs no box; one that only

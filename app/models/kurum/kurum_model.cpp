@@ -1,5 +1,7 @@
 #include "kurum_model.h"
 
+#include "core/json_bounds.h"
+
 #include "models/model_json.h"
 
 namespace {
@@ -12,7 +14,7 @@ QString text(const Json &map, std::string_view key, const QString &fallback = {}
 
 qint64 count(const Json &map, std::string_view key)
 {
-    return KurumModel::safeInt(member(map, key));
+    return json::meaningfulCount(KurumModel::safeInt(member(map, key)));
 }
 
 Json orNull(const std::optional<double> &value)
@@ -50,7 +52,7 @@ KurumModel KurumModel::fromJson(const Json &map)
     KurumModel k;
     if (!map.is_object())
         return k;
-    k.id = count(map, "id");
+    k.id = KurumModel::safeInt(member(map, "id"));
     k.kurumAdi = text(map, "kurum_adi");
     k.kurumTuru = text(map, "kurum_turu", k.kurumTuru);
     k.email = text(map, "email");

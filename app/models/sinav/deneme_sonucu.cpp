@@ -1,5 +1,7 @@
 #include "deneme_sonucu.h"
 
+#include "core/json_bounds.h"
+
 #include <cmath>
 
 namespace {
@@ -21,24 +23,24 @@ constexpr Subject kSubjects[] = {{"Türkçe", "tyt_turkce"},
 
 double number(const Json &v)
 {
-    return v.is_number() ? v.get<double>() : 0.0;
+    return v.is_number() ? json::meaningfulReal(v.get<double>()).value_or(0.0) : 0.0;
 }
 
 // A number, else numeric text, else 0.
 double lenient(const Json &v)
 {
     if (v.is_number())
-        return v.get<double>();
+        return json::meaningfulReal(v.get<double>()).value_or(0.0);
     if (v.is_null())
         return 0.0;
     bool ok = false;
     const double d = json::toString(v).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return ok ? json::meaningfulReal(d).value_or(0.0) : 0.0;
 }
 
 qint64 count(const Json &v)
 {
-    return v.is_number() ? qint64(std::trunc(v.get<double>())) : 0;
+    return v.is_number() ? json::wholeOfReal(v.get<double>()).value_or(0) : 0;
 }
 
 QString text(const Json &map, std::string_view key, const QString &fallback = {})
@@ -112,7 +114,7 @@ QString DenemeSonucu::sonPuan(const QList<Json> &sonuclar)
     if (sonuclar.isEmpty())
         return QStringLiteral("0");
     const Json &puan = member(sonuclar.first(), "puan");
-    return puan.is_number() ? QString::number(puan.get<double>(), 'f', 2) : QStringLiteral("0");
+    return puan.is_number() ? QString::number(number(puan), 'f', 2) : QStringLiteral("0");
 }
 
 QList<Json> DenemeSonucu::objects(const Json &list)
@@ -121,7 +123,7 @@ QList<Json> DenemeSonucu::objects(const Json &list)
     if (!list.is_array())
         return out;
     for (const Json &element : list) {
-        if (element.is_object())
+        if (element.is_object() && !json::hasUnusableId(element))
             out.append(element);
     }
     return out;

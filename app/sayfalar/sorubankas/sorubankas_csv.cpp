@@ -2,7 +2,6 @@
 
 #include "core/csv_text.h"
 
-#include <QStringDecoder>
 
 namespace SoruCsv {
 
@@ -18,19 +17,16 @@ Sonuc oku(const QByteArray &bytes)
         out.hata = QStringLiteral("CSV dosyası çok büyük (en fazla 5 MB).");
         return out;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError()) {
-        out.hata = QStringLiteral(
-            "Dosya UTF-8 kodlamasında değil. Dosyayı UTF-8 olarak kaydedip yeniden deneyin.");
+    const CsvText::Read file = CsvText::read(bytes, CsvText::Encodings::unicode);
+    if (file.error) {
+        out.hata = file.error;
         return out;
     }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     QList<QStringList> records;
     QList<int> lines;
-    if (!kayitlar(text, records, lines)) {
-        out.hata = QStringLiteral("CSV okunamadı: kapanmamış bir tırnak işareti var.");
+    QString error;
+    if (!CsvText::records(file.text, u',', records, lines, &error)) {
+        out.hata = error;
         return out;
     }
     if (records.size() < 2) {

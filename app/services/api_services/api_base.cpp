@@ -563,6 +563,9 @@ QString ApiBase::errorMessage(int networkError, const QString &errorText)
 {
     if (networkError == QNetworkReply::TimeoutError)
         return QStringLiteral("Bağlantı zaman aşımına uğradı");
+    if (networkError == QNetworkReply::RemoteHostClosedError
+        || networkError == QNetworkReply::ProxyConnectionClosedError)
+        return QStringLiteral("Sunucuyla bağlantı kesildi");
     if (isSocketError(networkError))
         return QStringLiteral("İnternet bağlantısı yok");
     if (networkError == kFormatError || networkError == QNetworkReply::ProtocolUnknownError)

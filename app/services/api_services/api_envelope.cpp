@@ -134,6 +134,17 @@ std::optional<ApiResponse> ApiDetail::parseResponse(const Reply &reply,
                                                     QString *decodeError)
 {
     const QString reqId = reply.serverReqId.isEmpty() ? clientReqId : reply.serverReqId;
+    // Redirects are never followed: whatever the body says, the call did not
+    // reach the service it was meant for.
+    if (reply.status >= 300 && reply.status <= 399) {
+        apiLog().warn(QStringLiteral("API yönlendirme yanıtı"),
+                      ApiBody::of({{"http", reply.status}, {"req_id", reqId}}));
+        ApiResponse r;
+        r.statusCode = reply.status;
+        r.message = QStringLiteral("Sunucu isteği başka bir adrese yönlendirdi (HTTP %1).")
+                        .arg(reply.status);
+        return r;
+    }
     const std::optional<QString> &text = decoded.text;
     if (!text) {
         *decodeError = QStringLiteral("Yanıt gövdesi geçersiz karakter kodlaması içeriyor");

@@ -1,5 +1,6 @@
 #include "api_records.h"
 
+#include "core/json_bounds.h"
 #include "core/logging/nv_logger.h"
 
 namespace ApiRecords {
@@ -11,7 +12,7 @@ QList<Json> objectsIn(const Json &list, std::string_view what)
         return out;
     int skipped = 0;
     for (const Json &item : list) {
-        if (item.is_object())
+        if (item.is_object() && !json::hasUnusableId(item))
             out.append(item);
         else
             ++skipped;

@@ -11,8 +11,9 @@
 // Reading records out of replies, shared by the services that return records.
 namespace ApiRecords {
 
-// The object items of a list; an item that is no object (3, "x", null) is
-// no record: it is skipped, and the count skipped is logged under `what`.
+// The object items of a list; an item that is no object (3, "x", null) or
+// whose "id" is no whole number (`{"id":"abc"}`) is no record: it is
+// skipped, and the count skipped is logged under `what`.
 QList<Json> objectsIn(const Json &list, std::string_view what);
 
 // The object items of a reply's list member, as objectsIn.

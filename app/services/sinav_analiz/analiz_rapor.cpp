@@ -1,5 +1,7 @@
 #include "analiz_rapor.h"
 
+#include "core/json_bounds.h"
+
 #include "core/turkish_text.h"
 #include "services/pdf/pdf_bar_chart.h"
 #include "services/pdf/pdf_document.h"
@@ -22,10 +24,7 @@ qint64 toInt(const Json &value)
     if (value.is_number_unsigned())
         return qint64(std::min<quint64>(value.get<quint64>(), quint64(std::numeric_limits<qint64>::max())));
     if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
-            return 0;
-        return qint64(std::trunc(d));
+        return json::wholeOfReal(value.get<double>()).value_or(0);
     }
     if (value.is_string()) {
         static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
@@ -46,7 +45,7 @@ double toDouble(const Json &value)
         d = value.get<double>();
     else if (value.is_string())
         d = QString::fromStdString(value.get_ref<const std::string &>()).trimmed().toDouble();
-    return std::isfinite(d) ? d : 0;
+    return json::meaningfulReal(d).value_or(0);
 }
 
 QString text(const Json &record, std::string_view key, const QString &fallback)

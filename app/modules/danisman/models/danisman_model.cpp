@@ -1,5 +1,7 @@
 #include "danisman_model.h"
 
+#include "core/json_bounds.h"
+
 #include "models/model_json.h"
 
 #include <cmath>
@@ -100,11 +102,11 @@ DanismanModel DanismanModel::fromJson(const Json &m)
     d.mezuniyetBelgesi = text(m, "mezuniyet_belgesi");
     d.belgelerTamamlandi = flag(member(m, "belgeler_tamamlandi"));
     d.onayNotu = text(m, "onay_notu");
-    d.deneyimYili = safeInt(member(m, "deneyim_yili"));
+    d.deneyimYili = json::meaningfulCount(safeInt(member(m, "deneyim_yili")));
     d.rating = safeDouble(member(m, "rating"));
-    d.degerlendirmeSayisi = safeInt(member(m, "degerlendirme_sayisi"));
-    d.aktifDanisanSayisi = safeInt(member(m, "aktif_danisan_sayisi"));
-    d.tamamlananSeans = safeInt(member(m, "tamamlanan_seans"));
+    d.degerlendirmeSayisi = json::meaningfulCount(safeInt(member(m, "degerlendirme_sayisi")));
+    d.aktifDanisanSayisi = json::meaningfulCount(safeInt(member(m, "aktif_danisan_sayisi")));
+    d.tamamlananSeans = json::meaningfulCount(safeInt(member(m, "tamamlanan_seans")));
     d.aylikKazanc = safeDouble(member(m, "aylik_kazanc"));
     d.uzmanlikAlanlari = safeStringList(member(m, "uzmanlik_alanlari"));
     d.seansUcreti = safeDouble(member(m, "seans_ucreti"));

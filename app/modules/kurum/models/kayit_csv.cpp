@@ -22,13 +22,19 @@ Sonuc oku(const QByteArray &bytes, const Kurallar &kurallar)
         out.hata = QStringLiteral("CSV dosyası çok büyük (en fazla 5 MB).");
         return out;
     }
-    const QString text = CsvText::decode(bytes);
+    const CsvText::Read file = CsvText::read(bytes, CsvText::Encodings::unicodeOrWindows1254);
+    if (file.error) {
+        out.hata = file.error;
+        return out;
+    }
+    const QString &text = file.text;
     out.ayirici = CsvText::separatorOf(text);
     const QChar other = out.ayirici == u',' ? u';' : u',';
     QList<QStringList> rows;
     QList<int> lines;
-    if (!CsvText::records(text, out.ayirici, rows, lines)) {
-        out.hata = QStringLiteral("CSV okunamadı: kapanmamış bir tırnak işareti var.");
+    QString error;
+    if (!CsvText::records(text, out.ayirici, rows, lines, &error)) {
+        out.hata = error;
         return out;
     }
     if (rows.isEmpty()) {

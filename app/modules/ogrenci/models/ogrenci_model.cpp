@@ -1,6 +1,10 @@
 #include "ogrenci_model.h"
 
+#include "core/json_bounds.h"
+
 #include "models/model_json.h"
+
+#include <algorithm>
 
 namespace {
 using json::member;
@@ -14,12 +18,12 @@ QString text(const Json &map, std::string_view key)
 double real(const Json &v)
 {
     if (v.is_number())
-        return v.get<double>();
+        return json::meaningfulReal(v.get<double>()).value_or(0.0);
     if (!v.is_string())
         return 0.0;
     bool ok = false;
     const double d = json::toString(v).trimmed().toDouble(&ok);
-    return ok && std::isfinite(d) ? d : 0.0;
+    return ok ? json::meaningfulReal(d).value_or(0.0) : 0.0;
 }
 
 // The value's text form as a whole number: 7 and "7" give 7; 7.0, "12.5"
@@ -56,9 +60,9 @@ OgrenciModel OgrenciModel::fromJson(const Json &map)
     m.sinif = text(map, "sinif");
     m.sehir = text(map, "sehir");
     m.ilce = text(map, "ilce");
-    m.notOrtalamasi = real(member(map, "not_ortalamasi"));
-    m.toplamSinav = whole(map, "toplam_sinav");
-    m.tamamlananSeans = whole(map, "tamamlanan_seans");
+    m.notOrtalamasi = std::clamp(real(member(map, "not_ortalamasi")), 0.0, 100.0);
+    m.toplamSinav = json::meaningfulCount(whole(map, "toplam_sinav"));
+    m.tamamlananSeans = json::meaningfulCount(whole(map, "tamamlanan_seans"));
     m.ilgiAlanlari = texts(member(map, "ilgi_alanlari"));
     m.hedefUniversite = text(map, "hedef_universite");
     m.hedefBolum = text(map, "hedef_bolum");

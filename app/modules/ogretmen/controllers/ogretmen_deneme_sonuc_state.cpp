@@ -1,5 +1,7 @@
 #include "ogretmen_deneme_sonuc_state.h"
 
+#include "core/json_bounds.h"
+
 #include "models/model_json.h"
 #include "services/api_services/kurum_egitim_api_service.h"
 #include "services/api_services/ogretmen_api_service.h"
@@ -30,16 +32,14 @@ double number(const Json &value)
 {
     if (!value.is_number())
         return 0.0;
-    const double d = value.get<double>();
-    return std::isfinite(d) ? d : 0.0;
+    return json::meaningfulReal(value.get<double>()).value_or(0.0);
 }
 
 qint64 count(const Json &value)
 {
     if (!value.is_number())
         return 0;
-    const double d = value.get<double>();
-    return std::isfinite(d) && std::abs(d) < 1e15 ? qint64(std::trunc(d)) : 0;
+    return json::wholeOfReal(value.get<double>()).value_or(0);
 }
 
 QString netText(double net)

@@ -1,5 +1,7 @@
 #include "ogretmen_model.h"
 
+#include "core/json_bounds.h"
+
 #include "models/model_json.h"
 
 namespace {
@@ -46,10 +48,10 @@ OgretmenModel OgretmenModel::fromJson(const Json &map)
     m.brans = text(map, "brans");
     m.sehir = text(map, "sehir");
     m.ilce = text(map, "ilce");
-    m.ogrenciSayisi = whole(map, "ogrenci_sayisi");
-    m.sinifAdedi = whole(map, "sinif_sayisi");
+    m.ogrenciSayisi = json::meaningfulCount(whole(map, "ogrenci_sayisi"));
+    m.sinifAdedi = json::meaningfulCount(whole(map, "sinif_sayisi"));
     m.siniflar = texts(json::member(map, "siniflar"));
-    m.deneyimYili = whole(map, "deneyim_yili");
+    m.deneyimYili = json::meaningfulCount(whole(map, "deneyim_yili"));
     m.kurumId = whole(map, "kurum_id");
     return m;
 }

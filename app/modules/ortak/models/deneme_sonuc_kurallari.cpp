@@ -1,5 +1,7 @@
 #include "deneme_sonuc_kurallari.h"
 
+#include "core/json_bounds.h"
+
 #include <cmath>
 
 namespace DenemeSonucKurallari {
@@ -11,13 +13,13 @@ bool sayi(const Json &v)
 
 double gercek(const Json &v)
 {
-    return sayi(v) ? v.get<double>() : 0.0;
+    return sayi(v) ? json::meaningfulReal(v.get<double>()).value_or(0.0) : 0.0;
 }
 
 // Whole answers: a number truncated, anything else 0.
 qint64 tam(const Json &v)
 {
-    return sayi(v) ? qint64(std::trunc(v.get<double>())) : 0;
+    return sayi(v) ? json::wholeOfReal(v.get<double>()).value_or(0) : 0;
 }
 
 // Ranks compare as numbers; numeric text counts as its number.
@@ -78,11 +80,11 @@ dersChip(const QString &etiket, const Json &net, const Json &dogru, const Json &
 {
     double n = 0;
     if (net.is_number()) {
-        n = net.get<double>();
+        n = json::meaningfulReal(net.get<double>()).value_or(0.0);
     } else if (!net.is_null()) {
         bool ok = false;
         const double okunan = json::toString(net).trimmed().toDouble(&ok);
-        n = ok && std::isfinite(okunan) ? okunan : 0;
+        n = ok ? json::meaningfulReal(okunan).value_or(0.0) : 0;
     }
     if (n == 0 && (!dogru.is_number() || dogru.get<double>() == 0))
         return std::nullopt;

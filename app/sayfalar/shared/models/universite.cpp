@@ -1,5 +1,7 @@
 #include "universite.h"
 
+#include "core/json_bounds.h"
+
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
 #include "core/settings_keys.h"
@@ -73,10 +75,10 @@ std::optional<double> Universite::toDoubleNullable(const Json &value)
     if (value.is_null())
         return std::nullopt;
     if (value.is_number())
-        return value.get<double>();
+        return json::meaningfulReal(value.get<double>());
     bool ok = false;
     const double v = text(value).trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    return ok ? json::meaningfulReal(v) : std::nullopt;
 }
 
 Universite Universite::fromJson(const Json &o)

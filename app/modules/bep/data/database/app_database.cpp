@@ -215,6 +215,12 @@ QString AppDatabase::klasoruHazirla(const QString &dosya)
 
 void AppDatabase::baglan(const QString &dosya)
 {
+    // What stands where the file should be is said first: the driver only
+    // knows that it could not open it.
+    if (QFileInfo(dosya).isDir())
+        throw VeritabaniHatasi(u"Veritabanı dosyasının yerinde bir klasör var: "
+                               + QDir::toNativeSeparators(dosya)
+                               + u". Klasörü başka bir yere taşıyıp yeniden deneyin.");
     m_db = QSqlDatabase::addDatabase(u"QSQLITE"_s, baglantiAdi);
     m_db.setDatabaseName(dosya);
     m_db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT="_s + QString::number(m_mesgulBeklemesiMs));

@@ -72,7 +72,7 @@ QString DanismanUi::puan(double rating, qint64 ratingCount)
 
 QString DanismanUi::ucret(double amount, bool withSign)
 {
-    return withSign ? TurkishFormat::money(amount) : TurkishFormat::count(std::llround(amount));
+    return withSign ? TurkishFormat::money(amount) : TurkishFormat::wholeAmount(amount);
 }
 
 QString DanismanUi::initial(const QString &name)

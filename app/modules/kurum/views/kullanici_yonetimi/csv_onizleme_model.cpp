@@ -1,5 +1,10 @@
 #include "csv_onizleme_model.h"
 
+namespace {
+// A cell of the preview shows its start; the whole value is still sent.
+constexpr qsizetype kOnizlemeUzunlugu = 80;
+} // namespace
+
 CsvOnizlemeModel::CsvOnizlemeModel(QList<Json> rows, QStringList kolonlar, QObject *parent)
     : QAbstractTableModel(parent)
     , m_rows(std::move(rows))
@@ -24,7 +29,9 @@ QVariant CsvOnizlemeModel::data(const QModelIndex &index, int role) const
     const Json &row = m_rows[index.row()];
     if (key == "sifre")
         return json::has(row, key) ? QStringLiteral("••••") : QString();
-    return json::stringAt(row, key);
+    const QString value = json::stringAt(row, key);
+    return value.size() <= kOnizlemeUzunlugu ? value
+                                             : value.left(kOnizlemeUzunlugu) + QChar(0x2026);
 }
 
 QVariant CsvOnizlemeModel::headerData(int section, Qt::Orientation o, int role) const
