@@ -16,4 +16,8 @@ public:
 
     // Opens the drawer of `page` when it has one; false otherwise.
     static bool open(QWidget *page, Side side);
+    // Whether `page` has that drawer now (the homes have them only narrow).
+    static bool has(const QWidget *page, Side side);
+    // The nearest drawer host holding `widget`, itself included.
+    static QWidget *around(const QWidget *widget);
 };
