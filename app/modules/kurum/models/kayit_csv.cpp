@@ -31,7 +31,7 @@ Sonuc oku(const QByteArray &bytes, const Kurallar &kurallar)
         out.hata = QStringLiteral("CSV okunamadı: kapanmamış bir tırnak işareti var.");
         return out;
     }
-    if (rows.isEmpty()) {
+    if (rows.isEmpty() || rows.size() < kurallar.enAzSatir) {
         out.hata = QStringLiteral("CSV dosyası boş veya hatalı");
         return out;
     }
