@@ -138,17 +138,22 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QPushButton[variant=\"outlined\"] { background: transparent; color: %1;"
                         " border: 1px solid %2; padding: 14px 24px; }")
              .arg(css(c.textPrimary), css(c.borderStrong))
-      << QStringLiteral("QPushButton[variant=\"text\"] { background: transparent; color: %1;"
-                        " padding: 8px 12px; }")
+      // Text buttons: the text variant, and every flat button, whose own
+      // sheet may give it a colour but no background.
+      << QStringLiteral("QPushButton[variant=\"text\"], QPushButton[flat=\"true\"] {"
+                        " background: transparent; color: %1; border: none; padding: 8px 12px; }")
              .arg(css(primary))
       << QStringLiteral(
-             "QPushButton[variant=\"outlined\"]:hover, QPushButton[variant=\"text\"]:hover"
-             " { background: %1; }")
+             "QPushButton[variant=\"outlined\"]:hover, QPushButton[variant=\"text\"]:hover,"
+             " QPushButton[flat=\"true\"]:hover { background: %1; }")
              .arg(css(c.hoverOverlay))
       << QStringLiteral(
-             "QPushButton[variant=\"outlined\"]:pressed, QPushButton[variant=\"text\"]:pressed"
-             " { background: %1; }")
+             "QPushButton[variant=\"outlined\"]:pressed, QPushButton[variant=\"text\"]:pressed,"
+             " QPushButton[flat=\"true\"]:pressed { background: %1; }")
              .arg(css(c.highlightOverlay))
+      << QStringLiteral("QPushButton[variant=\"text\"]:disabled, QPushButton[flat=\"true\"]:disabled"
+                        " { background: transparent; color: %1; }")
+             .arg(css(withOpacity(onSurface, 0.38)))
       // Chips.
       << QStringLiteral("QPushButton[chip=\"true\"], QToolButton[chip=\"true\"] { background: %1;"
                         " color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 12px;"

@@ -19,3 +19,18 @@ bool DrawerHost::open(QWidget *page, Side side)
     host->openDrawer(side);
     return true;
 }
+
+bool DrawerHost::has(const QWidget *page, Side side)
+{
+    const auto *host = dynamic_cast<const DrawerHost *>(page);
+    return host && host->hasDrawer(side);
+}
+
+QWidget *DrawerHost::around(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (dynamic_cast<const DrawerHost *>(w))
+            return const_cast<QWidget *>(w);
+    }
+    return nullptr;
+}

@@ -25,4 +25,8 @@ public:
     static DrawerHost *of(const QWidget *widget);
     // Opens that host's drawer when it has one; false otherwise.
     static bool open(QWidget *page, Side side);
+    // Whether `page` has that drawer now (the homes have them only narrow).
+    static bool has(const QWidget *page, Side side);
+    // The nearest drawer host holding `widget`, itself included.
+    static QWidget *around(const QWidget *widget);
 };

@@ -34,6 +34,7 @@ MobilePageHeader::MobilePageHeader(const QString &title, UserRole role, QWidget 
     const IconPlateButton::Style plate{40, 12, 18};
     auto *menu = new IconPlateButton(Fa::bars, plate, QStringLiteral("Menü"), m_row);
     menu->setObjectName(QStringLiteral("headerMenu"));
+    m_menu = menu;
     connect(menu, &QAbstractButton::clicked, this,
             [this] { DrawerHost::open(m_page, DrawerHost::Side::start); });
     row->addWidget(menu);
@@ -46,6 +47,13 @@ MobilePageHeader::MobilePageHeader(const QString &title, UserRole role, QWidget 
     row->addWidget(m_title, 1);
     auto *bell = new IconPlateButton(Fa::bell, plate, QStringLiteral("Bildirimler"), m_row);
     bell->setObjectName(QStringLiteral("headerNotifications"));
+    m_bell = bell;
+    // A missing plate keeps its room: the title stays centred.
+    for (QWidget *plateButton : {m_menu, m_bell}) {
+        QSizePolicy policy = plateButton->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        plateButton->setSizePolicy(policy);
+    }
     connect(bell, &QAbstractButton::clicked, this,
             [this] { DrawerHost::open(m_page, DrawerHost::Side::end); });
     row->addWidget(bell);
@@ -77,6 +85,8 @@ bool MobilePageHeader::event(QEvent *event)
 void MobilePageHeader::updateFrame()
 {
     const bool inShell = ShellNavigatorScope::maybeOf(this) != nullptr;
+    m_menu->setVisible(DrawerHost::has(m_page, DrawerHost::Side::start));
+    m_bell->setVisible(DrawerHost::has(m_page, DrawerHost::Side::end));
     if (inShell == m_inShell && m_row->isHidden() == inShell)
         return;
     m_inShell = inShell;

@@ -9,8 +9,9 @@ class ElidedLabel;
 class IconPlateButton;
 
 // The header the role homes put above each page on narrow windows: menu
-// plate, centred title and notifications plate on the role's gradient.
-// Inside a shell navigator it takes no room and draws nothing.
+// plate, centred title and notifications plate on the role's gradient; a
+// plate shows only while the home has its drawer. Inside a shell navigator
+// it takes no room and draws nothing.
 class MobilePageHeader : public QWidget
 {
     Q_OBJECT
@@ -33,5 +34,7 @@ private:
     QPointer<QWidget> m_page;
     ElidedLabel *m_title = nullptr;
     QWidget *m_row = nullptr;
+    QWidget *m_menu = nullptr;
+    QWidget *m_bell = nullptr;
     bool m_inShell = false;
 };

@@ -21,8 +21,10 @@ QuickAction::QuickAction(const IconGlyph &icon, const QString &label, std::funct
 
 QSize QuickAction::sizeHint() const
 {
+    // A caption may break into lines of its own ("Danışman\nBul").
     const QFontMetrics fm(font());
-    return {qMax(64, fm.horizontalAdvance(text()) + 8), 50 + 8 + fm.height()};
+    const QRect caption = fm.boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignHCenter, text());
+    return {qMax(64, caption.width() + 8), 50 + 8 + caption.height()};
 }
 
 void QuickAction::paintEvent(QPaintEvent *)

@@ -75,7 +75,10 @@ RoleHeader::RoleHeader(const QString &name, const QString &greeting, const QStri
 
 bool RoleHeader::event(QEvent *event)
 {
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Resize) {
+        // A layout switch of the home moves the page: its width changes.
+        updateLayout();
+    } else if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
         // Follow the window's width, which decides the layout.
         if (m_window)
             m_window->removeEventFilter(this);
@@ -97,13 +100,17 @@ bool RoleHeader::eventFilter(QObject *watched, QEvent *event)
 void RoleHeader::updateLayout()
 {
     const bool desktop = AppBreakpoints::isDesktop(this);
-    if (m_known && desktop == m_desktop)
+    const bool hasMenu = !desktop && DrawerHost::has(m_page, DrawerHost::Side::start);
+    const bool hasBell = !desktop && DrawerHost::has(m_page, DrawerHost::Side::end);
+    if (m_known && desktop == m_desktop && hasMenu == m_hasMenu && hasBell == m_hasBell)
         return;
     m_known = true;
     m_desktop = desktop;
-    m_menu->setVisible(!desktop);
-    m_menuGap->setVisible(!desktop);
-    m_bell->setVisible(!desktop);
+    m_hasMenu = hasMenu;
+    m_hasBell = hasBell;
+    m_menu->setVisible(hasMenu);
+    m_menuGap->setVisible(hasMenu);
+    m_bell->setVisible(hasBell);
     const int side = desktop ? 24 : 16;
     m_row->layout()->setContentsMargins(side, 12, side, 12);
     const int subtitleSide = desktop ? 24 : 20;

@@ -8,7 +8,8 @@
 class QLabel;
 
 // The gradient greeting header of the role dashboards. Below 1024 px of
-// window width it adds a menu plate and a bell that open the home's drawers.
+// window width it adds a menu plate and a bell for the home's drawers, each
+// only while the home has that drawer (its narrow layout).
 class RoleHeader : public QWidget
 {
     Q_OBJECT
@@ -35,5 +36,7 @@ private:
     QWidget *m_row = nullptr;
     QLabel *m_subtitle = nullptr;
     bool m_desktop = false;
+    bool m_hasMenu = false;
+    bool m_hasBell = false;
     bool m_known = false;
 };

@@ -146,6 +146,27 @@ private Q_SLOTS:
         QVERIFY(!requests.last().queryKeys().contains(QStringLiteral("arama")));
     }
 
+    // The student's map counts the markers it placed: coordinates or the
+    // province's centre, whatever the approval.
+    void studentHeaderCountsThePlacedMarkers()
+    {
+        Json nowhere = danisman(3, "beklemede", nullptr, nullptr);
+        nowhere["sehir"] = "Atlantis";
+        answer(Json::array({danisman(1, "onaylandi", 41.01, 28.97),
+                            danisman(2, "beklemede", nullptr, nullptr),
+                            nowhere}));
+        DanismanSayfaRolu rol;
+        rol.rol = UserRole::ogrenci;
+        rol.ilMerkezindeGoster = true;
+        rol.sadeceOnayli = false;
+        auto view = std::make_unique<DanismanHaritaView>(false, rol);
+        view->resize(1400, 900);
+        view->show();
+        QVERIFY(waitUntil([&] { return !view->isLoading(); }));
+        QCOMPARE(view->map()->markers().size(), 2);
+        QCOMPARE(label(*view, "haritaAltBaslik")->text(), QStringLiteral("2 danışman haritada"));
+    }
+
     void countsOfOneCounsellor_data()
     {
         QTest::addColumn<QString>("onay");

@@ -648,10 +648,13 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(&host, QStringLiteral("senaryo_ilanlar_1400"));
 
         auth->changeTab(5);
-        QVERIFY(f.waitUntil(
-            [&] { return nav.stackNames().last() == QStringLiteral("/danisman/ilanlarim"); }));
-        auto *own = qobject_cast<IlanlarimView *>(host.topPage());
-        QVERIFY(own);
+        // A wide home shows the page in place; no route opens over it.
+        IlanlarimView *own = nullptr;
+        QVERIFY(f.waitUntil([&] {
+            own = host.topPage()->findChild<IlanlarimView *>();
+            return own && own->isVisible();
+        }));
+        QCOMPARE(nav.stackNames(), QStringList{QStringLiteral("/danisman/home")});
         IlanListeGovdesi *g = own->govde();
         QVERIFY(f.waitUntil([&] { return g->model()->rowCount() == 3; }));
         QCOMPARE(own->findChild<QLabel *>(QStringLiteral("aktifSayisi"))->text(),

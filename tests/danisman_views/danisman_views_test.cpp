@@ -177,9 +177,15 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, depth);
         auto auth = signIn();
-        DanismanDashboardView view(nullptr);
-        view.resize(width, 900);
-        view.navigateToTab(9);
+        nav->replaceAll(QStringLiteral("/danisman/home"));
+        // The shortcut asks the home, whose layout decides the path.
+        DanismanHomeView home;
+        home.resize(width, 900);
+        home.show();
+        QVERIFY(home.shell()->layout() != RoleHomeShell::Layout::none);
+        auto *view = home.findChild<DanismanDashboardView *>();
+        QVERIFY(view);
+        view->navigateToTab(9);
         QCOMPARE(auth->currentIndex(), 9);
         QCOMPARE(nav->depth(), depth);
         if (depth == 2)
@@ -260,10 +266,22 @@ private Q_SLOTS:
         AppTheme::apply(AppTheme::lightTheme());
     }
 
+    // The dashboard and the statistics write whole liras without grouping.
+    void amounts_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rounded up, no grouping") << 12500.6 << QStringLiteral("₺12501");
+        QTest::newRow("zero") << 0.0 << QStringLiteral("₺0");
+        QTest::newRow("million") << 1250000.4 << QStringLiteral("₺1250000");
+        QTest::newRow("negative") << -1500.0 << QStringLiteral("-₺1500");
+    }
     void amounts()
     {
-        QCOMPARE(DanismanDashboardView::lira(12500.6), QStringLiteral("₺12.501"));
-        QCOMPARE(IstatistiklerView::lira(0), QStringLiteral("₺0"));
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        QCOMPARE(DanismanDashboardView::lira(amount), text);
+        QCOMPARE(IstatistiklerView::lira(amount), text);
     }
 
     void tableRowsAndFooter()
@@ -442,7 +460,7 @@ private Q_SLOTS:
         QCOMPARE(view.figureTexts(), (QStringList{"0", "0", "₺0", "0.0"}));
         QCOMPARE(view.gridColumns(), 2);
         signIn();
-        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18.751", "4.8"}));
+        QCOMPARE(view.figureTexts(), (QStringList{"24", "412", "₺18751", "4.8"}));
         view.resize(1000, 900);
         QCOMPARE(view.gridColumns(), 4);
     }

@@ -406,7 +406,7 @@ private Q_SLOTS:
         f.signIn(*auth, 13);
         QVERIFY(c->isPolling());
         c->stopOnlinePolling(&viewer);
-        QVERIFY(!c->isPolling());
+        QTRY_VERIFY(!c->isPolling());
     }
 
     void pollUpdatesOnlyKnownIntegerIds()
@@ -470,9 +470,19 @@ private Q_SLOTS:
         QVERIFY(f.waitUntil(
             [&] { return f.actions(kOgrenci, QStringLiteral("online_durumlar")).size() == 1; }));
         c->stopOnlinePolling(&a);
+        QCoreApplication::processEvents();
         QVERIFY(c->isPolling());
+        // One list hidden for another in the same turn (a tab change): the
+        // poll runs on and asks nothing more.
+        QObject next;
         c->stopOnlinePolling(&b);
-        QVERIFY(!c->isPolling());
+        c->startOnlinePolling(&next);
+        QCoreApplication::processEvents();
+        QVERIFY(c->isPolling());
+        QTest::qWait(100);
+        QCOMPARE(f.actions(kOgrenci, QStringLiteral("online_durumlar")).size(), 1);
+        c->stopOnlinePolling(&next);
+        QTRY_VERIFY(!c->isPolling());
     }
 
     void selectionKeepsTickingOrder()

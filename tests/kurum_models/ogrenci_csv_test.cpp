@@ -75,6 +75,12 @@ private Q_SLOTS:
         QTest::newRow("only a header")
             << QByteArray("ad_soyad,sifre\n") << QStringLiteral("CSV dosyası boş veya hatalı")
             << QString() << QStringList{};
+        QTest::newRow("one line without a header")
+            << QByteArray("Ali,abcd,05321234567\n") << QStringLiteral("CSV dosyası boş veya hatalı")
+            << QString() << QStringList{};
+        QTest::newRow("one line without a line end")
+            << QByteArray("Ali,abcd") << QStringLiteral("CSV dosyası boş veya hatalı") << QString()
+            << QStringList{};
         QTest::newRow("Windows-1254")
             << QByteArray("ad_soyad;sifre\n\xDD\x73mail I\xFE\xFDk;abcd\n") << QString()
             << QStringLiteral("{\"ad_soyad\":\"İsmail Işık\",\"sifre\":\"abcd\"}") << QStringList{};

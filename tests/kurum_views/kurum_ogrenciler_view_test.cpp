@@ -342,6 +342,52 @@ private Q_SLOTS:
         delete dialog;
     }
 
+    // A tag made from a student's tag dialog: the dialog gives way to the
+    // new tag's, whose name field has the focus, and opens again for the
+    // same student with the new tag at the end.
+    void newTagReopensTheTagDialog()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        const QString ad = view.model()->kart(0).ad;
+        view.handleOgrenciMenu(0, QStringLiteral("etiket"));
+        QPointer<QDialog> tags = view.findChild<QDialog *>(QStringLiteral("etiketDialog"));
+        QVERIFY(tags);
+        QTRY_VERIFY(tags->isVisible());
+        tags->findChild<QPushButton *>(QStringLiteral("yeniEtiket"))->click();
+        QTRY_VERIFY(!tags || !tags->isVisible());
+        QPointer<OgrenciIslemDialog> create
+            = view.findChild<OgrenciIslemDialog *>(QStringLiteral("ozelEtiketDialog"));
+        QVERIFY(create);
+        QTRY_VERIFY(create->isVisible());
+        auto *name = create->findChild<QLineEdit *>(QStringLiteral("etiketAdi"));
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, QStringLiteral("Burslu Yeni"));
+        create->onayButonu()->click();
+        QVERIFY(waitUntil([&] { return !create; }, 5000));
+        OgrenciIslemDialog *again = nullptr;
+        QVERIFY(waitUntil([&] {
+            for (auto *d : view.findChildren<OgrenciIslemDialog *>(QStringLiteral("etiketDialog")))
+                if (d->isVisible())
+                    again = d;
+            return again != nullptr;
+        }));
+        QStringList rows;
+        for (QPushButton *b : again->findChildren<QPushButton *>()) {
+            if (!b->property("kod").toString().isEmpty())
+                rows.append(b->text());
+        }
+        QVERIFY2(!rows.isEmpty() && rows.last().contains(QStringLiteral("Burslu Yeni")),
+                 qPrintable(rows.join('|')));
+        bool forTheSameStudent = false;
+        for (QLabel *l : again->findChildren<QLabel *>())
+            forTheSameStudent |= l->text() == QStringLiteral("Etiket — ") + ad;
+        QVERIFY(forTheSameStudent);
+        again->reject();
+    }
+
     void passwordDialogRefusesShortPasswords()
     {
         KurumOgrencilerGelismisView view(true);

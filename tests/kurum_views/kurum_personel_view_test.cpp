@@ -748,11 +748,11 @@ private Q_SLOTS:
             QCOMPARE(card->value(), values[i]);
         }
         page->hide();
-        QVERIFY(!c->isPolling());
+        QTRY_VERIFY(!c->isPolling());
         page->show();
         QVERIFY(c->isPolling());
         page.reset();
-        QVERIFY(!c->isPolling());
+        QTRY_VERIFY(!c->isPolling());
     }
 
     // The one filter band of the student and staff lists: which chips it

@@ -38,6 +38,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -370,6 +372,103 @@ private Q_SLOTS:
         QVERIFY(noSecondMenuOrBell(routed));
         TestSupport::saveScreenshot(&home,
                                     QStringLiteral("kurum_home_route_danismanlar_%1").arg(width));
+    }
+
+    // At 500 px the institution reaches its notifications: the dashboard's
+    // bell and the page headers' bell open the drawer; wider homes have the
+    // top bar's bell, and the narrow buttons are not shown.
+    void narrowHomeOpensTheNotifications()
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        auth->changeTabDesktop(0);
+        KurumHomeView home;
+        home.resize(500, 900);
+        home.show();
+        QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
+        // The dashboard builds again as it settles: look each time.
+        const auto shownBell = [&home]() -> QAbstractButton * {
+            auto *bell
+                = home.findChild<QAbstractButton *>(QStringLiteral("dashboardNotifications"));
+            return bell && bell->isVisible() ? bell : nullptr;
+        };
+        QTRY_VERIFY(shownBell());
+        shownBell()->click();
+        QTRY_VERIFY(home.shell()->openDrawerPanel());
+        home.shell()->closeDrawer();
+        auth->changeTab(2);
+        QTRY_VERIFY(home.shell()->narrowStack()->currentIndex() == 2);
+        QWidget *shown = home.shell()->narrowStack()->currentWidget();
+        auto *headerBell = shown->findChild<QAbstractButton *>(QStringLiteral("headerNotifications"));
+        QVERIFY(headerBell && headerBell->isVisible());
+        QVERIFY(!shown->findChild<QAbstractButton *>(QStringLiteral("headerMenu"))->isVisible());
+        headerBell->click();
+        QTRY_VERIFY(home.shell()->openDrawerPanel());
+        home.shell()->closeDrawer();
+
+        auth->changeTab(0);
+        home.resize(900, 900);
+        QTRY_COMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
+        QTRY_VERIFY(!home.findChild<QAbstractButton *>(QStringLiteral("dashboardNotifications")));
+    }
+
+    // The statistics grid follows the width class: three columns from 600,
+    // two below, rebuilt when the window crosses 600 either way.
+    void dashboardGridFollowsTheWidth()
+    {
+        signIn();
+        KurumDashboardView view;
+        view.resize(900, 900);
+        view.show();
+        const auto columns = [&view] {
+            auto *grid = view.findChild<QWidget *>(QStringLiteral("statsGrid"));
+            auto *layout = grid ? qobject_cast<QGridLayout *>(grid->layout()) : nullptr;
+            return layout ? layout->columnCount() : 0;
+        };
+        QTRY_COMPARE(columns(), 3);
+        view.resize(500, 900);
+        QTRY_COMPARE(columns(), 2);
+        view.resize(900, 900);
+        QTRY_COMPARE(columns(), 3);
+    }
+
+    void resetPageHasItsOwnTexts()
+    {
+        auto auth = KurumAuthController::bul();
+        auth->closeForgotPassword();
+        KurumForgotPasswordView reset;
+        reset.resize(1400, 900);
+        reset.show();
+        const auto shown = [&reset] {
+            QStringList texts;
+            for (QLabel *l : reset.findChildren<QLabel *>()) {
+                if (l->isVisibleTo(&reset))
+                    texts.append(l->text());
+            }
+            for (QAbstractButton *b : reset.findChildren<QAbstractButton *>()) {
+                if (b->isVisibleTo(&reset))
+                    texts.append(b->text());
+            }
+            return texts;
+        };
+        QStringList texts = shown();
+        QVERIFY2(texts.contains(QStringLiteral("Telefon Numarası")), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("Kayıtlı telefon numaranızı girin")));
+        QVERIFY(texts.contains(QStringLiteral("Giriş Sayfasına Dön")));
+        auth->resetStep = 2;
+        auth->resetCountdown = 300;
+        texts = shown();
+        QVERIFY2(texts.contains(QStringLiteral("Doğrulama Kodu")), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("Telefonunuza gelen 6 haneli kodu girin")));
+        auto *countdown = reset.findChild<QLabel *>(QStringLiteral("resetCountdown"));
+        QCOMPARE(countdown->text(), QStringLiteral("Tekrar gönder (05:00)"));
+        auth->resetCountdown = 65;
+        QCOMPARE(countdown->text(), QStringLiteral("Tekrar gönder (01:05)"));
+        QCOMPARE(reset.findChild<QLineEdit *>(QStringLiteral("reset_code"))->placeholderText(),
+                 QStringLiteral("6 Haneli Doğrulama Kodu"));
+        auth->resetStep = 3;
+        QVERIFY(shown().contains(QStringLiteral("Yeni şifrenizi belirleyin")));
+        auth->closeForgotPassword();
     }
 
     void dashboardShowsTheSummary()

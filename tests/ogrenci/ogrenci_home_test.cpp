@@ -14,6 +14,7 @@
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_top_bar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -237,6 +238,60 @@ private Q_SLOTS:
         OgrenciDashboardView page(nullptr);
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, QStringLiteral("ogrenci_dashboard"), width);
+    }
+
+    // A dashboard shortcut opens its page once: inside the home on wide
+    // windows, over the window where the narrow layout stands.
+    void shortcutOpensItsPageOnce_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("stack");
+        QTest::newRow("1400") << 1400 << QStringList{"/ogrenci/home"};
+        QTest::newRow("900") << 900 << QStringList{"/ogrenci/home"};
+        QTest::newRow("500") << 500 << QStringList{"/ogrenci/home", "/ogrenci/calisma-plani"};
+    }
+    void shortcutOpensItsPageOnce()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, stack);
+        auto auth = signIn();
+        auto *home = openHome(width);
+        QVERIFY(home);
+        auto *plan = home->findChild<QAbstractButton *>(QStringLiteral("quick_5"));
+        QVERIFY(plan);
+        // Two lines of caption get their room.
+        QVERIFY(plan->height() >= plan->sizeHint().height());
+        plan->click();
+        QCOMPARE(auth->currentIndex(), 5);
+        QTRY_COMPARE(f.nav->stackNames(), stack);
+    }
+
+    // The directory, the listings and the map ask for 20 rows each; none of
+    // their lists asks for more.
+    void counsellorListsAskForTwentyRows()
+    {
+        signIn();
+        auto *home = openHome(1400);
+        QVERIFY(home);
+        auto auth = OgrenciAuthController::bul();
+        for (int index : {1, 2, 9}) {
+            auth->changeTab(index);
+            QCoreApplication::processEvents();
+        }
+        QStringList limits;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                limits.clear();
+                for (const FakeService::Request &r : f.service->requests()) {
+                    if (r.path.contains(QStringLiteral("danisman")) && r.method == "GET"
+                        && !r.queryValue(QStringLiteral("limit")).isEmpty())
+                        limits.append(r.path + QLatin1Char('=') + r.queryValue(QStringLiteral("limit")));
+                }
+                return limits.size() >= 2;
+            }(),
+            3000);
+        for (const QString &limit : std::as_const(limits))
+            QVERIFY2(limit.endsWith(QStringLiteral("=20")), qPrintable(limit));
     }
 
     void noProgrammeTakesNoRoom()

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -204,6 +205,15 @@ private Q_SLOTS:
             page.sinavListesi()->visualRect(page.sinavListesi()->model()->index(1, 0)).center());
         QVERIFY(f.waitUntil([&] { return page.sonucListesi()->model()->rowCount() == 1000; }));
         QVERIFY(page.state()->isSecili(Json{{"id", 2}}));
+        // The cards are laid out at the width the scroll bar leaves them.
+        QListView *sonuclar = page.sonucListesi();
+        for (int width : {500, 1400}) {
+            page.resize(width, 900);
+            QTRY_VERIFY(sonuclar->verticalScrollBar()->isVisible());
+            QTRY_COMPARE(sonuclar->visualRect(sonuclar->model()->index(0, 0)).width(),
+                         sonuclar->viewport()->width());
+            QVERIFY(!sonuclar->horizontalScrollBar()->isVisible());
+        }
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, QStringLiteral("ogretmen_deneme"), width);
     }

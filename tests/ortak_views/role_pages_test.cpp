@@ -4,6 +4,7 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
@@ -23,8 +24,12 @@
 #include "modules/veli/views/auth/veli_register_view.h"
 #include "modules/veli/views/profile/veli_profil_duzenle_view.h"
 #include "services/credential_store.h"
+#include "widgets/shell/tap_target.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QLabel>
 
 #include <functional>
 #include <memory>
@@ -172,6 +177,47 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> shown(page());
         QCoreApplication::processEvents();
         shoot(shown.get(), name);
+    }
+
+    // Both editors' birth date: a box with the date or a grey "Tarih
+    // seçin" that opens the calendar on the date or the role's default.
+    void birthDateBox_data()
+    {
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("yearsBack");
+        QTest::addColumn<QDate>("earliest");
+        QTest::newRow("veli") << Page([] { return new VeliProfilDuzenleView; })
+                              << QStringLiteral("edit_birth") << 35 << QDate(1940, 1, 1);
+        QTest::newRow("ogrenci") << Page([] { return new OgrenciProfilDuzenleView; })
+                                 << QStringLiteral("edit_birth_date") << 16 << QDate(1950, 1, 1);
+    }
+    void birthDateBox()
+    {
+        QFETCH(Page, page);
+        QFETCH(QString, box);
+        QFETCH(int, yearsBack);
+        QFETCH(QDate, earliest);
+        const QDate opensOn(Clock::now().date().year() - yearsBack, 1, 1);
+        VeliAuthController::bul()->signInWithRecord(Json{{"id", 3}, {"ad_soyad", "Deniz Kaya"}});
+        OgrenciAuthController::bul()->signInWithRecord(Json{{"id", 3}, {"ad_soyad", "Deniz Kaya"}});
+        std::unique_ptr<QWidget> shown(page());
+        shown->resize(500, 900);
+        shown->show();
+        auto *field = shown->findChild<TapTarget *>(box);
+        QVERIFY(field);
+        auto *text = field->findChild<QLabel *>(QStringLiteral("pickerText"));
+        QTRY_COMPARE(text->text(), QStringLiteral("Tarih seçin"));
+        QVERIFY(field->height() >= field->sizeHint().height());
+        field->click();
+        auto *dialog = shown->findChild<QDialog *>(QStringLiteral("dogumGunuDialog"));
+        QVERIFY(dialog);
+        auto *calendar = dialog->findChild<QCalendarWidget *>();
+        QCOMPARE(calendar->selectedDate(), opensOn);
+        QCOMPARE(calendar->minimumDate(), earliest);
+        calendar->setSelectedDate(QDate(1980, 3, 5));
+        dialog->accept();
+        QCOMPARE(text->text(), QStringLiteral("05.03.1980"));
     }
 };
 

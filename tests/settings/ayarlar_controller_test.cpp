@@ -71,10 +71,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("again");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank counts as empty") << "   " << "123456" << "123456" << "Tüm alanları doldurun";
-        QTest::newRow("short before mismatch") << "eski" << "12345" << "99999" << "Yeni şifre en az 6 karakter olmalıdır";
-        QTest::newRow("mismatch") << "eski" << "123456" << "1234567" << "Yeni şifreler eşleşmiyor";
-        QTest::newRow("no service") << "eski" << "123456" << " 123456 " << "Şifreniz bu ekrandan değiştirilemiyor.";
+        QTest::addColumn<bool>("service");
+        QTest::newRow("blank counts as empty") << "   " << "123456" << "123456" << "Tüm alanları doldurun" << true;
+        QTest::newRow("short before mismatch") << "eski" << "12345" << "99999" << "Yeni şifre en az 6 karakter olmalıdır" << true;
+        QTest::newRow("mismatch") << "eski" << "123456" << "1234567" << "Yeni şifreler eşleşmiyor" << true;
+        QTest::newRow("no service") << "eski" << "123456" << " 123456 " << "Şifreniz bu ekrandan değiştirilemiyor." << false;
+        QTest::newRow("no service before the fields") << "" << "" << "" << "Şifreniz bu ekrandan değiştirilemiyor." << false;
     }
     void passwordChecks()
     {
@@ -82,7 +84,11 @@ private Q_SLOTS:
         QFETCH(QString, next);
         QFETCH(QString, again);
         QFETCH(QString, message);
+        QFETCH(bool, service);
         RecordingNotifier notifier;
+        auto changer = std::make_shared<FakeChanger>();
+        if (service)
+            Di::instance().put<PasswordChanger>(changer);
         auto c = loaded();
         c->currentPassword = current;
         c->newPassword = next;
@@ -91,6 +97,21 @@ private Q_SLOTS:
         QCOMPARE(notifier.snackbars().size(), 1);
         QCOMPARE(notifier.last().kind, UserNotifier::Kind::error);
         QCOMPARE(notifier.last().message, message);
+        QVERIFY(changer->calls.isEmpty());
+    }
+
+    // Without a password service the dialog never opens to ask for three
+    // passwords: the reason shows at once.
+    void noPasswordServiceSaysSoFirst()
+    {
+        RecordingNotifier notifier;
+        auto c = loaded();
+        QWidget window;
+        window.show();
+        QVERIFY(!PasswordChangeDialog::showFor(c, &window));
+        QVERIFY(!window.findChild<PasswordChangeDialog *>());
+        QCOMPARE(notifier.snackbars().size(), 1);
+        QCOMPARE(notifier.last().message, QStringLiteral("Şifreniz bu ekrandan değiştirilemiyor."));
     }
 
     void successOnlyAfterTheServiceConfirms()

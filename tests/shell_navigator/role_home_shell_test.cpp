@@ -7,6 +7,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
+#include "theme/app_theme.h"
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/responsive/widget_breakpoints.h"
@@ -16,9 +17,12 @@
 #include "widgets/shell/shell_navigator.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -26,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -531,6 +536,47 @@ private Q_SLOTS:
         QCOMPARE(home.navigator.depth(), 1);
     }
 
+    // Shortcuts call changeTab whatever the width: a page with a route of
+    // its own opens over the window only where the narrow layout stands.
+    void changeTabFollowsTheLayout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("narrow route") << 500 << 7 << 2 << "";
+        QTest::newRow("900 in place") << 900 << 7 << 1 << "p7";
+        QTest::newRow("1400 in place") << 1400 << 5 << 1 << "p5";
+        QTest::newRow("wide beyond the narrow range") << 1400 << 70 << 1 << "p70";
+    }
+    void changeTabFollowsTheLayout()
+    {
+        QFETCH(int, width);
+        QFETCH(int, index);
+        QFETCH(int, depth);
+        QFETCH(QString, key);
+        ShellHome home(width);
+        QVERIFY(home.shell->layout() != RoleHomeShell::Layout::none);
+        home.tabs.changeTab(index);
+        QCOMPARE(home.tabs.currentIndex(), index);
+        QCOMPARE(home.navigator.depth(), depth);
+        if (!key.isEmpty())
+            QCOMPARE(home.shownKey(), key);
+        // Narrowed, the same call takes the narrow path.
+        home.resize(500);
+        home.tabs.changeTab(5);
+        QCOMPARE(home.navigator.stackNames().last(), QStringLiteral("/r/5"));
+    }
+
+    void homeGoneRestoresTheNarrowRules()
+    {
+        ShellHome home(1400);
+        QVERIFY(home.shell->layout() == RoleHomeShell::Layout::wide);
+        QVERIFY(home.tabs.isWideLayout());
+        home.shell.reset();
+        QVERIFY(!home.tabs.isWideLayout());
+    }
+
     void backPopsTheShellThenReturnsToTheFirstPage()
     {
         ShellHome home(1400);
@@ -696,7 +742,83 @@ private Q_SLOTS:
         ShellHome tablet(900);
         bar = static_cast<RoleTopBar *>(tablet.shell->topBar());
         QVERIFY(!bar->dateChip()->isVisibleTo(bar));
+        // The same bar follows the window across 1024 px.
+        tablet.resize(1400);
+        QTRY_VERIFY(bar->dateChip()->isVisibleTo(bar));
+        tablet.resize(900);
+        QTRY_VERIFY(!bar->dateChip()->isVisibleTo(bar));
         Clock::setSource({});
+    }
+
+    // The selected row's bar and plate take the role's colour when it has one.
+    void selectedRowTakesTheRoleColour_data()
+    {
+        QTest::addColumn<QColor>("accent");
+        QTest::addColumn<QColor>("bar");
+        QTest::newRow("palette") << QColor() << AppTheme::primary();
+        QTest::newRow("teacher purple") << QColor(0x6A, 0x1B, 0x9A) << QColor(0x6A, 0x1B, 0x9A);
+        QTest::newRow("institution green") << QColor(0x00, 0x69, 0x5C) << QColor(0x00, 0x69, 0x5C);
+    }
+    void selectedRowTakesTheRoleColour()
+    {
+        QFETCH(QColor, accent);
+        QFETCH(QColor, bar);
+        HomeTabState tabs(rules());
+        RoleSidebar::Config s;
+        s.tabs = &tabs;
+        s.rows = {{QStringLiteral("MENÜ"), 8, Fa::house, QStringLiteral("Ana Sayfa"), 0, {}, {}, {},
+                   false}};
+        s.selection.accent = accent;
+        RoleSidebar sidebar(s, true);
+        sidebar.resize(RoleSidebar::kExpandedWidth, 400);
+        sidebar.show();
+        SidebarItem *item = sidebar.item(QStringLiteral("Ana Sayfa"));
+        QVERIFY(item->isSelected());
+        const QImage shot = item->grab().toImage();
+        QCOMPARE(shot.pixelColor(13, item->height() / 2).rgb(), bar.rgb());
+    }
+
+    // The profile follows its record; the menu shows name over e-mail,
+    // the sign-out in the danger colour, and stays inside the window.
+    void profileAndItsMenu()
+    {
+        Rx<QString> name{QStringLiteral("Ayşe Yılmaz")};
+        QWidget window;
+        window.resize(1400, 800);
+        auto *column = new QVBoxLayout(&window);
+        RoleTopBar::Config t;
+        t.shell = makeController<ShellNavigatorController>();
+        t.profile = [&name] {
+            return RoleTopBar::Profile{name(), QStringLiteral("ayse@ornek.com"), {}};
+        };
+        t.profileSignals = {name.notifier()};
+        t.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile"), false, Fa::user},
+                  {{}, {}},
+                  {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+        auto *bar = new RoleTopBar(t);
+        column->addWidget(bar);
+        column->addStretch(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *shownName = bar->findChild<QLabel *>(QStringLiteral("topBarProfileName"));
+        QCOMPARE(shownName->text(), QStringLiteral("Ayşe Yılmaz"));
+        name = QStringLiteral("Ayşe Kaya");
+        QCOMPARE(shownName->text(), QStringLiteral("Ayşe Kaya"));
+
+        QPointer<QMenu> menu = bar->openMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("topBarMenuName"))->text(),
+                 QStringLiteral("Ayşe Kaya"));
+        QCOMPARE(menu->findChild<QLabel *>(QStringLiteral("topBarMenuEmail"))->text(),
+                 QStringLiteral("ayse@ornek.com"));
+        QVERIFY(menu->defaultAction());
+        QCOMPARE(menu->defaultAction()->text(), QStringLiteral("Çıkış Yap"));
+        const QRect button(bar->profileButton()->mapToGlobal(QPoint(0, 0)),
+                           bar->profileButton()->size());
+        // Right edges aligned, unless the screen ends first.
+        QCOMPARE(menu->geometry().right(),
+                 qMin(button.right(), menu->screen()->availableGeometry().right()));
+        menu->close();
     }
 };
 

@@ -249,6 +249,36 @@ private Q_SLOTS:
             QStringLiteral("#kart { background: %1;").arg(AppTheme::css(light.surface))));
     }
 
+    // A flat button is a text button: no fill behind its own text colour.
+    void flatButtonsHaveNoFill_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("own colour") << QStringLiteral("QPushButton { color: #C62828; border: none; }");
+        QTest::newRow("bare colour") << QStringLiteral("color: #E53935; font-weight: bold;");
+        QTest::newRow("no sheet") << QString();
+    }
+    void flatButtonsHaveNoFill()
+    {
+        QFETCH(QString, sheet);
+        AppTheme::apply(AppTheme::lightTheme());
+        QWidget page;
+        page.setAutoFillBackground(true);
+        QPalette palette = page.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        page.setPalette(palette);
+        auto *button = new QPushButton(QStringLiteral("Sil"), &page);
+        button->setFlat(true);
+        button->setStyleSheet(sheet);
+        button->setGeometry(0, 0, 160, 44);
+        page.resize(200, 60);
+        page.show();
+        QCoreApplication::processEvents();
+        const QImage shot = page.grab().toImage();
+        // A corner of the button, away from its text, shows the page.
+        QCOMPARE(shot.pixelColor(3, 22).rgb(), QColor(Qt::white).rgb());
+        QCOMPARE(shot.pixelColor(156, 22).rgb(), QColor(Qt::white).rgb());
+    }
+
     // The wheel over a tab strip never switches tabs.
     // A button or field that styles itself keeps its text inside it under the
     // theme (the defaults' deep padding is for the default buttons only),

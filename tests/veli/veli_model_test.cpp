@@ -1,5 +1,6 @@
 #include "support/test_main.h"
 
+#include "modules/veli/controllers/veli_cocuk_verisi.h"
 #include "modules/veli/models/veli_model.h"
 
 #include <QTest>
@@ -98,6 +99,29 @@ private Q_SLOTS:
         const VeliModel m = VeliModel::fromJson(
             Json{{"sehir", sehir.toStdString()}, {"ilce", ilce.toStdString()}});
         QCOMPARE(m.location(), expected);
+    }
+
+    // The last-exam card: each field from its keys, the date from `tarih` alone.
+    void lastExamFields_data()
+    {
+        QTest::addColumn<QByteArray>("exam");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("first keys")
+            << QByteArray(R"({"sinav_adi":"TYT 3","puan":412.5,"tarih":"2026-11-02","net":88})")
+            << QStringList{"TYT 3", "412.5", "2026-11-02", "88"};
+        QTest::newRow("second keys")
+            << QByteArray(R"({"ad":"AYT","toplam_puan":"390","toplam_net":71.25})")
+            << QStringList{"AYT", "390", "", "71.25"};
+        QTest::newRow("date only under sinav_tarihi")
+            << QByteArray(R"({"sinav_tarihi":"2026-11-02"})")
+            << QStringList{"Deneme", "-", "", "-"};
+    }
+    void lastExamFields()
+    {
+        QFETCH(QByteArray, exam);
+        QFETCH(QStringList, shown);
+        const VeliCocukVerisi::SonDeneme d = VeliCocukVerisi::sonDenemeOf(Json::parse(exam.toStdString()));
+        QCOMPARE((QStringList{d.ad, d.puan, d.tarih, d.net}), shown);
     }
 
     void toJsonWritesTheProfileKeysOnly()

@@ -1,10 +1,13 @@
 #include "support/test_main.h"
 
+#include "support/drawer_host_fake.h"
+
 #include "widgets/shell/shell_navigator_scope.h"
 #include "widgets/custom_bottom_nav.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/role_nav_config.h"
 
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -114,7 +117,44 @@ private Q_SLOTS:
         outside.show();
         QVERIFY(!outside.isInShell());
         QCOMPARE(outside.sizeHint().height(), 64);
-        QVERIFY(outside.findChild<QWidget *>(QStringLiteral("headerMenu"))->isVisible());
+    }
+
+    // A plate shows only for a drawer its home has, and opens it.
+    void headerPlatesFollowTheDrawers_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("end");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("notifications only") << false << true;
+        QTest::newRow("none") << false << false;
+    }
+    void headerPlatesFollowTheDrawers()
+    {
+        QFETCH(bool, start);
+        QFETCH(bool, end);
+        DrawerHostFake home;
+        home.start = start;
+        home.end = end;
+        auto *layout = new QVBoxLayout(&home);
+        auto *header = new MobilePageHeader(QStringLiteral("Mesajlar"), UserRole::kurum, &home);
+        layout->addWidget(header);
+        layout->addStretch(1);
+        home.resize(500, 400);
+        home.show();
+        auto *menu = header->findChild<QAbstractButton *>(QStringLiteral("headerMenu"));
+        auto *bell = header->findChild<QAbstractButton *>(QStringLiteral("headerNotifications"));
+        QCOMPARE(menu->isVisible(), start);
+        QCOMPARE(bell->isVisible(), end);
+        QList<DrawerHost::Side> expected;
+        for (QAbstractButton *button : {menu, bell}) {
+            if (button->isVisible())
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (start)
+            expected.append(DrawerHost::Side::start);
+        if (end)
+            expected.append(DrawerHost::Side::end);
+        QCOMPARE(home.opened, expected);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "support/test_main.h"
 
+#include "support/drawer_host_fake.h"
+
 #include "widgets/auth_widgets.h"
 #include "widgets/blog_image.h"
 #include "widgets/empty_state.h"
@@ -8,8 +10,10 @@
 #include "widgets/layout_items.h"
 #include "widgets/plain_text_labels.h"
 #include "widgets/profile_menu_item.h"
+#include "widgets/quick_action.h"
 #include "widgets/role_header.h"
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QHttpServer>
@@ -286,31 +290,60 @@ private Q_SLOTS:
         QCOMPARE(card.currentScale(), 1.02);
     }
 
-    void roleHeaderOnDesktopHasNoButtons_data()
+    // Below 1024 px the plates show only for drawers the home has now (the
+    // wide layout from 600 px has none), and each opens its drawer.
+    void roleHeaderButtonsFollowTheDrawers_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("drawers");
         QTest::addColumn<bool>("buttons");
-        QTest::newRow("1023") << 1023 << true;
-        QTest::newRow("1024") << 1024 << false;
+        QTest::newRow("500 narrow home") << 500 << true << true;
+        QTest::newRow("900 wide home") << 900 << false << false;
+        QTest::newRow("1023 narrow home") << 1023 << true << true;
+        QTest::newRow("1024") << 1024 << true << false;
+        QTest::newRow("1400") << 1400 << true << false;
     }
-    void roleHeaderOnDesktopHasNoButtons()
+    void roleHeaderButtonsFollowTheDrawers()
     {
         QFETCH(int, width);
+        QFETCH(bool, drawers);
         QFETCH(bool, buttons);
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
+        DrawerHostFake home;
+        home.start = home.end = drawers;
+        auto *layout = new QVBoxLayout(&home);
         auto *header = new RoleHeader(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("Merhaba 👋"),
                                       QStringLiteral("Bugün 3 randevunuz var"), UserRole::ogrenci,
-                                      &window);
+                                      &home, &home);
         layout->addWidget(header);
         layout->addStretch();
-        window.resize(width, 400);
-        window.show();
-        QCOMPARE(header->isDesktop(), !buttons);
-        QCOMPARE(header->findChild<QWidget *>(QStringLiteral("roleHeaderMenu"))->isVisible(), buttons);
-        QCOMPARE(header->findChild<QWidget *>(QStringLiteral("roleHeaderBell"))->isVisible(), buttons);
-        window.resize(width == 1024 ? 800 : 1300, 400);
-        QCOMPARE(header->isDesktop(), buttons);
+        home.resize(width, 400);
+        home.show();
+        QCOMPARE(header->isDesktop(), width >= 1024);
+        auto *menu = header->findChild<QAbstractButton *>(QStringLiteral("roleHeaderMenu"));
+        auto *bell = header->findChild<QAbstractButton *>(QStringLiteral("roleHeaderBell"));
+        QCOMPARE(menu->isVisible(), buttons);
+        QCOMPARE(bell->isVisible(), buttons);
+        if (buttons) {
+            QTest::mouseClick(menu, Qt::LeftButton);
+            QTest::mouseClick(bell, Qt::LeftButton);
+            QCOMPARE(home.opened, (QList{DrawerHost::Side::start, DrawerHost::Side::end}));
+        }
+        // The home losing its drawers (its wide layout) takes the plates away.
+        home.start = home.end = false;
+        home.resize(width == 1024 ? 1000 : width - 1, 400);
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(!bell->isVisible());
+    }
+
+    // A caption's own line break gets a line of room, not a cut.
+    void quickActionHoldsEveryCaptionLine()
+    {
+        QuickAction one(Fa::users, QStringLiteral("Mesajlar"), {});
+        QuickAction two(Fa::users, QStringLiteral("Danışman\nBul"), {});
+        const QFontMetrics fm(two.font());
+        QVERIFY(two.sizeHint().height() >= 58 + 2 * fm.height());
+        QVERIFY(two.sizeHint().height() > one.sizeHint().height());
+        QVERIFY(two.sizeHint().width() >= fm.horizontalAdvance(QStringLiteral("Danışman")));
     }
 
     void menuItemAndEmptyState()

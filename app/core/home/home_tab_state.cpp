@@ -10,6 +10,10 @@ HomeTabState::~HomeTabState() = default;
 
 void HomeTabState::changeTab(int index, bool forceIndex)
 {
+    if (m_wide) {
+        changeTabDesktop(index);
+        return;
+    }
     if (index < 0 || index > m_rules.maxTab)
         return;
     closeNotificationsPanel();
@@ -29,6 +33,20 @@ void HomeTabState::changeTabDesktop(int index)
         return;
     currentIndex = index;
     closeNotificationsPanel();
+}
+
+void HomeTabState::setWideLayout(const void *home, bool wide)
+{
+    m_layoutHome = home;
+    m_wide = wide;
+}
+
+void HomeTabState::homeGone(const void *home)
+{
+    if (m_layoutHome != home)
+        return;
+    m_layoutHome = nullptr;
+    m_wide = false;
 }
 
 void HomeTabState::closeNotificationsPanel()

@@ -36,11 +36,17 @@ public:
 
     const Rules &rules() const { return m_rules; }
 
-    // The narrow layout's switch: beyond the bottom bar's pages (unless
-    // forced) it also pushes the index's own route over the whole window.
+    // The switch every part of the home calls. In the narrow layout, beyond
+    // the bottom bar's pages (unless forced) it also pushes the index's own
+    // route over the whole window; in the wide layout it is changeTabDesktop.
     void changeTab(int index, bool forceIndex = false);
     // The wide layout's switch: only sets the index.
     void changeTabDesktop(int index);
+    // The home laying out these tabs tells its layout; when it goes, the
+    // narrow rules apply again.
+    void setWideLayout(const void *home, bool wide);
+    void homeGone(const void *home);
+    bool isWideLayout() const { return m_wide; }
     void closeNotificationsPanel();
     void toggleNotificationsPanel();
     // After signing out: the first page, panel closed.
@@ -56,4 +62,6 @@ public:
 
 private:
     Rules m_rules;
+    const void *m_layoutHome = nullptr;
+    bool m_wide = false;
 };

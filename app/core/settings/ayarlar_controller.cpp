@@ -97,12 +97,24 @@ void AyarlarController::preparePasswordDialog()
     hideNewPasswordAgain = true;
 }
 
+bool AyarlarController::canChangePassword() const
+{
+    if (Di::instance().find<PasswordChanger>())
+        return true;
+    UserNotifier::error(QStringLiteral("Hata"),
+                        QStringLiteral("Şifreniz bu ekrandan değiştirilemiyor."));
+    return false;
+}
+
 QCoro::Task<bool> AyarlarController::changePassword()
 {
     auto self = sharedAs<AyarlarController>();
     const QString current = currentPassword().trimmed();
     const QString next = newPassword().trimmed();
     const QString again = newPasswordAgain().trimmed();
+    auto changer = Di::instance().find<PasswordChanger>();
+    if (!canChangePassword())
+        co_return false;
     if (current.isEmpty() || next.isEmpty() || again.isEmpty()) {
         UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Tüm alanları doldurun"));
         co_return false;
@@ -113,12 +125,6 @@ QCoro::Task<bool> AyarlarController::changePassword()
     }
     if (next != again) {
         UserNotifier::error(QStringLiteral("Hata"), QStringLiteral("Yeni şifreler eşleşmiyor"));
-        co_return false;
-    }
-    auto changer = Di::instance().find<PasswordChanger>();
-    if (!changer) {
-        UserNotifier::error(QStringLiteral("Hata"),
-                            QStringLiteral("Şifreniz bu ekrandan değiştirilemiyor."));
         co_return false;
     }
     passwordChangeInProgress = true;

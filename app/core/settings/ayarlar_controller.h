@@ -39,6 +39,9 @@ public:
 
     // Empties the three fields and hides them (the dialog opens).
     void preparePasswordDialog();
+    // Whether a password service is there; says so when not, before any
+    // field is asked for.
+    bool canChangePassword() const;
     // Checks the fields, then asks the registered PasswordChanger; true only
     // when the service confirmed the change.
     QCoro::Task<bool> changePassword();

@@ -3,6 +3,7 @@
 #include "modules/danisman/views/pages/detay/danisman_detay_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
+#include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/bindings/ogrenci_binding.h"
 #include "modules/ogrenci/views/akademi/ogrenci_akademi_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_forgot_password_view.h"
@@ -18,26 +19,6 @@
 #include "modules/ogrenci/views/pages/ogrenci_sayfa_rolu.h"
 #include "modules/ogrenci/views/pages/ogrenci_sinav_takip_view.h"
 #include "modules/ogrenci/views/profile/ogrenci_profil_duzenle_view.h"
-#include "sayfalar/web_site/yakinda_view.h"
-#include "widgets/app_shell.h"
-
-namespace {
-// A page later work brings: its frame with the "yakında" notice.
-std::function<QWidget *()> awaited(QString route, QString title)
-{
-    return [route, title] {
-        auto *page = new QWidget;
-        page->setObjectName(QStringLiteral("yakindaSayfasi"));
-        AppShell::Config config;
-        config.title = title;
-        config.breadcrumb = {QStringLiteral("Öğrenci")};
-        config.role = UserRole::ogrenci;
-        config.body = new YakindaView(route, YakindaView::Frame::embedded);
-        AppShell::fill(page, config);
-        return page;
-    };
-}
-} // namespace
 
 namespace OgrenciRoutes {
 
@@ -116,19 +97,9 @@ QList<RouteEntry> entries()
          [] { return new OgrenciAkademiView({}, true); },
          binding,
          slide},
+        // The assistant over the whole window (narrow windows).
+        {QStringLiteral("/ogrenci/nuvela-ai"), [] { return new KurumAiView; }, binding, slide},
     };
-    const struct
-    {
-        const char *route;
-        const char *title;
-    } waiting[] = {
-        {"/ogrenci/nuvela-ai", "Nuvela AI"},
-    };
-    for (const auto &w : waiting)
-        routes.append({QString::fromLatin1(w.route),
-                       awaited(QString::fromLatin1(w.route), QString::fromUtf8(w.title)),
-                       binding,
-                       slide});
     return routes;
 }
 

@@ -30,8 +30,10 @@ DeleteAccountDialog::DeleteAccountDialog(std::function<void()> onConfirm, QWidge
     buttons->addStretch(1);
     auto *cancel = new QPushButton(QStringLiteral("İptal"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
     auto *remove = new QPushButton(QStringLiteral("Hesabı Sil"));
     remove->setObjectName(QStringLiteral("deleteButton"));
+    remove->setFlat(true);
     remove->setStyleSheet(QStringLiteral("color: #E53935; font-weight: bold;"));
     buttons->addWidget(cancel);
     buttons->addWidget(remove);

@@ -83,6 +83,8 @@ PasswordChangeDialog::PasswordChangeDialog(std::shared_ptr<AyarlarController> co
 PasswordChangeDialog *PasswordChangeDialog::showFor(std::shared_ptr<AyarlarController> controller,
                                                     QWidget *parent)
 {
+    if (!controller->canChangePassword())
+        return nullptr;
     controller->preparePasswordDialog();
     auto *dialog = new PasswordChangeDialog(std::move(controller), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -16,7 +16,8 @@ class PasswordChangeDialog : public QDialog
 public:
     explicit PasswordChangeDialog(std::shared_ptr<AyarlarController> controller,
                                   QWidget *parent = nullptr);
-    // Prepares the controller's fields and opens the dialog (window-modal).
+    // Prepares the controller's fields and opens the dialog (window-modal);
+    // nullptr, with the reason shown, where no password can be changed.
     static PasswordChangeDialog *showFor(std::shared_ptr<AyarlarController> controller,
                                          QWidget *parent);
 

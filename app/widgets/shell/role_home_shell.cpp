@@ -93,6 +93,7 @@ RoleHomeShell::~RoleHomeShell()
 {
     // The shell navigator detaches from the controller before it goes.
     clearLayout();
+    m_config.tabs->homeGone(this);
 }
 
 void RoleHomeShell::requireSignIn(QWidget *home,
@@ -458,6 +459,7 @@ void RoleHomeShell::applyLayout()
     clearLayout();
     m_layout = wanted;
     m_expanded = expanded;
+    m_config.tabs->setWideLayout(this, wanted == Layout::wide);
     if (across != m_config.tabs->currentIndex()) {
         // The page stays: only its number changes, so nothing is rebuilt.
         const QScopedValueRollback renumbering(m_renumbering, true);

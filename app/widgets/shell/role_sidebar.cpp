@@ -96,6 +96,7 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
         }
         first = false;
         auto *item = new SidebarItem(row, expanded, list);
+        item->setSelection(m_config.selection);
         rows->addWidget(item);
         m_items.append(item);
         if (row.subItem && groupItems) {
@@ -235,6 +236,12 @@ SidebarItem::SidebarItem(const RoleSidebar::Row &row, bool expanded, QWidget *pa
         setToolTip(row.label);
 }
 
+void SidebarItem::setSelection(const RoleSidebar::Selection &selection)
+{
+    m_selection = selection;
+    update();
+}
+
 void SidebarItem::setSelected(bool selected)
 {
     if (m_selected == selected)
@@ -272,24 +279,40 @@ void SidebarItem::paintEvent(QPaintEvent *)
     const int right = m_expanded ? 12 : 10;
     const QRectF box(left, 2, width() - left - right, height() - 4);
 
+    // The role's selection colours, else the palette's.
+    const QColor marked = m_selection.accent;
     QColor background = Qt::transparent;
-    if (m_selected)
-        background = colors.sidebarSelected;
-    else if (isHovered() || hasFocus())
+    if (m_selected) {
+        background = !marked.isValid()           ? colors.sidebarSelected
+                     : m_selection.fill.isValid() ? m_selection.fill
+                                                  : withOpacity(marked, 0.08);
+    } else if (isHovered() || hasFocus()) {
         background = colors.sidebarHover;
+    }
     QPainterPath path;
     path.addRoundedRect(box, 10, 10);
     painter.fillPath(path, background);
+    if (m_selected && m_selection.border.isValid()) {
+        painter.setPen(QPen(m_selection.border, 1));
+        painter.drawPath(path);
+    }
 
-    const QColor accent = m_row.accent.isValid() ? m_row.accent : AppTheme::primary();
+    const QColor accent = m_row.accent.isValid() ? m_row.accent
+                          : marked.isValid()     ? marked
+                                                 : AppTheme::primary();
     if (m_selected && m_expanded)
         painter.fillRect(QRectF(box.left(), box.center().y() - 9, 3, 18), accent);
 
     QColor foreground = m_row.accent.isValid() ? m_row.accent : colors.sidebarItem;
-    if (m_selected)
-        foreground = colors.sidebarAccent;
-    else if (isHovered())
+    QColor labelColor;
+    if (m_selected) {
+        foreground = marked.isValid() ? marked : colors.sidebarAccent;
+        labelColor = m_selection.label;
+    } else if (isHovered()) {
         foreground = colors.textPrimary;
+    }
+    if (!labelColor.isValid())
+        labelColor = foreground;
 
     if (!m_expanded) {
         Icons::paint(painter, box, m_row.icon, foreground, 16);
@@ -312,7 +335,7 @@ void SidebarItem::paintEvent(QPaintEvent *)
     }
     QFont font = AppTypography::font(m_row.subItem ? 12 : 13, m_selected ? 700 : 500);
     painter.setFont(font);
-    painter.setPen(foreground);
+    painter.setPen(labelColor);
     const QRectF textBox(
         iconBox.right() + 12, box.top(), textRight - iconBox.right() - 12, box.height());
     painter.drawText(textBox,

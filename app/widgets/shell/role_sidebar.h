@@ -42,6 +42,15 @@ public:
         bool group = false;
     };
 
+    // How the selected row is marked; an invalid accent: the palette's.
+    struct Selection
+    {
+        QColor accent;
+        QColor fill;   // invalid: the accent at 8 %
+        QColor border; // invalid: none
+        QColor label;  // invalid: the accent
+    };
+
     struct Config
     {
         QString brandTitle;
@@ -55,6 +64,7 @@ public:
         std::function<QWidget *(bool expanded)> footer;
         // The badges are read again when one of these changes.
         QList<const RxSignal *> badgeSignals;
+        Selection selection;
     };
 
     RoleSidebar(Config config, bool expanded, QWidget *parent = nullptr);
@@ -88,6 +98,7 @@ class SidebarItem : public TapTarget
     Q_OBJECT
 public:
     SidebarItem(const RoleSidebar::Row &row, bool expanded, QWidget *parent = nullptr);
+    void setSelection(const RoleSidebar::Selection &selection);
 
     const QString &label() const { return m_row.label; }
     int selectedOn() const { return m_row.selectedOn; }
@@ -105,6 +116,7 @@ protected:
 
 private:
     RoleSidebar::Row m_row;
+    RoleSidebar::Selection m_selection;
     bool m_expanded;
     bool m_selected = false;
     QString m_badge;

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 QString colorCss(const QColor &color)
@@ -140,7 +141,7 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
     chevron->setPixmap(Icons::pixmap(Fa::arrowDown, 10, colors.textMuted, devicePixelRatioF()));
     profileRow->addWidget(chevron);
     m_avatar = avatar;
-    connect(m_profileButton, &QToolButton::clicked, this, &RoleTopBar::openMenu);
+    connect(m_profileButton, &QToolButton::clicked, this, [this] { openMenu(); });
     row->addWidget(m_profileButton);
 
     connect(m_config.shell->crumbs.notifier(), &RxSignal::changed, this, &RoleTopBar::updateTrail);
@@ -194,7 +195,9 @@ void RoleTopBar::choose(const QString &value)
 
 bool RoleTopBar::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+    // The chip follows the window's width, which moves it with every resize.
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange
+        || event->type() == QEvent::Resize)
         updateDate();
     return QWidget::event(event);
 }
@@ -256,14 +259,39 @@ void RoleTopBar::updateDate()
     m_date->setText(QStringLiteral("📅  ") + HomeTexts::longDate(Clock::now().date()));
 }
 
-void RoleTopBar::openMenu()
+QMenu *RoleTopBar::openMenu()
 {
     const Profile profile = m_config.profile ? m_config.profile() : Profile{};
+    const AppColors &colors = AppTheme::colors();
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("topBarProfileMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *header = menu->addAction(profile.name + QLatin1Char('\n') + profile.email);
-    header->setEnabled(false);
+    menu->setMinimumWidth(220);
+    // The sign-out entry is the menu's default action only to take the
+    // danger colour: menus style their items by state, not by action.
+    menu->setStyleSheet(QStringLiteral("QMenu::item { padding: 8px 20px 8px 12px; }"
+                                       "QMenu::item:default { color: %1; font-weight: 600; }")
+                            .arg(AppTheme::css(colors.error)));
+    auto *header = new QWidget(menu);
+    header->setObjectName(QStringLiteral("topBarProfileMenuHeader"));
+    auto *texts = new QVBoxLayout(header);
+    texts->setContentsMargins(12, 8, 12, 6);
+    texts->setSpacing(2);
+    auto *name = new QLabel(profile.name, header);
+    name->setObjectName(QStringLiteral("topBarMenuName"));
+    name->setFont(AppTypography::font(13, 700));
+    name->setStyleSheet(colorCss(colors.textPrimary));
+    texts->addWidget(name);
+    auto *email = new QLabel(profile.email, header);
+    email->setObjectName(QStringLiteral("topBarMenuEmail"));
+    email->setFont(AppTypography::font(11, 400));
+    email->setStyleSheet(colorCss(colors.textMuted));
+    email->setVisible(!profile.email.isEmpty());
+    texts->addWidget(email);
+    auto *headerAction = new QWidgetAction(menu);
+    headerAction->setDefaultWidget(header);
+    headerAction->setEnabled(false);
+    menu->addAction(headerAction);
     menu->addSeparator();
     for (const MenuEntry &entry : std::as_const(m_config.menu)) {
         if (entry.value.isEmpty()) {
@@ -271,10 +299,18 @@ void RoleTopBar::openMenu()
             continue;
         }
         QAction *action = menu->addAction(entry.label);
+        if (!entry.icon.isNull())
+            action->setIcon(
+                Icons::icon(entry.icon, entry.danger ? colors.error : colors.textMuted));
+        if (entry.danger)
+            menu->setDefaultAction(action);
         const QString value = entry.value;
         connect(action, &QAction::triggered, this, [this, value] { choose(value); });
     }
-    menu->popup(m_profileButton->mapToGlobal(QPoint(0, 52)));
+    // Right edges aligned: the menu opens under the button, inside the window.
+    const int x = m_profileButton->width() - menu->sizeHint().width();
+    menu->popup(m_profileButton->mapToGlobal(QPoint(qMin(0, x), 52)));
+    return menu;
 }
 
 TopBarIcon::TopBarIcon(RoleTopBar::Icon icon, QWidget *parent)

@@ -12,6 +12,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QMenu;
 class AvatarCircle;
 class QToolButton;
 class RxSignal;
@@ -49,6 +50,7 @@ public:
         QString label;
         QString value;
         bool danger = false;
+        IconGlyph icon{};
     };
     struct Config
     {
@@ -72,6 +74,8 @@ public:
     QToolButton *profileButton() const { return m_profileButton; }
     // The menu as it opens: "" stands for a separator.
     QStringList menuLabels() const;
+    // Opens the profile menu, right-aligned under the profile button.
+    QMenu *openMenu();
     void choose(const QString &value);
 
 protected:
@@ -82,7 +86,6 @@ private:
     void updateTrail();
     void updateProfile();
     void updateDate();
-    void openMenu();
 
     Config m_config;
     QToolButton *m_back = nullptr;

@@ -117,9 +117,12 @@ AdminHomeView::AdminHomeView(QWidget *parent)
                      : RoleTopBar::Profile{};
         };
         top.profileSignals = {c->currentAdmin.notifier()};
-        top.menu = {{QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+        top.menu = {{QStringLiteral("Ayarlar"), QStringLiteral("settings"), false, Fa::gear},
                     {{}, {}},
-                    {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+                    {QStringLiteral("Çıkış Yap"),
+                     QStringLiteral("logout"),
+                     true,
+                     Fa::rightFromBracket}};
         top.onMenu = [c](const QString &value) {
             if (value == u"settings")
                 c->changeTabDesktop(4);

@@ -34,7 +34,9 @@ QList<DanismanIlanModel> listOf(const Json &data)
 }
 } // namespace
 
-DanismanIlanController::DanismanIlanController() = default;
+DanismanIlanController::DanismanIlanController(int sayfaBoyu)
+    : m_sayfaBoyu(sayfaBoyu)
+{}
 
 std::shared_ptr<DanismanIlanController> DanismanIlanController::bul()
 {
@@ -87,7 +89,7 @@ QCoro::Task<> DanismanIlanController::fetchIlanlar(std::optional<QString> arama,
     const QString kategori;
     const QString metin = arama.value_or(QString());
     const ApiResponse r
-        = co_await DanismanApiService::getDanismanIlanlari(100, tip, kategori, metin);
+        = co_await DanismanApiService::getDanismanIlanlari(m_sayfaBoyu, tip, kategori, metin);
     if (seq != m_ilanlarSeq)
         co_return; // a newer load has been asked for
     if (r.success && !r.payload().is_null())

@@ -21,7 +21,9 @@ class DanismanIlanController : public Controller
 {
     Q_OBJECT
 public:
-    DanismanIlanController();
+    // `sayfaBoyu`: the listings one load asks for.
+    explicit DanismanIlanController(int sayfaBoyu = 100);
+    int sayfaBoyu() const { return m_sayfaBoyu; }
 
     // The registered controller, or a new one registered (and started).
     static std::shared_ptr<DanismanIlanController> bul();
@@ -79,5 +81,6 @@ private:
     void clearBusy(qint64 id);
 
     quint64 m_ilanlarSeq = 0;
+    int m_sayfaBoyu = 100;
     quint64 m_ilanlarimSeq = 0;
 };

@@ -104,8 +104,9 @@ Json saveBody(const DanismanProfileController &c, qint64 id)
 }
 } // namespace
 
-DanismanProfileController::DanismanProfileController()
+DanismanProfileController::DanismanProfileController(int sayfaBoyu)
     : m_countdown(new Countdown(emailCountdown, this))
+    , m_sayfaBoyu(sayfaBoyu)
 {}
 
 DanismanProfileController::~DanismanProfileController() = default;
@@ -175,7 +176,7 @@ QCoro::Task<> DanismanProfileController::fetchDanismanlar(std::optional<QString>
     const quint64 seq = ++m_directorySeq[query];
     ++m_directoryPending;
     isLoading = true;
-    const ApiResponse r = co_await DanismanApiService::getDanismanlar(100, arama);
+    const ApiResponse r = co_await DanismanApiService::getDanismanlar(m_sayfaBoyu, arama);
     // Not applied: a newer request for this text, or the box asks for another.
     const bool current = seq == m_directorySeq.value(query) && query == searchQuery();
     if (current && r.success && r.payload().is_array()) {

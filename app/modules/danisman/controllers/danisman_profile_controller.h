@@ -31,8 +31,10 @@ public:
     // Uploads larger than this are refused before any byte is sent.
     static constexpr qint64 kMaxUploadBytes = UploadCheck::kMaxBytes;
 
-    DanismanProfileController();
+    // `sayfaBoyu`: the counsellors one directory load asks for.
+    explicit DanismanProfileController(int sayfaBoyu = 100);
     ~DanismanProfileController() override;
+    int sayfaBoyu() const { return m_sayfaBoyu; }
 
     // The registered controller, or a new one registered (and started).
     static std::shared_ptr<DanismanProfileController> bul();
@@ -139,6 +141,7 @@ private:
 
     Countdown *m_countdown = nullptr;
     QHash<QString, quint64> m_directorySeq;
+    int m_sayfaBoyu = 100;
     int m_directoryPending = 0;
     quint64 m_geocodeSeq = 0;
 };

@@ -715,7 +715,10 @@ void KurumKullaniciController::stopOnlinePolling(const QObject *viewer)
     if (!m_viewers.remove(viewer))
         return;
     disconnect(viewer, &QObject::destroyed, this, nullptr);
-    updatePollTimer();
+    // A list hidden for another (a tab change) leaves the poll running: it
+    // stops only when no list is shown after this turn, and a restart is
+    // what refreshes at once.
+    QTimer::singleShot(0, this, [this] { updatePollTimer(); });
 }
 
 void KurumKullaniciController::updatePollTimer()

@@ -37,7 +37,7 @@ Sonuc oku(const QByteArray &bytes, const Kurallar &kurallar)
         out.hata = error;
         return out;
     }
-    if (rows.isEmpty()) {
+    if (rows.isEmpty() || rows.size() < kurallar.enAzSatir) {
         out.hata = QStringLiteral("CSV dosyası boş veya hatalı");
         return out;
     }

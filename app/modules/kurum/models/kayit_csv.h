@@ -30,6 +30,8 @@ struct Kurallar
     // The reason a record cannot be sent, or nothing.
     std::function<std::optional<QString>(const Json &)> sorun;
     int maxKayit = 10000;
+    // Fewer rows than this (a header counted) make the file empty.
+    int enAzSatir = 1;
     // "... en fazla %1 ... içerebilir."
     QString cokFazla;
 };

@@ -68,6 +68,8 @@ Sonuc oku(const QByteArray &bytes)
     };
     k.sorun = sorun;
     k.maxKayit = kMaxRows;
+    // A one-line file is refused whether it is a header or a student.
+    k.enAzSatir = 2;
     k.cokFazla = QStringLiteral("CSV en fazla %1 öğrenci içerebilir.");
     return KayitCsv::oku(bytes, k);
 }

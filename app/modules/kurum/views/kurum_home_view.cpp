@@ -8,6 +8,7 @@
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
+#include "modules/ortak/views/bildirim_drawer.h"
 #include "modules/ortak/views/bildirim_panel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -71,10 +72,13 @@ KurumHomeView::KurumHomeView(QWidget *parent)
                          : RoleTopBar::Profile{};
         };
         top.profileSignals = {auth->currentKurum.notifier()};
-        top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                    {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+        top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile"), false, Fa::user},
+                    {QStringLiteral("Ayarlar"), QStringLiteral("settings"), false, Fa::gear},
                     {{}, {}},
-                    {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+                    {QStringLiteral("Çıkış Yap"),
+                     QStringLiteral("logout"),
+                     true,
+                     Fa::rightFromBracket}};
         top.onMenu = [auth](const QString &value) {
             if (value == QStringLiteral("profile"))
                 auth->changeTabDesktop(3);
@@ -104,6 +108,19 @@ KurumHomeView::KurumHomeView(QWidget *parent)
     };
     config.onWideLayout = [this] {
         startNotifications();
+    };
+    // Narrow windows have no top bar: the page headers' bell opens the
+    // notifications in a drawer.
+    config.endDrawer = [this](RoleHomeShell::CloseAction close) -> QWidget * {
+        BildirimDrawer::Config c;
+        c.gradient = {kAccent, QColor::fromRgba(0xFF26A69A), QColor::fromRgba(0xFF004D40)};
+        c.chip = QStringLiteral("🔔 Kurum Bildirimleri");
+        c.onBildirimTap = [auth = m_auth.get(), close](const Bildirim &b) {
+            close();
+            if (b.kategori == QStringLiteral("mesaj"))
+                auth->changeTab(2);
+        };
+        return new BildirimDrawer(c);
     };
     m_shell = new RoleHomeShell(config, this);
     auto *column = new QVBoxLayout(this);
@@ -199,6 +216,11 @@ QWidget *KurumHomeView::sidebar(bool expanded)
     };
     config.tabs = m_auth.get();
     config.rows = KurumSidebarRows::rows(*m_auth);
+    // A white plate with a light green edge, green bar and icon, dark label.
+    config.selection = {kAccent,
+                        AppTheme::colors().surface,
+                        withOpacity(kAccent, 0.25),
+                        AppTheme::colors().textPrimary};
     config.bottom = {{},
                      0,
                      MaterialIcon::logout,

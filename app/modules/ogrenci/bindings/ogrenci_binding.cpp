@@ -2,7 +2,30 @@
 
 #include "core/di.h"
 #include "core/settings/ayarlar_controller.h"
+#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/danisman/controllers/danisman_profile_controller.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+
+namespace {
+// The directory, the map and the listings the student sees load this many.
+constexpr int kSayfaBoyu = 20;
+
+// The counsellors' shared list controller, made for the student's page size.
+template<class C>
+void ogrenciSayfasi(Di &di)
+{
+    if (di.isRegistered<C>()) {
+        if (di.find<C>()->sayfaBoyu() == kSayfaBoyu)
+            return;
+        di.remove<C>();
+    }
+    di.lazyPut<C>([] {
+        auto c = makeController<C>(kSayfaBoyu);
+        c->init();
+        return c;
+    });
+}
+} // namespace
 
 namespace OgrenciBinding {
 
@@ -10,6 +33,8 @@ void dependencies()
 {
     Di &di = Di::instance();
     OgrenciAuthController::bul();
+    ogrenciSayfasi<DanismanProfileController>(di);
+    ogrenciSayfasi<DanismanIlanController>(di);
     if (!di.isRegistered<AyarlarController>()) {
         di.lazyPut<AyarlarController>([] {
             auto c = makeController<AyarlarController>();

@@ -1,5 +1,8 @@
 #include "ogrenci_auth_controller.h"
 
+#include "modules/danisman/controllers/danisman_ilan_controller.h"
+#include "modules/danisman/controllers/danisman_profile_controller.h"
+
 #include "core/di.h"
 #include "services/api_services/ogrenci_api_service.h"
 
@@ -52,7 +55,14 @@ Json interests(const QString &text)
 OgrenciAuthController::OgrenciAuthController()
     : MemberAuthController(ogrenciConfig(), ogrenciProfileApi())
     , HomeTabState(studentRules())
-{}
+{
+    // The counsellor lists made for the student's page size go with them.
+    connect(this, &RoleAuthController::signedOut, this, [] {
+        Di &di = Di::instance();
+        di.remove<DanismanProfileController>();
+        di.remove<DanismanIlanController>();
+    });
+}
 
 HomeTabState::Rules OgrenciAuthController::studentRules()
 {

@@ -1,12 +1,13 @@
 #include "ogrenci_home_pages.h"
 
+#include "pages/ogrenci_ilanlar_view.h"
+
 #include "akademi/ogrenci_akademi_view.h"
 #include "dashboard/ogrenci_dashboard_view.h"
 #include "ders_programi/ogrenci_ders_programim_view.h"
 #include "modules/danisman/views/pages/danisman_sayfa_rolu.h"
 #include "modules/danisman/views/pages/danismanlar/danismanlar_view.h"
 #include "modules/danisman/views/pages/harita/danisman_harita_view.h"
-#include "modules/danisman/views/pages/ilanlar/ilanlar_view.h"
 #include "modules/danisman/views/pages/mesajlar_view.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
@@ -42,7 +43,7 @@ HomePageTable OgrenciHomePages::table()
          QStringLiteral("İlanlar"),
          QStringLiteral("ilanlar"),
          [](QWidget *) {
-             return new IlanlarView(OgrenciSayfaRolu::danismanSayfalari());
+             return new OgrenciIlanlarView;
          }},
         {3,
          QStringLiteral("Keşfet"),

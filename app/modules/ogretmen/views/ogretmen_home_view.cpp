@@ -191,5 +191,6 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
     config.tabs = auth;
     config.rows = rows;
     config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
+    config.selection.accent = QColor::fromRgba(0xFF6A1B9A);
     return new RoleSidebar(config, expanded);
 }

@@ -1,11 +1,120 @@
 #include "profile_form_parts.h"
 
+#include "core/clock.h"
 #include "core/guarded.h"
 #include "modules/ortak/controllers/member_auth_controller.h"
+#include "theme/app_theme.h"
+#include "widgets/shell/tap_target.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+// A bordered field that is tapped rather than typed into.
+class ProfilePickerBox : public TapTarget
+{
+public:
+    ProfilePickerBox(const IconGlyph &icon, QWidget *parent)
+        : TapTarget(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setAttribute(Qt::WA_StyledBackground);
+        setFocusPolicy(Qt::StrongFocus);
+        setProperty("pickerBox", true);
+        setStyleSheet(
+            QStringLiteral("[pickerBox=\"true\"] { border: 1px solid %1; border-radius: 12px; }")
+                .arg(AppTheme::css(AppTheme::colors().divider)));
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(14, 12, 14, 12);
+        row->setSpacing(10);
+        auto *i = new QLabel(this);
+        i->setPixmap(Icons::pixmap(icon, 14, AppTheme::colors().textMuted, devicePixelRatioF()));
+        row->addWidget(i);
+        m_text = new QLabel(this);
+        m_text->setObjectName(QStringLiteral("pickerText"));
+        row->addWidget(m_text, 1);
+        auto *chevron = new QLabel(this);
+        chevron->setPixmap(
+            Icons::pixmap(Fa::chevronDown, 11, AppTheme::colors().textHint, devicePixelRatioF()));
+        row->addWidget(chevron);
+    }
+    QLabel *text() const { return m_text; }
+    void setOnTap(std::function<void()> onTap) { m_onTap = std::move(onTap); }
+
+protected:
+    void onTap() override
+    {
+        if (m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+    QLabel *m_text = nullptr;
+};
+} // namespace
 
 namespace ProfileFormParts {
+
+QWidget *pickerBox(const IconGlyph &icon,
+                   QLabel **text,
+                   std::function<void()> onTap,
+                   QWidget *parent)
+{
+    auto *box = new ProfilePickerBox(icon, parent);
+    box->setOnTap(std::move(onTap));
+    *text = box->text();
+    return box;
+}
+
+QWidget *birthDateField(Rx<std::optional<QDate>> *date,
+                        const QDate &earliest,
+                        const QDate &fallback,
+                        const QString &objectName,
+                        QWidget *parent)
+{
+    auto *box = new ProfilePickerBox(Fa::cakeCandles, parent);
+    box->setObjectName(objectName);
+    box->setAccessibleName(QStringLiteral("Doğum Tarihi"));
+    box->setOnTap([box, date, earliest, fallback] {
+        auto *dialog = new QDialog(box);
+        dialog->setObjectName(QStringLiteral("dogumGunuDialog"));
+        dialog->setWindowTitle(QStringLiteral("Doğum Tarihi"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto *column = new QVBoxLayout(dialog);
+        auto *calendar = new QCalendarWidget(dialog);
+        calendar->setObjectName(QStringLiteral("dogumGunuTakvim"));
+        calendar->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+        calendar->setFirstDayOfWeek(Qt::Monday);
+        calendar->setDateRange(earliest, Clock::now().date());
+        calendar->setSelectedDate(date->get().value_or(fallback));
+        column->addWidget(calendar);
+        auto *buttons
+            = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+        column->addWidget(buttons);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+        QObject::connect(dialog, &QDialog::accepted, dialog, [date, calendar] {
+            *date = std::optional<QDate>(calendar->selectedDate());
+        });
+        dialog->open();
+    });
+    const auto show = [box, date] {
+        const std::optional<QDate> &d = date->get();
+        box->text()->setText(d ? d->toString(QStringLiteral("dd.MM.yyyy"))
+                               : QStringLiteral("Tarih seçin"));
+        box->text()->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(
+            d ? AppTheme::colors().textPrimary : AppTheme::colors().textHint)));
+    };
+    show();
+    date->subscribe(box, show);
+    return box;
+}
 
 AuthTextField *field(Rx<QString> *value,
                      const QString &hint,

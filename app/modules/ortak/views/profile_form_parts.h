@@ -4,11 +4,14 @@
 #include "widgets/auth_widgets.h"
 
 #include <QCoroTask>
+#include <QDate>
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
+class QLabel;
 class MemberAuthBase;
 
 // The pieces a member's profile editor is made of.
@@ -27,6 +30,20 @@ QList<QWidget *>
 personalFields(Rx<QString> *name, Rx<QString> *email, Rx<QString> *phone, QWidget *parent);
 // The gender choices after the "Cinsiyet" placeholder, each with its code.
 void addGenders(QComboBox *box);
+// A bordered box tapped rather than typed into: the icon, a text (its label
+// given in `text`) and a chevron; a tap or Enter runs `onTap`.
+QWidget *pickerBox(const IconGlyph &icon,
+                   QLabel **text,
+                   std::function<void()> onTap,
+                   QWidget *parent);
+// A bordered box with a cake icon showing `date` as dd.MM.yyyy, or a grey
+// "Tarih seçin"; a tap opens a Turkish calendar from `earliest` to today,
+// on the date or else on `fallback`. A picked date is written to `date`.
+QWidget *birthDateField(Rx<std::optional<QDate>> *date,
+                        const QDate &earliest,
+                        const QDate &fallback,
+                        const QString &objectName,
+                        QWidget *parent);
 // "Değişiklikleri Kaydet": runs `save` unless one runs, busy while it does.
 QWidget *saveButton(MemberAuthBase *auth,
                     const QList<QColor> &gradient,

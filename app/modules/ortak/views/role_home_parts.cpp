@@ -11,10 +11,10 @@ void accountMenu(RoleTopBar::Config &top,
                  int ayarlarTab,
                  std::function<void()> logout)
 {
-    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile")},
-                {QStringLiteral("Ayarlar"), QStringLiteral("settings")},
+    top.menu = {{QStringLiteral("Profilim"), QStringLiteral("profile"), false, Fa::user},
+                {QStringLiteral("Ayarlar"), QStringLiteral("settings"), false, Fa::gear},
                 {{}, {}},
-                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true}};
+                {QStringLiteral("Çıkış Yap"), QStringLiteral("logout"), true, Fa::rightFromBracket}};
     top.onMenu = [tabs, profilTab, ayarlarTab, logout = std::move(logout)](const QString &value) {
         if (value == QStringLiteral("profile"))
             tabs->changeTabDesktop(profilTab);

@@ -80,7 +80,7 @@ SonDeneme sonDenemeOf(const Json &exam)
 {
     return {textOr(exam, {"sinav_adi", "ad"}, QStringLiteral("Deneme")),
             textOr(exam, {"puan", "toplam_puan"}, QStringLiteral("-")),
-            textOr(exam, {"tarih", "sinav_tarihi"}, QString()),
+            textOr(exam, {"tarih"}, QString()),
             textOr(exam, {"net", "toplam_net"}, QStringLiteral("-"))};
 }
 

@@ -319,6 +319,7 @@ void AdminAyarlarView::kodDialogu(QWidget *parent, const QString &kod)
     buttons->addStretch(1);
     auto *close = new QPushButton(QStringLiteral("Kapat"), dialog);
     close->setObjectName(QStringLiteral("kapat"));
+    close->setFlat(true);
     connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     buttons->addWidget(close);
     QPushButton *copy

@@ -169,6 +169,7 @@ void UzmanlikOnayView::openCertificate(const QString &title, const QString &url)
     }
     auto *close = new QPushButton(QStringLiteral("Kapat"), dialog);
     close->setObjectName(QStringLiteral("kapat"));
+    close->setFlat(true);
     connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     column->addWidget(close, 0, Qt::AlignRight);
     dialog->open();

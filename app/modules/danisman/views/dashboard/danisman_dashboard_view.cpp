@@ -1,7 +1,5 @@
 #include "danisman_dashboard_view.h"
 
-#include "core/turkish_format.h"
-
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
 #include "dashboard_cards.h"
@@ -51,7 +49,9 @@ int DanismanDashboardView::profileScore(const DanismanModel &d)
 
 QString DanismanDashboardView::lira(double amount)
 {
-    return TurkishFormat::money(amount);
+    // This page's own form: the whole amount without thousands grouping.
+    const qint64 whole = std::isfinite(amount) ? std::llround(amount) : 0;
+    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + QString::number(qAbs(whole));
 }
 
 DanismanDashboardView::DanismanDashboardView(QWidget *home, QWidget *parent)
@@ -70,10 +70,7 @@ void DanismanDashboardView::navigateToTab(int index)
     auto a = auth();
     if (!a)
         return;
-    if (AppBreakpoints::isMobile(this))
-        a->changeTab(index);
-    else
-        a->changeTabDesktop(index);
+    a->changeTab(index);
 }
 
 void DanismanDashboardView::openAddAppointment()

@@ -32,7 +32,7 @@ public:
     static int profileScore(const DanismanModel &d);
     // "₺" and the amount rounded to a whole lira, without grouping.
     static QString lira(double amount);
-    // A shortcut: changeTab below 600 px of window width, else changeTabDesktop.
+    // A shortcut: the home's tab change, which follows its layout.
     void navigateToTab(int index);
     void openAddAppointment();
     void refresh();

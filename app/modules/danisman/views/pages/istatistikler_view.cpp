@@ -135,7 +135,9 @@ QWidget *chartCard(const QString &title,
 
 QString IstatistiklerView::lira(double amount)
 {
-    return TurkishFormat::money(amount);
+    // This page's own form: the whole amount without thousands grouping.
+    const qint64 whole = std::isfinite(amount) ? std::llround(amount) : 0;
+    return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + QString::number(qAbs(whole));
 }
 
 IstatistiklerView::IstatistiklerView(bool standalone, QWidget *parent)

@@ -9,6 +9,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
+#include "widgets/drawer_host.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
@@ -106,18 +107,30 @@ void KurumDashboardView::setRailOpen(bool open)
 
 bool KurumDashboardView::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange) {
-        const bool desktop = AppBreakpoints::isDesktop(this);
-        if (desktop != m_desktop)
-            rebuild();
-    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+        rebuildOnNewShape();
     return QWidget::event(event);
 }
 
 void KurumDashboardView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (AppBreakpoints::isDesktop(this) != m_desktop)
+    rebuildOnNewShape();
+}
+
+int KurumDashboardView::layoutShape() const
+{
+    const int width = AppBreakpoints::windowWidth(this);
+    const int columns = width > 0 && AppBreakpoints::isDesktop(width) ? 2
+                        : width >= AppBreakpoints::kTablet            ? 1
+                                                                      : 0;
+    const bool bell = DrawerHost::has(DrawerHost::around(this), DrawerHost::Side::end);
+    return columns + (bell ? 4 : 0);
+}
+
+void KurumDashboardView::rebuildOnNewShape()
+{
+    if (layoutShape() != m_shape)
         rebuild();
 }
 
@@ -156,6 +169,16 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
     reload->setObjectName(QStringLiteral("dashboardRefresh"));
     connect(reload, &QToolButton::clicked, this, &KurumDashboardView::refresh);
     row->addWidget(reload);
+    // Narrow homes have no top bar: the notifications open in their drawer.
+    if (QWidget *home = DrawerHost::around(this);
+        withAvatar && DrawerHost::has(home, DrawerHost::Side::end)) {
+        QToolButton *bell = iconButton(Fa::bell, QStringLiteral("Bildirimler"), bar);
+        bell->setObjectName(QStringLiteral("dashboardNotifications"));
+        connect(bell, &QToolButton::clicked, this, [this] {
+            DrawerHost::open(DrawerHost::around(this), DrawerHost::Side::end);
+        });
+        row->addWidget(bell);
+    }
     if (withAvatar) {
         AvatarCircle::Style style;
         style.diameter = 38;
@@ -189,6 +212,7 @@ void KurumDashboardView::rebuild()
 {
     const int width = AppBreakpoints::windowWidth(this);
     m_desktop = width > 0 && AppBreakpoints::isDesktop(width);
+    m_shape = layoutShape();
     QScrollArea *oldMain
         = findChild<QScrollArea *>(QStringLiteral("dashboardMain"), Qt::FindDirectChildrenOnly);
     int keepScroll = oldMain ? oldMain->verticalScrollBar()->value() : 0;

@@ -29,6 +29,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // What the build depends on: desktop, tablet or mobile columns, and
+    // whether the home has a notification drawer for the top bar's bell.
+    int layoutShape() const;
+    void rebuildOnNewShape();
     void rebuild();
     QWidget *topBar(bool withAvatar);
     QWidget *railHeader();
@@ -39,6 +43,7 @@ private:
     QScrollArea *m_rail = nullptr;
     QVariantAnimation *m_railAnimation = nullptr;
     bool m_desktop = false;
+    int m_shape = -1;
     bool m_railOpen = false;
     bool m_animateRail = false;
     bool m_rebuildQueued = false;

@@ -573,7 +573,8 @@ OgrenciIslemDialog *hedefAta(const Ctrl &c, qint64 id, const QString &ad, QWidge
         chip->setCheckable(true);
         chip->setChecked(tipGrubu->buttons().isEmpty());
         chip->setStyleSheet(QStringLiteral("QPushButton { padding: 5px 14px; border-radius: 14px; "
-                                           "border: 1px solid %1; color: %1; }"
+                                           "border: 1px solid %1; color: %1; "
+                                           "background: transparent; }"
                                            "QPushButton:checked { background: %1; color: white; }")
                                 .arg(AppTheme::css(kAccent)));
         tipGrubu->addButton(chip);
@@ -655,10 +656,21 @@ etiket(const Ctrl &c, std::optional<qint64> id, const QString &ad, QWidget *pare
         yeni->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
                                            "color: %1; font-weight: 600; padding: 6px 4px; }")
                                 .arg(AppTheme::css(kAccent)));
-        QObject::connect(yeni, &QPushButton::clicked, d, [c, d] {
-            auto *o = ozelEtiket(c, d);
+        // This dialog gives way to the new tag's; once the tag is made it
+        // opens again for the same student, the new tag at the end.
+        const QPointer<QWidget> sayfa = parent;
+        const qint64 ogrenciId = *id;
+        QObject::connect(yeni, &QPushButton::clicked, d, [c, d, sayfa, ogrenciId, ad] {
+            d->reject();
+            if (!sayfa)
+                return;
+            auto *o = ozelEtiket(c, sayfa);
             o->setAttribute(Qt::WA_DeleteOnClose);
-            QObject::connect(o, &QDialog::accepted, d, [d] { d->reject(); });
+            QObject::connect(o, &QDialog::accepted, sayfa, [c, sayfa, ogrenciId, ad] {
+                auto *yeniden = etiket(c, ogrenciId, ad, sayfa);
+                yeniden->setAttribute(Qt::WA_DeleteOnClose);
+                yeniden->open();
+            });
             o->open();
         });
         d->govde()->addWidget(yeni, 0, Qt::AlignLeft);
@@ -686,6 +698,7 @@ OgrenciIslemDialog *ozelEtiket(const Ctrl &c, QWidget *parent)
     QLineEdit *ad
         = alan(d->govde(), QStringLiteral("Etiket Adı"), QStringLiteral("Örn: Burslu, Mezun, ..."));
     ad->setObjectName(QStringLiteral("etiketAdi"));
+    ad->setFocus(Qt::OtherFocusReason);
     d->govde()->addWidget(new QLabel(QStringLiteral("Renk")));
     auto *renk = new RenkSecici(QStringLiteral("mavi"));
     d->govde()->addWidget(renk);

@@ -24,6 +24,7 @@
 #include "widgets/shell/tap_action.h"
 #include "widgets/wheel_guard.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -84,7 +86,11 @@ QPlainTextEdit *cokSatir(const QString &deger, int satirlar, std::function<void(
 {
     auto *e = new QPlainTextEdit(deger);
     e->setTabChangesFocus(true);
-    e->setFixedHeight(satirlar * 20 + 18);
+    // Room for the lines in the theme's font, inside its padding (17 px),
+    // border (2 px) and the document's margins.
+    e->ensurePolished();
+    const int chrome = 2 * (17 + 2) + 2 * int(e->document()->documentMargin());
+    e->setFixedHeight(satirlar * e->fontMetrics().lineSpacing() + chrome);
     QObject::connect(
         e, &QPlainTextEdit::textChanged, e, [e, yaz = std::move(yaz)] { yaz(e->toPlainText()); });
     return e;
@@ -481,6 +487,8 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
     if (parent && parent->window())
         dialog->resize(std::min(600, parent->window()->width() - 32),
                        int(parent->window()->height() * 0.85));
+    // A narrow form puts the fields a row groups one under another.
+    const auto yon = dialog->width() < 520 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
 
     auto *body = new QWidget;
     auto *form = new QVBoxLayout(body);
@@ -497,7 +505,8 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
     form->addWidget(etiketli(duzenleme ? QStringLiteral("Yeni Şifre (boş = değiştirme)")
                                        : QStringLiteral("Şifre *"),
                              sifre));
-    auto *iletisim = new QHBoxLayout;
+    auto *iletisim = new QBoxLayout(yon);
+    iletisim->setSpacing(12);
     iletisim->addWidget(ortakAlanWidget("telefon", d), 1);
     iletisim->addWidget(ortakAlanWidget("email", d), 1);
     form->addLayout(iletisim);
@@ -514,16 +523,16 @@ ac(const Ctrl &c, const PersonelRolKonfig &k, const std::optional<Json> &row, QW
     form->addWidget(line);
 
     // The role's own fields, row by row as the table groups them.
-    QHBoxLayout *rowLayout = nullptr;
+    QBoxLayout *rowLayout = nullptr;
     int currentRow = -1;
     for (const PersonelFormu::Alan &a : k.tanim->alanlar) {
         if (a.satir != currentRow || !rowLayout) {
-            rowLayout = new QHBoxLayout;
+            rowLayout = new QBoxLayout(yon);
             rowLayout->setSpacing(12);
             form->addLayout(rowLayout);
             currentRow = a.satir;
         }
-        rowLayout->addWidget(rolAlanWidget(a, d), a.oran);
+        rowLayout->addWidget(rolAlanWidget(a, d), yon == QBoxLayout::LeftToRight ? a.oran : 0);
     }
     if (k.tanim->cocuklar)
         form->addWidget(cocukSecici(c, d));

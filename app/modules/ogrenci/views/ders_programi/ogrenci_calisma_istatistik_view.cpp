@@ -429,6 +429,8 @@ QWidget *OgrenciCalismaIstatistikView::dersDagilim(const DersTakipOzet &o, QWidg
     auto *eksen = new QBarCategoryAxis;
     eksen->append(adlar);
     eksen->setLabelsColor(c.textBody);
+    // The chart's layout would cut every subject name to "...".
+    eksen->setTruncateLabels(false);
     chart->addAxis(eksen, Qt::AlignLeft);
     series->attachAxis(eksen);
     auto *deger = new QValueAxis;

@@ -433,14 +433,16 @@ QWidget *OgrenciKesfetView::topProgrammes(QWidget *parent)
                            : rank == 2 ? 0xFFC0C0C0
                            : rank == 3 ? 0xFFCD7F32
                                        : 0;
-        QLabel *disc = text(
-            QString::number(rank), 12, 800, medal ? QColor(Qt::white) : colors.textMuted, row);
+        auto *disc = new QLabel(QString::number(rank), row);
+        disc->setObjectName(QStringLiteral("topSira"));
+        disc->setFont(AppTypography::font(12, 800));
         disc->setFixedSize(28, 28);
         disc->setAlignment(Qt::AlignCenter);
+        // One rule: a sheet mixing bare declarations and a rule is dropped whole.
         disc->setStyleSheet(
-            disc->styleSheet()
-            + QStringLiteral("QLabel { border-radius: 14px; background: %1; }")
-                  .arg(medal ? QColor::fromRgba(medal).name() : AppTheme::css(colors.divider)));
+            QStringLiteral("QLabel { color: %1; border-radius: 14px; background: %2; }")
+                .arg(AppTheme::css(medal ? QColor(Qt::white) : colors.textMuted),
+                     medal ? QColor::fromRgba(medal).name() : AppTheme::css(colors.divider)));
         h->addWidget(disc);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);

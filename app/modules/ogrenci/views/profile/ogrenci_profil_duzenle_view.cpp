@@ -14,12 +14,8 @@
 #include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
-#include "widgets/shell/tap_target.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,39 +83,6 @@ QWidget *sectionCard(const IconGlyph &icon,
     }
     return card;
 }
-
-// A bordered field that is tapped rather than typed into.
-class PickerField : public TapTarget
-{
-public:
-    PickerField(const IconGlyph &icon, QLabel **text, std::function<void()> onTap)
-        : m_onTap(std::move(onTap))
-    {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_StyledBackground);
-        setObjectName(QStringLiteral("pickerField"));
-        setStyleSheet(QStringLiteral("#pickerField { border: 1px solid %1; border-radius: 12px; }")
-                          .arg(AppTheme::css(AppTheme::colors().divider)));
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(14, 12, 14, 12);
-        row->setSpacing(10);
-        auto *i = new QLabel(this);
-        i->setPixmap(Icons::pixmap(icon, 14, AppTheme::colors().textMuted, devicePixelRatioF()));
-        row->addWidget(i);
-        *text = new QLabel(this);
-        row->addWidget(*text, 1);
-        auto *chevron = new QLabel(this);
-        chevron->setPixmap(
-            Icons::pixmap(Fa::chevronDown, 11, AppTheme::colors().textHint, devicePixelRatioF()));
-        row->addWidget(chevron);
-    }
-
-protected:
-    void onTap() override { m_onTap(); }
-
-private:
-    std::function<void()> m_onTap;
-};
 } // namespace
 
 OgrenciProfilDuzenleView::OgrenciProfilDuzenleView(QWidget *parent)
@@ -194,8 +157,12 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                         &c.editNameField, &c.editEmailField, &c.editPhoneField, holder),
                     holder));
 
-    auto *birth = new PickerField(Fa::cakeCandles, &m_birthText, [this] { openBirthDatePicker(); });
-    birth->setObjectName(QStringLiteral("edit_birth_date"));
+    const QDate today = Clock::now().date();
+    QWidget *birth = ProfileFormParts::birthDateField(&c.editBirthDate,
+                                                      QDate(1950, 1, 1),
+                                                      QDate(today.year() - 16, 1, 1),
+                                                      QStringLiteral("edit_birth_date"),
+                                                      holder);
     m_gender = new QComboBox(holder);
     m_gender->setObjectName(QStringLiteral("edit_gender"));
     m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
@@ -272,8 +239,8 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                          2)},
                                   holder));
     QLabel *universityText = nullptr;
-    auto *university
-        = new PickerField(Fa::buildingColumns, &universityText, [this] { openUniversityPicker(); });
+    QWidget *university = ProfileFormParts::pickerBox(
+        Fa::buildingColumns, &universityText, [this] { openUniversityPicker(); }, holder);
     university->setObjectName(QStringLiteral("edit_university"));
     const auto showUniversity = [universityText, this] {
         const QString t = m_auth->editTargetUniversityField();
@@ -330,8 +297,6 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
     column->addStretch(1);
     scroll->setWidget(content);
 
-    c.editBirthDate.subscribe(this, [this] { updateBirthDate(); });
-    updateBirthDate();
     c.currentUser.subscribe(this, [this] { updatePhoto(); });
     c.isUploadingPhoto.subscribe(this, [this] { updatePhoto(); });
     updatePhoto();
@@ -393,40 +358,6 @@ void OgrenciProfilDuzenleView::updatePhoto()
     const bool uploading = m_auth->isUploadingPhoto();
     m_camera->setEnabled(!uploading);
     m_camera->setIcon(Icons::icon(uploading ? Fa::arrowsRotate : Fa::camera, Qt::white));
-}
-
-void OgrenciProfilDuzenleView::updateBirthDate()
-{
-    const std::optional<QDate> &d = m_auth->editBirthDate();
-    m_birthText->setText(d ? d->toString(QStringLiteral("dd.MM.yyyy"))
-                           : QStringLiteral("Tarih seçin"));
-    m_birthText->setStyleSheet(
-        QStringLiteral("color: %1;")
-            .arg(AppTheme::css(d ? AppTheme::colors().textPrimary : AppTheme::colors().textHint)));
-}
-
-void OgrenciProfilDuzenleView::openBirthDatePicker()
-{
-    auto *dialog = new QDialog(this);
-    dialog->setObjectName(QStringLiteral("dogumGunuDialog"));
-    dialog->setWindowTitle(QStringLiteral("Doğum Günü"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *column = new QVBoxLayout(dialog);
-    auto *calendar = new QCalendarWidget(dialog);
-    calendar->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    const QDate today = Clock::now().date();
-    calendar->setDateRange(QDate(1950, 1, 1), today);
-    calendar->setSelectedDate(m_auth->editBirthDate().value_or(QDate(today.year() - 16, 1, 1)));
-    column->addWidget(calendar);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    column->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    connect(dialog, &QDialog::accepted, this, [this, calendar] {
-        m_auth->editBirthDate = calendar->selectedDate();
-    });
-    dialog->open();
 }
 
 void OgrenciProfilDuzenleView::openUniversityPicker()

@@ -21,20 +21,16 @@ public:
 
     QComboBox *genderBox() const { return m_gender; }
     QComboBox *bloodBox() const { return m_blood; }
-    QLabel *birthDateText() const { return m_birthText; }
-    void openBirthDatePicker();
     void openUniversityPicker();
 
 private:
     QWidget *buildBody();
     QWidget *photoBlock(QWidget *parent);
     void updatePhoto();
-    void updateBirthDate();
 
     std::shared_ptr<OgrenciAuthController> m_auth;
     QWidget *m_avatarHost = nullptr;
     QPushButton *m_camera = nullptr;
     QComboBox *m_gender = nullptr;
     QComboBox *m_blood = nullptr;
-    QLabel *m_birthText = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
+#include "widgets/width_relayout.h"
 
 #include <QAbstractListModel>
 #include <QBoxLayout>
@@ -322,6 +323,7 @@ QListView *cardList(QWidget *parent)
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setResizeMode(QListView::Adjust);
+    WidthRelayout::follow(list);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setMouseTracking(true);
     list->viewport()->setAutoFillBackground(false);

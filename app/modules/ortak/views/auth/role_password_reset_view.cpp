@@ -18,12 +18,12 @@
 #include <QVBoxLayout>
 
 namespace {
-struct StepText
+struct StepHeader
 {
     IconGlyph icon;
     QString title;
 };
-const StepText kSteps[] = {{Fa::mobileScreen, QStringLiteral("Telefon Numaranız")},
+const StepHeader kSteps[] = {{Fa::mobileScreen, QStringLiteral("Telefon Numaranız")},
                            {Fa::shieldHalved, QStringLiteral("SMS Doğrulama")},
                            {Fa::lock, QStringLiteral("Yeni Şifre")}};
 } // namespace
@@ -33,13 +33,15 @@ RolePasswordResetView::RolePasswordResetView(Config config,
                                              QWidget *parent)
     : QWidget(parent)
     , m_controller(std::move(controller))
+    , m_own(config.steps == 2 ? std::nullopt : config.own)
     , m_accent(config.accent.isEmpty() ? AuthFormParts::blueGradient() : config.accent)
     , m_stepCount(config.steps == 2 ? 2 : 3)
 {
     // A page reached without the login link starts at step 1 with empty fields.
     if (m_controller->resetStep() == 0)
         m_controller->openForgotPassword();
-    auto *footer = AuthFormParts::backButton(QStringLiteral("Giriş Ekranına Dön"), [this] {
+    const QString back = m_own ? m_own->back : QStringLiteral("Giriş Ekranına Dön");
+    auto *footer = AuthFormParts::backButton(back, [this] {
         m_controller->closeForgotPassword();
         if (AppNavigator *nav = AppNavigator::active())
             nav->back();
@@ -84,10 +86,21 @@ QWidget *RolePasswordResetView::stepMarks(int step, int count, const QColor &col
     return marks;
 }
 
-QLineEdit *RolePasswordResetView::codeInput(QWidget *page)
+QLineEdit *RolePasswordResetView::codeInput(QWidget *page, QBoxLayout *column)
 {
+    if (m_own) {
+        AuthWidgets::InputOptions options;
+        options.objectName = QStringLiteral("reset_code_field");
+        options.keyboardType = Qt::ImhDigitsOnly;
+        AuthTextField *field = AuthWidgets::inputField(
+            &m_controller->resetCodeController, m_own->codeHint, MaterialIcon::numbers, options, page);
+        field->lineEdit()->setObjectName(QStringLiteral("reset_code"));
+        column->addWidget(field);
+        return field->lineEdit();
+    }
     QLineEdit *code = SmsCodeDialog::codeField(QStringLiteral("• • • • • •"), page);
     code->setObjectName(QStringLiteral("reset_code"));
+    column->addWidget(code);
     connect(code, &QLineEdit::textChanged, page, [this](const QString &t) {
         m_controller->resetCodeController = t;
     });
@@ -105,15 +118,17 @@ QWidget *RolePasswordResetView::passwordInputs(QWidget *page)
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    AuthTextField *first
-        = AuthFormParts::passwordField(&c.resetSifreController,
-                                       &c.isResetPasswordHidden,
-                                       QStringLiteral("Yeni şifre (min. 6 karakter)"),
-                                       QStringLiteral("reset_new_password"),
-                                       box);
+    const QStringList hints = m_own ? m_own->passwordHints
+                                    : QStringList{QStringLiteral("Yeni şifre (min. 6 karakter)"),
+                                                  QStringLiteral("Yeni şifre tekrar")};
+    AuthTextField *first = AuthFormParts::passwordField(&c.resetSifreController,
+                                                        &c.isResetPasswordHidden,
+                                                        hints.value(0),
+                                                        QStringLiteral("reset_new_password"),
+                                                        box);
     AuthTextField *second = AuthFormParts::passwordField(&c.resetSifreTekrarController,
                                                          &c.isResetConfirmHidden,
-                                                         QStringLiteral("Yeni şifre tekrar"),
+                                                         hints.value(1),
                                                          QStringLiteral("reset_confirm_password"),
                                                          box);
     column->addWidget(first);
@@ -122,13 +137,14 @@ QWidget *RolePasswordResetView::passwordInputs(QWidget *page)
         if (!m_controller->isResetLoading())
             Guarded::start(m_controller->resetPassword());
     };
-    auto *button
-        = AuthWidgets::gradientButton(m_stepCount == 2 ? m_accent : AuthFormParts::greenGradient(),
-                                      Fa::check,
-                                      false,
-                                      QStringLiteral("Şifremi Güncelle"),
-                                      save,
-                                      box);
+    const StepText *own = m_own ? &m_own->steps[2] : nullptr;
+    auto *button = AuthWidgets::gradientButton(
+        m_stepCount == 2 || own ? m_accent : AuthFormParts::greenGradient(),
+        Fa::check,
+        false,
+        own ? own->button : QStringLiteral("Şifremi Güncelle"),
+        save,
+        box);
     button->setObjectName(QStringLiteral("resetPassword"));
     button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
     column->addWidget(button);
@@ -144,19 +160,25 @@ QWidget *RolePasswordResetView::stepPage(int step)
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(stepMarks(step, m_stepCount, m_accent.first(), page));
+    if (!m_own)
+        column->addWidget(stepMarks(step, m_stepCount, m_accent.first(), page));
     // Two steps: the second holds the code and the new password together.
     const bool combined = m_stepCount == 2 && step == 2;
-    const StepText text = combined ? StepText{Fa::shieldHalved, QStringLiteral("Şifre Yenileme")}
-                                   : kSteps[step - 1];
+    const StepText *own = m_own ? &m_own->steps[step - 1] : nullptr;
+    const StepHeader text = combined
+                                ? StepHeader{Fa::shieldHalved, QStringLiteral("Şifre Yenileme")}
+                                : kSteps[step - 1];
     QString line;
-    if (step == 1)
+    if (own)
+        line = own->line;
+    else if (step == 1)
         line = QStringLiteral(
             "Kayıtlı telefon numaranızı girin,\nSMS ile doğrulama kodu göndereceğiz.");
     else if (step == 3)
         line = QStringLiteral("Yeni şifrenizi belirleyin.\nEn az 6 karakter olmalıdır.");
-    QWidget *header = AuthFormParts::header(text.icon, text.title, line, m_accent, true, page);
-    if (step == 2)
+    QWidget *header = AuthFormParts::header(
+        own ? own->icon : text.icon, own ? own->title : text.title, line, m_accent, true, page);
+    if (step == 2 && !own)
         m_codeLine = header->findChildren<QLabel *>().last();
     column->addWidget(header);
 
@@ -176,7 +198,12 @@ QWidget *RolePasswordResetView::stepPage(int step)
             Guarded::start(m_controller->sendResetCode());
         };
         auto *button = AuthWidgets::gradientButton(
-            m_accent, Fa::paperPlane, false, QStringLiteral("Doğrulama Kodu Gönder"), send, page);
+            m_accent,
+            own ? own->buttonIcon : Fa::paperPlane,
+            false,
+            own ? own->button : QStringLiteral("Doğrulama Kodu Gönder"),
+            send,
+            page);
         button->setObjectName(QStringLiteral("sendResetCode"));
         button->findChild<GradientButton *>()->bindLoading(c.isResetLoading);
         column->addWidget(button);
@@ -185,12 +212,11 @@ QWidget *RolePasswordResetView::stepPage(int step)
                 send();
         });
     } else if (combined) {
-        column->addWidget(codeInput(page));
+        codeInput(page, column);
         column->addWidget(passwordInputs(page));
         changePhone();
     } else if (step == 2) {
-        QLineEdit *code = codeInput(page);
-        column->addWidget(code);
+        QLineEdit *code = codeInput(page, column);
         auto *resend = AuthFormParts::linkButton(
             QStringLiteral("Kodu Tekrar Gönder"),
             [this] { Guarded::start(m_controller->sendResetCode()); },
@@ -205,11 +231,17 @@ QWidget *RolePasswordResetView::stepPage(int step)
             m_controller->verifyResetCode();
         };
         auto *button = AuthWidgets::gradientButton(
-            m_accent, Fa::arrowRight, false, QStringLiteral("Doğrula ve Devam Et"), verify, page);
+            m_accent,
+            own ? own->buttonIcon : Fa::arrowRight,
+            false,
+            own ? own->button : QStringLiteral("Doğrula ve Devam Et"),
+            verify,
+            page);
         button->setObjectName(QStringLiteral("verifyResetCode"));
         column->addWidget(button);
         connect(code, &QLineEdit::returnPressed, page, verify);
-        changePhone();
+        if (!own)
+            changePhone();
     } else {
         column->addWidget(passwordInputs(page));
     }
@@ -238,5 +270,6 @@ void RolePasswordResetView::syncResend()
     m_resendButton->setVisible(left < 1);
     m_resendButton->setEnabled(!m_controller->isResetLoading());
     m_resendText->setVisible(left >= 1);
-    m_resendText->setText(QStringLiteral("Tekrar gönder (") + Countdown::text(left, false) + u')');
+    const bool pad = m_own && m_own->padMinutes;
+    m_resendText->setText(QStringLiteral("Tekrar gönder (") + Countdown::text(left, pad) + u')');
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "widgets/icons/glyphs.h"
+
 #include <QColor>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class RoleAuthController;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class StepStack;
@@ -17,6 +22,26 @@ class RolePasswordResetView : public QWidget
 {
     Q_OBJECT
 public:
+    // One step's header and button.
+    struct StepText
+    {
+        IconGlyph icon;
+        QString title;
+        QString line;
+        QString button;
+        IconGlyph buttonIcon;
+    };
+    // A role's own texts for the three steps; where a role gives none, the
+    // member roles' texts, step marks and six-box code field stand.
+    struct OwnTexts
+    {
+        QList<StepText> steps; // phone, code, new password
+        QString back;
+        QString codeHint;           // the code's plain field
+        QStringList passwordHints;  // new password, its repetition
+        bool padMinutes = true;     // "Tekrar gönder (05:00)"
+    };
+
     struct Config
     {
         QString image = QStringLiteral("assets/images/1.png");
@@ -27,6 +52,7 @@ public:
         QList<QColor> accent;
         // 3: phone, code, new password; 2: phone, then code and new password.
         int steps = 3;
+        std::optional<OwnTexts> own; // three steps only
     };
 
     RolePasswordResetView(Config config,
@@ -42,12 +68,14 @@ public:
 private:
     QWidget *buildSteps();
     QWidget *stepPage(int step);
-    QLineEdit *codeInput(QWidget *page);
+    // The code's field, added to `column`; its line edit.
+    QLineEdit *codeInput(QWidget *page, QBoxLayout *column);
     QWidget *passwordInputs(QWidget *page);
     void syncStep();
     void syncResend();
 
     std::shared_ptr<RoleAuthController> m_controller;
+    std::optional<OwnTexts> m_own;
     QList<QColor> m_accent;
     int m_stepCount = 3;
     ResponsiveAuthLayout *m_frame = nullptr;

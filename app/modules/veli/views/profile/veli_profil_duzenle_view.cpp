@@ -14,9 +14,7 @@
 #include "widgets/plain_scroll_area.h"
 #include "widgets/shell/avatar_circle.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +152,7 @@ QWidget *VeliProfilDuzenleView::buildBody()
 
     m_gender = new QComboBox(content);
     m_gender->setObjectName(QStringLiteral("edit_gender"));
-    m_gender->setMinimumHeight(44);
+    m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
     ProfileFormParts::addGenders(m_gender);
     const auto syncGender = [this] {
         const int at = m_gender->findData(m_auth->editCinsiyet().value_or(QString()));
@@ -169,36 +167,17 @@ QWidget *VeliProfilDuzenleView::buildBody()
     });
 
     auto *birthRow = new QWidget(content);
-    auto *birthLine = new QHBoxLayout(birthRow);
-    birthLine->setContentsMargins(0, 0, 0, 0);
-    birthLine->addWidget(
+    auto *birthColumn = new QVBoxLayout(birthRow);
+    birthColumn->setContentsMargins(0, 0, 0, 0);
+    birthColumn->setSpacing(6);
+    birthColumn->addWidget(
         P::text(QStringLiteral("Doğum Tarihi"), 13, 600, AppTheme::colors().textMuted, birthRow));
-    m_birth = new QDateEdit(birthRow);
-    m_birth->setObjectName(QStringLiteral("edit_birth"));
-    m_birth->setCalendarPopup(true);
-    m_birth->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     const QDate today = Clock::now().date();
-    m_birth->setDateRange(QDate(1940, 1, 1), today);
-    m_birth->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-    m_birth->setMinimumHeight(44);
-    // No date yet: the picker opens 35 years back and the box says so.
-    auto *noDate = new QCheckBox(QStringLiteral("Tarih seçin"), birthRow);
-    noDate->setObjectName(QStringLiteral("edit_birth_none"));
-    const auto syncBirth = [this, today, noDate] {
-        const std::optional<QDate> d = m_auth->editDogumTarihi();
-        const QSignalBlocker a(m_birth);
-        const QSignalBlocker b(noDate);
-        m_birth->setDate(d.value_or(QDate(today.year() - 35, 1, 1)));
-        noDate->setChecked(!d);
-        noDate->setVisible(!d);
-    };
-    syncBirth();
-    c.editDogumTarihi.subscribe(m_birth, syncBirth);
-    connect(m_birth, &QDateEdit::dateChanged, this, [this](const QDate &d) {
-        m_auth->editDogumTarihi = d;
-    });
-    birthLine->addWidget(m_birth, 1);
-    birthLine->addWidget(noDate);
+    birthColumn->addWidget(ProfileFormParts::birthDateField(&c.editDogumTarihi,
+                                                            QDate(1940, 1, 1),
+                                                            QDate(today.year() - 35, 1, 1),
+                                                            QStringLiteral("edit_birth"),
+                                                            birthRow));
     column->addWidget(section(Fa::idCard,
                               QStringLiteral("Kimlik Bilgileri"),
                               {},

@@ -8,7 +8,6 @@
 
 class VeliAuthController;
 class QComboBox;
-class QDateEdit;
 
 // The parent's profile editor ("/veli/profil-duzenle"): photo, personal,
 // identity, family and place fields and an optional new password. The
@@ -20,7 +19,6 @@ public:
     explicit VeliProfilDuzenleView(QWidget *parent = nullptr);
 
     QComboBox *genderBox() const { return m_gender; }
-    QDateEdit *birthDate() const { return m_birth; }
 
 private:
     QWidget *buildBody();
@@ -32,5 +30,4 @@ private:
 
     std::shared_ptr<VeliAuthController> m_auth;
     QComboBox *m_gender = nullptr;
-    QDateEdit *m_birth = nullptr;
 };

@@ -471,7 +471,10 @@ void DanismanHaritaView::onListChanged()
     const int count = int(m_onMap.size());
     m_countPill->setText(QString::number(count));
     m_dot->setActive(count > 0);
-    m_subtitle->setText(altBaslik(count, onayliSayisi(list)));
+    // The student's header counts the markers placed, nothing else.
+    m_subtitle->setText(m_rol.rol == UserRole::ogrenci
+                            ? QStringLiteral("%1 danışman haritada").arg(count)
+                            : altBaslik(count, onayliSayisi(list)));
     PressScaleButton::Look look = m_countBadge->look();
     look.text = rozetMetni(count);
     m_countBadge->setLook(look);
