@@ -1,5 +1,7 @@
 #include "deneme_sonucu.h"
 
+#include "models/model_json.h"
+
 #include <cmath>
 
 namespace {
@@ -41,11 +43,7 @@ qint64 count(const Json &v)
     return v.is_number() ? qint64(std::trunc(v.get<double>())) : 0;
 }
 
-QString text(const Json &map, std::string_view key, const QString &fallback = {})
-{
-    const Json &v = member(map, key);
-    return v.is_null() ? fallback : json::toString(v);
-}
+using ModelJson::text;
 
 // A rank above 0 counts; a rank that is not a number counts as 0.
 bool ranked(const Json &v)
