@@ -21,6 +21,11 @@ double real(const Json &object, std::string_view key);
 // integer itself; a real truncated toward zero; a text only when it spells
 // a whole number (an optional sign and digits, blanks around ignored).
 qint64 safeInt(const Json &value);
+// The same for the member `key` of a record.
+inline qint64 safeIntAt(const Json &object, std::string_view key)
+{
+    return safeInt(json::member(object, key));
+}
 // A real (or an integer as a real, or a text that spells one); none otherwise.
 std::optional<double> safeDoubleNullable(const Json &value);
 double safeDouble(const Json &value);

@@ -414,8 +414,12 @@ void table(PdfDocument &doc, QList<double> weights, const QStringList &header,
 
 QByteArray DudiService::generatePdf(const DudiGuidanceData &data)
 {
+    return generatePdf(data, QUrl(baseUrl()).host());
+}
+
+QByteArray DudiService::generatePdf(const DudiGuidanceData &data, const QString &host)
+{
     PdfFonts::require({PdfFonts::Face::robotoRegular, PdfFonts::Face::robotoBold});
-    const QString host = QUrl(baseUrl()).host();
     PdfDocumentInfo info;
     info.title = QStringLiteral("DUDI Rehberlik Verileri");
     return PdfDocument::render(

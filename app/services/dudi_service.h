@@ -36,6 +36,8 @@ public:
     static DudiGuidanceData parseGuidancePage(const QString &html);
     // The summary PDF; throws when it cannot be built.
     static QByteArray generatePdf(const DudiGuidanceData &data);
+    // The same with the portal's host given, so that a worker reads no setting.
+    static QByteArray generatePdf(const DudiGuidanceData &data, const QString &host);
 
     // Request header form "a=1; b=2".
     const QString &cookies() const { return m_cookies; }

@@ -6,15 +6,11 @@
 
 namespace {
 using json::member;
-
-QString text(const Json &map, std::string_view key, const QString &fallback = {})
-{
-    return json::toString(member(map, key), fallback);
-}
+using ModelJson::text;
 
 qint64 count(const Json &map, std::string_view key)
 {
-    return json::meaningfulCount(KurumModel::safeInt(member(map, key)));
+    return json::meaningfulCount(ModelJson::safeIntAt(map, key));
 }
 
 Json orNull(const std::optional<double> &value)

@@ -1,6 +1,7 @@
 #include "deneme_sonucu.h"
 
 #include "core/json_bounds.h"
+#include "models/model_json.h"
 
 #include <cmath>
 
@@ -43,11 +44,7 @@ qint64 count(const Json &v)
     return v.is_number() ? json::wholeOfReal(v.get<double>()).value_or(0) : 0;
 }
 
-QString text(const Json &map, std::string_view key, const QString &fallback = {})
-{
-    const Json &v = member(map, key);
-    return v.is_null() ? fallback : json::toString(v);
-}
+using ModelJson::text;
 
 // A rank above 0 counts; a rank that is not a number counts as 0.
 bool ranked(const Json &v)

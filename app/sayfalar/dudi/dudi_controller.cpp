@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 #include <QtConcurrentRun>
 
 #include <utility>
@@ -100,10 +101,13 @@ QCoro::Task<> DudiController::generatePdf()
     const quint64 oturum = m_oturum;
     statusMessage = QStringLiteral("PDF oluşturuluyor...");
     // Laid out and written on a worker; the window stays responsive.
+    // The settings are read here: the worker touches none.
     QFuture<std::pair<QByteArray, QString>> building = QtConcurrent::run(
-        [data = *guidanceData(), path = pdfFilePath()]() -> std::pair<QByteArray, QString> {
+        [data = *guidanceData(),
+         path = pdfFilePath(),
+         host = QUrl(DudiService::baseUrl()).host()]() -> std::pair<QByteArray, QString> {
             try {
-                const QByteArray bytes = DudiService::generatePdf(data);
+                const QByteArray bytes = DudiService::generatePdf(data, host);
                 QDir().mkpath(QFileInfo(path).absolutePath());
                 QSaveFile file(path);
                 if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()

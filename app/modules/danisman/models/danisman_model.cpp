@@ -8,19 +8,8 @@
 
 namespace {
 using json::member;
-
-QString text(const Json &map, std::string_view key, const QString &fallback = {})
-{
-    return json::toString(member(map, key), fallback);
-}
-
-std::optional<QString> optionalText(const Json &map, std::string_view key)
-{
-    const Json &v = member(map, key);
-    if (v.is_null())
-        return std::nullopt;
-    return json::toString(v);
-}
+using ModelJson::optionalText;
+using ModelJson::text;
 
 using ModelJson::safeDouble;
 using ModelJson::safeDoubleNullable;

@@ -8,11 +8,7 @@
 
 namespace {
 using json::member;
-
-QString text(const Json &map, std::string_view key)
-{
-    return json::toString(member(map, key));
-}
+using ModelJson::text;
 
 // A decimal number with a point; "85,5", text and anything else give 0.
 double real(const Json &v)

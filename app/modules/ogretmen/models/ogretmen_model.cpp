@@ -5,14 +5,11 @@
 #include "models/model_json.h"
 
 namespace {
-QString text(const Json &map, std::string_view key)
-{
-    return json::toString(json::member(map, key));
-}
+using ModelJson::text;
 
 qint64 whole(const Json &map, std::string_view key)
 {
-    return ModelJson::safeInt(json::member(map, key));
+    return ModelJson::safeIntAt(map, key);
 }
 
 // Each element's text form in order ("null" for a null element); anything

@@ -4,12 +4,7 @@
 
 namespace {
 using json::member;
-
-QString text(const Json &map, std::string_view key)
-{
-    const Json &v = member(map, key);
-    return v.is_null() ? QString() : json::toString(v);
-}
+using ModelJson::text;
 
 // The value's text form as a decimal integer; none when absent, null or unreadable.
 std::optional<qint64> decimal(const Json &map, std::string_view key)

@@ -396,6 +396,7 @@ void VeliSecici::listeyiAc()
     liste->setObjectName(QStringLiteral("veliListesi"));
     liste->setModel(filtre);
     liste->setUniformItemSizes(true);
+    liste->setSpacing(3);
     liste->setFrameShape(QFrame::NoFrame);
     liste->setSelectionMode(QAbstractItemView::NoSelection);
     liste->setAccessibleName(QStringLiteral("Veliler"));
