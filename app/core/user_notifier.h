@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 #include <chrono>
@@ -22,6 +23,9 @@ public:
         QColor background; // invalid: the kind's colour
         QColor foreground; // invalid: white
         bool atTop = false; // at the top of the window instead of the bottom
+        // Shown at the left in a rounded box of `iconTint`; null: no box.
+        QIcon icon;
+        QColor iconTint;
     };
 
     virtual ~UserNotifier() = default;

@@ -9,7 +9,9 @@
 #include "modules/danisman/bindings/danisman_binding.h"
 #include "modules/danisman/danisman_routes.h"
 #include "modules/danisman/views/pages/danisman_soru_bankasi_page.h"
+#include "modules/kurum/bindings/kurum_binding.h"
 #include "modules/kurum/kurum_routes.h"
+#include "modules/kurum/views/kurum_home_pages.h"
 #include "modules/ogrenci/bindings/ogrenci_binding.h"
 #include "modules/ogrenci/ogrenci_routes.h"
 #include "modules/ogrenci/views/pages/ogrenci_soru_bankasi_page.h"
@@ -277,6 +279,8 @@ QList<RouteEntry> makePages()
             // The teacher.
             if (rol == u"ogretmen")
                 return OgretmenHomePages::soruBankasiKullanicisi();
+            if (rol == u"kurum")
+                return KurumHomePages::soruBankasiKullanicisi();
             // The administrator's question bank.
             if (rol == u"admin") {
                 const std::optional<AdminModel> a = AdminAuthController::signedInAdmin();
@@ -303,6 +307,8 @@ QList<RouteEntry> makePages()
                 return &OgretmenBinding::dependencies;
             if (rol == u"admin")
                 return &AdminBinding::dependencies;
+            if (rol == u"kurum")
+                return &KurumBinding::dependencies;
             // The student's question bank.
             if (rol == u"ogrenci")
                 return &OgrenciBinding::dependencies;

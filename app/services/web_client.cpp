@@ -1,6 +1,7 @@
 #include "web_client.h"
 
-#include <QCoroNetworkReply>
+#include "reply_wait.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -110,7 +111,8 @@ QCoro::Task<WebReply> WebClient::send(QNetworkRequest request,
                                      }
                                  });
     }
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(timeout);
+    ReplyWait wait(reply.get(), timeout);
+    const bool finished = co_await wait;
     // The flag lives in this frame: nothing may reach it once the call is over.
     QObject::disconnect(limit);
     WebReply result;

@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QList>
 
+#include <algorithm>
+
 // Records shown as rows by a painting delegate; the display and accessible
 // text of a row is the record's title, its tooltip what `toolTip` gives.
 template<typename T>
@@ -52,6 +54,16 @@ public:
         m_records = records;
         if (!m_records.isEmpty())
             Q_EMIT this->dataChanged(this->index(0), this->index(int(m_records.size()) - 1));
+    }
+    // Drops the first `n` rows.
+    void removeLeading(qsizetype n)
+    {
+        n = std::min(n, m_records.size());
+        if (n <= 0)
+            return;
+        this->beginRemoveRows({}, 0, int(n) - 1);
+        m_records.remove(0, n);
+        this->endRemoveRows();
     }
     const T &at(int row) const { return m_records.at(row); }
     const QList<T> &records() const { return m_records; }

@@ -11,8 +11,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <vector>
 
 #include <sys/socket.h>
@@ -27,6 +31,60 @@ QString q(const char *text)
 {
     return QString::fromUtf8(text).replace(QLatin1Char('\''), QLatin1Char('"'));
 }
+
+// A service on its own thread that answers every request at once, so a
+// reply can arrive while the client's event loop is blocked.
+class AnsweringThread : public QThread
+{
+public:
+    AnsweringThread()
+    {
+        start();
+        while (m_port.load() == 0)
+            QThread::yieldCurrentThread();
+    }
+    ~AnsweringThread() override
+    {
+        quit();
+        wait();
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/nuvela/api/%2").arg(m_port.load()).arg(kPath);
+    }
+    int requests() const { return m_requests.load(); }
+
+protected:
+    void run() override
+    {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray head = socket->property("head").toByteArray()
+                                            + socket->readAll();
+                    socket->setProperty("head", head);
+                    if (!head.contains("\r\n\r\n") || socket->property("done").toBool())
+                        return;
+                    socket->setProperty("done", true);
+                    ++m_requests;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                                  "Content-Length: 16\r\nConnection: close\r\n\r\n"
+                                  "{\"success\":true}");
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        m_port = server.serverPort();
+        exec();
+    }
+
+private:
+    std::atomic<quint16> m_port{0};
+    std::atomic<int> m_requests{0};
+};
 
 FakeService::Reply raw(int status, const QByteArray &contentType, const QByteArray &body)
 {
@@ -314,6 +372,36 @@ private Q_SLOTS:
         QVERIFY(!r.data);
         QCOMPARE(f.service->requests().size(), attempts);
         QCOMPARE(f.logged(QStringLiteral("İstek zaman aşımına uğradı")).size(), 1);
+    }
+
+    // The loop blocks past the limit while the reply comes in: the reply's
+    // end and the time-out are due in the same turn, and whichever wins,
+    // nothing of the finished wait is called afterwards.
+    void replyDueWithItsTimeOutTouchesNothingFreed_data()
+    {
+        QTest::addColumn<bool>("callerStays");
+        QTest::newRow("caller waits") << true;
+        QTest::newRow("caller gone") << false;
+    }
+    void replyDueWithItsTimeOutTouchesNothingFreed()
+    {
+        QFETCH(bool, callerStays);
+        ApiBase::setAttemptTimeoutForTests(40ms);
+        AnsweringThread server;
+        for (int round = 1; round <= 5; ++round) {
+            auto call = std::make_unique<QCoro::Task<ApiResponse>>(ApiBase::post(server.url()));
+            QTRY_COMPARE(server.requests(), round);
+            if (!callerStays)
+                call.reset();
+            QThread::msleep(150); // a blocked loop: the reply lands, the limit passes
+            QTest::qWait(60);
+            if (callerStays) {
+                QTRY_VERIFY(call->isReady());
+                const ApiResponse r = f.run(std::move(*call));
+                QVERIFY(r.success || r.message == QStringLiteral("Bağlantı zaman aşımına uğradı"));
+            }
+        }
+        QTest::qWait(100);
     }
 
     // No per-host queue: every request goes on the wire at once, and its limit

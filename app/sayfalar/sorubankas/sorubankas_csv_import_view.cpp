@@ -8,10 +8,18 @@
 #include "sorubankas_kategori_alanlari.h"
 #include "sorubankas_secenek.h"
 #include "sorubankas_ui.h"
+#include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 
 #include <QClipboard>
+#include <QCoroFuture>
+#include <QFuture>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSet>
+#include <QTextLayout>
+#include <QtConcurrentRun>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,13 +37,176 @@ QString orDash(const SoruCsv::Satir &s, const char *column)
 {
     return s.var(QLatin1String(column)) ? s.deger(QLatin1String(column)) : QStringLiteral("-");
 }
+
+QStringList secenekSutunlari(const SoruCsv::Satir &s)
+{
+    QStringList slots;
+    for (const char *c : {"secenek_a", "secenek_b", "secenek_c", "secenek_d", "secenek_e"})
+        slots << s.deger(QLatin1String(c));
+    return slots;
+}
+
+struct CsvOkuma
+{
+    std::optional<QString> hata;
+    QList<SoruCsv::Satir> satirlar;
+    QStringList atlanan;
+};
+
+// Runs on a worker thread: the file's rows, and those that cannot be sent.
+CsvOkuma csvOku(const QByteArray &bytes)
+{
+    SoruCsv::Sonuc sonuc = SoruCsv::oku(bytes);
+    CsvOkuma out;
+    out.hata = sonuc.hata;
+    out.atlanan = sonuc.atlananlar;
+    // Rows whose answer letter names an empty option are listed, not sent.
+    for (SoruCsv::Satir &s : sonuc.satirlar) {
+        const SoruBankasiApiService::YeniSoru soru = SoruCsv::soru(s);
+        const SoruSecenek::Sonuc secenek = SoruSecenek::sikistir(secenekSutunlari(s),
+                                                                 soru.dogruCevap);
+        if (soru.tip == SoruTip::coktanSecmeli && secenek.hata) {
+            out.atlanan << QStringLiteral("Satır %1: %2").arg(s.satirNo).arg(*secenek.hata);
+            continue;
+        }
+        out.satirlar << std::move(s);
+    }
+    return out;
+}
+
+constexpr int kCsvPad = 12;
+constexpr int kCsvGap = 8;
+constexpr int kCsvCircle = 28;
+
+QFont csvBaslikFont()
+{
+    return AppTypography::font(13, 700);
+}
+QFont csvAltFont()
+{
+    return AppTypography::font(13, 400);
+}
 } // namespace
+
+void SoruCsvSatirModel::kaldir(const QList<int> &satirNolari)
+{
+    if (satirNolari.isEmpty())
+        return;
+    const QSet<int> giden(satirNolari.cbegin(), satirNolari.cend());
+    // Stored rows are mostly the first ones: one removal of the leading run,
+    // a reset only when they are scattered.
+    qsizetype bas = 0;
+    while (bas < size() && giden.contains(at(int(bas)).satirNo))
+        ++bas;
+    QList<SoruCsv::Satir> kalan;
+    for (qsizetype i = bas; i < size(); ++i) {
+        if (!giden.contains(at(int(i)).satirNo))
+            kalan << at(int(i));
+    }
+    if (kalan.size() == size() - bas)
+        removeLeading(bas);
+    else
+        setRecords(std::move(kalan));
+}
+
+QString SoruCsvSatirModel::title(const SoruCsv::Satir &s) const
+{
+    return s.deger(QStringLiteral("soru_metni"));
+}
+
+int SoruCsvSatirDelegate::yukseklik()
+{
+    const int metin = QFontMetrics(csvBaslikFont()).lineSpacing() * 2
+                      + QFontMetrics(csvAltFont()).lineSpacing() + 4;
+    return std::max(metin, kCsvCircle) + 2 * 10 + kCsvGap;
+}
+
+QSize SoruCsvSatirDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width(), yukseklik()};
+}
+
+void SoruCsvSatirDelegate::paint(QPainter *p,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    const auto *model = static_cast<const SoruCsvSatirModel *>(index.model());
+    const SoruCsv::Satir &s = model->at(index.row());
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect.adjusted(0, 0, 0, -kCsvGap)).adjusted(0.5, 0.5, -0.5, -0.5);
+    p->setPen(QPen(SB::color(SB::kLine), 1));
+    p->setBrush(SB::color(SB::kCard));
+    p->drawRoundedRect(card, 14, 14);
+    if (option.state & QStyle::State_HasFocus) {
+        p->setPen(QPen(SB::color(SB::kAccent), 1.5));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(card.adjusted(1, 1, -1, -1), 13, 13);
+    }
+
+    const QRect inner = card.toAlignedRect().adjusted(kCsvPad, 10, -kCsvPad, -10);
+    const QFontMetrics baslikFm(csvBaslikFont());
+    const QFontMetrics altFm(csvAltFont());
+    const int genislik = inner.width() - kCsvCircle - 12;
+
+    // The question text, cut to two lines with an ellipsis.
+    const QString metin = s.deger(QStringLiteral("soru_metni"));
+    QTextLayout layout(metin, csvBaslikFont());
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QList<std::pair<int, int>> satirlar; // start, length
+    while (satirlar.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(genislik);
+        satirlar.append({line.textStart(), line.textLength()});
+    }
+    const bool kesik = layout.createLine().isValid();
+    layout.endLayout();
+    const int blok = int(satirlar.size()) * baslikFm.lineSpacing() + 4 + altFm.lineSpacing();
+    const int top = inner.top() + std::max(0, (inner.height() - blok) / 2);
+
+    const QRect daire(inner.left(), top, kCsvCircle, kCsvCircle);
+    p->setPen(Qt::NoPen);
+    p->setBrush(SB::color(SB::kAccentTint));
+    p->drawEllipse(daire);
+    p->setPen(SB::color(SB::kAccent));
+    p->setFont(csvBaslikFont());
+    p->drawText(daire, Qt::AlignCenter, QString::number(index.row() + 1));
+
+    const int x = daire.right() + 13;
+    int y = top;
+    p->setPen(SB::color(SB::kText));
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        QString parca = metin.mid(satirlar[i].first, satirlar[i].second).trimmed();
+        if (i == satirlar.size() - 1 && kesik)
+            parca = baslikFm.elidedText(parca + QChar(0x2026), Qt::ElideRight, genislik);
+        p->drawText(QRect(x, y, genislik, baslikFm.lineSpacing()),
+                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    parca);
+        y += baslikFm.lineSpacing();
+    }
+    y += 4;
+    p->setFont(csvAltFont());
+    p->setPen(SB::color(SB::kSecondary));
+    const QString alt = orDash(s, "tip") + QStringLiteral(" · ") + orDash(s, "zorluk")
+                        + QStringLiteral(" · cevap: ") + orDash(s, "dogru_cevap");
+    p->drawText(QRect(x, y, genislik, altFm.lineSpacing()),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                altFm.elidedText(alt, Qt::ElideRight, genislik));
+    p->restore();
+}
 
 SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, QWidget *parent)
     : QWidget(parent)
     , m_sahip(std::move(sahip))
     , m_filtre(new SoruKategoriSecimi(this))
+    , m_model(new SoruCsvSatirModel(this))
     , m_stack(new QStackedWidget)
+    , m_liste(new QListView)
 {
     setObjectName(QStringLiteral("csvImportView"));
     auto *inner = new QWidget;
@@ -64,11 +235,21 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     empty->setAlignment(Qt::AlignCenter);
     empty->setMinimumHeight(120);
     m_stack->addWidget(empty);
-    auto *host = new QWidget;
-    m_liste = new QVBoxLayout(host);
-    m_liste->setContentsMargins(0, 0, 0, 0);
-    m_liste->setSpacing(8);
-    m_stack->addWidget(host);
+    // The list is as tall as its rows and scrolls with the page; it paints
+    // only the rows in view.
+    m_liste->setObjectName(QStringLiteral("csvSatirlar"));
+    m_liste->setModel(m_model);
+    m_liste->setItemDelegate(new SoruCsvSatirDelegate(m_liste));
+    m_liste->setUniformItemSizes(true);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->setSelectionMode(QAbstractItemView::NoSelection);
+    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_liste->viewport()->setAutoFillBackground(false);
+    m_liste->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_liste->setAccessibleName(QStringLiteral("CSV satırları"));
+    m_stack->addWidget(m_liste);
     column->addWidget(m_stack);
     column->addStretch(1);
 
@@ -78,14 +259,44 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll, 1);
     m_kayitBar = new QWidget(body);
-    auto *bar = new QHBoxLayout(m_kayitBar);
-    bar->setContentsMargins(16, 8, 16, 12);
+    auto *barColumn = new QVBoxLayout(m_kayitBar);
+    barColumn->setContentsMargins(16, 8, 16, 12);
+    barColumn->setSpacing(6);
+    auto *progressRow = new QHBoxLayout;
+    m_ilerleme = new QProgressBar(m_kayitBar);
+    m_ilerleme->setObjectName(QStringLiteral("csvIlerleme"));
+    m_ilerleme->setTextVisible(false);
+    m_ilerleme->setFixedHeight(6);
+    m_ilerleme->setStyleSheet(
+        QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
+                       "QProgressBar::chunk { background: %2; border-radius: 3px; }")
+            .arg(SB::css(SB::kAccentTint), SB::css(SB::kAccent)));
+    progressRow->addWidget(m_ilerleme, 1);
+    m_sayim = SB::secondary(QString(), m_kayitBar);
+    m_sayim->setObjectName(QStringLiteral("csvSayim"));
+    m_sayim->setWordWrap(false);
+    progressRow->addWidget(m_sayim);
+    barColumn->addLayout(progressRow);
+    auto *bar = new QHBoxLayout;
+    barColumn->addLayout(bar);
     m_kaydet = new BusyButton(Icons::icon(Fa::floppyDiskSolid, Qt::white), QString(), m_kayitBar);
     m_kaydet->setObjectName(QStringLiteral("csvKaydet"));
     m_kaydet->setSolidColor(SB::color(SB::kAccent), 46);
     connect(m_kaydet, &QPushButton::clicked, this, [this] { Guarded::start(kaydet()); });
-    bar->addWidget(m_kaydet);
+    bar->addWidget(m_kaydet, 1);
+    m_durdurButon = SB::outlinedButton(Fa::xmark, QStringLiteral("Durdur"), m_kayitBar);
+    m_durdurButon->setObjectName(QStringLiteral("csvDurdur"));
+    m_durdurButon->setFixedHeight(46);
+    m_durdurButon->setToolTip(QStringLiteral("Gönderilen soru bitince kaydı durdurur"));
+    connect(m_durdurButon, &QPushButton::clicked, this, &SorubankasCsvImportView::durdur);
+    bar->addWidget(m_durdurButon);
     outer->addWidget(m_kayitBar);
+    const auto boyla = [this] {
+        m_liste->setFixedHeight(int(m_model->size()) * SoruCsvSatirDelegate::yukseklik());
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, boyla);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, boyla);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, boyla);
 
     auto *sablon = new QToolButton;
     sablon->setObjectName(QStringLiteral("sablon"));
@@ -140,73 +351,77 @@ void SorubankasCsvImportView::csvParseEt(const QByteArray &bytes)
                       QStringLiteral("Kayıt sürerken yeni dosya yüklenemez"));
         return;
     }
-    const SoruCsv::Sonuc sonuc = SoruCsv::oku(bytes);
-    if (sonuc.hata) {
-        SB::snackError(QStringLiteral("Hata"), *sonuc.hata, 4000);
+    if (m_okunuyor) {
+        SB::snackInfo(QStringLiteral("Bekleyin"), QStringLiteral("Dosya okunuyor"));
         return;
     }
-    m_satirlar.clear();
-    m_atlanan = sonuc.atlananlar;
-    // Rows whose answer letter names an empty option are listed, not sent.
-    for (const SoruCsv::Satir &s : sonuc.satirlar) {
-        const SoruBankasiApiService::YeniSoru soru = SoruCsv::soru(s);
-        QStringList slots;
-        for (const char *c : {"secenek_a", "secenek_b", "secenek_c", "secenek_d", "secenek_e"})
-            slots << s.deger(QLatin1String(c));
-        const SoruSecenek::Sonuc secenek = SoruSecenek::sikistir(slots, soru.dogruCevap);
-        if (soru.tip == SoruTip::coktanSecmeli && secenek.hata) {
-            m_atlanan << QStringLiteral("Satır %1: %2").arg(s.satirNo).arg(*secenek.hata);
-            continue;
-        }
-        m_satirlar << s;
+    Guarded::start(oku(bytes));
+}
+
+QCoro::Task<> SorubankasCsvImportView::oku(QByteArray bytes)
+{
+    m_okunuyor = true;
+    m_dosya->setEnabled(false);
+    m_dosya->setText(QStringLiteral("Dosya okunuyor…"));
+    QPointer<SorubankasCsvImportView> self(this);
+    QFuture<CsvOkuma> okuma = QtConcurrent::run(&csvOku, std::move(bytes));
+    CsvOkuma sonuc = co_await okuma;
+    if (!self)
+        co_return;
+    m_okunuyor = false;
+    m_dosya->setEnabled(true);
+    m_dosya->setText(QStringLiteral("CSV Dosyası Seç"));
+    if (sonuc.hata) {
+        SB::snackError(QStringLiteral("Hata"), *sonuc.hata, 4000);
+        co_return;
     }
+    m_atlanan = std::move(sonuc.atlanan);
+    m_model->setRecords(std::move(sonuc.satirlar));
     ciz();
     SB::snackInfo(QStringLiteral("Yüklendi"),
-                  QString::number(m_satirlar.size()) + QStringLiteral(" satır parse edildi"));
+                  QString::number(m_model->size()) + QStringLiteral(" satır parse edildi"));
 }
 
 void SorubankasCsvImportView::ciz()
 {
-    SB::clearLayout(m_liste);
-    m_stack->setCurrentIndex(m_satirlar.isEmpty() ? 0 : 1);
-    int n = 0;
-    for (const SoruCsv::Satir &s : std::as_const(m_satirlar)) {
-        ++n;
-        QFrame *card = SB::card();
-        card->setObjectName(QStringLiteral("csvSatir_") + QString::number(s.satirNo));
-        card->setStyleSheet(
-            card->styleSheet().replace(QStringLiteral("#sbCard"), u'#' + card->objectName()));
-        auto *row = new QHBoxLayout(card);
-        row->setContentsMargins(12, 10, 12, 10);
-        auto *num = new QLabel(QString::number(n), card);
-        num->setAlignment(Qt::AlignCenter);
-        num->setFixedSize(28, 28);
-        num->setStyleSheet(SB::sheet(QStringLiteral(
-            "background: #F3E8FF; color: #A435F0; border-radius: 14px; font-weight: 700;")));
-        row->addWidget(num, 0, Qt::AlignTop);
-        auto *texts = new QVBoxLayout;
-        QLabel *text = SB::heading(s.deger(QStringLiteral("soru_metni")), 13, card);
-        text->setWordWrap(true);
-        text->setMaximumHeight(QFontMetrics(text->font()).lineSpacing() * 2 + 2);
-        texts->addWidget(text);
-        texts->addWidget(SB::secondary(orDash(s, "tip") + QStringLiteral(" · ")
-                                           + orDash(s, "zorluk") + QStringLiteral(" · cevap: ")
-                                           + orDash(s, "dogru_cevap"),
-                                       card));
-        row->addLayout(texts, 1);
-        m_liste->addWidget(card);
-    }
+    m_stack->setCurrentIndex(m_model->isEmpty() ? 0 : 1);
     m_uyarilar->setVisible(!m_atlanan.isEmpty());
     m_uyarilar->setText(QStringLiteral("Gönderilmeyecek satırlar:\n") + m_atlanan.join(u'\n'));
-    m_kayitBar->setVisible(!m_satirlar.isEmpty());
+    m_kayitBar->setVisible(!m_model->isEmpty() || m_kaydediliyor);
     m_filtre->kilitli = m_kaydediliyor;
-    if (m_kaydediliyor)
-        m_kaydet->setBusy(true,
-                          QStringLiteral("Kaydediliyor… %1 / %2").arg(m_kaydedilen).arg(m_hedef));
-    else {
+    m_ilerleme->setVisible(m_kaydediliyor);
+    m_sayim->setVisible(m_kaydediliyor);
+    m_durdurButon->setVisible(m_kaydediliyor);
+    m_durdurButon->setEnabled(!m_durdur);
+    if (m_kaydediliyor) {
+        ilerlemeyiGoster();
+    } else {
         m_kaydet->setBusy(false);
-        m_kaydet->setText(QString::number(m_satirlar.size()) + QStringLiteral(" soruyu kaydet"));
+        m_kaydet->setText(QString::number(m_model->size()) + QStringLiteral(" soruyu kaydet"));
     }
+}
+
+void SorubankasCsvImportView::ilerlemeyiGoster()
+{
+    m_ilerleme->setRange(0, std::max(1, m_hedef));
+    m_ilerleme->setValue(m_kaydedilen + m_hatali);
+    m_sayim->setText(m_hatali ? QStringLiteral("%1 kaydedildi · %2 hatalı · %3 kaldı")
+                                    .arg(m_kaydedilen)
+                                    .arg(m_hatali)
+                                    .arg(m_hedef - m_kaydedilen - m_hatali)
+                              : QStringLiteral("%1 kaydedildi · %2 kaldı")
+                                    .arg(m_kaydedilen)
+                                    .arg(m_hedef - m_kaydedilen));
+    m_kaydet->setBusy(true,
+                      QStringLiteral("Kaydediliyor… %1 / %2").arg(m_kaydedilen).arg(m_hedef));
+}
+
+void SorubankasCsvImportView::durdur()
+{
+    if (!m_kaydediliyor || m_durdur)
+        return;
+    m_durdur = true;
+    m_durdurButon->setEnabled(false);
 }
 
 QCoro::Task<> SorubankasCsvImportView::kaydet()
@@ -218,25 +433,28 @@ QCoro::Task<> SorubankasCsvImportView::kaydet()
         SB::snackInfo(QStringLiteral("Eksik"), QStringLiteral("Önce seviye/ders/konu seçin"));
         co_return;
     }
-    if (m_satirlar.isEmpty()) {
+    if (m_model->isEmpty()) {
         SB::snackInfo(QStringLiteral("Boş"), QStringLiteral("Önce CSV yükleyin"));
         co_return;
     }
-    const QList<SoruCsv::Satir> rows = m_satirlar;
+    const QList<SoruCsv::Satir> rows = m_model->records();
     const SoruSahibi sahip = m_sahip;
     m_kaydediliyor = true;
+    m_durdur = false;
     m_kaydedilen = 0;
+    m_hatali = 0;
     m_hedef = int(rows.size());
     ciz();
     QPointer<SorubankasCsvImportView> self(this);
     QList<int> stored;
     QStringList failed;
+    qsizetype sent = 0;
     for (const SoruCsv::Satir &row : rows) {
+        if (m_durdur)
+            break;
         SoruBankasiApiService::YeniSoru s = SoruCsv::soru(row);
-        QStringList slots;
-        for (const char *c : {"secenek_a", "secenek_b", "secenek_c", "secenek_d", "secenek_e"})
-            slots << row.deger(QLatin1String(c));
-        const SoruSecenek::Sonuc secenek = SoruSecenek::sikistir(slots, s.dogruCevap);
+        const SoruSecenek::Sonuc secenek = SoruSecenek::sikistir(secenekSutunlari(row),
+                                                                 s.dogruCevap);
         s.secenekler = secenek.secenekler;
         if (s.tip == SoruTip::coktanSecmeli)
             s.dogruCevap = secenek.dogruCevap;
@@ -250,26 +468,33 @@ QCoro::Task<> SorubankasCsvImportView::kaydet()
         const std::optional<qint64> id = co_await std::move(call);
         if (!self)
             co_return; // the screen is gone: nothing further is sent
+        ++sent;
         if (id) {
             stored << row.satirNo;
             ++m_kaydedilen;
         } else {
             failed << QString::number(row.satirNo);
+            ++m_hatali;
         }
-        ciz();
+        if (sent % kParti == 0) {
+            m_model->kaldir(stored);
+            stored.clear();
+        }
+        ilerlemeyiGoster();
     }
+    m_model->kaldir(stored);
+    const bool durduruldu = m_durdur;
     m_kaydediliyor = false;
-    for (qsizetype i = m_satirlar.size() - 1; i >= 0; --i) {
-        if (stored.contains(m_satirlar[i].satirNo))
-            m_satirlar.removeAt(i);
-    }
+    m_durdur = false;
     ciz();
-    const QString text
-        = QStringLiteral("%1 başarılı, %2 hatalı").arg(stored.size()).arg(failed.size());
+    QString text = QStringLiteral("%1 başarılı, %2 hatalı").arg(m_kaydedilen).arg(m_hatali);
+    if (durduruldu)
+        text += QStringLiteral("; gönderilmeyen %1 satır listede").arg(m_hedef - sent);
     if (failed.isEmpty())
-        SB::snackSuccess(QStringLiteral("Tamamlandı"), text);
+        SB::snackSuccess(durduruldu ? QStringLiteral("Durduruldu") : QStringLiteral("Tamamlandı"),
+                         text);
     else
-        SB::snackError(QStringLiteral("Tamamlandı"),
+        SB::snackError(durduruldu ? QStringLiteral("Durduruldu") : QStringLiteral("Tamamlandı"),
                        text + QStringLiteral(" (kaydedilemeyen satırlar: ")
                            + failed.join(QStringLiteral(", "))
                            + QStringLiteral("; listede duruyor)"),

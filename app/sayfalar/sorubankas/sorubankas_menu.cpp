@@ -165,8 +165,9 @@ QList<SoruBankasiMenuItem> items(const QString &rol,
                                           [] { push(QStringLiteral("/veli/cocuk-sorular")); })};
     if (rol == u"ogrenci")
         return {sorular, istatistik, ekle, atanmis, market, test, zirve, timeline, isi, csv, pdf};
+    // A parent only reads: the child's report and the leaderboard.
     if (rol == u"veli")
-        return {sorular, istatistik, ekle, cocuk, market, zirve};
+        return {cocuk, zirve};
     return {sorular, istatistik, ekle, atamalarim, csv, pdf, test, market, zirve};
 }
 

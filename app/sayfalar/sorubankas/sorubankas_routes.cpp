@@ -84,6 +84,37 @@ T argument()
     AppNavigator *nav = AppNavigator::active();
     return nav ? nav->currentArguments().value<T>() : T{};
 }
+
+// The parent's own page: the report of the child in the parent's record.
+QWidget *cocukSayfasi(const std::optional<SoruBankasiKullanici> &user)
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("veliCocukSorular"));
+    if (!user) {
+        notLoggedIn(QStringLiteral("veli"), page);
+        return page;
+    }
+    const QList<VeliCocuk> cocuklar = SorubankasVeliView::cocukListesi(user->cocukId, user->cocukAd);
+    if (cocuklar.isEmpty()) {
+        auto *none = new QLabel(QStringLiteral("Veli profilinizde tanımlı öğrenci bulunamadı."));
+        none->setObjectName(QStringLiteral("cocukYok"));
+        none->setAlignment(Qt::AlignCenter);
+        AppShell::fill(page,
+                       {QStringLiteral("Soru Bankası"),
+                        {QStringLiteral("Veli"), QStringLiteral("Çocuğum")},
+                        UserRole::veli,
+                        none,
+                        {},
+                        nullptr,
+                        true,
+                        nullptr});
+        return page;
+    }
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SorubankasVeliView(cocuklar, true));
+    return page;
+}
 } // namespace
 
 SoruBankasiHost::SoruBankasiHost(QString rol, SoruBankasiKullanici kullanici, QWidget *parent)
@@ -116,7 +147,14 @@ void SoruBankasiHost::build()
         delete item;
     }
     const auto nav = SoruBankasiNavController::to();
-    const SoruBankasiSection section = nav->section();
+    // A parent reads the child's report and the leaderboard, nothing that
+    // writes to the bank.
+    const bool veli = m_rol == u"veli";
+    const SoruBankasiSection ana = veli ? SoruBankasiSection::cocukSorulari
+                                        : SoruBankasiSection::sorular;
+    SoruBankasiSection section = nav->section();
+    if (veli && section != SoruBankasiSection::zirve)
+        section = ana;
     const SoruSahibi sahip{m_rol, m_kullanici.id, m_kullanici.ad};
     QWidget *screen = nullptr;
     switch (section) {
@@ -180,17 +218,20 @@ void SoruBankasiHost::build()
     const bool editor = section == SoruBankasiSection::sorular
                         || section == SoruBankasiSection::ekle
                         || section == SoruBankasiSection::atamalarim;
-    if (!editor) {
+    if (!editor && section != ana) {
         auto *strip = new QWidget(this);
         strip->setObjectName(QStringLiteral("hostGeri"));
         strip->setStyleSheet(SB::sheet(
             QStringLiteral("#hostGeri { background: white; border-bottom: 1px solid #E6E8EB; }")));
         auto *row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 10, 4);
-        QPushButton *back = SB::textButton(Fa::chevronLeft, QStringLiteral("Sorular"), strip);
+        QPushButton *back = SB::textButton(
+            Fa::chevronLeft,
+            veli ? QStringLiteral("Çocuğumun Sayfası") : QStringLiteral("Sorular"),
+            strip);
         back->setObjectName(QStringLiteral("hostSorular"));
-        connect(back, &QPushButton::clicked, this, [] {
-            SoruBankasiNavController::to()->open(SoruBankasiSection::sorular);
+        connect(back, &QPushButton::clicked, this, [ana] {
+            SoruBankasiNavController::to()->open(ana);
         });
         row->addWidget(back);
         row->addStretch(1);
@@ -213,8 +254,11 @@ SoruBankasiRolSayfasi::SoruBankasiRolSayfasi(const QString &rol,
     }
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    // A parent's question bank is the child's report, never the editor.
+    if (standalone && rol == u"veli")
+        column->addWidget(cocukSayfasi(user));
     // The administrator has no embedded form.
-    if (standalone || rol == u"admin")
+    else if (standalone || rol == u"admin")
         column->addWidget(new SorubankasEditorView(
             {rol, user->id, user->ad, true, std::nullopt, atamalarArgumani()}));
     else
@@ -255,37 +299,7 @@ QList<RouteEntry> entries(KullaniciBul kullanici, RolBinding binding)
                 binding ? binding(QStringLiteral("ogrenci")) : std::function<void()>(),
                 RouteTransition::slide});
     out.append({QStringLiteral("/veli/cocuk-sorular"),
-                [kullanici] {
-                    const auto user = kullanici(QStringLiteral("veli"));
-                    auto *page = new QWidget;
-                    page->setObjectName(QStringLiteral("veliCocukSorular"));
-                    if (!user) {
-                        notLoggedIn(QStringLiteral("veli"), page);
-                        return page;
-                    }
-                    const QList<VeliCocuk> cocuklar
-                        = SorubankasVeliView::cocukListesi(user->cocukId, user->cocukAd);
-                    if (cocuklar.isEmpty()) {
-                        auto *none = new QLabel(
-                            QStringLiteral("Veli profilinizde tanımlı öğrenci bulunamadı."));
-                        none->setObjectName(QStringLiteral("cocukYok"));
-                        none->setAlignment(Qt::AlignCenter);
-                        AppShell::fill(page,
-                                       {QStringLiteral("Soru Bankası"),
-                                        {QStringLiteral("Veli"), QStringLiteral("Çocuğum")},
-                                        UserRole::veli,
-                                        none,
-                                        {},
-                                        nullptr,
-                                        true,
-                                        nullptr});
-                        return page;
-                    }
-                    auto *column = new QVBoxLayout(page);
-                    column->setContentsMargins(0, 0, 0, 0);
-                    column->addWidget(new SorubankasVeliView(cocuklar, true));
-                    return page;
-                },
+                [kullanici] { return cocukSayfasi(kullanici(QStringLiteral("veli"))); },
                 binding ? binding(QStringLiteral("veli")) : std::function<void()>(),
                 RouteTransition::slide});
     // A student's heat map and timeline: a student sees only their own.

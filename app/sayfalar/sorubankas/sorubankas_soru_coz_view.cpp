@@ -238,7 +238,7 @@ void SoruCozmeView::seritCiz()
         b->setAccessibleName(QStringLiteral("Soru ") + QString::number(k + 1));
         QString style;
         if (k == m_state->index())
-            style = QStringLiteral("background: %1; color: white; border: none;")
+            style = QStringLiteral("background: %1; color: white; border: 2px solid %1;")
                         .arg(AppTheme::primary().name());
         else if (m_state->cevaplandi(id))
             style
@@ -247,9 +247,12 @@ void SoruCozmeView::seritCiz()
             style
                 = QStringLiteral("background: #F3F4F6; color: #374151; border: 2px solid #9CA3AF;");
         b->setProperty("cevapli", m_state->cevaplandi(id));
+        // The size is the sheet's too: a sheet's own minimum would undo a
+        // fixed size. 36 px inside a 2 px border: a 40 px circle.
         b->setStyleSheet(
             QStringLiteral("QPushButton { %1 border-radius: 20px; font-weight: 700; padding: 0; "
-                           "min-width: 0; min-height: 0; }")
+                           "min-width: 36px; max-width: 36px; min-height: 36px; "
+                           "max-height: 36px; }")
                 .arg(style));
         connect(b, &QPushButton::clicked, this, [this, k] { git(k); });
         m_serit->addWidget(b);
@@ -426,7 +429,8 @@ QCoro::Task<> SoruCozmeView::tamamla()
                 + QStringLiteral(" soruyu boş bırakacaksınız. Yine de bitirelim mi?"),
             QStringLiteral("Bitir"),
             window(),
-            QStringLiteral("Vazgeç"));
+            QStringLiteral("Vazgeç"),
+            SB::color(SB::kAccent));
         dialog->setObjectName(QStringLiteral("eksikCevapDialog"));
         // Deleted after the answer: a dialog deleted on close would drop the
         // queued resumption of this coroutine.

@@ -307,10 +307,44 @@ QCoro::Task<> SoruEkleDialog::kaydet()
     m_kaydet->setBusy(true);
     m_iptal->setEnabled(false);
     QPointer<SoruEkleDialog> self(this);
-    QCoro::Task<std::optional<qint64>> call = SoruBankasiApiService::ekle(std::move(s));
-    const std::optional<qint64> id = co_await std::move(call);
+    QCoro::Task<SoruBankasiApiService::EklemeSonucu> call
+        = SoruBankasiApiService::ekleSonucu(std::move(s));
+    const SoruBankasiApiService::EklemeSonucu sonuc = co_await std::move(call);
     if (!self)
         co_return;
+    std::optional<qint64> id = sonuc.id;
+    if (sonuc.yanitYok) {
+        // The service may have stored it: look in its topic before a
+        // second press could store it twice.
+        SB::snackInfo(QStringLiteral("Sonuç bilinmiyor"),
+                      QStringLiteral("Sunucu zamanında yanıt vermedi; soru kaydedilmiş olabilir. "
+                                     "Soru bankası kontrol ediliyor…"),
+                      5000);
+        m_kaydet->setBusy(true, QStringLiteral("Kontrol ediliyor…"));
+        SoruBankasiApiService::SoruFiltre filtre;
+        filtre.seviyeId = m_girdi.kategori.seviyeId();
+        filtre.dersId = m_girdi.kategori.dersId();
+        filtre.konuId = m_girdi.kategori.konuId();
+        filtre.q = metin.left(100);
+        QCoro::Task<SoruBankasiApiService::SoruSayfasi> bak
+            = SoruBankasiApiService::liste(50, filtre);
+        const SoruBankasiApiService::SoruSayfasi sayfa = co_await std::move(bak);
+        if (!self)
+            co_return;
+        for (const Soru &kayitli : sayfa.sorular) {
+            if (kayitli.soruMetni.trimmed() == metin)
+                id = kayitli.id;
+        }
+        if (!id) {
+            m_kaydediliyor = false;
+            m_kaydet->setBusy(false);
+            m_iptal->setEnabled(true);
+            SB::snackError(QStringLiteral("Kaydedilmedi"),
+                           QStringLiteral("Soru bankada bulunamadı; yeniden kaydedebilirsiniz."),
+                           5000);
+            co_return;
+        }
+    }
     m_kaydediliyor = false;
     m_kaydet->setBusy(false);
     m_iptal->setEnabled(true);

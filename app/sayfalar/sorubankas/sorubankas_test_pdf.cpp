@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 constexpr double kMargin = 28;
 constexpr double kFooterHeight = 18;
@@ -127,20 +129,28 @@ struct Yazici
         const double lineH = PdfDraw::lineHeight(p(), bold);
         const double boxH = lineH + 8;
         double x = doc.flowRect().left();
+        double rowH = boxH;
         doc.ensureSpace(boxH);
         for (qsizetype i = 0; i < sorular.size(); ++i) {
             const QString cevap = sorular[i].dogruCevap.value_or(QString()).trimmed();
             const QString text = QString::number(i + 1) + QStringLiteral(". ")
                                  + (cevap.isEmpty() ? QStringLiteral("-") : cevap);
             const QRectF flow = doc.flowRect();
-            const double w = std::min(PdfDraw::textWidth(p(), text, bold) + 16, flow.width());
+            // The box has room to spare for its text; an answer wider than
+            // the page wraps inside a taller box. Nothing is cut.
+            const double inner = std::ceil(PdfDraw::textWidth(p(), text, bold)) + 2;
+            const double w = std::min(inner + 16, flow.width());
+            const double h = std::max(boxH,
+                                      PdfDraw::textSize(p(), text, bold, w - 16).height() + 8);
             if (x + w > flow.right() + 0.01 && x > flow.left()) {
                 x = flow.left();
-                doc.advance(boxH + 6);
-                if (doc.ensureSpace(boxH))
+                doc.advance(rowH + 6);
+                rowH = boxH;
+                if (doc.ensureSpace(h))
                     x = doc.flowRect().left();
             }
-            const QRectF box(x, doc.y(), w, boxH);
+            rowH = std::max(rowH, h);
+            const QRectF box(x, doc.y(), w, h);
             PdfDraw::box(p(), box, {QColor(), Qt::black, 0.5, {}});
             PdfDraw::text(p(),
                           box.adjusted(8, 4, -8, -4),
@@ -148,10 +158,10 @@ struct Yazici
                           bold,
                           Qt::black,
                           Qt::AlignLeft | Qt::AlignVCenter,
-                          1);
+                          0);
             x += w + 12;
         }
-        doc.advance(boxH);
+        doc.advance(rowH);
 
         bool cozumVar = false;
         for (const Soru &s : sorular)

@@ -380,6 +380,11 @@ void showSBSnack(const QString &message, const QString &title)
     s.message = message;
     s.background = SB::color(SB::kCard);
     s.foreground = SB::color(SB::kText);
+    const QColor success = SB::color(SB::kSuccess);
+    s.icon = Icons::icon(Fa::circleCheckRegular, success);
+    QColor tint = success;
+    tint.setAlpha(36);
+    s.iconTint = tint;
     UserNotifier::show(s);
 }
 
@@ -641,7 +646,8 @@ SBBottomSheet::SBBottomSheet(QWidget *window, const QString &title, QWidget *bod
     auto *pad = new QVBoxLayout(holder);
     pad->setContentsMargins(16, 10, 16, 6);
     pad->addWidget(body);
-    column->addWidget(scroller(holder, sheet), 1);
+    m_scroll = scroller(holder, sheet);
+    column->addWidget(m_scroll, 1);
 }
 
 void SBBottomSheet::finishWith(const QVariant &value)
@@ -653,9 +659,15 @@ void SBBottomSheet::finishWith(const QVariant &value)
     close();
 }
 
-int SBBottomSheet::panelHeight(int, int available) const
+// As tall as the body at this width (a scroll area only hints a small
+// size), at most nine tenths of the window; the rest scrolls.
+int SBBottomSheet::panelHeight(int width, int available) const
 {
-    return std::min(panel()->sizeHint().height() + 40, int(available * 0.9));
+    const QWidget *body = m_scroll->widget();
+    const int content = body->hasHeightForWidth() ? body->heightForWidth(width)
+                                                   : body->sizeHint().height();
+    const int chrome = panel()->sizeHint().height() - m_scroll->sizeHint().height();
+    return std::min(chrome + content + 8, int(available * 0.9));
 }
 
 void SBBottomSheet::hideEvent(QHideEvent *event)

@@ -214,6 +214,7 @@ protected:
 
 private:
     bool m_done = false;
+    QScrollArea *m_scroll = nullptr;
 };
 
 // A modal card with a spinner and a text; Esc and taps outside do nothing.

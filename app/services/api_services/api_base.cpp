@@ -6,9 +6,9 @@
 #include "core/logging/nv_logger.h"
 #include "core/logging/secret_mask.h"
 #include "core/settings_keys.h"
+#include "services/reply_wait.h"
 
 #include <QCoreApplication>
-#include <QCoroNetworkReply>
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -248,7 +248,8 @@ exchange(QNetworkReply *started, std::chrono::milliseconds limit, QString safeUr
     };
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [take] { take(true); });
     QObject::connect(r, &QIODevice::readyRead, r, [take] { take(true); });
-    const bool finished = co_await qCoro(r).waitForFinished(limit);
+    ReplyWait wait(r, limit);
+    const bool finished = co_await wait;
     if (finished && !progress->late)
         take(false); // what arrived with the end
     if (progress->tooLarge)

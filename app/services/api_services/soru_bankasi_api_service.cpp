@@ -4,6 +4,7 @@
 #include "api_body.h"
 #include "models/model_json.h"
 
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 using S = SoruBankasiApiService;
@@ -106,6 +107,13 @@ QCoro::Task<S::SoruSayfasi> S::liste(int limit, SoruFiltre filtre)
 
 QCoro::Task<std::optional<qint64>> S::ekle(YeniSoru soru)
 {
+    QCoro::Task<EklemeSonucu> call = ekleSonucu(std::move(soru));
+    const EklemeSonucu sonuc = co_await std::move(call);
+    co_return sonuc.id;
+}
+
+QCoro::Task<S::EklemeSonucu> S::ekleSonucu(YeniSoru soru)
+{
     Json body = ApiBody::of({{"action", "ekle"},
                              {"seviye_id", soru.seviyeId},
                              {"ders_id", soru.dersId},
@@ -135,7 +143,11 @@ QCoro::Task<std::optional<qint64>> S::ekle(YeniSoru soru)
     ApiBody::put(body, "yukleyen_ad", soru.yukleyenAd);
     ApiBody::put(body, "paylasim", "kurum");
     ApiBody::put(body, "olusturma_kaynak", SoruKaynakKod::kod(soru.kaynak));
-    co_return newId(co_await ApiBase::post(url(), body), "id");
+    QCoro::Task<ApiResponse> call = ApiBase::post(url(), body);
+    const ApiResponse r = co_await std::move(call);
+    const bool late = !r.data && r.statusCode == 0
+                      && r.message == ApiBase::errorMessage(QNetworkReply::TimeoutError, {});
+    co_return EklemeSonucu{newId(r, "id"), late};
 }
 
 QCoro::Task<bool> S::sil(qint64 id)

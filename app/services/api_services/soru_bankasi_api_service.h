@@ -91,6 +91,14 @@ public:
     // Questions.
     static QCoro::Task<SoruSayfasi> liste(int limit, SoruFiltre filtre = {});
     static QCoro::Task<std::optional<qint64>> ekle(YeniSoru soru);
+    // The same, telling a reply that never came (the question may have been
+    // stored) from a refusal.
+    struct EklemeSonucu
+    {
+        std::optional<qint64> id;
+        bool yanitYok = false;
+    };
+    static QCoro::Task<EklemeSonucu> ekleSonucu(YeniSoru soru);
     static QCoro::Task<bool> sil(qint64 id);
     static QCoro::Task<std::optional<QString>> gorselYukle(QString filePath);
     static QCoro::Task<std::optional<Json>> soruIstatistik(qint64 soruId);

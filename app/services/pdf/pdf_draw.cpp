@@ -24,6 +24,19 @@ QFont deviceFont(const QFont &font, const QPaintDevice *device)
     return out;
 }
 
+// The text with each line break (LF, CR LF or CR) as the line separator,
+// the one break a text layout keeps.
+QString withBreaks(const QString &text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    out.replace(u'\r', QChar::LineSeparator);
+    out.replace(u'\n', QChar::LineSeparator);
+    return out;
+}
+
 // Lays `text` out in lines of `width`; the layout holds the lines.
 double layoutLines(QTextLayout &layout, double width, int maxLines)
 {
@@ -124,13 +137,14 @@ QString runsText(const QList<PdfRun> &runs, const QPaintDevice *device,
 {
     QString all;
     for (const PdfRun &run : runs) {
+        const QString text = withBreaks(run.text);
         QTextLayout::FormatRange range;
         range.start = int(all.size());
-        range.length = int(run.text.size());
+        range.length = int(text.size());
         range.format.setFont(deviceFont(run.font, device));
         range.format.setForeground(run.color);
         formats->append(range);
-        all += run.text;
+        all += text;
     }
     return all;
 }
@@ -177,8 +191,9 @@ void box(QPainter &painter, const QRectF &rect, const BoxStyle &style)
 }
 
 QString
-cutToLines(QPainter &painter, const QString &text, const QFont &font, double width, int maxLines)
+cutToLines(QPainter &painter, const QString &original, const QFont &font, double width, int maxLines)
 {
+    const QString text = withBreaks(original);
     if (maxLines <= 0)
         return text;
     const QFont f = deviceFont(font, painter.device());
@@ -187,7 +202,9 @@ cutToLines(QPainter &painter, const QString &text, const QFont &font, double wid
     if (layout.lineCount() <= maxLines)
         return text;
     const int start = layout.lineAt(maxLines - 1).textStart();
-    QString rest = text.mid(start).simplified();
+    QString rest = text.mid(start);
+    rest.replace(QChar::LineSeparator, u' ');
+    rest = rest.simplified();
     return text.left(start)
            + QFontMetricsF(f, painter.device()).elidedText(rest, Qt::ElideRight, width);
 }

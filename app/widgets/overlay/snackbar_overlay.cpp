@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,9 +18,18 @@ SnackbarOverlay::SnackbarOverlay(QWidget *window)
 {
     setObjectName(QStringLiteral("snackbar"));
     setAttribute(Qt::WA_StyledBackground);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 10, 16, 12);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 10, 16, 12);
+    row->setSpacing(12);
+    m_tile = new QLabel;
+    m_tile->setObjectName(QStringLiteral("snackbarTile"));
+    m_tile->setFixedSize(36, 36);
+    m_tile->setAlignment(Qt::AlignCenter);
+    m_tile->hide();
+    row->addWidget(m_tile, 0, Qt::AlignVCenter);
+    auto *column = new QVBoxLayout;
     column->setSpacing(2);
+    row->addLayout(column, 1);
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("snackbarTitle"));
     m_message = new QLabel;
@@ -70,8 +80,15 @@ void SnackbarOverlay::showNext()
     const QColor fg = s.foreground.isValid() ? s.foreground : QColor(Qt::white);
     setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: 10px; }"
                                  "QLabel { color: %2; background: transparent; }"
-                                 "#snackbarTitle { font-weight: bold; font-size: 14px; }")
-                      .arg(bg.name(QColor::HexArgb), fg.name(QColor::HexArgb)));
+                                 "#snackbarTitle { font-weight: bold; font-size: 14px; }"
+                                 "#snackbarTile { background: %3; border-radius: 10px; }")
+                      .arg(bg.name(QColor::HexArgb),
+                           fg.name(QColor::HexArgb),
+                           s.iconTint.isValid() ? s.iconTint.name(QColor::HexArgb)
+                                                : QStringLiteral("transparent")));
+    m_tile->setVisible(!s.icon.isNull());
+    if (!s.icon.isNull())
+        m_tile->setPixmap(s.icon.pixmap(QSize(20, 20), devicePixelRatioF()));
     m_title->setText(s.title);
     m_title->setVisible(!s.title.isEmpty());
     m_message->setText(s.message);

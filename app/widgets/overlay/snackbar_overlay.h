@@ -34,6 +34,7 @@ private:
     void showNext();
     void place();
 
+    QLabel *m_tile = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_message = nullptr;
     QList<Snackbar> m_queue;

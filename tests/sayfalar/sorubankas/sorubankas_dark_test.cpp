@@ -44,6 +44,8 @@ std::vector<std::unique_ptr<QWidget>> pages()
     auto csv = std::make_unique<SorubankasCsvImportView>(
         SoruSahibi{QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
     csv->csvParseEt(SoruCsv::sablon().toUtf8());
+    if (!QTest::qWaitFor([&csv] { return !csv->okunuyor(); }))
+        qWarning("CSV not read in time");
     out.push_back(std::move(csv));
     auto test = std::make_unique<SorubankasTestOlusturucuView>();
     out.push_back(std::move(test));

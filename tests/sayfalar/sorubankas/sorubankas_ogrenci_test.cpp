@@ -994,13 +994,7 @@ void SorubankasOgrenciTest::menuEntriesPerRole_data()
                                             "Isı Haritası",
                                             "CSV İçe Aktar",
                                             "PDF İçe Aktar"};
-    QTest::newRow("parent") << "veli"
-                            << QStringList{"Sorular",
-                                           "İstatistikler",
-                                           "Soru Ekle",
-                                           "Çocuğumun Sayfası",
-                                           "Marketplace",
-                                           "Zirve"};
+    QTest::newRow("parent") << "veli" << QStringList{"Çocuğumun Sayfası", "Zirve"};
     const QStringList other{"Sorular",
                             "İstatistikler",
                             "Soru Ekle",

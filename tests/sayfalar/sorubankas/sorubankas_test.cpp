@@ -2,6 +2,7 @@
 // delete rule, the test PDF, the assignment request and the draft preview.
 #include "services/memory_credential_store.h"
 #include "support/fake_service.h"
+#include "support/loop_watchdog.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
@@ -23,11 +24,13 @@
 #include "sayfalar/sorubankas/sorubankas_nav.h"
 #include "sayfalar/sorubankas/sorubankas_pdf_import_view.h"
 #include "sayfalar/sorubankas/sorubankas_secenek.h"
+#include "sayfalar/sorubankas/sorubankas_soru_dialog.h"
 #include "sayfalar/sorubankas/sorubankas_soru_kart.h"
 #include "sayfalar/sorubankas/sorubankas_test_olusturucu_view.h"
 #include "sayfalar/sorubankas/sorubankas_test_pdf.h"
 #include "services/ai_exception.h"
 #include "services/ai_service.h"
+#include "services/api_services/api_base.h"
 #include "services/api_services/soru_bankasi_api_service.h"
 #include "services/pdf/pdf_error.h"
 #include "widgets/date_picker.h"
@@ -35,9 +38,12 @@
 #include "widgets/time_picker.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -169,11 +175,15 @@ private Q_SLOTS:
     void statisticsFigures_data();
     void statisticsFigures();
     void testPdfTextsAndPages();
+    void testPdfKeyAndLineBreaksAreWhole();
     void testPdfFileNames_data();
     void testPdfFileNames();
     void assignmentRequest();
     void previewKeepsFailedDrafts();
     void csvImportNeverSendsTwice();
+    void lateSaveIsCheckedBeforeARetry_data();
+    void lateSaveIsCheckedBeforeARetry();
+    void csvImportOfManyRowsKeepsTheWindowResponsive();
     void pdfImportRefusesBadFiles_data();
     void pdfImportRefusesBadFiles();
     void pdfImportRendersPages();
@@ -526,6 +536,34 @@ void SorubankasTest::statisticsFigures()
     QCOMPARE(SoruKartDelegate::istatistikMetni(78, 9), QStringLiteral("%78 · 9 çözen"));
 }
 
+// Every answer of the key and both lines of a two-line text are in the
+// document's text layer.
+void SorubankasTest::testPdfKeyAndLineBreaksAreWhole()
+{
+    QList<Soru> sorular;
+    const QStringList harfler{"A", "B", "C", "D", "E"};
+    for (int i = 1; i <= 40; ++i)
+        sorular << soru(i, SoruTip::coktanSecmeli, {"a", "b", "c", "d", "e"}, harfler[i % 5]);
+    sorular[0].soruMetni = QStringLiteral("Çok satırlı\nikinci satır");
+    sorular[1].cozumMetni = QStringLiteral("Çözüm başı\r\nçözüm sonu");
+    sorular[2].dogruCevap = QStringLiteral("Uzun bir açık uçlu cevap, anahtarın bir satırından geniş "
+                                           "olabilen ve yine de kesilmeden yazılması gereken metin");
+    int pages = 0;
+    const QString text = pdfText(SoruTestPdf::olustur(QStringLiteral("Anahtar"), sorular, true),
+                                 &pages);
+    for (int i = 1; i <= 40; ++i) {
+        if (i == 3)
+            continue;
+        const QString cevap = QString::number(i) + QStringLiteral(". ") + harfler[i % 5];
+        QVERIFY2(text.contains(cevap), qPrintable(cevap + u'\n' + text));
+    }
+    QVERIFY2(text.contains(QStringLiteral("gereken metin")), qPrintable(text));
+    for (const QString &glued : {QStringLiteral("satırlıikinci"), QStringLiteral("başıçözüm")})
+        QVERIFY2(!text.contains(glued), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("ikinci satır")));
+    QVERIFY(text.contains(QStringLiteral("çözüm sonu")));
+}
+
 void SorubankasTest::testPdfTextsAndPages()
 {
     QList<Soru> small{soru(1, SoruTip::coktanSecmeli, {"üç", "dört", "beş"}, QStringLiteral("B"))};
@@ -723,7 +761,7 @@ void SorubankasTest::csvImportNeverSendsTwice()
     });
     SorubankasCsvImportView view({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
     view.csvParseEt("soru_metni,secenek_a,secenek_c,dogru_cevap\nİyi,x,y,C\nKötü,,,\nBoşa,a,,B\n");
-    QCOMPARE(view.satirlar().size(), 2); // "Boşa" names an empty option
+    QTRY_COMPARE(view.satirlar().size(), 2); // "Boşa" names an empty option
     QCOMPARE(view.atlananlar().size(), 1);
     Guarded::start(view.kaydet());
     QCOMPARE(notifier.last().message, QStringLiteral("Önce seviye/ders/konu seçin"));
@@ -739,6 +777,97 @@ void SorubankasTest::csvImportNeverSendsTwice()
         QStringLiteral("B"));
     Guarded::start(view.kaydet());
     QTRY_COMPARE(calls, 3); // only the failed row again
+}
+
+void SorubankasTest::lateSaveIsCheckedBeforeARetry_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored after all: closes as saved") << true;
+    QTest::newRow("not stored: a retry is offered") << false;
+}
+
+// A save answered after the limit is looked up in its topic: found, the
+// dialog closes as saved; not found, it stays open to save again.
+void SorubankasTest::lateSaveIsCheckedBeforeARetry()
+{
+    QFETCH(bool, stored);
+    RecordingNotifier notifier;
+    ApiBase::setAttemptTimeoutForTests(150ms);
+    m_service.respond(kSoru, [stored](const FakeService::Request &r) {
+        if (actionOf(r) == u"ekle") {
+            FakeService::Reply late = FakeService::json({{"success", true}, {"id", 7}});
+            late.delay = 400ms;
+            return late;
+        }
+        Json list = Json::array();
+        if (stored)
+            list.push_back({{"id", 7}, {"soru_metni", "Geç gelen soru"}});
+        return FakeService::json({{"success", true}, {"sorular", list}, {"toplam", list.size()}});
+    });
+    SoruEkleDialog dialog({{AkademiSeviye{.id = 1}, AkademiDers{.id = 10}, AkademiKonu{.id = 100}},
+                           {QStringLiteral("danisman"), 1, QStringLiteral("Elif")}},
+                          nullptr);
+    dialog.soruAlani()->setPlainText(QStringLiteral("Geç gelen soru"));
+    dialog.tipAlani()->setCurrentIndex(1);
+    dialog.show();
+    dialog.kaydetButonu()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.kaydediliyor(), 5000);
+    ApiBase::setAttemptTimeoutForTests(30s);
+    QCOMPARE(requestsOf(m_service, QStringLiteral("ekle")).size(), 1);
+    QCOMPARE(requestsOf(m_service, QStringLiteral("liste")).size(), 1);
+    QVERIFY(std::any_of(notifier.snackbars().cbegin(),
+                        notifier.snackbars().cend(),
+                        [](const UserNotifier::Snackbar &s) {
+                            return s.title == u"Sonuç bilinmiyor";
+                        }));
+    QCOMPARE(dialog.result() == QDialog::Accepted, stored);
+    QCOMPARE(notifier.last().title,
+             stored ? QStringLiteral("Eklendi") : QStringLiteral("Kaydedilmedi"));
+    QCOMPARE(dialog.kaydetButonu()->isEnabled(), true);
+}
+
+// A turn of the event loop longer than this is a freeze.
+constexpr double kLongestTurnMs = 50;
+
+void SorubankasTest::csvImportOfManyRowsKeepsTheWindowResponsive()
+{
+    RecordingNotifier notifier;
+    int stored = 0;
+    m_service.respond(kSoru, [&stored](const FakeService::Request &r) {
+        if (actionOf(r) != u"ekle")
+            return FakeService::json({{"success", false}}, 404);
+        return FakeService::json({{"success", true}, {"id", ++stored}});
+    });
+    QByteArray csv = "soru_metni,tip,zorluk,secenek_a,secenek_b,secenek_c,dogru_cevap,cozum_metni\n";
+    for (int i = 1; i <= SoruCsv::kMaxRows; ++i)
+        csv += "\"Soru " + QByteArray::number(i)
+               + ": Türkiye'nin başkenti, en kalabalık ikinci şehri olarak hangisidir? "
+                 "Uzun bir açıklama satırı daha.\",coktan_secmeli,orta,Ankara,İstanbul,İzmir,A,"
+                 "Başkent Ankara'dır.\n";
+    SorubankasCsvImportView view({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
+    view.resize(900, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE(view.filtre()->seviyeler().size(), 2);
+    view.filtre()->uygula({AkademiSeviye{.id = 1}, AkademiDers{.id = 10}, AkademiKonu{.id = 100}});
+
+    LoopWatchdog parsing;
+    view.csvParseEt(csv);
+    QTRY_COMPARE_WITH_TIMEOUT(view.satirlar().size(), SoruCsv::kMaxRows, 20000);
+    QTest::qWait(50); // laid out and painted
+    QVERIFY2(parsing.longest() <= kLongestTurnMs, qPrintable(QString::number(parsing.longest())));
+    QCOMPARE(view.liste()->model()->rowCount(), SoruCsv::kMaxRows);
+
+    LoopWatchdog saving;
+    Guarded::start(view.kaydet());
+    QTRY_VERIFY_WITH_TIMEOUT(stored >= 3 * SorubankasCsvImportView::kParti + 10, 20000);
+    view.durdur();
+    QTRY_VERIFY_WITH_TIMEOUT(!view.kaydediliyor(), 10000);
+    QVERIFY2(saving.longest() <= kLongestTurnMs, qPrintable(QString::number(saving.longest())));
+    // Stored rows left the list, the rest waits for the next run.
+    QCOMPARE(view.satirlar().size(), SoruCsv::kMaxRows - stored);
+    QCOMPARE(view.satirlar().first().satirNo, stored + 2);
+    QCOMPARE(notifier.last().title, QStringLiteral("Durduruldu"));
 }
 
 void SorubankasTest::pdfImportRefusesBadFiles_data()
@@ -864,6 +993,7 @@ void SorubankasTest::screenshots()
         TestSupport::saveScreenshot(&ekle, QStringLiteral("sorubankas_ekle"), w, 900);
     SorubankasCsvImportView csv({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
     csv.csvParseEt(SoruCsv::sablon().toUtf8() + "\"Virgüllü, soru\",acik_uclu,zor,,,,,,,,\n");
+    QTRY_VERIFY(!csv.okunuyor());
     for (int w : {500, 900, 1400})
         TestSupport::saveScreenshot(&csv, QStringLiteral("sorubankas_csv"), w, 900);
     SorubankasPdfImportView pdf({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});

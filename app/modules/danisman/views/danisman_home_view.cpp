@@ -48,6 +48,9 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     config.role = UserRole::danisman;
     config.tabs = m_auth.get();
     config.pages = DanismanHomePages::table();
+    // Narrow: a page off the bottom bar (the question bank) keeps its own
+    // page under a header instead of falling on a bar page.
+    config.narrowExtra = config.pages;
     config.narrowPages = {{0, {}},
                           {1, QStringLiteral("Danışmanlar")},
                           {2, QStringLiteral("İlanlar")},
@@ -262,6 +265,16 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
         return QColor::fromRgba(rgb);
     };
     using Item = RoleDrawer::Item;
+    // The question bank's entries: each opens its own page (narrow windows
+    // embed no host).
+    Item bank = SoruBankasiMenu::drawerItem(QStringLiteral("danisman"),
+                                            user ? user->id : 0,
+                                            user ? user->adSoyad : QString(),
+                                            user ? user->kurumId : std::nullopt,
+                                            close);
+    bank.icon = Fa::question;
+    bank.from = c(0xFF1565C0);
+    bank.to = c(0xFF42A5F5);
     QList<RoleDrawer::Section> sections{
         {{},
          {Item{Fa::house, QStringLiteral("Ana Sayfa"), c(0xFF005DA9), c(0xFF00AEEF), tab(0), {}}}},
@@ -339,12 +352,7 @@ QWidget *DanismanHomeView::drawer(std::function<void()> close)
            c(0xFFAB47BC),
            tab(18),
            {}},
-          {Fa::question,
-           QStringLiteral("Soru Bankası"),
-           c(0xFF1565C0),
-           c(0xFF42A5F5),
-           route(QStringLiteral("/danisman/soru-bankasi")),
-           {}}}},
+          bank}},
         RoleHomeParts::exploreSection(route, QStringLiteral("/danisman/dudi")),
     };
     if (kurumId > 0)

@@ -156,6 +156,11 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *) {
             return new DudiYksOzelView(false, QStringLiteral("kurum"));
         };
+    case 61:
+        return [](QWidget *) {
+            return new SoruBankasiRolSayfasi(
+                QStringLiteral("kurum"), KurumHomePages::soruBankasiKullanicisi(), false);
+        };
     case 80:
         return [](QWidget *) {
             const auto kurum = KurumAuthController::bul()->currentKurum();
@@ -177,6 +182,18 @@ QString KurumHomePages::titleFor(int index)
             return QString::fromUtf8(e.title);
     }
     return QStringLiteral("Panel");
+}
+
+std::optional<SoruBankasiKullanici> KurumHomePages::soruBankasiKullanicisi()
+{
+    const std::optional<KurumModel> &kurum = KurumAuthController::bul()->currentKurum();
+    if (!kurum)
+        return std::nullopt;
+    SoruBankasiKullanici k;
+    k.id = kurum->id;
+    k.ad = kurum->kurumAdi;
+    k.kurumId = kurum->id;
+    return k;
 }
 
 HomePageTable KurumHomePages::table()

@@ -4,6 +4,7 @@
 #include "core/shell_navigator/nv_nav.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 
 namespace {
 struct Plain
@@ -76,6 +77,26 @@ const Plain kRows[] = {
     {nullptr, "Personel İzin", 29, MaterialIcon::eventBusy},
     {nullptr, "Dijital Kaynaklar", 49, MaterialIcon::computer},
 };
+
+// The side-bar icon of a question-bank entry, chosen by its menu glyph.
+IconGlyph bankIcon(const IconGlyph &menu)
+{
+    const std::pair<IconGlyph, IconGlyph> map[] = {
+        {Fa::bookOpen, MaterialIcon::menuBook},
+        {Fa::plus, MaterialIcon::addCircleOutline},
+        {Fa::paperPlaneRegular, MaterialIcon::send},
+        {IconGlyph{IconFont::faSolid, 0xF6DD}, MaterialIcon::tableChart},
+        {Fa::filePdfRegular, MaterialIcon::pictureAsPdf},
+        {Fa::fileLinesRegular, MaterialIcon::description},
+        {Fa::store, MaterialIcon::storefront},
+        {Fa::trophy, MaterialIcon::emojiEvents},
+    };
+    for (const auto &[glyph, icon] : map) {
+        if (glyph == menu)
+            return icon;
+    }
+    return MaterialIcon::radioButtonUnchecked;
+}
 
 RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth)
 {
@@ -164,10 +185,20 @@ QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth)
             bank.icon = MaterialIcon::quiz;
             bank.label = QStringLiteral("Soru Bankası");
             bank.selectedOn = 61;
-            bank.onTap = [a] {
-                a->changeTabDesktop(61);
-            };
+            bank.group = true;
+            const auto showBank = [a] { a->changeTabDesktop(61); };
+            bank.onTap = showBank;
             out.append(bank);
+            const std::optional<KurumModel> &kurum = a->currentKurum();
+            for (const SoruBankasiMenuItem &item :
+                 SoruBankasiMenu::items(QStringLiteral("kurum"),
+                                        kurum ? kurum->id : 0,
+                                        kurum ? kurum->kurumAdi : QString(),
+                                        kurum ? std::optional<qint64>(kurum->id) : std::nullopt,
+                                        showBank,
+                                        showBank)) {
+                out.append(child(bankIcon(item.icon), item.label, item.color.rgba(), item.action));
+            }
             RoleSidebar::Row dudi;
             dudi.icon = MaterialIcon::bookmark;
             dudi.label = QStringLiteral("Dudi");

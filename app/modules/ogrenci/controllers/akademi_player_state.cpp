@@ -7,9 +7,9 @@
 #include "platform/url_launcher.h"
 #include "services/akademi_cache_service.h"
 #include "services/api_services/akademi_api_service.h"
+#include "services/reply_wait.h"
 #include "services/web_client.h"
 
-#include <QCoroNetworkReply>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,7 +57,8 @@ QCoro::Task<Indirme> indir(QUrl url, qint64 azami, int zamanAsimiMs)
             }
         });
     const std::chrono::milliseconds limit(zamanAsimiMs + 1000);
-    const bool finished = co_await qCoro(r).waitForFinished(limit);
+    ReplyWait wait(r, limit);
+    const bool finished = co_await wait;
     Indirme sonuc;
     if (*buyuk) {
         sonuc.hata = QStringLiteral("Dosya çok büyük (en fazla %1 MB).").arg(azami / (1024 * 1024));

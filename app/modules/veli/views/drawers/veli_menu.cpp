@@ -2,6 +2,7 @@
 
 #include "modules/ortak/views/role_home_parts.h"
 #include "modules/veli/controllers/veli_auth_controller.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "widgets/shell/role_drawer.h"
 #include "widgets/shell/role_sidebar.h"
@@ -18,6 +19,7 @@ struct Row
 };
 
 constexpr QRgb kDefault = 0xFFE65100;
+constexpr int kSoruBankasiTab = 16;
 
 const QList<Row> &rows()
 {
@@ -79,6 +81,23 @@ QWidget *sidebar(VeliAuthController *auth, bool expanded)
         if (r.kurum && !kurum)
             continue;
         const int tab = r.tab;
+        if (tab == kSoruBankasiTab) {
+            // The question bank's group: the parent's sections under it.
+            const auto &user = auth->currentUser();
+            QList<RoleSidebar::Row> bank = SoruBankasiMenu::sidebarRows(
+                tab,
+                [auth, tab] { auth->changeTabDesktop(tab); },
+                QStringLiteral("veli"),
+                user ? user->id : 0,
+                user ? user->adSoyad : QString(),
+                user && user->kurumId > 0 ? std::optional<qint64>(user->kurumId) : std::nullopt);
+            bank.first().section = heading(r.section);
+            bank.first().collapsedGap = 8;
+            bank.first().icon = r.icon;
+            bank.first().accent = QColor::fromRgba(r.color);
+            list.append(bank);
+            continue;
+        }
         list.append({r.section ? heading(r.section) : QString(),
                      r.section ? 8 : 0,
                      r.icon,
@@ -109,6 +128,20 @@ QWidget *drawer(VeliAuthController *auth, std::function<void()> close)
         if (r.section || sections.isEmpty())
             sections.append({r.section ? heading(r.section) : QString(), {}});
         const int tab = r.tab;
+        if (tab == kSoruBankasiTab) {
+            // Each entry opens its own page: narrow windows embed no host.
+            RoleDrawer::Item bank = SoruBankasiMenu::drawerItem(
+                QStringLiteral("veli"),
+                user ? user->id : 0,
+                user ? user->adSoyad : QString(),
+                user && user->kurumId > 0 ? std::optional<qint64>(user->kurumId) : std::nullopt,
+                close);
+            bank.icon = r.icon;
+            bank.from = QColor::fromRgba(r.color);
+            bank.to = lighter(r.color);
+            sections.last().items.append(bank);
+            continue;
+        }
         sections.last().items.append({r.icon,
                                       QString::fromUtf8(r.label),
                                       QColor::fromRgba(r.color),

@@ -1,0 +1,60 @@
+#include "support/test_main.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTest>
+
+// Every glyph the program names, read from its sources, is in the face of
+// the font it names: a missing one would show as a crossed box.
+class GlyphFontsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyGlyphIsInItsFont()
+    {
+        const QString fonts = qEnvironmentVariable("NUVELA_ASSETS_DIR") + QStringLiteral("/fonts/");
+        const QHash<QString, QString> files{
+            {QStringLiteral("faSolid"), QStringLiteral("fa-solid-900.ttf")},
+            {QStringLiteral("faRegular"), QStringLiteral("fa-regular-400.ttf")},
+            {QStringLiteral("faBrands"), QStringLiteral("fa-brands-400.ttf")},
+            {QStringLiteral("material"), QStringLiteral("MaterialIcons-Regular.ttf")},
+        };
+        QHash<QString, QRawFont> faces;
+        for (auto it = files.cbegin(); it != files.cend(); ++it) {
+            QRawFont face(fonts + it.value(), 16);
+            QVERIFY2(face.isValid(), qPrintable(it.value()));
+            faces.insert(it.key(), face);
+        }
+        const QString app = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../app");
+        static const QRegularExpression glyph(
+            QStringLiteral(R"(IconGlyph\s*(\w*)\s*\{\s*IconFont::(\w+)\s*,\s*0x([0-9A-Fa-f]+)\s*\})"));
+        QStringList missing;
+        int seen = 0;
+        QDirIterator files2(app, {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
+                            QDir::Files, QDirIterator::Subdirectories);
+        while (files2.hasNext()) {
+            QFile source(files2.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (const QRegularExpressionMatch &m : glyph.globalMatch(text)) {
+                ++seen;
+                const QString font = m.captured(2);
+                QVERIFY2(faces.contains(font), qPrintable(font));
+                const uint code = m.captured(3).toUInt(nullptr, 16);
+                if (!faces.value(font).supportsCharacter(code))
+                    missing << QStringLiteral("%1 %2 %3 U+%4")
+                                   .arg(QFileInfo(source).fileName(), m.captured(1), font)
+                                   .arg(code, 4, 16, QLatin1Char('0'));
+            }
+        }
+        QVERIFY(seen > 100); // the sources were found
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+};
+
+NUVELA_REGISTER_TEST(GlyphFontsTest);
+#include "glyph_fonts_test.moc"
