@@ -136,6 +136,11 @@ private Q_SLOTS:
         QCOMPARE(plates(d), QStringList{QStringLiteral("34 A 1")});
         QCOMPARE(d.ozetDegeri({.yol = QStringLiteral("genel.toplam")}), QStringLiteral("4"));
         QCOMPARE(d.ozetDegeri({.yol = QStringLiteral("genel.bakim_gerekli")}), QStringLiteral("0"));
+        QCOMPARE(d.ozetDegeri({.liste = QStringLiteral("araclar")}), QStringLiteral("1"));
+        QCOMPARE(d.ozetDegeri({.liste = QStringLiteral("araclar"), .say = [](const Json &r) {
+                                   return json::stringAt(r, "plaka") == u"yok";
+                               }}),
+                 QStringLiteral("0"));
         QVERIFY(!d.yukleniyor());
         QCOMPARE(listRequests().front().queryValue(QStringLiteral("kurum_id")), QStringLiteral("7"));
     }

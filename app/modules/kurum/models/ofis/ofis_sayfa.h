@@ -73,6 +73,9 @@ struct OzetKart
     // A dotted path into the map ("genel.toplam"); "0" when missing.
     QString yol;
     QString harita = QStringLiteral("istatistik");
+    // Or counted from a loaded list: the rows `say` accepts (unset: all rows).
+    QString liste;
+    std::function<bool(const Json &satir)> say;
     // A count card that toggles a filter value (empty: only shows).
     QString filtre;
     QString filtreDegeri;

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace Ofis {
@@ -86,6 +87,10 @@ const Json &SayfaDurumu::harita(const QString &ad) const
 
 QString SayfaDurumu::ozetDegeri(const OzetKart &kart) const
 {
+    if (!kart.liste.isEmpty()) {
+        const QList<Json> &rows = liste(kart.liste);
+        return QString::number(kart.say ? std::count_if(rows.begin(), rows.end(), kart.say) : rows.size());
+    }
     return yolDegeri(harita(kart.harita), kart.yol);
 }
 
