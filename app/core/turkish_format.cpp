@@ -1,8 +1,12 @@
 #include "turkish_format.h"
 
+#include "turkish_text.h"
+
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,6 +14,15 @@ const QLocale &turkish()
 {
     static const QLocale locale(QLocale::Turkish, QLocale::Turkey);
     return locale;
+}
+
+// Digits grouped by `group` in threes after a first group of one to three.
+bool groupedInThrees(QStringView digits, QChar group)
+{
+    const QList<QStringView> parts = digits.split(group);
+    if (parts.first().isEmpty() || parts.first().size() > 3)
+        return false;
+    return std::all_of(parts.begin() + 1, parts.end(), [](QStringView p) { return p.size() == 3; });
 }
 } // namespace
 
@@ -19,6 +32,9 @@ QString money(double amount)
 {
     if (!std::isfinite(amount))
         amount = 0;
+    // Beyond ±9.2e18 llround has no result; the largest whole lira stands in.
+    constexpr double kLimit = 9.0e18;
+    amount = std::clamp(amount, -kLimit, kLimit);
     const qint64 whole = std::llround(amount);
     const QString digits = turkish().toString(whole < 0 ? -whole : whole);
     return (whole < 0 ? QStringLiteral("-₺") : QStringLiteral("₺")) + digits;
@@ -50,6 +66,120 @@ QString serviceDate(const QString &text)
     iso.replace(u' ', u'T');
     const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
     return dt.isValid() ? dateTime(dt.toLocalTime()) : text;
+}
+
+QString decimal(double value, int places)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    places = std::clamp(places, 0, 6);
+    const double scale = std::pow(10.0, places);
+    const double scaled = value * scale;
+    // Below 2^53 the scaled value is exact enough to round; above it has no
+    // fraction left to round.
+    const double rounded = std::abs(scaled) < 9.0e15 ? std::round(scaled) / scale : value;
+    QString text = QString::number(rounded == 0 ? 0.0 : rounded, 'f', places);
+    return text;
+}
+
+QString oneDecimal(double value)
+{
+    return decimal(value, 1);
+}
+
+QString percentBefore(double value, int places)
+{
+    return u'%' + decimal(value, places);
+}
+
+QString percentAfter(double value, int places)
+{
+    return decimal(value, places) + u'%';
+}
+
+QString dayMonthYear(const QDate &d)
+{
+    return d.isValid() ? QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year())
+                       : QString();
+}
+
+QString isoDate(const QDate &d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+std::optional<QDateTime> readIsoDateTime(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        R"(^\d{4}-\d{2}-\d{2}(?:[ T]\d{2}:\d{2}(?::\d{2}(?:\.\d{1,9})?)?(?:Z|[+-]\d{2}:?\d{2})?)?$)"));
+    const QString t = text.trimmed();
+    if (!shape.match(t).hasMatch())
+        return std::nullopt;
+    if (t.size() == 10) {
+        const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            return std::nullopt;
+        return d.startOfDay();
+    }
+    QString iso = t;
+    iso[10] = u'T';
+    const QDateTime dt = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    if (!dt.isValid())
+        return std::nullopt;
+    return dt;
+}
+
+std::optional<double> readNumber(const QString &text)
+{
+    QString t = text.trimmed();
+    t.remove(u' ');
+    static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d+([.,]\d+)*)$)"));
+    if (!shape.match(t).hasMatch())
+        return std::nullopt;
+    const qsizetype comma = t.lastIndexOf(u',');
+    const qsizetype dot = t.lastIndexOf(u'.');
+    QString plain;
+    const qsizetype sign = t.startsWith(u'+') || t.startsWith(u'-') ? 1 : 0;
+    if (comma >= 0 && dot >= 0) {
+        // The later one is the decimal mark, the other groups thousands.
+        const QChar group = comma > dot ? u'.' : u',';
+        const qsizetype mark = std::max(comma, dot);
+        if (!groupedInThrees(QStringView(t).mid(sign, mark - sign), group))
+            return std::nullopt;
+        plain = t;
+        plain.remove(group);
+        plain.replace(u',', u'.');
+    } else if (comma >= 0) {
+        if (t.count(u',') > 1)
+            return std::nullopt;
+        plain = t;
+        plain.replace(u',', u'.');
+    } else if (dot >= 0) {
+        const bool grouped = t.count(u'.') > 1 || t.size() - dot - 1 == 3;
+        if (grouped && !groupedInThrees(QStringView(t).mid(sign), u'.'))
+            return std::nullopt;
+        plain = t;
+        if (grouped)
+            plain.remove(u'.');
+    } else {
+        plain = t;
+    }
+    if (plain.count(u'.') > 1)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString firstLetter(const QString &name)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("?");
+    const qsizetype length = t.at(0).isHighSurrogate() && t.size() > 1 ? 2 : 1;
+    return TurkishText::upper(t.left(length));
 }
 
 } // namespace TurkishFormat

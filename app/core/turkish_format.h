@@ -1,15 +1,19 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 class QDate;
-class QDateTime;
 
 // Turkish number and date forms, in one place, for texts whose form no
 // page fixes otherwise (QLocale Turkish/Turkey: "18.750", "2 Eylül 2024").
 namespace TurkishFormat {
 
-// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero.
+// Whole lira with the thousands dot: "₺18.750"; "-₺250" below zero; an
+// amount beyond what a whole number holds is clamped, one that is not a
+// finite number is "₺0".
 QString money(double amount);
 // A count with the thousands dot: "12.480".
 QString count(qint64 value);
@@ -20,5 +24,33 @@ QString dateTime(const QDateTime &dateTime);
 // A date or date-time text of the service ("2024-09-02", "2024-09-02 14:30:00",
 // ISO with "T") in the forms above; any other text as it came.
 QString serviceDate(const QString &text);
+
+// A number with `places` decimals after a full stop, no grouping, an exact
+// tie rounded away from zero: decimal(45.25, 1) is "45.3". "—" when it is
+// not a finite number.
+QString decimal(double value, int places);
+// One decimal: "45.3".
+QString oneDecimal(double value);
+// The per-cent sign before the number ("%75") or after it ("75%").
+QString percentBefore(double value, int places = 0);
+QString percentAfter(double value, int places = 0);
+
+// "5/3/2025": day, month and year without leading zeros; empty when invalid.
+QString dayMonthYear(const QDate &date);
+// "2025-03-05", as dates travel to the service; empty when invalid.
+QString isoDate(const QDate &date);
+// A service or typed date, "yyyy-MM-dd" optionally followed by a time
+// (" HH:mm", " HH:mm:ss", or ISO with "T", seconds' fractions and a zone);
+// a bare date is local midnight. None for any other text.
+std::optional<QDateTime> readIsoDateTime(const QString &text);
+
+// A number as people type it: "12.500,50", "12,5", "1500.5", "85", with an
+// optional sign. One full stop followed by three digits ("1.500") is a
+// thousands dot. None when it is not a finite number.
+std::optional<double> readNumber(const QString &text);
+
+// The first letter of a name in Turkish upper case ("i" -> "İ"); "?" when
+// the name is empty or blank.
+QString firstLetter(const QString &name);
 
 } // namespace TurkishFormat

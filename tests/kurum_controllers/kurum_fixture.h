@@ -29,6 +29,17 @@ public:
                    QStringLiteral("/kurum/home")});
         CacheService::init(); // start-up opens the institution cache
     }
+    // Set up with institution `id` signed in, the sign-in's requests and
+    // snackbars cleared.
+    void setUpSignedIn(qint64 id)
+    {
+        setUpKurum();
+        auto auth = controller();
+        signIn(*auth, id);
+        QVERIFY(auth->currentKurum());
+        service->clear();
+        notifier->clear();
+    }
     void tearDownKurum()
     {
         finishLeftoverWork();

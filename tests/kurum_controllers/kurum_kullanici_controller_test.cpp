@@ -68,15 +68,7 @@ class KurumKullaniciControllerTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        f.setUpKurum();
-        auto auth = f.controller();
-        f.signIn(*auth, 12);
-        QVERIFY(auth->currentKurum());
-        f.service->clear();
-        f.notifier->clear();
-    }
+    void init() { f.setUpSignedIn(12); }
     void cleanup() { f.tearDownKurum(); }
 
     void deltaSync_data()

@@ -3,7 +3,18 @@
 #include "core/di.h"
 #include "core/settings/ayarlar_controller.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/controllers/kurum_belge_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
+#include "modules/kurum/controllers/kurum_ders_programi_controller.h"
+#include "modules/kurum/controllers/kurum_duyuru_controller.h"
+#include "modules/kurum/controllers/kurum_envanter_controller.h"
+#include "modules/kurum/controllers/kurum_etkinlik_controller.h"
+#include "modules/kurum/controllers/kurum_mufredat_controller.h"
+#include "modules/kurum/controllers/kurum_not_controller.h"
+#include "modules/kurum/controllers/kurum_odev_controller.h"
+#include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
+#include "modules/kurum/controllers/kurum_toplanti_controller.h"
+#include "modules/kurum/controllers/kurum_veli_gorusme_controller.h"
 
 namespace {
 template<typename T>
@@ -27,6 +38,20 @@ void dependencies()
     KurumAuthController::bul();
     lazily<KurumDashboardController>();
     lazily<AyarlarController>();
+    // The back office's list controllers the screens share; the digital
+    // resources, career, student tracking and facilities screens register
+    // theirs themselves.
+    lazily<KurumDersProgramiController>();
+    lazily<KurumOdevController>();
+    lazily<KurumNotController>();
+    lazily<KurumSinavTakvimiController>();
+    lazily<KurumVeliGorusmeController>();
+    lazily<KurumDuyuruController>();
+    lazily<KurumEtkinlikController>();
+    lazily<KurumEnvanterController>();
+    lazily<KurumBelgeController>();
+    lazily<KurumToplantiController>();
+    lazily<KurumMufredatController>();
 }
 
 } // namespace KurumBinding

@@ -1,0 +1,17 @@
+#include "kurum_belge_controller.h"
+
+#include "services/api_services/kurum_tesis_api_service.h"
+
+KurumBelgeController::KurumBelgeController()
+{
+    okumalar({{.liste = QStringLiteral("belgeler"),
+               .istek = [](qint64 id) { return KurumTesisApiService::belgelerGetir(id); },
+               .eksik = Eksik::bosaltilir}});
+}
+
+QCoro::Task<bool> KurumBelgeController::ekle(Json alanlar)
+{
+    return gonder(std::move(alanlar),
+                  {.istek = [](const Json &b) { return KurumTesisApiService::belgeEkle(b); },
+                   .basari = QStringLiteral("Belge eklendi")});
+}

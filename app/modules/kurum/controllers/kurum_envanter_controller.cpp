@@ -1,0 +1,11 @@
+#include "kurum_envanter_controller.h"
+
+#include "services/api_services/kurum_tesis_api_service.h"
+
+KurumEnvanterController::KurumEnvanterController()
+{
+    okumalar({{.liste = QStringLiteral("envanter"),
+               .istek = [](qint64 id) { return KurumTesisApiService::envanterGetir(id); },
+               .eksik = Eksik::bosaltilir,
+               .reelSayilar = {{"toplam_deger", QStringLiteral("toplamDeger")}}}});
+}

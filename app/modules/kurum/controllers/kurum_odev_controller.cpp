@@ -1,0 +1,48 @@
+#include "kurum_odev_controller.h"
+
+#include "core/clock.h"
+#include "core/turkish_format.h"
+#include "services/api_services/kurum_egitim_api_service.h"
+
+KurumOdevController::KurumOdevController()
+{
+    okumalar({{QStringLiteral("odevler"), [](qint64 id) {
+                   return KurumEgitimApiService::odevlerGetir(id);
+               }}});
+}
+
+QCoro::Task<bool> KurumOdevController::ekle(Json alanlar)
+{
+    return gonder(std::move(alanlar),
+                  {.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); },
+                   .basari = QStringLiteral("Ödev eklendi"),
+                   .zorunlu = "baslik",
+                   .zorunluMetin = QStringLiteral("Başlık zorunludur"),
+                   .hazirla =
+                       [](Json &b) {
+                           return tarihDenetle(
+                               b, "son_teslim_tarihi", QStringLiteral("Son teslim tarihi"));
+                       }});
+}
+
+QCoro::Task<bool> KurumOdevController::sil(qint64 id)
+{
+    return gonder(Json{{"id", id}},
+                  {.istek =
+                       [](const Json &b) {
+                           return KurumEgitimApiService::odevSil(json::intAt(b, "id"),
+                                                                 json::intAt(b, "kurum_id"));
+                       },
+                   .basari = QStringLiteral("Ödev silindi"),
+                   .mesgul = false});
+}
+
+bool KurumOdevController::isGecikti(const Json &satir)
+{
+    const Json &v = json::member(satir, "son_teslim_tarihi");
+    if (!v.is_string())
+        return false;
+    const std::optional<QDateTime> son
+        = TurkishFormat::readIsoDateTime(QString::fromStdString(v.get<std::string>()));
+    return son && *son < Clock::now();
+}

@@ -1,0 +1,155 @@
+#include "kurum_ofis_controller.h"
+
+#include "ofis_bildirim.h"
+
+#include "core/guarded.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+
+KurumOfisController::KurumOfisController()
+    : m_auth(KurumAuthController::bul())
+{
+    m_gorulenKurum = kurumId();
+    m_auth->currentKurum.subscribe(this, [this] { kurumDegisti(); });
+}
+
+qint64 KurumOfisController::kurumId() const
+{
+    const std::optional<KurumModel> &kurum = m_auth->currentKurum();
+    return kurum ? kurum->id : 0;
+}
+
+void KurumOfisController::onInit()
+{
+    Guarded::start(load());
+}
+
+// Nothing of one institution is left for the next: the lists go, tokens and
+// replies of the old one stop counting, and a new one loads.
+void KurumOfisController::kurumDegisti()
+{
+    const qint64 id = kurumId();
+    if (id == m_gorulenKurum)
+        return;
+    m_gorulenKurum = id;
+    ++m_kurumNesli;
+    m_mesgul = 0;
+    m_yazim = 0;
+    sayacDegisti();
+    sifirla();
+    if (id > 0 && isInitialized() && !isClosed())
+        Guarded::start(load());
+}
+
+void KurumOfisController::sayacDegisti()
+{
+    yukleniyor = m_mesgul > 0;
+    gonderiliyor = m_yazim > 0;
+}
+
+KurumOfisController::Mesgul::Mesgul(KurumOfisController *c, bool yazim)
+    : m_c(c)
+    , m_kurumNesli(c->m_kurumNesli)
+    , m_yazim(yazim)
+{
+    ++(yazim ? c->m_yazim : c->m_mesgul);
+    c->sayacDegisti();
+}
+
+KurumOfisController::Mesgul::Mesgul(Mesgul &&o) noexcept
+    : m_c(std::exchange(o.m_c, nullptr))
+    , m_kurumNesli(o.m_kurumNesli)
+    , m_yazim(o.m_yazim)
+{}
+
+KurumOfisController::Mesgul &KurumOfisController::Mesgul::operator=(Mesgul &&o) noexcept
+{
+    if (this != &o) {
+        birak();
+        m_c = std::exchange(o.m_c, nullptr);
+        m_kurumNesli = o.m_kurumNesli;
+        m_yazim = o.m_yazim;
+    }
+    return *this;
+}
+
+KurumOfisController::Mesgul::~Mesgul()
+{
+    birak();
+}
+
+void KurumOfisController::Mesgul::birak()
+{
+    KurumOfisController *c = std::exchange(m_c, nullptr);
+    if (!c || c->m_kurumNesli != m_kurumNesli)
+        return;
+    int &sayac = m_yazim ? c->m_yazim : c->m_mesgul;
+    sayac = std::max(0, sayac - 1);
+    c->sayacDegisti();
+}
+
+void KurumOfisController::basariBildir(Cift cift, const QString &mesaj)
+{
+    if (cift == Cift::finans)
+        OfisBildirim::finansBasarili(mesaj);
+    else
+        OfisBildirim::basarili(mesaj);
+}
+
+void KurumOfisController::hataBildir(Cift cift, const QString &mesaj)
+{
+    if (cift == Cift::finans)
+        OfisBildirim::finansHata(mesaj);
+    else
+        OfisBildirim::hata(mesaj);
+}
+
+void KurumOfisController::yazimdanSonra()
+{
+    Guarded::start(load());
+}
+
+QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
+{
+    if (m_yazim > 0)
+        co_return false;
+    const qint64 id = kurumId();
+    if (id <= 0) {
+        hataBildir(g.cift, kOturumYok);
+        co_return false;
+    }
+    if (!g.zorunlu.empty() && json::toString(json::member(govde, g.zorunlu)).trimmed().isEmpty()) {
+        hataBildir(g.cift, g.zorunluMetin);
+        co_return false;
+    }
+    if (!govde.is_object())
+        govde = Json::object();
+    if (g.kurumIdYaz)
+        govde["kurum_id"] = id;
+    if (g.hazirla) {
+        if (const std::optional<QString> sorun = g.hazirla(govde)) {
+            OfisBildirim::uyari(*sorun, OfisBildirim::Yer::alt);
+            co_return false;
+        }
+    }
+
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    Mesgul yazim(this, true);
+    Mesgul busy;
+    if (g.mesgul)
+        busy = mesgul();
+    QCoro::Task<ApiResponse> istek = g.istek(govde);
+    const ApiResponse r = co_await std::move(istek);
+    if (!ayniKurum(nesil) || isClosed())
+        co_return false;
+    busy = Mesgul();
+    yazim = Mesgul();
+    if (!r.success) {
+        hataBildir(g.cift, r.message);
+        co_return false;
+    }
+    if (g.yenile)
+        yazimdanSonra();
+    basariBildir(g.cift, g.basari);
+    co_return true;
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/controller.h"
+#include "core/di.h"
+#include "core/json.h"
+#include "core/rx.h"
+#include "services/api_services/api_response.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class KurumAuthController;
+
+// Base of every back-office controller. The institution id is read from the
+// signed-in institution at each use; with none (id 0) loads send nothing and
+// writes say so. `yukleniyor` is a busy count above 0, held by tokens; a
+// load that is no longer the newest, or that belongs to an institution that
+// has gone (sign-out, another sign-in), changes nothing. A change of
+// institution takes every list and value back to its start and loads again
+// for a new one.
+class KurumOfisController : public Controller
+{
+    Q_OBJECT
+public:
+    using Rows = QList<Json>;
+    using Istek = std::function<QCoro::Task<ApiResponse>(const Json &govde)>;
+
+    static inline const QString kOturumYok = QStringLiteral("Kurum oturumu bulunamadı.");
+
+    KurumOfisController();
+
+    qint64 kurumId() const;
+
+    Rx<bool> yukleniyor{false};
+    // A write waits for its reply; another write sends nothing meanwhile.
+    Rx<bool> gonderiliyor{false};
+
+    virtual QCoro::Task<> load() = 0;
+
+    // The registered controller of type T, or a new one registered and
+    // initialised now (what a screen calls).
+    template<typename T>
+    static std::shared_ptr<T> bulVeyaKaydet()
+    {
+        return Di::instance().findOrPut<T>([] {
+            auto c = makeController<T>();
+            c->init();
+            return c;
+        });
+    }
+
+    // Which snackbar pair a write reports in.
+    enum class Cift { kontrol, finans };
+    struct Gonderim
+    {
+        Istek istek;
+        QString basari;       // the success text
+        std::string zorunlu;  // a key whose trimmed text must not be empty
+        QString zorunluMetin; // what is said when it is
+        // Readies the checked body (keys the controller sets, typed values
+        // read); a text refuses the write with "Uyarı".
+        std::function<std::optional<QString>(Json &govde)> hazirla;
+        bool mesgul = true;     // yukleniyor while the request runs
+        bool kurumIdYaz = true; // the body's kurum_id becomes the institution's
+        bool yenile = true;     // a forced reload after a success
+        Cift cift = Cift::kontrol;
+    };
+    // The one "send, report, reload" step. True only on a confirmed success.
+    QCoro::Task<bool> gonder(Json govde, Gonderim gonderim);
+
+protected:
+    // Holds the busy count (or the write mark) for as long as it lives; a
+    // token of an institution that has gone releases nothing.
+    class Mesgul
+    {
+    public:
+        Mesgul() = default;
+        Mesgul(KurumOfisController *c, bool yazim);
+        Mesgul(Mesgul &&o) noexcept;
+        Mesgul &operator=(Mesgul &&o) noexcept;
+        Mesgul(const Mesgul &) = delete;
+        Mesgul &operator=(const Mesgul &) = delete;
+        ~Mesgul();
+
+    private:
+        void birak();
+        KurumOfisController *m_c = nullptr;
+        quint64 m_kurumNesli = 0;
+        bool m_yazim = false;
+    };
+    Mesgul mesgul() { return Mesgul(this, false); }
+
+    // The generation of one load: the institution's and the load's own.
+    struct Nesil
+    {
+        quint64 kurum = 0;
+        quint64 yukleme = 0;
+    };
+    // Starts a load generation; older ones stop counting.
+    Nesil yuklemeBaslat() { return {m_kurumNesli, ++m_yukleme}; }
+    // Still the newest load of the same institution.
+    bool guncel(const Nesil &n) const { return n.kurum == m_kurumNesli && n.yukleme == m_yukleme; }
+    bool ayniKurum(const Nesil &n) const { return n.kurum == m_kurumNesli; }
+    Nesil simdikiNesil() const { return {m_kurumNesli, m_yukleme}; }
+
+    // Everything back to its initial state (a change of institution).
+    virtual void sifirla() {}
+    // What follows a successful write (a forced reload by default).
+    virtual void yazimdanSonra();
+    void onInit() override;
+
+    static void basariBildir(Cift cift, const QString &mesaj);
+    static void hataBildir(Cift cift, const QString &mesaj);
+
+private:
+    void kurumDegisti();
+    void sayacDegisti();
+
+    std::shared_ptr<KurumAuthController> m_auth;
+    qint64 m_gorulenKurum = 0;
+    quint64 m_kurumNesli = 1;
+    quint64 m_yukleme = 0;
+    int m_mesgul = 0;
+    int m_yazim = 0;
+};

@@ -1,0 +1,81 @@
+#include "kod_tablosu.h"
+
+KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+{
+    KodTablosu t;
+    t.m_kodlar = kodlar;
+    t.m_kodunKendisi = true;
+    t.m_yedek = {QString(), QString(), kGri, ikon};
+    return t;
+}
+
+KodTablosu KodTablosu::sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek)
+{
+    KodTablosu t;
+    t.m_kodlar = kodlar;
+    t.m_kodunKendisi = false;
+    t.m_yedek = std::move(yedek);
+    return t;
+}
+
+KodTablosu KodTablosu::digerli(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+{
+    return sabitYedekli(kodlar, {QStringLiteral("diger"), QStringLiteral("Diğer"), kGri, ikon});
+}
+
+const KodTablosu::Kod *KodTablosu::bul(const QString &kod) const
+{
+    for (const Kod &k : m_kodlar) {
+        if (k.kod == kod)
+            return &k;
+    }
+    return nullptr;
+}
+
+QString KodTablosu::etiket(const QString &kod) const
+{
+    if (const Kod *k = bul(kod))
+        return k->etiket;
+    return m_kodunKendisi ? kod : m_yedek.etiket;
+}
+
+QColor KodTablosu::renk(const QString &kod) const
+{
+    const Kod *k = bul(kod);
+    return k && k->renk.isValid() ? k->renk : m_yedek.renk;
+}
+
+IconGlyph KodTablosu::ikon(const QString &kod) const
+{
+    const Kod *k = bul(kod);
+    return k && !k->ikon.isNull() ? k->ikon : m_yedek.ikon;
+}
+
+QStringList KodTablosu::kodlar() const
+{
+    QStringList out;
+    out.reserve(m_kodlar.size());
+    for (const Kod &k : m_kodlar)
+        out.append(k.kod);
+    return out;
+}
+
+QString KodTablosu::etiket(const Json &satir, std::string_view anahtar, const QString &eksik) const
+{
+    const Json &v = json::member(satir, anahtar);
+    return etiket(v.is_null() ? eksik : json::toString(v));
+}
+
+namespace Bayrak {
+
+bool yalnizBir(const Json &deger)
+{
+    return deger.is_number() && !deger.is_boolean() && deger.get<double>() == 1.0;
+}
+
+bool dogruVeyaBir(const Json &deger)
+{
+    return (deger.is_boolean() && deger.get<bool>()) || yalnizBir(deger);
+}
+
+} // namespace Bayrak

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/json.h"
+#include "widgets/icons/glyphs.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+// A coded field's labels, colours and icons, with the fallback its page
+// names for a code the table lacks: the code itself (in grey), or a fixed
+// entry such as "Diğer".
+class KodTablosu
+{
+public:
+    struct Kod
+    {
+        QString kod;
+        QString etiket;
+        QColor renk;
+        IconGlyph ikon;
+    };
+
+    static inline const QColor kGri = QColor::fromRgba(0xFF9E9E9E);
+
+    // A missing code shows as itself, grey, with `ikon`.
+    static KodTablosu kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
+    // A missing code shows as `yedek`.
+    static KodTablosu sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek);
+    // A missing code shows as "Diğer", grey, with `ikon`.
+    static KodTablosu digerli(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
+
+    QString etiket(const QString &kod) const;
+    QColor renk(const QString &kod) const;
+    IconGlyph ikon(const QString &kod) const;
+    bool icerir(const QString &kod) const { return bul(kod) != nullptr; }
+    // The codes in table order (chips, drop-downs).
+    QStringList kodlar() const;
+
+    // The label of a row's text field; `eksik` stands for a missing value.
+    QString etiket(const Json &satir, std::string_view anahtar, const QString &eksik) const;
+
+private:
+    const Kod *bul(const QString &kod) const;
+
+    QList<Kod> m_kodlar;
+    bool m_kodunKendisi = true;
+    Kod m_yedek;
+};
+
+// How the pages read a record's flag; each reading once, by name.
+namespace Bayrak {
+// Set only when the value is the number 1 (true and the text "1" are not).
+bool yalnizBir(const Json &deger);
+// Set when the value is true or the number 1.
+bool dogruVeyaBir(const Json &deger);
+} // namespace Bayrak

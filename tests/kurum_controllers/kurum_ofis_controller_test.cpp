@@ -1,0 +1,351 @@
+#include "kurum_fixture.h"
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "services/api_services/kurum_egitim_api_service.h"
+
+#include <chrono>
+
+namespace {
+const QString kOdev = QStringLiteral("kurum/kurum/kurum_odevler.php");
+
+// A controller of two reads (one kept, one emptied on a reply without data),
+// a value and an add.
+class DenemeListe : public KurumListeController
+{
+public:
+    explicit DenemeListe(Sira sira = Sira::sirayla)
+    {
+        okumalar({{QStringLiteral("odevler"),
+                   [](qint64 id) {
+                       return KurumEgitimApiService::odevlerGetir(id);
+                   }},
+                  {QStringLiteral("notlar"),
+                   [](qint64 id) { return KurumEgitimApiService::notlarGetir(id); },
+                   Kaynak::data,
+                   {},
+                   Eksik::bosaltilir,
+                   {{"toplam", QStringLiteral("toplam")}},
+                   {{"ortalama", QStringLiteral("ortalama")}}}},
+                 sira);
+    }
+    Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
+    Rx<Rows> &notlar = liste(QStringLiteral("notlar"));
+
+    QCoro::Task<bool> ekle(Json alanlar)
+    {
+        Gonderim g;
+        g.istek = [](const Json &b) {
+            return KurumEgitimApiService::odevEkle(b);
+        };
+        g.basari = QStringLiteral("Ödev eklendi");
+        g.zorunlu = "baslik";
+        g.zorunluMetin = QStringLiteral("Başlık zorunludur");
+        return gonder(std::move(alanlar), std::move(g));
+    }
+};
+// A cache-first list.
+class DenemeOnbellek : public KurumListeController
+{
+public:
+    DenemeOnbellek()
+    {
+        okumalar({{.liste = QStringLiteral("odevler"),
+                   .istek = [](qint64 id) { return KurumEgitimApiService::odevlerGetir(id); },
+                   .onbellek = QStringLiteral("deneme_odevler")}});
+    }
+    Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
+    QCoro::Task<bool> ekle(Json alanlar)
+    {
+        return gonder(std::move(alanlar),
+                      {.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); },
+                       .basari = QStringLiteral("Ödev eklendi")});
+    }
+};
+} // namespace
+
+// The back-office controller base against the fake service: nothing sent
+// without an institution, reset on its change, the newest reply, the busy
+// count and replies without rows.
+class KurumOfisControllerTest : public QObject
+{
+    Q_OBJECT
+    KurumFixture f;
+    QDateTime m_now;
+
+    static FakeService::Reply rows(const QString &title, std::chrono::milliseconds delay = {})
+    {
+        auto reply
+            = KurumFixture::data(Json::array({Json{{"id", 1}, {"baslik", title.toStdString()}}}));
+        reply.delay = delay;
+        return reply;
+    }
+    static QString firstTitle(const KurumOfisController::Rows &list)
+    {
+        return list.isEmpty() ? QString() : json::stringAt(list.first(), "baslik");
+    }
+    // Every list and read answers with the institution's own row.
+    void answerByInstitution(std::chrono::milliseconds slowFor12 = {})
+    {
+        for (const QString &path : {kOdev, QStringLiteral("kurum/kurum/kurum_notlar.php")}) {
+            f.service->respond(path, [slowFor12](const FakeService::Request &r) {
+                const QString id = r.queryValue(QStringLiteral("kurum_id"));
+                return rows(QStringLiteral("kurum ") + id,
+                            id == QLatin1String("12") ? slowFor12 : std::chrono::milliseconds{});
+            });
+        }
+    }
+    std::shared_ptr<DenemeListe> controller()
+    {
+        return KurumOfisController::bulVeyaKaydet<DenemeListe>();
+    }
+    void settle()
+    {
+        QTRY_VERIFY(!controller()->yukleniyor());
+        f.finishLeftoverWork();
+    }
+
+private Q_SLOTS:
+    void init() { f.setUpSignedIn(12); }
+    void cleanup() { f.tearDownKurum(); }
+
+    void firstUseLoadsEveryReadInTurn()
+    {
+        answerByInstitution();
+        auto c = controller();
+        settle();
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("kurum 12"));
+        QCOMPARE(firstTitle(c->notlar()), QStringLiteral("kurum 12"));
+        QCOMPARE(f.service->requests().size(), 2);
+        QVERIFY(f.service->requests().at(0).path.endsWith(kOdev));
+        QVERIFY(f.notifier->snackbars().isEmpty());
+    }
+
+    void readsTogetherGoOutAtOnce()
+    {
+        f.service->script(kOdev, rows(QStringLiteral("a"), std::chrono::milliseconds(300)));
+        auto c = makeController<DenemeListe>(KurumListeController::Sira::birlikte);
+        QCoro::Task<> load = c->load();
+        QTRY_COMPARE(f.service->requests().size(), 2);
+        QVERIFY(!load.isReady());
+        f.run(std::move(load));
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("a"));
+        QVERIFY(!c->yukleniyor());
+    }
+
+    void nothingIsSentWithoutAnInstitution()
+    {
+        auto c = controller();
+        settle();
+        f.run(f.controller()->logout());
+        f.service->clear();
+        f.notifier->clear();
+        f.run(c->load());
+        QVERIFY(!f.run(c->ekle(Json{{"baslik", "Okuma"}})));
+        QCOMPARE(f.service->requests().size(), 0);
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Kurum oturumu bulunamadı."));
+        QVERIFY(!c->yukleniyor());
+        QVERIFY(!c->gonderiliyor());
+    }
+
+    // A reply for the institution that left arrives after the change and
+    // shows nothing; a new institution's own load fills the lists.
+    void changeOfInstitutionResets_data()
+    {
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("sign-out") << qint64(0);
+        QTest::newRow("another institution") << qint64(13);
+    }
+    void changeOfInstitutionResets()
+    {
+        QFETCH(qint64, next);
+        answerByInstitution();
+        auto c = controller();
+        settle();
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("kurum 12"));
+
+        answerByInstitution(std::chrono::milliseconds(400));
+        QCoro::Task<> late = c->load();
+        QTRY_VERIFY(f.service->requests().size() > 2);
+        auto auth = f.controller();
+        f.run(auth->logout());
+        QVERIFY(c->odevler().isEmpty());
+        QVERIFY(c->notlar().isEmpty());
+        QVERIFY(!c->yukleniyor());
+        if (next)
+            f.signIn(*auth, next);
+        f.run(std::move(late));
+        settle();
+        QCOMPARE(firstTitle(c->odevler()), next ? QStringLiteral("kurum 13") : QString());
+        QCOMPARE(firstTitle(c->notlar()), next ? QStringLiteral("kurum 13") : QString());
+        QVERIFY(!c->yukleniyor());
+    }
+
+    void newestReplyWins()
+    {
+        auto c = controller();
+        settle();
+        f.service->enqueue(kOdev, rows(QStringLiteral("eski"), std::chrono::milliseconds(400)));
+        f.service->enqueue(kOdev, rows(QStringLiteral("yeni")));
+        QCoro::Task<> older = c->load();
+        QTRY_COMPARE(f.service->count(kOdev), 2);
+        QCoro::Task<> newer = c->load();
+        f.run(std::move(newer));
+        f.run(std::move(older));
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("yeni"));
+        QVERIFY(!c->yukleniyor());
+    }
+
+    // Whatever the reply, the busy count goes back to 0 and the rows stay.
+    void busyIsNeverLeftSet_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("refused") << 200 << QByteArray(R"({"success":false,"message":"Yetkisiz"})");
+        QTest::newRow("server error") << 500 << QByteArray("{}");
+        QTest::newRow("HTML") << 200 << QByteArray("<html><body>Bakım</body></html>");
+        QTest::newRow("empty") << 200 << QByteArray();
+    }
+    void busyIsNeverLeftSet()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        answerByInstitution();
+        auto c = controller();
+        settle();
+        FakeService::Reply bad;
+        bad.status = status;
+        bad.body = body;
+        bad.headers = {{"Content-Type", "text/html"}};
+        f.service->script(kOdev, bad);
+        f.service->script(QStringLiteral("kurum/kurum/kurum_notlar.php"), bad);
+        f.run(c->load());
+        QVERIFY(!c->yukleniyor());
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("kurum 12"));
+        QCOMPARE(firstTitle(c->notlar()), QStringLiteral("kurum 12"));
+        QVERIFY(f.notifier->snackbars().isEmpty());
+    }
+
+    // A successful reply without usable rows keeps one list and empties the
+    // other; the values read 0 when their members are absent.
+    void replyWithoutRows_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no data") << QByteArray(R"({"success":true})");
+        QTest::newRow("null data") << QByteArray(R"({"success":true,"data":null})");
+        QTest::newRow("data an object") << QByteArray(R"({"success":true,"data":{"id":1}})");
+        QTest::newRow("data a text") << QByteArray(R"({"success":true,"data":"yok"})");
+    }
+    void replyWithoutRows()
+    {
+        QFETCH(QByteArray, body);
+        auto c = controller();
+        settle();
+        f.service->script(kOdev, rows(QStringLiteral("ödev")));
+        auto full = rows(QStringLiteral("not"));
+        full.body = R"({"success":true,"toplam":"4","ortalama":72.5,"data":[{"baslik":"not"}]})";
+        f.service->script(QStringLiteral("kurum/kurum/kurum_notlar.php"), full);
+        f.run(c->load());
+        QCOMPARE(c->tam(QStringLiteral("toplam"))(), 4);
+        QCOMPARE(c->reel(QStringLiteral("ortalama"))(), 72.5);
+
+        FakeService::Reply empty;
+        empty.body = body;
+        f.service->script(kOdev, empty);
+        f.service->script(QStringLiteral("kurum/kurum/kurum_notlar.php"), empty);
+        f.run(c->load());
+        QCOMPARE(firstTitle(c->odevler()), QStringLiteral("ödev"));
+        QVERIFY(c->notlar().isEmpty());
+        QCOMPARE(c->tam(QStringLiteral("toplam"))(), 0);
+        QCOMPARE(c->reel(QStringLiteral("ortalama"))(), 0.0);
+    }
+
+    void writeSendsReportsAndReloads()
+    {
+        answerByInstitution();
+        auto c = controller();
+        settle();
+        f.service->clear();
+        f.service->respond(kOdev, [](const FakeService::Request &r) {
+            if (r.method == "POST")
+                return FakeService::json(Json{{"success", true}, {"id", 5}});
+            return rows(QStringLiteral("yeniden"));
+        });
+        QVERIFY(f.run(c->ekle(Json{{"baslik", "Okuma"}, {"kurum_id", 99}})));
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Başarılı ✅|Ödev eklendi"));
+        QCOMPARE(f.notifier->last().background, QColor::fromRgba(0xFFC8E6C9));
+        const auto posts = f.actions(kOdev, QStringLiteral("ekle"));
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(json::intAt(posts.first().json, "kurum_id"), 12);
+        QTRY_COMPARE(firstTitle(c->odevler()), QStringLiteral("yeniden"));
+        settle();
+    }
+
+    void refusedWriteSaysTheReplysMessage()
+    {
+        auto c = controller();
+        settle();
+        f.service->script(
+            kOdev, FakeService::json(Json{{"success", false}, {"message", "Kayıt reddedildi"}}));
+        f.service->clear();
+        QVERIFY(!f.run(c->ekle(Json{{"baslik", "Okuma"}})));
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Kayıt reddedildi"));
+        QCOMPARE(f.notifier->last().foreground, QColor::fromRgba(0xFFC62828));
+        QCOMPARE(f.service->requests().size(), 1); // no reload after a refusal
+        QVERIFY(!c->yukleniyor());
+        QVERIFY(!c->gonderiliyor());
+    }
+
+    // The stored copy shows at once; the service is asked when the copy is
+    // older than 60 s, when the load is forced, and after every change.
+    void cacheFirstWithFreshness()
+    {
+        m_now = QDateTime(QDate(2025, 3, 14), QTime(10, 0));
+        Clock::setSource([this] { return m_now; });
+        f.service->script(kOdev, rows(QStringLiteral("sunucu")));
+        auto c = makeController<DenemeOnbellek>();
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+
+        f.service->script(kOdev, rows(QStringLiteral("yeni")));
+        auto again = makeController<DenemeOnbellek>();
+        f.run(again->load());
+        QCOMPARE(firstTitle(again->odevler()), QStringLiteral("sunucu"));
+        QCOMPARE(f.service->count(kOdev), 1);
+        f.run(again->yukle(true));
+        QCOMPARE(f.service->count(kOdev), 2);
+        QCOMPARE(firstTitle(again->odevler()), QStringLiteral("yeni"));
+
+        m_now = m_now.addSecs(61);
+        f.run(makeController<DenemeOnbellek>()->load());
+        QCOMPARE(f.service->count(kOdev), 3);
+
+        f.service->clear();
+        QVERIFY(f.run(again->ekle(Json{{"baslik", "Okuma"}})));
+        QTRY_COMPARE(f.service->requests().size(), 2); // the add and a forced reload
+        QTRY_VERIFY(!again->yukleniyor());
+        f.finishLeftoverWork();
+    }
+
+    void secondWriteWhileOneRunsSendsNothing()
+    {
+        auto c = controller();
+        settle();
+        auto slow = FakeService::json(Json{{"success", true}});
+        slow.delay = std::chrono::milliseconds(300);
+        f.service->script(kOdev, slow);
+        f.service->clear();
+        QCoro::Task<bool> first = c->ekle(Json{{"baslik", "Bir"}});
+        QTRY_VERIFY(c->gonderiliyor());
+        QVERIFY(c->yukleniyor());
+        QVERIFY(!f.run(c->ekle(Json{{"baslik", "İki"}})));
+        QVERIFY(f.run(std::move(first)));
+        QCOMPARE(f.actions(kOdev, QStringLiteral("ekle")).size(), 1);
+        QVERIFY(!c->gonderiliyor());
+        settle();
+    }
+};
+
+NUVELA_REGISTER_TEST(KurumOfisControllerTest);
+#include "kurum_ofis_controller_test.moc"

@@ -1,0 +1,114 @@
+#include "support/json_metatype.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(IconGlyph)
+
+// Code tables with their two fallbacks, and the two flag readings.
+class KodTablosuTest : public QObject
+{
+    Q_OBJECT
+
+    static KodTablosu durumlar()
+    {
+        return KodTablosu::kodunKendisi({
+            {QStringLiteral("aktif"),
+             QStringLiteral("Aktif"),
+             QColor(Qt::green),
+             MaterialIcon::checkCircle},
+            {QStringLiteral("arizali"), QStringLiteral("Arızalı"), QColor(0xFF, 0x98, 0x00), {}},
+            {QStringLiteral("pasif"), QStringLiteral("Pasif"), {}, {}},
+        });
+    }
+    static KodTablosu turler()
+    {
+        return KodTablosu::digerli({{QStringLiteral("kurul"),
+                                     QStringLiteral("Kurul"),
+                                     QColor(Qt::blue),
+                                     MaterialIcon::gavel}},
+                                   MaterialIcon::groups);
+    }
+
+private Q_SLOTS:
+    void lookups_data()
+    {
+        QTest::addColumn<bool>("diger");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<IconGlyph>("icon");
+        const QColor grey = KodTablosu::kGri;
+        QTest::newRow("known") << false << "aktif"
+                               << "Aktif" << QColor(Qt::green) << MaterialIcon::checkCircle;
+        QTest::newRow("known without colour: grey") << false << "pasif"
+                                                    << "Pasif" << grey << IconGlyph{};
+        QTest::newRow("unknown: the code itself, grey") << false << "serviste_2"
+                                                        << "serviste_2" << grey << IconGlyph{};
+        QTest::newRow("empty: itself") << false << ""
+                                       << "" << grey << IconGlyph{};
+        QTest::newRow("case matters") << false << "Aktif"
+                                      << "Aktif" << grey << IconGlyph{};
+        QTest::newRow("Diğer table, known") << true << "kurul"
+                                            << "Kurul" << QColor(Qt::blue) << MaterialIcon::gavel;
+        QTest::newRow("Diğer table, unknown") << true << "zumre_x"
+                                              << "Diğer" << grey << MaterialIcon::groups;
+        QTest::newRow("Diğer table, empty") << true << ""
+                                            << "Diğer" << grey << MaterialIcon::groups;
+    }
+    void lookups()
+    {
+        QFETCH(bool, diger);
+        QFETCH(QString, code);
+        QFETCH(QString, label);
+        QFETCH(QColor, colour);
+        QFETCH(IconGlyph, icon);
+        const KodTablosu t = diger ? turler() : durumlar();
+        QCOMPARE(t.etiket(code), label);
+        QCOMPARE(t.renk(code), colour);
+        QVERIFY(t.ikon(code) == icon);
+    }
+
+    void rowFieldsAndOrder()
+    {
+        const KodTablosu t = durumlar();
+        QCOMPARE(t.kodlar(), QStringList({"aktif", "arizali", "pasif"}));
+        QCOMPARE(t.etiket(Json{{"durum", "arizali"}}, "durum", QStringLiteral("aktif")),
+                 QStringLiteral("Arızalı"));
+        QCOMPARE(t.etiket(Json{{"x", 1}}, "durum", QStringLiteral("aktif")),
+                 QStringLiteral("Aktif"));
+        QCOMPARE(t.etiket(Json{{"durum", 3}}, "durum", QStringLiteral("aktif")),
+                 QStringLiteral("3"));
+        QVERIFY(t.icerir(QStringLiteral("pasif")));
+        QVERIFY(!t.icerir(QStringLiteral("diger")));
+    }
+
+    void flags_data()
+    {
+        QTest::addColumn<Json>("value");
+        QTest::addColumn<bool>("onlyOne");
+        QTest::addColumn<bool>("trueOrOne");
+        QTest::newRow("1") << Json(1) << true << true;
+        QTest::newRow("1.0") << Json(1.0) << true << true;
+        QTest::newRow("true") << Json(true) << false << true;
+        QTest::newRow("text 1") << Json("1") << false << false;
+        QTest::newRow("0") << Json(0) << false << false;
+        QTest::newRow("2") << Json(2) << false << false;
+        QTest::newRow("false") << Json(false) << false << false;
+        QTest::newRow("null") << Json() << false << false;
+        QTest::newRow("text true") << Json("true") << false << false;
+    }
+    void flags()
+    {
+        QFETCH(Json, value);
+        QFETCH(bool, onlyOne);
+        QFETCH(bool, trueOrOne);
+        QCOMPARE(Bayrak::yalnizBir(value), onlyOne);
+        QCOMPARE(Bayrak::dogruVeyaBir(value), trueOrOne);
+    }
+};
+
+NUVELA_REGISTER_TEST(KodTablosuTest);
+#include "kod_tablosu_test.moc"
