@@ -54,7 +54,7 @@ AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
         m_menu = new IconPlateButton(Fa::bars, plate, QStringLiteral("Menü"), rowBox);
         m_menu->setObjectName(QStringLiteral("appBarMenu"));
         connect(m_menu, &QAbstractButton::clicked, this,
-                [this] { DrawerHost::open(m_config.page, DrawerHost::Side::start); });
+                [this] { DrawerHost::open(m_config.page ? m_config.page : this, DrawerHost::Side::start); });
         m_row->addWidget(m_menu);
         m_desktopGap = new QWidget(rowBox);
         m_desktopGap->setObjectName(QStringLiteral("appBarGap"));
@@ -75,18 +75,26 @@ AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
     m_trail->setEntries(QStringList(config.breadcrumb) << config.title);
     m_row->addWidget(m_trail, 1);
 
-    for (QWidget *action : config.actions) {
-        m_row->addWidget(action);
+    if (!config.actions.isEmpty()) {
+        m_actions = new QWidget(rowBox);
+        m_actions->setObjectName(QStringLiteral("appBarActions"));
+        auto *box = new QHBoxLayout(m_actions);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(4);
+        for (QWidget *action : config.actions)
+            box->addWidget(action);
+        m_row->addWidget(m_actions);
         m_row->addSpacing(4);
     }
     m_notifications = new IconPlateButton(Fa::bell, plate, QStringLiteral("Bildirimler"), rowBox);
     m_notifications->setObjectName(QStringLiteral("appBarNotifications"));
     connect(m_notifications, &QAbstractButton::clicked, this,
-            [this] { DrawerHost::open(m_config.page, DrawerHost::Side::end); });
+            [this] { DrawerHost::open(m_config.page ? m_config.page : this, DrawerHost::Side::end); });
     m_row->addWidget(m_notifications);
 
     if (m_bottom)
         m_column->addWidget(m_bottom);
+    refreshDrawerButtons();
     applyLayout();
 }
 
@@ -133,6 +141,47 @@ void AppGradientAppBar::restoreBottom(QWidget *bottom)
     updateGeometry();
 }
 
+QWidget *AppGradientAppBar::takeActions()
+{
+    if (m_actions && m_actions->parentWidget() == m_notifications->parentWidget()) {
+        m_row->removeWidget(m_actions);
+        m_actions->setParent(nullptr);
+    }
+    return m_actions;
+}
+
+void AppGradientAppBar::restoreActions(QWidget *actions)
+{
+    if (!actions)
+        return;
+    m_actions = actions;
+    QWidget *rowBox = m_notifications->parentWidget();
+    if (actions->parentWidget() == rowBox)
+        return;
+    actions->setParent(rowBox);
+    // Back before the spacing that follows it and the notifications button.
+    m_row->insertWidget(m_row->indexOf(m_notifications) - 1, actions);
+    actions->show();
+}
+
+void AppGradientAppBar::refreshDrawerButtons()
+{
+    QWidget *page = m_config.page ? m_config.page : this;
+    DrawerHost *host = DrawerHost::of(page);
+    const bool headed = host && host->headsPage(page);
+    m_menuAvailable = m_menu && host && !headed && host->hasDrawer(DrawerHost::Side::start);
+    m_bellAvailable = host && !headed && host->hasDrawer(DrawerHost::Side::end);
+    m_notifications->setVisible(m_bellAvailable);
+    if (m_menu)
+        m_menu->setVisible(m_menuAvailable && !m_desktop);
+}
+
+void AppGradientAppBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshDrawerButtons();
+}
+
 void AppGradientAppBar::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -147,7 +196,7 @@ void AppGradientAppBar::applyLayout()
     m_layoutKnown = true;
     m_desktop = desktop;
     if (m_menu) {
-        m_menu->setVisible(!desktop);
+        m_menu->setVisible(m_menuAvailable && !desktop);
         m_desktopGap->setVisible(desktop);
     }
     m_title->setVisible(!desktop);

@@ -16,6 +16,9 @@ class QVBoxLayout;
 // The role-coloured app bar of the page frame: back or menu button, the
 // title (narrow) or the breadcrumb trail (from 1024 px of its own width),
 // the page's actions, a notifications button and an optional bottom part.
+// The menu and notifications buttons open the drawers of the home the page
+// stands in; they are shown only where they can (a home with that drawer)
+// and never under a header of the home's own that has them already.
 class AppGradientAppBar : public QWidget
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
         QString title;
         UserRole role = UserRole::danisman;
         bool showBack = false;
-        // The page whose drawers the menu and notifications buttons open.
+        // The page whose home's drawers the menu and notifications buttons open.
         QWidget *page = nullptr;
         QStringList breadcrumb;
         QList<QWidget *> actions;
@@ -46,6 +49,15 @@ public:
     // Gives the bottom part up (the frame shows it elsewhere inside a shell).
     QWidget *takeBottom();
     void restoreBottom(QWidget *bottom);
+    // The box of the page's actions; taken over, the frame shows it elsewhere
+    // inside a shell (nullptr without actions).
+    QWidget *takeActions();
+    void restoreActions(QWidget *actions);
+    // Shows the menu and notifications buttons only where they open a drawer
+    // no header above the page offers (looked up again on every show).
+    void refreshDrawerButtons();
+    bool showsMenu() const { return m_menuAvailable; }
+    bool showsNotifications() const { return m_bellAvailable; }
 
     // The preferred height of any widget: its size hint, else its minimum.
     static int preferredHeightOf(const QWidget *widget);
@@ -53,6 +65,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void applyLayout();
@@ -68,5 +81,8 @@ private:
     QWidget *m_desktopGap = nullptr;
     ElidedLabel *m_title = nullptr;
     AppBarBreadcrumb *m_trail = nullptr;
+    QWidget *m_actions = nullptr;
     IconPlateButton *m_notifications = nullptr;
+    bool m_menuAvailable = false;
+    bool m_bellAvailable = false;
 };

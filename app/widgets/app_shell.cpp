@@ -6,9 +6,58 @@
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/shell_navigator_scope.h"
 
+#include "role_color_scheme.h"
+
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+// The page's actions on a small plate of the app bar's gradient, so the
+// white icons made for the bar read the same in light and dark mode.
+class ActionPlate : public QWidget
+{
+public:
+    ActionPlate(UserRole role, QWidget *parent)
+        : QWidget(parent)
+        , m_role(role)
+    {
+        setObjectName(QStringLiteral("appShellActionPlate"));
+        auto *box = new QHBoxLayout(this);
+        box->setContentsMargins(6, 4, 6, 4);
+        box->setSpacing(0);
+    }
+
+    void hold(QWidget *actions)
+    {
+        actions->setParent(this);
+        layout()->addWidget(actions);
+        actions->show();
+    }
+
+    QWidget *release()
+    {
+        QLayoutItem *item = layout()->count() ? layout()->takeAt(0) : nullptr;
+        QWidget *actions = item ? item->widget() : nullptr;
+        delete item;
+        return actions;
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(RoleColorScheme::of(m_role).headerBrush());
+        p.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+
+private:
+    UserRole m_role;
+};
+} // namespace
 
 AppShell *AppShell::fill(QWidget *page, Config config)
 {
@@ -58,6 +107,11 @@ AppGradientAppBar *AppShell::appBar() const
     return m_inShell ? nullptr : m_appBar;
 }
 
+QWidget *AppShell::actionRow() const
+{
+    return m_inShell ? m_actionRow : nullptr;
+}
+
 bool AppShell::isDesktopLayout() const
 {
     return AppBreakpoints::isDesktop(width());
@@ -80,20 +134,40 @@ void AppShell::updateFrame()
     m_frameKnown = true;
     m_inShell = inShell;
     if (inShell) {
-        // Bare page: the bottom part sits right above the body.
+        // Bare page: the actions in a row of their own, right-aligned, and
+        // the bottom part right above the body.
         m_appBar->hide();
+        if (QWidget *actions = m_appBar->takeActions()) {
+            if (!m_actionRow) {
+                m_actionRow = new QWidget(this);
+                m_actionRow->setObjectName(QStringLiteral("appShellActionRow"));
+                auto *row = new QHBoxLayout(m_actionRow);
+                row->setContentsMargins(12, 8, 12, 4);
+                row->addStretch(1);
+                row->addWidget(new ActionPlate(m_role, m_actionRow));
+            }
+            m_actionRow->findChild<ActionPlate *>()->hold(actions);
+            m_column->insertWidget(1, m_actionRow);
+            m_actionRow->show();
+        }
         if (QWidget *bottom = m_appBar->takeBottom()) {
             bottom->setParent(this);
-            m_column->insertWidget(1, bottom);
+            m_column->insertWidget(m_actionRow && m_actionRow->isVisibleTo(this) ? 2 : 1, bottom);
             bottom->show();
         }
     } else {
+        if (m_actionRow && m_actionRow->isVisibleTo(this)) {
+            m_column->removeWidget(m_actionRow);
+            m_actionRow->hide();
+            m_appBar->restoreActions(m_actionRow->findChild<ActionPlate *>()->release());
+        }
         if (m_bottom && m_bottom->parentWidget() == this) {
             m_column->removeWidget(m_bottom);
             m_appBar->restoreBottom(m_bottom);
         }
         m_appBar->show();
         m_appBar->raise();
+        m_appBar->refreshDrawerButtons();
     }
     placeFloatingButton();
 }

@@ -13,8 +13,9 @@ class QVBoxLayout;
 // The frame of a role sub-page: title, role colours, breadcrumb, actions,
 // optional bottom part (a tab bar), body and optional floating button.
 // Opened as a route inside a role home's shell navigator it is a bare page
-// (the home's top bar shows title and trail); anywhere else it adds the
-// gradient app bar.
+// (the home's top bar shows title and trail) with the page's actions in a
+// compact row above the body; anywhere else it adds the gradient app bar,
+// which shows them.
 class AppShell : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
     // The app bar; nullptr while the frame stands bare inside a shell.
     AppGradientAppBar *appBar() const;
     bool isInShell() const { return m_inShell; }
+    // The row of the page's actions shown while the frame stands bare inside
+    // a shell; nullptr otherwise (and for a page without actions).
+    QWidget *actionRow() const;
     // Decided by the frame's own width (1024 and up).
     bool isDesktopLayout() const;
 
@@ -62,6 +66,7 @@ private:
     QPointer<QWidget> m_fab;
     QVBoxLayout *m_column = nullptr;
     AppGradientAppBar *m_appBar = nullptr;
+    QWidget *m_actionRow = nullptr;
     bool m_inShell = false;
     bool m_frameKnown = false;
 };

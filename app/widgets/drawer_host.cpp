@@ -2,9 +2,18 @@
 
 #include <QWidget>
 
+DrawerHost *DrawerHost::of(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *host = dynamic_cast<DrawerHost *>(const_cast<QWidget *>(w)))
+            return host;
+    }
+    return nullptr;
+}
+
 bool DrawerHost::open(QWidget *page, Side side)
 {
-    auto *host = dynamic_cast<DrawerHost *>(page);
+    DrawerHost *host = of(page);
     if (!host || !host->hasDrawer(side))
         return false;
     host->openDrawer(side);

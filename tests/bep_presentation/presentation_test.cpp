@@ -37,6 +37,7 @@
 #include "support/recording_notifier.h"
 #include "support/screenshots.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
 
@@ -194,9 +195,12 @@ private Q_SLOTS:
     void datePickerOpensAfterTheClick()
     {
         const QDate today(2025, 10, 6);
-        ui::TarihAlani alan(u"Başlangıç"_s, today, today.addYears(-1), today.addYears(1), [today] {
-            return today;
-        });
+        std::unique_ptr<DatePicker> owned(
+            ui::tarihAlani(u"Başlangıç"_s, today, today.addYears(-1), today.addYears(1), [today] {
+                return today;
+            }));
+        DatePicker &alan = *owned;
+        QCOMPARE(alan.text(), u"6 Ekim 2025"_s);
         alan.resize(300, 48);
         alan.show();
         QVERIFY(QTest::qWaitForWindowExposed(&alan));
@@ -208,7 +212,7 @@ private Q_SLOTS:
         QTest::mouseClick(&alan, Qt::LeftButton);
         QVERIFY(!opened); // the click returned before the picker opened
         QTRY_VERIFY(opened);
-        QCOMPARE(alan.tarih(), std::optional<QDate>(today));
+        QCOMPARE(alan.date(), std::optional<QDate>(today));
     }
 
     void drawerWidthsAndNotifications()

@@ -28,6 +28,7 @@
 #include "services/credential_store.h"
 #include "services/diyanet_location_service.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/overlay/dialog_driver.h"
 
 #include <QApplication>
@@ -421,6 +422,44 @@ private Q_SLOTS:
         QVERIFY(json::member(edited[0].json, "telefon").is_null());
         QVERIFY(!json::has(edited[0].json, "sifre"));
         QCOMPARE(notifier->last().message, QStringLiteral("Öğrenci güncellendi"));
+    }
+
+    // The birth-date picker opens on the day fourteen years ago, from
+    // 1 January 1980 to today; the picked day is sent, an untouched one is not
+    // changed.
+    void birthDatePickerOpensFourteenYearsAgo()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        view.show();
+        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QPointer<OgrenciIslemDialog> d = openForm(view);
+        QVERIFY(d);
+        auto *dogum = d->findChild<DatePicker *>(QStringLiteral("dogumGunu"));
+        QVERIFY(dogum);
+        QCOMPARE(dogum->text(), QStringLiteral("Tarih seçin"));
+        const QDate today = Clock::now().date();
+        DatePicker::answerNext(std::nullopt);
+        dogum->openPicker();
+        QCOMPARE(DatePicker::lastRequest()->initial, today.addYears(-14));
+        QCOMPARE(DatePicker::lastRequest()->first, QDate(1980, 1, 1));
+        QCOMPARE(DatePicker::lastRequest()->last, today);
+        QCOMPARE(dogum->date(), std::nullopt);
+        DatePicker::answerNext(QDate(2011, 4, 3));
+        dogum->openPicker();
+        QCOMPARE(dogum->text(), QStringLiteral("3/4/2011"));
+        d->findChild<QLineEdit *>(QStringLiteral("adSoyad"))->setText(QStringLiteral("Ela Su"));
+        d->findChild<QLineEdit *>(QStringLiteral("sifre"))->setText(QStringLiteral("abcd"));
+        auto *kademe = d->findChild<QComboBox *>(QStringLiteral("kademe"));
+        auto *sinif = d->findChild<QComboBox *>(QStringLiteral("sinif"));
+        kademe->setCurrentIndex(kademe->findData(QStringLiteral("lise")));
+        sinif->setCurrentIndex(sinif->findData(QStringLiteral("9. Sınıf")));
+        service->clear();
+        d->gonder();
+        QVERIFY(waitUntil([&] { return !d || !d->isVisible(); }));
+        const auto added = actions(kOgrenci(), QStringLiteral("ogrenci_ekle"));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(json::stringAt(added[0].json, "dogum_gunu"), QStringLiteral("2011-04-03"));
     }
 
     void deleteAsksFirstAndReloads()

@@ -6,8 +6,11 @@
 
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
+#include "core/navigation/route_table.h"
 #include "core/navigation/ui_animations.h"
 #include "core/preferences.h"
+#include "core/shell_navigator/nv_nav.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
 #include "modules/kurum/controllers/kurum_ai_controller.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_settings_view.h"
@@ -18,10 +21,12 @@
 #include "modules/kurum/views/dashboard/kurum_dashboard_view.h"
 #include "modules/kurum/views/kurum_home_pages.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "routes/app_pages.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
 #include "support/scenario_service.h"
+#include "widgets/app_shell.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
@@ -30,11 +35,13 @@
 #include "widgets/shell/role_top_bar.h"
 #include "widgets/shell/shell_navigator.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -101,6 +108,18 @@ class KurumViewsTest : public QObject, public OrtakFixture
                                         {"email", "iletisim@bilgikoleji.k12.tr"},
                                         {"ogrenci_sayisi", 642}});
         return auth;
+    }
+
+    // The home signed in as the institution, on page `index`, `width` wide.
+    std::unique_ptr<KurumHomeView> openHome(int index, int width)
+    {
+        auto auth = signIn();
+        nav->replaceAll(QStringLiteral("/kurum/home"));
+        auth->changeTabDesktop(index);
+        auto home = std::make_unique<KurumHomeView>();
+        home->resize(width, 900);
+        home->show();
+        return home;
     }
 
 private Q_SLOTS:
@@ -258,6 +277,101 @@ private Q_SLOTS:
                  QStringLiteral("Envanter"));
     }
 
+    // A back-office page that only the route table holds opens from its row
+    // inside the home's shell; the selected page of the home stays.
+    void routeRowOpensItsPageInsideTheShell()
+    {
+        static const QList<RouteEntry> table = [] {
+            QList<RouteEntry> t = AppPages::pages();
+            t.append({QStringLiteral("/kurum/deneme-rota"),
+                      [] {
+                          auto *page = new QLabel(QStringLiteral("Deneme"));
+                          page->setObjectName(QStringLiteral("denemeRotaSayfasi"));
+                          return page;
+                      },
+                      {},
+                      RouteTransition::slide});
+            return t;
+        }();
+        RouteTable::install([]() -> const QList<RouteEntry> & { return table; });
+        const auto restore = qScopeGuard([] { RouteTable::install(&AppPages::pages); });
+        const auto owner = openHome(9, 1400);
+        KurumHomeView &home = *owner;
+        auto auth = KurumAuthController::bul();
+        QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
+        const RoleSidebar::Row row = KurumSidebarRows::routeRow(
+            QStringLiteral("Deneme"), QStringLiteral("/kurum/deneme-rota"), MaterialIcon::layers);
+        QCOMPARE(row.selectedOn, -1);
+        row.onTap();
+        QTRY_VERIFY(home.shell()->shellNavigator()->findChild<QLabel *>(
+            QStringLiteral("denemeRotaSayfasi")));
+        QCOMPARE(auth->currentIndex(), 9);
+        QCOMPARE(nav->stackNames(), QStringList{QStringLiteral("/kurum/home")});
+        QVERIFY(home.shell()->shellController()->canPop());
+    }
+
+    // The page's actions can be reached inside the home at every width, and
+    // no frame shows a second menu or bell under the home's own: the embedded
+    // counsellor page keeps its bar, the same page opened as a route inside
+    // the shell shows its actions in the row above its body.
+    void actionsReachableInsideTheHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void actionsReachableInsideTheHome()
+    {
+        QFETCH(int, width);
+        const auto owner = openHome(6, width);
+        KurumHomeView &home = *owner;
+        QVERIFY(QTest::qWaitForWindowExposed(&home));
+        QTRY_VERIFY(home.shell()->layout() != RoleHomeShell::Layout::none);
+        // The narrow layout numbers its slots: the counsellor page is the fourth.
+        if (home.shell()->layout() == RoleHomeShell::Layout::narrow)
+            KurumAuthController::bul()->changeTab(3);
+        const auto reachable = [&home](QWidget *page, const char *name) {
+            auto *button = page->findChild<QAbstractButton *>(QString::fromLatin1(name));
+            if (!button || !button->isVisibleTo(&home) || !button->isEnabled())
+                return false;
+            const QPoint centre = button->mapTo(&home, button->rect().center());
+            QWidget *hit = home.childAt(centre);
+            return hit == button || button->isAncestorOf(hit);
+        };
+        const auto noSecondMenuOrBell = [&home](QWidget *page) {
+            for (const char *name : {"appBarMenu", "appBarNotifications"}) {
+                auto *b = page->findChild<QWidget *>(QString::fromLatin1(name));
+                if (b && b->isVisibleTo(&home))
+                    return false;
+            }
+            return true;
+        };
+        QWidget *embedded = home.shell()->currentPage();
+        QTRY_VERIFY(embedded->isVisible());
+        for (const char *action : {"personelAra", "personelYenile", "personelMenu"})
+            QVERIFY2(reachable(embedded, action), action);
+        QVERIFY(noSecondMenuOrBell(embedded));
+        if (home.shell()->layout() != RoleHomeShell::Layout::wide)
+            return;
+        // The same page as a route of its own, pushed inside the shell.
+        NvNav::go(QStringLiteral("/kurum/danismanlar"));
+        AppShell *routed = nullptr;
+        QTRY_VERIFY((routed = [&]() -> AppShell * {
+            for (AppShell *frame : home.shell()->shellNavigator()->findChildren<AppShell *>()) {
+                if (frame->isInShell() && frame->isVisible())
+                    return frame;
+            }
+            return nullptr;
+        }()));
+        QVERIFY(routed->actionRow() && routed->actionRow()->isVisible());
+        for (const char *action : {"personelAra", "personelYenile", "personelMenu"})
+            QVERIFY2(reachable(routed, action), action);
+        QVERIFY(noSecondMenuOrBell(routed));
+        TestSupport::saveScreenshot(&home,
+                                    QStringLiteral("kurum_home_route_danismanlar_%1").arg(width));
+    }
+
     void dashboardShowsTheSummary()
     {
         signIn();
@@ -349,7 +463,7 @@ private Q_SLOTS:
         auto auth = signIn();
         nav->replaceAll(QStringLiteral("/kurum/home"));
         for (int width : {500, 900, 1400}) {
-            for (int index : {0, 9, 59, 12}) {
+            for (int index : {0, 9, 59, 12, 1, 6}) {
                 auth->changeTabDesktop(index);
                 KurumHomeView home;
                 TestSupport::saveScreenshot(

@@ -3,6 +3,7 @@
 #include "widgets/app_bar_breadcrumb.h"
 #include "widgets/app_gradient_app_bar.h"
 #include "widgets/app_shell.h"
+#include "widgets/drawer_host.h"
 #include "widgets/elided_label.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/icons/app_fonts.h"
@@ -30,6 +31,20 @@ struct FakeShell
     }
     ~FakeShell() { ShellNavigatorScope::detach(&host); }
     void add(QWidget *page) { host.layout()->addWidget(page); }
+};
+
+// Stands in for a role home: drawers on both sides, optionally a header of
+// its own over the pages; counts what it was asked to open.
+class FakeHome : public QWidget, public DrawerHost
+{
+public:
+    bool heads = false;
+    bool drawers = true;
+    QList<Side> opened;
+    FakeHome() { new QVBoxLayout(this); }
+    bool hasDrawer(Side) const override { return drawers; }
+    void openDrawer(Side side) override { opened.append(side); }
+    bool headsPage(const QWidget *) const override { return heads; }
 };
 
 QTabBar *tabBar48()
@@ -93,38 +108,109 @@ private Q_SLOTS:
         QVERIFY(page->isInShell());
         QCOMPARE(page->appBar(), nullptr);
         QVERIFY(!shown(page->findChild<AppGradientAppBar *>(), page));
-        QVERIFY(!shown(action, page));
-        // The tab bar sits right above the body.
+        // The actions stand in a row at the top, right-aligned, above the
+        // tab bar, which sits right above the body.
+        QWidget *row = page->actionRow();
+        QVERIFY(shown(row, page));
+        QVERIFY(shown(action, page));
+        QVERIFY(row->isAncestorOf(action));
+        QCOMPARE(row->geometry().top(), 0);
+        const QRect at(action->mapTo(page, QPoint()), action->size());
+        QVERIFY(at.right() >= page->width() - 40);
         QVERIFY(shown(tabs, page));
         QCOMPARE(tabs->parentWidget(), page);
+        QVERIFY(row->geometry().bottom() < tabs->geometry().top());
         QVERIFY(tabs->geometry().bottom() < page->body()->geometry().top());
-        QCOMPARE(tabs->geometry().top(), 0);
     }
 
-    void notARouteInsideShellKeepsTheBar_data()
+    // The action row holds the page's own buttons: a click reaches them, and
+    // leaving the shell gives them back to the app bar.
+    void actionsMoveBetweenTheRowAndTheBar()
+    {
+        FakeShell shell;
+        auto *button = new QPushButton(QStringLiteral("Yenile"));
+        button->setObjectName(QStringLiteral("yenile"));
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        AppShell *page = makeShell(true, nullptr, {button});
+        shell.add(page);
+        shell.host.resize(900, 600);
+        shell.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell.host));
+        QVERIFY(page->actionRow()->isAncestorOf(button));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        // No row without actions.
+        AppShell *plain = makeShell(true);
+        shell.add(plain);
+        QCOMPARE(plain->actionRow(), nullptr);
+
+        QWidget outside;
+        new QVBoxLayout(&outside);
+        outside.layout()->addWidget(page);
+        outside.resize(900, 600);
+        outside.show();
+        QVERIFY(!page->isInShell());
+        QCOMPARE(page->actionRow(), nullptr);
+        QVERIFY(page->appBar()->isAncestorOf(button));
+        QVERIFY(shown(button, page));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+    }
+
+    // An embedded frame keeps its bar; its menu and bell show only in a home
+    // that has drawers and no header of its own above the page, and there
+    // they open the home's drawers.
+    void notARouteKeepsTheBar_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("heads");
+        QTest::addColumn<bool>("drawers");
         QTest::addColumn<bool>("menu");
-        QTest::newRow("narrow") << 700 << true;
-        QTest::newRow("desktop") << 1100 << false;
+        QTest::addColumn<bool>("bell");
+        QTest::newRow("home without a header, narrow") << 700 << false << true << true << true;
+        QTest::newRow("home without a header, desktop") << 1100 << false << true << false << true;
+        QTest::newRow("under the home's header") << 700 << true << true << false << false;
+        QTest::newRow("under the home's header, desktop") << 1400 << true << true << false << false;
+        QTest::newRow("home without drawers") << 500 << false << false << false << false;
     }
-    void notARouteInsideShellKeepsTheBar()
+    void notARouteKeepsTheBar()
     {
         QFETCH(int, width);
+        QFETCH(bool, heads);
+        QFETCH(bool, drawers);
         QFETCH(bool, menu);
+        QFETCH(bool, bell);
+        FakeHome home;
+        home.heads = heads;
+        home.drawers = drawers;
         FakeShell shell;
+        home.layout()->addWidget(&shell.host);
         AppShell *page = makeShell(false);
         shell.add(page);
-        shell.host.resize(width, 600);
-        shell.host.show();
+        home.resize(width, 600);
+        home.show();
         QVERIFY(!page->isInShell());
         AppGradientAppBar *bar = page->appBar();
         QVERIFY(shown(bar, page));
-        QCOMPARE(shown(bar->findChild<IconPlateButton *>(QStringLiteral("appBarMenu")), page), menu);
+        auto *menuButton = bar->findChild<IconPlateButton *>(QStringLiteral("appBarMenu"));
+        auto *bellButton = bar->findChild<IconPlateButton *>(QStringLiteral("appBarNotifications"));
+        QCOMPARE(shown(menuButton, page), menu);
+        QCOMPARE(shown(bellButton, page), bell);
         QWidget *gap = bar->findChild<QWidget *>(QStringLiteral("appBarGap"));
-        QCOMPARE(shown(gap, page), !menu);
+        QCOMPARE(shown(gap, page), width >= 1024);
         QCOMPARE(gap->width(), 4);
         QCOMPARE(bar->findChild<IconPlateButton *>(QStringLiteral("appBarBack")), nullptr);
+        if (menu)
+            QTest::mouseClick(menuButton, Qt::LeftButton);
+        if (bell)
+            QTest::mouseClick(bellButton, Qt::LeftButton);
+        QList<DrawerHost::Side> expected;
+        if (menu)
+            expected << DrawerHost::Side::start;
+        if (bell)
+            expected << DrawerHost::Side::end;
+        QCOMPARE(home.opened, expected);
     }
 
     void decidesByItsOwnWidth_data()
@@ -153,7 +239,8 @@ private Q_SLOTS:
         QVERIFY(shown(bar->findChild<IconPlateButton *>(QStringLiteral("appBarBack")), page));
         QCOMPARE(shown(bar->findChild<AppBarBreadcrumb *>(), page), desktop);
         QCOMPARE(shown(bar->findChild<ElidedLabel *>(QStringLiteral("appBarTitle")), page), !desktop);
-        QVERIFY(shown(bar->findChild<IconPlateButton *>(QStringLiteral("appBarNotifications")), page));
+        // Outside a home the bell would open nothing: not shown.
+        QVERIFY(!shown(bar->findChild<IconPlateButton *>(QStringLiteral("appBarNotifications")), page));
         QVERIFY(bar->geometry().bottom() < page->body()->geometry().top());
     }
 
@@ -170,7 +257,7 @@ private Q_SLOTS:
         std::unique_ptr<AppShell> plainOwner(plain);
         QCOMPARE(plain->appBar()->findChild<IconPlateButton *>(QStringLiteral("appBarMenu"))->toolTip(),
                  QStringLiteral("Menü"));
-        // The menu opens the frame's own drawers; the frame has none.
+        // Outside a home the menu has no drawer to open: a click does nothing.
         QTest::mouseClick(plain->appBar()->findChild<IconPlateButton *>(QStringLiteral("appBarMenu")),
                           Qt::LeftButton);
     }

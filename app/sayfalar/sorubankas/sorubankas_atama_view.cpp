@@ -7,9 +7,10 @@
 #include "sorubankas_ui.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/icons/icon_label.h"
+#include "widgets/time_picker.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -293,46 +293,36 @@ void SorubankasAtamaView::setSonTarih(const QDateTime &tarih)
 
 void SorubankasAtamaView::tarihSec()
 {
-    QPointer<SorubankasAtamaView> self(this);
-    auto *dialog = new QDialog(window());
-    dialog->setObjectName(QStringLiteral("tarihDialog"));
-    dialog->setWindowTitle(QStringLiteral("Son tarih"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    auto *column = new QVBoxLayout(dialog);
-    auto *calendar = new QCalendarWidget(dialog);
     const QDate today = Clock::now().date();
-    calendar->setMinimumDate(today);
-    calendar->setMaximumDate(today.addDays(365));
-    calendar->setSelectedDate(m_sonTarih ? m_sonTarih->date() : Clock::now().addDays(7).date());
-    column->addWidget(calendar);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    column->addWidget(buttons);
-    connect(dialog, &QDialog::accepted, this, [self, calendar] {
-        if (!self)
-            return;
-        const QDate gun = calendar->selectedDate();
-        auto *timeDialog = new QDialog(self->window());
-        timeDialog->setObjectName(QStringLiteral("saatDialog"));
-        timeDialog->setWindowTitle(QStringLiteral("Saat"));
-        timeDialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto *c = new QVBoxLayout(timeDialog);
-        auto *edit = new QTimeEdit(QTime(23, 59), timeDialog);
-        edit->setDisplayFormat(QStringLiteral("HH:mm"));
-        c->addWidget(edit);
-        auto *b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, timeDialog);
-        connect(b, &QDialogButtonBox::accepted, timeDialog, &QDialog::accept);
-        connect(b, &QDialogButtonBox::rejected, timeDialog, &QDialog::reject);
-        c->addWidget(b);
-        connect(timeDialog, &QDialog::finished, self, [self, gun, edit](int r) {
-            if (self)
-                self->setSonTarih(sonTarih(
-                    gun, r == QDialog::Accepted ? std::optional(edit->time()) : std::nullopt));
+    const QDate initial = m_sonTarih ? m_sonTarih->date() : Clock::now().addDays(7).date();
+    DatePicker::pick(
+        window(), {initial, today, today.addDays(365)}, this, [this](std::optional<QDate> gun) {
+            if (!gun)
+                return;
+            // Then the hour: dismissed, the day ends at 23:59.
+            QPointer<SorubankasAtamaView> self(this);
+            auto *timeDialog = new QDialog(window());
+            timeDialog->setObjectName(QStringLiteral("saatDialog"));
+            timeDialog->setWindowTitle(QStringLiteral("Saat"));
+            timeDialog->setAttribute(Qt::WA_DeleteOnClose);
+            auto *c = new QVBoxLayout(timeDialog);
+            auto *edit = new TimePicker(QTime(23, 59), timeDialog);
+            c->addWidget(edit);
+            auto *b = new QDialogButtonBox(timeDialog);
+            b->addButton(QStringLiteral("İptal"), QDialogButtonBox::RejectRole)
+                ->setProperty("variant", QStringLiteral("text"));
+            b->addButton(QStringLiteral("Tamam"), QDialogButtonBox::AcceptRole)->setDefault(true);
+            connect(b, &QDialogButtonBox::accepted, timeDialog, &QDialog::accept);
+            connect(b, &QDialogButtonBox::rejected, timeDialog, &QDialog::reject);
+            c->addWidget(b);
+            const QDate day = *gun;
+            connect(timeDialog, &QDialog::finished, this, [self, day, edit](int r) {
+                if (self)
+                    self->setSonTarih(sonTarih(
+                        day, r == QDialog::Accepted ? std::optional(edit->time()) : std::nullopt));
+            });
+            timeDialog->open();
         });
-        timeDialog->open();
-    });
-    dialog->open();
 }
 
 SoruBankasiApiService::YeniAtama SorubankasAtamaView::istek() const

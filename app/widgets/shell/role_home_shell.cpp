@@ -193,6 +193,17 @@ bool RoleHomeShell::hasDrawer(Side side) const
     return side == Side::start ? bool(m_config.startDrawer) : bool(m_config.endDrawer);
 }
 
+bool RoleHomeShell::headsPage(const QWidget *widget) const
+{
+    if (m_layout == Layout::wide)
+        return m_topBar != nullptr;
+    for (const QWidget *w = widget; w && w != this; w = w->parentWidget()) {
+        if (w->property(kFramedSlot).toBool())
+            return true;
+    }
+    return false;
+}
+
 void RoleHomeShell::openDrawer(Side side)
 {
     if (!hasDrawer(side))

@@ -133,6 +133,9 @@ public:
 
     bool hasDrawer(Side side) const override;
     void openDrawer(Side side) override;
+    // The wide layout's top bar heads every page; the narrow layout heads the
+    // pages of the slots it frames under a page header.
+    bool headsPage(const QWidget *widget) const override;
 
 Q_SIGNALS:
     void exitRequested();

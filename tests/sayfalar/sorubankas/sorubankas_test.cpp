@@ -7,6 +7,7 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/clock.h"
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
@@ -29,12 +30,16 @@
 #include "services/ai_service.h"
 #include "services/api_services/soru_bankasi_api_service.h"
 #include "services/pdf/pdf_error.h"
+#include "widgets/date_picker.h"
+#include "widgets/overlay/dialog_driver.h"
+#include "widgets/time_picker.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -639,6 +644,30 @@ void SorubankasTest::assignmentRequest()
     QCOMPARE(json::dumpString(body["ogrenciler"]), QStringLiteral("[7]"));
     QCOMPARE(SorubankasAtamaView::sonTarih(QDate(2026, 1, 2), QTime(9, 5, 33)),
              QDateTime(QDate(2026, 1, 2), QTime(9, 5)));
+
+    // The due date comes from the shared calendar, its hour from the shared
+    // time field; a dismissed hour ends the day at 23:59.
+    const QDate day = Clock::now().date().addDays(3);
+    auto *button = view.findChild<QPushButton *>(QStringLiteral("sonTarih"));
+    for (const bool accept : {true, false}) {
+        DatePicker::answerNext(day);
+        bool asked = false;
+        DialogDriver::instance().onNextDialog([&](QDialog *d) {
+            auto *time = d->findChild<TimePicker *>();
+            asked = d->objectName() == u"saatDialog" && time && time->text() == u"23:59";
+            if (time)
+                time->setTime(QTime(9, 5));
+            accept ? d->accept() : d->reject();
+        });
+        button->click();
+        QTRY_VERIFY(asked);
+        QTRY_COMPARE(button->text(),
+                     QStringLiteral("%1.%2.%3 %4")
+                         .arg(day.day())
+                         .arg(day.month())
+                         .arg(day.year())
+                         .arg(accept ? u"09:05" : u"23:59"));
+    }
 }
 
 void SorubankasTest::previewKeepsFailedDrafts()

@@ -1,6 +1,7 @@
 #include "kurum_sidebar_rows.h"
 #include "widgets/icons/icons.h"
 
+#include "core/shell_navigator/nv_nav.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 
@@ -9,11 +10,15 @@ struct Plain
 {
     const char *section; // nullptr: none
     const char *label;
-    int index;
+    int index; // the home's page; -1 for a page of the route table
     IconGlyph icon;
+    // A back-office page the route table holds but no page index opens.
+    const char *route = nullptr;
 };
 
 // The plain rows in menu order; the groups are put in after their anchors.
+// A page that only the route table holds is one row in its section:
+//     {nullptr, "Kantin", -1, MaterialIcon::restaurantMenu, "/kurum/kantin"},
 const Plain kRows[] = {
     {"ANA MENÜ", "Dashboard", 0, MaterialIcon::dashboard},
     {nullptr, "Nuvela AI", 59, MaterialIcon::autoAwesome},
@@ -74,6 +79,13 @@ const Plain kRows[] = {
 
 RoleSidebar::Row plain(const Plain &p, KurumAuthController &auth)
 {
+    if (p.route) {
+        RoleSidebar::Row row = KurumSidebarRows::routeRow(
+            QString::fromUtf8(p.label), QString::fromUtf8(p.route), p.icon);
+        row.section = p.section ? QString::fromUtf8(p.section) : QString();
+        row.collapsedGap = p.section ? 12 : 0;
+        return row;
+    }
     KurumAuthController *a = &auth;
     const int index = p.index;
     RoleSidebar::Row row;
@@ -100,6 +112,18 @@ child(const IconGlyph &icon, const QString &label, QRgb colour, std::function<vo
     return row;
 }
 } // namespace
+
+RoleSidebar::Row
+KurumSidebarRows::routeRow(const QString &label, const QString &route, const IconGlyph &icon)
+{
+    RoleSidebar::Row row;
+    row.icon = icon;
+    row.label = label;
+    row.onTap = [route] {
+        NvNav::go(route);
+    };
+    return row;
+}
 
 QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth)
 {

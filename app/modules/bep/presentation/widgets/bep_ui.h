@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class DatePicker;
+
 class QBoxLayout;
 class QPainter;
 class QStyleOptionViewItem;
@@ -180,41 +182,14 @@ private:
     QBoxLayout *m_duzen;
 };
 
-// A labelled date box: "d MMMM y" or "Seçilmedi"; a tap opens the picker.
-class TarihAlani : public QWidget
-{
-    Q_OBJECT
-public:
-    TarihAlani(const QString &etiket,
-               std::optional<QDate> tarih,
-               QDate enErken,
-               QDate enGec,
-               std::function<QDate()> acilis,
-               QWidget *parent = nullptr);
-    std::optional<QDate> tarih() const { return m_tarih; }
-    void setTarih(std::optional<QDate> tarih);
-    QString gosterilen() const;
-
-Q_SIGNALS:
-    void secildi(QDate tarih);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void ac();
-    QString m_etiket;
-    std::optional<QDate> m_tarih;
-    QDate m_enErken;
-    QDate m_enGec;
-    std::function<QDate()> m_acilis;
-    QLabel *m_deger;
-};
-
-// The date picker in Turkish; nothing when cancelled.
-std::optional<QDate> tarihSec(QWidget *parent, QDate baslangic, QDate enErken, QDate enGec);
+// The module's labelled date field on the shared picker: "d MMMM yyyy" or
+// "Seçilmedi"; a tap opens the calendar between `enErken` and `enGec`, on the
+// date shown or else on `acilis()`.
+DatePicker *tarihAlani(const QString &etiket,
+                       std::optional<QDate> tarih,
+                       QDate enErken,
+                       QDate enGec,
+                       std::function<QDate()> acilis);
 
 // Navigation inside the module.
 void git(const QString &yol);

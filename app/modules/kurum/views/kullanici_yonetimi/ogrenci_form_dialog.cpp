@@ -4,16 +4,17 @@
 #include "ogrenci_form_secicileri.h"
 #include "sehir_ilce_secici.h"
 
+#include "core/clock.h"
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/models/ogrenci_formu.h"
 #include "services/api_services/kurum_api_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/wheel_guard.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ struct Alanlar
     QLineEdit *ad, *sifre, *telefon, *email, *okul, *grup;
     QLineEdit *hedefUni, *hedefBolum, *hedefLise, *obp;
     QComboBox *kademe, *sinif, *sube, *etiket, *anneBaba;
-    QDateEdit *dogum;
+    DatePicker *dogum;
     QLabel *subeNotu;
     RenkSecici *renk;
     FotoSecici *foto;
@@ -177,14 +178,17 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
     a->sehirIlce = new SehirIlceSecici(s.sehir, s.ilce);
     form->addRow(QStringLiteral("Şehir / İlçe"), a->sehirIlce);
 
-    a->dogum = new QDateEdit;
+    // Opens on the day fourteen years ago while no day is stored; a stored
+    // day outside the bounds is shown and kept until the user picks another.
+    DatePicker::Config dogum;
+    dogum.first = QDate(1980, 1, 1);
+    dogum.last = Clock::now().date();
+    dogum.date = s.dogumGunu;
+    dogum.opening = [] {
+        return Clock::now().date().addYears(-14);
+    };
+    a->dogum = new DatePicker(dogum);
     a->dogum->setObjectName(QStringLiteral("dogumGunu"));
-    a->dogum->setCalendarPopup(true);
-    a->dogum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // The day before the earliest one stands for "no date yet".
-    a->dogum->setDateRange(QDate(1979, 12, 31), QDate::currentDate());
-    a->dogum->setSpecialValueText(QStringLiteral("Tarih seçin"));
-    a->dogum->setDate(s.dogumGunu.value_or(QDate(1979, 12, 31)));
     form->addRow(QStringLiteral("Doğum Günü"), a->dogum);
 
     a->veliler = new VeliSecici(c, s.veliIdleri);
@@ -306,7 +310,7 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         st.etiket = a->etiket->currentData().toString();
         const QVariant ab = a->anneBaba->currentData();
         st.anneBabaDurumu = ab.isValid() ? std::optional<QString>(ab.toString()) : std::nullopt;
-        if (a->dogum->date() > a->dogum->minimumDate())
+        if (a->dogum->date())
             st.dogumGunu = a->dogum->date();
     };
     d->setIslem(

@@ -5,6 +5,7 @@
 
 #include "ogrenci_dialoglari.h"
 
+#include "core/clock.h"
 #include "core/guarded.h"
 #include "core/turkish_text.h"
 #include "core/user_notifier.h"
@@ -15,17 +16,16 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/shell/tap_action.h"
 #include "widgets/wheel_guard.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -122,44 +122,26 @@ QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
     return box;
 }
 
-// "Seç" until a day is chosen; the day is held as yyyy-MM-dd.
-QPushButton *tarihAlani(const QString &deger, std::function<void(QString)> yaz)
+// The shared date field; the day is held as yyyy-MM-dd and written only when
+// the user picks one. A stored text that is not a day stays as it is, shown.
+DatePicker *tarihAlani(const QString &deger, std::function<void(QString)> yaz)
 {
-    auto *b = new QPushButton(deger.isEmpty() ? QStringLiteral("Seç") : deger);
-    b->setIcon(Icons::icon(Fa::calendar, AppTheme::textGray()));
-    b->setMinimumHeight(34);
-    b->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; padding: 4px 10px; "
-                       "border: 1px solid %1; border-radius: 6px; color: %2; }")
-            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.4)),
-                 AppTheme::css(deger.isEmpty() ? AppTheme::textGray() : AppTheme::textDark())));
-    QObject::connect(b, &QPushButton::clicked, b, [b, yaz] {
-        auto *d = new QDialog(b);
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        d->setWindowTitle(QStringLiteral("Tarih Seç"));
-        auto *v = new QVBoxLayout(d);
-        auto *cal = new QCalendarWidget;
-        cal->setObjectName(QStringLiteral("tarihTakvimi"));
-        cal->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-        cal->setMinimumDate(QDate(1950, 1, 1));
-        cal->setMaximumDate(QDate::currentDate().addDays(365));
-        QDate initial = QDate::fromString(b->text().section(u'T', 0, 0), Qt::ISODate);
-        cal->setSelectedDate(initial.isValid() ? initial : QDate(1990, 1, 1));
-        v->addWidget(cal);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        v->addWidget(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, d, [d, cal, b, yaz] {
-            const QString text = cal->selectedDate().toString(QStringLiteral("yyyy-MM-dd"));
-            b->setText(text);
-            b->setStyleSheet(b->styleSheet().replace(AppTheme::css(AppTheme::textGray()) + u';',
-                                                     AppTheme::css(AppTheme::textDark()) + u';'));
-            yaz(text);
-            d->accept();
-        });
-        d->open();
+    const QDate stored = QDate::fromString(deger.section(u'T', 0, 0), Qt::ISODate);
+    DatePicker::Config config;
+    config.first = QDate(1950, 1, 1);
+    config.last = Clock::now().date().addDays(365);
+    if (stored.isValid())
+        config.date = stored;
+    else if (!deger.trimmed().isEmpty())
+        config.placeholder = deger;
+    config.opening = [] {
+        return QDate(1990, 1, 1);
+    };
+    auto *field = new DatePicker(config);
+    QObject::connect(field, &DatePicker::picked, field, [yaz = std::move(yaz)](QDate day) {
+        yaz(day.toString(QStringLiteral("yyyy-MM-dd")));
     });
-    return b;
+    return field;
 }
 
 // The subject list and "Diğer (yaz)", whose free text edits the same value.

@@ -1,4 +1,5 @@
 #include "ogrenci_form.h"
+#include "widgets/date_picker.h"
 
 #include "core/clock.h"
 #include "core/di.h"
@@ -203,7 +204,7 @@ OgrenciForm::OgrenciForm(QWidget *parent)
     m_tani->setCurrentIndex(-1);
     connect(m_tani, &QComboBox::currentIndexChanged, this, [this] { taniAlaniniGoster(); });
     const QDate bugun = Clock::now().date();
-    m_dogum = new ui::TarihAlani(u"Doğum Tarihi"_s, std::nullopt, QDate(1990, 1, 1), bugun, [] {
+    m_dogum = ui::tarihAlani(u"Doğum Tarihi"_s, std::nullopt, QDate(1990, 1, 1), bugun, [] {
         return QDate(2015, 1, 1);
     });
     m_dogum->setObjectName(u"dogumTarihi"_s);
@@ -348,7 +349,7 @@ void OgrenciForm::doldur(const Ogrenci &o)
     m_il->clear();
     m_il->addItems(ilSecenekleri(o.il));
     m_il->setCurrentIndex(m_il->findText(o.il.trimmed()));
-    m_dogum->setTarih(o.dogumTarihi ? std::optional<QDate>(o.dogumTarihi->date()) : std::nullopt);
+    m_dogum->setDate(o.dogumTarihi ? std::optional<QDate>(o.dogumTarihi->date()) : std::nullopt);
     m_cinsiyet->setCurrentIndex(m_cinsiyet->findData(o.cinsiyet));
     m_kademe->setCurrentIndex(int(o.kademe));
     m_olusturma = o.olusturmaTarihi;
@@ -401,8 +402,8 @@ QCoro::Task<> OgrenciForm::kaydet()
     o.adSoyad = metin(u"adSoyad"_s).trimmed();
     o.kademe = Kademe(m_kademe->currentData().toInt());
     o.cinsiyet = m_cinsiyet->currentData().toString();
-    if (m_dogum->tarih())
-        o.dogumTarihi = QDateTime(*m_dogum->tarih(), QTime(0, 0));
+    if (m_dogum->date())
+        o.dogumTarihi = QDateTime(*m_dogum->date(), QTime(0, 0));
     o.tani = taniDegeri().value_or(QString());
     auto deger = [&](const char *anahtar) {
         return bos(metin(QLatin1StringView(anahtar))).value_or(QString());
@@ -480,7 +481,7 @@ void OgrenciForm::formuTemizle()
     m_id = std::nullopt;
     for (auto it = m_alanlar.cbegin(); it != m_alanlar.cend(); ++it)
         setMetin(it.key(), {});
-    m_dogum->setTarih(std::nullopt);
+    m_dogum->setDate(std::nullopt);
     m_cinsiyet->setCurrentIndex(-1);
     m_il->setCurrentIndex(-1);
     m_tani->setCurrentIndex(-1);

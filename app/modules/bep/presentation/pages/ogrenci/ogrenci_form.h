@@ -8,16 +8,13 @@
 
 #include <optional>
 
+class DatePicker;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
 namespace bep {
-
-namespace ui {
-class TarihAlani;
-}
 
 // Creates or edits a student with every field the plan form prints.
 class OgrenciForm : public BepSayfasi
@@ -57,7 +54,7 @@ private:
     QComboBox *m_cinsiyet;
     QComboBox *m_il;
     QComboBox *m_tani;
-    ui::TarihAlani *m_dogum;
+    DatePicker *m_dogum;
     QWidget *m_taniAciklamaKutusu;
     QLabel *m_adHata;
     QLabel *m_taniHata;

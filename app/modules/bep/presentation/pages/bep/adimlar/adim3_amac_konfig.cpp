@@ -1,4 +1,5 @@
 #include "adim3_amac_konfig.h"
+#include "widgets/date_picker.h"
 
 #include "modules/bep/core/theme/app_colors.h"
 #include "modules/bep/data/models/amac_secenekleri.h"
@@ -171,10 +172,8 @@ QWidget *Adim3AmacKonfig::amacKart(qint64 kisaId, const QString &metin, int numa
     auto tarih = [&](const QString &etiket,
                      std::optional<QDate> deger,
                      std::function<void(AmacKonfig &, QDate)> yaz) {
-        auto *t = new ui::TarihAlani(etiket, deger, QDate(2000, 1, 1), QDate(2100, 1, 1), [] {
-            return QDate::currentDate();
-        });
-        connect(t, &ui::TarihAlani::secildi, t, [guncelle, yaz](QDate d) {
+        auto *t = ui::tarihAlani(etiket, deger, QDate(2000, 1, 1), QDate(2100, 1, 1), {});
+        connect(t, &DatePicker::picked, t, [guncelle, yaz](QDate d) {
             guncelle([&](AmacKonfig &k) { yaz(k, d); });
         });
         return t;

@@ -1,4 +1,5 @@
 #include "adim4_birim_kararlari.h"
+#include "widgets/date_picker.h"
 
 #include "core/clock.h"
 #include "modules/bep/core/theme/app_colors.h"
@@ -158,13 +159,13 @@ Adim4BirimKararlari::Adim4BirimKararlari(BepOlusturState &taslak, QWidget *paren
     ayirici->setFixedHeight(1);
     ayirici->setStyleSheet(u"background:#E2E8F0;"_s);
     c->addWidget(ayirici);
-    auto *toplanti = new ui::TarihAlani(u"Sonraki BEP Toplantı Tarihi"_s,
-                                        m_taslak.sonrakiToplantiTarihi(),
-                                        QDate(2000, 1, 1),
-                                        QDate(2100, 1, 1),
-                                        [] { return Clock::now().date().addDays(90); });
+    auto *toplanti = ui::tarihAlani(u"Sonraki BEP Toplantı Tarihi"_s,
+                                    m_taslak.sonrakiToplantiTarihi(),
+                                    QDate(2000, 1, 1),
+                                    QDate(2100, 1, 1),
+                                    [] { return Clock::now().date().addDays(90); });
     toplanti->setObjectName(u"toplantiTarihi"_s);
-    connect(toplanti, &ui::TarihAlani::secildi, this, [this](QDate d) {
+    connect(toplanti, &DatePicker::picked, this, [this](QDate d) {
         m_taslak.sonrakiToplantiTarihi = d;
     });
     c->addWidget(toplanti);

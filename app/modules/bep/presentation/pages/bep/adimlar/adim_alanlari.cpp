@@ -1,4 +1,5 @@
 #include "adim_alanlari.h"
+#include "widgets/date_picker.h"
 
 #include "core/clock.h"
 #include "modules/bep/core/theme/app_colors.h"
@@ -73,10 +74,10 @@ QWidget *metinAlani(const QString &etiket,
 
 QWidget *tarihAlani(const QString &etiket, Rx<std::optional<QDate>> &hedef)
 {
-    auto *t = new ui::TarihAlani(
+    auto *t = ui::tarihAlani(
         etiket, hedef(), QDate(2000, 1, 1), QDate(2100, 1, 1), [] { return Clock::now().date(); });
-    QObject::connect(t, &ui::TarihAlani::secildi, t, [&hedef](QDate d) { hedef = d; });
-    hedef.subscribe(t, [t, &hedef] { t->setTarih(hedef()); });
+    QObject::connect(t, &DatePicker::picked, t, [&hedef](QDate d) { hedef = d; });
+    hedef.subscribe(t, [t, &hedef] { t->setDate(hedef()); });
     return t;
 }
 
