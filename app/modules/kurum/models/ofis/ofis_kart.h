@@ -34,6 +34,12 @@ struct Kart
     IconGlyph rozet;
     QColor rozetRenk;
     bool plaka = false;
+    // Instead of the badge: a column `kutu` px wide with a large text over a
+    // small one, in `rozetRenk` (a time, a score, a date). With `plaka` it
+    // sits on a light tint; without, a short bar parts the two texts.
+    int kutu = 0;
+    QString kutuUst;
+    QString kutuAlt;
     // An icon before the title, the title, and a small mark after it ("ACİL").
     IconGlyph baslikIkonu;
     QColor baslikIkonRenk;

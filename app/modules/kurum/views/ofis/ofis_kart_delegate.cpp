@@ -18,6 +18,7 @@ constexpr int kOfisMarginX = 16;
 constexpr int kOfisMarginY = 5;
 constexpr int kOfisPad = 14;
 constexpr int kOfisRozet = 44;
+constexpr int kOfisKutuH = 50;
 constexpr int kOfisDugme = 34;
 constexpr int kOfisCipH = 22;
 constexpr int kOfisBaslikH = 22;
@@ -66,6 +67,35 @@ int satirYuksekligi(const Ofis::Satir &s, int width)
     const QStringList lines = sarilmis(s.parcalar.front().metin, font(12, 400), width, s.enFazla);
     return std::max(1, int(lines.size())) * 17 + 1;
 }
+// The leading column of texts: tinted, or a time column with its bar.
+void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
+{
+    if (k.plaka) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(k.rozetRenk, 0.10));
+        p.drawRoundedRect(r, 10, 10);
+        p.setPen(k.rozetRenk);
+        p.setFont(font(k.kutuAlt.isEmpty() ? 20 : 18, 800));
+        const QRect ust = k.kutuAlt.isEmpty() ? r : QRect(r.left(), r.top() + 4, r.width(), 26);
+        p.drawText(ust, Qt::AlignCenter, p.fontMetrics().elidedText(k.kutuUst, Qt::ElideRight, r.width() - 4));
+        if (!k.kutuAlt.isEmpty()) {
+            p.setFont(font(11, 600));
+            p.drawText(QRect(r.left(), r.top() + 29, r.width(), 16), Qt::AlignCenter, k.kutuAlt);
+        }
+        return;
+    }
+    p.setPen(k.rozetRenk);
+    p.setFont(font(14, 800));
+    p.drawText(QRect(r.left(), r.top(), r.width(), 18), Qt::AlignCenter,
+               p.fontMetrics().elidedText(k.kutuUst, Qt::ElideRight, r.width()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(k.rozetRenk, 0.30));
+    p.drawRoundedRect(QRectF(r.center().x() - 1, r.top() + 21, 3, 10), 1.5, 1.5);
+    p.setPen(AppTheme::textGray());
+    p.setFont(font(11, 500));
+    p.drawText(QRect(r.left(), r.top() + 33, r.width(), 16), Qt::AlignCenter,
+               p.fontMetrics().elidedText(k.kutuAlt, Qt::ElideRight, r.width()));
+}
 } // namespace
 
 OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k)
@@ -74,7 +104,10 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     const QRect kart = row.adjusted(kOfisMarginX, kOfisMarginY, -kOfisMarginX, -kOfisMarginY);
     const int top = kart.top() + kOfisPad;
     int left = kart.left() + kOfisPad + (k.serit.isValid() ? 4 : 0);
-    if (!k.rozet.isNull()) {
+    if (k.kutu > 0) {
+        g.rozet = QRect(left, top, k.kutu, kOfisKutuH);
+        left = g.rozet.right() + 1 + 12;
+    } else if (!k.rozet.isNull()) {
         g.rozet = QRect(left, top, kOfisRozet, kOfisRozet);
         left = g.rozet.right() + 1 + 12;
     }
@@ -160,7 +193,8 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     if (!model)
         return {};
     const Ofis::Kart &k = model->kart(index.row());
-    size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi);
+    size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
+                          k.kutu, k.kutuUst, k.kutuAlt);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar})
         h = karistir(h, c);
@@ -202,7 +236,10 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     look.serit = k.serit;
     cerceveCiz(p, row, g.kart, look);
 
-    KartCizimi::rozet(p, g.rozet, k.rozet, k.rozetRenk, k.plaka);
+    if (k.kutu > 0)
+        kutuCiz(p, g.rozet, k);
+    else
+        KartCizimi::rozet(p, g.rozet, k.rozet, k.rozetRenk, k.plaka);
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
     p.setFont(font(15, 700));
