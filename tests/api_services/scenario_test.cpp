@@ -1,4 +1,4 @@
-#include "api_fixture.h"
+#include "scenario_fixture.h"
 #include "service_call.h"
 #include "support/scenario_service.h"
 #include "support/test_main.h"
@@ -51,8 +51,7 @@ Json chatBody(const char *action, const char *rol, qint64 userId, Json more = Js
 class ScenarioTest : public QObject
 {
     Q_OBJECT
-    ApiFixture f;
-    std::unique_ptr<ScenarioService> scenario;
+    ScenarioFixture f;
     QStringList logLines;
 
     template<typename T>
@@ -74,28 +73,19 @@ class ScenarioTest : public QObject
 private Q_SLOTS:
     void init()
     {
-        f.setUp();
-        scenario = std::make_unique<ScenarioService>();
-        QString error;
-        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
         logLines.clear();
-        scenario->setRequestLog([this](const QString &line) { logLines << line; });
-        scenario->attach(*f.service);
+        f.setUpScenario([this](const QString &line) { logLines << line; });
     }
-    void cleanup()
-    {
-        f.tearDown();
-        scenario.reset();
-    }
+    void cleanup() { f.tearDownScenario(); }
 
     void everyAreaFileLoads()
     {
-        const QStringList areas = scenario->areas();
+        const QStringList areas = f.scenario->areas();
         for (const char *area :
              {"danisman", "kurum/kurum", "ogrenci", "ogretmen", "ortak", "sinav", "veli"})
             QVERIFY2(areas.contains(QLatin1String(area)), area);
-        QVERIFY(scenario->table(QStringLiteral("danismanlar")).size() >= 1);
-        QVERIFY(scenario->table(QStringLiteral("ogrenciler")).size() >= 3);
+        QVERIFY(f.scenario->table(QStringLiteral("danismanlar")).size() >= 1);
+        QVERIFY(f.scenario->table(QStringLiteral("ogrenciler")).size() >= 3);
     }
 
     void badScenarioFolders()

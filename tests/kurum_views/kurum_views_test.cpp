@@ -442,7 +442,8 @@ private Q_SLOTS:
         login = qobject_cast<KurumLoginView *>(host.topPage());
         login->setCurrentTab(1);
         auto *chooser = login->findChild<QComboBox *>(QStringLiteral("kurumSecici"));
-        QVERIFY(waitUntil([&] { return chooser->count() == 1; }));
+        // Both scenario institutions; Selin Aydın works at the first.
+        QVERIFY(waitUntil([&] { return chooser->count() == 2; }));
         chooser->setCurrentIndex(0);
         auto field = [login](const QString &name) {
             auto *f = login->findChild<AuthTextField *>(name);
