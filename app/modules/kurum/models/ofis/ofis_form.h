@@ -61,6 +61,8 @@ struct Form
     QList<Alan> alanlar;
     // The success text of a record page's send ("Araç eklendi").
     QString basari;
+    // "Uyarı" at the top of the window (academic and communication pages).
+    bool uyariUstte = false;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

@@ -18,6 +18,8 @@
 #include <functional>
 #include <optional>
 
+class KodTablosu;
+
 // A record page declared as data: what it reads, filters, counts, shows on
 // its cards and sheet, and sends from its forms. `SayfaDurumu` runs it and
 // `OfisSayfaView` draws it.
@@ -148,6 +150,11 @@ struct Sayfa
     // Snackbars at the top of the window (academic and communication pages).
     bool bildirimUstte = false;
 };
+
+// A filter's chips from a code table: "Tümü" (grey) first, then its codes.
+QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo);
+// A drop-down's options from a code table, each shown by its label.
+QList<Secenek> secenekler(const KodTablosu &tablo);
 
 // A value read from `map` by a dotted path, as its text; "0" when missing.
 QString yolDegeri(const Json &map, const QString &yol);

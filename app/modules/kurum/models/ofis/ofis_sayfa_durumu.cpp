@@ -1,8 +1,11 @@
 #include "ofis_sayfa_durumu.h"
 
+#include "kod_tablosu.h"
+
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "core/user_notifier.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 
 #include <QPointer>
 
@@ -47,6 +50,22 @@ std::optional<QString> Baglam::filtre(const QString &ad) const
     if (v.isEmpty() || v == kTumu)
         return std::nullopt;
     return v;
+}
+
+QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo)
+{
+    QList<FiltreDegeri> out{{kTumu, kTumu, KodTablosu::kGri}};
+    for (const QString &kod : tablo.kodlar())
+        out.append({kod, tablo.etiket(kod), tablo.renk(kod)});
+    return out;
+}
+
+QList<Secenek> secenekler(const KodTablosu &tablo)
+{
+    QList<Secenek> out;
+    for (const QString &kod : tablo.kodlar())
+        out.append({kod, tablo.etiket(kod)});
+    return out;
 }
 
 QString yolDegeri(const Json &map, const QString &yol)
@@ -256,15 +275,7 @@ QCoro::Task<bool> SayfaDurumu::yaz(const Yazma &istek, Json govde, QString basar
 
 void SayfaDurumu::bildir(const QString &baslik, const QString &mesaj) const
 {
-    UserNotifier::Snackbar s;
-    s.kind = baslik == u"Hata"      ? UserNotifier::Kind::error
-             : baslik == u"Başarılı" ? UserNotifier::Kind::success
-             : baslik == u"Uyarı"    ? UserNotifier::Kind::warning
-                                     : UserNotifier::Kind::info;
-    s.title = baslik;
-    s.message = mesaj;
-    s.atTop = m_sayfa.bildirimUstte;
-    UserNotifier::show(s);
+    OfisBildirim::notr(baslik, mesaj, m_sayfa.bildirimUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
 }
 
 } // namespace Ofis

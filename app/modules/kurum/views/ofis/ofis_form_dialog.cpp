@@ -2,10 +2,11 @@
 
 #include "core/clock.h"
 #include "core/guarded.h"
-#include "core/user_notifier.h"
-#include "modules/bep/presentation/widgets/bep_ui.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
+#include "widgets/time_picker.h"
 #include "widgets/role_color_scheme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/wheel_guard.h"
@@ -20,31 +21,12 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Ofis;
 
 namespace {
-OfisFormDialog::TarihSecici &secici()
-{
-    static OfisFormDialog::TarihSecici s;
-    return s;
-}
-
-std::optional<QDate> tarihSor(QWidget *parent, QDate acilis, QDate enErken, QDate enGec)
-{
-    if (secici())
-        return secici()(parent, acilis, enErken, enGec);
-    return bep::ui::tarihSec(parent, acilis, enErken, enGec);
-}
-
-QString gosterim(const QDate &d)
-{
-    return QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year());
-}
-
 QLabel *baslikEtiketi(const QString &text)
 {
     auto *l = new QLabel(text);
@@ -53,32 +35,29 @@ QLabel *baslikEtiketi(const QString &text)
     return l;
 }
 
-// A date row: the day as d/M/yyyy (or "Seçilmedi") and a calendar icon; a
-// press opens the picker within the field's range, and an optional day has
-// a button that clears it.
+// A date field on the shared picker, with the time beside it when the field
+// has one; an optional day has a button that clears it.
 class TarihSatiri : public QWidget
 {
 public:
     TarihSatiri(const Alan &alan, std::function<void(QString)> yaz)
-        : m_alan(alan)
-        , m_yaz(std::move(yaz))
+        : m_yaz(std::move(yaz))
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        m_gun = new QPushButton;
+        DatePicker::Config c;
+        c.first = alan.enErken.isValid() ? alan.enErken : QDate(1900, 1, 1);
+        c.last = alan.enGec.isValid() ? alan.enGec : QDate(2100, 12, 31);
+        c.placeholder = QStringLiteral("Seçilmedi");
+        c.opening = [] { return Clock::now().date(); };
+        m_gun = new DatePicker(c);
         m_gun->setObjectName(QStringLiteral("tarih_") + alan.anahtar);
-        m_gun->setIcon(Icons::icon(Fa::calendar, AppTheme::textGray()));
-        m_gun->setCursor(Qt::PointingHandCursor);
-        m_gun->setAutoDefault(false);
-        m_gun->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px 10px; }"));
         row->addWidget(m_gun, 1);
-        connect(m_gun, &QPushButton::clicked, this, &TarihSatiri::sec);
+        connect(m_gun, &DatePicker::picked, this, [this] { yayinla(); });
         if (alan.saatli) {
-            m_saat = new QTimeEdit(QTime(9, 0));
+            m_saat = new TimePicker(QTime(9, 0));
             m_saat->setObjectName(QStringLiteral("saat_") + alan.anahtar);
-            m_saat->setDisplayFormat(QStringLiteral("HH:mm"));
-            WheelGuard::install(m_saat);
             row->addWidget(m_saat);
             connect(m_saat, &QTimeEdit::timeChanged, this, [this] { yayinla(); });
         }
@@ -88,7 +67,10 @@ public:
             m_temizle->setToolTip(QStringLiteral("Tarihi temizle"));
             m_temizle->setAccessibleName(QStringLiteral("Tarihi temizle"));
             row->addWidget(m_temizle);
-            connect(m_temizle, &QToolButton::clicked, this, [this] { setGun({}); });
+            connect(m_temizle, &QToolButton::clicked, this, [this] {
+                m_gun->setDate(std::nullopt);
+                yayinla();
+            });
         }
         setDeger(alan.baslangic);
     }
@@ -100,51 +82,30 @@ public:
             if (t.isValid())
                 m_saat->setTime(t);
         }
-        setGun(d);
+        m_gun->setDate(d.isValid() ? std::optional<QDate>(d) : std::nullopt);
+        yayinla();
     }
 
 private:
-    void sec()
-    {
-        const QDate bugun = Clock::now().date();
-        const QDate erken = m_alan.enErken.isValid() ? m_alan.enErken : QDate(1900, 1, 1);
-        const QDate gec = m_alan.enGec.isValid() ? m_alan.enGec : QDate(2100, 12, 31);
-        QPointer<TarihSatiri> self(this);
-        const std::optional<QDate> d = tarihSor(this, m_tarih.isValid() ? m_tarih : bugun, erken, gec);
-        if (self && d)
-            setGun(*d);
-    }
-    void setGun(const QDate &d)
-    {
-        m_tarih = d;
-        m_gun->setText(d.isValid() ? gosterim(d) : QStringLiteral("Seçilmedi"));
-        if (m_temizle)
-            m_temizle->setVisible(d.isValid());
-        yayinla();
-    }
     void yayinla()
     {
-        if (!m_tarih.isValid())
+        const std::optional<QDate> d = m_gun->date();
+        if (m_temizle)
+            m_temizle->setVisible(d.has_value());
+        if (!d)
             return m_yaz({});
-        QString s = m_tarih.toString(QStringLiteral("yyyy-MM-dd"));
+        QString s = d->toString(QStringLiteral("yyyy-MM-dd"));
         if (m_saat)
-            s += u' ' + m_saat->time().toString(QStringLiteral("HH:mm"));
+            s += u' ' + m_saat->text();
         m_yaz(s);
     }
 
-    Alan m_alan;
     std::function<void(QString)> m_yaz;
-    QPushButton *m_gun = nullptr;
-    QTimeEdit *m_saat = nullptr;
+    DatePicker *m_gun = nullptr;
+    TimePicker *m_saat = nullptr;
     QToolButton *m_temizle = nullptr;
-    QDate m_tarih;
 };
 } // namespace
-
-void OfisFormDialog::setTarihSecici(TarihSecici s)
-{
-    secici() = std::move(s);
-}
 
 OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     : QDialog(parent)
@@ -278,9 +239,7 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
         break;
     }
     case AlanTuru::saat: {
-        auto *t = new QTimeEdit(QTime::fromString(baslangic, QStringLiteral("HH:mm")));
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
-        WheelGuard::install(t);
+        auto *t = new TimePicker(baslangic.isEmpty() ? QTime(9, 0) : QTime::fromString(baslangic, QStringLiteral("HH:mm")));
         if (baslangic.isEmpty())
             m_girdi.insert(key, t->time().toString(QStringLiteral("HH:mm")));
         connect(t, &QTimeEdit::timeChanged, this, [yaz](QTime time) {
@@ -331,7 +290,7 @@ void OfisFormDialog::onayla()
         return;
     const Okunan o = oku(m_form, m_girdi);
     if (!o.govde) {
-        UserNotifier::warning(QStringLiteral("Uyarı"), o.uyari);
+        OfisBildirim::uyari(o.uyari, m_form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
         return;
     }
     m_onay->setBusy(true);

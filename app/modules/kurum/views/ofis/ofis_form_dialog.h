@@ -24,9 +24,6 @@ class OfisFormDialog : public QDialog
 public:
     // Sends the body; true only on a confirmed success.
     using Gonderen = std::function<QCoro::Task<bool>(Json govde)>;
-    // The date picker: the chosen day, or nothing when dismissed.
-    using TarihSecici
-        = std::function<std::optional<QDate>(QWidget *parent, QDate acilis, QDate enErken, QDate enGec)>;
 
     OfisFormDialog(Ofis::Form form, Gonderen gonderen, QWidget *parent = nullptr);
 
@@ -37,9 +34,6 @@ public:
     BusyButton *onayDugmesi() const { return m_onay; }
     // The confirm button's step.
     void onayla();
-
-    // Tests answer the picker themselves; an empty one restores the default.
-    static void setTarihSecici(TarihSecici secici);
 
 private:
     QWidget *alanWidget(const Ofis::Alan &alan);

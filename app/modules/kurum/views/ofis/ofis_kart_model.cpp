@@ -18,9 +18,10 @@ void OfisKartModel::yenile()
 {
     if (m_rows.isEmpty())
         return;
+    // Same rows in the same places: only their cards and heights are new.
+    Q_EMIT layoutAboutToBeChanged();
     m_kartlar = QList<std::optional<Ofis::Kart>>(m_rows.size());
     m_yukseklikler = QList<int>(m_rows.size(), -1);
-    Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
     Q_EMIT layoutChanged();
 }
 

@@ -277,9 +277,10 @@ void OfisSayfaView::goster()
 
 void OfisSayfaView::formAc(const QString &ad)
 {
-    const Gonderim g = m_durum->sayfa().formlar.value(ad);
+    Gonderim g = m_durum->sayfa().formlar.value(ad);
     if (!g.istek)
         return;
+    g.form.uyariUstte = m_durum->sayfa().bildirimUstte;
     QPointer<SayfaDurumu> d(m_durum);
     auto *dialog = new OfisFormDialog(g.form, [d, ad](Json govde) { return formGonder(d, ad, std::move(govde)); }, window());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
