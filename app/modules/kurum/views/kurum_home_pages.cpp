@@ -11,6 +11,11 @@
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_arac_view.h"
 #include "pages/kurum_ayarlar_view.h"
+#include "pages/kurum_ders_programi_view.h"
+#include "pages/kurum_kariyer_view.h"
+#include "pages/kurum_not_girisi_view.h"
+#include "pages/kurum_ogrenci_takip_view.h"
+#include "pages/kurum_sinav_takvimi_view.h"
 #include "pages/kurum_belgeler_view.h"
 #include "pages/kurum_dijital_view.h"
 #include "pages/kurum_duyurular_view.h"
@@ -150,6 +155,27 @@ HomePage::Factory factoryOf(int index, const QString &title)
     case 10:
         return [](QWidget *) {
             return new UniversitelerView(true);
+        };
+    // The academic controller pages.
+    case 20:
+        return [](QWidget *) {
+            return new KurumDersProgramiView;
+        };
+    case 22:
+        return [](QWidget *) {
+            return new KurumNotGirisiView;
+        };
+    case 23:
+        return [](QWidget *) {
+            return new KurumSinavTakvimiView;
+        };
+    case 52:
+        return [](QWidget *) {
+            return new KurumKariyerView;
+        };
+    case 56:
+        return [](QWidget *) {
+            return new KurumOgrenciTakipView;
         };
     case 59:
         return [](QWidget *) {

@@ -11,6 +11,7 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
+#include "widgets/empty_state.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -62,7 +64,29 @@ QWidget *ustKart(const IconGlyph &ikon, const QString &baslik, QLabel *alt)
     row->addLayout(col, 1);
     return card;
 }
+enum KontrolYigini { kKontrolSpinner, kKontrolListe, kKontrolHata, kKontrolBos };
+
+QString metinUye(const Json &r, const std::string &anahtar)
+{
+    const Json &v = json::member(r, anahtar);
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
 } // namespace
+
+std::function<Ofis::Kart(const Json &)>
+Ofis::satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, bool yalnizMetin)
+{
+    return [=](const Json &r) {
+        Kart k;
+        k.id = json::intAt(r, "id");
+        k.rozet = ikon;
+        k.rozetRenk = renk;
+        k.plaka = true;
+        k.baslik = metinUye(r, baslik);
+        k.satirlar.append({{{{}, yalnizMetin ? metinUye(r, satir) : json::stringAt(r, satir), {}}}});
+        return k;
+    };
+}
 
 OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, Ofis::KontrolSayfasi d,
                                        QWidget *parent)
@@ -71,7 +95,16 @@ OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, 
     , m_d(std::move(d))
 {
     setObjectName(QStringLiteral("ofisKontrolSayfasi"));
-    m_model = new OfisKartModel(m_d.kart, this);
+    m_model = new OfisKartModel(
+        [this](const Json &r) {
+            const auto &t = m_d.sekmeler;
+            if (!t.sekmeler.isEmpty() && t.secili) {
+                const int i = std::clamp(t.secili->get(), 0, int(t.sekmeler.size()) - 1);
+                return t.sekmeler[i].kart(r);
+            }
+            return m_d.kart(r);
+        },
+        this);
     auto *delegate = new OfisKartDelegate(this);
 
     auto *body = new QWidget;
@@ -86,10 +119,40 @@ OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, 
         wrap->addWidget(ustKart(m_d.ustIkon, m_d.ustBaslik, m_ustAlt));
         col->addLayout(wrap);
     }
+    if (const KontrolCipleri &k = m_d.cipler; !k.degerler.isEmpty() && k.secili) {
+        col->addWidget(secimSatiri(
+            k.degerler, k.renk, false, [k](int i) { k.sec(k.degerler[i]); },
+            [k] { return int(k.degerler.indexOf(k.secili->get())); }));
+        k.secili->subscribe(this, [this] { goster(); });
+    }
+    if (const KontrolSekmeleri &t = m_d.sekmeler; !t.sekmeler.isEmpty() && t.secili) {
+        QStringList basliklar;
+        for (const KontrolSekmesi &s : t.sekmeler) {
+            basliklar << s.baslik;
+            if (s.liste != m_d.liste)
+                m_c->liste(s.liste).subscribe(this, [this] { goster(); });
+        }
+        Rx<int> *secili = t.secili;
+        col->addWidget(secimSatiri(
+            basliklar, t.renk, t.esit, [secili](int i) { secili->set(i); }, [secili] { return secili->get(); }));
+        secili->subscribe(this, [this] { goster(); });
+    }
     m_yigin = new QStackedWidget;
     m_list = OfisParcalari::kartListesi(m_model, delegate, body);
     m_yigin->addWidget(OfisParcalari::yukleniyor());
     m_yigin->addWidget(m_list);
+    const std::weak_ptr<KurumListeController> zayif = m_c;
+    m_hata = EmptyState::failure(QString(), [zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->load());
+    });
+    m_yigin->addWidget(m_hata);
+    m_bos = new QLabel(m_d.bosMetin);
+    m_bos->setObjectName(QStringLiteral("bosMetin"));
+    m_bos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_bos->setContentsMargins(16, 32, 16, 16);
+    m_bos->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::css(AppTheme::textGray())));
+    m_yigin->addWidget(m_bos);
     col->addWidget(m_yigin, 1);
     connect(delegate, &KartDelegate::tiklandi, this, [this](int row, KartDelegate::Alan alan, const QPoint &at) {
         if (alan == KartDelegate::Alan::dugme)
@@ -121,6 +184,7 @@ OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, 
 
     m_c->liste(m_d.liste).subscribe(this, [this] { goster(); });
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
+    m_c->hata.subscribe(this, [this] { goster(); });
     goster();
 }
 
@@ -135,16 +199,84 @@ void OfisKontrolSayfasi::resizeEvent(QResizeEvent *event)
     m_fab->raise();
 }
 
+QString OfisKontrolSayfasi::gosterilenListe() const
+{
+    const KontrolSekmeleri &t = m_d.sekmeler;
+    if (t.sekmeler.isEmpty() || !t.secili)
+        return m_d.liste;
+    return t.sekmeler[std::clamp(t.secili->get(), 0, int(t.sekmeler.size()) - 1)].liste;
+}
+
+QWidget *OfisKontrolSayfasi::secimSatiri(const QStringList &etiketler, const QColor &renk, bool esit,
+                                         std::function<void(int)> sec, std::function<int()> secili)
+{
+    auto *satir = new QWidget;
+    auto *row = new QHBoxLayout(satir);
+    row->setContentsMargins(16, 0, 16, 4);
+    row->setSpacing(8);
+    const QString stil = QStringLiteral(
+        "QPushButton { background: %1; color: %2; border: none; border-radius: 18px; padding: 0 16px;"
+        " font-size: 13px; font-weight: 600; }"
+        "QPushButton:checked { background: %3; color: white; }"
+        "QPushButton:focus { outline: none; border: 2px solid %4; }")
+        .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12)), AppTheme::css(AppTheme::textGray()),
+             AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.5)));
+    QList<QPushButton *> dugmeler;
+    for (int i = 0; i < etiketler.size(); ++i) {
+        auto *b = new QPushButton(etiketler[i]);
+        b->setObjectName(QStringLiteral("secimDugmesi"));
+        b->setCheckable(true);
+        b->setAutoExclusive(false);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFixedHeight(36);
+        b->setStyleSheet(stil);
+        // Choosing the chosen one again is a choice too (the day reloads).
+        connect(b, &QPushButton::clicked, this, [sec, i] { sec(i); });
+        row->addWidget(b, esit ? 1 : 0);
+        dugmeler << b;
+    }
+    if (!esit)
+        row->addStretch(1);
+    m_secimler.append([dugmeler, secili] {
+        const int n = secili();
+        for (int i = 0; i < dugmeler.size(); ++i)
+            dugmeler[i]->setChecked(i == n);
+    });
+    if (esit)
+        return satir;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("secimSatiri"));
+    scroll->setWidget(satir);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setFixedHeight(44);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    return scroll;
+}
+
 void OfisKontrolSayfasi::goster()
 {
-    const QList<Json> &rows = m_c->liste(m_d.liste)();
+    for (const auto &s : m_secimler)
+        s();
+    const QList<Json> &rows = m_c->liste(gosterilenListe())();
     if (m_model->rows() != rows)
         m_model->setRows(rows);
     else
         m_model->yenile();
     if (m_ustAlt && m_d.ustAlt)
         m_ustAlt->setText(m_d.ustAlt(rows.size()));
-    m_yigin->setCurrentIndex(m_c->yukleniyor() && rows.isEmpty() ? 0 : 1);
+    // The spinner only while nothing is shown yet; a reload keeps the rows.
+    if (!rows.isEmpty())
+        m_yigin->setCurrentIndex(kKontrolListe);
+    else if (m_c->yukleniyor())
+        m_yigin->setCurrentIndex(kKontrolSpinner);
+    else if (!m_c->hata().isEmpty()) {
+        m_hata->setMessage(m_c->hata());
+        m_yigin->setCurrentIndex(kKontrolHata);
+    } else
+        m_yigin->setCurrentIndex(m_d.bosMetin.isEmpty() ? kKontrolListe : kKontrolBos);
 }
 
 void OfisKontrolSayfasi::formAc()

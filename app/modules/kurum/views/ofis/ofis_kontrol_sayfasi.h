@@ -4,6 +4,8 @@
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
+#include "core/rx.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <memory>
 
 class AppShell;
+class EmptyState;
 class KurumListeController;
 class OfisKartModel;
 class QLabel;
@@ -20,6 +23,37 @@ class QListView;
 class QStackedWidget;
 
 namespace Ofis {
+// A row of choices above the list that sets a context of the controller (a
+// day): the chosen one filled with `renk`, the others grey.
+struct KontrolCipleri
+{
+    QStringList degerler; // the labels, which are also the values
+    const Rx<QString> *secili = nullptr;
+    QColor renk;
+    std::function<void(const QString &)> sec;
+};
+
+struct KontrolSekmesi
+{
+    QString baslik;
+    QString liste;
+    std::function<Kart(const Json &)> kart;
+};
+
+// Tabs over the controller's lists; choosing one loads nothing.
+struct KontrolSekmeleri
+{
+    QList<KontrolSekmesi> sekmeler;
+    Rx<int> *secili = nullptr;
+    QColor renk;
+    bool esit = true; // equal widths; off: each as wide as its label, scrolling
+};
+
+// A card of an icon plate in `renk`, the title member (text only) and the
+// line member under it (a number shows its digits unless `yalnizMetin`).
+std::function<Kart(const Json &)>
+satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, bool yalnizMetin = false);
+
 // A page over a registered list controller, as data.
 struct KontrolSayfasi
 {
@@ -28,6 +62,10 @@ struct KontrolSayfasi
     // Framed by AppShell; off: a plain page on the light background.
     bool cerceve = true;
     QString liste; // the controller's list the cards show
+    // Shown when the list is empty (empty: nothing is shown).
+    QString bosMetin;
+    KontrolCipleri cipler;
+    KontrolSekmeleri sekmeler; // when set, the cards show the chosen tab's list
     std::function<Kart(const Json &)> kart;
     YuzenButon yuzen;
     Form form;
@@ -67,6 +105,9 @@ protected:
 
 private:
     void goster();
+    QString gosterilenListe() const;
+    QWidget *secimSatiri(const QStringList &etiketler, const QColor &renk, bool esit,
+                         std::function<void(int)> sec, std::function<int()> secili);
     void dugmeCalistir(const Json &satir);
 
     std::shared_ptr<KurumListeController> m_c;
@@ -75,6 +116,9 @@ private:
     QListView *m_list = nullptr;
     QStackedWidget *m_yigin = nullptr;
     QLabel *m_ustAlt = nullptr;
+    QLabel *m_bos = nullptr;
+    EmptyState *m_hata = nullptr;
+    QList<std::function<void()>> m_secimler;
     AppShell *m_shell = nullptr;
     QPointer<QPushButton> m_fab; // on the plain page only
 };
