@@ -166,8 +166,10 @@ private Q_SLOTS:
                             << "kurum-akademi-0";
         QTest::newRow("12 later") << 12 << "YKS Deneme"
                                   << "yakindaView";
-        QTest::newRow("52 later") << 52 << "Kariyer & Staj"
-                                  << "yakindaView";
+        QTest::newRow("52") << 52 << "Kariyer & Staj"
+                            << "kurumKariyerView";
+        QTest::newRow("20") << 20 << "Ders Programı"
+                            << "kurumDersProgramiView";
         QTest::newRow("80") << 80 << "Randevular"
                             << "randevuView";
     }

@@ -10,6 +10,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -54,6 +55,10 @@ QList<RouteEntry> entries()
          RouteTransition::fade},
         {QStringLiteral("/kurum/ayarlar"),
          [] { return new KurumAyarlarView(true); },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/arac"),
+         [] { return new KurumAracView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

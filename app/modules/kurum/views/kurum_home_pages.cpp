@@ -9,7 +9,19 @@
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
+#include "pages/kurum_arac_view.h"
 #include "pages/kurum_ayarlar_view.h"
+#include "pages/kurum_ders_programi_view.h"
+#include "pages/kurum_kariyer_view.h"
+#include "pages/kurum_not_girisi_view.h"
+#include "pages/kurum_ogrenci_takip_view.h"
+#include "pages/kurum_sinav_takvimi_view.h"
+#include "pages/kurum_belgeler_view.h"
+#include "pages/kurum_dijital_view.h"
+#include "pages/kurum_duyurular_view.h"
+#include "pages/kurum_etkinlikler_view.h"
+#include "pages/kurum_odevler_view.h"
+#include "pages/kurum_toplantilar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
@@ -144,10 +156,46 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *) {
             return new UniversitelerView(true);
         };
+    // The academic controller pages.
+    case 20:
+        return [](QWidget *) {
+            return new KurumDersProgramiView;
+        };
+    case 22:
+        return [](QWidget *) {
+            return new KurumNotGirisiView;
+        };
+    case 23:
+        return [](QWidget *) {
+            return new KurumSinavTakvimiView;
+        };
+    case 52:
+        return [](QWidget *) {
+            return new KurumKariyerView;
+        };
+    case 56:
+        return [](QWidget *) {
+            return new KurumOgrenciTakipView;
+        };
     case 59:
         return [](QWidget *) {
             return new KurumAiView;
         };
+    // The back office built on the kit of views/ofis.
+    case 21:
+        return [](QWidget *) { return new KurumOdevlerView; };
+    case 25:
+        return [](QWidget *) { return new KurumYonetim::KurumDuyurularView; };
+    case 27:
+        return [](QWidget *) { return new KurumYonetim::KurumEtkinliklerView; };
+    case 36:
+        return [](QWidget *) { return new KurumYonetim::KurumBelgelerView; };
+    case 37:
+        return [](QWidget *) { return new KurumYonetim::KurumToplantilarView; };
+    case 43:
+        return [](QWidget *) { return new KurumAracView; };
+    case 49:
+        return [](QWidget *) { return new KurumYonetim::KurumDijitalView; };
     case KurumAuthController::kAkademiTab:
         return [](QWidget *) {
             return akademi();

@@ -65,6 +65,8 @@ void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 
 void KurumListeController::sifirla()
 {
+    m_yuklendi = false;
+    hata = QString();
     for (auto &[ad, l] : m_listeler)
         l->set({});
     for (auto &[ad, t] : m_tamlar)
@@ -76,6 +78,8 @@ void KurumListeController::sifirla()
 void KurumListeController::baglamDegisti()
 {
     yuklemeBaslat();
+    m_yuklendi = false;
+    hata = QString();
     for (auto &[ad, l] : m_listeler)
         l->set({});
 }
@@ -93,23 +97,42 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
     const Nesil nesil = yuklemeBaslat();
     Mesgul busy = mesgul();
     const QList<Okuma> okumalar = m_okumalar;
+    QStringList hatalar;
     if (m_sira == Sira::sirayla) {
         for (const Okuma &o : okumalar) {
-            co_await oku(o, nesil, zorla);
+            const QString h = co_await oku(o, nesil, zorla);
             if (!guncel(nesil) || isClosed())
                 co_return;
+            if (!h.isEmpty())
+                hatalar.append(h);
         }
-        co_return;
+    } else {
+        std::vector<QCoro::Task<QString>> isler;
+        isler.reserve(size_t(okumalar.size()));
+        for (const Okuma &o : okumalar)
+            isler.push_back(oku(o, nesil, zorla));
+        for (QCoro::Task<QString> &is : isler) {
+            const QString h = co_await std::move(is);
+            if (!h.isEmpty())
+                hatalar.append(h);
+        }
+        if (!guncel(nesil) || isClosed())
+            co_return;
     }
-    std::vector<QCoro::Task<>> isler;
-    isler.reserve(size_t(okumalar.size()));
-    for (const Okuma &o : okumalar)
-        isler.push_back(oku(o, nesil, zorla));
-    for (QCoro::Task<> &is : isler)
-        co_await std::move(is);
+    sonuc(hatalar, okumalar.size());
 }
 
-QCoro::Task<> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla)
+void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayisi)
+{
+    if (hatalar.size() < okumaSayisi) {
+        m_yuklendi = true;
+        hata = QString();
+    } else if (!m_yuklendi && !hatalar.isEmpty()) {
+        hata = hatalar.first();
+    }
+}
+
+QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla)
 {
     const qint64 id = kurumId();
     const bool onbellekli = !o.onbellek.isEmpty() && !o.liste.isEmpty();
@@ -118,17 +141,20 @@ QCoro::Task<> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla)
         if (!kayitli.isEmpty())
             liste(o.liste).set(kayitli);
         if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, o.onbellek))
-            co_return;
+            co_return QString();
     }
     QCoro::Task<ApiResponse> istek = o.istek(id);
     const ApiResponse r = co_await std::move(istek);
     if (!guncel(nesil) || isClosed())
-        co_return;
+        co_return QString();
     uygula(o, r);
     if (r.success && onbellekli) {
         CacheService::setList(id, o.onbellek, liste(o.liste)());
         CacheService::markFetch(id, o.onbellek);
     }
+    if (r.success)
+        co_return QString();
+    co_return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
 }
 
 void KurumListeController::uygula(const Okuma &o, const ApiResponse &r)

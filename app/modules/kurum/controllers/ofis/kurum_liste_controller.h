@@ -43,6 +43,11 @@ public:
     Rx<qint64> &tam(const QString &ad);
     Rx<double> &reel(const QString &ad);
 
+    // The message of a first load (or the first in a new context) of which
+    // every read failed; empty once a read succeeded. A failed reload keeps
+    // the rows and leaves it empty.
+    Rx<QString> hata;
+
     QCoro::Task<> load() override { return yukle(false); }
     // A forced load asks the service whatever the cache holds.
     QCoro::Task<> yukle(bool zorla);
@@ -66,11 +71,14 @@ protected:
     void baglamDegisti();
 
 private:
-    QCoro::Task<> oku(Okuma okuma, Nesil nesil, bool zorla);
+    // Empty on success, else the failure's text.
+    QCoro::Task<QString> oku(Okuma okuma, Nesil nesil, bool zorla);
     void uygula(const Okuma &okuma, const ApiResponse &r);
+    void sonuc(const QStringList &hatalar, qsizetype okumaSayisi);
 
     QList<Okuma> m_okumalar;
     Sira m_sira = Sira::sirayla;
+    bool m_yuklendi = false;
     std::map<QString, std::unique_ptr<Rx<Rows>>> m_listeler;
     std::map<QString, std::unique_ptr<Rx<qint64>>> m_tamlar;
     std::map<QString, std::unique_ptr<Rx<double>>> m_reeller;

@@ -201,6 +201,38 @@ void menuDugmesi(QPainter &g, const QRect &r, bool hover)
     Icons::paint(g, r, MaterialIcon::moreVert, AppTheme::textGray(), 20);
 }
 
+void ikonDugmesi(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool hover)
+{
+    if (r.isEmpty() || icon.isNull())
+        return;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(withOpacity(renk, hover ? 0.18 : 0.10));
+    g.drawRoundedRect(QRectF(r), 8, 8);
+    Icons::paint(g, r, icon, renk, std::min(r.height() * 0.55, 18.0));
+    g.restore();
+}
+
+void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka)
+{
+    if (r.isEmpty() || icon.isNull())
+        return;
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    if (plaka) {
+        g.setBrush(withOpacity(renk, 0.12));
+        g.drawRoundedRect(QRectF(r), 10, 10);
+        Icons::paint(g, r, icon, renk, r.height() * 0.5);
+    } else {
+        g.setBrush(renk);
+        g.drawEllipse(QRectF(r));
+        Icons::paint(g, r, icon, Qt::white, r.height() * 0.48);
+    }
+    g.restore();
+}
+
 void avatar(QPainter &g, const QRect &r, const Avatar &a)
 {
     if (r.isEmpty())

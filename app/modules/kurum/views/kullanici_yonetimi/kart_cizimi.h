@@ -47,6 +47,12 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
 int rowWidth(const QStyleOptionViewItem &option);
 // The round menu button, shaded while the pointer is over the card.
 void menuDugmesi(QPainter &g, const QRect &r, bool hover);
+// A trailing icon button: the icon in `renk` on a light tint of it, deeper
+// while the pointer is over the card.
+void ikonDugmesi(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool hover);
+// A leading badge: a full circle of `renk` with a white icon, or (`plaka`)
+// the icon in `renk` on a rounded square tinted with it.
+void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka);
 // The tick box of a card, a circle when `daire`: ticked, filled with `renk`
 // and a white tick; else an empty outline in `kenar`.
 void secimIsareti(

@@ -122,6 +122,8 @@ KartDelegate::Alan KartDelegate::alan(const Hedefler &h, const QPoint &point)
         return Alan::secim;
     if (h.menu.contains(point))
         return Alan::menu;
+    if (h.dugme.contains(point))
+        return Alan::dugme;
     if (h.avatar.contains(point))
         return Alan::avatar;
     return Alan::kart;

@@ -19,12 +19,13 @@ class KartDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     // What a click on a card asks for.
-    enum class Alan { kart, secim, avatar, menu };
+    enum class Alan { kart, secim, avatar, menu, dugme };
     Q_ENUM(Alan)
     // Where a card's areas are; an empty `avatar` is part of the card.
+    // `dugme` is a trailing button of its own (a delete button).
     struct Hedefler
     {
-        QRect kart, secim, avatar, menu;
+        QRect kart, secim, avatar, menu, dugme;
     };
     // A card's frame: the card colour over a shadow (the same shape moved
     // down), an optional diagonal tint from `tintBas` to `tintSon`, the edge
@@ -51,7 +52,7 @@ public:
                      const QModelIndex &index) final;
 
     // The area under `point`: the tick box (with a margin), the menu button,
-    // the avatar, else the card.
+    // the trailing button, the avatar, else the card.
     static Alan alan(const Hedefler &h, const QPoint &point);
 
     // How many cards were drawn rather than copied since the start.

@@ -81,6 +81,7 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                     break;
                 case PersonelKartDelegate::Alan::avatar:
                 case PersonelKartDelegate::Alan::kart:
+                case PersonelKartDelegate::Alan::dugme: // the card has none
                     showDetay(row);
                     break;
                 }

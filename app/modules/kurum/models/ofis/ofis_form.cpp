@@ -1,0 +1,221 @@
+#include "ofis_form.h"
+
+#include <QTime>
+
+namespace Ofis {
+
+namespace {
+bool rakamlar(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// "12.500" or "1.250.000": the first group one to three digits, the rest three each.
+bool binlikler(QStringView s, QChar ayirac)
+{
+    const QList<QStringView> gruplar = s.split(ayirac);
+    if (gruplar.front().size() > 3)
+        return false;
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
+        if (!rakamlar(gruplar[i]) || (i > 0 && gruplar[i].size() != 3))
+            return false;
+    }
+    return true;
+}
+
+QString sokulmus(const QString &binlik, QChar ayirac)
+{
+    QString s = binlik;
+    s.remove(ayirac);
+    return s;
+}
+
+std::optional<double> sayi(const QString &tam, const QString &kesir)
+{
+    bool ok = false;
+    const double d = (kesir.isEmpty() ? tam : tam + u'.' + kesir).toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+bool bosMu(const Alan &a, const QString &deger)
+{
+    return a.tur == AlanTuru::anahtar ? false : deger.isEmpty();
+}
+
+QString metinOf(const Alan &a, const Girdi &g)
+{
+    const QString ham = g.value(a.anahtar);
+    switch (a.tur) {
+    case AlanTuru::metin:
+    case AlanTuru::satirlar:
+        return a.kirp ? ham.trimmed() : ham;
+    default:
+        return ham.trimmed();
+    }
+}
+} // namespace
+
+QString Alan::ad() const
+{
+    QString s = etiket.trimmed();
+    if (s.endsWith(u'*'))
+        s.chop(1);
+    return s.trimmed();
+}
+
+std::optional<qint64> tamSayiOku(const QString &text)
+{
+    const QString s = text.trimmed();
+    const QStringView rakam = s.startsWith(u'-') ? QStringView(s).mid(1) : QStringView(s);
+    if (!rakamlar(rakam))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 n = s.toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<double> tutarOku(const QString &text)
+{
+    QString s = text;
+    s.remove(u'₺');
+    s.remove(u' ');
+    s.remove(QChar(0x00A0));
+    s.remove(QChar(0x202F));
+    bool eksi = false;
+    if (s.startsWith(u'-')) {
+        eksi = true;
+        s.remove(0, 1);
+    }
+    if (s.isEmpty())
+        return std::nullopt;
+    const qsizetype nokta = s.lastIndexOf(u'.');
+    const qsizetype virgul = s.lastIndexOf(u',');
+    std::optional<double> d;
+    if (nokta >= 0 && virgul >= 0) {
+        // Both: the last one is the decimal mark, the other groups thousands.
+        const bool virgulKesir = virgul > nokta;
+        const QChar kesirIsareti = virgulKesir ? u',' : u'.';
+        const QChar binlik = virgulKesir ? u'.' : u',';
+        const qsizetype at = virgulKesir ? virgul : nokta;
+        const QString tam = s.left(at);
+        const QString kesir = s.mid(at + 1);
+        if (s.count(kesirIsareti) != 1 || !binlikler(tam, binlik) || !rakamlar(kesir))
+            return std::nullopt;
+        d = sayi(sokulmus(tam, binlik), kesir);
+    } else if (virgul >= 0) {
+        const QString tam = s.left(virgul);
+        const QString kesir = s.mid(virgul + 1);
+        if (s.count(u',') != 1 || !rakamlar(tam) || !rakamlar(kesir))
+            return std::nullopt;
+        d = sayi(tam, kesir);
+    } else if (nokta >= 0) {
+        const qsizetype kac = s.count(u'.');
+        const QString tam = s.left(s.indexOf(u'.'));
+        const bool binlikGibi = binlikler(s, u'.') && !(tam == u"0");
+        if (kac > 1 || (binlikGibi && s.size() - nokta - 1 == 3)) {
+            if (!binlikler(s, u'.'))
+                return std::nullopt;
+            d = sayi(sokulmus(s, u'.'), {});
+        } else {
+            const QString kesir = s.mid(nokta + 1);
+            if (!rakamlar(tam) || !rakamlar(kesir))
+                return std::nullopt;
+            d = sayi(tam, kesir);
+        }
+    } else {
+        if (!rakamlar(s))
+            return std::nullopt;
+        d = sayi(s, {});
+    }
+    if (!d)
+        return std::nullopt;
+    return eksi ? -*d : *d;
+}
+
+Girdi ilkGirdi(const Form &form)
+{
+    Girdi g;
+    for (const Alan &a : form.alanlar) {
+        QString baslangic = a.baslangic;
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.secenekler.isEmpty())
+            baslangic = a.secenekler.front().kod;
+        g.insert(a.anahtar, baslangic);
+    }
+    return g;
+}
+
+Okunan oku(const Form &form, const Girdi &girdi)
+{
+    Json govde = Json::object();
+    for (const Alan &a : form.alanlar) {
+        if (!a.gorunurMu(girdi))
+            continue;
+        const QString deger = metinOf(a, girdi);
+        const std::string key = a.anahtar.toStdString();
+        if (bosMu(a, deger)) {
+            if (!a.zorunlu.isEmpty())
+                return {std::nullopt, a.zorunlu};
+            if (!a.varsayilan.is_null())
+                govde[key] = a.varsayilan;
+            else if (a.tur == AlanTuru::tamSayi || a.tur == AlanTuru::tutar)
+                govde[key] = nullptr;
+            else
+                govde[key] = "";
+            continue;
+        }
+        switch (a.tur) {
+        case AlanTuru::metin:
+        case AlanTuru::satirlar:
+        case AlanTuru::secim:
+            govde[key] = deger.toStdString();
+            break;
+        case AlanTuru::tamSayi: {
+            const std::optional<qint64> n = tamSayiOku(deger);
+            if (!n)
+                return {std::nullopt, a.ad() + QStringLiteral(" bir tam sayı olmalıdır")};
+            govde[key] = *n;
+            break;
+        }
+        case AlanTuru::tutar: {
+            const std::optional<double> d = tutarOku(deger);
+            if (!d)
+                return {std::nullopt,
+                        a.ad() + QStringLiteral(" okunamadı: \"") + deger
+                            + QStringLiteral("\" bir tutar değil")};
+            govde[key] = *d;
+            break;
+        }
+        case AlanTuru::tarih: {
+            const QString gun = deger.left(10);
+            const QDate tarih = QDate::fromString(gun, QStringLiteral("yyyy-MM-dd"));
+            const QTime saat = a.saatli && deger.size() > 10
+                                   ? QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"))
+                                   : QTime(0, 0);
+            const bool aralikta = tarih.isValid()
+                                  && (!a.enErken.isValid() || tarih >= a.enErken)
+                                  && (!a.enGec.isValid() || tarih <= a.enGec);
+            if (!aralikta || !saat.isValid())
+                return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir tarih değil")};
+            govde[key] = deger.toStdString();
+            break;
+        }
+        case AlanTuru::saat:
+            if (!QTime::fromString(deger, QStringLiteral("HH:mm")).isValid())
+                return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir saat değil")};
+            govde[key] = deger.toStdString();
+            break;
+        case AlanTuru::anahtar:
+            govde[key] = deger == u"1";
+            break;
+        }
+    }
+    return {std::move(govde), {}};
+}
+
+} // namespace Ofis

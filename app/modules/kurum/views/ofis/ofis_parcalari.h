@@ -1,0 +1,44 @@
+#pragma once
+
+#include "modules/kurum/models/ofis/ofis_kart.h"
+#include "modules/kurum/models/ofis/ofis_sayfa.h"
+#include "widgets/overlay/bottom_sheet.h"
+
+#include <functional>
+
+class OfisKartDelegate;
+class OfisKartModel;
+class QListView;
+class QPushButton;
+class QVBoxLayout;
+
+// Pieces the record page and the controller page share.
+namespace OfisParcalari {
+
+// The centred spinner of a page whose rows are loading.
+QWidget *yukleniyor();
+// The extended floating button: icon and label on the button's colour.
+QPushButton *yuzenButon(const Ofis::YuzenButon &b);
+// A card list: model/view, the cards painted by the card kit, laid out
+// again when its width changes (card heights follow the width).
+QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget *parent);
+
+// The detail sheet of one row: title, subtitle, its rows and, at the end,
+// the row's action buttons. `eylem` gets the pressed action after the sheet
+// closed.
+class DetaySayfasi : public BottomSheet
+{
+    Q_OBJECT
+public:
+    DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
+                 std::function<void(const Ofis::DetayEylemi &)> eylem);
+    void ac() { open(); }
+
+protected:
+    int panelHeight(int width, int available) const override;
+
+private:
+    QWidget *m_icerik;
+};
+
+} // namespace OfisParcalari

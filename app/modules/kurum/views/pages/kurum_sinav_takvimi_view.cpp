@@ -1,0 +1,101 @@
+#include "kurum_sinav_takvimi_view.h"
+
+#include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
+#include "theme/app_theme.h"
+
+using namespace Ofis;
+
+namespace {
+const QColor kSinavDeneme(0xFF6FA8B8);
+const QColor kSinavQuiz(0xFFE3A857);
+const QColor kSinavVarsayilan(0xFFC56C5B);
+const QColor kSinavSil(0xFFE57373);
+
+Form sinavFormu()
+{
+    QList<Secenek> turler;
+    for (const char *kod : {"yazili", "sozlu", "quiz", "proje", "deneme", "final"})
+        turler.append({QString::fromLatin1(kod), {}});
+    Form f;
+    f.baslik = QStringLiteral("Sınav Ekle");
+    f.alanlar = {
+        {.anahtar = QStringLiteral("ders_adi"), .etiket = QStringLiteral("Ders Adı"), .kirp = true},
+        {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih")},
+        {.anahtar = QStringLiteral("sinif_adi"), .etiket = QStringLiteral("Sınıf Adı"), .kirp = true},
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("sinav_turu"), .etiket = QStringLiteral("Tür"),
+         .varsayilan = "yazili", .baslangic = QStringLiteral("yazili"), .secenekler = turler},
+    };
+    return f;
+}
+} // namespace
+
+KurumSinavTakvimiView::TarihKutusu KurumSinavTakvimiView::tarihKutusu(const QString &tarih)
+{
+    static const QStringList kAylar{QStringLiteral("Oca"), QStringLiteral("Şub"), QStringLiteral("Mar"),
+                                    QStringLiteral("Nis"), QStringLiteral("May"), QStringLiteral("Haz"),
+                                    QStringLiteral("Tem"), QStringLiteral("Ağu"), QStringLiteral("Eyl"),
+                                    QStringLiteral("Eki"), QStringLiteral("Kas"), QStringLiteral("Ara")};
+    TarihKutusu k;
+    if (tarih.size() >= 10)
+        k.gun = tarih.mid(8, 2);
+    if (tarih.size() >= 7) {
+        bool ok = false;
+        const int ay = tarih.mid(5, 2).toInt(&ok);
+        if (ok && ay >= 1 && ay <= 12)
+            k.ay = kAylar[ay - 1];
+    }
+    return k;
+}
+
+QColor KurumSinavTakvimiView::turRengi(const QString &tur)
+{
+    return tur == u"deneme" ? kSinavDeneme : tur == u"quiz" ? kSinavQuiz : kSinavVarsayilan;
+}
+
+Kart KurumSinavTakvimiView::kart(const Json &r)
+{
+    const QString tur = json::stringAt(r, "sinav_turu");
+    const QColor renk = turRengi(tur);
+    const TarihKutusu tarih = tarihKutusu(json::stringAt(r, "tarih"));
+    Kart k;
+    k.id = json::intAt(r, "id");
+    k.serit = renk;
+    k.kutu = 50;
+    k.plaka = true;
+    k.rozetRenk = renk;
+    k.kutuUst = tarih.gun;
+    k.kutuAlt = tarih.ay;
+    k.baslik = json::stringAt(r, "ders_adi");
+    k.satirlar.append({{{{}, tur + QStringLiteral(" - ") + json::stringAt(r, "sinif_adi"), {}}}});
+    const QString baslangic = json::stringAt(r, "baslangic_saati");
+    if (!baslangic.isEmpty())
+        k.satirlar.append({{{{}, QStringLiteral("🕐 ") + baslangic + QStringLiteral(" - ")
+                                     + json::stringAt(r, "bitis_saati"), AppTheme::textLight()}}});
+    k.dugme = MaterialIcon::deleteOutline;
+    k.dugmeRenk = kSinavSil;
+    k.dugmeIpucu = QStringLiteral("Sil");
+    return k;
+}
+
+KontrolSayfasi KurumSinavTakvimiView::tanim(std::shared_ptr<KurumSinavTakvimiController> c)
+{
+    KontrolSayfasi d;
+    d.baslik = QStringLiteral("Sınav Takvimi");
+    d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
+    d.liste = QStringLiteral("sinavlar");
+    d.kart = &KurumSinavTakvimiView::kart;
+    d.yuzen = {QStringLiteral("Sınav Ekle"), MaterialIcon::eventNote, kSinavVarsayilan, {}};
+    d.form = sinavFormu();
+    if (!c)
+        return d;
+    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.dugme = [c](const Json &r) { return c->sil(json::intAt(r, "id")); };
+    return d;
+}
+
+KurumSinavTakvimiView::KurumSinavTakvimiView(QWidget *parent)
+    : OfisKontrolSayfasi(KurumSinavTakvimiController::bul(), tanim(KurumSinavTakvimiController::bul()),
+                         parent)
+{
+    setObjectName(QStringLiteral("kurumSinavTakvimiView"));
+}

@@ -1,0 +1,419 @@
+#include "ortak_controllers/ortak_fixture.h"
+#include "services/memory_credential_store.h"
+#include "support/recording_notifier.h"
+#include "support/scenario_service.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "core/guarded.h"
+#include "core/navigation/ui_animations.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/models/ofis/ofis_sayfa_durumu.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/pages/kurum_arac_view.h"
+#include "modules/kurum/views/pages/kurum_belgeler_view.h"
+#include "modules/kurum/views/pages/kurum_dijital_view.h"
+#include "modules/kurum/views/pages/kurum_duyurular_view.h"
+#include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
+#include "modules/kurum/views/pages/kurum_odevler_view.h"
+#include "modules/kurum/views/pages/kurum_toplantilar_view.h"
+#include "services/cache_service.h"
+#include "services/credential_store.h"
+#include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QCoroTimer>
+#include <QTest>
+#include <QTimer>
+
+using namespace Ofis;
+using namespace KurumYonetim;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(Ofis::Form)
+
+// The back-office pages on the kit: their forms' bodies, cards, failure
+// state, the form dialog's one send, and how they look.
+class OfisSayfalariTest : public QObject, OrtakFixture
+{
+    Q_OBJECT
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<ScenarioService> scenario;
+    static inline const QString kArac = QStringLiteral("kurum/kurum/kurum_arac.php");
+
+    void signIn()
+    {
+        auto auth = KurumAuthController::bul();
+        auth->telefonController = QStringLiteral("2163450012");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+    }
+    static void settle(int passes = 20)
+    {
+        for (int i = 0; i < passes; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+    QList<FakeService::Request> aracIstekleri(const QString &action) const
+    {
+        QList<FakeService::Request> out;
+        for (const auto &r : service->requests()) {
+            const QString a = r.queryValue(QStringLiteral("action")).isEmpty() ? json::stringAt(r.json, "action")
+                                                                              : r.queryValue(QStringLiteral("action"));
+            if (r.path.endsWith(kArac) && a == action)
+                out << r;
+        }
+        return out;
+    }
+    static Json arac(std::initializer_list<std::pair<const char *, Json>> keys)
+    {
+        Json r = Json::object();
+        for (const auto &[k, v] : keys)
+            r[k] = v;
+        return r;
+    }
+
+    // Rows for every page's endpoint, so the pictures show filled pages.
+    void ornekSatirlar()
+    {
+        const auto data = [](Json rows) { return FakeService::json(Json{{"success", true}, {"data", rows}}); };
+        service->respond(kArac, [data](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("action")) == u"istatistik")
+                return FakeService::json(Json{{"success", true}, {"genel", {{"toplam", 4}, {"aktif", 2}, {"bakim_gerekli", 1}}}});
+            return data(Json::array({
+                {{"id", 1}, {"plaka", "34 NVL 043"}, {"marka", "Ford"}, {"model", "Transit"}, {"tip", "minibus"},
+                 {"durum", "aktif"}, {"km", 84250}, {"sofor_adi", "Hasan Yılmaz"}},
+                {{"id", 2}, {"plaka", "06 OKL 12"}, {"marka", "Mercedes"}, {"model", "Sprinter"}, {"tip", "otobus"},
+                 {"durum", "serviste"}, {"km", 152300}},
+                {{"id", 3}, {"plaka", "35 AB 7788"}, {"marka", "Renault"}, {"model", "Clio"}, {"durum", "arizali"}},
+                {{"id", 4}, {"plaka", "16 KMY 90"}, {"marka", "Isuzu"}, {"model", "NPR"}, {"tip", "kamyon"},
+                 {"durum", "hurda"}, {"km", 310000}},
+            }));
+        });
+        service->respond(QStringLiteral("kurum/kurum/kurum_odevler.php"), [data](const FakeService::Request &) {
+            return data(Json::array({
+                {{"id", 1}, {"baslik", "Kesirlerle işlemler"}, {"ders_adi", "Matematik"},
+                 {"son_teslim_tarihi", "2026-02-27"}, {"ogretmen_adi", "Ayşe Kaya"}},
+                {{"id", 2}, {"baslik", "Deney raporu"}, {"ders_adi", "Fen Bilimleri"},
+                 {"son_teslim_tarihi", "2026-03-06"}, {"oncelik", "acil"}},
+                {{"id", 3}, {"baslik", "Kitap özeti"}, {"ders_adi", "Türkçe"}},
+            }));
+        });
+        service->respond(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), [data](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("modul")) == u"toplantilar")
+                return data(Json::array({
+                    {{"id", 1}, {"baslik", "Dönem başı öğretmenler kurulu"}, {"toplanti_turu", "kurul"},
+                     {"tarih", "2026-03-10"}, {"saat", "14:00"}, {"durum", "planli"},
+                     {"gundem", "Ders programları, sınav takvimi ve rehberlik planının görüşülmesi"}},
+                    {{"id", 2}, {"baslik", "Matematik zümresi"}, {"toplanti_turu", "zumre"}, {"tarih", "2026-02-20"},
+                     {"durum", "tamamlandi"}},
+                    {{"id", 3}, {"baslik", "Veli bilgilendirme"}, {"toplanti_turu", "veli"}, {"tarih", "2026-03-15"},
+                     {"durum", "iptal"}},
+                }));
+            return data(Json::array({
+                {{"id", 1}, {"belge_adi", "Öğrenci belgesi - Ali Demir"}, {"kategori", "kayit_belgesi"},
+                 {"ilgili_kisi_tipi", "ogrenci"}, {"ilgili_kisi_adi", "Ali Demir"}, {"dosya_tipi", "application/pdf"},
+                 {"olusturma_tarihi", "2026-02-14 10:20:00"}},
+                {{"id", 2}, {"belge_adi", "Okul krokisi"}, {"kategori", "plan"}, {"ilgili_kisi_tipi", "kurum"},
+                 {"dosya_tipi", "image/png"}, {"olusturma_tarihi", "2026-01-05"}},
+            }));
+        });
+        service->respond(QStringLiteral("kurum/kurum/kurum_dijital.php"), [data](const FakeService::Request &) {
+            return data(Json::array({
+                {{"id", 1}, {"baslik", "Hücre bölünmesi"}, {"ders", "Biyoloji"}, {"sinif_seviye", "9"}, {"kategori", "video"}},
+                {{"id", "2"}, {"baslik", "Türev özet"}, {"ders", "Matematik"}, {"sinif_seviye", "12"}, {"kategori", "pdf"}},
+                {{"id", 3}, {"baslik", "Osmanlı kuruluş"}, {"ders", "Tarih"}, {"sinif_seviye", "10"}, {"kategori", "sunu"}},
+            }));
+        });
+        service->respond(QStringLiteral("kurum/kurum/kurum_iletisim.php"), [data](const FakeService::Request &r) {
+            if (r.queryValue(QStringLiteral("tablo")) == u"etkinlikler")
+                return data(Json::array({
+                    {{"id", 1}, {"baslik", "Bahar şenliği"}, {"etkinlik_turu", "kultur"},
+                     {"baslangic_tarihi", "2026-04-20 10:30:00"}, {"konum", "Okul bahçesi"}},
+                    {{"id", 2}, {"baslik", "Mezuniyet töreni"}, {"etkinlik_turu", "mezuniyet"},
+                     {"baslangic_tarihi", "2025-06-12"}, {"durum", "tamamlandi"}},
+                }));
+            return data(Json::array({
+                {{"id", 1}, {"baslik", "Veli toplantısı ertelendi"}, {"icerik", "Cuma günü yapılacak veli toplantısı hava koşulları nedeniyle gelecek haftaya ertelenmiştir. Yeni tarih ayrıca duyurulacaktır."},
+                 {"hedef_kitle", "veli"}, {"oncelik", "acil"}, {"goruntuleme_sayisi", 128}, {"yayin_tarihi", "2026-03-01 08:00:00"}},
+                {{"id", 2}, {"baslik", "Kütüphane saatleri"}, {"icerik", "Kütüphane hafta içi 08.00-18.00 arası açıktır."},
+                 {"hedef_kitle", "ogrenci"}, {"oncelik", "onemli"}, {"goruntuleme_sayisi", 56}, {"yayin_tarihi", "2026-02-25"}},
+                {{"id", 3}, {"baslik", "Bayram tatili"}, {"icerik", "Tüm personele iyi bayramlar."}, {"hedef_kitle", "tumu"}},
+            }));
+        });
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        setUpAll();
+        UiAnimations::setEnabled(false);
+        CacheService::init();
+        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
+        notifier = std::make_unique<RecordingNotifier>();
+        Clock::setSource([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
+        scenario = std::make_unique<ScenarioService>();
+        QString error;
+        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario->attach(*service);
+        signIn();
+    }
+    void cleanup()
+    {
+        scenario.reset();
+        notifier.reset();
+        CredentialStore::setInstance(nullptr);
+        tearDownAll();
+    }
+
+    // What each page's add dialog gives on, in the key order of its page.
+    void addBodies_data()
+    {
+        QTest::addColumn<Form>("form");
+        QTest::addColumn<QStringList>("typed"); // key=value
+        QTest::addColumn<QString>("body");
+        QTest::newRow("vehicle") << KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form
+                                 << QStringList{"plaka=34 ABC 12", "marka=Ford", "model=Transit",
+                                                "model_yili=2019", "tip=minibus"}
+                                 << R"({"plaka":"34 ABC 12","marka":"Ford","model":"Transit","model_yili":2019,"tip":"minibus"})";
+        QTest::newRow("vehicle untouched year") << KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form
+                                                << QStringList{"plaka=  "}
+                                                << R"({"plaka":"  ","marka":"","model":"","model_yili":null,"tip":"binek"})";
+        QTest::newRow("homework") << KurumOdevlerView::tanim(nullptr).form
+                                  << QStringList{"baslik= Kesirler ", "ders_adi=Matematik",
+                                                 "son_teslim_tarihi=2026-03-09", "ogretmen_adi=Ayşe Kaya"}
+                                  << R"({"baslik":"Kesirler","ders_adi":"Matematik","son_teslim_tarihi":"2026-03-09","ogretmen_adi":"Ayşe Kaya"})";
+        QTest::newRow("homework without due date") << KurumOdevlerView::tanim(nullptr).form
+                                                   << QStringList{"baslik=Okuma"}
+                                                   << R"({"baslik":"Okuma","ders_adi":"","son_teslim_tarihi":"","ogretmen_adi":""})";
+        QTest::newRow("documents untouched") << KurumBelgelerView::tanim(nullptr).form << QStringList{}
+                                             << R"({"belge_adi":"","kategori":"kayit_belgesi","ilgili_kisi_adi":"","ilgili_kisi_tipi":"kurum"})";
+        QTest::newRow("digital resource") << KurumDijitalView::tanim(nullptr).form
+                                          << QStringList{"baslik=Hücre", "ders=Biyoloji", "url= https://x.test/v ",
+                                                         "kategori=sunu"}
+                                          << R"({"baslik":"Hücre","ders":"Biyoloji","url":"https://x.test/v","kategori":"sunu"})";
+        QTest::newRow("announcement untouched") << KurumDuyurularView::tanim(nullptr).form << QStringList{}
+                                                << R"({"baslik":"","icerik":"","hedef_kitle":"tumu","oncelik":"normal"})";
+        QTest::newRow("event") << KurumEtkinliklerView::tanim(nullptr).form
+                               << QStringList{"baslik=Bahar Şenliği", "aciklama=Bahçede",
+                                              "baslangic_tarihi=2026-04-20 10:30", "konum=Okul bahçesi"}
+                               << R"({"baslik":"Bahar Şenliği","aciklama":"Bahçede","baslangic_tarihi":"2026-04-20 10:30","konum":"Okul bahçesi","etkinlik_turu":"diger"})";
+        QTest::newRow("meeting") << KurumToplantilarView::tanim(nullptr).form
+                                 << QStringList{"baslik=Zümre", "toplanti_turu=zumre", "tarih=2026-03-12",
+                                                "gundem=Sınav takvimi"}
+                                 << R"({"baslik":"Zümre","toplanti_turu":"zumre","tarih":"2026-03-12","konum":"","gundem":"Sınav takvimi"})";
+    }
+    void addBodies()
+    {
+        QFETCH(Form, form);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, body);
+        Json sent;
+        int sends = 0;
+        OfisFormDialog d(form, [&](Json g) -> QCoro::Task<bool> {
+            sent = std::move(g);
+            ++sends;
+            co_return true;
+        });
+        for (const QString &pair : typed) {
+            const qsizetype at = pair.indexOf(u'=');
+            d.setDeger(pair.left(at), pair.mid(at + 1));
+        }
+        d.onayla();
+        settle(3);
+        QCOMPARE(sends, 1);
+        QCOMPARE(json::dumpString(sent), body);
+    }
+
+    // The confirm button is busy from the press to the reply: a second press
+    // sends nothing; a refusal keeps the dialog and its input, a success closes it.
+    void oneSendAndHonestConfirm()
+    {
+        Form form = KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form;
+        std::optional<bool> reply;
+        int sends = 0;
+        OfisFormDialog d(form, [&](Json) -> QCoro::Task<bool> {
+            ++sends;
+            while (!reply) {
+                QTimer tick;
+                tick.start(10ms);
+                co_await tick;
+            }
+            co_return *std::exchange(reply, std::nullopt);
+        });
+        d.show();
+        d.onayla();
+        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, QStringLiteral("Uyarı|Plaka zorunludur"));
+        QCOMPARE(sends, 0);
+        d.setDeger(QStringLiteral("plaka"), QStringLiteral("34 ABC 12"));
+        QTest::mouseClick(d.onayDugmesi(), Qt::LeftButton);
+        QTest::mouseClick(d.onayDugmesi(), Qt::LeftButton);
+        d.onayla();
+        settle(3);
+        QCOMPARE(sends, 1);
+        QVERIFY(d.onayDugmesi()->isBusy());
+        reply = false; // refused
+        QVERIFY(QTest::qWaitFor([&] { return !d.onayDugmesi()->isBusy(); }));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("alan_plaka"))->text(), QStringLiteral("34 ABC 12"));
+        QTest::keyClick(&d, Qt::Key_Return); // Enter confirms
+        settle(3);
+        QCOMPARE(sends, 2);
+        reply = true;
+        QVERIFY(QTest::qWaitFor([&] { return !d.isVisible(); }));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // A vehicle without status is active; an unknown status is grey and shown
+    // as it stands; without km the card has no odometer text and the sheet says "-".
+    void vehicleFallbacks()
+    {
+        const Sayfa s = KurumAracView::sayfa();
+        const Kart bos = s.kart(arac({{"plaka", "34 A 1"}}));
+        QCOMPARE(bos.cip, QStringLiteral("Aktif"));
+        QCOMPARE(bos.rozetRenk, QColor(0xFF4CAF50));
+        QVERIFY(bos.sagMetin.isEmpty());
+        const Kart garip = s.kart(arac({{"plaka", "34 A 2"}, {"durum", "hurda"}, {"km", 120500}, {"tip", "otobus"}}));
+        QCOMPARE(garip.cip, QStringLiteral("hurda"));
+        QCOMPARE(garip.cipRenk, QColor(0xFF9E9E9E));
+        QCOMPARE(garip.sagMetin, QStringLiteral("120500 km"));
+        QCOMPARE(garip.rozet, MaterialIcon::directionsBus);
+        QCOMPARE(s.kart(Json::object()).baslik, QStringLiteral("-"));
+        const Detay d = s.detay(arac({{"marka", "Ford"}}));
+        QCOMPARE(d.baslik, QStringLiteral("-"));
+        QStringList rows;
+        for (const Parca &p : d.satirlar)
+            rows << p.metin;
+        QCOMPARE(rows, (QStringList{QStringLiteral("Model Yılı: -"), QStringLiteral("Kilometre: - km")}));
+        QCOMPARE(d.altBaslik, QStringLiteral("Ford "));
+    }
+
+    void homeworkMarks_data()
+    {
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QString>("priority");
+        QTest::addColumn<QColor>("stripe");
+        QTest::addColumn<QString>("dateText");
+        QTest::addColumn<bool>("redDate");
+        QTest::addColumn<QString>("mark");
+        const QColor red(0xFFE53935), orange(0xFFFB8C00), amber(0xFFE3A857);
+        QTest::newRow("due yesterday") << "2026-03-01" << "" << red << "2026-03-01" << true << "";
+        QTest::newRow("due today counts from midnight") << "2026-03-02" << "" << red << "2026-03-02" << true << "";
+        QTest::newRow("due tomorrow") << "2026-03-03" << "" << amber << "2026-03-03" << false << "";
+        QTest::newRow("urgent") << "2026-03-05" << "acil" << orange << "2026-03-05" << false << "ACİL";
+        QTest::newRow("urgent and overdue") << "2026-02-20" << "acil" << red << "2026-02-20" << true << "ACİL";
+        QTest::newRow("no due date") << "" << "" << amber << "Süresiz" << false << "";
+        QTest::newRow("not a date") << "yarın" << "" << amber << "yarın" << false << "";
+    }
+    void homeworkMarks()
+    {
+        QFETCH(QString, due);
+        QFETCH(QString, priority);
+        QFETCH(QColor, stripe);
+        QFETCH(QString, dateText);
+        QFETCH(bool, redDate);
+        QFETCH(QString, mark);
+        Json row{{"id", 3}, {"baslik", "Kesirler"}, {"ders_adi", "Matematik"}};
+        if (!due.isEmpty())
+            row["son_teslim_tarihi"] = due.toStdString();
+        if (!priority.isEmpty())
+            row["oncelik"] = priority.toStdString();
+        const Kart k = KurumOdevlerView::kart(row);
+        QCOMPARE(k.serit, stripe);
+        QCOMPARE(k.isaret, mark);
+        const Parca &date = k.satirlar.front().parcalar.at(1);
+        QCOMPARE(date.metin, dateText);
+        QCOMPARE(date.renk == QColor(0xFFE53935), redDate);
+    }
+
+    // A first load that fails is the failure state with the reply's message;
+    // "Tekrar Dene" loads again and shows the rows.
+    void failureStateAndRetry()
+    {
+        bool down = true;
+        service->respond(kArac, [&down](const FakeService::Request &r) {
+            if (down)
+                return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+            if (r.queryValue(QStringLiteral("action")) == u"listele")
+                return FakeService::json(Json{{"success", true}, {"data", Json::array({{{"plaka", "34 A 1"}}})}});
+            return FakeService::json(Json{{"success", true}});
+        });
+        KurumAracView page;
+        page.resize(900, 700);
+        page.show();
+        auto *stack = page.findChild<QStackedWidget *>();
+        QVERIFY(QTest::qWaitFor([&] { return !page.durum()->yukleniyor(); }));
+        auto *failure = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(failure && failure->isVisible());
+        QCOMPARE(failure->message(), QStringLiteral("Sunucu bakımda"));
+        QVERIFY(stack);
+        down = false;
+        QTest::mouseClick(failure->actionButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !failure->isVisible() && !page.durum()->yukleniyor(); }));
+        auto *list = page.findChild<QListView *>(QStringLiteral("kartListesi"));
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 1);
+    }
+
+    // The vehicle page's add goes out with kurum_id first and reloads.
+    void vehicleAddRoundTrip()
+    {
+        ornekSatirlar();
+        KurumAracView page;
+        page.show();
+        QVERIFY(QTest::qWaitFor([&] { return !page.durum()->yukleniyor(); }));
+        const auto before = aracIstekleri(QStringLiteral("listele")).size();
+        page.formAc(QStringLiteral("ekle"));
+        auto *dialog = page.window()->findChild<OfisFormDialog *>();
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("plaka"), QStringLiteral("06 NV 43"));
+        dialog->setDeger(QStringLiteral("model_yili"), QStringLiteral("2021"));
+        dialog->onayla();
+        QVERIFY(QTest::qWaitFor([&] { return aracIstekleri(QStringLiteral("listele")).size() > before; }));
+        const auto sent = aracIstekleri(QStringLiteral("kaydet"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"plaka":"06 NV 43","marka":"","model":"","model_yili":2021,"tip":"binek","action":"kaydet"})")
+                     .arg(page.durum()->kurumId()));
+        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, QStringLiteral("Başarılı|Araç eklendi"));
+    }
+
+    void screenshots()
+    {
+        ornekSatirlar();
+        const QList<std::pair<QString, std::function<QWidget *()>>> pages = {
+            {QStringLiteral("ofis_arac"), [] { return new KurumAracView; }},
+            {QStringLiteral("ofis_odevler"), [] { return new KurumOdevlerView; }},
+            {QStringLiteral("ofis_belgeler"), [] { return new KurumBelgelerView; }},
+            {QStringLiteral("ofis_dijital"), [] { return new KurumDijitalView; }},
+            {QStringLiteral("ofis_duyurular"), [] { return new KurumDuyurularView; }},
+            {QStringLiteral("ofis_etkinlikler"), [] { return new KurumEtkinliklerView; }},
+            {QStringLiteral("ofis_toplantilar"), [] { return new KurumToplantilarView; }},
+        };
+        for (const auto &[name, make] : pages) {
+            std::unique_ptr<QWidget> page(make());
+            page->show();
+            settle(40);
+            for (const int width : {500, 900, 1400})
+                TestSupport::saveScreenshot(page.get(), name, width, 800);
+        }
+        Form f = KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form;
+        OfisFormDialog d(f, {});
+        d.show();
+        settle(5);
+        TestSupport::saveScreenshot(&d, QStringLiteral("ofis_arac_formu"));
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisSayfalariTest);
+#include "ofis_sayfalari_test.moc"
