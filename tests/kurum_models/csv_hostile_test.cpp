@@ -11,14 +11,14 @@
 #include <QTest>
 
 namespace {
-struct Okunan
+struct HamOkunan
 {
     QString hata;
     QString ilk; // the first record's name (question text for the question bank)
 };
 
 // The file through one of the three CSV readers of the program.
-Okunan oku(const QString &okuyucu, const QByteArray &file)
+HamOkunan oku(const QString &okuyucu, const QByteArray &file)
 {
     if (okuyucu == u"soru") {
         const SoruCsv::Sonuc s = SoruCsv::oku(file);
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, ilk);
         QElapsedTimer clock;
         clock.start();
-        const Okunan o = oku(okuyucu, file);
+        const HamOkunan o = oku(okuyucu, file);
         // The reader runs on the window's thread: it answers well within a second.
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         if (hata.isEmpty())
