@@ -248,8 +248,15 @@ exchange(QNetworkReply *started, std::chrono::milliseconds limit, QString safeUr
     };
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [take] { take(true); });
     QObject::connect(r, &QIODevice::readyRead, r, [take] { take(true); });
+    const QPointer<QNetworkReply> alive(r);
     ReplyWait wait(r, limit);
     const bool finished = co_await wait;
+    if (!alive) {
+        // Its manager went away with the reply: nothing is left to read or free.
+        (void)reply.release();
+        co_return Failure{QNetworkReply::OperationCanceledError,
+                          QStringLiteral("İstek iptal edildi")};
+    }
     if (finished && !progress->late)
         take(false); // what arrived with the end
     if (progress->tooLarge)
