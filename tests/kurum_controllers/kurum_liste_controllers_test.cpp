@@ -508,10 +508,11 @@ private Q_SLOTS:
     // first use, and leaves an earlier registration as it is.
     void bindingRegistersLazily()
     {
-        f.finishLeftoverWork();
-        f.service->clear();
         auto earlier = makeController<KurumOdevController>();
         Di::instance().put<KurumOdevController>(earlier);
+        // The earlier controller's own first load is not the binding's.
+        f.finishLeftoverWork();
+        f.service->clear();
         KurumBinding::dependencies();
         QCoreApplication::processEvents();
         // No list of the eleven is read before its first use.
