@@ -36,5 +36,7 @@ if(NUVELA_SANITIZE)
   # reports carry no stack to tell it from ours. The fuzz targets check leaks.
   set(NUVELA_SANITIZER_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
+    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp"
+    # Instrumented code runs some times slower; the tests' wall-clock bounds widen.
+    "NUVELA_TIME_SCALE=3")
 endif()

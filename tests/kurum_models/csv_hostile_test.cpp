@@ -1,4 +1,5 @@
 #include "support/test_main.h"
+#include "support/time_budget.h"
 
 #include "core/csv_text.h"
 #include "modules/kurum/models/ogrenci_csv.h"
@@ -118,7 +119,7 @@ private Q_SLOTS:
         clock.start();
         const HamOkunan o = oku(okuyucu, file);
         // The reader runs on the window's thread: it answers well within a second.
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < timeBudget(1000), qPrintable(QString::number(clock.elapsed())));
         if (hata.isEmpty())
             QVERIFY2(o.hata.isEmpty(), qPrintable(o.hata));
         else

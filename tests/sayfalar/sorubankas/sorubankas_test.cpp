@@ -7,6 +7,7 @@
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
+#include "support/time_budget.h"
 
 #include "core/clock.h"
 #include "core/di.h"
@@ -827,7 +828,7 @@ void SorubankasTest::lateSaveIsCheckedBeforeARetry()
 }
 
 // A turn of the event loop longer than this is a freeze.
-constexpr double kLongestTurnMs = 50;
+const double kLongestTurnMs = timeBudget(50);
 
 void SorubankasTest::csvImportOfManyRowsKeepsTheWindowResponsive()
 {
