@@ -1,5 +1,9 @@
 #include "deep_links.h"
 
+#include <QMetaMethod>
+
+#include <utility>
+
 DeepLinks &DeepLinks::instance()
 {
     static DeepLinks *links = new DeepLinks; // lives to the end of the process
@@ -31,6 +35,19 @@ void DeepLinks::setStartArguments(const QStringList &arguments)
 
 void DeepLinks::deliver(const QString &text)
 {
-    if (auto link = asLink(text))
+    const std::optional<QUrl> link = asLink(text);
+    if (!link)
+        return;
+    if (isSignalConnected(QMetaMethod::fromSignal(&DeepLinks::linkReceived))) {
         Q_EMIT linkReceived(*link);
+        return;
+    }
+    if (m_waiting.size() == kMaxWaiting)
+        m_waiting.removeFirst();
+    m_waiting.append(*link);
+}
+
+QList<QUrl> DeepLinks::takeWaiting()
+{
+    return std::exchange(m_waiting, {});
 }

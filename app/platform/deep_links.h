@@ -20,8 +20,10 @@ public:
     std::optional<QUrl> startLink() const { return m_startLink; }
 
     // A link arriving while the program runs; a text that is no absolute
-    // link is dropped.
+    // link is dropped. A link that arrives before anyone listens (the running
+    // copy is still starting) waits for takeWaiting().
     void deliver(const QString &text);
+    QList<QUrl> takeWaiting();
 
     // An absolute link with a scheme (not a local path or an option); none otherwise.
     static std::optional<QUrl> asLink(const QString &text);
@@ -30,5 +32,7 @@ Q_SIGNALS:
     void linkReceived(const QUrl &link);
 
 private:
+    static constexpr int kMaxWaiting = 8;
     std::optional<QUrl> m_startLink;
+    QList<QUrl> m_waiting;
 };

@@ -187,6 +187,22 @@ private Q_SLOTS:
         QCOMPARE(lookups(QStringLiteral("ABC")), 2);
     }
 
+    // A link handed over while the running copy is still starting is opened
+    // once the service listens, not lost.
+    void linkBeforeTheServiceStartsWaitsForIt()
+    {
+        NvLogger::I().setUser(QStringLiteral("Elif"), 1, QStringLiteral("danisman"));
+        DeeplinkServisi::sifirlaForTests();
+        DeepLinks::instance().deliver(QStringLiteral("nuvela://randevu/5?kod=ABC"));
+        QTest::qWait(50);
+        QCOMPARE(lookups(QStringLiteral("ABC")), 0);
+        QCoro::waitFor(DeeplinkServisi::baslat());
+        QVERIFY(f.waitUntil([&] { return top() == u"/randevu/detay"; }));
+        QCoro::waitFor(DeeplinkServisi::baslat());
+        QTest::qWait(100);
+        QCOMPARE(lookups(QStringLiteral("ABC")), 1);
+    }
+
     void joiningUsesTheRoomAndTheSubject()
     {
         FakeMediaDevices devices;

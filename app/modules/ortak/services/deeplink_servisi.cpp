@@ -155,6 +155,8 @@ QCoro::Task<> DeeplinkServisi::baslat()
     g_abonelik = QObject::connect(&links, &DeepLinks::linkReceived, &links, [](const QUrl &link) {
         Guarded::start(isle(link));
     });
+    for (const QUrl &link : links.takeWaiting())
+        Guarded::start(isle(link));
     if (!g_oturumAboneligi)
         g_oturumAboneligi = QObject::connect(
             &NvLogger::I(), &NvLogger::userChanged, &NvLogger::I(), [] { oturumDegisti(); });
