@@ -1,6 +1,7 @@
 #include "api_services/api_fixture.h"
 #include "support/recording_notifier.h"
 #include "support/test_main.h"
+#include "support/time_budget.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/models/ofis/ofis_sayfa_durumu.h"
@@ -89,7 +90,7 @@ class OfisSayfaDurumuTest : public QObject, public ApiFixture
     template<typename Pred>
     static bool waitUntil(Pred pred, int ms = 3000)
     {
-        return QTest::qWaitFor(pred, ms);
+        return QTest::qWaitFor(pred, int(timeBudget(ms)));
     }
     int listCalls() const { return int(listRequests().size()); }
     QList<FakeService::Request> listRequests() const

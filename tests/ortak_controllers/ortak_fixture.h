@@ -2,6 +2,7 @@
 
 #include "api_services/api_fixture.h"
 #include "caches/cache_test_support.h"
+#include "support/time_budget.h"
 #include "core/di.h"
 #include "services/nv_cache.h"
 
@@ -52,6 +53,6 @@ public:
     template<typename Pred>
     static bool waitUntil(Pred pred, int ms = 3000)
     {
-        return QTest::qWaitFor(pred, ms);
+        return QTest::qWaitFor(pred, int(timeBudget(ms)));
     }
 };

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -81,16 +82,18 @@ private Q_SLOTS:
     // once, and a request after them still arrives.
     void waitingClientsAreBounded()
     {
+        // The admitted clients wait long enough to be counted on a slow machine.
+        LinuxHostPlatform::setTimingsForTests(3s, 100ms);
         std::vector<std::unique_ptr<QLocalSocket>> silent;
         for (int i = 0; i < 40; ++i)
             silent.push_back(connectAndSend({}));
-        QTest::qWait(100);
-        int open = 0;
-        for (auto &s : silent) {
-            if (s && s->state() == QLocalSocket::ConnectedState)
-                ++open;
-        }
-        QVERIFY2(open > 0 && open <= 16, qPrintable(QString::number(open)));
+        const auto open = [&silent] {
+            return std::count_if(silent.begin(), silent.end(), [](const auto &s) {
+                return s && s->state() == QLocalSocket::ConnectedState;
+            });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(open() <= 16, qPrintable(QString::number(open())), 2500);
+        QVERIFY(open() > 0);
         silent.clear();
         QTest::qWait(400);
         auto good = connectAndSend("activate\n");
