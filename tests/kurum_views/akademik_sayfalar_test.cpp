@@ -1,13 +1,7 @@
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
-#include "support/scenario_service.h"
+#include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
-#include "core/clock.h"
-#include "core/navigation/ui_animations.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_ders_programi_controller.h"
 #include "modules/kurum/controllers/kurum_kariyer_controller.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
@@ -20,8 +14,6 @@
 #include "modules/kurum/views/pages/kurum_not_girisi_view.h"
 #include "modules/kurum/views/pages/kurum_ogrenci_takip_view.h"
 #include "modules/kurum/views/pages/kurum_sinav_takvimi_view.h"
-#include "services/cache_service.h"
-#include "services/credential_store.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
 
@@ -36,11 +28,9 @@ using namespace std::chrono_literals;
 
 // The academic controller pages: their add bodies, the timetable's day
 // chips, cards by colour, band and date, tabs, and the failure state.
-class AkademikSayfalarTest : public QObject, OrtakFixture
+class AkademikSayfalarTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<ScenarioService> scenario;
     static inline const QString kDers = QStringLiteral("kurum/kurum/kurum_ders_programi.php");
     static inline const QString kNot = QStringLiteral("kurum/kurum/kurum_notlar.php");
     static inline const QString kSinav = QStringLiteral("kurum/kurum/kurum_sinav_takvimi.php");
@@ -53,22 +43,6 @@ class AkademikSayfalarTest : public QObject, OrtakFixture
     {
         const QString q = r.queryValue(QStringLiteral("action"));
         return q.isEmpty() ? json::stringAt(r.json, "action") : q;
-    }
-    QList<FakeService::Request> istekler(const QString &yol, const QString &eylem = {}) const
-    {
-        QList<FakeService::Request> out;
-        for (const auto &r : service->requests()) {
-            if (r.path.endsWith(yol) && (eylem.isNull() || eylemi(r) == eylem))
-                out << r;
-        }
-        return out;
-    }
-    static void settle(int passes = 20)
-    {
-        for (int i = 0; i < passes; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
     }
     static QAbstractButton *secimDugmesi(QWidget *page, const QString &text)
     {
@@ -145,15 +119,6 @@ class AkademikSayfalarTest : public QObject, OrtakFixture
         });
     }
 
-    void signIn()
-    {
-        auto auth = KurumAuthController::bul();
-        auth->telefonController = QStringLiteral("2163450012");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
-    }
-
     static std::unique_ptr<OfisKontrolSayfasi> sayfa(const QString &ad)
     {
         if (ad == u"ders")
@@ -170,26 +135,10 @@ class AkademikSayfalarTest : public QObject, OrtakFixture
 private Q_SLOTS:
     void init()
     {
-        setUpAll();
-        UiAnimations::setEnabled(false);
-        CacheService::init();
-        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
-        notifier = std::make_unique<RecordingNotifier>();
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
-        scenario = std::make_unique<ScenarioService>();
-        QString error;
-        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
-        scenario->attach(*service);
-        signIn();
+        setUpSignedIn();
         ornekSatirlar();
     }
-    void cleanup()
-    {
-        scenario.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        tearDownAll();
-    }
+    void cleanup() { tearDownPages(); }
 
     // What each page's add dialog sends, in the page's key order, with the
     // keys its controller adds after them.
@@ -237,8 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, body);
         auto p = sayfa(page);
-        p->show();
-        QVERIFY(QTest::qWaitFor([&] { return !istekler(path).isEmpty(); }));
+        QVERIFY(openPage(*p, [&] { return !requestsTo(path).isEmpty(); }));
         if (!day.isEmpty())
             QTest::mouseClick(secimDugmesi(p.get(), day), Qt::LeftButton);
         p->formAc();
@@ -249,7 +197,7 @@ private Q_SLOTS:
         dialog->onayla();
         QVERIFY(QTest::qWaitFor([&] { return !open; }));
         const QString action = path == kKariyer ? QStringLiteral("etkinlik_ekle") : QStringLiteral("ekle");
-        const auto sent = istekler(path, action);
+        const auto sent = requestsTo(path, action);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::dumpString(sent.front().json), body.arg(kurumId()));
     }
@@ -284,7 +232,7 @@ private Q_SLOTS:
         dialog->onayla();
         QVERIFY(QTest::qWaitFor([&] { return !dialog->onayDugmesi()->isBusy(); }));
         settle(3);
-        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, said);
+        QCOMPARE(lastSnackbar(), said);
         QCOMPARE(service->requests().size(), before);
         QVERIFY(dialog->isVisible());
         const QString first = typed.last().section(u'=', 1);
@@ -296,9 +244,9 @@ private Q_SLOTS:
     void dayChipSendsItsDay()
     {
         KurumDersProgramiView page;
-        page.show();
-        QVERIFY(QTest::qWaitFor([&] { return kartlar(page)->rowCount() == 3; }));
-        QCOMPARE(istekler(kDers).front().queryValue(QStringLiteral("gun")), QStringLiteral("Pazartesi"));
+        QVERIFY(openPage(page, [&] { return kartlar(page)->rowCount() == 3; }));
+        QCOMPARE(requestsTo(kDers).front().queryValue(QStringLiteral("gun")),
+                 QStringLiteral("Pazartesi"));
         QVERIFY(secimDugmesi(&page, QStringLiteral("Pazartesi"))->isChecked());
 
         FakeService::Reply gec = yanit(Json::array({{{"id", 9}, {"ders_adi", "Kimya"}}}));
@@ -310,10 +258,10 @@ private Q_SLOTS:
         QVERIFY(!secimDugmesi(&page, QStringLiteral("Pazartesi"))->isChecked());
         // A quicker choice of Wednesday overtakes Tuesday's held-back reply.
         QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return istekler(kDers).size() == 3; }));
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo(kDers).size() == 3; }));
         QTest::qWait(250);
         QCOMPARE(kartlar(page)->rowCount(), 0);
-        const auto sent = istekler(kDers);
+        const auto sent = requestsTo(kDers);
         QCOMPARE(sent.at(1).queryValue(QStringLiteral("gun")), QStringLiteral("Sali"));
         QCOMPARE(sent.at(2).queryValue(QStringLiteral("gun")), QStringLiteral("Carsamba"));
         auto *bos = page.findChild<QLabel *>(QStringLiteral("bosMetin"));
@@ -322,7 +270,7 @@ private Q_SLOTS:
 
         // The chosen day again loads it again.
         QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return istekler(kDers).size() == 4; }));
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo(kDers).size() == 4; }));
     }
 
     void lessonColour_data()
@@ -461,8 +409,7 @@ private Q_SLOTS:
         QFETCH(QStringList, firstTitles);
         QFETCH(QStringList, firstLines);
         auto p = sayfa(page);
-        p->show();
-        QVERIFY(QTest::qWaitFor([&] { return istekler(path).size() == tabs.size(); }));
+        QVERIFY(openPage(*p, [&] { return requestsTo(path).size() == tabs.size(); }));
         settle();
         for (int i = 0; i < tabs.size(); ++i) {
             QTest::mouseClick(secimDugmesi(p.get(), tabs[i]), Qt::LeftButton);
@@ -472,7 +419,7 @@ private Q_SLOTS:
             QCOMPARE(k.satirlar.front().parcalar.front().metin, firstLines[i]);
         }
         settle();
-        QCOMPARE(istekler(path).size(), tabs.size());
+        QCOMPARE(requestsTo(path).size(), tabs.size());
     }
 
     // Missing members show as empty text; a title that is not text is left
@@ -485,8 +432,7 @@ private Q_SLOTS:
             return yanit(Json::array());
         });
         KurumKariyerView page;
-        page.show();
-        QVERIFY(QTest::qWaitFor([&] { return istekler(kKariyer).size() == 3; }));
+        QVERIFY(openPage(page, [&] { return requestsTo(kKariyer).size() == 3; }));
         settle();
         auto *bos = page.findChild<QLabel *>(QStringLiteral("bosMetin"));
         QVERIFY(bos && bos->isVisible());
@@ -532,9 +478,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !failure->isVisible() && kartlar(*p)->rowCount() == 1; }));
 
         down = true;
-        const auto before = istekler(path).size();
+        const auto before = requestsTo(path).size();
         QTest::keyClick(p.get(), Qt::Key_F5);
-        QVERIFY(QTest::qWaitFor([&] { return istekler(path).size() > before; }));
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo(path).size() > before; }));
         settle();
         QVERIFY(!failure->isVisible());
         QCOMPARE(kartlar(*p)->rowCount(), 1);
@@ -553,8 +499,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, path);
         auto p = sayfa(page);
-        p->show();
-        QVERIFY(QTest::qWaitFor([&] { return kartlar(*p)->rowCount() == 3; }));
+        QVERIFY(openPage(*p, [&] { return kartlar(*p)->rowCount() == 3; }));
         FakeService::Reply gec = FakeService::json(Json{{"success", true}});
         gec.delay = 100ms;
         service->respond(path, [&, gec](const FakeService::Request &r) {
@@ -564,7 +509,7 @@ private Q_SLOTS:
         p->dugmeyeBasildi(0, {});
         p->dugmeyeBasildi(1, {});
         QVERIFY(QTest::qWaitFor([&] { return notifier->last().message.endsWith(QStringLiteral("silindi")); }));
-        const auto sent = istekler(path, QStringLiteral("sil"));
+        const auto sent = requestsTo(path, QStringLiteral("sil"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::intAt(sent.front().json, "id"), 1);
         QVERIFY(notifier->questions().isEmpty());

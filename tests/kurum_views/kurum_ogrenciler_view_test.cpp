@@ -1,18 +1,12 @@
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
+#include "kurum_sayfa_fixture.h"
 #include "support/json_metatype.h"
-#include "support/recording_notifier.h"
 #include "support/recording_platform.h"
-#include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
-#include "core/clock.h"
 #include "core/di.h"
 #include "core/guarded.h"
-#include "core/navigation/ui_animations.h"
 #include "models/model_json.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_csv_dialog.h"
@@ -25,8 +19,6 @@
 #include "modules/kurum/views/kullanici_yonetimi/ogrenci_list_model.h"
 #include "modules/kurum/views/kullanici_yonetimi/sehir_ilce_secici.h"
 #include "modules/kurum/views/kullanici_yonetimi/text_utils.h"
-#include "services/cache_service.h"
-#include "services/credential_store.h"
 #include "services/diyanet_location_service.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
@@ -50,25 +42,15 @@
 #include <QToolButton>
 
 // The student screen, its cards and dialogs against the scenario service.
-class KurumOgrencilerViewTest : public QObject, OrtakFixture
+class KurumOgrencilerViewTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<ScenarioService> scenario;
     QDateTime now{QDate(2025, 12, 1), QTime(12, 0)};
 
     static const QString &kOgrenci()
     {
         static const QString path = QStringLiteral("kurum/kurum/kurum_ogrenci_yonetimi.php");
         return path;
-    }
-    void signIn()
-    {
-        auto auth = KurumAuthController::bul();
-        auth->telefonController = QStringLiteral("2163450012");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
     }
     // Clicks the card of `row` where the delegate puts `alan`.
     static void click(KurumOgrencilerGelismisView &v, int row, OgrenciKartDelegate::Alan alan)
@@ -83,16 +65,8 @@ class KurumOgrencilerViewTest : public QObject, OrtakFixture
 private Q_SLOTS:
     void init()
     {
-        setUpAll();
-        UiAnimations::setEnabled(false);
-        CacheService::init();
-        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
-        notifier = std::make_unique<RecordingNotifier>();
-        Clock::setSource([this] { return now; });
-        scenario = std::make_unique<ScenarioService>();
-        QString error;
-        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
-        scenario->attach(*service);
+        setUpPages([this] { return now; });
+        setUpScenario();
         // Provinces and districts from the scenario's directory.
         qputenv("NUVELA_KONUM_DIZINI_BASE_URL",
                 (service->baseUrl() + QStringLiteral("/konum")).toUtf8());
@@ -100,13 +74,7 @@ private Q_SLOTS:
         DiyanetLocationService::clearMemory();
         signIn();
     }
-    void cleanup()
-    {
-        scenario.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        tearDownAll();
-    }
+    void cleanup() { tearDownPages(); }
     // The student form opened from the screen: a new student, or the row of `id`.
     QPointer<OgrenciIslemDialog> openForm(KurumOgrencilerGelismisView &view, qint64 id = 0)
     {
@@ -303,8 +271,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("kurum_ogrenciler"), width, 900);
         QCOMPARE(view.fab()->text(), QStringLiteral("Öğrenci Ekle"));
@@ -349,8 +316,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         const QString ad = view.model()->kart(0).ad;
         view.handleOgrenciMenu(0, QStringLiteral("etiket"));
         QPointer<QDialog> tags = view.findChild<QDialog *>(QStringLiteral("etiketDialog"));
@@ -391,8 +357,7 @@ private Q_SLOTS:
     void passwordDialogRefusesShortPasswords()
     {
         KurumOgrencilerGelismisView view(true);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() > 0; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() > 0; }));
         auto c = KurumKullaniciController::bul();
         auto *d = OgrenciDialoglari::sifre(c, 101, QStringLiteral("Mert Kaya"), &view);
         d->show();
@@ -419,8 +384,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         view.fab()->click();
         // The dialog deletes itself once it closes.
         QPointer<OgrenciIslemDialog> d
@@ -478,8 +442,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         QPointer<OgrenciIslemDialog> d = openForm(view);
         QVERIFY(d);
         auto *dogum = d->findChild<DatePicker *>(QStringLiteral("dogumGunu"));
@@ -547,8 +510,7 @@ private Q_SLOTS:
     void deleteAsksFirstAndReloads()
     {
         KurumOgrencilerGelismisView view(true);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         int row = -1;
         for (int r = 0; r < view.model()->rowCount(); ++r) {
             if (view.model()->kart(r).id == 104)
@@ -570,8 +532,7 @@ private Q_SLOTS:
     void csvImportConfirmsAndSendsOnce()
     {
         KurumOgrencilerGelismisView view(true);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("yeni_ogrenciler.csv"));
         QFile file(path);
@@ -626,8 +587,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(500, 900);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         int row = -1;
         for (int r = 0; r < view.model()->rowCount(); ++r) {
             if (view.model()->kart(r).id == 101)
@@ -663,8 +623,7 @@ private Q_SLOTS:
         QTest::qWait(600);
         QCOMPARE(notifier->last().message, QStringLiteral("Ders atandı"));
         KurumOgrencilerGelismisView next(true);
-        next.show();
-        QVERIFY(waitUntil([&] { return next.model()->rowCount() == 9; }));
+        QVERIFY(openPage(next, [&] { return next.model()->rowCount() == 9; }));
     }
 
     // "Yeni" adds a parent on the spot and chooses it: busy until the reply,
@@ -673,8 +632,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         QPointer<OgrenciIslemDialog> form = openForm(view);
         QVERIFY(form);
         auto *veliler = form->findChild<VeliSecici *>();
@@ -922,8 +880,7 @@ private Q_SLOTS:
     {
         KurumOgrencilerGelismisView view(true);
         view.resize(900, 800);
-        view.show();
-        QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
         QPointer<OgrenciIslemDialog> form = openForm(view, 101);
         QVERIFY(form);
         QTemporaryDir dir;
@@ -1035,8 +992,7 @@ private Q_SLOTS:
         KurumOgrencilerGelismisView view(true);
         for (int width : {500, 900, 1400}) {
             view.resize(width, 900);
-            view.show();
-            QVERIFY(waitUntil([&] { return view.model()->rowCount() == 9; }));
+            QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
             QVERIFY(QTest::qWaitForWindowExposed(&view));
             int row = 0;
             for (int r = 0; r < view.model()->rowCount(); ++r) {

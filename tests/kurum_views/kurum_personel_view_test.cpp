@@ -1,17 +1,10 @@
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
+#include "kurum_sayfa_fixture.h"
 #include "support/json_metatype.h"
-#include "support/recording_notifier.h"
 #include "support/recording_platform.h"
-#include "support/scenario_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
-#include "core/clock.h"
-#include "core/navigation/app_navigator.h"
-#include "core/navigation/ui_animations.h"
 #include "models/model_json.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/views/kullanici_yonetimi/filtre_cipleri.h"
 #include "modules/kurum/views/kullanici_yonetimi/kart_cizimi.h"
@@ -27,11 +20,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/personel_kart_delegate.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_karti.h"
 #include "modules/kurum/views/kullanici_yonetimi/personel_list_model.h"
-#include "modules/kurum/views/kurum_home_view.h"
-#include "routes/app_pages.h"
 #include "sayfalar/shared/views/atlas_ui.h"
-#include "services/cache_service.h"
-#include "services/credential_store.h"
 #include "theme/app_theme.h"
 #include "theme/theme_controller.h"
 #include "widgets/busy_button.h"
@@ -68,21 +57,11 @@ Q_DECLARE_METATYPE(FiltreCipleri::Durum)
 
 // The staff lists, their cards, dialogs and form, and the four-tab
 // user-management page against the scenario service.
-class KurumPersonelViewTest : public QObject, OrtakFixture
+class KurumPersonelViewTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<ScenarioService> scenario;
     static inline const QString kStaff = QStringLiteral("kurum/kurum/kurum_personel_yonetimi.php");
 
-    void signIn()
-    {
-        auto auth = KurumAuthController::bul();
-        auth->telefonController = QStringLiteral("2163450012");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
-    }
     QList<FakeService::Request> sent(const QString &action) const
     {
         QList<FakeService::Request> out;
@@ -115,13 +94,6 @@ class KurumPersonelViewTest : public QObject, OrtakFixture
         if (out.open(QIODevice::WriteOnly))
             out.write(bytes);
         return path;
-    }
-    void settle()
-    {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
     }
     // A student or staff card of one row at `width`, painted by its own delegate.
     struct TekKart
@@ -202,28 +174,8 @@ class KurumPersonelViewTest : public QObject, OrtakFixture
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        setUpAll();
-        UiAnimations::setEnabled(false);
-        CacheService::init();
-        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
-        notifier = std::make_unique<RecordingNotifier>();
-        // Later than every stamp of the scenario, so that a change moves the newest one.
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
-        scenario = std::make_unique<ScenarioService>();
-        QString error;
-        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
-        scenario->attach(*service);
-        signIn();
-    }
-    void cleanup()
-    {
-        scenario.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        tearDownAll();
-    }
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
 
     // A kept card is copied while nothing it shows changed, and drawn again
     // with the new look once its record, width, tick, pointer, photo or the
@@ -578,8 +530,7 @@ private Q_SLOTS:
         else
             page = std::make_unique<KurumOgretmenlerView>();
         page->resize(900, 800);
-        page->show();
-        QTRY_COMPARE(page->model()->rowCount(), rows);
+        QVERIFY(openPage(*page, [&] { return page->model()->rowCount() == rows; }));
         auto c = KurumKullaniciController::bul();
         auto *toplam = page->findChild<StatCard *>(QStringLiteral("istatistik_toplam"));
         QVERIFY(toplam);
@@ -606,8 +557,7 @@ private Q_SLOTS:
     {
         KurumOgretmenlerView page;
         page.resize(900, 800);
-        page.show();
-        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QVERIFY(openPage(page, [&] { return page.model()->rowCount() == 3; }));
         QAbstractButton *grup = nullptr;
         QTRY_VERIFY(
             (grup = page.findChild<QAbstractButton *>(QStringLiteral("cip_grup_Fen Zümresi"))));
@@ -651,8 +601,7 @@ private Q_SLOTS:
         const QString rol = QStringLiteral("ogretmen");
         KurumOgretmenlerView page;
         page.resize(900, 800);
-        page.show();
-        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QVERIFY(openPage(page, [&] { return page.model()->rowCount() == 3; }));
         auto c = KurumKullaniciController::bul();
         if (!grup.isEmpty())
             c->filterPersonelByGrup(rol, grup);
@@ -851,8 +800,7 @@ private Q_SLOTS:
     void bulkTagIsSentOnce()
     {
         KurumOgretmenlerView page;
-        page.show();
-        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QVERIFY(openPage(page, [&] { return page.model()->rowCount() == 3; }));
         auto c = KurumKullaniciController::bul();
         c->togglePersonelSecim(QStringLiteral("ogretmen"), 2);
         c->togglePersonelSecim(QStringLiteral("ogretmen"), 1);
@@ -884,9 +832,13 @@ private Q_SLOTS:
         QFETCH(bool, etiket);
         KurumOgretmenlerView page;
         page.resize(900, 700);
-        page.show();
-        QTRY_COMPARE(page.model()->rowCount(), 3);
         auto c = KurumKullaniciController::bul();
+        // The rows, and the tags and groups the dialogs show as chips.
+        QVERIFY(openPage(page, [&] {
+            const auto *liste = c->personel(page.konfig().rol);
+            return page.model()->rowCount() == 3 && !liste->gruplar().isEmpty()
+                   && !liste->ozelEtiketler().isEmpty();
+        }));
         std::unique_ptr<QDialog> d(etiket ? PersonelDialoglari::topluEtiket(c, page.konfig(), &page)
                                           : PersonelDialoglari::topluGrup(c, page.konfig(), &page));
         d->show();
@@ -1391,12 +1343,8 @@ private Q_SLOTS:
     // page on its tab, with the staff form open and what was typed into it.
     void userManagementCrossesTheBreakpoint()
     {
-        AppNavigator nav(AppPages::pages());
-        nav.replaceAll(QStringLiteral("/kurum/home"));
-        KurumHomeView home;
-        home.resize(900, 800);
-        home.show();
-        KurumAuthController::bul()->changeTabDesktop(1);
+        const auto owner = openHome(1, 900, 800);
+        KurumHomeView &home = *owner;
         const QPointer<KurumKullaniciYonetimiView> page
             = qobject_cast<KurumKullaniciYonetimiView *>(home.shell()->currentPage());
         QVERIFY(page);

@@ -1,18 +1,14 @@
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
+#include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/di.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/route_table.h"
-#include "core/navigation/ui_animations.h"
 #include "core/preferences.h"
 #include "core/shell_navigator/nv_nav.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "modules/kurum/controllers/kurum_ai_controller.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_settings_view.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
@@ -20,12 +16,7 @@
 #include "modules/kurum/views/auth/kurum_register_view.h"
 #include "modules/kurum/views/dashboard/kurum_dashboard_view.h"
 #include "modules/kurum/views/kurum_home_pages.h"
-#include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/kurum_sidebar_rows.h"
-#include "routes/app_pages.h"
-#include "services/cache_service.h"
-#include "services/credential_store.h"
-#include "support/scenario_service.h"
 #include "widgets/app_shell.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/navigation/navigator_host.h"
@@ -92,14 +83,12 @@ Json summary()
 }
 } // namespace
 
-class KurumViewsTest : public QObject, public OrtakFixture
+class KurumViewsTest : public QObject, public KurumSayfaFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<AppNavigator> nav;
-    std::unique_ptr<RecordingNotifier> notifier;
-
-    std::shared_ptr<KurumAuthController> signIn()
+    // Institution 7 signed in without the login, its summary scripted.
+    std::shared_ptr<KurumAuthController> signInWithSummary()
     {
         service->script(kPath, FakeService::json(Json{{"success", true}, {"data", summary()}}));
         auto auth = KurumAuthController::bul();
@@ -113,36 +102,20 @@ class KurumViewsTest : public QObject, public OrtakFixture
     }
 
     // The home signed in as the institution, on page `index`, `width` wide.
-    std::unique_ptr<KurumHomeView> openHome(int index, int width)
+    std::unique_ptr<KurumHomeView> openSignedInHome(int index, int width)
     {
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
-        auth->changeTabDesktop(index);
-        auto home = std::make_unique<KurumHomeView>();
-        home->resize(width, 900);
-        home->show();
-        return home;
+        signInWithSummary();
+        return openHome(index, width);
     }
 
 private Q_SLOTS:
     void init()
     {
-        UiAnimations::setEnabled(false);
-        setUpAll();
-        CacheService::init(); // start-up opens the institution cache
-        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
+        setUpPages();
         Preferences::instance().remove(QStringLiteral("ai_active_provider"));
-        notifier = std::make_unique<RecordingNotifier>();
-        nav = std::make_unique<AppNavigator>(AppPages::pages());
-        nav->replaceAll(QStringLiteral("/role-selection"));
+        navigator().replaceAll(QStringLiteral("/role-selection"));
     }
-    void cleanup()
-    {
-        nav.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        tearDownAll();
-    }
+    void cleanup() { tearDownPages(); }
 
     // Every index of the table: its title and the page it builds.
     void pageTable_data()
@@ -178,7 +151,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QString, title);
         QFETCH(QString, page);
-        signIn();
+        signInWithSummary();
         const HomePageTable table = KurumHomePages::table();
         QCOMPARE(table.titleFor(index), title);
         std::unique_ptr<QWidget> built(table.build(index, nullptr));
@@ -192,7 +165,7 @@ private Q_SLOTS:
 
     void everyIndexOfTheTableHasAPage()
     {
-        signIn();
+        signInWithSummary();
         const HomePageTable table = KurumHomePages::table();
         QCOMPARE(table.pages().size(), 62);
         for (const HomePage &p : table.pages())
@@ -201,11 +174,9 @@ private Q_SLOTS:
 
     void backPopsThenGoesHomeThenAsks()
     {
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
-        KurumHomeView home;
-        home.resize(1400, 900);
-        home.show();
+        const auto owner = openSignedInHome(0, 1400);
+        KurumHomeView &home = *owner;
+        auto auth = KurumAuthController::bul();
         auth->changeTabDesktop(12);
         auto *top = static_cast<RoleTopBar *>(home.shell()->topBar());
         QCOMPARE(top->title(), QStringLiteral("YKS Deneme"));
@@ -231,11 +202,9 @@ private Q_SLOTS:
 
     void sidebarGroupsAndSelection()
     {
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
-        KurumHomeView home;
-        home.resize(1400, 900);
-        home.show();
+        const auto owner = openSignedInHome(0, 1400);
+        KurumHomeView &home = *owner;
+        auto auth = KurumAuthController::bul();
         auto *sidebar = static_cast<RoleSidebar *>(home.shell()->sidebar());
         QCOMPARE(sidebar->sectionTitles(),
                  (QStringList{"ANA MENÜ",
@@ -267,12 +236,8 @@ private Q_SLOTS:
 
     void narrowLayoutShowsTheFivePositions()
     {
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
-        auth->changeTabDesktop(35);
-        KurumHomeView home;
-        home.resize(500, 900);
-        home.show();
+        const auto owner = openSignedInHome(35, 500);
+        KurumHomeView &home = *owner;
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
         QCOMPARE(home.shell()->narrowStack()->currentIndex(), 4);
         home.resize(1400, 900);
@@ -299,7 +264,7 @@ private Q_SLOTS:
         }();
         RouteTable::install([]() -> const QList<RouteEntry> & { return table; });
         const auto restore = qScopeGuard([] { RouteTable::install(&AppPages::pages); });
-        const auto owner = openHome(9, 1400);
+        const auto owner = openSignedInHome(9, 1400);
         KurumHomeView &home = *owner;
         auto auth = KurumAuthController::bul();
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
@@ -310,7 +275,7 @@ private Q_SLOTS:
         QTRY_VERIFY(home.shell()->shellNavigator()->findChild<QLabel *>(
             QStringLiteral("denemeRotaSayfasi")));
         QCOMPARE(auth->currentIndex(), 9);
-        QCOMPARE(nav->stackNames(), QStringList{QStringLiteral("/kurum/home")});
+        QCOMPARE(navigator().stackNames(), QStringList{QStringLiteral("/kurum/home")});
         QVERIFY(home.shell()->shellController()->canPop());
     }
 
@@ -328,7 +293,7 @@ private Q_SLOTS:
     void actionsReachableInsideTheHome()
     {
         QFETCH(int, width);
-        const auto owner = openHome(6, width);
+        const auto owner = openSignedInHome(6, width);
         KurumHomeView &home = *owner;
         QVERIFY(QTest::qWaitForWindowExposed(&home));
         QTRY_VERIFY(home.shell()->layout() != RoleHomeShell::Layout::none);
@@ -381,12 +346,9 @@ private Q_SLOTS:
     // top bar's bell, and the narrow buttons are not shown.
     void narrowHomeOpensTheNotifications()
     {
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
-        auth->changeTabDesktop(0);
-        KurumHomeView home;
-        home.resize(500, 900);
-        home.show();
+        const auto owner = openSignedInHome(0, 500);
+        KurumHomeView &home = *owner;
+        auto auth = KurumAuthController::bul();
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
         // The dashboard builds again as it settles: look each time.
         const auto shownBell = [&home]() -> QAbstractButton * {
@@ -418,7 +380,7 @@ private Q_SLOTS:
     // two below, rebuilt when the window crosses 600 either way.
     void dashboardGridFollowsTheWidth()
     {
-        signIn();
+        signInWithSummary();
         KurumDashboardView view;
         view.resize(900, 900);
         view.show();
@@ -475,7 +437,7 @@ private Q_SLOTS:
 
     void dashboardShowsTheSummary()
     {
-        signIn();
+        signInWithSummary();
         KurumDashboardView view;
         view.resize(500, 900);
         view.show();
@@ -492,7 +454,7 @@ private Q_SLOTS:
 
     void aiPageWithoutAKeyLeadsToTheSettings()
     {
-        signIn();
+        signInWithSummary();
         KurumAiView view;
         view.resize(900, 700);
         view.show();
@@ -502,7 +464,7 @@ private Q_SLOTS:
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("aiNoKey"));
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("aiSuggestions"))->isHidden());
         view.findChild<QPushButton *>(QStringLiteral("aiOpenSettings"))->click();
-        QCOMPARE(nav->currentName(), QStringLiteral("/kurum/ai-ayarlar"));
+        QCOMPARE(navigator().currentName(), QStringLiteral("/kurum/ai-ayarlar"));
     }
 
     // The scenario's institution signs in on the login page, reaches the home
@@ -563,8 +525,8 @@ private Q_SLOTS:
     {
         if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
             QSKIP("NUVELA_SCREENSHOTS not set");
-        auto auth = signIn();
-        nav->replaceAll(QStringLiteral("/kurum/home"));
+        auto auth = signInWithSummary();
+        navigator().replaceAll(QStringLiteral("/kurum/home"));
         for (int width : {500, 900, 1400}) {
             for (int index : {0, 9, 59, 12, 1, 6}) {
                 auth->changeTabDesktop(index);

@@ -1,14 +1,8 @@
-#include "ortak_controllers/ortak_fixture.h"
-#include "services/memory_credential_store.h"
-#include "support/recording_notifier.h"
-#include "support/scenario_service.h"
+#include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
-#include "core/clock.h"
 #include "core/guarded.h"
-#include "core/navigation/ui_animations.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_sayfa_durumu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -19,8 +13,6 @@
 #include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
 #include "modules/kurum/views/pages/kurum_odevler_view.h"
 #include "modules/kurum/views/pages/kurum_toplantilar_view.h"
-#include "services/cache_service.h"
-#include "services/credential_store.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
 
@@ -42,39 +34,11 @@ Q_DECLARE_METATYPE(Ofis::Form)
 
 // The back-office pages on the kit: their forms' bodies, cards, failure
 // state, the form dialog's one send, and how they look.
-class OfisSayfalariTest : public QObject, OrtakFixture
+class OfisSayfalariTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
-    std::unique_ptr<RecordingNotifier> notifier;
-    std::unique_ptr<ScenarioService> scenario;
     static inline const QString kArac = QStringLiteral("kurum/kurum/kurum_arac.php");
 
-    void signIn()
-    {
-        auto auth = KurumAuthController::bul();
-        auth->telefonController = QStringLiteral("2163450012");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
-    }
-    static void settle(int passes = 20)
-    {
-        for (int i = 0; i < passes; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
-    QList<FakeService::Request> aracIstekleri(const QString &action) const
-    {
-        QList<FakeService::Request> out;
-        for (const auto &r : service->requests()) {
-            const QString a = r.queryValue(QStringLiteral("action")).isEmpty() ? json::stringAt(r.json, "action")
-                                                                              : r.queryValue(QStringLiteral("action"));
-            if (r.path.endsWith(kArac) && a == action)
-                out << r;
-        }
-        return out;
-    }
     static Json arac(std::initializer_list<std::pair<const char *, Json>> keys)
     {
         Json r = Json::object();
@@ -154,27 +118,8 @@ class OfisSayfalariTest : public QObject, OrtakFixture
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        setUpAll();
-        UiAnimations::setEnabled(false);
-        CacheService::init();
-        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
-        notifier = std::make_unique<RecordingNotifier>();
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); });
-        scenario = std::make_unique<ScenarioService>();
-        QString error;
-        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
-        scenario->attach(*service);
-        signIn();
-    }
-    void cleanup()
-    {
-        scenario.reset();
-        notifier.reset();
-        CredentialStore::setInstance(nullptr);
-        tearDownAll();
-    }
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
 
     // What each page's add dialog gives on, in the key order of its page.
     void addBodies_data()
@@ -253,7 +198,7 @@ private Q_SLOTS:
         });
         d.show();
         d.onayla();
-        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, QStringLiteral("Uyarı|Plaka zorunludur"));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Plaka zorunludur"));
         QCOMPARE(sends, 0);
         d.setDeger(QStringLiteral("plaka"), QStringLiteral("34 ABC 12"));
         QTest::mouseClick(d.onayDugmesi(), Qt::LeftButton);
@@ -350,9 +295,8 @@ private Q_SLOTS:
         });
         KurumAracView page;
         page.resize(900, 700);
-        page.show();
+        QVERIFY(openPage(page, [&] { return !page.durum()->yukleniyor(); }));
         auto *stack = page.findChild<QStackedWidget *>();
-        QVERIFY(QTest::qWaitFor([&] { return !page.durum()->yukleniyor(); }));
         auto *failure = page.findChild<EmptyState *>(QStringLiteral("errorState"));
         QVERIFY(failure && failure->isVisible());
         QCOMPARE(failure->message(), QStringLiteral("Sunucu bakımda"));
@@ -370,22 +314,22 @@ private Q_SLOTS:
     {
         ornekSatirlar();
         KurumAracView page;
-        page.show();
-        QVERIFY(QTest::qWaitFor([&] { return !page.durum()->yukleniyor(); }));
-        const auto before = aracIstekleri(QStringLiteral("listele")).size();
+        QVERIFY(openPage(page, [&] { return !page.durum()->yukleniyor(); }));
+        const auto before = requestsTo(kArac, QStringLiteral("listele")).size();
         page.formAc(QStringLiteral("ekle"));
         auto *dialog = page.window()->findChild<OfisFormDialog *>();
         QVERIFY(dialog);
         dialog->setDeger(QStringLiteral("plaka"), QStringLiteral("06 NV 43"));
         dialog->setDeger(QStringLiteral("model_yili"), QStringLiteral("2021"));
         dialog->onayla();
-        QVERIFY(QTest::qWaitFor([&] { return aracIstekleri(QStringLiteral("listele")).size() > before; }));
-        const auto sent = aracIstekleri(QStringLiteral("kaydet"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return requestsTo(kArac, QStringLiteral("listele")).size() > before; }));
+        const auto sent = requestsTo(kArac, QStringLiteral("kaydet"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::dumpString(sent.front().json),
                  QStringLiteral(R"({"kurum_id":%1,"plaka":"06 NV 43","marka":"","model":"","model_yili":2021,"tip":"binek","action":"kaydet"})")
                      .arg(page.durum()->kurumId()));
-        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, QStringLiteral("Başarılı|Araç eklendi"));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Araç eklendi"));
     }
 
     void screenshots()

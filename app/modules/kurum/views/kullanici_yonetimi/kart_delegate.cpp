@@ -99,6 +99,13 @@ void KartDelegate::paint(QPainter *painter,
         ++m_cizim;
 }
 
+QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const int width = KartCizimi::rowWidth(option);
+    const std::optional<int> kart = kartYuksekligi(QRect(0, 0, width, 10000), index);
+    return kart ? QSize(width, m_olculer.satir(*kart)) : QSize();
+}
+
 void KartDelegate::cerceveCiz(QPainter &p, const QRect &row, const QRect &kart, const Cerceve &look)
 {
     // Cards of a list mostly share a few sizes and looks.

@@ -41,11 +41,67 @@ public:
         bool operator==(const Cerceve &) const = default;
     };
 
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // The measures a card is laid out by: its margins in the row, the padding
+    // inside it, the tick box, the leading picture (an avatar or a badge) and
+    // the trailing button, both square (the button reaches `dugmeTasma` into
+    // the padding), a chip's height and the gap between chips. The defaults
+    // are the staff card's.
+    struct Olculer
+    {
+        int kenarX = 12;
+        int kenarY = 5;
+        int ic = 12;
+        int secim = 22;
+        int onde = 52;
+        int dugme = 32;
+        int dugmeTasma = 3;
+        int cipH = 22;
+        int cipAralik = 6;
+
+        // The card's area in `row`, before its height is known.
+        QRect kart(const QRect &row) const
+        {
+            return row.adjusted(kenarX, kenarY, -kenarX, -kenarY);
+        }
+        // Where the card's contents start.
+        int ust(const QRect &kart) const { return kart.top() + ic; }
+        // The tick box at the left, beside the leading picture.
+        QRect secimAlani(const QRect &kart) const
+        {
+            return QRect(kart.left() + ic, ust(kart) + (onde - secim) / 2, secim, secim);
+        }
+        // The leading picture from `left`.
+        QRect ondeAlani(const QRect &kart, int left) const
+        {
+            return QRect(left, ust(kart), onde, onde);
+        }
+        // The trailing button at the right, beside the leading picture.
+        QRect dugmeAlani(const QRect &kart) const
+        {
+            return QRect(kart.right() - ic - dugme + 1 + dugmeTasma,
+                         ust(kart) + (onde - dugme) / 2,
+                         dugme,
+                         dugme);
+        }
+        // `kart` with its contents ending above `bottom`, the padding under them.
+        QRect kapat(const QRect &kart, int bottom) const
+        {
+            return QRect(kart.left(), kart.top(), kart.width(), bottom + ic - kart.top());
+        }
+        // The height of the row of a card `kartYuksekligi` high.
+        int satir(int kartYuksekligi) const { return kartYuksekligi + 2 * kenarY; }
+    };
+
+    explicit KartDelegate(const Olculer &olculer, QObject *parent = nullptr)
+        : QStyledItemDelegate(parent)
+        , m_olculer(olculer)
+    {}
 
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
                const QModelIndex &index) const final;
+    // As wide as the list, as tall as the card with the margins around it.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const final;
     bool editorEvent(QEvent *event,
                      QAbstractItemModel *model,
                      const QStyleOptionViewItem &option,
@@ -73,6 +129,9 @@ protected:
     // The row's id and a hash of everything its card shows; any change draws it again.
     virtual std::pair<qint64, size_t> icerik(const QModelIndex &index) const = 0;
     virtual bool secili(const QModelIndex &index) const = 0;
+    // The height of the card of `index` laid out in `row`, a row of the
+    // list's width with no bound below; nothing for a row it does not know.
+    virtual std::optional<int> kartYuksekligi(const QRect &row, const QModelIndex &index) const = 0;
     // The areas of the card of `index` in `row`; nothing for a row it does not know.
     virtual std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const = 0;
     // Draws the card of `index` in `row` (the row's rect at the origin, the
@@ -112,6 +171,7 @@ private:
 
     // In KiB: a few screens of wide cards, a screen of them at a pixel ratio
     // of 2. Images, so that a new card starts from a spare one.
+    const Olculer m_olculer;
     mutable QCache<Anahtar, KartCizimi::KartGoruntusu> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
     // When the left button went down on a card, for the long press.

@@ -25,6 +25,7 @@
 #include "widgets/flow_layout.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/width_relayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ KurumOgrencilerGelismisView::KurumOgrencilerGelismisView(bool isRoute, QWidget *
     m_list->setMouseTracking(true);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    ListeParcalari::genislikteYerlestir(m_list);
+    WidthRelayout::follow(m_list);
     connect(m_delegate,
             &OgrenciKartDelegate::tiklandi,
             this,

@@ -12,8 +12,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QResizeEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <QScrollArea>
@@ -134,35 +132,6 @@ QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar)
 {
     yigin->setCurrentIndex(satirlar > 0 ? 0 : yukleniyor ? 1 : 2);
-}
-
-namespace {
-class Yerlestirici : public QObject
-{
-public:
-    explicit Yerlestirici(QListView *list)
-        : QObject(list)
-        , m_list(list)
-    {}
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            const auto *resize = static_cast<QResizeEvent *>(event);
-            // Once the view has taken its new size.
-            if (resize->size().width() != resize->oldSize().width())
-                QTimer::singleShot(0, m_list, [list = m_list] { list->doItemsLayout(); });
-        }
-        return false;
-    }
-
-private:
-    QListView *m_list;
-};
-} // namespace
-
-void genislikteYerlestir(QListView *list)
-{
-    list->viewport()->installEventFilter(new Yerlestirici(list));
 }
 
 } // namespace ListeParcalari

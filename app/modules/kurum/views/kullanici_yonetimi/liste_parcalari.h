@@ -54,7 +54,5 @@ void listeEkrani(QWidget *page,
 // The list, a spinner while rows load into an empty list, and the empty text.
 QStackedWidget *listeYigini(QListView *list, const QColor &spinner, EmptyState *empty);
 void yiginDurumu(QStackedWidget *yigin, bool yukleniyor, int satirlar);
-// Lays the list out again once its width changed: card heights follow the width.
-void genislikteYerlestir(QListView *list);
 
 } // namespace ListeParcalari

@@ -11,30 +11,28 @@
 #include <QPainter>
 
 namespace {
-constexpr int kMarginX = 12;
-constexpr int kMarginY = 5;
-constexpr int kPad = 12;
-constexpr int kAvatar = 60;
-constexpr int kCheck = 22;
-constexpr int kMenu = 32;
-constexpr int kChipH = 24;
+// A larger avatar and taller chips than the staff card's.
+constexpr KartDelegate::Olculer kOgrenciOlculer{.onde = 60, .cipH = 24};
 constexpr int kBadgeW = 116;
-constexpr int kGap = 6;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
 using KartCizimi::pill;
-using KartCizimi::rowWidth;
 } // namespace
+
+OgrenciKartDelegate::OgrenciKartDelegate(QObject *parent)
+    : KartDelegate(kOgrenciOlculer, parent)
+{}
 
 OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, const OgrenciKarti &k)
 {
+    const KartDelegate::Olculer &o = kOgrenciOlculer;
     Geometri g;
-    const QRect kart = row.adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
-    const int top = kart.top() + kPad;
-    g.secim = QRect(kart.left() + kPad, top + (kAvatar - kCheck) / 2, kCheck, kCheck);
-    g.avatar = QRect(g.secim.right() + 1 + 10, top, kAvatar, kAvatar);
-    g.menu = QRect(kart.right() - kPad - kMenu + 4, top + (kAvatar - kMenu) / 2, kMenu, kMenu);
+    const QRect kart = o.kart(row);
+    const int top = o.ust(kart);
+    g.secim = o.secimAlani(kart);
+    g.avatar = o.ondeAlani(kart, g.secim.right() + 1 + 10);
+    g.menu = o.dugmeAlani(kart);
     const int badgeRight = g.menu.left() - 4;
     g.online = QRect(badgeRight - kBadgeW, top + 4, kBadgeW, 22);
     g.etiket = QRect(badgeRight - kBadgeW, g.online.bottom() + 1 + 6, kBadgeW, 22);
@@ -51,23 +49,26 @@ OgrenciKartDelegate::Geometri OgrenciKartDelegate::geometri(const QRect &row, co
         g.grup = QRect(textLeft, y + 4, std::min(g.ad.width(), chipWidth(k.grupAdi, 12)), 22);
         y = g.grup.bottom() + 1;
     }
-    int bottom = std::max({top + kAvatar, y, g.etiket.bottom() + 1});
+    int bottom = std::max({top + o.onde, y, g.etiket.bottom() + 1});
     if (!k.cipler.isEmpty())
-        bottom = KartCizimi::cipSatirlari(
-            k.cipler, g.avatar.left(), kart.right() - kPad, bottom + 10, kChipH, kGap, g.cipler);
-    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPad - kart.top());
+        bottom = KartCizimi::cipSatirlari(k.cipler,
+                                          g.avatar.left(),
+                                          kart.right() - o.ic,
+                                          bottom + 10,
+                                          o.cipH,
+                                          o.cipAralik,
+                                          g.cipler);
+    g.kart = o.kapat(kart, bottom);
     return g;
 }
 
-QSize OgrenciKartDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+std::optional<int> OgrenciKartDelegate::kartYuksekligi(const QRect &row,
+                                                       const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const OgrenciListModel *>(index.model());
     if (!model)
-        return {};
-    const int width = rowWidth(option);
-    const Geometri g = geometri(QRect(0, 0, width, 10000), model->kart(index.row()));
-    return QSize(width, g.kart.height() + 2 * kMarginY);
+        return std::nullopt;
+    return geometri(row, model->kart(index.row())).kart.height();
 }
 
 std::pair<qint64, size_t> OgrenciKartDelegate::icerik(const QModelIndex &index) const
@@ -79,7 +80,7 @@ std::pair<qint64, size_t> OgrenciKartDelegate::icerik(const QModelIndex &index) 
     size_t h = qHashMulti(0, k.ad, k.bas, k.sinifSatiri, k.grupAdi, k.etiketAdi, k.online);
     h = karistir(karistir(karistir(qHashMulti(h, k.sonGorulme), k.grupRenk), k.etiketRenk),
                  k.etiketIcon);
-    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kAvatar);
+    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kOgrenciOlculer.onde);
     return {k.id, h};
 }
 
@@ -130,7 +131,7 @@ void OgrenciKartDelegate::ciz(
     KartCizimi::avatar(p,
                        g.avatar,
                        {k.fotoUrl,
-                        2 * kAvatar,
+                        2 * kOgrenciOlculer.onde,
                         withOpacity(k.grupRenk, 0.65),
                         Qt::white,
                         22,

@@ -25,15 +25,14 @@ public:
         QList<QRect> cipler;
     };
 
-    using KartDelegate::KartDelegate;
+    explicit OgrenciKartDelegate(QObject *parent = nullptr);
 
     static Geometri geometri(const QRect &row, const OgrenciKarti &k);
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
     std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
     bool secili(const QModelIndex &index) const override;
+    std::optional<int> kartYuksekligi(const QRect &row, const QModelIndex &index) const override;
     std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const override;
     void ciz(QPainter &p,
              const QRect &row,

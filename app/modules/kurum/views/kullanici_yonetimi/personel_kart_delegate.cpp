@@ -10,36 +10,27 @@
 #include <QPainter>
 
 namespace {
-constexpr int kPersonelMarginX = 12;
-constexpr int kPersonelMarginY = 5;
-constexpr int kPersonelPad = 12;
-constexpr int kPersonelAvatar = 52;
-constexpr int kPersonelCheck = 22;
-constexpr int kPersonelMenu = 32;
-constexpr int kPersonelChipH = 22;
-constexpr int kPersonelGap = 6;
+constexpr KartDelegate::Olculer kPersonelOlculer{};
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
 using KartCizimi::pill;
 } // namespace
 
+PersonelKartDelegate::PersonelKartDelegate(QObject *parent)
+    : KartDelegate(kPersonelOlculer, parent)
+{}
+
 PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
                                                               const PersonelKarti &k)
 {
+    const KartDelegate::Olculer &o = kPersonelOlculer;
     Geometri g;
-    const QRect kart
-        = row.adjusted(kPersonelMarginX, kPersonelMarginY, -kPersonelMarginX, -kPersonelMarginY);
-    const int top = kart.top() + kPersonelPad;
-    g.secim = QRect(kart.left() + kPersonelPad,
-                    top + (kPersonelAvatar - kPersonelCheck) / 2,
-                    kPersonelCheck,
-                    kPersonelCheck);
-    g.avatar = QRect(g.secim.right() + 1 + 10, top, kPersonelAvatar, kPersonelAvatar);
-    g.menu = QRect(kart.right() - kPersonelPad - kPersonelMenu + 4,
-                   top + (kPersonelAvatar - kPersonelMenu) / 2,
-                   kPersonelMenu,
-                   kPersonelMenu);
+    const QRect kart = o.kart(row);
+    const int top = o.ust(kart);
+    g.secim = o.secimAlani(kart);
+    g.avatar = o.ondeAlani(kart, g.secim.right() + 1 + 10);
+    g.menu = o.dugmeAlani(kart);
     const int textLeft = g.avatar.right() + 1 + 12;
     const int textRight = g.menu.left() - 6;
     const int width = std::max(40, textRight - textLeft);
@@ -56,32 +47,23 @@ PersonelKartDelegate::Geometri PersonelKartDelegate::geometri(const QRect &row,
         g.telefon = QRect(textLeft, y + 2, width, 18);
         y = g.telefon.bottom() + 1;
     }
-    int bottom = std::max(top + kPersonelAvatar, y);
+    int bottom = std::max(top + o.onde, y);
     if (!k.cipler.isEmpty())
-        bottom = KartCizimi::cipSatirlari(k.cipler,
-                                          textLeft,
-                                          kart.right() - kPersonelPad,
-                                          bottom + 8,
-                                          kPersonelChipH,
-                                          kPersonelGap,
-                                          g.cipler);
-    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kPersonelPad - kart.top());
+        bottom = KartCizimi::cipSatirlari(
+            k.cipler, textLeft, kart.right() - o.ic, bottom + 8, o.cipH, o.cipAralik, g.cipler);
+    g.kart = o.kapat(kart, bottom);
     return g;
 }
 
-QSize PersonelKartDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                     const QModelIndex &index) const
+std::optional<int> PersonelKartDelegate::kartYuksekligi(const QRect &row,
+                                                        const QModelIndex &index) const
 {
     const auto *model = qobject_cast<const PersonelListModel *>(index.model());
     if (!model)
-        return {};
-    const int width = KartCizimi::rowWidth(option);
-    const int row = index.row();
-    const int height = model->yukseklik(row, width, [&] {
-        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height()
-               + 2 * kPersonelMarginY;
-    });
-    return QSize(width, height);
+        return std::nullopt;
+    const int i = index.row();
+    return model->yukseklik(
+        i, row.width(), [&] { return geometri(row, model->kart(i)).kart.height(); });
 }
 
 std::pair<qint64, size_t> PersonelKartDelegate::icerik(const QModelIndex &index) const
@@ -92,7 +74,7 @@ std::pair<qint64, size_t> PersonelKartDelegate::icerik(const QModelIndex &index)
     const PersonelKarti &k = model->kart(index.row());
     size_t h = qHashMulti(0, k.ad, k.bas, k.altBaslik, k.telefon, k.etiketAdi, k.online);
     h = karistir(karistir(karistir(h, k.etiketRenk), k.etiketIcon), model->konfig().renk);
-    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kPersonelAvatar);
+    h = karistirFoto(karistir(h, k.cipler), k.fotoUrl, 2 * kPersonelOlculer.onde);
     return {k.id, h};
 }
 
@@ -139,7 +121,7 @@ void PersonelKartDelegate::ciz(
     KartCizimi::avatar(
         p,
         g.avatar,
-        {k.fotoUrl, 2 * kPersonelAvatar, withOpacity(renk, 0.15), renk, 20, k.bas, {}});
+        {k.fotoUrl, 2 * kPersonelOlculer.onde, withOpacity(renk, 0.15), renk, 20, k.bas, {}});
     if (k.online) {
         const QRect dot(g.avatar.right() - 13, g.avatar.bottom() - 13, 14, 14);
         p.setPen(QPen(Qt::white, 2));

@@ -17,15 +17,14 @@ public:
         QList<QRect> cipler;
     };
 
-    using KartDelegate::KartDelegate;
+    explicit PersonelKartDelegate(QObject *parent = nullptr);
 
     static Geometri geometri(const QRect &row, const PersonelKarti &k);
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
     std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
     bool secili(const QModelIndex &index) const override;
+    std::optional<int> kartYuksekligi(const QRect &row, const QModelIndex &index) const override;
     // The avatar opens the card like the rest of it.
     std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const override;
     void ciz(QPainter &p,

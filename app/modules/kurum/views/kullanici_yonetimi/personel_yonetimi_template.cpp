@@ -18,6 +18,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/empty_state.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/width_relayout.h"
 
 #include "ogrenci_dialoglari.h"
 
@@ -64,7 +65,7 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->viewport()->setAutoFillBackground(false);
-    ListeParcalari::genislikteYerlestir(m_list);
+    WidthRelayout::follow(m_list);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     connect(m_delegate,
             &PersonelKartDelegate::tiklandi,

@@ -14,13 +14,11 @@
 #include <QToolTip>
 
 namespace {
-constexpr int kOfisMarginX = 16;
-constexpr int kOfisMarginY = 5;
-constexpr int kOfisPad = 14;
-constexpr int kOfisRozet = 44;
+// Wider side margins and padding than the staff card's, a smaller badge, a
+// larger button kept inside the padding; no tick box.
+constexpr KartDelegate::Olculer kOfisOlculer{
+    .kenarX = 16, .ic = 14, .onde = 44, .dugme = 34, .dugmeTasma = 0};
 constexpr int kOfisKutuH = 50;
-constexpr int kOfisDugme = 34;
-constexpr int kOfisCipH = 22;
 constexpr int kOfisBaslikH = 22;
 constexpr int kOfisSatirH = 18;
 
@@ -98,28 +96,33 @@ void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
 }
 } // namespace
 
+OfisKartDelegate::OfisKartDelegate(QObject *parent)
+    : KartDelegate(kOfisOlculer, parent)
+{}
+
 OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k)
 {
+    const KartDelegate::Olculer &o = kOfisOlculer;
     Geometri g;
-    const QRect kart = row.adjusted(kOfisMarginX, kOfisMarginY, -kOfisMarginX, -kOfisMarginY);
-    const int top = kart.top() + kOfisPad;
-    int left = kart.left() + kOfisPad + (k.serit.isValid() ? 4 : 0);
+    const QRect kart = o.kart(row);
+    const int top = o.ust(kart);
+    int left = kart.left() + o.ic + (k.serit.isValid() ? 4 : 0);
     if (k.kutu > 0) {
         g.rozet = QRect(left, top, k.kutu, kOfisKutuH);
         left = g.rozet.right() + 1 + 12;
     } else if (!k.rozet.isNull()) {
-        g.rozet = QRect(left, top, kOfisRozet, kOfisRozet);
+        g.rozet = o.ondeAlani(kart, left);
         left = g.rozet.right() + 1 + 12;
     }
-    int right = kart.right() - kOfisPad;
+    int right = kart.right() - o.ic;
     if (!k.dugme.isNull()) {
-        g.dugme = QRect(right - kOfisDugme + 1, top + (kOfisRozet - kOfisDugme) / 2, kOfisDugme, kOfisDugme);
+        g.dugme = o.dugmeAlani(kart);
         right = g.dugme.left() - 10;
     }
     int sagGenislik = 0;
     if (!k.cip.isEmpty()) {
         const int w = std::min(chipWidth(k.cip, 10), std::max(60, (right - left) / 3));
-        g.cip = QRect(right - w + 1, top, w, kOfisCipH);
+        g.cip = QRect(right - w + 1, top, w, o.cipH);
         sagGenislik = w;
     }
     if (!k.sagMetin.isEmpty()) {
@@ -154,21 +157,19 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     bottom = std::max(bottom, g.sagMetin.isNull() ? g.cip.bottom() + 1 : g.sagMetin.bottom() + 1);
     if (!g.dugme.isNull())
         bottom = std::max(bottom, g.dugme.bottom() + 1);
-    g.kart = QRect(kart.left(), kart.top(), kart.width(), bottom + kOfisPad - kart.top());
+    g.kart = o.kapat(kart, bottom);
     return g;
 }
 
-QSize OfisKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
+                                                    const QModelIndex &index) const
 {
     const OfisKartModel *model = modelOf(index);
     if (!model)
-        return {};
-    const int width = KartCizimi::rowWidth(option);
-    const int row = index.row();
-    const int height = model->yukseklik(row, width, [&] {
-        return geometri(QRect(0, 0, width, 10000), model->kart(row)).kart.height() + 2 * kOfisMarginY;
-    });
-    return QSize(width, height);
+        return std::nullopt;
+    const int i = index.row();
+    return model->yukseklik(
+        i, row.width(), [&] { return geometri(row, model->kart(i)).kart.height(); });
 }
 
 bool OfisKartDelegate::helpEvent(QHelpEvent *event,

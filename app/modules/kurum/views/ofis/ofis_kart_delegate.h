@@ -15,11 +15,10 @@ public:
         QList<QRect> satirlar;
     };
 
-    using KartDelegate::KartDelegate;
+    explicit OfisKartDelegate(QObject *parent = nullptr);
 
     static Geometri geometri(const QRect &row, const Ofis::Kart &k);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event,
                    QAbstractItemView *view,
                    const QStyleOptionViewItem &option,
@@ -28,6 +27,7 @@ public:
 protected:
     std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
     bool secili(const QModelIndex &) const override { return false; }
+    std::optional<int> kartYuksekligi(const QRect &row, const QModelIndex &index) const override;
     std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const override;
     void ciz(QPainter &p,
              const QRect &row,

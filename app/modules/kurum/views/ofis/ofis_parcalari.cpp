@@ -3,11 +3,11 @@
 #include "ofis_kart_delegate.h"
 #include "ofis_kart_model.h"
 
-#include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/width_relayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +53,6 @@ QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget
     list->setItemDelegate(delegate);
     list->setFrameShape(QFrame::NoFrame);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setUniformItemSizes(false);
     list->setMouseTracking(true);
@@ -61,7 +60,7 @@ QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list->viewport()->setAutoFillBackground(false);
     list->setSpacing(0);
-    ListeParcalari::genislikteYerlestir(list);
+    WidthRelayout::follow(list);
     return list;
 }
 

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "ortak_controllers/ortak_fixture.h"
+#include "services/memory_credential_store.h"
+#include "support/recording_notifier.h"
+#include "support/scenario_service.h"
+
+#include "core/clock.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "routes/app_pages.h"
+#include "services/cache_service.h"
+#include "services/credential_store.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// The institution's pages under test: a fake service, fresh caches, an
+// in-memory key store, recorded snackbars and no animations; signed in, the
+// scenario service answers and its institution is signed in.
+class KurumSayfaFixture : public OrtakFixture
+{
+public:
+    using Saat = std::function<QDateTime()>;
+
+    // Later than every stamp of the scenario, so that a change moves the newest one.
+    static QDateTime senaryoSaati() { return QDateTime(QDate(2026, 3, 2), QTime(9, 0)); }
+
+    // Nobody signed in; `saat` is the clock when given.
+    void setUpPages(Saat saat = {})
+    {
+        setUpAll();
+        UiAnimations::setEnabled(false);
+        CacheService::init(); // start-up opens the institution cache
+        CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>());
+        notifier = std::make_unique<RecordingNotifier>();
+        if (saat)
+            Clock::setSource(std::move(saat));
+    }
+    // The scenario service answers what the test does not script.
+    void setUpScenario()
+    {
+        scenario = std::make_unique<ScenarioService>();
+        QString error;
+        QVERIFY2(scenario->load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario->attach(*service);
+    }
+    // The scenario's institution signed in, at `saat`.
+    void setUpSignedIn(Saat saat = &senaryoSaati)
+    {
+        setUpPages(std::move(saat));
+        setUpScenario();
+        signIn();
+    }
+    void tearDownPages()
+    {
+        nav.reset();
+        scenario.reset();
+        notifier.reset();
+        CredentialStore::setInstance(nullptr);
+        tearDownAll();
+    }
+
+    // The scenario's institution signs in as its login page does.
+    void signIn()
+    {
+        auto auth = KurumAuthController::bul();
+        auth->telefonController = QStringLiteral("2163450012");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+    }
+
+    // The navigator over the program's routes, made on first use.
+    AppNavigator &navigator()
+    {
+        if (!nav)
+            nav = std::make_unique<AppNavigator>(AppPages::pages());
+        return *nav;
+    }
+    // The institution home on its page `index`, `width` wide, shown.
+    std::unique_ptr<KurumHomeView> openHome(int index, int width, int height = 900)
+    {
+        navigator().replaceAll(QStringLiteral("/kurum/home"));
+        KurumAuthController::bul()->changeTabDesktop(index);
+        auto home = std::make_unique<KurumHomeView>();
+        home->resize(width, height);
+        home->show();
+        return home;
+    }
+
+    // Shows `page` and waits for its first load: until `loaded` holds.
+    template<typename Loaded>
+    static bool openPage(QWidget &page, Loaded loaded)
+    {
+        page.show();
+        return QTest::qWaitFor(loaded);
+    }
+
+    // The requests of `path`: all of them, or those of `action` (query or body).
+    QList<FakeService::Request> requestsTo(const QString &path, const QString &action = {}) const
+    {
+        if (!action.isNull())
+            return actions(path, action);
+        QList<FakeService::Request> out;
+        for (const auto &r : service->requests()) {
+            if (r.path.endsWith(path))
+                out << r;
+        }
+        return out;
+    }
+    // The last snackbar as "title|message".
+    QString lastSnackbar() const
+    {
+        const auto s = notifier->last();
+        return s.title + u'|' + s.message;
+    }
+    // Lets queued work and the replies on their way run, in short passes.
+    static void settle(int passes = 20)
+    {
+        for (int i = 0; i < passes; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+    }
+
+    std::unique_ptr<RecordingNotifier> notifier;
+    std::unique_ptr<ScenarioService> scenario;
+    std::unique_ptr<AppNavigator> nav;
+};
