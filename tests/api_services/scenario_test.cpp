@@ -3,9 +3,13 @@
 #include "support/scenario_service.h"
 #include "support/test_main.h"
 
+#include "modules/ogrenci/controllers/ogrenci_ilanlar_state.h"
+#include "modules/ogrenci/models/ogrenci_model.h"
+
 #include "services/api_services/bildirim_api_service.h"
 #include "services/api_services/danisman_api_service.h"
 #include "services/api_services/kurum_api_service.h"
+#include "services/api_services/kurum_iletisim_api_service.h"
 #include "services/api_services/ogrenci_api_service.h"
 #include "services/api_services/ogretmen_api_service.h"
 #include "services/api_services/randevu_api_service.h"
@@ -510,6 +514,66 @@ private Q_SLOTS:
                  QStringLiteral("TYT Deneme 2"));
         QCOMPARE(json::stringAt(*exams.data, "cocuk_adi"), QStringLiteral("Zeynep Arslan"));
         QVERIFY(run(VeliApiService::veliCocukSinavlari(2)).payload().empty());
+    }
+
+    // The student's pages read their own keys from the scenario's rows.
+    void studentPagesFindTheirKeys()
+    {
+        const ApiResponse login = run(OgrenciApiService::ogrenciLogin(QStringLiteral("5051112233"),
+                                                                      QStringLiteral("nuvela123")));
+        QVERIFY2(login.success, qPrintable(login.message));
+        const OgrenciModel student = OgrenciModel::fromJson(login.payload());
+        QCOMPARE(student.okulAdi, QStringLiteral("Bilgi Koleji Kadıköy Kampüsü"));
+        QVERIFY(student.notOrtalamasi > 0);
+        QVERIFY(student.toplamSinav > 0 && student.tamamlananSeans > 0);
+        QVERIFY(!student.hedefUniversite.isEmpty() && !student.hedefBolum.isEmpty());
+        QVERIFY(!student.ilgiAlanlari.isEmpty() && student.kayitTarihi);
+
+        const ApiResponse counsellors = run(DanismanApiService::getDanismanlar(20));
+        QVERIFY(counsellors.success);
+        for (const Json &row : counsellors.payload()) {
+            if (json::intAt(row, "id") == 1) {
+                QCOMPARE(json::stringAt(row, "uzmanlik"), QStringLiteral("Sınav Kaygısı"));
+                QCOMPARE(json::toDouble(json::member(row, "puan")), 4.8);
+            }
+        }
+        const QSet<qint64> found
+            = ids(run(DanismanApiService::getDanismanlar(20, QStringLiteral("ankara"))));
+        QVERIFY(found.contains(2));
+        QVERIFY(!found.contains(1));
+
+        const ApiResponse listings
+            = run(DanismanApiService::getDanismanIlanlari(20, {}, {}, QStringLiteral("murat")));
+        QVERIFY(listings.success);
+        QCOMPARE(listings.payload().size(), size_t(2));
+        const OgrenciIlan first = OgrenciIlan::fromJson(listings.payload().at(0));
+        QCOMPARE(first.danismanAdi, QStringLiteral("Murat Kaya"));
+        QCOMPARE(first.fiyatMetni(), QStringLiteral("₺1500"));
+        QCOMPARE(first.sure, QStringLiteral("45"));
+        QVERIFY(!OgrenciIlanKurallari::formatDate(first.tarih).contains(u'-'));
+    }
+
+    // A member's announcements keep to the audience asked for; the
+    // institution's own list, asked without one, holds them all.
+    void announcementsKeepToTheirAudience_data()
+    {
+        QTest::addColumn<QString>("audience");
+        QTest::addColumn<QSet<qint64>>("expected");
+        QTest::newRow("everyone") << QStringLiteral("tumu") << QSet<qint64>{2};
+        QTest::newRow("parents") << QStringLiteral("veli") << QSet<qint64>{1};
+        QTest::newRow("students") << QStringLiteral("ogrenci") << QSet<qint64>{3};
+        QTest::newRow("teachers") << QStringLiteral("ogretmen") << QSet<qint64>{};
+        QTest::newRow("institution") << QString() << QSet<qint64>{1, 2, 3};
+    }
+    void announcementsKeepToTheirAudience()
+    {
+        QFETCH(QString, audience);
+        QFETCH(QSet<qint64>, expected);
+        const KurumIletisimApiService::Filter filter
+            = audience.isEmpty() ? std::nullopt : std::optional<QString>(audience);
+        const ApiResponse reply = run(KurumIletisimApiService::duyurularGetir(1, filter));
+        QVERIFY2(reply.success, qPrintable(reply.message));
+        QCOMPARE(ids(reply), expected);
     }
 };
 

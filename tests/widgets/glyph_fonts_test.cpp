@@ -1,8 +1,11 @@
 #include "support/test_main.h"
+#include "widgets/icons/icons.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
@@ -53,6 +56,17 @@ private Q_SLOTS:
         }
         QVERIFY(seen > 100); // the sources were found
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    // A glyph asked for at no size (a collapsed button, a 0 px icon size) is
+    // an empty picture, with nothing painted on a device that has no engine.
+    void aGlyphOfNoSizeIsAnEmptyPicture()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("[Pp]ainter")));
+        QVERIFY(Icons::icon(Fa::houseSolid, Qt::black).pixmap(QSize(0, 0)).isNull());
+        QVERIFY(Icons::icon(Fa::houseSolid, Qt::black).pixmap(QSize(16, 0)).isNull());
+        QVERIFY(Icons::pixmap(Fa::houseSolid, 0, Qt::black, 1.0).isNull());
+        QVERIFY(!Icons::pixmap(Fa::houseSolid, 16, Qt::black, 1.0).isNull());
     }
 };
 

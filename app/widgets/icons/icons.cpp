@@ -43,6 +43,9 @@ public:
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
+        // A pixmap of no size has nothing to paint on.
+        if (size.isEmpty())
+            return {};
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
@@ -105,6 +108,8 @@ QPixmap Icons::pixmap(const IconGlyph &glyph, int size, const QColor &color, qre
         return pm;
     // The glyph box is square; a little room keeps wide glyphs unclipped.
     const int side = int(std::ceil(size * 1.25 * devicePixelRatio));
+    if (side <= 0)
+        return {};
     pm = QPixmap(side, side);
     pm.fill(Qt::transparent);
     {

@@ -113,11 +113,29 @@ void PageStack::animate(QWidget *page, RouteTransition transition, bool incoming
                         std::function<void()> done)
 {
     const int ms = UiAnimations::duration();
+    const bool fades = ms > 0 && transition != RouteTransition::slide;
+    const bool slides = transition != RouteTransition::fade;
+    // Qt draws no effect inside another (a shadow inside the fading page
+    // leaves its painter unable to begin): the page's own effects rest while
+    // it fades and come back once it is in place.
+    QList<QPointer<QGraphicsEffect>> resting;
+    if (fades) {
+        for (QGraphicsEffect *effect : page->findChildren<QGraphicsEffect *>()) {
+            if (effect->isEnabled()) {
+                effect->setEnabled(false);
+                resting.append(effect);
+            }
+        }
+    }
     QPointer<QWidget> target = page;
-    m_finish = [this, target, done = std::move(done)] {
+    m_finish = [this, target, resting, done = std::move(done)] {
         if (target) {
             target->setGraphicsEffect(nullptr);
             target->move(0, 0);
+        }
+        for (const QPointer<QGraphicsEffect> &effect : resting) {
+            if (effect)
+                effect->setEnabled(true);
         }
         done();
         Q_EMIT transitionFinished();
@@ -128,8 +146,6 @@ void PageStack::animate(QWidget *page, RouteTransition transition, bool incoming
     }
 
     auto *group = new QParallelAnimationGroup(this);
-    const bool fades = transition != RouteTransition::slide;
-    const bool slides = transition != RouteTransition::fade;
     if (fades) {
         auto *effect = new QGraphicsOpacityEffect(page);
         effect->setOpacity(incoming ? 0.0 : 1.0);

@@ -10,8 +10,10 @@
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
 #include "core/paths.h"
+#include "modules/ogretmen/views/ogretmen_home_pages.h"
 #include "sayfalar/dudi/dudi_controller.h"
 #include "sayfalar/dudi/dudi_dialogs.h"
+#include "sayfalar/dudi/dudi_grid.h"
 #include "sayfalar/dudi/dudi_kart_detay_view.h"
 #include "sayfalar/dudi/dudi_pdf_viewer.h"
 #include "sayfalar/dudi/dudi_rehberlik_view.h"
@@ -21,16 +23,20 @@
 #include "services/dudi_cache_service.h"
 #include "services/kv_box.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/navigation/page_stack.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -195,6 +201,46 @@ private Q_SLOTS:
         QCOMPARE(DudiKartDetayView::sutunSayisi(1300), 6);
         QCOMPARE(DudiRehberlikView::sutunSayisi(600), 2);
         QCOMPARE(DudiRehberlikView::sutunSayisi(601), 3);
+    }
+
+    // Qt draws no effect inside another: the framed guidance page, with the
+    // shadow of its bar and tiles that arrive one after another, fades in and
+    // out without a painter that cannot begin, and its shadow comes back.
+    void theFramedPageFadesWithoutASecondPainter()
+    {
+        UiAnimations::setEnabled(true);
+        const auto animationsOff = qScopeGuard([] { UiAnimations::setEnabled(false); });
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("[Pp]ainter")));
+        PageStack stack;
+        stack.resize(500, 800);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        QWidget *page = OgretmenHomePages::dudi(true);
+        auto *grid = new DudiGrid([](int) { return 2; }, 1.4, 8, 8, page);
+        grid->resize(460, 600);
+        QList<QWidget *> tiles;
+        for (int i = 0; i < 4; ++i) {
+            auto *tile = new QLabel(QStringLiteral("Video %1").arg(i));
+            tile->setAutoFillBackground(true);
+            tiles.append(tile);
+        }
+        const auto settle = [&stack] {
+            QTest::qWait(UiAnimations::kPageTransitionMs + 100);
+            return !stack.isAnimating();
+        };
+        stack.pushPage(1, page, RouteTransition::fade);
+        grid->setTiles(tiles);
+        QVERIFY(settle());
+        stack.pushPage(2, new QWidget, RouteTransition::fade);
+        QVERIFY(settle());
+        stack.popPage(2, RouteTransition::fade);
+        QVERIFY(settle());
+        const auto effects = page->findChildren<QGraphicsEffect *>();
+        QVERIFY(!effects.isEmpty());
+        for (QGraphicsEffect *effect : effects)
+            QVERIFY(effect->isEnabled());
+        stack.popPage(1, RouteTransition::fade);
+        QVERIFY(settle());
     }
 
     void deletingACardAsksFirst()
