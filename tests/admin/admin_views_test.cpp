@@ -6,6 +6,7 @@
 #include "modules/admin/views/admin_home_view.h"
 #include "modules/admin/views/auth/admin_login_view.h"
 #include "modules/admin/views/auth/admin_register_view.h"
+#include "modules/admin/views/drawers/admin_sidebar.h"
 #include "modules/admin/views/pages/admin_dashboard_view.h"
 #include "modules/admin/views/pages/admin_satir_model.h"
 #include "modules/admin/views/pages/danisman_yonetim_delegate.h"
@@ -475,6 +476,74 @@ private Q_SLOTS:
             }
         }
         delete home;
+    }
+
+    // The question bank's entries stand right after its row of the full side
+    // bar and open their pages over the home; the icon column has none.
+    void theSidebarListsTheQuestionBankEntries_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Sorular") << QStringLiteral("Sorular")
+                                 << QStringLiteral("/admin/soru-bankasi");
+        QTest::newRow("İstatistikler")
+            << QStringLiteral("İstatistikler") << QStringLiteral("/admin/soru-bankasi");
+        QTest::newRow("Atamalarım")
+            << QStringLiteral("Atamalarım") << QStringLiteral("/admin/soru-bankasi");
+        QTest::newRow("CSV") << QStringLiteral("CSV İçe Aktar")
+                             << QStringLiteral("/soru-bankasi/csv-import");
+        QTest::newRow("PDF") << QStringLiteral("PDF İçe Aktar")
+                             << QStringLiteral("/soru-bankasi/pdf-import");
+        QTest::newRow("Test") << QStringLiteral("Test Oluştur")
+                              << QStringLiteral("/soru-bankasi/test-olustur");
+        QTest::newRow("Marketplace")
+            << QStringLiteral("Marketplace") << QStringLiteral("/soru-bankasi/marketplace");
+        QTest::newRow("Zirve") << QStringLiteral("Zirve") << QStringLiteral("/soru-bankasi/zirve");
+    }
+    void theSidebarListsTheQuestionBankEntries()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, route);
+        auto auth = f.signIn();
+        platform();
+        f.nav = std::make_unique<AppNavigator>(AppPages::pages());
+        f.nav->replaceAll(QStringLiteral("/admin/home"));
+        const auto labels = [](const RoleSidebar &sidebar) {
+            QStringList out;
+            for (const SidebarItem *item : sidebar.items())
+                out << item->label();
+            return out;
+        };
+        std::unique_ptr<QWidget> full(AdminSidebar::build(auth, true));
+        auto *sidebar = qobject_cast<RoleSidebar *>(full.get());
+        QVERIFY(sidebar);
+        const QStringList shown = labels(*sidebar);
+        const qsizetype head = shown.indexOf(QStringLiteral("Soru Bankası"));
+        QVERIFY2(head >= 0, qPrintable(shown.join(u',')));
+        QCOMPARE(shown.mid(head + 1, 10),
+                 QStringList({"Sorular",
+                              "İstatistikler",
+                              "Soru Ekle",
+                              "Atamalarım",
+                              "CSV İçe Aktar",
+                              "PDF İçe Aktar",
+                              "Test Oluştur",
+                              "Marketplace",
+                              "Zirve",
+                              "Dudi"}));
+        std::unique_ptr<QWidget> icons(AdminSidebar::build(auth, false));
+        QVERIFY(!labels(*qobject_cast<RoleSidebar *>(icons.get())).contains(label));
+
+        full->resize(270, 1400);
+        full->show();
+        SidebarItem *item = sidebar->item(label);
+        QVERIFY(item);
+        QVERIFY(item->isSubItem());
+        QTest::mouseClick(item, Qt::LeftButton);
+        QTRY_COMPARE(f.nav->currentName(), route);
+        QCOMPARE(auth->currentIndex(), 0); // the tab stays
+        f.nav->back();
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/admin/home"));
     }
 
     void theHomeOpensOnlyForASignedInAdmin()

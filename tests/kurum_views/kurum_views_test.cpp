@@ -19,6 +19,7 @@
 #include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "widgets/app_shell.h"
 #include "widgets/auth_widgets.h"
+#include "widgets/custom_bottom_nav.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_home_shell.h"
@@ -239,7 +240,9 @@ private Q_SLOTS:
         const auto owner = openSignedInHome(35, 500);
         KurumHomeView &home = *owner;
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
-        QCOMPARE(home.shell()->narrowStack()->currentIndex(), 4);
+        // A page off the bar stays that page, in a slot after the bar's five.
+        QCOMPARE(home.shell()->narrowStack()->currentIndex(), 5);
+        QCOMPARE(home.shell()->bottomNav()->currentIndex(), -1);
         home.resize(1400, 900);
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
         QCOMPARE(static_cast<RoleTopBar *>(home.shell()->topBar())->title(),

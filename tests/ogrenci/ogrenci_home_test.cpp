@@ -88,8 +88,10 @@ private Q_SLOTS:
                 << 1400 << r.index << QString::fromUtf8(r.title) << QString::fromLatin1(r.page);
         QTest::newRow("narrow 3") << 500 << 3 << QStringLiteral("Keşfet")
                                   << QStringLiteral("ogrenciKesfetViewFramed");
-        QTest::newRow("narrow 9 stays on Profil")
-            << 500 << 9 << QString() << QStringLiteral("ogrenciProfilViewFramed");
+        QTest::newRow("narrow 9 keeps its page")
+            << 500 << 9 << QString() << QStringLiteral("danismanHaritaViewFramed");
+        QTest::newRow("narrow 18 keeps the question bank")
+            << 500 << 18 << QString() << QStringLiteral("soruBankasiFramed");
     }
     void pagesAndTitlesOnBothLayouts()
     {

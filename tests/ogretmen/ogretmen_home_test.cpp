@@ -86,8 +86,10 @@ private Q_SLOTS:
                                   << QStringLiteral("ogretmenDenemeSonucViewFramed");
         QTest::newRow("narrow 101")
             << 500 << 101 << QString() << QStringLiteral("mesajlarViewFramed");
-        QTest::newRow("narrow 11 waits")
-            << 500 << 11 << QString() << QStringLiteral("yakindaViewFramed");
+        QTest::newRow("narrow 11 keeps its page")
+            << 500 << 11 << QString() << QStringLiteral("nuvela_aiFramed");
+        QTest::newRow("narrow 12 keeps the question bank")
+            << 500 << 12 << QString() << QStringLiteral("soruBankasiFramed");
     }
     void pagesOnBothLayouts()
     {

@@ -181,14 +181,26 @@ struct ShellHome
     }
 };
 
-// Pages that note their width, in both tables.
-void widthPages(RoleHomeShell::Config &config, bool extra)
+// A narrow table of its own whose page 12 is another page than the wide one.
+HomePageTable narrowTableWithout12()
+{
+    QList<HomePage> pages = table().pages();
+    for (HomePage &page : pages) {
+        if (page.index == 12)
+            page.key = QStringLiteral("n12");
+    }
+    return {pages, table().at(-1)};
+}
+
+// Pages that note their width, in both tables; `ownNarrow`: the narrow
+// layout has a table of its own without the wide page 12.
+void widthPages(RoleHomeShell::Config &config, bool ownNarrow)
 {
     for (const HomePage &page : config.pages.pages()) {
         config.pages.setFactory(page.index, [](QWidget *) { return new WidthPage; });
     }
-    if (extra)
-        config.narrowExtra = config.pages;
+    if (ownNarrow)
+        config.narrowExtra = narrowTableWithout12();
 }
 
 // A dialog open over `page`, with `text` typed into its field.
@@ -303,7 +315,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("narrow first") << 500 << 0 << false << "p0" << 0 << "";
         QTest::newRow("narrow third") << 500 << 2 << false << "p2" << 2 << "";
-        QTest::newRow("narrow beyond the bar") << 500 << 12 << false << "p4" << 4 << "";
+        // Off the bar, still the page of the index, not a bar page.
+        QTest::newRow("narrow beyond the bar") << 500 << 12 << false << "p12" << -1 << "";
+        QTest::newRow("narrow beyond the stack") << 500 << 70 << false << "p70" << -1 << "";
         QTest::newRow("599 still narrow") << 599 << 1 << false << "p1" << 1 << "";
         QTest::newRow("600 wide") << 600 << 1 << true << "p1" << -1 << "Sayfa 1";
         QTest::newRow("wide page beyond the bar") << 900 << 12 << true << "p12" << -1 << "Sayfa 12";
@@ -346,7 +360,8 @@ private Q_SLOTS:
         QCOMPARE(home.shownKey(), QStringLiteral("p12"));
         home.shell->resize(500, 800);
         QCOMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
-        QCOMPARE(home.shell->bottomNav()->currentIndex(), 4);
+        QCOMPARE(home.shownKey(), QStringLiteral("p12"));
+        QCOMPARE(home.shell->bottomNav()->currentIndex(), -1);
         QCOMPARE(home.tabs.currentIndex(), 12);
     }
 
@@ -396,20 +411,21 @@ private Q_SLOTS:
     void pageCrossesTheBreakpoint_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("extra");
+        QTest::addColumn<bool>("ownNarrow");
         QTest::addColumn<bool>("shownNarrow");
         QTest::newRow("first page") << 0 << false << true;
         QTest::newRow("framed stack page") << 2 << false << true;
-        QTest::newRow("narrow extra slot") << 12 << true << true;
+        QTest::newRow("narrow extra slot") << 12 << false << true;
         // The narrow layout shows another page; this one waits hidden.
-        QTest::newRow("page the narrow layout lacks") << 12 << false << false;
+        QTest::newRow("page the narrow layout lacks") << 12 << true << false;
     }
     void pageCrossesTheBreakpoint()
     {
         QFETCH(int, index);
-        QFETCH(bool, extra);
+        QFETCH(bool, ownNarrow);
         QFETCH(bool, shownNarrow);
-        ShellHome home(900, [extra](RoleHomeShell::Config &config) { widthPages(config, extra); });
+        ShellHome home(
+            900, [ownNarrow](RoleHomeShell::Config &config) { widthPages(config, ownNarrow); });
         home.tabs.changeTabDesktop(index);
         const QPointer<QWidget> page = home.shownPage();
         QVERIFY(page);
@@ -460,7 +476,9 @@ private Q_SLOTS:
     // A page left hidden by the narrow layout goes once another page is chosen.
     void hiddenPageGoesWithAnotherIndex()
     {
-        ShellHome home(900);
+        ShellHome home(900, [](RoleHomeShell::Config &config) {
+            config.narrowExtra = narrowTableWithout12();
+        });
         home.tabs.changeTabDesktop(12);
         const QPointer<QWidget> page = home.shownPage();
         home.resize(500);

@@ -171,6 +171,9 @@ QWidget *SorubankasEditorView::sorularSayfasi()
     m_delegate = new SoruKartDelegate(m_istatistik, m_liste);
     m_liste->setModel(m_model);
     m_liste->setItemDelegate(m_delegate);
+    // Answer figures are read for the cards in view only.
+    m_liste->setGorunenIstegi(
+        [this](const QModelIndex &index) { m_istatistik->oran(m_model->soru(index.row()).id); });
     m_durum->addWidget(m_liste);
     QPushButton *add = SB::accentButton(Fa::plus, QStringLiteral("Soru Ekle"));
     add->setObjectName(QStringLiteral("bosSoruEkle"));

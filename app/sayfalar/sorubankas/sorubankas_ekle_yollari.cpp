@@ -17,6 +17,7 @@
 #include "widgets/network_image_cache.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDialog>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QtConcurrentRun>
 
 namespace {
 constexpr qint64 kMaxImageBytes = 15 * 1024 * 1024;
@@ -122,25 +124,25 @@ private:
 
 // The picked image as the AI gets it: decoded (so a file that is no image is
 // refused here), at most 2200 px on its long side, PNG for a .png file and
-// JPEG at `quality` otherwise.
+// JPEG at `quality` otherwise. Runs on a worker thread.
 using Resim = SoruEkleYollari::Resim;
 
-std::optional<Resim> resimSec(int quality)
+struct HazirResim
 {
-    const QStringList paths = FileDialogs::current()->openFiles(
-        QStringLiteral("Soru fotoğrafı seç"),
-        QStringLiteral("Görseller (*.png *.jpg *.jpeg *.webp *.bmp)"),
-        false);
-    if (paths.isEmpty())
-        return std::nullopt;
-    const QString path = paths.first();
+    std::optional<Resim> resim;
+    QString hata;
+};
+
+HazirResim resimHazirla(const QString &path, int quality)
+{
     if (QFileInfo(path).size() > kMaxImageBytes)
-        throw std::runtime_error("Görsel çok büyük (en fazla 15 MB).");
+        return {std::nullopt, QStringLiteral("Görsel çok büyük (en fazla 15 MB).")};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error("Görsel okunamadı: dosya bir resim değil ya da bozuk.");
+        return {std::nullopt,
+                QStringLiteral("Görsel okunamadı: dosya bir resim değil ya da bozuk.")};
     if (std::max(image.width(), image.height()) > kMaxImageSide)
         image = image.scaled(
             kMaxImageSide, kMaxImageSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -150,8 +152,9 @@ std::optional<Resim> resimSec(int quality)
     QBuffer buffer(&r.bytes);
     buffer.open(QIODevice::WriteOnly);
     const bool png = r.mediaType == u"image/png";
-    image.save(&buffer, png ? "PNG" : "JPG", png ? -1 : quality);
-    return r;
+    if (!image.save(&buffer, png ? "PNG" : "JPG", png ? -1 : quality))
+        return {std::nullopt, QStringLiteral("Görsel hazırlanamadı.")};
+    return {std::move(r), {}};
 }
 
 void aiHatasi(const AiException &e, int ms)
@@ -497,12 +500,22 @@ QCoro::Task<std::optional<Resim>> SoruEkleYollari::kategoriVeResim(int quality)
     QCoro::Task<bool> step = secimGerekirseDialog();
     if (!co_await std::move(step) || !self || !m_editor)
         co_return std::nullopt;
-    try {
-        co_return resimSec(quality);
-    } catch (const std::exception &e) {
-        genelHata(e);
-    }
-    co_return std::nullopt;
+    const QStringList paths = FileDialogs::current()->openFiles(
+        QStringLiteral("Soru fotoğrafı seç"),
+        QStringLiteral("Görseller (*.png *.jpg *.jpeg *.webp *.bmp)"),
+        false);
+    if (paths.isEmpty())
+        co_return std::nullopt;
+    // Decoded off the UI thread; a newer pick makes this one stale.
+    const quint64 nesil = ++m_resimNesil;
+    QFuture<HazirResim> hazirlama = QtConcurrent::run(
+        [path = paths.first(), quality] { return resimHazirla(path, quality); });
+    HazirResim hazir = co_await hazirlama;
+    if (!self || nesil != m_resimNesil || !m_editor)
+        co_return std::nullopt;
+    if (!hazir.resim)
+        SB::snackError(QStringLiteral("Hata"), hazir.hata);
+    co_return std::move(hazir.resim);
 }
 
 void SoruEkleYollari::onizlemeyeGonder(const std::optional<QList<AiSoruTaslak>> &drafts,

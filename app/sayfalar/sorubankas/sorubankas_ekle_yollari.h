@@ -74,4 +74,5 @@ private:
 
     QPointer<SorubankasEditorView> m_editor;
     bool m_calisiyor = false;
+    quint64 m_resimNesil = 0; // raised by each picked photo
 };

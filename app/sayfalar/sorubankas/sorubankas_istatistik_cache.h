@@ -28,6 +28,8 @@ public:
     // The figures when read; starts the read otherwise. None while unknown
     // or when the question has no answers (nothing is shown then).
     std::optional<Oran> oran(qint64 soruId);
+    // The figures when read, without starting a read (laying cards out).
+    std::optional<Oran> bilinen(qint64 soruId) const { return m_bilinen.value(soruId); }
     void unut();
     int calisan() const { return m_running; }
 

@@ -173,9 +173,9 @@ void SorubankasPdfImportView::ciz()
     m_durdur->setVisible(m_calisiyor);
     m_basla->setVisible(!m_calisiyor);
     m_basla->setEnabled(!m_dosya.isEmpty());
-    if (m_gorulen >= 1) {
-        m_bar->setRange(0, m_gorulen);
-        m_bar->setValue(m_islenen);
+    if (m_sayfaSayisi >= 1) {
+        m_bar->setRange(0, m_sayfaSayisi);
+        m_bar->setValue(m_tamamlanan);
     } else {
         m_bar->setRange(0, 0);
     }
@@ -202,7 +202,8 @@ void SorubankasPdfImportView::setDosya(const QString &path)
     m_taslaklar.clear();
     m_atlanan.clear();
     m_islenen = 0;
-    m_gorulen = 0;
+    m_tamamlanan = 0;
+    m_sayfaSayisi = 0;
     ciz();
 }
 
@@ -234,6 +235,8 @@ QCoro::Task<> SorubankasPdfImportView::basla()
     m_taslaklar.clear();
     m_atlanan.clear();
     m_islenen = 0;
+    m_tamamlanan = 0;
+    m_sayfaSayisi = 0;
     ciz();
     QPointer<SorubankasPdfImportView> self(this);
     QFuture<std::pair<int, QString>> counting = QtConcurrent::run([pdf] {
@@ -253,13 +256,13 @@ QCoro::Task<> SorubankasPdfImportView::basla()
                            : QStringLiteral("PDF en fazla %1 sayfa olabilir.").arg(kMaxPages));
         co_return;
     }
+    m_sayfaSayisi = count.first;
     for (int page = 0; page < count.first; ++page) {
         if (!self)
             co_return;
         if (m_iptal)
             break;
         m_islenen = page + 1;
-        m_gorulen = page + 1;
         ciz();
         QFuture<Sayfa> rendering = QtConcurrent::run([pdf, page] {
             Sayfa s;
@@ -292,6 +295,7 @@ QCoro::Task<> SorubankasPdfImportView::basla()
             SB::snackError(
                 QStringLiteral("Sayfa ") + n, QStringLiteral("Atlandı: ") + e.message(), 2000);
         }
+        m_tamamlanan = page + 1;
         ciz();
     }
     m_calisiyor = false;

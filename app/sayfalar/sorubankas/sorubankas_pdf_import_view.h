@@ -16,7 +16,8 @@ class QPushButton;
 class SoruKategoriSecimi;
 
 // Questions of a PDF booklet: each page is rendered off the UI thread at
-// 150 dpi and read by the AI; the drafts of all pages go to the preview.
+// 150 dpi and read by the AI; the drafts of all pages go to the preview. The
+// bar counts the pages read out of the file's page count.
 // Files are bounded (size, pages); a run can be cancelled between pages.
 class SorubankasPdfImportView : public QWidget
 {
@@ -52,8 +53,9 @@ private:
     SoruSahibi m_sahip;
     SoruKategoriSecimi *m_filtre;
     QString m_dosya;
-    int m_islenen = 0;
-    int m_gorulen = 0;
+    int m_islenen = 0;     // the page being read, from 1
+    int m_tamamlanan = 0;  // pages read to the end
+    int m_sayfaSayisi = 0; // 0 until the file's page count is known
     bool m_calisiyor = false;
     bool m_iptal = false;
     QList<AiSoruTaslak> m_taslaklar;

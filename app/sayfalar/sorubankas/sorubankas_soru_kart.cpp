@@ -11,7 +11,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
@@ -310,7 +312,7 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
     place({{}, yukleyen, uc, alpha(uc, 0.12), alpha(uc, 0.40), Fa::userSolid, false, false},
           bfm.horizontalAdvance(yukleyen) + 34);
     if (m_istatistik) {
-        if (const auto oran = m_istatistik->oran(s.id)) {
+        if (const auto oran = m_istatistik->bilinen(s.id)) {
             const QString t = istatistikMetni(oran->yuzde, oran->toplam);
             const QColor oc = oranRengi(oran->yuzde);
             place({{}, t, oc, alpha(oc, 0.12), {}, Fa::chartBar, false, false},
@@ -608,4 +610,60 @@ SoruListView::SoruListView(QWidget *parent)
 void SoruListView::yenidenYerlestir()
 {
     scheduleDelayedItemsLayout();
+}
+
+void SoruListView::setGorunenIstegi(std::function<void(const QModelIndex &)> istek)
+{
+    m_gorunenIstegi = std::move(istek);
+    if (!m_gorunenZamanlayici) {
+        // Scrolls, resizes and layouts of one turn ask once.
+        m_gorunenZamanlayici = new QTimer(this);
+        m_gorunenZamanlayici->setSingleShot(true);
+        m_gorunenZamanlayici->setInterval(0);
+        connect(m_gorunenZamanlayici, &QTimer::timeout, this, &SoruListView::gorunenleriIste);
+        connect(verticalScrollBar(),
+                &QScrollBar::valueChanged,
+                m_gorunenZamanlayici,
+                qOverload<>(&QTimer::start));
+    }
+    m_gorunenZamanlayici->start();
+}
+
+void SoruListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    if (m_gorunenZamanlayici)
+        m_gorunenZamanlayici->start();
+}
+
+void SoruListView::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (m_gorunenZamanlayici)
+        m_gorunenZamanlayici->start();
+}
+
+void SoruListView::showEvent(QShowEvent *event)
+{
+    QListView::showEvent(event);
+    if (m_gorunenZamanlayici)
+        m_gorunenZamanlayici->start();
+}
+
+void SoruListView::gorunenleriIste()
+{
+    if (!m_gorunenIstegi || !model() || !isVisible())
+        return;
+    const QRect area = viewport()->rect();
+    bool seen = false;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, 0);
+        const QRect rect = visualRect(index);
+        if (rect.isValid() && rect.intersects(area)) {
+            seen = true;
+            m_gorunenIstegi(index);
+        } else if (seen) {
+            break; // the cards below the view
+        }
+    }
 }

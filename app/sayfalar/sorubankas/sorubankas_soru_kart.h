@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 
+#include <functional>
+
+class QTimer;
 class SoruIstatistikCache;
 
 // The editor's questions, in the order received, with the selection.
@@ -96,4 +99,18 @@ class SoruListView : public QListView
 public:
     explicit SoruListView(QWidget *parent = nullptr);
     void yenidenYerlestir();
+    // Called for each card that comes into view (after scrolls, resizes and
+    // layouts), not for the cards laid out below or above it.
+    void setGorunenIstegi(std::function<void(const QModelIndex &)> istek);
+
+protected:
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void gorunenleriIste();
+
+    std::function<void(const QModelIndex &)> m_gorunenIstegi;
+    QTimer *m_gorunenZamanlayici = nullptr;
 };

@@ -36,6 +36,8 @@
 namespace {
 // Marks a narrow stack slot that frames its page under a header.
 constexpr char kFramedSlot[] = "homeFramedSlot";
+// The entries of the narrow layout's bottom bar.
+constexpr int kBarSlots = 5;
 
 // The page of a narrow stack slot: the slot, or the page its frame holds.
 QWidget *pageOfSlot(QWidget *slot)
@@ -164,10 +166,21 @@ void RoleHomeShell::closeDrawer()
     m_drawer = nullptr;
 }
 
-int RoleHomeShell::narrowPosition(int index) const
+int RoleHomeShell::narrowSlot(int index) const
 {
-    const int last = int(m_config.narrowPages.size()) - 1;
-    return qBound(0, index, qMax(0, last));
+    const QList<NarrowPage> &slots = m_config.narrowPages;
+    if (index >= 0 && index < slots.size())
+        return index;
+    for (qsizetype slot = 0; slot < slots.size(); ++slot) {
+        if (slots.at(slot).index == index)
+            return int(slot);
+    }
+    return -1;
+}
+
+const HomePageTable &RoleHomeShell::narrowTable() const
+{
+    return m_config.narrowExtra ? *m_config.narrowExtra : m_config.pages;
 }
 
 int RoleHomeShell::indexAcross(Layout to) const
@@ -513,8 +526,8 @@ void RoleHomeShell::carryCurrentPage()
     } else if (m_layout == Layout::narrow && m_stack) {
         QWidget *slot = m_stack->currentWidget();
         const int position = m_stack->currentIndex();
-        if (slot && slot == m_narrowExtra && m_config.narrowExtra) {
-            carried = {pageOfSlot(slot), index, m_config.narrowExtra->at(index).key};
+        if (slot && slot == m_narrowExtra) {
+            carried = {pageOfSlot(slot), index, narrowTable().at(index).key};
         } else if (position >= 0 && position < m_config.narrowPages.size()) {
             const int built = m_config.narrowPages.at(position).index;
             carried = {pageOfSlot(slot), built, m_config.pages.at(built).key};
@@ -628,7 +641,7 @@ void RoleHomeShell::buildNarrow()
         m_stack->addWidget(position.header.isEmpty() ? page : framedNarrow(page, position.header));
     }
     column->addWidget(m_stack, 1);
-    const int position = narrowPosition(m_config.tabs->currentIndex());
+    const int position = qMax(0, narrowSlot(m_config.tabs->currentIndex()));
     m_bottomNav = new CustomBottomNav(m_config.role, position, m_content);
     connect(m_bottomNav, &CustomBottomNav::tapped, this, [this](int slot) {
         m_config.tabs->changeTab(m_config.narrowSlotTab ? m_config.narrowSlotTab(slot) : slot);
@@ -654,9 +667,6 @@ void RoleHomeShell::showNarrow(int index)
 {
     if (!m_stack)
         return;
-    const bool inStack = std::any_of(m_config.narrowPages.cbegin(),
-                                     m_config.narrowPages.cend(),
-                                     [index](const NarrowPage &p) { return p.index == index; });
     if (m_narrowExtra && !isKept(m_narrowExtra)) {
         // The page shown before may hold the control whose click led here.
         m_stack->removeWidget(m_narrowExtra);
@@ -664,18 +674,18 @@ void RoleHomeShell::showNarrow(int index)
         m_narrowExtra->deleteLater();
     }
     m_narrowExtra = nullptr;
-    if (inStack || !m_config.narrowExtra) {
-        const int position = narrowPosition(index);
-        m_stack->setCurrentIndex(position);
-        m_bottomNav->setCurrentIndex(position);
+    if (const int slot = narrowSlot(index); slot >= 0) {
+        m_stack->setCurrentIndex(slot);
+        m_bottomNav->setCurrentIndex(slot);
         return;
     }
-    m_narrowExtra = pageFor(*m_config.narrowExtra, index, true);
+    // A page without a slot is still the page of its index, under a header.
+    m_narrowExtra = pageFor(narrowTable(), index, true);
     if (m_stack->indexOf(m_narrowExtra) < 0)
         m_stack->addWidget(m_narrowExtra);
     m_stack->setCurrentWidget(m_narrowExtra);
     // The bar marks the index itself: a page without an entry marks none.
-    if (index >= 0 && index < 5)
+    if (index >= 0 && index < kBarSlots)
         m_bottomNav->setCurrentIndex(index);
     else
         m_bottomNav->clearCurrent();

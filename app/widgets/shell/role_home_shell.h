@@ -52,9 +52,9 @@ public:
         HomeTabState *tabs = nullptr; // outlives the home
         HomePageTable pages;
         QList<NarrowPage> narrowPages;
-        // Narrow layout: an index outside narrowPages shows this table's page
-        // under a header with its title, in a stack slot of its own. None: the
-        // index falls on the nearest stack page.
+        // Narrow layout: an index without a stack slot shows this table's
+        // page under a header with its title, in a stack slot of its own.
+        // None: the page of `pages`.
         std::optional<HomePageTable> narrowExtra;
         std::function<QWidget *(bool expanded)> sidebar;
         std::function<QWidget *(std::shared_ptr<ShellNavigatorController>)> topBar;
@@ -125,8 +125,10 @@ public:
     void rebuildOn(const RxSignal *change, QList<int> indices);
     // Kept pages of `indices` not shown go; the one shown goes when left.
     void dropKept(const QList<int> &indices);
-    // The narrow stack position of an index: limited to the stack's pages.
-    int narrowPosition(int index) const;
+    // The narrow stack slot that shows `index`: the slot of that number (the
+    // narrow layout numbers its own tabs), else a slot holding the page of
+    // that index; -1 when the index has a page of its own there.
+    int narrowSlot(int index) const;
     // The current index as the layout `to` numbers the same page: the narrow
     // bar counts its slots, which may hold pages of other wide indices.
     int indexAcross(Layout to) const;
@@ -172,6 +174,7 @@ private:
     void indexChanged();
     // Shows `index` in the narrow stack (building the extra slot when needed).
     void showNarrow(int index);
+    const HomePageTable &narrowTable() const;
     QWidget *framedNarrow(QWidget *page, const QString &header);
     // The page of `index` for the layout: kept from an earlier visit
     // (refreshed), or built and kept when its table says so.

@@ -48,9 +48,6 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     config.role = UserRole::danisman;
     config.tabs = m_auth.get();
     config.pages = DanismanHomePages::table();
-    // Narrow: a page off the bottom bar (the question bank) keeps its own
-    // page under a header instead of falling on a bar page.
-    config.narrowExtra = config.pages;
     config.narrowPages = {{0, {}},
                           {1, QStringLiteral("Danışmanlar")},
                           {2, QStringLiteral("İlanlar")},

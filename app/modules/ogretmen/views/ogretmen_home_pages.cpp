@@ -158,15 +158,6 @@ HomePageTable table()
         {-1, QStringLiteral("Panel"), QStringLiteral("sayfa"), yakinda(QStringLiteral("Sayfa"))}};
 }
 
-HomePageTable narrowExtra()
-{
-    // The wide layout's own pages (academy, assistant, question bank, YKS
-    // cards) stand as "Sayfa" here.
-    return {
-        sharedPages(),
-        {-1, QStringLiteral("Sayfa"), QStringLiteral("sayfa"), yakinda(QStringLiteral("Sayfa"))}};
-}
-
 std::optional<SoruBankasiKullanici> soruBankasiKullanicisi()
 {
     const auto &user = A::bul()->currentUser();

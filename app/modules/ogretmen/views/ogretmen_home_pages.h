@@ -8,11 +8,10 @@ class QWidget;
 
 #include <optional>
 
-// The teacher home's pages: the wide layout's table, the narrow layout's
-// pages beyond the bottom bar, and the pages other routes reuse.
+// The teacher home's pages (both layouts show the same table) and the pages
+// other routes reuse.
 namespace OgretmenHomePages {
 HomePageTable table();
-HomePageTable narrowExtra();
 // The signed-in teacher as the question bank takes it; none when nobody is.
 std::optional<SoruBankasiKullanici> soruBankasiKullanicisi();
 // The conversations of the signed-in teacher.

@@ -49,7 +49,6 @@ OgretmenHomeView::OgretmenHomeView(QWidget *parent)
                           {2, QStringLiteral("İlanlar")},
                           {3, QStringLiteral("Keşfet")},
                           {4, QStringLiteral("Profil")}};
-    config.narrowExtra = OgretmenHomePages::narrowExtra();
     config.sidebar = [this](bool expanded) {
         return sidebar(expanded);
     };

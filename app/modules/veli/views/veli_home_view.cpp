@@ -37,7 +37,6 @@ VeliHomeView::VeliHomeView(QWidget *parent)
     config.pages = VeliHomePages::table();
     config.narrowPages
         = {{0, {}}, {1, QStringLiteral("Danışmanlar")}, {2, QStringLiteral("İlanlar")}};
-    config.narrowExtra = VeliHomePages::table();
     config.narrowSlotTab = [](int slot) {
         return slot == kCocugumSlot ? int(T::kDersProgramiTab) : slot;
     };

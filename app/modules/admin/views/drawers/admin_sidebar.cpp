@@ -6,6 +6,7 @@
 #include "modules/ortak/views/auth/auth_form_parts.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
+#include "sayfalar/sorubankas/sorubankas_menu.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/decorated_box.h"
@@ -112,8 +113,14 @@ QWidget *build(const std::shared_ptr<AdminAuthController> &auth, bool expanded)
         page(QStringLiteral("/admin/soru-bankasi"),
              Fa::circleQuestion,
              QStringLiteral("Soru Bankası")),
-        tab(5, Fa::compass, QStringLiteral("Dudi")),
     };
+    // The question bank's entries open their own pages: the console has no
+    // embedded question bank.
+    const std::optional<AdminModel> admin = c->currentAdmin();
+    for (const SoruBankasiMenuItem &item : SoruBankasiMenu::items(
+             AdminAuthController::kRole, admin ? admin->id : 0, admin ? admin->adSoyad : QString()))
+        rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});
+    rows.append(tab(5, Fa::compass, QStringLiteral("Dudi")));
     for (const DudiMenuItem &item :
          DudiMenu::items([c] { c->changeTabDesktop(5); }, AdminAuthController::kRole))
         rows.append({{}, 0, item.icon, item.label, -1, item.action, item.color, {}, true});

@@ -1,0 +1,231 @@
+// At 500 px every role home shows what its menu chose: a drawer entry that
+// selects a page shows that page inside the home (never a bottom-bar page in
+// its place), an entry of its own page pushes that page over the home.
+#include "support/fake_service.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/di.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "modules/admin/controllers/admin_auth_controller.h"
+#include "modules/admin/views/admin_home_view.h"
+#include "modules/danisman/controllers/danisman_auth_controller.h"
+#include "modules/danisman/views/danisman_home_view.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
+#include "modules/ogrenci/views/ogrenci_home_view.h"
+#include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
+#include "modules/ogretmen/views/ogretmen_home_view.h"
+#include "modules/veli/controllers/veli_auth_controller.h"
+#include "modules/veli/views/veli_home_view.h"
+#include "routes/app_pages.h"
+#include "widgets/elided_label.h"
+#include "widgets/mobile_page_header.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_sidebar.h"
+#include "widgets/shell/tap_target.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+// Signs the role in and opens its home.
+QWidget *openRoleHome(const QString &rol)
+{
+    const Json record{{"id", 1},
+                      {"ad_soyad", "Deniz Aksoy"},
+                      {"email", "deniz@nuvela.com.tr"},
+                      {"rol", "super_admin"},
+                      {"kurum_adi", "Deneme Koleji"},
+                      {"kurum_id", 0}};
+    if (rol == u"danisman") {
+        DanismanAuthController::bul()->signInWithRecord(record);
+        return new DanismanHomeView;
+    }
+    if (rol == u"ogrenci") {
+        OgrenciAuthController::bul()->signInWithRecord(record);
+        return new OgrenciHomeView;
+    }
+    if (rol == u"ogretmen") {
+        OgretmenAuthController::bul()->signInWithRecord(record);
+        return new OgretmenHomeView;
+    }
+    if (rol == u"veli") {
+        VeliAuthController::bul()->signInWithRecord(record);
+        return new VeliHomeView;
+    }
+    if (rol == u"kurum") {
+        KurumAuthController::bul()->signInWithRecord(record);
+        return new KurumHomeView;
+    }
+    AdminAuthController::bul()->signInWithRecord(record);
+    return new AdminHomeView;
+}
+
+// What the narrow layout shows for `index` is that index's page: its bar slot,
+// else its own page under its title.
+void checkNarrowShows(RoleHomeShell *shell, int index, const QString &label)
+{
+    QStackedWidget *stack = shell->narrowStack();
+    QVERIFY(stack);
+    if (const int slot = shell->narrowSlot(index); slot >= 0) {
+        QCOMPARE(stack->currentIndex(), slot);
+        return;
+    }
+    QWidget *shown = stack->currentWidget();
+    auto *header = shown ? shown->findChild<MobilePageHeader *>() : nullptr;
+    auto *title = header ? header->findChild<ElidedLabel *>() : nullptr;
+    QVERIFY2(title, qPrintable(label));
+    QCOMPARE(title->text(), shell->pages().titleFor(index));
+}
+
+// The labels of the menu's rows (drawer rows, or side-bar rows for the
+// administrator), sign-out left out.
+QStringList menuLabels(QWidget *panel)
+{
+    QStringList out;
+    for (const TapTarget *row : panel->findChildren<TapTarget *>()) {
+        const QString label = row->accessibleName();
+        if (!label.isEmpty() && row->objectName() != u"drawerLogout" && label != u"Çıkış Yap")
+            out << label;
+    }
+    return out;
+}
+
+TapTarget *menuRow(QWidget *panel, const QString &label)
+{
+    for (TapTarget *row : panel->findChildren<TapTarget *>()) {
+        if (row->accessibleName() == label)
+            return row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class RoleHomesNarrowTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        UiAnimations::setEnabled(false);
+        QVERIFY(m_service.start());
+    }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Di::instance().reset();
+    }
+
+    void menuEntriesShowTheirPages_data()
+    {
+        QTest::addColumn<QString>("rol");
+        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli", "admin"})
+            QTest::newRow(rol) << QString::fromLatin1(rol);
+    }
+    void menuEntriesShowTheirPages()
+    {
+        QFETCH(QString, rol);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        home->resize(500, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::narrow);
+        HomeTabState *tabs = shell->tabs();
+        shell->openDrawer(DrawerHost::Side::start);
+        QVERIFY(shell->openDrawerPanel());
+        const QStringList labels = menuLabels(shell->openDrawerPanel());
+        QVERIFY(labels.size() >= 5);
+        int selected = 0;
+        for (const QString &label : labels) {
+            tabs->changeTab(0, true);
+            shell->openDrawer(DrawerHost::Side::start);
+            TapTarget *row = menuRow(shell->openDrawerPanel(), label);
+            QVERIFY2(row, qPrintable(label));
+            row->click();
+            QCoreApplication::processEvents();
+            if (nav.depth() > 1) {
+                // A page of its own over the home.
+                while (nav.canBack())
+                    nav.back();
+                continue;
+            }
+            const int index = tabs->currentIndex();
+            if (index == 0)
+                continue; // a group that opened, a switch
+            ++selected;
+            checkNarrowShows(shell, index, label);
+            if (QTest::currentTestFailed())
+                return;
+            TestSupport::saveScreenshot(
+                home, QStringLiteral("narrow_%1_%2").arg(rol).arg(index), 500, 900);
+        }
+        QVERIFY(selected >= 1);
+        delete home;
+    }
+
+    // A page chosen from the wide layout's side bar stays the page shown when
+    // the window narrows to 500 px.
+    void sideBarPagesStayWhenNarrowed_data()
+    {
+        QTest::addColumn<QString>("rol");
+        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli", "kurum", "admin"})
+            QTest::newRow(rol) << QString::fromLatin1(rol);
+    }
+    void sideBarPagesStayWhenNarrowed()
+    {
+        QFETCH(QString, rol);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        // The wide layout's minimum must not hold the window above 600 px.
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(1400, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
+        HomeTabState *tabs = shell->tabs();
+        QStringList labels;
+        for (const SidebarItem *item : static_cast<RoleSidebar *>(shell->sidebar())->items()) {
+            if (item->selectedOn() > 0)
+                labels << item->label();
+        }
+        QVERIFY(labels.size() >= 4);
+        for (const QString &label : labels) {
+            SidebarItem *item = static_cast<RoleSidebar *>(shell->sidebar())->item(label);
+            QVERIFY2(item, qPrintable(label));
+            item->click();
+            QCoreApplication::processEvents();
+            while (nav.canBack())
+                nav.back();
+            if (tabs->currentIndex() != item->selectedOn())
+                continue; // a row that opens its own page
+            home->resize(500, 900);
+            QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::narrow);
+            checkNarrowShows(shell, tabs->currentIndex(), label);
+            if (QTest::currentTestFailed())
+                return;
+            home->resize(1400, 900);
+            QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
+        }
+        delete home;
+    }
+
+private:
+    FakeService m_service;
+};
+
+NUVELA_REGISTER_TEST(RoleHomesNarrowTest);
+#include "role_homes_narrow_test.moc"
