@@ -10,8 +10,9 @@
 #include <vector>
 
 // Prints the median and worst of `runs` timings of `body` in milliseconds
-// against `limitMs`; `setup` runs untimed before each run.
-inline void measure(const char *what,
+// against `limitMs`; `setup` runs untimed before each run. True when the
+// median is within the limit.
+inline bool measure(const char *what,
                     int runs,
                     const std::function<void()> &body,
                     double limitMs,
@@ -34,11 +35,12 @@ inline void measure(const char *what,
                 ms.back(),
                 limitMs,
                 median < limitMs ? "ok" : "SLOW");
+    return median < limitMs;
 }
 
 // Prints the median and worst of measured frames against `limitMs`; the
-// worst decides "ok" or "SLOW".
-inline void reportFrames(const char *what, std::vector<double> frames, double limitMs)
+// worst decides "ok" or "SLOW", and is what the result tells.
+inline bool reportFrames(const char *what, std::vector<double> frames, double limitMs)
 {
     std::sort(frames.begin(), frames.end());
     std::printf("%-58s median %8.2f ms  worst %8.2f ms  (limit %.0f ms) %s\n",
@@ -47,6 +49,7 @@ inline void reportFrames(const char *what, std::vector<double> frames, double li
                 frames.back(),
                 limitMs,
                 frames.back() < limitMs ? "ok" : "SLOW");
+    return frames.back() < limitMs;
 }
 
 // Runs the event loop for `ms`, so queued work (a list's batched item

@@ -9,10 +9,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
-// Milliseconds from `push` to the first paint of the page it opens.
-inline double pushToFirstPaint(NuvelaApp &app, const QString &route)
+// Milliseconds from `show` to the end of the first frame that paints the
+// widget it hands back (the pass that paints it paints the whole frame).
+inline double toFirstPaint(const std::function<QWidget *()> &show)
 {
     struct Watch : QObject
     {
@@ -26,13 +28,22 @@ inline double pushToFirstPaint(NuvelaApp &app, const QString &route)
     } watch;
     QElapsedTimer clock;
     clock.start();
-    app.navigator()->push(route);
-    QWidget *page = app.host()->topPage();
+    QWidget *page = show();
     page->installEventFilter(&watch);
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = clock.nsecsElapsed() / 1e6;
     page->removeEventFilter(&watch);
+    return ms;
+}
+
+// Milliseconds from `push` to the first paint of the page it opens.
+inline double pushToFirstPaint(NuvelaApp &app, const QString &route)
+{
+    const double ms = toFirstPaint([&] {
+        app.navigator()->push(route);
+        return app.host()->topPage();
+    });
     app.navigator()->back();
     QTest::qWait(30);
     return ms;

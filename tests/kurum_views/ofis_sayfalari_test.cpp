@@ -332,6 +332,55 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Araç eklendi"));
     }
 
+    // Under an application style sheet a widget is styled again, with its
+    // whole subtree, each time it gets a parent: the form was built apart and
+    // put together step by step, so each field was restyled five times or
+    // more, which made a long form slow to open. Each widget is made in its
+    // final parent now.
+    void formWidgetsStyledOnce()
+    {
+        struct StyleChanges : QObject
+        {
+            QHash<const QObject *, int> counts;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::StyleChange)
+                    ++counts[o];
+                return false;
+            }
+        } changes;
+        Form f;
+        f.alanlar = {
+            {.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")},
+            {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("not"), .etiket = QStringLiteral("Not")},
+            {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("adet"), .etiket = QStringLiteral("Adet")},
+            {.tur = AlanTuru::tutar, .anahtar = QStringLiteral("ucret"), .etiket = QStringLiteral("Ücret"),
+             .yanYana = true},
+            {.tur = AlanTuru::secim, .anahtar = QStringLiteral("tip"), .etiket = QStringLiteral("Tip"),
+             .secenekler = {{QStringLiteral("a"), {}}, {QStringLiteral("b"), {}}}},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("gun"), .etiket = QStringLiteral("Gün"),
+             .saatli = true},
+            {.tur = AlanTuru::saat, .anahtar = QStringLiteral("saat"), .etiket = QStringLiteral("Saat")},
+            {.tur = AlanTuru::anahtar, .anahtar = QStringLiteral("aktif"), .etiket = QStringLiteral("Aktif")},
+        };
+        const QString before = qApp->styleSheet();
+        qApp->setStyleSheet(QStringLiteral("QLabel { }"));
+        qApp->installEventFilter(&changes);
+        auto dialog = std::make_unique<OfisFormDialog>(f, OfisFormDialog::Gonderen{});
+        qApp->removeEventFilter(&changes);
+        int most = 0;
+        QString which;
+        for (const QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (changes.counts.value(w) > most) {
+                most = changes.counts.value(w);
+                which = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
+            }
+        }
+        dialog.reset();
+        qApp->setStyleSheet(before);
+        QVERIFY2(most <= 2, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
+    }
+
     void screenshots()
     {
         ornekSatirlar();

@@ -27,21 +27,14 @@
 using namespace Ofis;
 
 namespace {
-QLabel *baslikEtiketi(const QString &text)
-{
-    auto *l = new QLabel(text);
-    l->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 600; color: %1;")
-                         .arg(AppTheme::css(AppTheme::textBody())));
-    return l;
-}
-
 // A date field on the shared picker, with the time beside it when the field
 // has one; an optional day has a button that clears it.
 class TarihSatiri : public QWidget
 {
 public:
-    TarihSatiri(const Alan &alan, std::function<void(QString)> yaz)
-        : m_yaz(std::move(yaz))
+    TarihSatiri(const Alan &alan, std::function<void(QString)> yaz, QWidget *parent)
+        : QWidget(parent)
+        , m_yaz(std::move(yaz))
     {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
@@ -51,18 +44,18 @@ public:
         c.last = alan.enGec.isValid() ? alan.enGec : QDate(2100, 12, 31);
         c.placeholder = QStringLiteral("Seçilmedi");
         c.opening = [] { return Clock::now().date(); };
-        m_gun = new DatePicker(c);
+        m_gun = new DatePicker(c, this);
         m_gun->setObjectName(QStringLiteral("tarih_") + alan.anahtar);
         row->addWidget(m_gun, 1);
         connect(m_gun, &DatePicker::picked, this, [this] { yayinla(); });
         if (alan.saatli) {
-            m_saat = new TimePicker(QTime(9, 0));
+            m_saat = new TimePicker(QTime(9, 0), this);
             m_saat->setObjectName(QStringLiteral("saat_") + alan.anahtar);
             row->addWidget(m_saat);
             connect(m_saat, &QTimeEdit::timeChanged, this, [this] { yayinla(); });
         }
         if (alan.zorunlu.isEmpty() && alan.varsayilan.is_null()) {
-            m_temizle = new QToolButton;
+            m_temizle = new QToolButton(this);
             m_temizle->setIcon(Icons::icon(Fa::xmark, AppTheme::textGray()));
             m_temizle->setToolTip(QStringLiteral("Tarihi temizle"));
             m_temizle->setAccessibleName(QStringLiteral("Tarihi temizle"));
@@ -118,49 +111,54 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     setModal(true);
     setMinimumWidth(380);
 
+    // Every widget is made in its final parent: a tree built apart and put
+    // in later is styled again at each step under the application's style
+    // sheet, which made a long form slow to open.
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(20, 18, 20, 16);
     col->setSpacing(12);
-    auto *title = new QLabel(m_form.baslik);
+    auto *title = new QLabel(m_form.baslik, this);
     title->setObjectName(QStringLiteral("formBasligi"));
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
                              .arg(AppTheme::css(AppTheme::textDark())));
     col->addWidget(title);
 
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
+    scroll->setWidget(content);
+    col->addWidget(scroll, 1);
+    // One sheet for the labels of all fields.
+    content->setStyleSheet(QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")
+                               .arg(AppTheme::css(AppTheme::textBody())));
     auto *fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 4, 0);
     fields->setSpacing(10);
     QHBoxLayout *yan = nullptr;
+    QWidget *yanSahibi = nullptr;
     for (const Alan &a : m_form.alanlar) {
-        QWidget *satir = alanWidget(a);
-        m_satirlar.insert(a.anahtar, satir);
-        if (a.yanYana && yan) {
-            yan->addWidget(satir, 1);
-            continue;
+        if (!a.yanYana || !yan) {
+            yanSahibi = new QWidget(content);
+            yan = new QHBoxLayout(yanSahibi);
+            yan->setContentsMargins(0, 0, 0, 0);
+            yan->setSpacing(10);
+            fields->addWidget(yanSahibi);
         }
-        auto *holder = new QWidget;
-        yan = new QHBoxLayout(holder);
-        yan->setContentsMargins(0, 0, 0, 0);
-        yan->setSpacing(10);
+        QWidget *satir = alanWidget(a, yanSahibi);
+        m_satirlar.insert(a.anahtar, satir);
         yan->addWidget(satir, 1);
-        fields->addWidget(holder);
     }
     fields->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    col->addWidget(scroll, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *iptal = new QPushButton(QStringLiteral("İptal"));
+    auto *iptal = new QPushButton(QStringLiteral("İptal"), this);
     iptal->setObjectName(QStringLiteral("iptal"));
     iptal->setAutoDefault(false);
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
-    m_onay = new BusyButton({}, m_form.onay);
+    m_onay = new BusyButton({}, m_form.onay, this);
     m_onay->setObjectName(QStringLiteral("onay"));
     m_onay->setSolidColor(RoleColorScheme::of(UserRole::kurum).primary, 38);
     m_onay->setDefault(true);
@@ -175,9 +173,9 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     scroll->setMinimumHeight(std::min(content->sizeHint().height(), 520));
 }
 
-QWidget *OfisFormDialog::alanWidget(const Alan &a)
+QWidget *OfisFormDialog::alanWidget(const Alan &a, QWidget *parent)
 {
-    auto *w = new QWidget;
+    auto *w = new QWidget(parent);
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
@@ -192,7 +190,7 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
     case AlanTuru::metin:
     case AlanTuru::tamSayi:
     case AlanTuru::tutar: {
-        auto *e = new QLineEdit(baslangic);
+        auto *e = new QLineEdit(baslangic, w);
         e->setPlaceholderText(a.ipucu);
         if (a.tur == AlanTuru::tamSayi) {
             e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
@@ -208,7 +206,7 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
         break;
     }
     case AlanTuru::satirlar: {
-        auto *e = new QPlainTextEdit(baslangic);
+        auto *e = new QPlainTextEdit(baslangic, w);
         e->setPlaceholderText(a.ipucu);
         e->setTabChangesFocus(true);
         e->setFixedHeight(std::max(1, a.satir) * 20 + 18);
@@ -218,7 +216,7 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
         break;
     }
     case AlanTuru::secim: {
-        auto *box = new QComboBox;
+        auto *box = new QComboBox(w);
         WheelGuard::install(box);
         for (const Secenek &s : a.secenekler)
             box->addItem(s.etiket.isEmpty() ? s.kod : s.etiket, s.kod);
@@ -233,13 +231,13 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
         break;
     }
     case AlanTuru::tarih: {
-        auto *row = new TarihSatiri(a, yaz);
+        auto *row = new TarihSatiri(a, yaz, w);
         m_yazicilar.insert(key, [row](const QString &s) { row->setDeger(s); });
         field = row;
         break;
     }
     case AlanTuru::saat: {
-        auto *t = new TimePicker(baslangic.isEmpty() ? QTime(9, 0) : QTime::fromString(baslangic, QStringLiteral("HH:mm")));
+        auto *t = new TimePicker(baslangic.isEmpty() ? QTime(9, 0) : QTime::fromString(baslangic, QStringLiteral("HH:mm")), w);
         if (baslangic.isEmpty())
             m_girdi.insert(key, t->time().toString(QStringLiteral("HH:mm")));
         connect(t, &QTimeEdit::timeChanged, this, [yaz](QTime time) {
@@ -252,7 +250,7 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
         break;
     }
     case AlanTuru::anahtar: {
-        auto *c = new QCheckBox(a.etiket);
+        auto *c = new QCheckBox(a.etiket, w);
         c->setChecked(baslangic == u"1");
         connect(c, &QCheckBox::toggled, this, [yaz](bool on) { yaz(on ? QStringLiteral("1") : QString()); });
         m_yazicilar.insert(key, [c](const QString &s) { c->setChecked(s == u"1"); });
@@ -262,7 +260,8 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a)
     }
     field->setObjectName(QStringLiteral("alan_") + key);
     if (a.tur != AlanTuru::anahtar) {
-        QLabel *l = baslikEtiketi(a.etiket);
+        auto *l = new QLabel(a.etiket, w);
+        l->setObjectName(QStringLiteral("alanEtiketi"));
         l->setBuddy(field);
         v->addWidget(l);
     }

@@ -36,7 +36,7 @@ public:
     void onayla();
 
 private:
-    QWidget *alanWidget(const Ofis::Alan &alan);
+    QWidget *alanWidget(const Ofis::Alan &alan, QWidget *parent);
     void gorunurlukleriGuncelle();
 
     Ofis::Form m_form;

@@ -55,6 +55,10 @@ QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setUniformItemSizes(false);
+    // A long reply is laid out a batch per turn of the event loop, so the
+    // frame that shows it measures a screenful, not every card.
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(60);
     list->setMouseTracking(true);
     list->viewport()->setAttribute(Qt::WA_Hover);
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));

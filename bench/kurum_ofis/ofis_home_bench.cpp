@@ -1,0 +1,167 @@
+// The back-office pages inside the institution home: each selected in the
+// home (1400 px) to its first painted frame, against an empty page put in
+// the same place, with the scenario service answering its few rows. A page
+// may take at most three times the empty page (medians); the run exits
+// with 1 and says which pages did not. Run by hand (built with
+// -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./ofis_home_bench
+// (BENCH_VERBOSE=1 prints every visit; BENCH_PAGES=20,43 times only those
+// indices, for a profiler; NUVELA_SCREENSHOTS=<dir> saves the pages at 500,
+// 900 and 1400 px).
+#include "../support/home_shots.h"
+#include "../support/measure.h"
+#include "../support/route_timing.h"
+#include "bootstrap.h"
+#include "caches/cache_test_support.h"
+#include "core/di.h"
+#include "core/navigation/app_navigator.h"
+#include "core/navigation/ui_animations.h"
+#include "modules/kurum/bindings/kurum_binding.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/views/kurum_home_view.h"
+#include "routes/app_pages.h"
+#include "services/cache_service.h"
+#include "services/kv_box.h"
+#include "services/nv_cache.h"
+#include "support/fake_service.h"
+#include "support/scenario_service.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/app_fonts.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/shell_navigator.h"
+
+#include <QApplication>
+#include <QCoroTask>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+// The home's indices of the pages on the back-office kit.
+const QList<int> kOfisSayfalari{20, 21, 22, 23, 25, 27, 36, 37, 43, 49, 52, 56};
+// A page of a later issue ("yakında"), shown between the timings.
+constexpr int kSonraki = 44;
+constexpr int kTurlar = 9;
+constexpr double kKat = 3;
+
+// The indices of BENCH_PAGES, else all of them.
+QList<int> secilenSayfalar()
+{
+    QList<int> out;
+    for (const QString &part : qEnvironmentVariable("BENCH_PAGES").split(u',', Qt::SkipEmptyParts)) {
+        if (kOfisSayfalari.contains(part.toInt()))
+            out.append(part.toInt());
+    }
+    return out.isEmpty() ? kOfisSayfalari : out;
+}
+
+int hata(const char *neden)
+{
+    std::fprintf(stderr, "ofis_home_bench: %s\n", neden);
+    return 2;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    AppFonts::registerAll();
+    Bootstrap::preloadImagePlugins(); // as start-up does
+    AppTheme::apply(AppTheme::lightTheme());
+    UiAnimations::setEnabled(false);
+    CacheTestSupport::resetBoxes();
+    NvCache::init();
+    CacheService::init();
+    FakeService service;
+    if (!service.start())
+        return hata("the fake service did not start");
+    ScenarioService scenario;
+    QString error;
+    if (!scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error))
+        return hata(qPrintable(error));
+    scenario.attach(service);
+    AppNavigator navigator(AppPages::pages());
+    navigator.replaceAll(QStringLiteral("/role-selection"));
+    KurumBinding::dependencies();
+    auto auth = KurumAuthController::bul();
+    auth->telefonController = QStringLiteral("2163450012");
+    auth->sifreController = QStringLiteral("nuvela123");
+    QCoro::waitFor(auth->login());
+    if (!auth->currentKurum())
+        return hata("the scenario institution did not sign in");
+
+    bool ok = true;
+    {
+        KurumHomeView home;
+        home.resize(1400, 900);
+        home.show();
+        settle(300); // the layout is built after the home's first frame
+        ShellNavigator *nav = home.shell()->shellNavigator();
+        if (!nav)
+            return hata("the home has no wide layout at 1400 px");
+        // An empty page where the pages go, the one before it deleted as a
+        // page switch deletes it.
+        const auto bosSayfa = [nav] {
+            auto *page = new QWidget;
+            page->setObjectName(QStringLiteral("bosSayfa"));
+            delete nav->swapRootChild(page);
+            return page;
+        };
+        std::vector<double> bos;
+        std::vector<PageFrames> sayfalar;
+        const QList<int> indices = secilenSayfalar();
+        for (int tur = 0; tur < kTurlar; ++tur) {
+            for (int index : indices) {
+                // Untimed: a page of a later issue, so that the index changes
+                // below, then the empty page in its place.
+                auth->changeTabDesktop(kSonraki);
+                bosSayfa();
+                settle(30);
+                bos.push_back(toFirstPaint(bosSayfa));
+                settle(30);
+                const double ms = toFirstPaint([&] {
+                    auth->changeTabDesktop(index);
+                    return home.shell()->currentPage();
+                });
+                recordPage(sayfalar, home.shell()->pages().titleFor(index), ms);
+                if (qEnvironmentVariableIsSet("BENCH_VERBOSE"))
+                    std::printf("  page %2d: %7.2f ms\n", index, ms);
+                settle(150); // its replies land before the next timing
+            }
+        }
+        const double bosMedyan = median(bos);
+        const double sinir = kKat * bosMedyan;
+        reportFrames("empty page inside the home to its first paint", bos, sinir);
+        std::printf("back-office page inside the home to its first paint (limit %.0f x %.2f ms "
+                    "= %.2f ms, medians):\n",
+                    kKat,
+                    bosMedyan,
+                    sinir);
+        for (const PageFrames &p : sayfalar) {
+            std::vector<double> later(p.visits.begin() + 1, p.visits.end());
+            const double m = median(later);
+            const double worst = *std::max_element(later.begin(), later.end());
+            const bool within = m <= sinir;
+            ok = ok && within;
+            std::printf("  %-22s first %7.2f ms  median %7.2f  worst %7.2f ms  x%.1f %s\n",
+                        p.title.toUtf8().constData(),
+                        p.visits.front(),
+                        m,
+                        worst,
+                        m / std::max(bosMedyan, 0.01),
+                        within ? "ok" : "SLOW");
+        }
+    }
+    saveHomeShots([] { return new KurumHomeView; },
+                  [&](int index) { auth->changeTabDesktop(index); },
+                  kOfisSayfalari,
+                  QStringLiteral("kurum_ofis"));
+    if (!ok)
+        std::printf("FAILED: a back-office page takes more than %.0f times the empty page to its "
+                    "first paint (SLOW above)\n",
+                    kKat);
+    Di::instance().reset();
+    KvBox::closeAll(); // before the SQL driver goes at exit
+    return ok ? 0 : 1;
+}
