@@ -136,6 +136,31 @@ QList<QStaticText> statikler(const QStringList &lines)
     return out;
 }
 
+// A rounded box with a border. Opaque, it is two fills, the border under
+// the face: the raster engine fills far faster than it strokes.
+void kutu(QPainter *p,
+          const QRectF &r,
+          qreal radius,
+          const QColor &fill,
+          const QColor &border,
+          qreal width = 1)
+{
+    if (border.isValid() && (fill.alpha() < 255 || border.alpha() < 255)) {
+        p->setPen(QPen(border, width));
+        p->setBrush(fill);
+        p->drawRoundedRect(r, radius, radius);
+        return;
+    }
+    p->setPen(Qt::NoPen);
+    const qreal h = border.isValid() ? width / 2 : 0;
+    if (border.isValid()) {
+        p->setBrush(border);
+        p->drawRoundedRect(r.adjusted(-h, -h, h, h), radius + h, radius + h);
+    }
+    p->setBrush(fill);
+    p->drawRoundedRect(r.adjusted(h, h, -h, -h), radius - h, radius - h);
+}
+
 // Draws `st` left-aligned and centred in the height of `r`.
 void ortala(QPainter *p, const QRect &r, const QStaticText &st, const QFontMetrics &fm)
 {
@@ -490,12 +515,20 @@ void SoruKartDelegate::paint(QPainter *p,
     p->setRenderHint(QPainter::Antialiasing);
     // Shadow, then the card.
     const QRectF card = QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The shadow shows only below the card: filled there alone.
+    p->save();
+    p->setClipRect(QRectF(card.left() - 1, card.bottom() - 16, card.width() + 2, 20),
+                   Qt::IntersectClip);
     p->setPen(Qt::NoPen);
     p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
     p->drawRoundedRect(card.translated(0, 2), 14, 14);
-    p->setBrush(SB::color(SB::kCard));
-    p->setPen(secili ? QPen(SB::color(SB::kAccent), 1.5) : QPen(SB::color(SB::kLine), 1));
-    p->drawRoundedRect(card, 14, 14);
+    p->restore();
+    kutu(p,
+         card,
+         14,
+         SB::color(SB::kCard),
+         secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
+         secili ? 1.5 : 1);
 
     // Check box.
     p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
@@ -506,9 +539,11 @@ void SoruKartDelegate::paint(QPainter *p,
 
     // Buttons.
     const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
-        p->setPen(QPen(SB::color(SB::kLine), 1));
-        p->setBrush(SB::color(SB::kField));
-        p->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        kutu(p,
+             QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
+             8,
+             SB::color(SB::kField),
+             SB::color(SB::kLine));
         Icons::paint(*p, r, g, c, 14);
     };
     button(y.benzer, Fa::wandMagicSparkles, SB::color(0xFF7C3AED));
@@ -565,9 +600,7 @@ void SoruKartDelegate::paint(QPainter *p,
     // Tags and options.
     for (const QList<Chip> *group : {&y.etiketler, &y.secenekler}) {
         for (const Chip &c : *group) {
-            p->setPen(c.border.isValid() ? QPen(c.border, 1) : Qt::NoPen);
-            p->setBrush(c.fill);
-            p->drawRoundedRect(QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+            kutu(p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
             p->setFont(chipFont(c.bold));
             p->setPen(c.fg);
             ortala(p, c.rect.adjusted(8, 0, -8, 0), c.st, QFontMetrics(p->font()));
