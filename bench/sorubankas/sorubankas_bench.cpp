@@ -3,7 +3,8 @@
 // drafts in the preview; the editor's list of 1,000 questions scrolled frame
 // by frame. Every figure is also the longest turn of the event loop, which
 // a 5 ms timer measures. Run by hand (built with -DNUVELA_BUILD_BENCH=ON):
-// QT_QPA_PLATFORM=offscreen ./sorubankas_bench
+// QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
+// (the parts named, all of them when none is).
 #include "../support/measure.h"
 #include "support/fake_service.h"
 #include "support/loop_watchdog.h"
@@ -85,6 +86,10 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    const QStringList parts = app.arguments().mid(1);
+    const auto wanted = [&parts](const char *part) {
+        return parts.isEmpty() || parts.contains(QLatin1String(part));
+    };
     AppFonts::registerAll();
     UiAnimations::setEnabled(false);
     SilentNotifier notifier;
@@ -99,7 +104,7 @@ int main(int argc, char **argv)
         return FakeService::json({{"success", true}});
     });
 
-    {
+    if (wanted("csv")) {
         SorubankasCsvImportView view({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
         view.resize(1400, 900);
         view.show();
@@ -130,7 +135,7 @@ int main(int argc, char **argv)
         reportTurn("CSV save: while saving", saving.longest());
     }
 
-    {
+    if (wanted("taslak")) {
         QList<AiSoruTaslak> drafts;
         for (int i = 1; i <= 2000; ++i) {
             AiSoruTaslak d;
@@ -156,7 +161,7 @@ int main(int argc, char **argv)
         reportTurn("2,000 AI drafts: while built", building.longest());
     }
 
-    {
+    if (wanted("editor")) {
         QList<Soru> many;
         for (int i = 1; i <= 1000; ++i) {
             Soru s;

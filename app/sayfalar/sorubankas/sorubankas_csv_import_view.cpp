@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStaticText>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,6 +116,64 @@ QString SoruCsvSatirModel::title(const SoruCsv::Satir &s) const
     return s.deger(QStringLiteral("soru_metni"));
 }
 
+struct SoruCsvSatirDelegate::Metin
+{
+    int genislik = 0;
+    QList<QStaticText> satirlar; // at most two
+    QStaticText alt;
+};
+
+SoruCsvSatirDelegate::~SoruCsvSatirDelegate() = default;
+
+void SoruCsvSatirDelegate::unut()
+{
+    m_metinler.clear();
+}
+
+const SoruCsvSatirDelegate::Metin &SoruCsvSatirDelegate::metin(const SoruCsv::Satir &s,
+                                                               int genislik) const
+{
+    const auto found = m_metinler.constFind(s.satirNo);
+    if (found != m_metinler.cend() && found->genislik == genislik)
+        return *found;
+    const auto shaped = [](const QString &text) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        return st;
+    };
+    Metin m;
+    m.genislik = genislik;
+    const QFontMetrics baslikFm(csvBaslikFont());
+    // The question text, cut to two lines with an ellipsis.
+    const QString text = s.deger(QStringLiteral("soru_metni"));
+    QTextLayout layout(text, csvBaslikFont());
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QList<std::pair<int, int>> parcalar; // start, length
+    while (parcalar.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(genislik);
+        parcalar.append({line.textStart(), line.textLength()});
+    }
+    const bool kesik = layout.createLine().isValid();
+    layout.endLayout();
+    for (qsizetype i = 0; i < parcalar.size(); ++i) {
+        QString parca = text.mid(parcalar[i].first, parcalar[i].second).trimmed();
+        if (i == parcalar.size() - 1 && kesik)
+            parca = baslikFm.elidedText(parca + QChar(0x2026), Qt::ElideRight, genislik);
+        m.satirlar << shaped(parca);
+    }
+    const QString alt = orDash(s, "tip") + QStringLiteral(" · ") + orDash(s, "zorluk")
+                        + QStringLiteral(" · cevap: ") + orDash(s, "dogru_cevap");
+    m.alt = shaped(QFontMetrics(csvAltFont()).elidedText(alt, Qt::ElideRight, genislik));
+    return *m_metinler.insert(s.satirNo, std::move(m));
+}
+
 int SoruCsvSatirDelegate::yukseklik()
 {
     const int metin = QFontMetrics(csvBaslikFont()).lineSpacing() * 2
@@ -147,26 +207,8 @@ void SoruCsvSatirDelegate::paint(QPainter *p,
     const QRect inner = card.toAlignedRect().adjusted(kCsvPad, 10, -kCsvPad, -10);
     const QFontMetrics baslikFm(csvBaslikFont());
     const QFontMetrics altFm(csvAltFont());
-    const int genislik = inner.width() - kCsvCircle - 12;
-
-    // The question text, cut to two lines with an ellipsis.
-    const QString metin = s.deger(QStringLiteral("soru_metni"));
-    QTextLayout layout(metin, csvBaslikFont());
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QList<std::pair<int, int>> satirlar; // start, length
-    while (satirlar.size() < 2) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(genislik);
-        satirlar.append({line.textStart(), line.textLength()});
-    }
-    const bool kesik = layout.createLine().isValid();
-    layout.endLayout();
-    const int blok = int(satirlar.size()) * baslikFm.lineSpacing() + 4 + altFm.lineSpacing();
+    const Metin &m = metin(s, inner.width() - kCsvCircle - 12);
+    const int blok = int(m.satirlar.size()) * baslikFm.lineSpacing() + 4 + altFm.lineSpacing();
     const int top = inner.top() + std::max(0, (inner.height() - blok) / 2);
 
     const QRect daire(inner.left(), top, kCsvCircle, kCsvCircle);
@@ -177,26 +219,19 @@ void SoruCsvSatirDelegate::paint(QPainter *p,
     p->setFont(csvBaslikFont());
     p->drawText(daire, Qt::AlignCenter, QString::number(index.row() + 1));
 
+    // Each line centred in its line height, as a one-line text would be.
     const int x = daire.right() + 13;
-    int y = top;
+    double y = top + (baslikFm.lineSpacing() - baslikFm.height()) / 2.0;
     p->setPen(SB::color(SB::kText));
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        QString parca = metin.mid(satirlar[i].first, satirlar[i].second).trimmed();
-        if (i == satirlar.size() - 1 && kesik)
-            parca = baslikFm.elidedText(parca + QChar(0x2026), Qt::ElideRight, genislik);
-        p->drawText(QRect(x, y, genislik, baslikFm.lineSpacing()),
-                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    parca);
+    for (const QStaticText &line : m.satirlar) {
+        p->drawStaticText(QPointF(x, y), line);
         y += baslikFm.lineSpacing();
     }
-    y += 4;
+    y = top + int(m.satirlar.size()) * baslikFm.lineSpacing() + 4
+        + (altFm.lineSpacing() - altFm.height()) / 2.0;
     p->setFont(csvAltFont());
     p->setPen(SB::color(SB::kSecondary));
-    const QString alt = orDash(s, "tip") + QStringLiteral(" · ") + orDash(s, "zorluk")
-                        + QStringLiteral(" · cevap: ") + orDash(s, "dogru_cevap");
-    p->drawText(QRect(x, y, genislik, altFm.lineSpacing()),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                altFm.elidedText(alt, Qt::ElideRight, genislik));
+    p->drawStaticText(QPointF(x, y), m.alt);
     p->restore();
 }
 
@@ -239,7 +274,9 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     // only the rows in view.
     m_liste->setObjectName(QStringLiteral("csvSatirlar"));
     m_liste->setModel(m_model);
-    m_liste->setItemDelegate(new SoruCsvSatirDelegate(m_liste));
+    auto *delegate = new SoruCsvSatirDelegate(m_liste);
+    connect(m_model, &QAbstractItemModel::modelReset, delegate, &SoruCsvSatirDelegate::unut);
+    m_liste->setItemDelegate(delegate);
     m_liste->setUniformItemSizes(true);
     m_liste->setFrameShape(QFrame::NoFrame);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -263,6 +300,10 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     barColumn->setContentsMargins(16, 8, 16, 12);
     barColumn->setSpacing(6);
     auto *progressRow = new QHBoxLayout;
+    m_ilerlemeZamani = new QTimer(this);
+    m_ilerlemeZamani->setSingleShot(true);
+    m_ilerlemeZamani->setInterval(100);
+    connect(m_ilerlemeZamani, &QTimer::timeout, this, &SorubankasCsvImportView::ilerlemeyiGoster);
     m_ilerleme = new QProgressBar(m_kayitBar);
     m_ilerleme->setObjectName(QStringLiteral("csvIlerleme"));
     m_ilerleme->setTextVisible(false);
@@ -401,8 +442,17 @@ void SorubankasCsvImportView::ciz()
     }
 }
 
+void SorubankasCsvImportView::ilerlemeyiBildir()
+{
+    if (!m_ilerlemeZamani->isActive())
+        m_ilerlemeZamani->start();
+}
+
 void SorubankasCsvImportView::ilerlemeyiGoster()
 {
+    m_ilerlemeZamani->stop();
+    if (!m_kaydediliyor)
+        return;
     m_ilerleme->setRange(0, std::max(1, m_hedef));
     m_ilerleme->setValue(m_kaydedilen + m_hatali);
     m_sayim->setText(m_hatali ? QStringLiteral("%1 kaydedildi · %2 hatalı · %3 kaldı")
@@ -480,7 +530,7 @@ QCoro::Task<> SorubankasCsvImportView::kaydet()
             m_model->kaldir(stored);
             stored.clear();
         }
-        ilerlemeyiGoster();
+        ilerlemeyiBildir();
     }
     m_model->kaldir(stored);
     const bool durduruldu = m_durdur;

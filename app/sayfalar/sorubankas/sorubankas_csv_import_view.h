@@ -5,6 +5,7 @@
 #include "widgets/record_list_model.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QListView>
 #include <QStyledItemDelegate>
@@ -17,6 +18,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class SoruKategoriSecimi;
 
 // The parsed rows of a CSV file, in file order.
@@ -34,16 +36,25 @@ protected:
 
 // One row as a card: its position in a circle, the question text cut to two
 // lines and "<tip> · <zorluk> · cevap: <dogru_cevap>" under it. Every card
-// has the same height, so the list lays out thousands of rows at once.
+// has the same height, so the list lays out thousands of rows at once; the
+// texts of a row are cut and shaped once per width and kept.
 class SoruCsvSatirDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    ~SoruCsvSatirDelegate() override;
     static int yukseklik();
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Drops the kept texts (the rows were replaced).
+    void unut();
+
+private:
+    struct Metin;
+    const Metin &metin(const SoruCsv::Satir &satir, int genislik) const;
+    mutable QHash<int, Metin> m_metinler; // by file line
 };
 
 // Many questions at once from a CSV file, filed under one level, course and
@@ -84,6 +95,9 @@ private:
     QCoro::Task<> oku(QByteArray bytes);
     void ciz();
     void ilerlemeyiGoster();
+    // The counts at most once a frame: a save answers faster than the
+    // window needs them.
+    void ilerlemeyiBildir();
 
     SoruSahibi m_sahip;
     SoruKategoriSecimi *m_filtre;
@@ -100,6 +114,7 @@ private:
     QLabel *m_uyarilar;
     QWidget *m_kayitBar;
     QProgressBar *m_ilerleme;
+    QTimer *m_ilerlemeZamani;
     QLabel *m_sayim;
     BusyButton *m_kaydet;
     QPushButton *m_durdurButon;

@@ -11,7 +11,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
@@ -118,6 +120,55 @@ bool httpUrl(const QString &url)
     return scheme == u"http" || scheme == u"https";
 }
 
+// A text shaped once and drawn many times.
+QStaticText statik(const QString &text)
+{
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    return st;
+}
+
+QList<QStaticText> statikler(const QStringList &lines)
+{
+    QList<QStaticText> out;
+    out.reserve(lines.size());
+    for (const QString &line : lines)
+        out << statik(line);
+    return out;
+}
+
+// A rounded box with a border. Opaque, it is two fills, the border under
+// the face: the raster engine fills far faster than it strokes.
+void kutu(QPainter *p,
+          const QRectF &r,
+          qreal radius,
+          const QColor &fill,
+          const QColor &border,
+          qreal width = 1)
+{
+    if (border.isValid() && (fill.alpha() < 255 || border.alpha() < 255)) {
+        p->setPen(QPen(border, width));
+        p->setBrush(fill);
+        p->drawRoundedRect(r, radius, radius);
+        return;
+    }
+    p->setPen(Qt::NoPen);
+    const qreal h = border.isValid() ? width / 2 : 0;
+    if (border.isValid()) {
+        p->setBrush(border);
+        p->drawRoundedRect(r.adjusted(-h, -h, h, h), radius + h, radius + h);
+    }
+    p->setBrush(fill);
+    p->drawRoundedRect(r.adjusted(h, h, -h, -h), radius - h, radius - h);
+}
+
+// Draws `st` left-aligned and centred in the height of `r`.
+void ortala(QPainter *p, const QRect &r, const QStaticText &st, const QFontMetrics &fm)
+{
+    p->drawStaticText(QPointF(r.left(), r.top() + (r.height() - fm.height()) / 2.0), st);
+}
+
 struct Chip
 {
     QRect rect;
@@ -128,21 +179,26 @@ struct Chip
     IconGlyph icon;
     bool bold = false;
     bool kaynak = false;
+    QStaticText st = {}; // `text`, shaped
 };
 } // namespace
 
 struct SoruKartDelegate::Yerlesim
 {
+    Soru soru; // as laid out
+    int genislik = 0;
+    bool silinebilir = false;
     QRect kart;
     QRect secim;
     QRect benzer;
     QRect sil;
     QList<Chip> rozetler;
     QRect baslikRect;
-    QStringList baslik;
+    QList<QStaticText> baslik;
     QRect metinRect;
-    QStringList metin;
+    QList<QStaticText> metin;
     QRect gorsel;
+    QString gorselUrl;
     QList<Chip> etiketler;
     QList<Chip> secenekler;
     int yukseklik = 0;
@@ -217,21 +273,70 @@ SoruKartDelegate::SoruKartDelegate(SoruIstatistikCache *istatistik, QObject *par
     : QStyledItemDelegate(parent)
     , m_istatistik(istatistik)
 {
+    // An image that cannot be loaded leaves its card: only those cards
+    // are laid out again.
     connect(&NetworkImageCache::instance(),
             &NetworkImageCache::finished,
             this,
-            [this](const QString &, int width, bool ok) {
-                if (width == kImageCache && !ok) {
-                    m_yukseklik.clear();
-                    Q_EMIT yukseklikDegisti();
+            [this](const QString &url, int width, bool ok) {
+                if (width != kImageCache || ok)
+                    return;
+                QList<qint64> ids;
+                for (auto it = m_kartlar.cbegin(); it != m_kartlar.cend(); ++it) {
+                    if (!it->gorsel.isNull() && it->gorselUrl == url.trimmed())
+                        ids << it.key();
                 }
+                for (qint64 id : std::as_const(ids))
+                    yenidenOlc(id);
             });
-    if (m_istatistik) {
-        connect(m_istatistik, &SoruIstatistikCache::hazir, this, [this](qint64 id) {
-            m_yukseklik.remove(id);
-            Q_EMIT yukseklikDegisti();
-        });
+    if (m_istatistik)
+        connect(m_istatistik, &SoruIstatistikCache::hazir, this, &SoruKartDelegate::yenidenOlc);
+}
+
+SoruKartDelegate::~SoruKartDelegate() = default;
+
+void SoruKartDelegate::unut()
+{
+    m_kartlar.clear();
+}
+
+void SoruKartDelegate::yenidenOlc(qint64 soruId)
+{
+    const auto found = m_kartlar.find(soruId);
+    if (found == m_kartlar.end())
+        return;
+    const Yerlesim eski = std::move(*found);
+    m_kartlar.erase(found);
+    if (kart(eski.soru, eski.silinebilir, eski.genislik).yukseklik != eski.yukseklik)
+        Q_EMIT yukseklikDegisti();
+}
+
+const SoruKartDelegate::Yerlesim &
+SoruKartDelegate::kart(const Soru &s, bool silinebilir, int width) const
+{
+    auto found = s.id > 0 ? m_kartlar.find(s.id) : m_kartlar.end();
+    if (found != m_kartlar.end() && found->genislik == width && found->silinebilir == silinebilir)
+        return *found;
+    Yerlesim y = yerlesim(s, silinebilir, QRect(0, 0, width, 10000));
+    y.soru = s;
+    y.genislik = width;
+    y.silinebilir = silinebilir;
+    if (s.id <= 0) {
+        m_gecici = std::make_unique<Yerlesim>(std::move(y));
+        return *m_gecici;
     }
+    return *m_kartlar.insert(s.id, std::move(y));
+}
+
+const SoruKartDelegate::Yerlesim &SoruKartDelegate::kart(const QStyleOptionViewItem &option,
+                                                         const QModelIndex &index) const
+{
+    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
+    // The view lays cards out at its viewport's width.
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width = view ? std::max(320, view->viewport()->width())
+                           : (option.rect.width() > 0 ? option.rect.width() : 600);
+    return kart(s, index.data(SoruListModel::SilinebilirRole).toBool(), width);
 }
 
 QString SoruKartDelegate::istatistikMetni(int yuzde, qint64 toplam)
@@ -289,6 +394,7 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
             rowTop += kBadgeH + 6;
         }
         c.rect = QRect(x, rowTop + (c.kaynak ? 2 : 0), w, c.kaynak ? 18 : kBadgeH);
+        c.st = statik(c.text);
         y.rozetler << c;
         x += w + 6;
     };
@@ -323,12 +429,12 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
 
     const QString baslik = s.baslik.value_or(QString()).trimmed();
     if (!baslik.isEmpty()) {
-        y.baslik = wrapped(baslik, titleFont(), width, 2);
+        y.baslik = statikler(wrapped(baslik, titleFont(), width, 2));
         const int h = QFontMetrics(titleFont()).lineSpacing() * int(y.baslik.size());
         y.baslikRect = QRect(left, top, width, h);
         top += h + 4;
     }
-    y.metin = wrapped(s.soruMetni, textFont(), width, 3);
+    y.metin = statikler(wrapped(s.soruMetni, textFont(), width, 3));
     if (!y.metin.isEmpty()) {
         const int h = QFontMetrics(textFont()).lineSpacing() * int(y.metin.size());
         y.metinRect = QRect(left, top, width, h);
@@ -340,6 +446,7 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
         if (NetworkImageCache::instance().request(url, kImageCache, &pm)
             != NetworkImageCache::Status::failed) {
             y.gorsel = QRect(left, top, width, kImageH);
+            y.gorselUrl = url;
             top += kImageH + 8;
         }
     }
@@ -356,6 +463,7 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
             }
             c.rect = QRect(cx, ctop, w, 26);
             c.text = QFontMetrics(chipFont(c.bold)).elidedText(c.text, Qt::ElideRight, w - 16);
+            c.st = statik(c.text);
             into << c;
             cx += w + 6;
         }
@@ -393,38 +501,36 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
 
 QSize SoruKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
-    // The view lays cards out at its viewport's width.
-    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-    const int width = view ? std::max(320, view->viewport()->width())
-                           : (option.rect.width() > 0 ? option.rect.width() : 600);
-    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
-    if (const auto found = m_yukseklik.constFind(s.id);
-        found != m_yukseklik.cend() && found->first == width)
-        return {width, found->second};
-    const int h = yerlesim(s, sil, QRect(0, 0, width, 10000)).yukseklik;
-    m_yukseklik.insert(s.id, {width, h});
-    return {width, h};
+    const Yerlesim &y = kart(option, index);
+    return {y.genislik, y.yukseklik};
 }
 
 void SoruKartDelegate::paint(QPainter *p,
                              const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
     const bool secili = index.data(SoruListModel::SeciliRole).toBool();
-    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
-    const Yerlesim y = yerlesim(s, sil, option.rect);
+    const Yerlesim &y = kart(option, index);
+    const Soru &s = y.soru;
     p->save();
+    p->translate(option.rect.topLeft());
     p->setRenderHint(QPainter::Antialiasing);
     // Shadow, then the card.
     const QRectF card = QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5);
+    // The shadow shows only below the card: filled there alone.
+    p->save();
+    p->setClipRect(QRectF(card.left() - 1, card.bottom() - 16, card.width() + 2, 20),
+                   Qt::IntersectClip);
     p->setPen(Qt::NoPen);
     p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
     p->drawRoundedRect(card.translated(0, 2), 14, 14);
-    p->setBrush(SB::color(SB::kCard));
-    p->setPen(secili ? QPen(SB::color(SB::kAccent), 1.5) : QPen(SB::color(SB::kLine), 1));
-    p->drawRoundedRect(card, 14, 14);
+    p->restore();
+    kutu(p,
+         card,
+         14,
+         SB::color(SB::kCard),
+         secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
+         secili ? 1.5 : 1);
 
     // Check box.
     p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
@@ -435,9 +541,11 @@ void SoruKartDelegate::paint(QPainter *p,
 
     // Buttons.
     const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
-        p->setPen(QPen(SB::color(SB::kLine), 1));
-        p->setBrush(SB::color(SB::kField));
-        p->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        kutu(p,
+             QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
+             8,
+             SB::color(SB::kField),
+             SB::color(SB::kLine));
         Icons::paint(*p, r, g, c, 14);
     };
     button(y.benzer, Fa::wandMagicSparkles, SB::color(0xFF7C3AED));
@@ -446,6 +554,7 @@ void SoruKartDelegate::paint(QPainter *p,
 
     // Badges.
     p->setFont(soruBadgeFont());
+    const QFontMetrics badgeFm(p->font());
     for (const Chip &c : y.rozetler) {
         if (c.kaynak) {
             SoruKaynakBadge::paint(*p, c.rect.topLeft(), s.olusturmaKaynak, 18);
@@ -460,19 +569,16 @@ void SoruKartDelegate::paint(QPainter *p,
             tx += 18;
         }
         p->setPen(c.fg);
-        p->drawText(QRect(tx, c.rect.top(), c.rect.right() - tx, c.rect.height()),
-                    Qt::AlignVCenter | Qt::AlignLeft,
-                    c.text);
+        ortala(p, QRect(tx, c.rect.top(), c.rect.right() - tx, c.rect.height()), c.st, badgeFm);
     }
     // Title and text.
     p->setPen(SB::color(SB::kText));
-    const auto lines = [&](const QRect &r, const QStringList &ls, const QFont &f) {
+    const auto lines = [&](const QRect &r, const QList<QStaticText> &ls, const QFont &f) {
         p->setFont(f);
-        const int h = QFontMetrics(f).lineSpacing();
+        const QFontMetrics fm(f);
+        const int h = fm.lineSpacing();
         for (qsizetype i = 0; i < ls.size(); ++i)
-            p->drawText(QRect(r.left(), r.top() + int(i) * h, r.width(), h),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        ls[i]);
+            ortala(p, QRect(r.left(), r.top() + int(i) * h, r.width(), h), ls[i], fm);
     };
     lines(y.baslikRect, y.baslik, titleFont());
     p->setPen(QColor::fromRgba(0xFF374151));
@@ -480,7 +586,7 @@ void SoruKartDelegate::paint(QPainter *p,
     // Image.
     if (!y.gorsel.isNull()) {
         QPixmap pm;
-        const QString url = s.gorselUrl.value_or(QString()).trimmed();
+        const QString &url = y.gorselUrl;
         p->setPen(Qt::NoPen);
         p->setBrush(SB::color(SB::kField));
         p->drawRoundedRect(QRectF(y.gorsel), 10, 10);
@@ -496,12 +602,10 @@ void SoruKartDelegate::paint(QPainter *p,
     // Tags and options.
     for (const QList<Chip> *group : {&y.etiketler, &y.secenekler}) {
         for (const Chip &c : *group) {
-            p->setPen(c.border.isValid() ? QPen(c.border, 1) : Qt::NoPen);
-            p->setBrush(c.fill);
-            p->drawRoundedRect(QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+            kutu(p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
             p->setFont(chipFont(c.bold));
             p->setPen(c.fg);
-            p->drawText(c.rect.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, c.text);
+            ortala(p, c.rect.adjusted(8, 0, -8, 0), c.st, QFontMetrics(p->font()));
         }
     }
     p->restore();
@@ -510,9 +614,10 @@ void SoruKartDelegate::paint(QPainter *p,
 SoruKartDelegate::Hedef SoruKartDelegate::hedef(const Soru &s,
                                                 bool silinebilir,
                                                 const QRect &rect,
-                                                const QPoint &point) const
+                                                const QPoint &at) const
 {
-    const Yerlesim y = yerlesim(s, silinebilir, rect);
+    const Yerlesim &y = kart(s, silinebilir, rect.width());
+    const QPoint point = at - rect.topLeft();
     if (!y.kart.contains(point))
         return Hedef::yok;
     if (y.benzer.contains(point))
@@ -573,17 +678,16 @@ bool SoruKartDelegate::helpEvent(QHelpEvent *event,
                                  const QStyleOptionViewItem &option,
                                  const QModelIndex &index)
 {
-    const Soru &s = static_cast<const SoruListModel *>(index.model())->soru(index.row());
-    const bool sil = index.data(SoruListModel::SilinebilirRole).toBool();
-    const Yerlesim y = yerlesim(s, sil, option.rect);
+    const Yerlesim &y = kart(option, index);
+    const QPoint pos = event->pos() - option.rect.topLeft();
     QString tip;
-    if (y.benzer.contains(event->pos()))
+    if (y.benzer.contains(pos))
         tip = QStringLiteral("Benzer soru üret");
-    else if (!y.sil.isNull() && y.sil.contains(event->pos()))
+    else if (!y.sil.isNull() && y.sil.contains(pos))
         tip = QStringLiteral("Sil");
     for (const Chip &c : y.rozetler) {
-        if (c.kaynak && c.rect.contains(event->pos()))
-            tip = QStringLiteral("Kaynak: ") + SoruKaynakBadge::bilgi(s.olusturmaKaynak).label;
+        if (c.kaynak && c.rect.contains(pos))
+            tip = QStringLiteral("Kaynak: ") + SoruKaynakBadge::bilgi(y.soru.olusturmaKaynak).label;
     }
     if (tip.isEmpty())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
@@ -636,9 +740,24 @@ void SoruListView::updateGeometries()
         m_gorunenZamanlayici->start();
 }
 
+void SoruListView::dataChanged(const QModelIndex &topLeft,
+                               const QModelIndex &bottomRight,
+                               const QList<int> &roles)
+{
+    // QListView would lay every row out again; a change of height comes
+    // from the delegate instead.
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void SoruListView::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
+    // A list that flows downwards lays out only for a change of height;
+    // cards wrap to the width, so a new width lays them out too.
+    if (viewport()->width() != m_genislik) {
+        m_genislik = viewport()->width();
+        scheduleDelayedItemsLayout();
+    }
     if (m_gorunenZamanlayici)
         m_gorunenZamanlayici->start();
 }
@@ -648,6 +767,13 @@ void SoruListView::showEvent(QShowEvent *event)
     QListView::showEvent(event);
     if (m_gorunenZamanlayici)
         m_gorunenZamanlayici->start();
+}
+
+void SoruListView::reset()
+{
+    if (auto *kartlar = qobject_cast<SoruKartDelegate *>(itemDelegate()))
+        kartlar->unut();
+    QListView::reset();
 }
 
 void SoruListView::gorunenleriIste()

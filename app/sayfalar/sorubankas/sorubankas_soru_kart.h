@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 class SoruIstatistikCache;
@@ -48,6 +49,8 @@ private:
 
 // One question card painted for the list: badges, title, text, image, tags,
 // option chips, a check box and the "Benzer soru üret" and "Sil" buttons.
+// A card is laid out once per width and kept; painting only draws the kept
+// layout, with its texts shaped once.
 class SoruKartDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -55,6 +58,7 @@ public:
     enum class Hedef { yok, kart, secim, benzer, sil, gorsel };
 
     SoruKartDelegate(SoruIstatistikCache *istatistik, QObject *parent = nullptr);
+    ~SoruKartDelegate() override;
 
     void paint(QPainter *painter,
                const QStyleOptionViewItem &option,
@@ -70,29 +74,43 @@ public:
                    const QModelIndex &index) override;
 
     // What a point of a card at `rect` hits (tests and the view).
-    Hedef hedef(const Soru &soru, bool silinebilir, const QRect &rect, const QPoint &point) const;
+    Hedef hedef(const Soru &soru, bool silinebilir, const QRect &rect, const QPoint &at) const;
 
     // The card's texts as drawn (tests).
     static QString istatistikMetni(int yuzde, qint64 toplam);
     static QStringList etiketler(const std::optional<QString> &etiketler);
     static QString yukleyenEtiketi(const QString &rol);
 
+    // Drops the kept layouts (the list was replaced).
+    void unut();
+
 Q_SIGNALS:
     void secimDegisti(qint64 soruId);
     void benzerIstendi(qint64 soruId);
     void silIstendi(qint64 soruId);
     void gorselIstendi(const QString &url);
+    // A card's height changed: the list lays its rows out again.
     void yukseklikDegisti();
 
 private:
     struct Yerlesim;
     Yerlesim yerlesim(const Soru &soru, bool silinebilir, const QRect &rect) const;
+    // The card laid out at `width` from its top left corner, kept per id.
+    const Yerlesim &kart(const Soru &soru, bool silinebilir, int width) const;
+    const Yerlesim &kart(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // A card's layout changed for `soruId`: kept anew, and the list told
+    // when its height is not the one laid out.
+    void yenidenOlc(qint64 soruId);
 
     SoruIstatistikCache *m_istatistik;
-    mutable QHash<qint64, std::pair<int, int>> m_yukseklik; // id -> (width, height)
+    mutable QHash<qint64, Yerlesim> m_kartlar;
+    mutable std::unique_ptr<Yerlesim> m_gecici; // a card without an id
 };
 
-// The list view of the cards: a vertical list with batched layout.
+// The list view of the cards: a vertical list with batched layout. Rows are
+// laid out again when the width changes (cards wrap to it) or a card's
+// height changes, never for a change that only repaints (selection,
+// statistics of the same height).
 class SoruListView : public QListView
 {
     Q_OBJECT
@@ -104,13 +122,18 @@ public:
     void setGorunenIstegi(std::function<void(const QModelIndex &)> istek);
 
 protected:
+    void dataChanged(const QModelIndex &topLeft,
+                     const QModelIndex &bottomRight,
+                     const QList<int> &roles = {}) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void reset() override;
 
 private:
     void gorunenleriIste();
 
     std::function<void(const QModelIndex &)> m_gorunenIstegi;
     QTimer *m_gorunenZamanlayici = nullptr;
+    int m_genislik = -1; // viewport width the rows were laid out at
 };

@@ -44,8 +44,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPdfDocument>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,6 +185,8 @@ private Q_SLOTS:
     void lateSaveIsCheckedBeforeARetry_data();
     void lateSaveIsCheckedBeforeARetry();
     void csvImportOfManyRowsKeepsTheWindowResponsive();
+    void editorCardsFollowTheWidth();
+    void editorSelectionKeepsTheScrollPosition();
     void pdfImportRefusesBadFiles_data();
     void pdfImportRefusesBadFiles();
     void pdfImportRendersPages();
@@ -869,6 +871,90 @@ void SorubankasTest::csvImportOfManyRowsKeepsTheWindowResponsive()
     QCOMPARE(view.satirlar().size(), SoruCsv::kMaxRows - stored);
     QCOMPARE(view.satirlar().first().satirNo, stored + 2);
     QCOMPARE(notifier.last().title, QStringLiteral("Durduruldu"));
+}
+
+namespace {
+// Cards whose text wraps to a different number of lines at each width.
+QList<Soru> wrappingCards(int n)
+{
+    QList<Soru> out;
+    for (int i = 1; i <= n; ++i) {
+        Soru s = soru(i, SoruTip::coktanSecmeli, {"3", "4", "5", "6"}, QStringLiteral("C"));
+        s.soruMetni = QStringLiteral("Soru %1: ").arg(i)
+                      + QStringLiteral("Bir dik üçgenin dik kenarları 3 ve 4 birimdir. ").repeated(i % 3 + 1);
+        s.etiketler = QStringLiteral("geometri, pisagor, üçgen");
+        out << s;
+    }
+    return out;
+}
+
+// Every row starts where the one above ends and is as tall as its card.
+QString rowGaps(const SoruListView &view, const SoruKartDelegate &delegate)
+{
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    const QAbstractItemModel *model = view.model();
+    int top = view.visualRect(model->index(0, 0)).top();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QRect r = view.visualRect(index);
+        const int card = delegate.sizeHint(option, index).height();
+        if (r.top() != top || r.height() != card)
+            return QStringLiteral("row %1 at %2 (%3 high), expected at %4 (%5 high)")
+                .arg(row)
+                .arg(r.top())
+                .arg(r.height())
+                .arg(top)
+                .arg(card);
+        top += card;
+    }
+    return {};
+}
+} // namespace
+
+// A resize lays the cards out at the new width: no gap under a card whose
+// height was kept for another width.
+void SorubankasTest::editorCardsFollowTheWidth()
+{
+    SoruListModel model;
+    SoruListView view;
+    SoruKartDelegate delegate(nullptr);
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    model.setSorular(wrappingCards(6));
+    view.resize(1400, 900);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE(rowGaps(view, delegate), QString());
+    const int wide = view.visualRect(model.index(0, 0)).height();
+    for (int width : {500, 900, 1400, 500}) {
+        view.resize(width, 900);
+        QTRY_COMPARE(rowGaps(view, delegate), QString());
+    }
+    QVERIFY(view.visualRect(model.index(0, 0)).height() > wide); // wrapped at 500
+}
+
+// Selecting a card repaints it; the rows are not laid out again, so a list
+// scrolled far down stays where it is.
+void SorubankasTest::editorSelectionKeepsTheScrollPosition()
+{
+    SoruListModel model;
+    SoruListView view;
+    SoruKartDelegate delegate(nullptr);
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    model.setSorular(wrappingCards(300));
+    view.resize(900, 700);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE(rowGaps(view, delegate), QString());
+    view.scrollTo(model.index(250, 0), QAbstractItemView::PositionAtTop);
+    const int value = view.verticalScrollBar()->value();
+    QVERIFY(value > 0);
+    model.setSecili({251, 252});
+    QTest::qWait(100);
+    QCOMPARE(view.verticalScrollBar()->value(), value);
+    QCOMPARE(view.indexAt(QPoint(20, 10)).row(), 250);
 }
 
 void SorubankasTest::pdfImportRefusesBadFiles_data()
