@@ -422,6 +422,49 @@ private Q_SLOTS:
         QCOMPARE(requestsTo(path).size(), tabs.size());
     }
 
+    // The scenario's rows carry what the tabs show: every card of every tab
+    // has its title and its second line, for both institutions.
+    void scenarioFillsEveryTab_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("phone");
+        for (const char *phone : {"2163450012", "3124560021"}) {
+            QTest::addRow("career %s", phone) << "kariyer" << kKariyer << phone;
+            QTest::addRow("tracking %s", phone) << "takip" << kTakip << phone;
+        }
+    }
+    void scenarioFillsEveryTab()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, path);
+        QFETCH(QString, phone);
+        service->respond(path,
+                         [this](const FakeService::Request &r) { return scenario->answer(r); });
+        auto auth = KurumAuthController::bul();
+        auth->telefonController = phone;
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+        service->clear();
+        auto p = sayfa(page);
+        p->show();
+        const auto &sekmeler = p->tanim().sekmeler.sekmeler;
+        QVERIFY(QTest::qWaitFor([&] { return istekler(path).size() == sekmeler.size(); }));
+        settle();
+        for (const KontrolSekmesi &s : sekmeler) {
+            QTest::mouseClick(secimDugmesi(p.get(), s.baslik), Qt::LeftButton);
+            OfisKartModel *m = kartlar(*p);
+            QVERIFY2(m->rowCount() > 0, qPrintable(s.baslik));
+            for (int i = 0; i < m->rowCount(); ++i) {
+                const Kart &k = m->kart(i);
+                QVERIFY2(!k.baslik.isEmpty(), qPrintable(s.baslik));
+                QVERIFY2(!k.satirlar.front().parcalar.front().metin.isEmpty(),
+                         qPrintable(s.baslik));
+            }
+        }
+    }
+
     // Missing members show as empty text; a title that is not text is left
     // empty; with no rows the tab says "Kayıt bulunamadı".
     void tabEmptyAndMissing()

@@ -31,13 +31,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
-#include <QAbstractButton>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 const QString kPath = QStringLiteral("kurum/kurum/kurumlar.php");
@@ -280,6 +281,19 @@ private Q_SLOTS:
         QCOMPARE(auth->currentIndex(), 9);
         QCOMPARE(navigator().stackNames(), QStringList{QStringLiteral("/kurum/home")});
         QVERIFY(home.shell()->shellController()->canPop());
+    }
+
+    // A page title with "&" shows it in the trail, not as a shortcut mark.
+    void trailShowsTheAmpersand()
+    {
+        const auto home = openHome(52, 1400);
+        QTRY_VERIFY(!home->findChildren<QToolButton *>(QStringLiteral("topBarCrumb")).isEmpty());
+        QStringList shown;
+        for (auto *crumb : home->findChildren<QToolButton *>(QStringLiteral("topBarCrumb"))) {
+            QVERIFY2(QKeySequence::mnemonic(crumb->text()).isEmpty(), qPrintable(crumb->text()));
+            shown << QString(crumb->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        }
+        QCOMPARE(shown.value(shown.size() - 1), QStringLiteral("Kariyer & Staj"));
     }
 
     // The page's actions can be reached inside the home at every width, and

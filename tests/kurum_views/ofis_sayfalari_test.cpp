@@ -17,12 +17,14 @@
 #include "widgets/empty_state.h"
 
 #include <QApplication>
+#include <QCoroTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
-#include <QCoroTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -217,6 +219,31 @@ private Q_SLOTS:
         reply = true;
         QVERIFY(QTest::qWaitFor([&] { return !d.isVisible(); }));
         QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+
+    // A form opens whole, with the cursor in its first field, so typing fills
+    // it and Enter confirms; "İptal" is not the button that stands out.
+    void formOpensReadyToType()
+    {
+        Form form = KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form;
+        int sends = 0;
+        OfisFormDialog d(form, [&](Json) -> QCoro::Task<bool> {
+            ++sends;
+            co_return false;
+        });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QCOMPARE(focus->objectName(), QStringLiteral("alan_plaka"));
+        QTest::keyClicks(focus, QStringLiteral("34 ABC 12"));
+        QCOMPARE(d.girdi().value(QStringLiteral("plaka")), QStringLiteral("34 ABC 12"));
+        QVERIFY(d.findChild<QPushButton *>(QStringLiteral("iptal"))->isFlat());
+        // The few fields show whole, without scrolling.
+        for (auto *scroll : d.findChildren<QScrollArea *>())
+            QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QTest::keyClick(focus, Qt::Key_Return);
+        QTRY_COMPARE(sends, 1);
     }
 
     // A vehicle without status is active; an unknown status is grey and shown

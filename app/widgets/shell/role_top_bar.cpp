@@ -230,7 +230,8 @@ void RoleTopBar::updateTrail()
         const bool last = i == crumbs.size() - 1;
         auto *crumb = new QToolButton(m_trail);
         crumb->setObjectName(QStringLiteral("topBarCrumb"));
-        crumb->setText(crumbs.at(i).title);
+        // A title is shown as written: "&" is no shortcut mark here.
+        crumb->setText(QString(crumbs.at(i).title).replace(u'&', QStringLiteral("&&")));
         crumb->setAutoRaise(true);
         crumb->setFont(AppTypography::font(11, last ? 600 : 400));
         crumb->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; %1 }")

@@ -157,6 +157,7 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     auto *iptal = new QPushButton(QStringLiteral("İptal"), this);
     iptal->setObjectName(QStringLiteral("iptal"));
     iptal->setAutoDefault(false);
+    iptal->setFlat(true); // the confirm button is the one that stands out
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     m_onay = new BusyButton({}, m_form.onay, this);
     m_onay->setObjectName(QStringLiteral("onay"));
@@ -168,7 +169,17 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     col->addLayout(buttons);
 
     gorunurlukleriGuncelle();
-    // As tall as the fields need, up to most of the screen; the fields scroll beyond.
+    // Typing starts in the first field that takes it.
+    for (const Alan &a : m_form.alanlar) {
+        auto *field = findChild<QWidget *>(QStringLiteral("alan_") + a.anahtar);
+        if (field && field->focusPolicy() != Qt::NoFocus && a.gorunurMu(m_girdi)) {
+            field->setFocus();
+            break;
+        }
+    }
+    // As tall as the fields need, up to most of the screen; the fields scroll
+    // beyond. Their styled heights are known only once they are polished.
+    content->ensurePolished();
     content->adjustSize();
     scroll->setMinimumHeight(std::min(content->sizeHint().height(), 520));
 }
