@@ -83,25 +83,8 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
         return RoleHomeParts::tabAction(auth, index);
     };
     using Row = RoleSidebar::Row;
-    QList<Row> rows{
-        {QStringLiteral("YAPAY ZEKA"),
-         0,
-         Fa::robot,
-         QStringLiteral("Nuvela AI"),
-         17,
-         tab(17),
-         QColor::fromRgba(0xFF7C3AED),
-         {},
-         false},
-        {QStringLiteral("MENÜ"),
-         8,
-         Fa::house,
-         QStringLiteral("Ana Sayfa"),
-         0,
-         tab(0),
-         {},
-         {},
-         false},
+    QList<Row> rows = RoleHomeParts::headRows(auth, 17);
+    rows += QList<Row>{
         {{}, 0, Fa::userTie, QStringLiteral("Danışmanlar"), 1, tab(1), {}, {}, false},
         {{}, 0, Fa::bullhorn, QStringLiteral("İlanlar"), 2, tab(2), {}, {}, false},
         {{}, 0, Fa::compass, QStringLiteral("Keşfet"), 3, tab(3), {}, {}, false},

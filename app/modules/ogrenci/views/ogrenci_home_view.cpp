@@ -67,25 +67,8 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
         return RoleHomeParts::tabRow(auth, index, icon, label);
     };
     const auto sub = &RoleHomeParts::subRow;
-    QList<Row> rows{
-        {QStringLiteral("YAPAY ZEKA"),
-         0,
-         Fa::robot,
-         QStringLiteral("Nuvela AI"),
-         17,
-         tab(17),
-         QColor::fromRgba(0xFF7C3AED),
-         {},
-         false},
-        {QStringLiteral("MENÜ"),
-         8,
-         Fa::house,
-         QStringLiteral("Ana Sayfa"),
-         0,
-         tab(0),
-         {},
-         {},
-         false},
+    QList<Row> rows = RoleHomeParts::headRows(auth, 17);
+    rows += QList<Row>{
         row(1, Fa::userTie, QStringLiteral("Danışmanlar")),
         row(2, Fa::bullhorn, QStringLiteral("İlanlar")),
         row(3, Fa::compass, QStringLiteral("Keşfet")),

@@ -89,13 +89,7 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
         return r;
     };
     const auto sub = &RoleHomeParts::subRow;
-    Row ai = opened(
-        QStringLiteral("YAPAY ZEKA"), 0, A::kAiTab, Fa::robot, QStringLiteral("Nuvela AI"));
-    ai.accent = QColor::fromRgba(0xFF7C3AED);
-    QList<Row> rows{
-        ai,
-        opened(QStringLiteral("MENÜ"), 8, 0, Fa::house, QStringLiteral("Ana Sayfa")),
-    };
+    QList<Row> rows = RoleHomeParts::headRows(auth, A::kAiTab);
     // The question bank's group and entries open the academic section.
     const auto &me = auth->currentUser();
     QList<Row> soruBankasi = SoruBankasiMenu::sidebarRows(

@@ -70,6 +70,17 @@ RoleSidebar::Row tabRow(HomeTabState *tabs, int index, const IconGlyph &icon, co
     return {{}, 0, icon, label, index, tabAction(tabs, index), {}, {}, false};
 }
 
+QList<RoleSidebar::Row> headRows(HomeTabState *tabs, int aiTab)
+{
+    RoleSidebar::Row ai = tabRow(tabs, aiTab, Fa::robot, QStringLiteral("Nuvela AI"));
+    ai.section = QStringLiteral("YAPAY ZEKA");
+    ai.accent = QColor::fromRgba(0xFF7C3AED);
+    RoleSidebar::Row home = tabRow(tabs, 0, Fa::house, QStringLiteral("Ana Sayfa"));
+    home.section = QStringLiteral("MENÜ");
+    home.collapsedGap = 8;
+    return {ai, home};
+}
+
 RoleSidebar::Row
 subRow(const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap)
 {

@@ -28,6 +28,9 @@ RoleSidebar::Row logoutRow(std::function<void()> logout);
 std::function<void()> tabAction(HomeTabState *tabs, int index);
 // A sidebar row standing for page `index`.
 RoleSidebar::Row tabRow(HomeTabState *tabs, int index, const IconGlyph &icon, const QString &label);
+// The sidebar's first rows: "Nuvela AI" (page `aiTab`) under "YAPAY ZEKA",
+// then "Ana Sayfa" (page 0) opening "MENÜ".
+QList<RoleSidebar::Row> headRows(HomeTabState *tabs, int aiTab);
 // An indented row of the expanded menu, its icon in `color`, running `onTap`.
 RoleSidebar::Row
 subRow(const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap);
