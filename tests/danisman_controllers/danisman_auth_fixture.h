@@ -28,6 +28,6 @@ public:
 
     static FakeService::Reply record(qint64 id, const char *name, const Json &kurumId = nullptr)
     {
-        return data(Json{{"id", id}, {"ad_soyad", name}, {"kurum_id", kurumId}});
+        return memberRecord(id, name, kurumId);
     }
 };

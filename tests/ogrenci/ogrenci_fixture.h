@@ -31,6 +31,6 @@ public:
 
     static FakeService::Reply record(const Json &id, const char *name, const Json &kurumId = 0)
     {
-        return data(Json{{"id", id}, {"ad_soyad", name}, {"kurum_id", kurumId}});
+        return memberRecord(id, name, kurumId);
     }
 };

@@ -302,6 +302,29 @@ private Q_SLOTS:
         QVERIFY(!card.hasProgram());
         QVERIFY(card.isHidden());
     }
+
+    // A saved profile shows its whole name in the top bar the home built
+    // before the save.
+    void topBarShowsTheSavedName()
+    {
+        auto auth = signIn();
+        auto *home = openHome(1400);
+        QVERIFY(home);
+        QCOMPARE(HomeTestSupport::topBarName(home->shell()), QStringLiteral("Zeynep Arslan"));
+        const QString saved = QStringLiteral("Zeynep Yılmaz Karadenizli");
+        f.service->respond(f.kPath, [saved](const FakeService::Request &r) {
+            if (r.method == "GET")
+                return OrtakFixture::data(
+                    Json{{"id", 1}, {"ad_soyad", saved.toStdString()}, {"kurum_id", 1}});
+            return FakeService::json(Json{{"success", true}});
+        });
+        f.nav->push(QStringLiteral("/ogrenci/profil-duzenle"));
+        auth->editNameField = saved;
+        f.run(auth->updateProfile());
+        QCOMPARE(auth->currentUser()->adSoyad, saved);
+        QTRY_COMPARE(HomeTestSupport::topBarName(home->shell()), saved);
+        TestSupport::saveScreenshot(home->shell()->topBar(), QStringLiteral("ogrenci_top_bar"));
+    }
 };
 
 NUVELA_REGISTER_TEST(OgrenciHomeTest);

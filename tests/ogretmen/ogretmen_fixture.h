@@ -28,8 +28,7 @@ public:
 
     static FakeService::Reply record(const Json &id, const char *name, const Json &kurumId = 0)
     {
-        return data(
-            Json{{"id", id}, {"ad_soyad", name}, {"kurum_id", kurumId}, {"brans", "Fizik"}});
+        return memberRecord(id, name, kurumId, Json{{"brans", "Fizik"}});
     }
 
     std::shared_ptr<OgretmenAuthController> signIn(qint64 kurumId = 1)

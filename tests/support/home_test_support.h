@@ -4,9 +4,11 @@
 #include "core/navigation/app_navigator.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_top_bar.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 // What the role home tests share: opening a home, closing what a test left
@@ -48,6 +50,17 @@ inline void backGoesHomeThenAsks(RoleHomeShell *shell, const HomeTabState &tabs)
     });
     shell->requestBack();
     QTRY_COMPARE(asked, QStringLiteral("exitDialog"));
+}
+
+// The name the wide layout's top bar shows, when it shows all of it; else
+// what it cuts off is marked with "…".
+inline QString topBarName(RoleHomeShell *shell)
+{
+    auto *bar = qobject_cast<RoleTopBar *>(shell->topBar());
+    auto *name = bar ? bar->findChild<QLabel *>(QStringLiteral("topBarProfileName")) : nullptr;
+    if (!name)
+        return {};
+    return name->width() >= name->sizeHint().width() ? name->text() : name->text() + u'…';
 }
 
 } // namespace HomeTestSupport

@@ -63,6 +63,15 @@ public:
             return byAction.value(action, FakeService::json(Json{{"success", true}}));
         });
     }
+    // A member's record: its id, name and institution, then `more` keys.
+    static FakeService::Reply
+    memberRecord(const Json &id, const char *name, const Json &kurumId, const Json &more = {})
+    {
+        Json record{{"id", id}, {"ad_soyad", name}, {"kurum_id", kurumId}};
+        if (more.is_object())
+            record.update(more);
+        return data(record);
+    }
 
     QString lastSnackbarText() const
     {

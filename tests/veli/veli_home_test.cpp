@@ -405,6 +405,27 @@ private Q_SLOTS:
         QCOMPARE(f.lastSnackbarText(), QStringLiteral("Başarılı ✅|Bildirim tercihleri kaydedildi"));
         TestSupport::saveScreenshot(page, QStringLiteral("veli_ayarlar"), 900);
     }
+
+    // A saved profile shows its whole name in the top bar the home built
+    // before the save.
+    void topBarShowsTheSavedName()
+    {
+        auto auth = signIn();
+        VeliHomeView *home = openHome(1400);
+        QVERIFY(home);
+        QCOMPARE(HomeTestSupport::topBarName(home->shell()), QStringLiteral("Hülya Arslan"));
+        Json saved = VeliFixture::parent(5);
+        saved["ad_soyad"] = "Hülya Arslan Karadenizli";
+        f.service->respond(f.kPath, [saved](const FakeService::Request &r) {
+            return r.method == "GET" ? VeliFixture::data(saved)
+                                     : FakeService::json(Json{{"success", true}});
+        });
+        f.nav->push(VeliAuthController::kProfilDuzenleRoute);
+        auth->editAdSoyadController = QStringLiteral("Hülya Arslan Karadenizli");
+        f.run(auth->updateProfile());
+        QTRY_COMPARE(HomeTestSupport::topBarName(home->shell()),
+                     QStringLiteral("Hülya Arslan Karadenizli"));
+    }
 };
 
 NUVELA_REGISTER_TEST(VeliHomeTest);

@@ -116,6 +116,8 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
                        "background: %1; }")
             .arg(AppTheme::css(colors.sidebarHover)));
     auto *profileRow = new QHBoxLayout(m_profileButton);
+    // The button takes the size of what it shows, again when the name changes.
+    profileRow->setSizeConstraint(QLayout::SetFixedSize);
     profileRow->setContentsMargins(8, 4, 8, 4);
     profileRow->setSpacing(8);
     AvatarCircle::Style avatarStyle;
@@ -250,7 +252,6 @@ void RoleTopBar::updateProfile()
 {
     const Profile profile = m_config.profile ? m_config.profile() : Profile{};
     m_name->setText(profile.name);
-    m_profileButton->setMinimumSize(m_profileButton->layout()->sizeHint());
     m_avatar->setPhotoUrl(profile.photoUrl);
 }
 

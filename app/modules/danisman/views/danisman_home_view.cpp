@@ -46,23 +46,12 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
 
     RoleHomeShell::Config config;
     config.role = UserRole::danisman;
-    config.tabs = m_auth.get();
     config.pages = DanismanHomePages::table();
-    config.narrowPages = {{0, {}},
-                          {1, QStringLiteral("Danışmanlar")},
-                          {2, QStringLiteral("İlanlar")},
-                          {3, QStringLiteral("Keşfet")},
-                          {4, QStringLiteral("Profil")}};
+    config.narrowPages = RoleHomeParts::memberNarrowPages();
     config.sidebar = [this](bool expanded) {
         return sidebar(expanded);
     };
-    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) -> QWidget * {
-        return new RoleTopBar(RoleHomeParts::memberTopBar(
-            m_auth.get(), std::move(shell), &DanismanModel::fotoUrl, 7, 4, 10));
-    };
-    config.overlay = [this](QWidget *host) {
-        return BildirimHomeParts::panel(m_auth.get(), host, 7, 6);
-    };
+    RoleHomeParts::memberShell(config, m_auth.get(), &DanismanModel::fotoUrl, {7, 6, 4, 10});
     config.onWideLayout = [this] {
         if (const auto &user = m_auth->currentUser())
             BildirimController::bul()->init(user->id, QStringLiteral("danisman"));
@@ -73,10 +62,7 @@ DanismanHomeView::DanismanHomeView(QWidget *parent)
     config.endDrawer = [](RoleHomeShell::CloseAction) {
         return new DanismanNotificationsDrawer;
     };
-    m_shell = new RoleHomeShell(config, this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_shell);
+    m_shell = RoleHomeParts::fill(this, config);
 
     // Pages that read the record or the academy counter are built anew.
     m_shell->rebuildOn(m_auth->akademiSayaci.notifier(), {DanismanHomeTabs::kAkademiTab});
@@ -91,30 +77,11 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
 {
     DanismanAuthController *auth = m_auth.get();
     const auto tab = [auth](int index) {
-        return [auth, index] {
-            auth->changeTabDesktop(index);
-        };
+        return RoleHomeParts::tabAction(auth, index);
     };
     using Row = RoleSidebar::Row;
-    QList<Row> rows{
-        {QStringLiteral("YAPAY ZEKA"),
-         0,
-         Fa::robot,
-         QStringLiteral("Nuvela AI"),
-         17,
-         tab(17),
-         QColor::fromRgba(0xFF7C3AED),
-         {},
-         false},
-        {QStringLiteral("MENÜ"),
-         8,
-         Fa::house,
-         QStringLiteral("Ana Sayfa"),
-         0,
-         tab(0),
-         {},
-         {},
-         false},
+    QList<Row> rows = RoleHomeParts::headRows(auth, 17);
+    rows += QList<Row>{
         {{}, 0, Fa::userTie, QStringLiteral("Danışmanlar"), 1, tab(1), {}, {}, false},
         {{}, 0, Fa::bullhorn, QStringLiteral("İlanlar"), 2, tab(2), {}, {}, false},
         {{}, 0, Fa::compass, QStringLiteral("Keşfet"), 3, tab(3), {}, {}, false},
@@ -224,12 +191,8 @@ QWidget *DanismanHomeView::sidebar(bool expanded)
                  false});
     rows.append({{}, 0, Fa::gear, QStringLiteral("Ayarlar"), 10, tab(10), {}, {}, false});
 
-    RoleSidebar::Config config;
-    config.brandTitle = QStringLiteral("Nuvela");
-    config.brandSubtitle = QStringLiteral("Danışman Paneli");
-    config.tabs = auth;
-    config.rows = rows;
-    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
+    RoleSidebar::Config config
+        = RoleHomeParts::memberSidebar(auth, QStringLiteral("Danışman Paneli"), rows);
     config.badgeSignals = badgeSignals;
     return new RoleSidebar(config, expanded);
 }

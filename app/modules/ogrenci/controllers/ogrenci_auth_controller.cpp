@@ -107,25 +107,28 @@ void OgrenciAuthController::clearSignedIn()
     MemberAuthController::clearSignedIn();
     resetTabs();
     tip.clear();
-    // The editor held the student who left.
-    for (Rx<QString> *field : {&editNameField,
-                               &editEmailField,
-                               &editSchoolField,
-                               &editClassField,
-                               &editCityField,
-                               &editDistrictField,
-                               &editTargetUniversityField,
-                               &editTargetDepartmentField,
-                               &editTargetHighSchoolField,
-                               &editInterestsField,
-                               &editPhoneField,
-                               &editIdentityNumberField,
-                               &editAddressField,
-                               &editNotesField})
-        *field = QString();
+    editInterestsField = QString();
     editBirthDate = std::nullopt;
     editGender = std::nullopt;
     editBloodType = std::nullopt;
+}
+
+QList<OgrenciAuthController::ProfileText> OgrenciAuthController::profileTexts()
+{
+    using M = OgrenciModel;
+    return {{&editNameField, &M::adSoyad, "ad_soyad"},
+            {&editEmailField, &M::email, "email"},
+            {&editPhoneField, &M::telefon, "telefon"},
+            {&editSchoolField, &M::okulAdi, "okul_adi"},
+            {&editClassField, &M::sinif, "sinif"},
+            {&editCityField, &M::sehir, "sehir"},
+            {&editDistrictField, &M::ilce, "ilce"},
+            {&editTargetUniversityField, &M::hedefUniversite, "hedef_universite"},
+            {&editTargetDepartmentField, &M::hedefBolum, "hedef_bolum"},
+            {&editTargetHighSchoolField, &M::hedefLise, "hedef_lise"},
+            {&editIdentityNumberField, &M::tcKimlik, "tc_kimlik"},
+            {&editAddressField, &M::adres, "adres"},
+            {&editNotesField, &M::notlar, "notlar"}};
 }
 
 std::optional<QString> OgrenciAuthController::registerStepOneProblem() const
@@ -149,57 +152,24 @@ QCoro::Task<> OgrenciAuthController::registerAccount()
 
 void OgrenciAuthController::loadEditProfileData()
 {
-    if (!currentUser())
+    if (!loadProfileTexts())
         return;
     const OgrenciModel &o = *currentUser();
-    editNameField = o.adSoyad;
-    editEmailField = o.email;
-    editSchoolField = o.okulAdi;
-    editClassField = o.sinif;
-    editCityField = o.sehir;
-    editDistrictField = o.ilce;
-    editTargetUniversityField = o.hedefUniversite;
-    editTargetDepartmentField = o.hedefBolum;
-    editTargetHighSchoolField = o.hedefLise;
     editInterestsField = o.ilgiAlanlari.join(QStringLiteral(", "));
-    editPhoneField = o.telefon;
-    editIdentityNumberField = o.tcKimlik;
-    editAddressField = o.adres;
-    editNotesField = o.notlar;
-    editGender = o.cinsiyet.isEmpty() ? std::nullopt : std::optional<QString>(o.cinsiyet);
-    editBloodType = o.kanGrubu.isEmpty() ? std::nullopt : std::optional<QString>(o.kanGrubu);
-    const QDate birth = QDate::fromString(o.dogumGunu.left(10), Qt::ISODate);
-    editBirthDate = birth.isValid() ? std::optional<QDate>(birth) : std::nullopt;
+    editGender = chosen(o.cinsiyet);
+    editBloodType = chosen(o.kanGrubu);
+    editBirthDate = recordDate(o.dogumGunu);
 }
 
 QCoro::Task<> OgrenciAuthController::updateProfile()
 {
-    const QString name = editNameField().trimmed();
-    if (!canSaveProfile(name))
+    if (!canSaveProfile(editNameField()))
         co_return;
     auto self = sharedAs<OgrenciAuthController>();
-    const auto t = [](const Rx<QString> &field) {
-        return field().trimmed().toStdString();
-    };
-    const std::optional<QDate> birth = editBirthDate();
-    Json body{{"id", currentUser()->id},
-              {"ad_soyad", name.toStdString()},
-              {"email", t(editEmailField)},
-              {"telefon", t(editPhoneField)},
-              {"okul_adi", t(editSchoolField)},
-              {"sinif", t(editClassField)},
-              {"sehir", t(editCityField)},
-              {"ilce", t(editDistrictField)},
-              {"hedef_universite", t(editTargetUniversityField)},
-              {"hedef_bolum", t(editTargetDepartmentField)},
-              {"hedef_lise", t(editTargetHighSchoolField)},
-              {"tc_kimlik", t(editIdentityNumberField)},
-              {"adres", t(editAddressField)},
-              {"notlar", t(editNotesField)},
-              {"cinsiyet", editGender().value_or(QString()).toStdString()},
-              {"kan_grubu", editBloodType().value_or(QString()).toStdString()},
-              {"dogum_gunu",
-               birth ? birth->toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string()},
-              {"ilgi_alanlari", interests(editInterestsField())}};
+    Json body = profileTextBody();
+    body["cinsiyet"] = editGender().value_or(QString()).toStdString();
+    body["kan_grubu"] = editBloodType().value_or(QString()).toStdString();
+    body["dogum_gunu"] = dateText(editBirthDate());
+    body["ilgi_alanlari"] = interests(editInterestsField());
     co_await saveProfile(std::move(body));
 }

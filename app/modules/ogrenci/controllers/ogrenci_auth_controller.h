@@ -63,5 +63,6 @@ public:
 
 protected:
     void clearSignedIn() override;
+    QList<ProfileText> profileTexts() override;
     std::optional<QString> registerStepOneProblem() const override;
 };

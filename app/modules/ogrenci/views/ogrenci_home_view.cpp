@@ -5,7 +5,6 @@
 #include "drawers/ogrenci_drawer.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ortak/controllers/bildirim_controller.h"
-#include "modules/ortak/views/bildirim_drawer.h"
 #include "modules/ortak/views/bildirim_home_parts.h"
 #include "modules/ortak/views/role_home_parts.h"
 #include "ogrenci_home_pages.h"
@@ -14,20 +13,13 @@
 #include "theme/app_theme.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
-#include "widgets/shell/role_top_bar.h"
 
-#include <QTimer>
-#include <QVBoxLayout>
-
-namespace {} // namespace
 
 OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     : QWidget(parent)
     , m_auth(OgrenciAuthController::bul())
 {
     setObjectName(QStringLiteral("ogrenciHomeView"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
     RoleHomeShell::requireSignIn(this,
                                  m_auth->currentUser().has_value(),
                                  OgrenciAuthController::kLoginRoute,
@@ -35,23 +27,13 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
 
     RoleHomeShell::Config config;
     config.role = UserRole::ogrenci;
-    config.tabs = m_auth.get();
     config.pages = OgrenciHomePages::table();
-    config.narrowPages = {{0, {}},
-                          {1, QStringLiteral("Danışmanlar")},
-                          {2, QStringLiteral("İlanlar")},
-                          {3, QStringLiteral("Keşfet")},
-                          {4, QStringLiteral("Profil")}};
+    config.narrowPages = RoleHomeParts::memberNarrowPages();
     config.sidebar = [this](bool expanded) {
         return sidebar(expanded);
     };
-    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) {
-        return topBar(std::move(shell));
-    };
-    config.overlay = [this](QWidget *host) {
-        return BildirimHomeParts::panel(
-            m_auth.get(), host, OgrenciAuthController::kMesajlarTab, 80);
-    };
+    RoleHomeParts::memberShell(
+        config, m_auth.get(), &OgrenciModel::fotoUrl, {OgrenciAuthController::kMesajlarTab, 80, 4, 8});
     // The notification centre is started for the signed-in student, in
     // either layout (the narrow one has its drawer of notifications).
     if (const auto &user = m_auth->currentUser())
@@ -59,71 +41,34 @@ OgrenciHomeView::OgrenciHomeView(QWidget *parent)
     config.startDrawer = [this](RoleHomeShell::CloseAction close) {
         return drawer(close);
     };
-    config.endDrawer = [this](RoleHomeShell::CloseAction close) -> QWidget * {
-        BildirimDrawer::Config c;
-        c.gradient = {QColor::fromRgba(0xFF2E7D32),
-                      QColor::fromRgba(0xFF66BB6A),
-                      QColor::fromRgba(0xFF1B5E20)};
-        c.chip = QStringLiteral("🔔 Öğrenci Bildirimleri");
-        c.onBildirimTap = [auth = m_auth.get(), close](const Bildirim &b) {
-            close();
-            if (b.kategori == QStringLiteral("mesaj"))
-                auth->changeTab(OgrenciAuthController::kMesajlarTab);
-        };
-        return new BildirimDrawer(c);
+    config.endDrawer = [this](RoleHomeShell::CloseAction close) {
+        return BildirimHomeParts::drawer(m_auth.get(),
+                                         std::move(close),
+                                         {QColor::fromRgba(0xFF2E7D32),
+                                          QColor::fromRgba(0xFF66BB6A),
+                                          QColor::fromRgba(0xFF1B5E20)},
+                                         QStringLiteral("🔔 Öğrenci Bildirimleri"),
+                                         OgrenciAuthController::kMesajlarTab);
     };
-    m_shell = new RoleHomeShell(config, this);
-    column->addWidget(m_shell);
+    m_shell = RoleHomeParts::fill(this, config);
 
     // Pages that read the record are built anew.
     m_shell->rebuildOn(m_auth->currentUser.notifier(), {80});
-}
-
-QWidget *OgrenciHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
-{
-    return new RoleTopBar(RoleHomeParts::memberTopBar(m_auth.get(),
-                                                      std::move(shell),
-                                                      &OgrenciModel::fotoUrl,
-                                                      OgrenciAuthController::kMesajlarTab,
-                                                      4,
-                                                      8));
 }
 
 QWidget *OgrenciHomeView::sidebar(bool expanded)
 {
     OgrenciAuthController *auth = m_auth.get();
     const auto tab = [auth](int index) {
-        return [auth, index] {
-            auth->changeTabDesktop(index);
-        };
+        return RoleHomeParts::tabAction(auth, index);
     };
     using Row = RoleSidebar::Row;
-    const auto row = [&](int index, const IconGlyph &icon, const QString &label) {
-        return Row{{}, 0, icon, label, index, tab(index), {}, {}, false};
+    const auto row = [auth](int index, const IconGlyph &icon, const QString &label) {
+        return RoleHomeParts::tabRow(auth, index, icon, label);
     };
-    const auto sub =
-        [](const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap) {
-            return Row{{}, 0, icon, label, -1, std::move(onTap), QColor::fromRgba(color), {}, true};
-        };
-    QList<Row> rows{
-        {QStringLiteral("YAPAY ZEKA"),
-         0,
-         Fa::robot,
-         QStringLiteral("Nuvela AI"),
-         17,
-         tab(17),
-         QColor::fromRgba(0xFF7C3AED),
-         {},
-         false},
-        {QStringLiteral("MENÜ"),
-         8,
-         Fa::house,
-         QStringLiteral("Ana Sayfa"),
-         0,
-         tab(0),
-         {},
-         {},
-         false},
+    const auto sub = &RoleHomeParts::subRow;
+    QList<Row> rows = RoleHomeParts::headRows(auth, 17);
+    rows += QList<Row>{
         row(1, Fa::userTie, QStringLiteral("Danışmanlar")),
         row(2, Fa::bullhorn, QStringLiteral("İlanlar")),
         row(3, Fa::compass, QStringLiteral("Keşfet")),
@@ -186,13 +131,8 @@ QWidget *OgrenciHomeView::sidebar(bool expanded)
                  false});
     rows.append(row(8, Fa::gear, QStringLiteral("Ayarlar")));
 
-    RoleSidebar::Config config;
-    config.brandTitle = QStringLiteral("Nuvela");
-    config.brandSubtitle = QStringLiteral("Öğrenci Paneli");
-    config.tabs = auth;
-    config.rows = rows;
-    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
-    return new RoleSidebar(config, expanded);
+    return new RoleSidebar(
+        RoleHomeParts::memberSidebar(auth, QStringLiteral("Öğrenci Paneli"), rows), expanded);
 }
 
 QWidget *OgrenciHomeView::drawer(std::function<void()> close)

@@ -21,7 +21,6 @@ public:
 
 private:
     QWidget *sidebar(bool expanded);
-    QWidget *topBar(std::shared_ptr<class ShellNavigatorController> shell);
     QWidget *drawer(std::function<void()> close);
 
     std::shared_ptr<OgrenciAuthController> m_auth;

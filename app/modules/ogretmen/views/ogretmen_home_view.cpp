@@ -28,36 +28,21 @@ OgretmenHomeView::OgretmenHomeView(QWidget *parent)
     , m_auth(A::bul())
 {
     setObjectName(QStringLiteral("ogretmenHomeView"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    if (!m_auth->currentUser()) {
-        // Only a sign-in opens the home; a route argument names nobody.
-        NvLogger::tag(QStringLiteral("OgretmenHome"))
-            .warn(QStringLiteral("Oturum yok, giriş sayfasına dönülüyor"));
-        QTimer::singleShot(0, this, [] {
-            if (AppNavigator *nav = AppNavigator::active())
-                nav->replaceAll(A::kLoginRoute);
-        });
-    }
+    // Only a sign-in opens the home; a route argument names nobody.
+    RoleHomeShell::requireSignIn(
+        this, m_auth->currentUser().has_value(), A::kLoginRoute, QStringLiteral("OgretmenHome"));
 
     RoleHomeShell::Config config;
     config.role = UserRole::ogretmen;
-    config.tabs = m_auth.get();
     config.pages = OgretmenHomePages::table();
-    config.narrowPages = {{0, {}},
-                          {1, QStringLiteral("Danışmanlar")},
-                          {2, QStringLiteral("İlanlar")},
-                          {3, QStringLiteral("Keşfet")},
-                          {4, QStringLiteral("Profil")}};
+    config.narrowPages = RoleHomeParts::memberNarrowPages();
     config.sidebar = [this](bool expanded) {
         return sidebar(expanded);
     };
-    config.topBar = [this](std::shared_ptr<ShellNavigatorController> shell) {
-        return topBar(std::move(shell));
-    };
-    config.overlay = [this](QWidget *host) {
-        return BildirimHomeParts::panel(m_auth.get(), host, A::kMesajlarTab, A::kRandevuTab);
-    };
+    RoleHomeParts::memberShell(config,
+                               m_auth.get(),
+                               &OgretmenModel::fotoAdresi,
+                               {A::kMesajlarTab, A::kRandevuTab, A::kProfilTab, A::kAyarlarTab});
     config.startDrawer = [this](RoleHomeShell::CloseAction close) {
         return OgretmenDrawer::build(m_auth, std::move(close));
     };
@@ -67,8 +52,7 @@ OgretmenHomeView::OgretmenHomeView(QWidget *parent)
     // The notification centre counts for the signed-in teacher in either
     // layout (the narrow one has its drawer of notifications).
     startNotifications();
-    m_shell = new RoleHomeShell(config, this);
-    column->addWidget(m_shell);
+    m_shell = RoleHomeParts::fill(this, config);
     m_auth->currentUser.subscribe(this, [this] { startNotifications(); });
 
     // Pages that read the record or the academy command are built anew.
@@ -83,27 +67,15 @@ void OgretmenHomeView::startNotifications()
         BildirimController::bul()->init(user->id, A::kRole);
 }
 
-QWidget *OgretmenHomeView::topBar(std::shared_ptr<ShellNavigatorController> shell)
-{
-    return new RoleTopBar(RoleHomeParts::memberTopBar(m_auth.get(),
-                                                      std::move(shell),
-                                                      &OgretmenModel::fotoAdresi,
-                                                      A::kMesajlarTab,
-                                                      A::kProfilTab,
-                                                      A::kAyarlarTab));
-}
-
 QWidget *OgretmenHomeView::sidebar(bool expanded)
 {
     A *auth = m_auth.get();
     const auto tab = [auth](int index) {
-        return [auth, index] {
-            auth->changeTabDesktop(index);
-        };
+        return RoleHomeParts::tabAction(auth, index);
     };
     using Row = RoleSidebar::Row;
-    const auto row = [&](int index, const IconGlyph &icon, const QString &label) {
-        return Row{{}, 0, icon, label, index, tab(index), {}, {}, false};
+    const auto row = [auth](int index, const IconGlyph &icon, const QString &label) {
+        return RoleHomeParts::tabRow(auth, index, icon, label);
     };
     const auto opened = [&](const QString &section,
                             int gap,
@@ -115,17 +87,8 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
         r.collapsedGap = gap;
         return r;
     };
-    const auto sub =
-        [](const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap) {
-            return Row{{}, 0, icon, label, -1, std::move(onTap), QColor::fromRgba(color), {}, true};
-        };
-    Row ai = opened(
-        QStringLiteral("YAPAY ZEKA"), 0, A::kAiTab, Fa::robot, QStringLiteral("Nuvela AI"));
-    ai.accent = QColor::fromRgba(0xFF7C3AED);
-    QList<Row> rows{
-        ai,
-        opened(QStringLiteral("MENÜ"), 8, 0, Fa::house, QStringLiteral("Ana Sayfa")),
-    };
+    const auto sub = &RoleHomeParts::subRow;
+    QList<Row> rows = RoleHomeParts::headRows(auth, A::kAiTab);
     // The question bank's group and entries open the academic section.
     const auto &me = auth->currentUser();
     QList<Row> soruBankasi = SoruBankasiMenu::sidebarRows(
@@ -184,12 +147,8 @@ QWidget *OgretmenHomeView::sidebar(bool expanded)
         opened(QStringLiteral("HESAP"), 12, A::kProfilTab, Fa::userGear, QStringLiteral("Profil")));
     rows.append(row(A::kAyarlarTab, Fa::gear, QStringLiteral("Ayarlar")));
 
-    RoleSidebar::Config config;
-    config.brandTitle = QStringLiteral("Nuvela");
-    config.brandSubtitle = QStringLiteral("Öğretmen Paneli");
-    config.tabs = auth;
-    config.rows = rows;
-    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
+    RoleSidebar::Config config
+        = RoleHomeParts::memberSidebar(auth, QStringLiteral("Öğretmen Paneli"), rows);
     config.selection.accent = QColor::fromRgba(0xFF6A1B9A);
     return new RoleSidebar(config, expanded);
 }

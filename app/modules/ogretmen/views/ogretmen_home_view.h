@@ -22,7 +22,6 @@ public:
 
 private:
     QWidget *sidebar(bool expanded);
-    QWidget *topBar(std::shared_ptr<ShellNavigatorController> shell);
     void startNotifications();
 
     std::shared_ptr<OgretmenAuthController> m_auth;

@@ -49,6 +49,23 @@ QCoro::Task<> MemberAuthBase::refreshCurrentUser()
         applySignedIn(r.payload());
 }
 
+std::optional<QString> MemberAuthBase::chosen(const QString &code)
+{
+    return code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+}
+
+std::optional<QDate> MemberAuthBase::recordDate(const QString &text)
+{
+    // The day of "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss" and "yyyy-MM-dd HH:mm:ss".
+    const QDate date = QDate::fromString(text.trimmed().left(10), Qt::ISODate);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+std::string MemberAuthBase::dateText(const std::optional<QDate> &date)
+{
+    return date ? date->toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string();
+}
+
 bool MemberAuthBase::canSaveProfile(const QString &name) const
 {
     if (!signedIn() || isSavingProfile())

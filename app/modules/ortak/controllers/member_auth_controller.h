@@ -3,6 +3,9 @@
 #include "modules/ortak/controllers/role_auth_controller.h"
 #include "services/api_services/api_base.h"
 
+#include <QDate>
+#include <QList>
+
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -48,6 +51,13 @@ protected:
     // The id of a service record of this role; 0 when it has none.
     virtual qint64 recordId(const Json &record) const = 0;
 
+    // The editor's choice of a coded value: none for an empty code.
+    static std::optional<QString> chosen(const QString &code);
+    // A record's date, alone or with a time of day; none when unreadable.
+    static std::optional<QDate> recordDate(const QString &text);
+    // A date as the save sends it ("yyyy-MM-dd"), empty for none.
+    static std::string dateText(const std::optional<QDate> &date);
+
     // Whether the profile editor may save now: someone is signed in, no save
     // runs and the name is not empty (else it says so).
     bool canSaveProfile(const QString &name) const;
@@ -83,6 +93,36 @@ public:
     }
 
 protected:
+    // One text input of the profile editor: its field, the record's value it
+    // starts from and the key the save sends it under, trimmed.
+    struct ProfileText
+    {
+        Rx<QString> *field;
+        QString Model::*value;
+        const char *key;
+    };
+    // The editor's text inputs, in the order the save sends them.
+    virtual QList<ProfileText> profileTexts() { return {}; }
+
+    // Fills the text inputs from the signed-in record; false without one.
+    bool loadProfileTexts()
+    {
+        if (!currentUser())
+            return false;
+        for (const ProfileText &text : profileTexts())
+            *text.field = (*currentUser()).*text.value;
+        return true;
+    }
+    // The save's body so far: the record's id, then the text inputs.
+    Json profileTextBody()
+    {
+        Json body = Json::object();
+        body["id"] = currentUser() ? currentUser()->id : 0;
+        for (const ProfileText &text : profileTexts())
+            body[text.key] = (*text.field)().trimmed().toStdString();
+        return body;
+    }
+
     // The institution the member's requests name.
     virtual std::optional<qint64> kurumOf(const Model &m) const
     {
@@ -101,7 +141,13 @@ protected:
         return true;
     }
 
-    void clearSignedIn() override { currentUser = std::nullopt; }
+    // The editor held the member who left.
+    void clearSignedIn() override
+    {
+        currentUser = std::nullopt;
+        for (const ProfileText &text : profileTexts())
+            *text.field = QString();
+    }
 
     qint64 recordId(const Json &record) const override { return Model::fromJson(record).id; }
 };

@@ -1,5 +1,6 @@
 #include "bildirim_home_parts.h"
 
+#include "bildirim_drawer.h"
 #include "bildirim_panel.h"
 
 #include "core/home/home_tab_state.h"
@@ -44,6 +45,27 @@ QWidget *panel(HomeTabState *tabs, QWidget *host, int mesajTab, int randevuTab)
             tabs->changeTabDesktop(randevuTab);
     };
     return new BildirimPanel(config, host);
+}
+
+QWidget *drawer(HomeTabState *tabs,
+                std::function<void()> close,
+                const QList<QColor> &gradient,
+                const QString &chip,
+                int mesajTab,
+                int randevuTab)
+{
+    BildirimDrawer::Config config;
+    config.gradient = gradient;
+    config.chip = chip;
+    config.onBildirimTap = [tabs, close = std::move(close), mesajTab, randevuTab](
+                               const Bildirim &b) {
+        close();
+        if (b.kategori == QStringLiteral("mesaj"))
+            tabs->changeTab(mesajTab);
+        else if (b.kategori == QStringLiteral("randevu") && randevuTab >= 0)
+            tabs->changeTab(randevuTab);
+    };
+    return new BildirimDrawer(config);
 }
 
 } // namespace BildirimHomeParts

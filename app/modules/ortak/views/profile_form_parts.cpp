@@ -4,6 +4,8 @@
 #include "core/guarded.h"
 #include "modules/ortak/controllers/member_auth_controller.h"
 #include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/decorated_box.h"
 #include "widgets/shell/tap_target.h"
 
 #include <QCalendarWidget>
@@ -60,6 +62,56 @@ private:
 } // namespace
 
 namespace ProfileFormParts {
+
+QWidget *sectionCard(const IconGlyph &icon,
+                     const QString &title,
+                     const QString &subtitle,
+                     const QList<QWidget *> &content,
+                     const QColor &accent,
+                     QWidget *parent)
+{
+    auto *card = new DecoratedBox(
+        [] {
+            const AppColors &c = AppTheme::colors();
+            return BoxDecoration{c.card, 16, c.divider, 1, {}};
+        },
+        parent);
+    card->setObjectName(QStringLiteral("profilKart"));
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(10);
+    QColor plate = accent;
+    plate.setAlphaF(0.12);
+    auto *tile = new QLabel(card);
+    tile->setFixedSize(36, 36);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(Icons::pixmap(icon, 16, accent, card->devicePixelRatioF()));
+    tile->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(plate)));
+    head->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    const auto text = [card](const QString &t, int size, int weight, const QColor &color) {
+        auto *label = new QLabel(t, card);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setFont(AppTypography::font(size, weight));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(color)));
+        return label;
+    };
+    texts->addWidget(text(title, 15, 700, AppTheme::colors().textPrimary));
+    if (!subtitle.isEmpty())
+        texts->addWidget(text(subtitle, 12, 400, AppTheme::colors().textMuted));
+    head->addLayout(texts, 1);
+    column->addLayout(head);
+    for (QWidget *w : content) {
+        w->setParent(card);
+        column->addWidget(w);
+    }
+    return card;
+}
 
 QWidget *pickerBox(const IconGlyph &icon,
                    QLabel **text,

@@ -16,6 +16,14 @@ class MemberAuthBase;
 
 // The pieces a member's profile editor is made of.
 namespace ProfileFormParts {
+// A titled card of the editor: the icon on a plate tinted with `accent`, the
+// title and an optional grey subtitle over `content`, which the card takes.
+QWidget *sectionCard(const IconGlyph &icon,
+                     const QString &title,
+                     const QString &subtitle,
+                     const QList<QWidget *> &content,
+                     const QColor &accent,
+                     QWidget *parent);
 // An input bound to `value`.
 AuthTextField *field(Rx<QString> *value,
                      const QString &hint,

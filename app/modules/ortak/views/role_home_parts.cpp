@@ -3,6 +3,8 @@
 #include "core/home/home_tab_state.h"
 #include "theme/app_theme.h"
 
+#include <QVBoxLayout>
+
 namespace RoleHomeParts {
 
 void accountMenu(RoleTopBar::Config &top,
@@ -25,6 +27,24 @@ void accountMenu(RoleTopBar::Config &top,
     };
 }
 
+QList<RoleHomeShell::NarrowPage> memberNarrowPages()
+{
+    return {{0, {}},
+            {1, QStringLiteral("Danışmanlar")},
+            {2, QStringLiteral("İlanlar")},
+            {3, QStringLiteral("Keşfet")},
+            {4, QStringLiteral("Profil")}};
+}
+
+RoleHomeShell *fill(QWidget *home, RoleHomeShell::Config config)
+{
+    auto *shell = new RoleHomeShell(std::move(config), home);
+    auto *column = new QVBoxLayout(home);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(shell);
+    return shell;
+}
+
 RoleSidebar::Row logoutRow(std::function<void()> logout)
 {
     return {{},
@@ -36,6 +56,35 @@ RoleSidebar::Row logoutRow(std::function<void()> logout)
             AppTheme::colors().error,
             {},
             false};
+}
+
+std::function<void()> tabAction(HomeTabState *tabs, int index)
+{
+    return [tabs, index] {
+        tabs->changeTabDesktop(index);
+    };
+}
+
+RoleSidebar::Row tabRow(HomeTabState *tabs, int index, const IconGlyph &icon, const QString &label)
+{
+    return {{}, 0, icon, label, index, tabAction(tabs, index), {}, {}, false};
+}
+
+QList<RoleSidebar::Row> headRows(HomeTabState *tabs, int aiTab)
+{
+    RoleSidebar::Row ai = tabRow(tabs, aiTab, Fa::robot, QStringLiteral("Nuvela AI"));
+    ai.section = QStringLiteral("YAPAY ZEKA");
+    ai.accent = QColor::fromRgba(0xFF7C3AED);
+    RoleSidebar::Row home = tabRow(tabs, 0, Fa::house, QStringLiteral("Ana Sayfa"));
+    home.section = QStringLiteral("MENÜ");
+    home.collapsedGap = 8;
+    return {ai, home};
+}
+
+RoleSidebar::Row
+subRow(const IconGlyph &icon, const QString &label, QRgb color, std::function<void()> onTap)
+{
+    return {{}, 0, icon, label, -1, std::move(onTap), QColor::fromRgba(color), {}, true};
 }
 
 RoleDrawer::Section exploreSection(const std::function<std::function<void()>(QString)> &open,

@@ -96,20 +96,23 @@ void VeliAuthController::clearSignedIn()
 {
     MemberAuthController::clearSignedIn();
     resetTabs();
-    // The editor held the parent who left.
-    for (Rx<QString> *field : {&editAdSoyadController,
-                               &editEmailController,
-                               &editTelefonController,
-                               &editSehirController,
-                               &editIlceController,
-                               &editMeslekController,
-                               &editYakinlikController,
-                               &editAdresController,
-                               &editTcKimlikController,
-                               &editYeniSifreController})
-        *field = QString();
+    editYeniSifreController = QString();
     editCinsiyet = std::nullopt;
     editDogumTarihi = std::nullopt;
+}
+
+QList<VeliAuthController::ProfileText> VeliAuthController::profileTexts()
+{
+    using M = VeliModel;
+    return {{&editAdSoyadController, &M::adSoyad, "ad_soyad"},
+            {&editEmailController, &M::email, "email"},
+            {&editTelefonController, &M::telefon, "telefon"},
+            {&editSehirController, &M::sehir, "sehir"},
+            {&editIlceController, &M::ilce, "ilce"},
+            {&editMeslekController, &M::meslek, "meslek"},
+            {&editYakinlikController, &M::yakinlik, "yakinlik"},
+            {&editAdresController, &M::adres, "adres"},
+            {&editTcKimlikController, &M::tcKimlik, "tc_kimlik"}};
 }
 
 void VeliAuthController::clearRegisterForm()
@@ -147,51 +150,22 @@ QCoro::Task<> VeliAuthController::registerAccount()
 
 void VeliAuthController::loadEditProfileData()
 {
-    if (!currentUser())
+    if (!loadProfileTexts())
         return;
     const VeliModel &v = *currentUser();
-    editAdSoyadController = v.adSoyad;
-    editEmailController = v.email;
-    editTelefonController = v.telefon;
-    editSehirController = v.sehir;
-    editIlceController = v.ilce;
-    editMeslekController = v.meslek;
-    editYakinlikController = v.yakinlik;
-    editAdresController = v.adres;
-    editTcKimlikController = v.tcKimlik;
     editYeniSifreController = QString();
-    editCinsiyet = v.cinsiyet.isEmpty() ? std::nullopt : std::optional<QString>(v.cinsiyet);
-    // A date alone or a date with a time of day.
-    QDate birth = QDate::fromString(v.dogumTarihi.trimmed(), Qt::ISODate);
-    if (!birth.isValid())
-        birth = QDateTime::fromString(v.dogumTarihi.trimmed(), Qt::ISODate).date();
-    editDogumTarihi = birth.isValid() ? std::optional<QDate>(birth) : std::nullopt;
+    editCinsiyet = chosen(v.cinsiyet);
+    editDogumTarihi = recordDate(v.dogumTarihi);
 }
 
 QCoro::Task<> VeliAuthController::updateProfile()
 {
-    const QString name = editAdSoyadController().trimmed();
-    if (!canSaveProfile(name))
+    if (!canSaveProfile(editAdSoyadController()))
         co_return;
     auto self = sharedAs<VeliAuthController>();
-    const auto t = [](const Rx<QString> &field) {
-        return field().trimmed().toStdString();
-    };
-    const std::optional<QDate> birth = editDogumTarihi();
-    Json body = Json::object();
-    body["id"] = currentUser()->id;
-    body["ad_soyad"] = name.toStdString();
-    body["email"] = t(editEmailController);
-    body["telefon"] = t(editTelefonController);
-    body["sehir"] = t(editSehirController);
-    body["ilce"] = t(editIlceController);
-    body["meslek"] = t(editMeslekController);
-    body["yakinlik"] = t(editYakinlikController);
-    body["adres"] = t(editAdresController);
-    body["tc_kimlik"] = t(editTcKimlikController);
+    Json body = profileTextBody();
     body["cinsiyet"] = editCinsiyet().value_or(QString()).toStdString();
-    body["dogum_tarihi"]
-        = birth ? birth->toString(QStringLiteral("yyyy-MM-dd")).toStdString() : std::string();
+    body["dogum_tarihi"] = dateText(editDogumTarihi());
     if (const QString sifre = editYeniSifreController().trimmed(); !sifre.isEmpty())
         body["sifre"] = sifre.toStdString();
     // A new password is sent once.

@@ -83,5 +83,6 @@ protected:
     // The parent's requests carry no institution header.
     std::optional<qint64> kurumOf(const VeliModel &) const override { return std::nullopt; }
     void clearSignedIn() override;
+    QList<ProfileText> profileTexts() override;
     void clearRegisterForm() override;
 };

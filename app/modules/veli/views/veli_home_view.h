@@ -6,7 +6,6 @@
 
 class VeliAuthController;
 class RoleHomeShell;
-class ShellNavigatorController;
 
 // The parent's home ("/veli/home"): the role home shell over the parent's
 // page table, side menu, top bar, drawers and notification panel. Without a
@@ -20,8 +19,6 @@ public:
     RoleHomeShell *shell() const { return m_shell; }
 
 private:
-    QWidget *topBar(std::shared_ptr<ShellNavigatorController> shell);
-
     std::shared_ptr<VeliAuthController> m_auth;
     RoleHomeShell *m_shell = nullptr;
 };

@@ -35,16 +35,12 @@ RoleRegisterConfig registerConfig(DanismanAuthController &c)
          3},
     };
     config.submitGradient = AuthFormParts::greenGradient();
-    config.submit = [&c] {
-        return c.registerAccount();
-    };
     return config;
 }
 } // namespace
 
 DanismanRegisterView::DanismanRegisterView(QWidget *parent)
-    : RoleRegisterView(
-        registerConfig(*DanismanAuthController::bul()), DanismanAuthController::bul(), parent)
+    : RoleRegisterView(DanismanAuthController::bul(), registerConfig, parent)
 {
     setObjectName(QStringLiteral("DanismanRegisterView"));
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // Step 1 sends the SMS code (the controller's code step), step 2 takes it.
-RoleRegisterConfig registerConfig(OgrenciAuthController &c)
+RoleRegisterConfig registerConfig(OgrenciAuthController &)
 {
     RoleRegisterConfig config = RoleRegisterConfig::forRole(
         OgrenciLoginView::look(), QStringLiteral("Öğrenci olarak platforma katılın"));
@@ -15,16 +15,12 @@ RoleRegisterConfig registerConfig(OgrenciAuthController &c)
                          "sayfanızdan düzenleyebilirsiniz.");
     config.phoneWithFlag = true;
     config.submitGradient = config.formGradient;
-    config.submit = [&c] {
-        return c.registerAccount();
-    };
     return config;
 }
 } // namespace
 
 OgrenciRegisterView::OgrenciRegisterView(QWidget *parent)
-    : RoleRegisterView(
-        registerConfig(*OgrenciAuthController::bul()), OgrenciAuthController::bul(), parent)
+    : RoleRegisterView(OgrenciAuthController::bul(), registerConfig, parent)
 {
     setObjectName(QStringLiteral("OgrenciRegisterView"));
 }

@@ -7,10 +7,8 @@
 #include "modules/ortak/views/profile_form_parts.h"
 #include "sayfalar/shared/views/universite_secici_widget.h"
 #include "theme/app_theme.h"
-#include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/auth_widgets.h"
-#include "widgets/decorated_box.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
@@ -34,54 +32,14 @@ QColor pale(QColor c, double a)
     return c;
 }
 
-// A titled card of the editor: icon tile, title, optional subtitle, content.
+// A titled card of the editor in the student's green.
 QWidget *sectionCard(const IconGlyph &icon,
                      const QString &title,
                      const QString &subtitle,
                      const QList<QWidget *> &content,
                      QWidget *parent)
 {
-    auto *card = new DecoratedBox(
-        [] {
-            const AppColors &c = AppTheme::colors();
-            return BoxDecoration{c.card, 16, c.divider, 1, {}};
-        },
-        parent);
-    card->setObjectName(QStringLiteral("profilKart"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(10);
-    auto *tile = new QLabel(card);
-    tile->setFixedSize(36, 36);
-    tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(Icons::pixmap(icon, 16, kGreen, card->devicePixelRatioF()));
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;")
-                            .arg(AppTheme::css(pale(kGreen, 0.12))));
-    head->addWidget(tile);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    auto *t = new QLabel(title, card);
-    t->setFont(AppTypography::font(15, 700));
-    t->setStyleSheet(
-        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().textPrimary)));
-    texts->addWidget(t);
-    if (!subtitle.isEmpty()) {
-        auto *s = new QLabel(subtitle, card);
-        s->setWordWrap(true);
-        s->setFont(AppTypography::font(12, 400));
-        s->setStyleSheet(
-            QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::colors().textMuted)));
-        texts->addWidget(s);
-    }
-    head->addLayout(texts, 1);
-    column->addLayout(head);
-    for (QWidget *w : content) {
-        w->setParent(card);
-        column->addWidget(w);
-    }
-    return card;
+    return ProfileFormParts::sectionCard(icon, title, subtitle, content, kGreen, parent);
 }
 } // namespace
 

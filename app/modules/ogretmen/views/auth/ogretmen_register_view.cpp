@@ -25,16 +25,12 @@ RoleRegisterConfig registerConfig(OgretmenAuthController &c)
          Fa::locationDot,
          QStringLiteral("register_city")},
     };
-    config.submit = [&c] {
-        return c.registerAccount();
-    };
     return config;
 }
 } // namespace
 
 OgretmenRegisterView::OgretmenRegisterView(QWidget *parent)
-    : RoleRegisterView(
-        registerConfig(*OgretmenAuthController::bul()), OgretmenAuthController::bul(), parent)
+    : RoleRegisterView(OgretmenAuthController::bul(), registerConfig, parent)
 {
     setObjectName(QStringLiteral("OgretmenRegisterView"));
 }

@@ -70,11 +70,27 @@ public:
     RoleRegisterView(RoleRegisterConfig config,
                      std::shared_ptr<RoleAuthController> controller,
                      QWidget *parent = nullptr);
+    // The page of a role's controller `auth`: `configure` gives the role's
+    // parts, the button calls the controller's registerAccount.
+    template<class Auth>
+    RoleRegisterView(const std::shared_ptr<Auth> &auth,
+                     RoleRegisterConfig (*configure)(Auth &),
+                     QWidget *parent)
+        : RoleRegisterView(submitting(configure(*auth), auth.get()), auth, parent)
+    {}
 
     StepStack *steps() const { return m_steps; }
     ResponsiveAuthLayout *frame() const { return m_frame; }
 
 private:
+    template<class Auth>
+    static RoleRegisterConfig submitting(RoleRegisterConfig config, Auth *auth)
+    {
+        config.submit = [auth] {
+            return auth->registerAccount();
+        };
+        return config;
+    }
     QWidget *stepOne();
     QWidget *stepTwo();
     QWidget *codeStep();

@@ -26,16 +26,12 @@ RoleRegisterConfig registerConfig(VeliAuthController &c)
          Fa::locationDot,
          QStringLiteral("register_city")},
     };
-    config.submit = [&c] {
-        return c.registerAccount();
-    };
     return config;
 }
 } // namespace
 
 VeliRegisterView::VeliRegisterView(QWidget *parent)
-    : RoleRegisterView(
-        registerConfig(*VeliAuthController::bul()), VeliAuthController::bul(), parent)
+    : RoleRegisterView(VeliAuthController::bul(), registerConfig, parent)
 {
     setObjectName(QStringLiteral("VeliRegisterView"));
 }

@@ -103,18 +103,13 @@ QWidget *sidebar(VeliAuthController *auth, bool expanded)
                      r.icon,
                      QString::fromUtf8(r.label),
                      tab,
-                     [auth, tab] { auth->changeTabDesktop(tab); },
+                     RoleHomeParts::tabAction(auth, tab),
                      QColor::fromRgba(r.color),
                      {},
                      false});
     }
-    RoleSidebar::Config config;
-    config.brandTitle = QStringLiteral("Nuvela");
-    config.brandSubtitle = QStringLiteral("Veli Paneli");
-    config.tabs = auth;
-    config.rows = list;
-    config.bottom = RoleHomeParts::logoutRow([auth] { auth->logout(); });
-    return new RoleSidebar(config, expanded);
+    return new RoleSidebar(
+        RoleHomeParts::memberSidebar(auth, QStringLiteral("Veli Paneli"), list), expanded);
 }
 
 QWidget *drawer(VeliAuthController *auth, std::function<void()> close)

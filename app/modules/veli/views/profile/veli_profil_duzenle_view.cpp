@@ -15,7 +15,6 @@
 #include "widgets/shell/avatar_circle.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -27,6 +26,16 @@ namespace {
 namespace P = VeliParcalari;
 
 using ProfileFormParts::field;
+
+// A titled card of the editor in the parent's orange.
+QWidget *section(const IconGlyph &icon,
+                 const QString &title,
+                 const QString &subtitle,
+                 const QList<QWidget *> &content,
+                 QWidget *parent)
+{
+    return ProfileFormParts::sectionCard(icon, title, subtitle, content, P::kTuruncu, parent);
+}
 } // namespace
 
 VeliProfilDuzenleView::VeliProfilDuzenleView(QWidget *parent)
@@ -58,33 +67,6 @@ VeliProfilDuzenleView::VeliProfilDuzenleView(QWidget *parent)
                 nav->back();
         });
     });
-}
-
-QWidget *VeliProfilDuzenleView::section(const IconGlyph &icon,
-                                        const QString &title,
-                                        const QString &subtitle,
-                                        const QList<QWidget *> &content,
-                                        QWidget *parent)
-{
-    QFrame *card = P::card(parent, QStringLiteral("profilKart"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-    auto *head = new QHBoxLayout;
-    auto *i = new QLabel(card);
-    i->setPixmap(Icons::pixmap(icon, 16, P::kTuruncu, card->devicePixelRatioF()));
-    head->addWidget(i);
-    auto *texts = new QVBoxLayout;
-    texts->addWidget(P::text(title, 15, 700, AppTheme::colors().textPrimary, card));
-    if (!subtitle.isEmpty())
-        texts->addWidget(P::text(subtitle, 12, 400, AppTheme::colors().textMuted, card));
-    head->addLayout(texts, 1);
-    column->addLayout(head);
-    for (QWidget *w : content) {
-        w->setParent(card);
-        column->addWidget(w);
-    }
-    return card;
 }
 
 QWidget *VeliProfilDuzenleView::buildBody()

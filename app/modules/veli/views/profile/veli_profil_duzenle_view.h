@@ -1,7 +1,5 @@
 #pragma once
 
-#include "widgets/icons/icons.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -22,11 +20,6 @@ public:
 
 private:
     QWidget *buildBody();
-    QWidget *section(const IconGlyph &icon,
-                     const QString &title,
-                     const QString &subtitle,
-                     const QList<QWidget *> &content,
-                     QWidget *parent);
 
     std::shared_ptr<VeliAuthController> m_auth;
     QComboBox *m_gender = nullptr;
