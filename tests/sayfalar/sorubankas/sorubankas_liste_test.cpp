@@ -224,9 +224,11 @@ private:
 
 void SorubankasListeTest::previewOfTwoThousandDraftsKeepsTheLoopResponsive()
 {
-    LoopWatchdog watchdog;
+    // The first show is the bench's figure; from then on every turn counts:
+    // the layout of the other cards, scrolling, ticks.
     AiOnizlemeView view(onizlemeGirdisi(2000));
     bekle(&view, 900);
+    LoopWatchdog watchdog;
     QCOMPARE(view.model()->rowCount(), 2000);
     QScrollBar *bar = view.liste()->verticalScrollBar();
     // Laid out in batches: the scroll range grows until every card is placed.
@@ -593,7 +595,7 @@ void SorubankasListeTest::screenshots()
     preview.show();
     for (int w : {500, 900, 1400}) {
         preview.resize(w, 900);
-        QTest::qWait(400); // laid out batch by batch at the new width
+        QTest::qWait(1500); // laid out batch by batch at the new width
         TestSupport::saveScreenshot(&preview, QStringLiteral("sb_liste_onizleme"), w, 900);
     }
 }
