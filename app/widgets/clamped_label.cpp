@@ -45,13 +45,18 @@ double ClampedLabel::lineStep() const
 
 QStringList ClampedLabel::lines(int width) const
 {
+    return wrap(m_text, font(), width, m_maxLines);
+}
+
+QStringList ClampedLabel::wrap(const QString &text, const QFont &font, int width, int maxLines)
+{
     QStringList out;
-    if (m_text.isEmpty() || width <= 0)
+    if (text.isEmpty() || width <= 0)
         return out;
-    const QFontMetricsF fm(font());
-    QString rest = m_text;
+    const QFontMetricsF fm(font);
+    QString rest = text;
     rest.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(rest, font());
+    QTextLayout layout(rest, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -61,7 +66,7 @@ QStringList ClampedLabel::lines(int width) const
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        if (out.size() == m_maxLines - 1) {
+        if (maxLines > 0 && out.size() == maxLines - 1) {
             // The last allowed line takes all that is left, elided.
             QString tail
                 = rest.mid(line.textStart()).replace(QChar::LineSeparator, QLatin1Char(' '));

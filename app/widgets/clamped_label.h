@@ -17,6 +17,10 @@ public:
     void setLineHeight(double multiple);
     // The lines as drawn at `width`.
     QStringList lines(int width) const;
+    // `text` in `font` wrapped at `width`: at most `maxLines` lines (no bound
+    // when 0), the last one taking what is left cut with an ellipsis. Line
+    // breaks in the text start new lines.
+    static QStringList wrap(const QString &text, const QFont &font, int width, int maxLines);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -65,6 +65,50 @@ public:
         m_records.remove(0, n);
         this->endRemoveRows();
     }
+    // One row with new contents, repainted alone.
+    void replaceRecord(int row, T record)
+    {
+        if (row < 0 || row >= m_records.size())
+            return;
+        m_records[row] = std::move(record);
+        Q_EMIT this->dataChanged(this->index(row), this->index(row));
+    }
+    void removeRecordAt(int row)
+    {
+        if (row < 0 || row >= m_records.size())
+            return;
+        this->beginRemoveRows({}, row, row);
+        m_records.removeAt(row);
+        this->endRemoveRows();
+    }
+    // Moves row `from` so that it stands before the row that was at `to`
+    // (`to` counted before the row is taken out; the size puts it last).
+    bool moveRecord(int from, int to)
+    {
+        const int n = int(m_records.size());
+        if (from < 0 || from >= n || to < 0 || to > n || to == from || to == from + 1)
+            return false;
+        this->beginMoveRows({}, from, from, {}, to);
+        m_records.move(from, to > from ? to - 1 : to);
+        this->endMoveRows();
+        return true;
+    }
+    // Drops the rows `drop` holds, one removal per run of neighbours.
+    template<typename Pred>
+    void removeRecordsIf(Pred drop)
+    {
+        for (int end = int(m_records.size()) - 1; end >= 0; --end) {
+            if (!drop(std::as_const(m_records)[end]))
+                continue;
+            int start = end;
+            while (start > 0 && drop(std::as_const(m_records)[start - 1]))
+                --start;
+            this->beginRemoveRows({}, start, end);
+            m_records.remove(start, end - start + 1);
+            this->endRemoveRows();
+            end = start;
+        }
+    }
     const T &at(int row) const { return m_records.at(row); }
     const QList<T> &records() const { return m_records; }
     bool isEmpty() const { return m_records.isEmpty(); }

@@ -20,6 +20,7 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
+#include <QListView>
 #include <QElapsedTimer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -146,19 +147,49 @@ int main(int argc, char **argv)
             d.cozumMetni = QStringLiteral("7 yalnız 1'e ve kendisine bölünür.");
             drafts << d;
         }
-        LoopWatchdog building;
+        const AiOnizlemeView::Girdi girdi{drafts,
+                                          1,
+                                          10,
+                                          100,
+                                          {QStringLiteral("danisman"), 1, QStringLiteral("Elif")},
+                                          SoruKaynak::ai};
         measure(
-            "2,000 AI drafts: preview built and painted",
+            "2,000 AI drafts: preview built and first painted",
             3,
             [&] {
-                AiOnizlemeView view({drafts, 1, 10, 100, {QStringLiteral("danisman"), 1, QStringLiteral("Elif")}, SoruKaynak::ai});
+                AiOnizlemeView view(girdi);
                 view.resize(1400, 900);
                 view.show();
                 QCoreApplication::processEvents();
                 view.repaint();
             },
-            100);
-        reportTurn("2,000 AI drafts: while built", building.longest());
+            50);
+        LoopWatchdog building;
+        AiOnizlemeView view(girdi);
+        view.resize(1400, 900);
+        view.show();
+        settle(1500); // every card placed, batch by batch
+        reportTurn("2,000 AI drafts: while built and laid out", building.longest());
+        reportFrames("2,000 AI drafts: scroll frames (120 px steps)",
+                     scrollFrames(view.liste(), view.liste()->viewport(), 120),
+                     16);
+        measure(
+            "2,000 AI drafts: a tick repainted",
+            20,
+            [&] {
+                view.secimDegistir(1000);
+                view.liste()->viewport()->repaint();
+            },
+            16);
+        LoopWatchdog saving;
+        stored = 0;
+        QElapsedTimer t;
+        t.start();
+        Guarded::start(view.kaydet());
+        runUntil([&] { return !view.kaydediliyor(); }, 120000);
+        std::printf("%-58s %8.2f ms (%d drafts)\n", "2,000 AI drafts stored one request at a time",
+                    t.nsecsElapsed() / 1e6, stored);
+        reportTurn("2,000 AI drafts: while stored", saving.longest());
     }
 
     if (wanted("editor")) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "sorubankas_ai_helper.h"
+#include "sorubankas_kart_delegate.h"
 #include "sorubankas_soru_dialog.h"
+#include "widgets/record_list_model.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -11,9 +13,65 @@
 #include <functional>
 
 class BusyButton;
-class QCheckBox;
+class QListView;
 class QToolButton;
-class QVBoxLayout;
+
+// A draft on the preview: its 1-based position as first shown, and itself.
+struct AiTaslakSatir
+{
+    int numara = 0;
+    AiSoruTaslak taslak;
+};
+
+// The drafts still on the preview with their ticks. A tick changes its own
+// row; while a save runs the rows are locked.
+class AiTaslakModel : public RecordListModel<AiTaslakSatir>
+{
+public:
+    using RecordListModel::RecordListModel;
+
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    const QSet<int> &secili() const { return m_secili; }
+    bool seciliMi(int row) const { return m_secili.contains(at(row).numara); }
+    // The row of a 1-based draft number, -1 when it has left.
+    int satir(int numara) const;
+    void degistir(int row);
+    // Ticks every row, or none.
+    void hepsiniSec(bool sec);
+    bool kilitli() const { return m_kilitli; }
+    void setKilitli(bool kilitli);
+    // Drops the drafts of these numbers and their ticks.
+    void kaldir(const QSet<int> &numaralar);
+
+protected:
+    QString title(const AiTaslakSatir &s) const override;
+
+private:
+    void hepsiDegisti();
+
+    QSet<int> m_secili;
+    bool m_kilitli = false;
+};
+
+// A draft as a card: its tick, "Soru <n>" and the difficulty, the text, the
+// options with the correct one in green and the solution in grey italics.
+// A click anywhere on the card toggles its tick.
+class AiTaslakDelegate : public SBKartDelegate
+{
+    Q_OBJECT
+public:
+    enum Hedef { degistir = 1 };
+    using SBKartDelegate::SBKartDelegate;
+
+protected:
+    void yerlestir(Kart &kart,
+                   const QModelIndex &index,
+                   const QRect &row,
+                   QStyle::State state) const override;
+    qint64 anahtar(const QModelIndex &index) const override;
+};
 
 // The drafts of the AI, ticked and stored in one go. A save works on the
 // drafts ticked when it starts (the ticks are locked meanwhile); stored
@@ -37,8 +95,10 @@ public:
 
     // The drafts still on the page (1-based numbers as first shown).
     QList<int> kalanlar() const;
-    QSet<int> secili() const { return m_secili; }
+    QSet<int> secili() const { return m_model->secili(); }
     bool kaydediliyor() const { return m_kaydediliyor; }
+    AiTaslakModel *model() const { return m_model; }
+    QListView *liste() const { return m_liste; }
     void hepsiniDegistir();
     void secimDegistir(int numara);
     QCoro::Task<> kaydet();
@@ -47,18 +107,16 @@ public:
     static void ac(Girdi girdi, std::function<void()> closed = {});
 
 private:
-    void yenidenCiz();
+    void durumuGoster();
 
     Girdi m_girdi;
-    QList<int> m_kalan; // indices into m_girdi.taslaklar
-    QSet<int> m_secili;
+    AiTaslakModel *m_model;
     bool m_kaydediliyor = false;
     int m_kaydedilen = 0;
     int m_hedef = 0;
-    QVBoxLayout *m_liste;
+    QListView *m_liste;
     QToolButton *m_hepsi;
     BusyButton *m_kaydet;
-    class AppShell *m_shell;
 };
 
 Q_DECLARE_METATYPE(AiOnizlemeView::Girdi)

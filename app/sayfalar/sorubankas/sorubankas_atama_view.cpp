@@ -5,6 +5,7 @@
 #include "core/navigation/app_navigator.h"
 #include "sorubankas_editor_view.h"
 #include "sorubankas_ui.h"
+#include "theme/app_typography.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
@@ -19,7 +20,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -43,10 +44,141 @@ QString tarihYazi(const QDateTime &t)
 }
 } // namespace
 
+QVariant OgrenciSatirModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= size())
+        return {};
+    if (role == IdRole)
+        return satirId(at(index.row()));
+    if (role == AltRole)
+        return alt(at(index.row()));
+    return RecordListModel::data(index, role);
+}
+
+qint64 OgrenciSatirModel::satirId(const Json &row)
+{
+    bool ok = false;
+    const qint64 id = json::toString(json::member(row, "id")).toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+QString OgrenciSatirModel::ad(const Json &row)
+{
+    const QString name
+        = QString(json::stringAt(row, "ad") + u' ' + json::stringAt(row, "soyad")).trimmed();
+    return name.isEmpty() ? u'#' + QString::number(satirId(row)) : name;
+}
+
+QString OgrenciSatirModel::alt(const Json &row)
+{
+    return QString(json::stringAt(row, "sinif") + u' ' + json::stringAt(row, "sube")).trimmed();
+}
+
+qint64 SeciliOgrenciModeli::id(int row) const
+{
+    return index(row, 0).data(OgrenciSatirModel::IdRole).toLongLong();
+}
+
+QVariant SeciliOgrenciModeli::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::CheckStateRole && index.isValid())
+        return m_secim.contains(id(index.row())) ? Qt::Checked : Qt::Unchecked;
+    return QIdentityProxyModel::data(index, role);
+}
+
+Qt::ItemFlags SeciliOgrenciModeli::flags(const QModelIndex &index) const
+{
+    return QIdentityProxyModel::flags(index) | Qt::ItemIsUserCheckable;
+}
+
+bool SeciliOgrenciModeli::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::CheckStateRole || !index.isValid())
+        return QIdentityProxyModel::setData(index, value, role);
+    setSecili(id(index.row()), value.value<Qt::CheckState>() == Qt::Checked);
+    return true;
+}
+
+void SeciliOgrenciModeli::setSecili(qint64 ogrenci, bool secili)
+{
+    if (secili == m_secim.contains(ogrenci))
+        return;
+    if (secili)
+        m_secim << ogrenci;
+    else
+        m_secim.removeAll(ogrenci);
+    for (int i = 0; i < rowCount(); ++i) {
+        if (id(i) == ogrenci)
+            Q_EMIT dataChanged(index(i, 0), index(i, 0), {Qt::CheckStateRole});
+    }
+    Q_EMIT secimDegisti();
+}
+
+void SeciliOgrenciModeli::setSecim(QList<qint64> ids)
+{
+    m_secim = std::move(ids);
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::CheckStateRole});
+    Q_EMIT secimDegisti();
+}
+
+void SeciliOgrenciModeli::degistir(int row)
+{
+    if (row >= 0 && row < rowCount())
+        setSecili(id(row), !m_secim.contains(id(row)));
+}
+
+OgrenciSecimDelegate::OgrenciSecimDelegate(QObject *parent)
+    : SBKartDelegate(parent)
+{
+    setSabitYukseklik(yukseklik());
+}
+
+int OgrenciSecimDelegate::yukseklik()
+{
+    return 8 + QFontMetrics(AppTypography::font(14, 600)).lineSpacing()
+           + QFontMetrics(AppTypography::font(12)).lineSpacing() + 8;
+}
+
+void OgrenciSecimDelegate::yerlestir(Kart &kart,
+                                     const QModelIndex &index,
+                                     const QRect &row,
+                                     QStyle::State state) const
+{
+    kart.hedef = degistir;
+    if (state & QStyle::State_HasFocus)
+        kart.kutu(row.adjusted(2, 2, -2, -2), {}, SB::color(SB::kAccent), 8);
+    if (index.row() + 1 < index.model()->rowCount())
+        kart.kutu(
+            QRect(row.left() + 12, row.bottom(), row.width() - 24, 1), SB::color(SB::kLine), {}, 0);
+    const bool secili = index.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+    kart.secim(QRect(row.left() + 12, row.center().y() - 10, 20, 20), secili, true);
+    const int x = row.left() + 12 + 20 + 12;
+    const int w = std::max(40, row.right() - 12 - x);
+    const QFont ad = AppTypography::font(14, 600);
+    const QFont alt = AppTypography::font(12);
+    const QString altYazi = index.data(OgrenciSatirModel::AltRole).toString();
+    const int h = QFontMetrics(ad).lineSpacing()
+                  + (altYazi.isEmpty() ? 0 : QFontMetrics(alt).lineSpacing());
+    int y = row.top() + (row.height() - h) / 2;
+    y += kart.metin(QRect(x, y, w, 0),
+                    {QFontMetrics(ad).elidedText(index.data().toString(), Qt::ElideRight, w)},
+                    ad,
+                    SB::color(SB::kText));
+    if (!altYazi.isEmpty())
+        kart.metin(QRect(x, y, w, 0),
+                   {QFontMetrics(alt).elidedText(altYazi, Qt::ElideRight, w)},
+                   alt,
+                   SB::color(SB::kSecondary));
+}
+
 SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     : QWidget(parent)
     , m_girdi(std::move(girdi))
+    , m_satirlar(new OgrenciSatirModel(this))
+    , m_secim(new SeciliOgrenciModeli(this))
 {
+    m_secim->setSourceModel(m_satirlar);
     setObjectName(QStringLiteral("atamaView"));
     auto *inner = new QWidget;
     inner->setStyleSheet(SB::sheet(kFields));
@@ -132,17 +264,15 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     bos->setAlignment(Qt::AlignCenter);
     bos->setMinimumHeight(64);
     m_ogrenciAlani->addWidget(bos);
-    m_liste = new QListWidget;
-    m_liste->setObjectName(QStringLiteral("ogrenciListesi"));
-    m_liste->setMaximumHeight(320);
-    m_liste->setStyleSheet(
-        SB::sheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: "
-                                 "10px; background: white; } QListWidget::item { "
-                                 "padding: 6px; }")
-                      .arg(SB::css(SB::kLine))));
-    connect(m_liste, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        ogrenciDegistir(item->data(Qt::UserRole).toLongLong(), item->checkState() == Qt::Checked);
-    });
+    auto *delegate = new OgrenciSecimDelegate(this);
+    m_liste = delegate->liste(m_secim, QStringLiteral("ogrenciListesi"));
+    m_liste->setAccessibleName(QStringLiteral("Öğrenciler"));
+    m_liste->setStyleSheet(SB::sheet(QStringLiteral("QListView { border: 1px solid %1; "
+                                                    "border-radius: 10px; background: white; }")
+                                         .arg(SB::css(SB::kLine))));
+    connect(delegate, &SBKartDelegate::tiklandi, m_secim, &SeciliOgrenciModeli::degistir);
+    connect(m_secim, &SeciliOgrenciModeli::secimDegisti, this, &SorubankasAtamaView::durumuGoster);
+    connect(m_satirlar, &QAbstractItemModel::modelReset, this, &SorubankasAtamaView::durumuGoster);
     m_ogrenciAlani->addWidget(m_liste);
     column->addWidget(m_ogrenciAlani);
 
@@ -155,9 +285,8 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     for (const Soru &soru : std::as_const(m_girdi.sorular)) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new IconLabel(Fa::circleQuestion, 16, SB::color(SB::kAccent)),
-                       0,
-                       Qt::AlignTop);
+        row->addWidget(
+            new IconLabel(Fa::circleQuestion, 16, SB::color(SB::kAccent)), 0, Qt::AlignTop);
         auto *text = new QVBoxLayout;
         text->setSpacing(2);
         auto *metin = new QLabel(inner);
@@ -185,9 +314,8 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     auto *altBar = new QWidget(body);
     auto *bar = new QHBoxLayout(altBar);
     bar->setContentsMargins(16, 8, 16, 12);
-    m_olustur = new BusyButton(Icons::icon(Fa::paperPlane, Qt::white),
-                               QStringLiteral("Atamayı Oluştur"),
-                               altBar);
+    m_olustur = new BusyButton(
+        Icons::icon(Fa::paperPlane, Qt::white), QStringLiteral("Atamayı Oluştur"), altBar);
     m_olustur->setObjectName(QStringLiteral("atamaOlustur"));
     m_olustur->setSolidColor(SB::color(SB::kAccent), 48);
     connect(m_olustur, &QPushButton::clicked, this, [this] { Guarded::start(atamaYap()); });
@@ -206,77 +334,51 @@ SorubankasAtamaView::SorubankasAtamaView(Girdi girdi, QWidget *parent)
     Guarded::start(ogrenciAra());
 }
 
-qint64 SorubankasAtamaView::satirId(const Json &row)
-{
-    bool ok = false;
-    const qint64 id = json::toString(json::member(row, "id")).toLongLong(&ok);
-    return ok ? id : 0;
-}
-
 QCoro::Task<> SorubankasAtamaView::ogrenciAra()
 {
     QPointer<SorubankasAtamaView> self(this);
     const quint64 okuma = ++m_okuma;
     m_araniyor = true;
-    satirlariCiz();
+    durumuGoster();
     QCoro::Task<QList<Json>> call = SoruBankasiApiService::ogrenciListesi(
         m_girdi.kullaniciId, m_girdi.rol, m_arama->text().trimmed());
     QList<Json> rows = co_await std::move(call);
     if (!self || okuma != m_okuma)
         co_return;
-    m_satirlar = std::move(rows);
     m_araniyor = false;
-    satirlariCiz();
+    m_satirlar->setRecords(std::move(rows));
 }
 
-void SorubankasAtamaView::satirlariCiz()
+void SorubankasAtamaView::durumuGoster()
 {
-    const QSignalBlocker block(m_liste);
-    m_liste->clear();
-    for (const Json &row : std::as_const(m_satirlar)) {
-        const qint64 id = satirId(row);
-        QString name
-            = QString(json::stringAt(row, "ad") + u' ' + json::stringAt(row, "soyad")).trimmed();
-        if (name.isEmpty())
-            name = u'#' + QString::number(id);
-        const QString sub
-            = QString(json::stringAt(row, "sinif") + u' ' + json::stringAt(row, "sube")).trimmed();
-        auto *item = new QListWidgetItem(sub.isEmpty() ? name : name + QStringLiteral("\n") + sub,
-                                         m_liste);
-        item->setData(Qt::UserRole, id);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_secili.contains(id) ? Qt::Checked : Qt::Unchecked);
-    }
-    m_ogrenciAlani->setCurrentIndex(m_araniyor ? 0 : m_satirlar.isEmpty() ? 1 : 2);
-    const bool rows = !m_satirlar.isEmpty();
-    m_sayac->setVisible(rows);
-    m_hepsi->setVisible(rows);
-    m_sayac->setText(QStringLiteral("%1/%2 seçili").arg(m_secili.size()).arg(m_satirlar.size()));
-    m_hepsi->setText(m_secili.size() == m_satirlar.size() ? QStringLiteral("Hepsini kaldır")
-                                                          : QStringLiteral("Hepsini seç"));
+    const qsizetype r = m_satirlar->size();
+    const qsizetype s = m_secim->secim().size();
+    m_ogrenciAlani->setCurrentIndex(m_araniyor ? 0 : r == 0 ? 1 : 2);
+    // As tall as its rows, at most 320 px; it scrolls beyond.
+    m_liste->setFixedHeight(
+        int(std::min<qsizetype>(320, r * OgrenciSecimDelegate::yukseklik() + 2)));
+    m_sayac->setVisible(r > 0);
+    m_hepsi->setVisible(r > 0);
+    m_sayac->setText(QStringLiteral("%1/%2 seçili").arg(s).arg(r));
+    m_hepsi->setText(s == r ? QStringLiteral("Hepsini kaldır") : QStringLiteral("Hepsini seç"));
 }
 
 void SorubankasAtamaView::hepsiniSecVeyaKaldir()
 {
-    const bool hepsi = m_secili.size() == m_satirlar.size();
-    m_secili.clear();
-    if (!hepsi) {
-        for (const Json &row : std::as_const(m_satirlar)) {
+    QList<qint64> yeni;
+    if (m_secim->secim().size() != m_satirlar->size()) {
+        for (const Json &row : m_satirlar->records()) {
             const qint64 id = satirId(row);
-            if (id > 0 && !m_secili.contains(id))
-                m_secili << id;
+            if (id > 0 && !yeni.contains(id))
+                yeni << id;
         }
     }
-    satirlariCiz();
+    m_secim->setSecim(std::move(yeni));
 }
 
 void SorubankasAtamaView::ogrenciDegistir(qint64 id, bool secili)
 {
-    if (secili && !m_secili.contains(id))
-        m_secili << id;
-    else if (!secili)
-        m_secili.removeAll(id);
-    satirlariCiz();
+    m_secim->setSecili(id, secili);
 }
 
 QDateTime SorubankasAtamaView::sonTarih(const QDate &gun, const std::optional<QTime> &saat)
@@ -338,7 +440,7 @@ SoruBankasiApiService::YeniAtama SorubankasAtamaView::istek() const
     a.sureDakika = m_sure;
     a.karistir = m_karistir->isChecked();
     a.cevaplariGoster = m_cevaplar->isChecked();
-    a.ogrenciIds = m_secili;
+    a.ogrenciIds = m_secim->secim();
     for (const Soru &s : m_girdi.sorular)
         a.soruIds << s.id;
     return a;
@@ -352,7 +454,7 @@ QCoro::Task<> SorubankasAtamaView::atamaYap()
         SB::snackInfo(QStringLiteral("Eksik"), QStringLiteral("Atama başlığı gerekli"));
         co_return;
     }
-    if (m_secili.isEmpty()) {
+    if (m_secim->secim().isEmpty()) {
         SB::snackInfo(QStringLiteral("Eksik"), QStringLiteral("En az 1 öğrenci seçin"));
         co_return;
     }
@@ -369,7 +471,7 @@ QCoro::Task<> SorubankasAtamaView::atamaYap()
         SB::snackError(QStringLiteral("Hata"), QStringLiteral("Atama oluşturulamadı"));
         co_return;
     }
-    const int n = int(m_secili.size());
+    const int n = int(m_secim->secim().size());
     if (AppNavigator *nav = AppNavigator::active())
         nav->back(true);
     SB::snackSuccess(QStringLiteral("Başarılı"),

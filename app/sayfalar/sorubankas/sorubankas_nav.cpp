@@ -45,4 +45,6 @@ void SoruBankasiNavController::open(SoruBankasiSection s,
 void SoruBankasiNavController::reset()
 {
     open(SoruBankasiSection::sorular);
+    testSorulari = QList<Soru>();
+    testBasligi = kTestBasligi;
 }

@@ -10,79 +10,264 @@
 #include "services/pdf/pdf_file.h"
 #include "sorubankas_kategori.h"
 #include "sorubankas_kategori_alanlari.h"
+#include "sorubankas_nav.h"
 #include "sorubankas_test_pdf.h"
 #include "sorubankas_ui.h"
+#include "theme/app_typography.h"
 #include "widgets/app_shell.h"
-#include "widgets/icons/icon_label.h"
 
 #include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtConcurrentRun>
 
 namespace {
 constexpr int kWide = 700;
+constexpr int kTestAra = 6;    // space under a card
+constexpr int kTestDugme = 28; // add and remove buttons
 
-QLabel *twoLines(const QString &text, QWidget *parent)
+QFont testMetinFont()
 {
-    auto *l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setMaximumHeight(QFontMetrics(l->font()).lineSpacing() * 2 + 2);
-    l->setStyleSheet(SB::sheet(QStringLiteral("color: #111827;")));
-    return l;
+    return AppTypography::font(13);
+}
+QFont testAltFont()
+{
+    return AppTypography::font(12);
+}
+int ikiSatir()
+{
+    return QFontMetrics(testMetinFont()).lineSpacing() * 2;
 }
 
-QListWidget *list(const QString &name)
+// The card every row of the two lists stands on.
+QRect testKarti(SBKartDelegate::Kart &kart, const QRect &row, QStyle::State state)
 {
-    auto *l = new QListWidget;
-    l->setObjectName(name);
-    l->setSpacing(3);
-    l->setFrameShape(QFrame::NoFrame);
-    l->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    l->setStyleSheet(SB::sheet(QStringLiteral(
-        "QListWidget { background: transparent; }"
-        "QListWidget::item { background: white; border: 1px solid #E6E8EB; border-radius: 10px; }"
-        "QListWidget::item:selected { background: white; }")));
-    return l;
+    const QRect card = row.adjusted(0, 0, 0, -kTestAra);
+    kart.kutu(card,
+              SB::color(SB::kCard),
+              (state & QStyle::State_HasFocus) ? SB::color(SB::kAccent) : SB::color(SB::kLine),
+              10);
+    return card;
 }
 
-QToolButton *iconButton(const IconGlyph &g, QRgb color, const QString &tip, QWidget *parent)
+// The question text cut to two lines at the left of `r`; the height used.
+int ikiSatirMetin(SBKartDelegate::Kart &kart, const QRect &r, const QString &text)
 {
-    auto *b = new QToolButton(parent);
-    b->setIcon(Icons::icon(g, QColor::fromRgba(color)));
-    b->setIconSize(QSize(18, 18));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    b->setAutoRaise(true);
-    return b;
+    return kart.metin(r,
+                      SBKartDelegate::satirlar(text, testMetinFont(), r.width(), 2),
+                      testMetinFont(),
+                      SB::color(SB::kText));
 }
 } // namespace
+
+QVariant TestHavuzModel::data(const QModelIndex &index, int role) const
+{
+    if (role == TestteRole && index.isValid() && index.row() < size())
+        return testte(index.row());
+    return RecordListModel::data(index, role);
+}
+
+void TestHavuzModel::setTestte(const QSet<qint64> &ids)
+{
+    const QSet<qint64> eski = std::exchange(m_testte, ids);
+    for (int i = 0; i < size(); ++i) {
+        const qint64 id = at(i).id;
+        if (eski.contains(id) != m_testte.contains(id))
+            Q_EMIT dataChanged(index(i), index(i), {TestteRole});
+    }
+}
+
+Qt::ItemFlags TestSoruModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled
+           | Qt::ItemNeverHasChildren;
+}
+
+QMimeData *TestSoruModel::mimeData(const QModelIndexList &indexes) const
+{
+    if (indexes.isEmpty() || !indexes.first().isValid())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(kMime, QByteArray::number(at(indexes.first().row()).id));
+    return data;
+}
+
+bool TestSoruModel::moveRows(const QModelIndex &sourceParent,
+                             int sourceRow,
+                             int count,
+                             const QModelIndex &destinationParent,
+                             int destinationChild)
+{
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1)
+        return false;
+    return moveRecord(sourceRow, destinationChild);
+}
+
+int TestSoruModel::satir(qint64 id) const
+{
+    for (int i = 0; i < size(); ++i) {
+        if (at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+QSet<qint64> TestSoruModel::idler() const
+{
+    QSet<qint64> out;
+    for (const Soru &s : records())
+        out.insert(s.id);
+    return out;
+}
+
+TestHavuzDelegate::TestHavuzDelegate(QObject *parent)
+    : SBKartDelegate(parent)
+{
+    setSabitYukseklik(8 + ikiSatir() + 2 + QFontMetrics(testAltFont()).lineSpacing() + 8
+                      + kTestAra);
+}
+
+void TestHavuzDelegate::yerlestir(Kart &kart,
+                                  const QModelIndex &index,
+                                  const QRect &row,
+                                  QStyle::State state) const
+{
+    const auto *model = static_cast<const TestHavuzModel *>(index.model());
+    const Soru &s = model->at(index.row());
+    const QRect card = testKarti(kart, row, state);
+    const QRect dugme(
+        card.right() - 8 - kTestDugme, card.center().y() - kTestDugme / 2, kTestDugme, kTestDugme);
+    const QRect yazi(card.left() + 12, card.top() + 8, dugme.left() - 8 - card.left() - 12, 0);
+    const int h = ikiSatirMetin(kart, yazi, s.soruMetni);
+    const QFont alt = testAltFont();
+    const QString altYazi
+        = SoruTipKod::label(s.tip) + QStringLiteral(" · ") + SoruZorlukKod::label(s.zorluk);
+    kart.metin(QRect(yazi.left(), yazi.top() + h + 2, yazi.width(), 0),
+               {QFontMetrics(alt).elidedText(altYazi, Qt::ElideRight, yazi.width())},
+               alt,
+               SB::color(SB::kSecondary));
+    if (model->testte(index.row())) {
+        kart.ikon(dugme, Fa::check, QColor::fromRgba(0xFF2E7D32), 16, 0, QStringLiteral("Testte"));
+    } else {
+        kart.ikon(dugme,
+                  Fa::circlePlus,
+                  QColor::fromRgba(0xFF1E88E5),
+                  20,
+                  ekle,
+                  QStringLiteral("Teste ekle"));
+        kart.hedef = ekle; // Space on the card adds it
+    }
+}
+
+TestSoruDelegate::TestSoruDelegate(QObject *parent)
+    : SBKartDelegate(parent)
+{
+    setSabitYukseklik(10 + ikiSatir() + 10 + kTestAra);
+}
+
+void TestSoruDelegate::yerlestir(Kart &kart,
+                                 const QModelIndex &index,
+                                 const QRect &row,
+                                 QStyle::State state) const
+{
+    const Soru &s = static_cast<const TestSoruModel *>(index.model())->at(index.row());
+    const QRect card = testKarti(kart, row, state);
+    const QRect daire(card.left() + 10, card.center().y() - 13, 26, 26);
+    kart.daire(daire,
+               SB::color(SB::kAccentTint),
+               QString::number(index.row() + 1),
+               AppTypography::font(12, 700),
+               SB::color(SB::kAccent));
+    const QRect tutamak(card.right() - 8 - 16, card.center().y() - 10, 16, 20);
+    kart.ikon(tutamak,
+              Fa::gripVertical,
+              SB::color(SB::kHint),
+              14,
+              0,
+              QStringLiteral("Sıralamak için tutup sürükleyin"));
+    const QRect dugme(tutamak.left() - 4 - kTestDugme,
+                      card.center().y() - kTestDugme / 2,
+                      kTestDugme,
+                      kTestDugme);
+    kart.ikon(dugme,
+              Fa::circleMinus,
+              QColor::fromRgba(0xFFE53935),
+              20,
+              cikar,
+              QStringLiteral("Testten çıkar"));
+    const int x = daire.right() + 11;
+    const QRect yazi(x, card.top() + 10, dugme.left() - 6 - x, 0);
+    const int h = SBKartDelegate::satirlar(s.soruMetni, testMetinFont(), yazi.width(), 2).size()
+                  * QFontMetrics(testMetinFont()).lineSpacing();
+    ikiSatirMetin(kart, yazi.translated(0, (ikiSatir() - h) / 2), s.soruMetni);
+}
+
+int TestSoruListesi::hedefSatir(const QPoint &point) const
+{
+    const QModelIndex index = indexAt(point);
+    if (!index.isValid())
+        return model()->rowCount();
+    return point.y() < visualRect(index).center().y() ? index.row() : index.row() + 1;
+}
+
+void TestSoruListesi::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!event->mimeData()->hasFormat(TestSoruModel::kMime)) {
+        event->ignore();
+        return;
+    }
+    QListView::dragEnterEvent(event);
+    event->acceptProposedAction();
+}
+
+void TestSoruListesi::dropEvent(QDropEvent *event)
+{
+    const QByteArray id = event->mimeData()->data(TestSoruModel::kMime);
+    const auto *test = static_cast<const TestSoruModel *>(model());
+    const int eski = id.isEmpty() ? -1 : test->satir(id.toLongLong());
+    if (eski < 0) {
+        event->ignore();
+        return;
+    }
+    // The move is the model's; the drag removes nothing.
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    Q_EMIT tasindi(eski, hedefSatir(event->position().toPoint()));
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+}
 
 SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *parent)
     : QWidget(parent)
     , m_filtre(new SoruKategoriSecimi(this))
+    , m_havuz(new TestHavuzModel(this))
+    , m_test(new TestSoruModel(this))
 {
     setObjectName(QStringLiteral("testOlusturucuView"));
+    const auto nav = SoruBankasiNavController::to();
+    m_test->setRecords(nav->testSorulari());
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(16, 12, 16, 0);
     column->setSpacing(10);
-    m_baslik = new QLineEdit(QStringLiteral("Test Sınavı"), body);
+    m_baslik = new QLineEdit(nav->testBasligi(), body);
     m_baslik->setObjectName(QStringLiteral("testBasligi"));
     m_baslik->setAccessibleName(QStringLiteral("Test başlığı"));
     m_baslik->setMaxLength(120);
@@ -90,12 +275,14 @@ SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *
     m_baslik->setStyleSheet(
         SB::sheet(QStringLiteral("QLineEdit { background: #FAFBFC; border: 1px solid "
                                  "#E6E8EB; border-radius: 10px; padding: 0 10px; }")));
+    connect(m_baslik, &QLineEdit::textChanged, this, [](const QString &text) {
+        SoruBankasiNavController::to()->testBasligi = text;
+    });
     auto *titleBox = new QVBoxLayout;
     titleBox->setSpacing(4);
     titleBox->addWidget(SB::secondary(QStringLiteral("Test başlığı"), body));
     titleBox->addWidget(m_baslik);
     column->addLayout(titleBox);
-
     m_sekmeler = new QTabBar(body);
     m_sekmeler->setObjectName(QStringLiteral("testSekmeleri"));
     m_sekmeler->addTab(QString());
@@ -143,7 +330,18 @@ SorubankasTestOlusturucuView::SorubankasTestOlusturucuView(bool route, QWidget *
                     route,
                     nullptr});
     Guarded::start(m_filtre->seviyeleriYukle());
-    ciz();
+    // What the test holds decides the ticks, the tab count and the buttons.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_test, signal, this, &SorubankasTestOlusturucuView::testDegisti);
+    connect(
+        m_test, &QAbstractItemModel::rowsMoved, this, &SorubankasTestOlusturucuView::testDegisti);
+    connect(
+        m_test, &QAbstractItemModel::modelReset, this, &SorubankasTestOlusturucuView::testDegisti);
+    connect(m_havuz,
+            &QAbstractItemModel::modelReset,
+            this,
+            &SorubankasTestOlusturucuView::durumuGoster);
+    durumuGoster();
     yerlesim();
 }
 
@@ -166,7 +364,13 @@ QWidget *SorubankasTestOlusturucuView::havuzPanel()
     QLabel *empty = SB::secondary(QStringLiteral("Havuz boş — filtre seçin"));
     empty->setAlignment(Qt::AlignCenter);
     m_havuzStack->addWidget(empty);
-    m_havuzListe = list(QStringLiteral("havuzListesi"));
+    auto *delegate = new TestHavuzDelegate(this);
+    m_havuzListe = delegate->liste(m_havuz, QStringLiteral("havuzListesi"), panel);
+    m_havuzListe->setAccessibleName(QStringLiteral("Havuz"));
+    connect(delegate, &SBKartDelegate::tiklandi, this, [this](int row, int hedef) {
+        if (hedef == TestHavuzDelegate::ekle && row < m_havuz->size())
+            havuzdanEkle(m_havuz->at(row));
+    });
     m_havuzStack->addWidget(m_havuzListe);
     column->addWidget(m_havuzStack, 1);
     return panel;
@@ -183,23 +387,19 @@ QWidget *SorubankasTestOlusturucuView::testPanel()
         QStringLiteral("Sol panelden + ile soru ekleyin\nSıralamak için tutup sürükleyin"));
     empty->setAlignment(Qt::AlignCenter);
     m_testStack->addWidget(empty);
-    m_testListe = list(QStringLiteral("testListesi"));
+    auto *delegate = new TestSoruDelegate(this);
+    m_testListe = new TestSoruListesi(panel);
+    m_testListe->setObjectName(QStringLiteral("testListesi"));
+    m_testListe->setAccessibleName(QStringLiteral("Test"));
+    delegate->ayarla(m_testListe, m_test);
+    m_testListe->setSelectionMode(QAbstractItemView::SingleSelection);
     m_testListe->setDragDropMode(QAbstractItemView::InternalMove);
     m_testListe->setDefaultDropAction(Qt::MoveAction);
-    connect(m_testListe->model(), &QAbstractItemModel::rowsMoved, this, [this] {
-        QList<Soru> sirali;
-        for (int i = 0; i < m_testListe->count(); ++i) {
-            const qint64 id = m_testListe->item(i)->data(Qt::UserRole).toLongLong();
-            for (const Soru &s : std::as_const(m_test)) {
-                if (s.id == id)
-                    sirali << s;
-            }
-        }
-        if (sirali.size() == m_test.size())
-            m_test = sirali;
-        QMetaObject::invokeMethod(
-            this, [this] { ciz(); }, Qt::QueuedConnection);
+    connect(delegate, &SBKartDelegate::tiklandi, this, [this](int row, int hedef) {
+        if (hedef == TestSoruDelegate::cikar)
+            cikar(row);
     });
+    connect(m_testListe, &TestSoruListesi::tasindi, this, &SorubankasTestOlusturucuView::tasi);
     m_testStack->addWidget(m_testListe);
     column->addWidget(m_testStack, 1);
     return panel;
@@ -234,74 +434,20 @@ void SorubankasTestOlusturucuView::yerlesim()
     m_testPanel->setVisible(m_genis || m_sekmeler->currentIndex() == 1);
 }
 
-void SorubankasTestOlusturucuView::ciz()
+void SorubankasTestOlusturucuView::testDegisti()
 {
-    m_sekmeler->setTabText(0, QStringLiteral("Havuz (%1)").arg(m_havuz.size()));
-    m_sekmeler->setTabText(1, QStringLiteral("Test (%1)").arg(m_test.size()));
-    m_havuzStack->setCurrentIndex(m_yukleniyor ? 0 : m_havuz.isEmpty() ? 1 : 2);
-    m_havuzListe->clear();
-    for (const Soru &s : std::as_const(m_havuz)) {
-        auto *item = new QListWidgetItem(m_havuzListe);
-        auto *w = new QWidget;
-        auto *row = new QHBoxLayout(w);
-        row->setContentsMargins(10, 8, 6, 8);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->addWidget(twoLines(s.soruMetni, w));
-        texts->addWidget(SB::secondary(
-            SoruTipKod::label(s.tip) + QStringLiteral(" · ") + SoruZorlukKod::label(s.zorluk), w));
-        row->addLayout(texts, 1);
-        bool var = false;
-        for (const Soru &t : std::as_const(m_test))
-            var = var || t.id == s.id;
-        if (var) {
-            row->addWidget(new IconLabel(Fa::check, 16, QColor::fromRgba(0xFF2E7D32), w));
-        } else {
-            QToolButton *add = iconButton(Fa::circlePlus, 0xFF1E88E5, QStringLiteral("Teste ekle"), w);
-            add->setObjectName(QStringLiteral("havuzEkle_") + QString::number(s.id));
-            connect(add, &QToolButton::clicked, this, [this, s] { havuzdanEkle(s); });
-            row->addWidget(add);
-        }
-        item->setSizeHint(w->sizeHint());
-        m_havuzListe->setItemWidget(item, w);
-    }
-    m_testStack->setCurrentIndex(m_test.isEmpty() ? 0 : 1);
-    {
-        const QSignalBlocker block(m_testListe->model());
-        m_testListe->clear();
-    }
-    for (qsizetype i = 0; i < m_test.size(); ++i) {
-        const Soru &s = m_test[i];
-        auto *item = new QListWidgetItem(m_testListe);
-        item->setData(Qt::UserRole, s.id);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
-        auto *w = new QWidget;
-        auto *row = new QHBoxLayout(w);
-        row->setContentsMargins(8, 8, 6, 8);
-        auto *num = new QLabel(QString::number(i + 1), w);
-        num->setAlignment(Qt::AlignCenter);
-        num->setFixedSize(26, 26);
-        num->setStyleSheet(SB::sheet(QStringLiteral(
-            "background: #F3E8FF; color: #A435F0; border-radius: 13px; font-weight: 700;")));
-        row->addWidget(num);
-        row->addWidget(twoLines(s.soruMetni, w), 1);
-        QToolButton *remove
-            = iconButton(Fa::circleMinus, 0xFFE53935, QStringLiteral("Testten çıkar"), w);
-        remove->setObjectName(QStringLiteral("cikar_") + QString::number(s.id));
-        connect(remove, &QToolButton::clicked, this, [this, id = s.id] {
-            for (int j = 0; j < m_test.size(); ++j) {
-                if (m_test[j].id == id) {
-                    cikar(j);
-                    return;
-                }
-            }
-        });
-        row->addWidget(remove);
-        row->addWidget(new IconLabel(Fa::gripVertical, 14, QColor::fromRgba(0xFF9CA3AF), w));
-        item->setSizeHint(w->sizeHint());
-        m_testListe->setItemWidget(item, w);
-    }
-    const bool dolu = !m_test.isEmpty() && !m_pdfCalisiyor;
+    SoruBankasiNavController::to()->testSorulari = m_test->records();
+    m_havuz->setTestte(m_test->idler());
+    durumuGoster();
+}
+
+void SorubankasTestOlusturucuView::durumuGoster()
+{
+    m_sekmeler->setTabText(0, QStringLiteral("Havuz (%1)").arg(m_havuz->size()));
+    m_sekmeler->setTabText(1, QStringLiteral("Test (%1)").arg(m_test->size()));
+    m_havuzStack->setCurrentIndex(m_yukleniyor ? 0 : m_havuz->isEmpty() ? 1 : 2);
+    m_testStack->setCurrentIndex(m_test->isEmpty() ? 0 : 1);
+    const bool dolu = !m_test->isEmpty() && !m_pdfCalisiyor;
     m_soruPdf->setEnabled(dolu);
     m_cevapPdf->setEnabled(dolu);
 }
@@ -315,51 +461,41 @@ QCoro::Task<> SorubankasTestOlusturucuView::havuzYukle()
     f.konuId = k.konuId();
     const quint64 okuma = ++m_okuma;
     m_yukleniyor = true;
-    ciz();
+    durumuGoster();
     QPointer<SorubankasTestOlusturucuView> self(this);
     QCoro::Task<SoruBankasiApiService::SoruSayfasi> call = SoruBankasiApiService::liste(200, f);
     SoruBankasiApiService::SoruSayfasi sayfa = co_await std::move(call);
     if (!self || okuma != m_okuma)
         co_return;
-    m_havuz = std::move(sayfa.sorular);
     m_yukleniyor = false;
-    ciz();
+    m_havuz->setTestte(m_test->idler());
+    m_havuz->setRecords(std::move(sayfa.sorular));
 }
 
 void SorubankasTestOlusturucuView::havuzdanEkle(const Soru &soru)
 {
-    for (const Soru &s : std::as_const(m_test)) {
-        if (s.id == soru.id) {
-            SB::snackInfo(QStringLiteral("Zaten var"), QStringLiteral("Bu soru testte mevcut"));
-            return;
-        }
+    if (m_test->satir(soru.id) >= 0) {
+        SB::snackInfo(QStringLiteral("Zaten var"), QStringLiteral("Bu soru testte mevcut"));
+        return;
     }
-    m_test << soru;
-    ciz();
+    m_test->appendRecords({soru});
 }
 
 void SorubankasTestOlusturucuView::tasi(int eski, int yeni)
 {
-    if (eski < 0 || eski >= m_test.size())
+    if (eski < 0 || eski >= m_test->size())
         return;
-    if (eski < yeni)
-        --yeni;
-    yeni = std::clamp(yeni, 0, int(m_test.size()) - 1);
-    m_test.move(eski, yeni);
-    ciz();
+    m_test->moveRecord(eski, std::clamp(yeni, 0, int(m_test->size())));
 }
 
 void SorubankasTestOlusturucuView::cikar(int index)
 {
-    if (index < 0 || index >= m_test.size())
-        return;
-    m_test.removeAt(index);
-    ciz();
+    m_test->removeRecordAt(index);
 }
 
 QCoro::Task<> SorubankasTestOlusturucuView::pdfOlustur(bool cevapli)
 {
-    if (m_test.isEmpty()) {
+    if (m_test->isEmpty()) {
         SB::snackInfo(QStringLiteral("Boş"), QStringLiteral("Önce teste soru ekleyin"));
         co_return;
     }
@@ -367,9 +503,9 @@ QCoro::Task<> SorubankasTestOlusturucuView::pdfOlustur(bool cevapli)
         co_return;
     QPointer<SorubankasTestOlusturucuView> self(this);
     const QString baslik = m_baslik->text();
-    const QList<Soru> sorular = m_test;
+    const QList<Soru> sorular = m_test->records();
     m_pdfCalisiyor = true;
-    ciz();
+    durumuGoster();
     QPointer<SBProgressDialog> progress
         = new SBProgressDialog(QStringLiteral("PDF hazırlanıyor…"), window());
     progress->setAttribute(Qt::WA_DeleteOnClose);
@@ -391,7 +527,7 @@ QCoro::Task<> SorubankasTestOlusturucuView::pdfOlustur(bool cevapli)
     if (!self)
         co_return;
     m_pdfCalisiyor = false;
-    ciz();
+    durumuGoster();
     if (built.first.isEmpty()) {
         SB::snackError(QStringLiteral("Hata"), built.second);
         co_return;

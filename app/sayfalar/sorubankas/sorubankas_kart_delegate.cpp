@@ -1,0 +1,325 @@
+#include "sorubankas_kart_delegate.h"
+
+#include "sorubankas_ui.h"
+#include "widgets/clamped_label.h"
+#include "widgets/icons/icons.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+
+void SBKartDelegate::Kart::kutu(
+    const QRect &r, const QColor &dolgu, const QColor &kenar, int yaricap, qreal kalinlik)
+{
+    Parca p;
+    p.tur = Parca::Tur::kutu;
+    p.rect = r;
+    p.dolgu = dolgu;
+    p.kenar = kenar;
+    p.yaricap = yaricap;
+    p.kalinlik = kalinlik;
+    parcalar << p;
+}
+
+int SBKartDelegate::Kart::metin(
+    const QRect &r, const QStringList &satirlar, const QFont &font, const QColor &renk, int hiza)
+{
+    if (satirlar.isEmpty())
+        return 0;
+    Parca p;
+    p.tur = Parca::Tur::metin;
+    const int h = QFontMetrics(font).lineSpacing() * int(satirlar.size());
+    p.rect = QRect(r.left(), r.top(), r.width(), h);
+    p.satirlar = satirlar;
+    p.font = font;
+    p.renk = renk;
+    p.hiza = hiza;
+    parcalar << p;
+    return h;
+}
+
+void SBKartDelegate::Kart::ikon(const QRect &r,
+                                const IconGlyph &g,
+                                const QColor &renk,
+                                int boy,
+                                int hedef,
+                                const QString &ipucu)
+{
+    Parca p;
+    p.tur = Parca::Tur::ikon;
+    p.rect = r;
+    p.ikon = g;
+    p.renk = renk;
+    p.ikonBoyu = boy;
+    p.hedef = hedef;
+    p.ipucu = ipucu;
+    parcalar << p;
+}
+
+void SBKartDelegate::Kart::daire(const QRect &r,
+                                 const QColor &dolgu,
+                                 const QString &metin,
+                                 const QFont &font,
+                                 const QColor &renk)
+{
+    Parca p;
+    p.tur = Parca::Tur::daire;
+    p.rect = r;
+    p.dolgu = dolgu;
+    p.satirlar = QStringList{metin};
+    p.font = font;
+    p.renk = renk;
+    parcalar << p;
+}
+
+namespace {
+int ikonPayi(const SBKartDelegate::Cip &c, int yukseklik)
+{
+    return c.ikon.isNull() ? 0 : yukseklik / 2 + 6;
+}
+} // namespace
+
+int SBKartDelegate::cipGenisligi(const Cip &c, int yukseklik)
+{
+    return int(std::ceil(QFontMetricsF(c.font).horizontalAdvance(c.metin))) + 20
+           + ikonPayi(c, yukseklik);
+}
+
+int SBKartDelegate::Kart::cip(const QPoint &at, const Cip &c, int yukseklik, int enFazla)
+{
+    return cipGenislikte(at, c, yukseklik, std::min(enFazla, cipGenisligi(c, yukseklik)));
+}
+
+int SBKartDelegate::Kart::cipGenislikte(const QPoint &at, const Cip &c, int yukseklik, int w)
+{
+    const QFontMetrics fm(c.font);
+    const int ikonlu = ikonPayi(c, yukseklik);
+    const QRect r(at, QSize(w, yukseklik));
+    kutu(r, c.dolgu, c.kenar, std::min(8, yukseklik / 2));
+    if (ikonlu)
+        ikon(QRect(r.left() + 8, r.top(), yukseklik / 2, yukseklik), c.ikon, c.renk, yukseklik / 2);
+    const QRect yazi = r.adjusted(9 + ikonlu, 0, -9, 0);
+    metin(QRect(yazi.left(), r.top() + (yukseklik - fm.lineSpacing()) / 2, yazi.width(), 0),
+          {fm.elidedText(c.metin, Qt::ElideRight, yazi.width())},
+          c.font,
+          c.renk);
+    return w;
+}
+
+int SBKartDelegate::Kart::akis(
+    const QList<Cip> &cipler, int sol, int genislik, int ust, int yukseklik, int bosluk)
+{
+    if (cipler.isEmpty())
+        return ust;
+    int x = sol;
+    int y = ust;
+    for (const Cip &c : cipler) {
+        const int w = std::min(genislik, cipGenisligi(c, yukseklik));
+        if (x > sol && x + w > sol + genislik) {
+            x = sol;
+            y += yukseklik + bosluk;
+        }
+        x += cipGenislikte(QPoint(x, y), c, yukseklik, w) + bosluk;
+    }
+    return y + yukseklik;
+}
+
+void SBKartDelegate::Kart::secim(const QRect &r, bool secili, bool etkin)
+{
+    QColor accent = SB::color(SB::kAccent);
+    if (!etkin)
+        accent.setAlphaF(0.45);
+    kutu(r.adjusted(1, 1, -1, -1),
+         secili ? accent : SB::color(SB::kCard),
+         secili ? accent : SB::color(SB::kHint),
+         4,
+         1.5);
+    if (secili)
+        ikon(r, Fa::check, Qt::white, 12);
+}
+
+SBKartDelegate::SBKartDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{}
+
+void SBKartDelegate::izle(const QAbstractItemModel *model)
+{
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_yukseklik.clear(); });
+}
+
+QListView *SBKartDelegate::liste(QAbstractItemModel *model, const QString &name, QWidget *parent)
+{
+    auto *view = new QListView(parent);
+    view->setObjectName(name);
+    ayarla(view, model);
+    return view;
+}
+
+void SBKartDelegate::ayarla(QListView *view, QAbstractItemModel *model)
+{
+    // The layout mode before the model: a list laid out in one pass would
+    // place every row at the first look at its geometry.
+    view->setUniformItemSizes(m_sabit > 0);
+    if (m_sabit <= 0) {
+        view->setLayoutMode(QListView::Batched);
+        view->setBatchSize(20); // a few milliseconds a turn
+        // Heights follow the width: a list that wraps lays out again when
+        // its width changes, not only its height.
+        view->setWordWrap(true);
+    }
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setResizeMode(QListView::Adjust);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setFrameShape(QFrame::NoFrame);
+    view->setMouseTracking(true);
+    view->viewport()->setAutoFillBackground(false);
+    view->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    view->setItemDelegate(this);
+    view->setModel(model);
+    izle(model);
+}
+
+QStringList
+SBKartDelegate::satirlar(const QString &text, const QFont &font, int width, int maxLines)
+{
+    return ClampedLabel::wrap(text, font, width, maxLines);
+}
+
+SBKartDelegate::Kart
+SBKartDelegate::kart(const QModelIndex &index, const QRect &row, QStyle::State state) const
+{
+    Kart k;
+    yerlestir(k, index, row, state);
+    return k;
+}
+
+int SBKartDelegate::hedef(const QModelIndex &index, const QRect &row, const QPoint &point) const
+{
+    const Kart k = kart(index, row);
+    for (qsizetype i = k.parcalar.size() - 1; i >= 0; --i) {
+        const Parca &p = k.parcalar[i];
+        if (p.hedef > 0 && p.rect.adjusted(-4, -4, 4, 4).contains(point))
+            return p.hedef;
+    }
+    return row.contains(point) ? k.hedef : 0;
+}
+
+QSize SBKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // A card is as wide as the list's viewport: the list stretches every row
+    // to it, so the width asked for is none (a viewport's width would stay
+    // the list's width when a scroll bar takes part of it later).
+    if (m_sabit > 0)
+        return {1, m_sabit};
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const int width
+        = view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
+    const qint64 key = anahtar(index);
+    if (key >= 0) {
+        if (const auto found = m_yukseklik.constFind(key);
+            found != m_yukseklik.cend() && found->first == width)
+            return {1, found->second};
+    }
+    const int h = kart(index, QRect(0, 0, width, 100000)).yukseklik;
+    if (key >= 0)
+        m_yukseklik.insert(key, {width, h});
+    return {1, h};
+}
+
+void SBKartDelegate::paint(QPainter *p,
+                           const QStyleOptionViewItem &option,
+                           const QModelIndex &index) const
+{
+    const Kart k = kart(index, option.rect, option.state);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    for (const Parca &c : k.parcalar) {
+        switch (c.tur) {
+        case Parca::Tur::kutu: {
+            p->setPen(c.kenar.isValid() ? QPen(c.kenar, c.kalinlik) : QPen(Qt::NoPen));
+            p->setBrush(c.dolgu.isValid() ? QBrush(c.dolgu) : QBrush(Qt::NoBrush));
+            const qreal in = c.kenar.isValid() ? c.kalinlik / 2 : 0;
+            p->drawRoundedRect(QRectF(c.rect).adjusted(in, in, -in, -in), c.yaricap, c.yaricap);
+            break;
+        }
+        case Parca::Tur::metin: {
+            p->setFont(c.font);
+            p->setPen(c.renk);
+            const int h = QFontMetrics(c.font).lineSpacing();
+            for (qsizetype i = 0; i < c.satirlar.size(); ++i)
+                p->drawText(QRect(c.rect.left(), c.rect.top() + int(i) * h, c.rect.width(), h),
+                            c.hiza | Qt::TextSingleLine,
+                            c.satirlar[i]);
+            break;
+        }
+        case Parca::Tur::ikon:
+            Icons::paint(*p, c.rect, c.ikon, c.renk, c.ikonBoyu);
+            break;
+        case Parca::Tur::daire:
+            p->setPen(Qt::NoPen);
+            p->setBrush(c.dolgu);
+            p->drawEllipse(c.rect);
+            if (!c.satirlar.value(0).isEmpty()) {
+                p->setFont(c.font);
+                p->setPen(c.renk);
+                p->drawText(c.rect, Qt::AlignCenter, c.satirlar.value(0));
+            }
+            break;
+        }
+    }
+    p->restore();
+}
+
+bool SBKartDelegate::editorEvent(QEvent *event,
+                                 QAbstractItemModel *,
+                                 const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (!(index.flags() & Qt::ItemIsEnabled))
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Select)
+            return false;
+        const int h = kart(index, option.rect).hedef;
+        if (h <= 0)
+            return false;
+        Q_EMIT tiklandi(index.row(), h);
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const int h = hedef(index, option.rect, mouse->position().toPoint());
+    if (h <= 0)
+        return false;
+    Q_EMIT tiklandi(index.row(), h);
+    return true;
+}
+
+bool SBKartDelegate::helpEvent(QHelpEvent *event,
+                               QAbstractItemView *view,
+                               const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const Kart k = kart(index, option.rect);
+        for (const Parca &p : k.parcalar) {
+            if (!p.ipucu.isEmpty() && p.rect.adjusted(-4, -4, 4, 4).contains(event->pos())) {
+                QToolTip::showText(event->globalPos(), p.ipucu, view);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
