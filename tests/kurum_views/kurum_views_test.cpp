@@ -358,31 +358,42 @@ private Q_SLOTS:
                                     QStringLiteral("kurum_home_route_danismanlar_%1").arg(width));
     }
 
-    // At 500 px the institution reaches its notifications: the dashboard's
-    // bell and the page headers' bell open the drawer; wider homes have the
-    // top bar's bell, and the narrow buttons are not shown.
-    void narrowHomeOpensTheNotifications()
+    // At 500 px the institution reaches its notifications and its menu: the
+    // dashboard's and the page headers' bell open the notifications, their
+    // menu button the sidebar's menu in the start drawer; wider homes have
+    // the top bar and the sidebar, and the narrow buttons are not shown.
+    void narrowHomeOpensItsDrawers()
     {
         const auto owner = openSignedInHome(0, 500);
         KurumHomeView &home = *owner;
         auto auth = KurumAuthController::bul();
         QCOMPARE(home.shell()->layout(), RoleHomeShell::Layout::narrow);
         // The dashboard builds again as it settles: look each time.
-        const auto shownBell = [&home]() -> QAbstractButton * {
-            auto *bell
-                = home.findChild<QAbstractButton *>(QStringLiteral("dashboardNotifications"));
-            return bell && bell->isVisible() ? bell : nullptr;
+        const auto shown = [&home](const char *name) -> QAbstractButton * {
+            auto *button = home.findChild<QAbstractButton *>(QLatin1String(name));
+            return button && button->isVisible() ? button : nullptr;
         };
-        QTRY_VERIFY(shownBell());
-        shownBell()->click();
+        const auto opensMenu = [&home](QAbstractButton *button) {
+            button->click();
+            return qobject_cast<RoleSidebar *>(home.shell()->openDrawerPanel()) != nullptr;
+        };
+        QTRY_VERIFY(shown("dashboardNotifications"));
+        shown("dashboardNotifications")->click();
         QTRY_VERIFY(home.shell()->openDrawerPanel());
+        QVERIFY(!qobject_cast<RoleSidebar *>(home.shell()->openDrawerPanel()));
+        home.shell()->closeDrawer();
+        QTRY_VERIFY(shown("dashboardMenu"));
+        QVERIFY(opensMenu(shown("dashboardMenu")));
         home.shell()->closeDrawer();
         auth->changeTab(2);
         QTRY_VERIFY(home.shell()->narrowStack()->currentIndex() == 2);
-        QWidget *shown = home.shell()->narrowStack()->currentWidget();
-        auto *headerBell = shown->findChild<QAbstractButton *>(QStringLiteral("headerNotifications"));
+        QWidget *page = home.shell()->narrowStack()->currentWidget();
+        auto *headerBell = page->findChild<QAbstractButton *>(QStringLiteral("headerNotifications"));
         QVERIFY(headerBell && headerBell->isVisible());
-        QVERIFY(!shown->findChild<QAbstractButton *>(QStringLiteral("headerMenu"))->isVisible());
+        auto *headerMenu = page->findChild<QAbstractButton *>(QStringLiteral("headerMenu"));
+        QVERIFY(headerMenu && headerMenu->isVisible());
+        QVERIFY(opensMenu(headerMenu));
+        home.shell()->closeDrawer();
         headerBell->click();
         QTRY_VERIFY(home.shell()->openDrawerPanel());
         home.shell()->closeDrawer();
@@ -391,6 +402,7 @@ private Q_SLOTS:
         home.resize(900, 900);
         QTRY_COMPARE(home.shell()->layout(), RoleHomeShell::Layout::wide);
         QTRY_VERIFY(!home.findChild<QAbstractButton *>(QStringLiteral("dashboardNotifications")));
+        QVERIFY(!home.findChild<QAbstractButton *>(QStringLiteral("dashboardMenu")));
     }
 
     // The statistics grid follows the width class: three columns from 600,

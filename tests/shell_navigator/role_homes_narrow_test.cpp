@@ -14,6 +14,7 @@
 #include "modules/danisman/views/danisman_home_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
 #include "modules/ogrenci/views/ogrenci_home_view.h"
 #include "modules/ogretmen/controllers/ogretmen_auth_controller.h"
@@ -125,15 +126,20 @@ private Q_SLOTS:
         Di::instance().reset();
     }
 
+    // `everyRow`: each row but a group's head shows a page and closes the
+    // drawer (the institution's drawer is its sidebar's rows).
     void menuEntriesShowTheirPages_data()
     {
         QTest::addColumn<QString>("rol");
+        QTest::addColumn<bool>("everyRow");
         for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli", "admin"})
-            QTest::newRow(rol) << QString::fromLatin1(rol);
+            QTest::newRow(rol) << QString::fromLatin1(rol) << false;
+        QTest::newRow("kurum") << QStringLiteral("kurum") << true;
     }
     void menuEntriesShowTheirPages()
     {
         QFETCH(QString, rol);
+        QFETCH(bool, everyRow);
         AppNavigator nav(AppPages::pages());
         nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
         QWidget *home = openRoleHome(rol);
@@ -147,6 +153,14 @@ private Q_SLOTS:
         QVERIFY(shell->openDrawerPanel());
         const QStringList labels = menuLabels(shell->openDrawerPanel());
         QVERIFY(labels.size() >= 5);
+        TestSupport::saveScreenshot(home, QStringLiteral("narrow_%1_drawer_500").arg(rol));
+        QStringList heads;
+        if (rol == u"kurum") {
+            for (const RoleSidebar::Row &row : KurumSidebarRows::rows(*KurumAuthController::bul()))
+                if (row.group)
+                    heads << row.label;
+            QVERIFY(heads.size() >= 3);
+        }
         int selected = 0;
         for (const QString &label : labels) {
             tabs->changeTab(0, true);
@@ -155,6 +169,12 @@ private Q_SLOTS:
             QVERIFY2(row, qPrintable(label));
             row->click();
             QCoreApplication::processEvents();
+            if (everyRow && heads.contains(label)) {
+                QVERIFY2(shell->openDrawerPanel(), qPrintable(label)); // it opened its rows
+                continue;
+            }
+            if (everyRow)
+                QVERIFY2(!shell->openDrawerPanel(), qPrintable(label));
             if (nav.depth() > 1) {
                 // A page of its own over the home.
                 while (nav.canBack())
@@ -162,7 +182,7 @@ private Q_SLOTS:
                 continue;
             }
             const int index = tabs->currentIndex();
-            if (index == 0)
+            if (index == 0 && !everyRow)
                 continue; // a group that opened, a switch
             ++selected;
             checkNarrowShows(shell, index, label);

@@ -109,8 +109,11 @@ KurumHomeView::KurumHomeView(QWidget *parent)
     config.onWideLayout = [this] {
         startNotifications();
     };
-    // Narrow windows have no top bar: the page headers' bell opens the
-    // notifications in a drawer.
+    // Narrow windows have no top bar and no sidebar: the page headers' menu
+    // opens the sidebar's menu in a drawer, their bell the notifications.
+    config.startDrawer = [this](RoleHomeShell::CloseAction close) {
+        return sidebar(true, close);
+    };
     config.endDrawer = [this](RoleHomeShell::CloseAction close) -> QWidget * {
         BildirimDrawer::Config c;
         c.gradient = {kAccent, QColor::fromRgba(0xFF26A69A), QColor::fromRgba(0xFF004D40)};
@@ -208,14 +211,15 @@ QWidget *KurumHomeView::sidebarHeader(bool expanded)
     return header;
 }
 
-QWidget *KurumHomeView::sidebar(bool expanded)
+QWidget *KurumHomeView::sidebar(bool expanded, const std::function<void()> &close)
 {
     RoleSidebar::Config config;
     config.header = [this](bool wide) {
         return sidebarHeader(wide);
     };
     config.tabs = m_auth.get();
-    config.rows = KurumSidebarRows::rows(*m_auth);
+    config.rows = close ? KurumSidebarRows::drawerRows(*m_auth, close)
+                        : KurumSidebarRows::rows(*m_auth);
     // A white plate with a light green edge, green bar and icon, dark label.
     config.selection = {kAccent,
                         AppTheme::colors().surface,
@@ -226,7 +230,11 @@ QWidget *KurumHomeView::sidebar(bool expanded)
                      MaterialIcon::logout,
                      QStringLiteral("Çıkış Yap"),
                      -1,
-                     [this] { askLogout(); },
+                     [this, close] {
+                         if (close)
+                             close();
+                         askLogout();
+                     },
                      AppTheme::colors().error,
                      {},
                      false};

@@ -10,7 +10,8 @@ class RoleHomeShell;
 
 // The institution's back office ("/kurum/home"): the role home shell over
 // the institution's page table, its sidebar with the academy, question-bank
-// and guidance groups, the top bar and the notification panel.
+// and guidance groups (below 600 px the start drawer), the top bar and the
+// notification panel.
 class KurumHomeView : public QWidget
 {
     Q_OBJECT
@@ -22,7 +23,9 @@ public:
     void askLogout();
 
 private:
-    QWidget *sidebar(bool expanded);
+    // The wide layout's sidebar; with `close`, the same menu as the narrow
+    // layout's start drawer, each pick closing it.
+    QWidget *sidebar(bool expanded, const std::function<void()> &close = {});
     QWidget *sidebarHeader(bool expanded);
     QWidget *topBar();
     void startNotifications();

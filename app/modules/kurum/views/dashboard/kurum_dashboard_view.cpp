@@ -124,8 +124,10 @@ int KurumDashboardView::layoutShape() const
     const int columns = width > 0 && AppBreakpoints::isDesktop(width) ? 2
                         : width >= AppBreakpoints::kTablet            ? 1
                                                                       : 0;
-    const bool bell = DrawerHost::has(DrawerHost::around(this), DrawerHost::Side::end);
-    return columns + (bell ? 4 : 0);
+    const QWidget *home = DrawerHost::around(this);
+    const bool bell = DrawerHost::has(home, DrawerHost::Side::end);
+    const bool menu = DrawerHost::has(home, DrawerHost::Side::start);
+    return columns + (bell ? 4 : 0) + (menu ? 8 : 0);
 }
 
 void KurumDashboardView::rebuildOnNewShape()
@@ -141,6 +143,25 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
+    // Narrow homes have no sidebar and no top bar: the sidebar's menu and
+    // the notifications open in the home's drawers.
+    const auto drawerButton = [this, bar, row, withAvatar](DrawerHost::Side side,
+                                                           const IconGlyph &icon,
+                                                           const QString &tip,
+                                                           const QString &name) {
+        if (!withAvatar || !DrawerHost::has(DrawerHost::around(this), side))
+            return;
+        QToolButton *button = iconButton(icon, tip, bar);
+        button->setObjectName(name);
+        connect(button, &QToolButton::clicked, this, [this, side] {
+            DrawerHost::open(DrawerHost::around(this), side);
+        });
+        row->addWidget(button);
+    };
+    drawerButton(DrawerHost::Side::start,
+                 Fa::bars,
+                 QStringLiteral("Menü"),
+                 QStringLiteral("dashboardMenu"));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(text(QStringLiteral("Dashboard"), 22, 800, ink(), bar));
@@ -169,16 +190,10 @@ QWidget *KurumDashboardView::topBar(bool withAvatar)
     reload->setObjectName(QStringLiteral("dashboardRefresh"));
     connect(reload, &QToolButton::clicked, this, &KurumDashboardView::refresh);
     row->addWidget(reload);
-    // Narrow homes have no top bar: the notifications open in their drawer.
-    if (QWidget *home = DrawerHost::around(this);
-        withAvatar && DrawerHost::has(home, DrawerHost::Side::end)) {
-        QToolButton *bell = iconButton(Fa::bell, QStringLiteral("Bildirimler"), bar);
-        bell->setObjectName(QStringLiteral("dashboardNotifications"));
-        connect(bell, &QToolButton::clicked, this, [this] {
-            DrawerHost::open(DrawerHost::around(this), DrawerHost::Side::end);
-        });
-        row->addWidget(bell);
-    }
+    drawerButton(DrawerHost::Side::end,
+                 Fa::bell,
+                 QStringLiteral("Bildirimler"),
+                 QStringLiteral("dashboardNotifications"));
     if (withAvatar) {
         AvatarCircle::Style style;
         style.diameter = 38;
