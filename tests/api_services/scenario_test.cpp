@@ -3,6 +3,7 @@
 #include "support/scenario_service.h"
 #include "support/test_main.h"
 
+#include "core/clock.h"
 #include "modules/ogrenci/controllers/ogrenci_ilanlar_state.h"
 #include "modules/ogrenci/models/ogrenci_model.h"
 
@@ -652,6 +653,23 @@ private Q_SLOTS:
         const QSet<qint64> other = ids(run(read(2, veliId)));
         QVERIFY(!other.isEmpty());
         QVERIFY(!other.intersects(expected));
+    }
+
+    // The week's menu runs Monday to Friday of the current week ("@week").
+    void weekMenuRunsMondayToFriday()
+    {
+        const ApiResponse menu = run(KurumYemekhaneApiService::getHaftalikMenu(1));
+        QList<int> days;
+        QDate monday;
+        for (const Json &row : menu.payload()) {
+            const QDate date = QDate::fromString(json::stringAt(row, "tarih"), Qt::ISODate);
+            days.append(date.dayOfWeek());
+            if (date.dayOfWeek() == 1)
+                monday = date;
+        }
+        QCOMPARE(days, (QList<int>{1, 2, 3, 4, 5}));
+        const QDate today = Clock::now().date();
+        QCOMPARE(monday, today.addDays(1 - today.dayOfWeek()));
     }
 
     // What a member sends reaches her own page: a complaint lists as new
