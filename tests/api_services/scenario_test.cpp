@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <functional>
 
@@ -673,8 +674,8 @@ private Q_SLOTS:
     }
 
     // What a member sends reaches her own page: a complaint lists as new
-    // for her and not for her child; a saved document lists for the members
-    // and in the institution's own documents.
+    // for her and not for her child; an uploaded and saved document lists
+    // for the members and in the institution's own documents.
     void memberWritesReachTheirPages()
     {
         const ApiResponse sent = run(KurumSikayetApiService::sikayetGonder(
@@ -695,15 +696,24 @@ private Q_SLOTS:
             = run(KurumSikayetApiService::benimSikayetlerim(1, QStringLiteral("ogrenci"), 1));
         QCOMPARE(ids(childs), QSet<qint64>{3});
 
-        const ApiResponse saved = run(KurumBelgeApiService::belgeKaydet(
-            1,
-            QStringLiteral("Gezi izin formu"),
-            QString(),
-            QStringLiteral("https://cdn.nuvela.app/belgeler/yeni-belge.pdf"),
-            QStringLiteral("application/pdf"),
-            2048,
-            QStringLiteral("form"),
-            QStringLiteral("Hülya Arslan")));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("%PDF-1.4");
+        file.flush();
+        const ApiResponse uploaded = run(KurumBelgeApiService::belgeUpload(
+            1, file.fileName(), QStringLiteral("gezi-izin-formu.pdf")));
+        QVERIFY2(uploaded.success, qPrintable(uploaded.message));
+        const QString url = json::stringAt(*uploaded.data, "url");
+        QVERIFY(url.startsWith(QLatin1String("https://")));
+        const ApiResponse saved
+            = run(KurumBelgeApiService::belgeKaydet(1,
+                                                    QStringLiteral("Gezi izin formu"),
+                                                    QString(),
+                                                    url,
+                                                    QStringLiteral("application/pdf"),
+                                                    2048,
+                                                    QStringLiteral("form"),
+                                                    QStringLiteral("Hülya Arslan")));
         QVERIFY2(saved.success, qPrintable(saved.message));
         const qint64 id = json::intAt(saved.payload(), "id");
         QVERIFY(ids(run(KurumBelgeApiService::belgeleriGetir(1))).contains(id));
