@@ -193,4 +193,8 @@ void AppShell::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), AppTheme::colors().background);
+    // A bottom part standing bare keeps the band of role colours it was
+    // made for (white tab texts, as on the app bar).
+    if (m_inShell && m_bottom && m_bottom->parentWidget() == this && m_bottom->isVisible())
+        p.fillRect(m_bottom->geometry(), RoleColorScheme::of(m_role).headerBrush());
 }

@@ -3,13 +3,19 @@
 #include "support/scenario_service.h"
 #include "support/test_main.h"
 
+#include "core/clock.h"
 #include "modules/ogrenci/controllers/ogrenci_ilanlar_state.h"
 #include "modules/ogrenci/models/ogrenci_model.h"
 
 #include "services/api_services/bildirim_api_service.h"
 #include "services/api_services/danisman_api_service.h"
 #include "services/api_services/kurum_api_service.h"
+#include "services/api_services/kurum_belge_api_service.h"
 #include "services/api_services/kurum_iletisim_api_service.h"
+#include "services/api_services/kurum_sikayet_api_service.h"
+#include "services/api_services/kurum_tesis_api_service.h"
+#include "services/api_services/kurum_toplanti_api_service.h"
+#include "services/api_services/kurum_yemekhane_api_service.h"
 #include "services/api_services/ogrenci_api_service.h"
 #include "services/api_services/ogretmen_api_service.h"
 #include "services/api_services/randevu_api_service.h"
@@ -18,10 +24,14 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <functional>
 
 using ScenarioCall = ServiceCall;
+// A member page's read: (institution id, member id) as the page sends them.
+using MemberRead = std::function<QCoro::Task<ApiResponse>(qint64, qint64)>;
+Q_DECLARE_METATYPE(MemberRead)
 
 namespace {
 QSet<qint64> ids(const ApiResponse &r, const char *key = "data")
@@ -574,6 +584,146 @@ private Q_SLOTS:
         const ApiResponse reply = run(KurumIletisimApiService::duyurularGetir(1, filter));
         QVERIFY2(reply.success, qPrintable(reply.message));
         QCOMPARE(ids(reply), expected);
+    }
+
+    // The parent's institution pages read rows of her institution, meant
+    // for its members, with the keys each page shows; the second
+    // institution's rows never reach her.
+    void memberPagesFindTheirRows_data()
+    {
+        QTest::addColumn<MemberRead>("read");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QSet<qint64>>("expected");
+        QTest::newRow("events") << MemberRead([](qint64 k, qint64) {
+            return KurumIletisimApiService::etkinlikler(k);
+        }) << QStringList{"baslik", "aciklama", "etkinlik_turu", "baslangic_tarihi", "durum"}
+                                << QSet<qint64>{1, 2, 3};
+        // Staff meetings stay with the staff.
+        QTest::newRow("meetings") << MemberRead(
+            [](qint64 k, qint64) { return KurumToplantiApiService::toplantiListele(k); })
+                                  << QStringList{"baslik",
+                                                 "tarih",
+                                                 "baslangic_saati",
+                                                 "durum",
+                                                 "aciklama",
+                                                 "konum",
+                                                 "katilimci_sayisi"}
+                                  << QSet<qint64>{3, 4};
+        // Only the documents open to everyone; not a student's own, nor staff papers.
+        QTest::newRow("documents")
+            << MemberRead([](qint64 k, qint64) { return KurumBelgeApiService::belgeleriGetir(k); })
+            << QStringList{"ad", "kategori", "dosya_tipi", "created_at"} << QSet<qint64>{3, 4};
+        QTest::newRow("dining hall") << MemberRead(
+            [](qint64 k, qint64) { return KurumYemekhaneApiService::getHaftalikMenu(k); })
+                                     << QStringList{"tarih",
+                                                    "corba",
+                                                    "ana_yemek",
+                                                    "yan_yemek",
+                                                    "salata",
+                                                    "tatli",
+                                                    "icecek",
+                                                    "toplam_kalori"}
+                                     << QSet<qint64>{1, 2, 3, 4, 5};
+        // Her own messages only, not her child's.
+        QTest::newRow("complaints") << MemberRead([](qint64 k, qint64 id) {
+            return KurumSikayetApiService::benimSikayetlerim(k, QStringLiteral("veli"), id);
+        }) << QStringList{"durum", "kategori", "konu", "mesaj", "created_at"}
+                                    << QSet<qint64>{1, 2};
+    }
+    void memberPagesFindTheirRows()
+    {
+        QFETCH(MemberRead, read);
+        QFETCH(QStringList, keys);
+        QFETCH(QSet<qint64>, expected);
+        const ApiResponse login = run(
+            VeliApiService::veliLogin(QStringLiteral("5423334455"), QStringLiteral("nuvela123")));
+        QVERIFY2(login.success, qPrintable(login.message));
+        const qint64 kurumId = json::intAt(login.payload(), "kurum_id");
+        const qint64 veliId = json::intAt(login.payload(), "id");
+        QCOMPARE(kurumId, 1);
+
+        const ApiResponse own = run(read(kurumId, veliId));
+        QVERIFY2(own.success, qPrintable(own.message));
+        QCOMPARE(ids(own), expected);
+        for (const Json &row : own.payload()) {
+            QCOMPARE(json::intAt(row, "kurum_id"), kurumId);
+            for (const QString &key : keys)
+                QVERIFY2(!json::member(row, key.toStdString()).is_null(), qPrintable(key));
+        }
+        // The second institution has rows of its own, none of them hers.
+        const QSet<qint64> other = ids(run(read(2, veliId)));
+        QVERIFY(!other.isEmpty());
+        QVERIFY(!other.intersects(expected));
+    }
+
+    // The week's menu runs Monday to Friday of the current week ("@week").
+    void weekMenuRunsMondayToFriday()
+    {
+        const ApiResponse menu = run(KurumYemekhaneApiService::getHaftalikMenu(1));
+        QList<int> days;
+        QDate monday;
+        for (const Json &row : menu.payload()) {
+            const QDate date = QDate::fromString(json::stringAt(row, "tarih"), Qt::ISODate);
+            days.append(date.dayOfWeek());
+            if (date.dayOfWeek() == 1)
+                monday = date;
+        }
+        QCOMPARE(days, (QList<int>{1, 2, 3, 4, 5}));
+        const QDate today = Clock::now().date();
+        QCOMPARE(monday, today.addDays(1 - today.dayOfWeek()));
+    }
+
+    // What a member sends reaches her own page: a complaint lists as new
+    // for her and not for her child; an uploaded and saved document lists
+    // for the members and in the institution's own documents.
+    void memberWritesReachTheirPages()
+    {
+        const ApiResponse sent = run(KurumSikayetApiService::sikayetGonder(
+            1,
+            QStringLiteral("veli"),
+            1,
+            QStringLiteral("Hülya Arslan"),
+            QStringLiteral("talep"),
+            QStringLiteral("Etüt saatleri"),
+            QStringLiteral("Cumartesi etütleri öğlene kadar sürsün."),
+            false));
+        QVERIFY2(sent.success, qPrintable(sent.message));
+        const ApiResponse mine
+            = run(KurumSikayetApiService::benimSikayetlerim(1, QStringLiteral("veli"), 1));
+        QCOMPARE(json::stringAt(mine.payload().at(0), "konu"), QStringLiteral("Etüt saatleri"));
+        QCOMPARE(json::stringAt(mine.payload().at(0), "durum"), QStringLiteral("yeni"));
+        const ApiResponse childs
+            = run(KurumSikayetApiService::benimSikayetlerim(1, QStringLiteral("ogrenci"), 1));
+        QCOMPARE(ids(childs), QSet<qint64>{3});
+
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("%PDF-1.4");
+        file.flush();
+        const ApiResponse uploaded = run(KurumBelgeApiService::belgeUpload(
+            1, file.fileName(), QStringLiteral("gezi-izin-formu.pdf")));
+        QVERIFY2(uploaded.success, qPrintable(uploaded.message));
+        const QString url = json::stringAt(*uploaded.data, "url");
+        QVERIFY(url.startsWith(QLatin1String("https://")));
+        const ApiResponse saved
+            = run(KurumBelgeApiService::belgeKaydet(1,
+                                                    QStringLiteral("Gezi izin formu"),
+                                                    QString(),
+                                                    url,
+                                                    QStringLiteral("application/pdf"),
+                                                    2048,
+                                                    QStringLiteral("form"),
+                                                    QStringLiteral("Hülya Arslan")));
+        QVERIFY2(saved.success, qPrintable(saved.message));
+        const qint64 id = json::intAt(saved.payload(), "id");
+        QVERIFY(ids(run(KurumBelgeApiService::belgeleriGetir(1))).contains(id));
+        QVERIFY(!ids(run(KurumBelgeApiService::belgeleriGetir(2))).contains(id));
+        const ApiResponse office = run(KurumTesisApiService::belgelerGetir(1));
+        const auto row = std::find_if(office.payload().begin(),
+                                      office.payload().end(),
+                                      [id](const Json &r) { return json::intAt(r, "id") == id; });
+        QVERIFY(row != office.payload().end());
+        QCOMPARE(json::stringAt(*row, "belge_adi"), QStringLiteral("Gezi izin formu"));
     }
 };
 

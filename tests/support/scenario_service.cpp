@@ -55,7 +55,8 @@ Json success(const Json &spec, const char *fallbackMessage)
 }
 
 // Dates of hand-written rows relative to the day the scenario is loaded:
-// "@date+2" (yyyy-MM-dd, days) and "@now-90m" (yyyy-MM-dd HH:mm:ss; m, h or d).
+// "@date+2" (yyyy-MM-dd, days), "@week+4" (days after this week's Monday)
+// and "@now-90m" (yyyy-MM-dd HH:mm:ss; m, h or d).
 Json relativeDates(const Json &value)
 {
     if (value.is_object() || value.is_array()) {
@@ -66,7 +67,8 @@ Json relativeDates(const Json &value)
     }
     if (!value.is_string())
         return value;
-    static const QRegularExpression pattern(QStringLiteral(R"(^@(date|now)([+-]\d+)?([mhd]?)$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^@(date|week|now)([+-]\d+)?([mhd]?)$)"));
     const QRegularExpressionMatch m
         = pattern.match(QString::fromStdString(value.get<std::string>()));
     if (!m.hasMatch())
@@ -75,6 +77,11 @@ Json relativeDates(const Json &value)
     const QDateTime now = Clock::now();
     if (m.captured(1) == QLatin1String("date"))
         return now.date().addDays(n).toString(Qt::ISODate).toStdString();
+    if (m.captured(1) == QLatin1String("week"))
+        return now.date()
+            .addDays(n + 1 - now.date().dayOfWeek())
+            .toString(Qt::ISODate)
+            .toStdString();
     const QString unit = m.captured(3);
     const qint64 seconds = unit == QLatin1String("d")   ? n * 86400
                            : unit == QLatin1String("h") ? n * 3600

@@ -1,5 +1,6 @@
 #include "support/test_main.h"
 
+#include "theme/app_theme.h"
 #include "widgets/app_bar_breadcrumb.h"
 #include "widgets/app_gradient_app_bar.h"
 #include "widgets/app_shell.h"
@@ -9,6 +10,7 @@
 #include "widgets/icons/app_fonts.h"
 #include "widgets/overlay/bottom_sheet.h"
 #include "widgets/overlay/dialog_backdrop.h"
+#include "widgets/role_color_scheme.h"
 #include "widgets/shell/shell_navigator_scope.h"
 
 #include <QDialog>
@@ -121,6 +123,17 @@ private Q_SLOTS:
         QCOMPARE(tabs->parentWidget(), page);
         QVERIFY(row->geometry().bottom() < tabs->geometry().top());
         QVERIFY(tabs->geometry().bottom() < page->body()->geometry().top());
+        // A tab bar made for the app bar (white texts, no background of its
+        // own) keeps its band of role colours on the page's light background.
+        tabs->setStyleSheet(
+            QStringLiteral("QTabBar { background: transparent; }"
+                           "QTabBar::tab { color: white; background: transparent; }"));
+        const QImage image = page->grab().toImage();
+        const QColor band
+            = image.pixelColor(tabs->geometry().right() - 1, tabs->geometry().center().y());
+        QCOMPARE(band.rgb(), RoleColorScheme::of(UserRole::kurum).headerEnd().rgb());
+        QCOMPARE(image.pixelColor(1, row->geometry().center().y()).rgb(),
+                 AppTheme::colors().background.rgb());
     }
 
     // The action row holds the page's own buttons: a click reaches them, and
