@@ -8,6 +8,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_belgeler_view.h"
+#include "modules/kurum/views/pages/kurum_ders_programi_view.h"
 #include "modules/kurum/views/pages/kurum_dijital_view.h"
 #include "modules/kurum/views/pages/kurum_duyurular_view.h"
 #include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCoroTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -33,6 +35,31 @@ using namespace KurumYonetim;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Ofis::Form)
+
+namespace {
+// Counts the restyles of each widget while it is installed.
+struct StyleChanges : QObject
+{
+    QHash<const QObject *, int> counts;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::StyleChange)
+            ++counts[o];
+        return false;
+    }
+    // The widget under `root` (of the class `T`) styled most often, and how often.
+    template<typename T = QWidget>
+    std::pair<QString, int> most(const QWidget *root) const
+    {
+        std::pair<QString, int> out{QString(), 0};
+        for (const T *w : root->findChildren<T *>()) {
+            if (counts.value(w) > out.second)
+                out = {QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName(), counts.value(w)};
+        }
+        return out;
+    }
+};
+} // namespace
 
 // The back-office pages on the kit: their forms' bodies, cards, failure
 // state, the form dialog's one send, and how they look.
@@ -366,16 +393,7 @@ private Q_SLOTS:
     // final parent now.
     void formWidgetsStyledOnce()
     {
-        struct StyleChanges : QObject
-        {
-            QHash<const QObject *, int> counts;
-            bool eventFilter(QObject *o, QEvent *e) override
-            {
-                if (e->type() == QEvent::StyleChange)
-                    ++counts[o];
-                return false;
-            }
-        } changes;
+        StyleChanges changes;
         Form f;
         f.alanlar = {
             {.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")},
@@ -395,17 +413,47 @@ private Q_SLOTS:
         qApp->installEventFilter(&changes);
         auto dialog = std::make_unique<OfisFormDialog>(f, OfisFormDialog::Gonderen{});
         qApp->removeEventFilter(&changes);
-        int most = 0;
-        QString which;
-        for (const QWidget *w : dialog->findChildren<QWidget *>()) {
-            if (changes.counts.value(w) > most) {
-                most = changes.counts.value(w);
-                which = QString::fromLatin1(w->metaObject()->className()) + u' ' + w->objectName();
-            }
-        }
+        const auto [which, most] = changes.most(dialog.get());
         dialog.reset();
         qApp->setStyleSheet(before);
         QVERIFY2(most <= 2, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
+    }
+
+    // The same for a page: its day chips, summary cards and filter chips
+    // were built apart and attached several levels up, each carrying a sheet
+    // of its own, so the timetable's chips were styled eight times and the
+    // summary cards' labels eleven before the page was in the home (the
+    // buttons and labels are what a restyle costs most on). Now each is
+    // styled when made, when given a sheet of its own, and in the home.
+    void pageWidgetsStyledOnce_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char *page : {"timetable", "vehicles", "homework"})
+            QTest::addRow("%s", page) << QString::fromLatin1(page);
+    }
+    void pageWidgetsStyledOnce()
+    {
+        QFETCH(QString, page);
+        const QHash<QString, std::function<QWidget *()>> make{
+            {QStringLiteral("timetable"), [] { return new KurumDersProgramiView; }},
+            {QStringLiteral("vehicles"), [] { return new KurumAracView; }},
+            {QStringLiteral("homework"), [] { return new KurumOdevlerView; }},
+        };
+        StyleChanges changes;
+        QWidget home; // where the home puts a page it has built
+        const QString before = qApp->styleSheet();
+        if (before.isEmpty())
+            qApp->setStyleSheet(QStringLiteral("QLabel { }"));
+        qApp->installEventFilter(&changes);
+        QWidget *w = make.value(page)();
+        w->setParent(&home);
+        qApp->removeEventFilter(&changes);
+        const auto [button, buttons] = changes.most<QPushButton>(w);
+        const auto [label, labels] = changes.most<QLabel>(w);
+        delete w;
+        qApp->setStyleSheet(before);
+        QVERIFY2(buttons <= 3, qPrintable(QStringLiteral("%1 styled %2 times").arg(button).arg(buttons)));
+        QVERIFY2(labels <= 3, qPrintable(QStringLiteral("%1 styled %2 times").arg(label).arg(labels)));
     }
 
     void screenshots()

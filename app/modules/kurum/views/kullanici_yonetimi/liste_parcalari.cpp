@@ -41,9 +41,10 @@ QScrollArea *yanKaydirma(QWidget *content, int height)
     return scroll;
 }
 
-AtlasChip *filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon)
+AtlasChip *filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon,
+                     QWidget *parent)
 {
-    auto *chip = new AtlasChip(text, selected, nullptr, icon);
+    auto *chip = new AtlasChip(text, selected, parent, icon);
     chip->setAccent(color);
     chip->setTinted(true);
     return chip;

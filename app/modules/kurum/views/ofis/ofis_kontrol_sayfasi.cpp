@@ -34,35 +34,41 @@ QCoro::Task<> calistir(std::function<QCoro::Task<bool>(const Json &)> is, Json s
     co_await std::move(t);
 }
 
-QWidget *ustKart(const IconGlyph &ikon, const QString &baslik, QLabel *alt)
+// Made in `parent` with its children, so nothing is styled again on the way.
+QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik)
 {
-    auto *card = new QWidget;
+    auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#ustKart { background: %1; border-radius: 18px;"
-                                       " border: 1px solid %2; }")
-                            .arg(AppTheme::css(AppTheme::cardColor()),
-                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16))));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(14);
     const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
-    auto *plate = new QLabel;
+    auto *plate = new QLabel(card);
+    plate->setObjectName(QStringLiteral("ustKartPlakasi"));
     plate->setFixedSize(48, 48);
     plate->setAlignment(Qt::AlignCenter);
     plate->setPixmap(Icons::pixmap(ikon, 26, renk, card->devicePixelRatioF()));
-    plate->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;").arg(AppTheme::css(withOpacity(renk, 0.12))));
     row->addWidget(plate);
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
-    auto *title = new QLabel(baslik);
-    title->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 800; color: %1; border: none;")
-                             .arg(AppTheme::css(AppTheme::textDark())));
-    alt->setStyleSheet(QStringLiteral("font-size: 13px; color: %1; border: none;").arg(AppTheme::css(AppTheme::textGray())));
+    auto *title = new QLabel(baslik, card);
+    title->setObjectName(QStringLiteral("ustKartBasligi"));
+    auto *alt = new QLabel(card);
+    alt->setObjectName(QStringLiteral("ustKartAlt"));
     col->addWidget(title);
     col->addWidget(alt);
     row->addLayout(col, 1);
-    return card;
+    // One sheet for the card and its labels.
+    card->setStyleSheet(QStringLiteral("#ustKart { background: %1; border-radius: 18px; border: 1px solid %2; }"
+                                       "#ustKartPlakasi { background: %3; border-radius: 12px; }"
+                                       "#ustKartBasligi { font-size: 17px; font-weight: 800; color: %4; border: none; }"
+                                       "#ustKartAlt { font-size: 13px; color: %5; border: none; }")
+                            .arg(AppTheme::css(AppTheme::cardColor()),
+                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
+                                 AppTheme::css(withOpacity(renk, 0.12)), AppTheme::css(AppTheme::textDark()),
+                                 AppTheme::css(AppTheme::textGray())));
+    return alt;
 }
 enum KontrolYigini { kKontrolSpinner, kKontrolListe, kKontrolHata, kKontrolBos };
 
@@ -107,63 +113,14 @@ OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, 
         this);
     auto *delegate = new OfisKartDelegate(this);
 
-    auto *body = new QWidget;
-    auto *col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 12, 0, 0);
-    col->setSpacing(8);
-    if (!m_d.ustBaslik.isEmpty()) {
-        m_ustAlt = new QLabel;
-        m_ustAlt->setObjectName(QStringLiteral("ustKartAlt"));
-        auto *wrap = new QHBoxLayout;
-        wrap->setContentsMargins(16, 0, 16, 0);
-        wrap->addWidget(ustKart(m_d.ustIkon, m_d.ustBaslik, m_ustAlt));
-        col->addLayout(wrap);
-    }
-    if (const KontrolCipleri &k = m_d.cipler; !k.degerler.isEmpty() && k.secili) {
-        col->addWidget(secimSatiri(
-            k.degerler, k.renk, false, [k](int i) { k.sec(k.degerler[i]); },
-            [k] { return int(k.degerler.indexOf(k.secili->get())); }));
-        k.secili->subscribe(this, [this] { goster(); });
-    }
-    if (const KontrolSekmeleri &t = m_d.sekmeler; !t.sekmeler.isEmpty() && t.secili) {
-        QStringList basliklar;
-        for (const KontrolSekmesi &s : t.sekmeler) {
-            basliklar << s.baslik;
-            if (s.liste != m_d.liste)
-                m_c->liste(s.liste).subscribe(this, [this] { goster(); });
-        }
-        Rx<int> *secili = t.secili;
-        col->addWidget(secimSatiri(
-            basliklar, t.renk, t.esit, [secili](int i) { secili->set(i); }, [secili] { return secili->get(); }));
-        secili->subscribe(this, [this] { goster(); });
-    }
-    m_yigin = new QStackedWidget;
-    m_list = OfisParcalari::kartListesi(m_model, delegate, body);
-    m_yigin->addWidget(OfisParcalari::yukleniyor());
-    m_yigin->addWidget(m_list);
-    const std::weak_ptr<KurumListeController> zayif = m_c;
-    m_hata = EmptyState::failure(QString(), [zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->load());
-    });
-    m_yigin->addWidget(m_hata);
-    m_bos = new QLabel(m_d.bosMetin);
-    m_bos->setObjectName(QStringLiteral("bosMetin"));
-    m_bos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_bos->setContentsMargins(16, 32, 16, 16);
-    m_bos->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::css(AppTheme::textGray())));
-    m_yigin->addWidget(m_bos);
-    col->addWidget(m_yigin, 1);
-    connect(delegate, &KartDelegate::tiklandi, this, [this](int row, KartDelegate::Alan alan, const QPoint &at) {
-        if (alan == KartDelegate::Alan::dugme)
-            dugmeyeBasildi(row, at);
-    });
-
+    // The frame first and every widget made in its final parent: under the
+    // application's style sheet each re-parenting styles a subtree again.
     QPushButton *fab = nullptr;
     if (!m_d.yuzen.etiket.isEmpty()) {
         fab = OfisParcalari::yuzenButon(m_d.yuzen);
         connect(fab, &QPushButton::clicked, this, &OfisKontrolSayfasi::formAc);
     }
+    auto *body = new QWidget(this);
     if (m_d.cerceve) {
         m_shell = AppShell::fill(this, {m_d.baslik, m_d.iz, UserRole::kurum, body, {}, nullptr, true, fab});
     } else {
@@ -177,6 +134,56 @@ OfisKontrolSayfasi::OfisKontrolSayfasi(std::shared_ptr<KurumListeController> c, 
             m_fab = fab;
         }
     }
+    auto *col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 12, 0, 0);
+    col->setSpacing(8);
+    if (!m_d.ustBaslik.isEmpty()) {
+        auto *wrap = new QHBoxLayout;
+        wrap->setContentsMargins(16, 0, 16, 0);
+        col->addLayout(wrap);
+        m_ustAlt = ustKart(body, m_d.ustIkon, m_d.ustBaslik);
+        wrap->addWidget(m_ustAlt->parentWidget());
+    }
+    if (const KontrolCipleri &k = m_d.cipler; !k.degerler.isEmpty() && k.secili) {
+        col->addWidget(secimSatiri(
+            body, k.degerler, k.renk, false, [k](int i) { k.sec(k.degerler[i]); },
+            [k] { return int(k.degerler.indexOf(k.secili->get())); }));
+        k.secili->subscribe(this, [this] { goster(); });
+    }
+    if (const KontrolSekmeleri &t = m_d.sekmeler; !t.sekmeler.isEmpty() && t.secili) {
+        QStringList basliklar;
+        for (const KontrolSekmesi &s : t.sekmeler) {
+            basliklar << s.baslik;
+            if (s.liste != m_d.liste)
+                m_c->liste(s.liste).subscribe(this, [this] { goster(); });
+        }
+        Rx<int> *secili = t.secili;
+        col->addWidget(secimSatiri(
+            body, basliklar, t.renk, t.esit, [secili](int i) { secili->set(i); },
+            [secili] { return secili->get(); }));
+        secili->subscribe(this, [this] { goster(); });
+    }
+    m_yigin = new QStackedWidget(body);
+    col->addWidget(m_yigin, 1);
+    m_yigin->addWidget(OfisParcalari::yukleniyor(m_yigin));
+    m_list = OfisParcalari::kartListesi(m_model, delegate, m_yigin);
+    m_yigin->addWidget(m_list);
+    const std::weak_ptr<KurumListeController> zayif = m_c;
+    m_hata = EmptyState::failure(QString(), [zayif] {
+        if (auto c = zayif.lock())
+            Guarded::start(c->load());
+    }, m_yigin);
+    m_yigin->addWidget(m_hata);
+    m_bos = new QLabel(m_d.bosMetin, m_yigin);
+    m_bos->setObjectName(QStringLiteral("bosMetin"));
+    m_bos->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_bos->setContentsMargins(16, 32, 16, 16);
+    m_bos->setStyleSheet(QStringLiteral("color: %1; font-size: 14px;").arg(AppTheme::css(AppTheme::textGray())));
+    m_yigin->addWidget(m_bos);
+    connect(delegate, &KartDelegate::tiklandi, this, [this](int row, KartDelegate::Alan alan, const QPoint &at) {
+        if (alan == KartDelegate::Alan::dugme)
+            dugmeyeBasildi(row, at);
+    });
 
     // F5 loads again, as the refresh gesture does.
     auto *yenile = new QShortcut(QKeySequence::Refresh, this);
@@ -207,29 +214,50 @@ QString OfisKontrolSayfasi::gosterilenListe() const
     return t.sekmeler[std::clamp(t.secili->get(), 0, int(t.sekmeler.size()) - 1)].liste;
 }
 
-QWidget *OfisKontrolSayfasi::secimSatiri(const QStringList &etiketler, const QColor &renk, bool esit,
-                                         std::function<void(int)> sec, std::function<int()> secili)
+QWidget *OfisKontrolSayfasi::secimSatiri(QWidget *parent, const QStringList &etiketler, const QColor &renk,
+                                         bool esit, std::function<void(int)> sec, std::function<int()> secili)
 {
-    auto *satir = new QWidget;
+    // The row made in place before its buttons, which share its one sheet.
+    QScrollArea *scroll = nullptr;
+    QWidget *satir = nullptr;
+    if (esit) {
+        satir = new QWidget(parent);
+    } else {
+        scroll = new QScrollArea(parent);
+        scroll->setObjectName(QStringLiteral("secimSatiri"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroll->setFixedHeight(44);
+        satir = new QWidget;
+        scroll->setWidget(satir);
+    }
+    satir->setObjectName(QStringLiteral("secimler"));
+    const QString stil = QStringLiteral(
+        "QPushButton#secimDugmesi { background: %1; color: %2; border: none; border-radius: 18px;"
+        " padding: 0 16px; font-size: 13px; font-weight: 600; }"
+        "QPushButton#secimDugmesi:checked { background: %3; color: white; }"
+        "QPushButton#secimDugmesi:focus { outline: none; border: 2px solid %4; }")
+        .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12)), AppTheme::css(AppTheme::textGray()),
+             AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.5)));
+    // Before the buttons: each is styled when it is made, not again.
+    if (scroll)
+        scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }")
+                              + stil);
+    else
+        satir->setStyleSheet(stil);
     auto *row = new QHBoxLayout(satir);
     row->setContentsMargins(16, 0, 16, 4);
     row->setSpacing(8);
-    const QString stil = QStringLiteral(
-        "QPushButton { background: %1; color: %2; border: none; border-radius: 18px; padding: 0 16px;"
-        " font-size: 13px; font-weight: 600; }"
-        "QPushButton:checked { background: %3; color: white; }"
-        "QPushButton:focus { outline: none; border: 2px solid %4; }")
-        .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.12)), AppTheme::css(AppTheme::textGray()),
-             AppTheme::css(renk), AppTheme::css(withOpacity(renk, 0.5)));
     QList<QPushButton *> dugmeler;
     for (int i = 0; i < etiketler.size(); ++i) {
-        auto *b = new QPushButton(etiketler[i]);
+        auto *b = new QPushButton(etiketler[i], satir);
         b->setObjectName(QStringLiteral("secimDugmesi"));
         b->setCheckable(true);
         b->setAutoExclusive(false);
         b->setCursor(Qt::PointingHandCursor);
         b->setFixedHeight(36);
-        b->setStyleSheet(stil);
         // Choosing the chosen one again is a choice too (the day reloads).
         connect(b, &QPushButton::clicked, this, [sec, i] { sec(i); });
         row->addWidget(b, esit ? 1 : 0);
@@ -242,18 +270,7 @@ QWidget *OfisKontrolSayfasi::secimSatiri(const QStringList &etiketler, const QCo
         for (int i = 0; i < dugmeler.size(); ++i)
             dugmeler[i]->setChecked(i == n);
     });
-    if (esit)
-        return satir;
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("secimSatiri"));
-    scroll->setWidget(satir);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setFixedHeight(44);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    return scroll;
+    return scroll ? static_cast<QWidget *>(scroll) : satir;
 }
 
 void OfisKontrolSayfasi::goster()

@@ -106,7 +106,7 @@ protected:
 private:
     void goster();
     QString gosterilenListe() const;
-    QWidget *secimSatiri(const QStringList &etiketler, const QColor &renk, bool esit,
+    QWidget *secimSatiri(QWidget *parent, const QStringList &etiketler, const QColor &renk, bool esit,
                          std::function<void(int)> sec, std::function<int()> secili);
     void dugmeCalistir(const Json &satir);
 

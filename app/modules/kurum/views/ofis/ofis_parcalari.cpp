@@ -19,12 +19,12 @@
 
 namespace OfisParcalari {
 
-QWidget *yukleniyor()
+QWidget *yukleniyor(QWidget *parent)
 {
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *col = new QVBoxLayout(page);
     col->addStretch(1);
-    col->addWidget(new ProgressSpinner(36, RoleColorScheme::of(UserRole::kurum).primary), 0, Qt::AlignCenter);
+    col->addWidget(new ProgressSpinner(36, RoleColorScheme::of(UserRole::kurum).primary, page), 0, Qt::AlignCenter);
     col->addStretch(1);
     return page;
 }

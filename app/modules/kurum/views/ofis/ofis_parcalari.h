@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace OfisParcalari {
 
 // The centred spinner of a page whose rows are loading.
-QWidget *yukleniyor();
+QWidget *yukleniyor(QWidget *parent);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
 // A card list: model/view, the cards painted by the card kit, laid out

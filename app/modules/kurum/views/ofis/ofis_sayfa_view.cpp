@@ -54,8 +54,8 @@ QCoro::Task<bool> formGonder(QPointer<SayfaDurumu> d, QString ad, Json govde)
 class OzetKarti : public StatCard
 {
 public:
-    OzetKarti(const OzetKart &k, std::function<void()> tik)
-        : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk)
+    OzetKarti(const OzetKart &k, std::function<void()> tik, QWidget *parent)
+        : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent)
         , m_tik(std::move(tik))
     {
         // The number in the card's colour, over the tile's own text colour
@@ -91,16 +91,8 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     const Sayfa &s = m_durum->sayfa();
     m_model = new OfisKartModel(s.kart, this);
 
-    m_yigin = new QStackedWidget;
-    m_yigin->addWidget(OfisParcalari::yukleniyor());
-    m_yigin->addWidget(icerik());
-    QPointer<SayfaDurumu> d(m_durum);
-    m_hata = EmptyState::failure(QString(), [d] {
-        if (d)
-            Guarded::start(d->yukle());
-    });
-    m_yigin->addWidget(m_hata);
-
+    // The frame first and every widget made in its final parent: under the
+    // application's style sheet each re-parenting styles a subtree again.
     QList<QWidget *> actions;
     for (const SayfaEylemi &e : s.eylemler) {
         auto *b = new QToolButton;
@@ -126,7 +118,16 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
             m_sekmeler->addTab(Icons::icon(t.ikon, AppTheme::textGray()), t.baslik);
         connect(m_sekmeler, &QTabBar::currentChanged, this, [this] { goster(); });
     }
+    m_yigin = new QStackedWidget(this);
     m_shell = AppShell::fill(this, {s.baslik, s.iz, UserRole::kurum, m_yigin, actions, m_sekmeler, true, fab});
+    m_yigin->addWidget(OfisParcalari::yukleniyor(m_yigin));
+    m_yigin->addWidget(icerik(m_yigin));
+    QPointer<SayfaDurumu> d(m_durum);
+    m_hata = EmptyState::failure(QString(), [d] {
+        if (d)
+            Guarded::start(d->yukle());
+    }, m_yigin);
+    m_yigin->addWidget(m_hata);
 
     connect(m_durum, &SayfaDurumu::degisti, this, &OfisSayfaView::goster);
     m_durum->yukleniyor.subscribe(this, [this] { goster(); });
@@ -139,18 +140,18 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     }, Qt::QueuedConnection);
 }
 
-QWidget *OfisSayfaView::icerik()
+QWidget *OfisSayfaView::icerik(QWidget *parent)
 {
     const Sayfa &s = m_durum->sayfa();
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *col = new QVBoxLayout(page);
     col->setContentsMargins(0, 12, 0, 0);
     col->setSpacing(8);
     if (s.gunAdimi) {
         auto *row = new QHBoxLayout;
         row->setContentsMargins(16, 0, 16, 0);
-        const auto dugme = [this](const IconGlyph &icon, const QString &tip) {
-            auto *b = new QToolButton;
+        const auto dugme = [page](const IconGlyph &icon, const QString &tip) {
+            auto *b = new QToolButton(page);
             b->setIcon(Icons::icon(icon, AppTheme::textBody()));
             b->setToolTip(tip);
             b->setAccessibleName(tip);
@@ -159,8 +160,8 @@ QWidget *OfisSayfaView::icerik()
         };
         QToolButton *geri = dugme(MaterialIcon::arrowBack, QStringLiteral("Önceki gün"));
         QToolButton *ileri = dugme(MaterialIcon::arrowForward, QStringLiteral("Sonraki gün"));
-        auto *bugun = new QPushButton(QStringLiteral("Bugün"));
-        auto *gun = new QLabel;
+        auto *bugun = new QPushButton(QStringLiteral("Bugün"), page);
+        auto *gun = new QLabel(page);
         gun->setObjectName(QStringLiteral("gunMetni"));
         gun->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
         row->addWidget(geri);
@@ -177,12 +178,11 @@ QWidget *OfisSayfaView::icerik()
         });
     }
     if (!s.ozet.isEmpty())
-        col->addWidget(ozetSatiri());
+        col->addWidget(ozetSatiri(page));
     for (const Filtre &f : s.filtreler)
-        col->addWidget(filtreSatiri(f));
+        col->addWidget(filtreSatiri(page, f));
 
     auto *delegate = new OfisKartDelegate(this);
-    m_kartlar = OfisParcalari::kartListesi(m_model, delegate, page);
     connect(delegate, &KartDelegate::tiklandi, this, [this](int row, KartDelegate::Alan alan, const QPoint &) {
         if (row < 0 || row >= m_model->rowCount())
             return;
@@ -192,18 +192,29 @@ QWidget *OfisSayfaView::icerik()
         else if (k.acilir)
             detayAc(row);
     });
-    m_liste = new QStackedWidget;
+    m_liste = new QStackedWidget(page);
+    col->addWidget(m_liste, 1);
+    m_kartlar = OfisParcalari::kartListesi(m_model, delegate, m_liste);
     m_liste->addWidget(m_kartlar);
-    auto *bos = new EmptyState(s.bosMetin, s.bosIkon);
+    auto *bos = new EmptyState(s.bosMetin, s.bosIkon, m_liste);
     bos->setObjectName(QStringLiteral("bosDurum"));
     m_liste->addWidget(bos);
-    col->addWidget(m_liste, 1);
     return page;
 }
 
-QWidget *OfisSayfaView::ozetSatiri()
+// A sideways row in `parent`, put in place while still empty.
+static QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
 {
     auto *row = new QWidget;
+    *scroll = ListeParcalari::yanKaydirma(row, height);
+    (*scroll)->setParent(parent);
+    return row;
+}
+
+QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
+{
+    QScrollArea *scroll = nullptr;
+    QWidget *row = bosYanSatir(parent, 118, &scroll);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(10);
@@ -211,18 +222,19 @@ QWidget *OfisSayfaView::ozetSatiri()
         std::function<void()> tik;
         if (!k.filtre.isEmpty())
             tik = [this, k] { m_durum->ozetSec(k); };
-        auto *card = new OzetKarti(k, tik);
+        auto *card = new OzetKarti(k, tik, row);
         card->setObjectName(QStringLiteral("ozet_") + k.etiket);
         card->setMinimumWidth(92);
         layout->addWidget(card, 1);
         m_guncelleyiciler.append([this, card, k] { card->setValue(m_durum->ozetDegeri(k)); });
     }
-    return ListeParcalari::yanKaydirma(row, 118);
+    return scroll;
 }
 
-QWidget *OfisSayfaView::filtreSatiri(const Filtre &f)
+QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
 {
-    auto *row = new QWidget;
+    QScrollArea *scroll = nullptr;
+    QWidget *row = bosYanSatir(parent, 44, &scroll);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(8);
@@ -230,7 +242,7 @@ QWidget *OfisSayfaView::filtreSatiri(const Filtre &f)
     for (const FiltreDegeri &v : f.degerler) {
         AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
                                                     v.renk.isValid() ? v.renk : QColor(0xFF9E9E9E),
-                                                    false);
+                                                    false, {}, row);
         chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
         const QString ad = f.ad, kod = v.kod;
         connect(chip, &QPushButton::clicked, this, [this, ad, kod] { m_durum->sec(ad, kod); });
@@ -244,7 +256,7 @@ QWidget *OfisSayfaView::filtreSatiri(const Filtre &f)
         for (const auto &[chip, kod] : chips)
             chip->setSelected(kod == secili);
     });
-    return ListeParcalari::yanKaydirma(row, 44);
+    return scroll;
 }
 
 QString OfisSayfaView::gosterilenListe() const

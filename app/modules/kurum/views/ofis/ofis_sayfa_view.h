@@ -33,9 +33,9 @@ public:
     void eylemCalistir(const Ofis::SayfaEylemi &e);
 
 private:
-    QWidget *icerik();
-    QWidget *ozetSatiri();
-    QWidget *filtreSatiri(const Ofis::Filtre &f);
+    QWidget *icerik(QWidget *parent);
+    QWidget *ozetSatiri(QWidget *parent);
+    QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     void goster();
     QString gosterilenListe() const;
 
