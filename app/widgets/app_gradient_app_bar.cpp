@@ -10,28 +10,20 @@
 #include "theme/app_colors.h"
 #include "theme/app_typography.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
     : QWidget(parent)
     , m_config(config)
-    , m_bottom(config.bottom)
 {
     setObjectName(QStringLiteral("appGradientAppBar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    const RoleColorScheme &scheme = RoleColorScheme::of(config.role);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setColor(withOpacity(scheme.headerEnd(), 0.18));
-    shadow->setOffset(0, 2);
-    shadow->setBlurRadius(6);
-    setGraphicsEffect(shadow);
-
     m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setContentsMargins(0, 0, 0, kShadowHeight);
     m_column->setSpacing(0);
 
     auto *rowBox = new QWidget(this);
@@ -75,16 +67,18 @@ AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
     m_trail->setEntries(QStringList(config.breadcrumb) << config.title);
     m_row->addWidget(m_trail, 1);
 
+    m_actionSlot = new QHBoxLayout;
+    m_actionSlot->setContentsMargins(0, 0, 0, 0);
+    m_row->addLayout(m_actionSlot);
     if (!config.actions.isEmpty()) {
-        m_actions = new QWidget(rowBox);
-        m_actions->setObjectName(QStringLiteral("appBarActions"));
-        auto *box = new QHBoxLayout(m_actions);
+        auto *actions = new QWidget(rowBox);
+        actions->setObjectName(QStringLiteral("appBarActions"));
+        auto *box = new QHBoxLayout(actions);
         box->setContentsMargins(0, 0, 0, 0);
         box->setSpacing(4);
         for (QWidget *action : config.actions)
             box->addWidget(action);
-        m_row->addWidget(m_actions);
-        m_row->addSpacing(4);
+        setActions(actions);
     }
     m_notifications = new IconPlateButton(Fa::bell, plate, QStringLiteral("Bildirimler"), rowBox);
     m_notifications->setObjectName(QStringLiteral("appBarNotifications"));
@@ -92,8 +86,7 @@ AppGradientAppBar::AppGradientAppBar(const Config &config, QWidget *parent)
             [this] { DrawerHost::open(m_config.page ? m_config.page : this, DrawerHost::Side::end); });
     m_row->addWidget(m_notifications);
 
-    if (m_bottom)
-        m_column->addWidget(m_bottom);
+    setBottom(config.bottom);
     refreshDrawerButtons();
     applyLayout();
 }
@@ -107,7 +100,7 @@ int AppGradientAppBar::preferredHeightOf(const QWidget *widget)
 
 int AppGradientAppBar::preferredHeight() const
 {
-    return kRowHeight + (m_bottom && m_bottom->parentWidget() == this ? preferredHeightOf(m_bottom) : 0);
+    return kRowHeight + preferredHeightOf(m_bottom) + kShadowHeight;
 }
 
 QSize AppGradientAppBar::sizeHint() const
@@ -120,48 +113,39 @@ QSize AppGradientAppBar::minimumSizeHint() const
     return {0, preferredHeight()};
 }
 
-QWidget *AppGradientAppBar::takeBottom()
+void AppGradientAppBar::setBottom(QWidget *bottom)
 {
-    QWidget *bottom = m_bottom;
-    if (bottom && bottom->parentWidget() == this) {
-        m_column->removeWidget(bottom);
-        bottom->setParent(nullptr);
-        updateGeometry();
+    if (m_bottom == bottom)
+        return;
+    if (m_bottom) {
+        m_column->removeWidget(m_bottom);
+        m_bottom->hide();
     }
-    return bottom;
-}
-
-void AppGradientAppBar::restoreBottom(QWidget *bottom)
-{
     m_bottom = bottom;
     if (bottom) {
+        bottom->setParent(this);
         m_column->addWidget(bottom);
         bottom->show();
     }
     updateGeometry();
 }
 
-QWidget *AppGradientAppBar::takeActions()
+void AppGradientAppBar::setActions(QWidget *actions)
 {
-    if (m_actions && m_actions->parentWidget() == m_notifications->parentWidget()) {
-        m_row->removeWidget(m_actions);
-        m_actions->setParent(nullptr);
+    if (m_actions == actions)
+        return;
+    if (m_actions) {
+        m_actionSlot->removeWidget(m_actions);
+        m_actions->hide();
     }
-    return m_actions;
-}
-
-void AppGradientAppBar::restoreActions(QWidget *actions)
-{
-    if (!actions)
-        return;
     m_actions = actions;
-    QWidget *rowBox = m_notifications->parentWidget();
-    if (actions->parentWidget() == rowBox)
-        return;
-    actions->setParent(rowBox);
-    // Back before the spacing that follows it and the notifications button.
-    m_row->insertWidget(m_row->indexOf(m_notifications) - 1, actions);
-    actions->show();
+    // Four pixels between the actions and the notifications button.
+    m_actionSlot->setContentsMargins(0, 0, actions ? 4 : 0, 0);
+    if (actions) {
+        actions->setParent(m_row->parentWidget());
+        m_actionSlot->addWidget(actions);
+        actions->show();
+    }
 }
 
 void AppGradientAppBar::refreshDrawerButtons()
@@ -203,8 +187,22 @@ void AppGradientAppBar::applyLayout()
     m_trail->setVisible(desktop);
 }
 
-void AppGradientAppBar::paintEvent(QPaintEvent *)
+void AppGradientAppBar::paintEvent(QPaintEvent *event)
 {
+    const RoleColorScheme &scheme = RoleColorScheme::of(m_config.role);
     QPainter p(this);
-    p.fillRect(rect(), RoleColorScheme::of(m_config.role).headerBrush());
+    const QRect bar = rect().adjusted(0, 0, 0, -kShadowHeight);
+    if (event->rect().intersects(bar))
+        p.fillRect(bar, scheme.headerBrush());
+    // The shadow the bar casts, fading downwards over what stands behind.
+    const QRect strip(0, bar.bottom() + 1, width(), kShadowHeight);
+    if (event->rect().intersects(strip)) {
+        QLinearGradient fade(strip.topLeft(), strip.bottomLeft());
+        const QColor shade = scheme.headerEnd();
+        fade.setColorAt(0, withOpacity(shade, 0.13));
+        fade.setColorAt(0.35, withOpacity(shade, 0.07));
+        fade.setColorAt(0.7, withOpacity(shade, 0.025));
+        fade.setColorAt(1, withOpacity(shade, 0));
+        p.fillRect(strip, fade);
+    }
 }

@@ -15,7 +15,8 @@ class QVBoxLayout;
 
 // The role-coloured app bar of the page frame: back or menu button, the
 // title (narrow) or the breadcrumb trail (from 1024 px of its own width),
-// the page's actions, a notifications button and an optional bottom part.
+// the page's actions, a notifications button and an optional bottom part,
+// over a soft shadow strip of its own (nothing under the bar repaints it).
 // The menu and notifications buttons open the drawers of the home the page
 // stands in; they are shown only where they can (a home with that drawer)
 // and never under a header of the home's own that has them already.
@@ -24,6 +25,8 @@ class AppGradientAppBar : public QWidget
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 52;
+    // The strip under the row and the bottom part that holds the shadow.
+    static constexpr int kShadowHeight = 6;
 
     struct Config
     {
@@ -39,20 +42,20 @@ public:
 
     explicit AppGradientAppBar(const Config &config, QWidget *parent = nullptr);
 
-    // 52 plus the preferred height of the bottom part.
+    // 52 plus the preferred height of the bottom part and the shadow strip.
     int preferredHeight() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     bool isDesktopLayout() const { return m_desktop; }
     QWidget *bottom() const { return m_bottom; }
-    // Gives the bottom part up (the frame shows it elsewhere inside a shell).
-    QWidget *takeBottom();
-    void restoreBottom(QWidget *bottom);
-    // The box of the page's actions; taken over, the frame shows it elsewhere
-    // inside a shell (nullptr without actions).
-    QWidget *takeActions();
-    void restoreActions(QWidget *actions);
+    // Takes `bottom` over (nullptr: none). The one held before leaves the
+    // layout, hidden, for the caller to place elsewhere.
+    void setBottom(QWidget *bottom);
+    // Takes `actions`, a box of the page's actions, over, right before the
+    // notifications button (nullptr: none); the one before leaves likewise.
+    void setActions(QWidget *actions);
+    QWidget *actions() const { return m_actions; }
     // Shows the menu and notifications buttons only where they open a drawer
     // no header above the page offers (looked up again on every show).
     void refreshDrawerButtons();
@@ -81,7 +84,8 @@ private:
     QWidget *m_desktopGap = nullptr;
     ElidedLabel *m_title = nullptr;
     AppBarBreadcrumb *m_trail = nullptr;
-    QWidget *m_actions = nullptr;
+    QPointer<QWidget> m_actions;
+    QHBoxLayout *m_actionSlot = nullptr;
     IconPlateButton *m_notifications = nullptr;
     bool m_menuAvailable = false;
     bool m_bellAvailable = false;

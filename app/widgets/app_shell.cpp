@@ -3,6 +3,7 @@
 #include "app_gradient_app_bar.h"
 #include "core/logging/nv_logger.h"
 #include "theme/app_theme.h"
+#include "widgets/drawer_host.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/shell_navigator_scope.h"
 
@@ -13,10 +14,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
 // The page's actions on a small plate of the app bar's gradient, so the
 // white icons made for the bar read the same in light and dark mode.
-class ActionPlate : public QWidget
+class AppShell::ActionPlate : public QWidget
 {
 public:
     ActionPlate(UserRole role, QWidget *parent)
@@ -36,14 +36,6 @@ public:
         actions->show();
     }
 
-    QWidget *release()
-    {
-        QLayoutItem *item = layout()->count() ? layout()->takeAt(0) : nullptr;
-        QWidget *actions = item ? item->widget() : nullptr;
-        delete item;
-        return actions;
-    }
-
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -57,7 +49,6 @@ protected:
 private:
     UserRole m_role;
 };
-} // namespace
 
 AppShell *AppShell::fill(QWidget *page, Config config)
 {
@@ -71,6 +62,7 @@ AppShell *AppShell::fill(QWidget *page, Config config)
 AppShell::AppShell(Config config, QWidget *parent)
     : QWidget(parent)
     , m_title(config.title)
+    , m_breadcrumb(config.breadcrumb)
     , m_role(config.role)
     , m_isRoute(config.isRoute)
     , m_body(config.body)
@@ -87,29 +79,48 @@ AppShell::AppShell(Config config, QWidget *parent)
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
-
-    m_appBar = new AppGradientAppBar(
-        {m_title, m_role, m_isRoute, this, config.breadcrumb, config.actions, config.bottom}, this);
-    m_column->addWidget(m_appBar);
     if (!m_body)
         m_body = new QWidget(this);
     m_body->setParent(this);
     m_column->addWidget(m_body, 1);
+    // Actions and bottom part wait, hidden, until the frame knows where it
+    // stands: in the app bar or above the body.
+    if (!config.actions.isEmpty()) {
+        m_actions = new QWidget(this);
+        m_actions->setObjectName(QStringLiteral("appShellActions"));
+        auto *box = new QHBoxLayout(m_actions);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(4);
+        for (QWidget *action : std::as_const(config.actions))
+            box->addWidget(action);
+        m_actions->hide();
+    }
+    if (m_bottom) {
+        m_bottom->setParent(this);
+        m_bottom->hide();
+    }
     if (m_fab)
         m_fab->setParent(this);
 
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, qOverload<>(&QWidget::update));
-    updateFrame();
 }
 
 AppGradientAppBar *AppShell::appBar() const
 {
+    ensureFrame();
     return m_inShell ? nullptr : m_appBar;
 }
 
 QWidget *AppShell::actionRow() const
 {
+    ensureFrame();
     return m_inShell ? m_actionRow : nullptr;
+}
+
+bool AppShell::isInShell() const
+{
+    ensureFrame();
+    return m_inShell;
 }
 
 bool AppShell::isDesktopLayout() const
@@ -119,56 +130,86 @@ bool AppShell::isDesktopLayout() const
 
 bool AppShell::event(QEvent *event)
 {
-    // A shell navigator takes its pages in after building them: look again
-    // whenever the frame moves or is shown.
-    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+    // Pages are built before a home takes them in: decide on the first
+    // polish, and look again whenever the frame is shown.
+    if ((event->type() == QEvent::Polish && !m_frameKnown) || event->type() == QEvent::Show)
         updateFrame();
     return QWidget::event(event);
 }
 
+bool AppShell::standsInHome() const
+{
+    if (!m_isRoute)
+        return false;
+    if (ShellNavigatorScope::maybeOf(this))
+        return true;
+    const DrawerHost *home = DrawerHost::of(this);
+    return home && home->headsPage(this);
+}
+
+void AppShell::ensureFrame() const
+{
+    if (!m_frameKnown)
+        const_cast<AppShell *>(this)->updateFrame();
+}
+
 void AppShell::updateFrame()
 {
-    const bool inShell = m_isRoute && ShellNavigatorScope::maybeOf(this) != nullptr;
-    if (m_frameKnown && inShell == m_inShell)
+    const bool inHome = standsInHome();
+    if (m_frameKnown && inHome == m_inShell)
         return;
     m_frameKnown = true;
-    m_inShell = inShell;
-    if (inShell) {
+    m_inShell = inHome;
+    const auto aboveBody = [this](QWidget *w) {
+        m_column->insertWidget(m_body ? m_column->indexOf(m_body) : m_column->count(), w);
+        w->show();
+    };
+    if (inHome) {
         // Bare page: the actions in a row of their own, right-aligned, and
         // the bottom part right above the body.
-        m_appBar->hide();
-        if (QWidget *actions = m_appBar->takeActions()) {
+        if (m_appBar) {
+            m_appBar->hide();
+            m_appBar->setActions(nullptr);
+            m_appBar->setBottom(nullptr);
+        }
+        if (m_actions) {
             if (!m_actionRow) {
                 m_actionRow = new QWidget(this);
                 m_actionRow->setObjectName(QStringLiteral("appShellActionRow"));
                 auto *row = new QHBoxLayout(m_actionRow);
                 row->setContentsMargins(12, 8, 12, 4);
                 row->addStretch(1);
-                row->addWidget(new ActionPlate(m_role, m_actionRow));
+                m_plate = new ActionPlate(m_role, m_actionRow);
+                row->addWidget(m_plate);
             }
-            m_actionRow->findChild<ActionPlate *>()->hold(actions);
-            m_column->insertWidget(1, m_actionRow);
-            m_actionRow->show();
+            m_plate->hold(m_actions);
+            aboveBody(m_actionRow);
         }
-        if (QWidget *bottom = m_appBar->takeBottom()) {
-            bottom->setParent(this);
-            m_column->insertWidget(m_actionRow && m_actionRow->isVisibleTo(this) ? 2 : 1, bottom);
-            bottom->show();
+        if (m_bottom) {
+            m_bottom->setParent(this);
+            aboveBody(m_bottom);
         }
     } else {
-        if (m_actionRow && m_actionRow->isVisibleTo(this)) {
+        if (m_actionRow) {
             m_column->removeWidget(m_actionRow);
             m_actionRow->hide();
-            m_appBar->restoreActions(m_actionRow->findChild<ActionPlate *>()->release());
         }
-        if (m_bottom && m_bottom->parentWidget() == this) {
+        if (m_bottom)
             m_column->removeWidget(m_bottom);
-            m_appBar->restoreBottom(m_bottom);
+        if (!m_appBar) {
+            m_appBar = new AppGradientAppBar(
+                {m_title, m_role, m_isRoute, this, m_breadcrumb, {}, nullptr}, this);
+            m_column->insertWidget(0, m_appBar);
         }
+        m_appBar->setActions(m_actions);
+        m_appBar->setBottom(m_bottom);
         m_appBar->show();
         m_appBar->raise();
         m_appBar->refreshDrawerButtons();
     }
+    // Shown already: the new parts stand in place before the next paint.
+    if (isVisible())
+        m_column->activate();
     placeFloatingButton();
 }
 

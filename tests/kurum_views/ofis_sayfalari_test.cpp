@@ -1,4 +1,5 @@
 #include "kurum_sayfa_fixture.h"
+#include "support/home_test_support.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -14,8 +15,10 @@
 #include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
 #include "modules/kurum/views/pages/kurum_odevler_view.h"
 #include "modules/kurum/views/pages/kurum_toplantilar_view.h"
+#include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
+#include "widgets/shell/role_home_shell.h"
 
 #include <QApplication>
 #include <QCoroTimer>
@@ -454,6 +457,32 @@ private Q_SLOTS:
         qApp->setStyleSheet(before);
         QVERIFY2(buttons <= 3, qPrintable(QStringLiteral("%1 styled %2 times").arg(button).arg(buttons)));
         QVERIFY2(labels <= 3, qPrintable(QStringLiteral("%1 styled %2 times").arg(label).arg(labels)));
+    }
+
+    void vehiclesInsideTheHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    // Inside the home the vehicles page stands under the home's header
+    // alone, its actions in the row above the body, its own bar never built.
+    void vehiclesInsideTheHome()
+    {
+        QFETCH(int, width);
+        ornekSatirlar();
+        const auto home = openHome(43, width, 800);
+        QTRY_VERIFY(home->shell()->layout() != RoleHomeShell::Layout::none);
+        KurumAracView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<KurumAracView *>()) && page->isVisible());
+        QTRY_VERIFY(!page->durum()->yukleniyor());
+        auto *frame = page->findChild<AppShell *>();
+        QVERIFY(frame && frame->isInShell());
+        QCOMPARE(HomeTestSupport::shownHeaders(home.get()).size(), 1);
+        QCOMPARE(frame->findChild<AppGradientAppBar *>(), nullptr);
+        QVERIFY(frame->actionRow() && frame->actionRow()->isVisible());
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("ofis_arac_home"), width, 800);
     }
 
     void screenshots()

@@ -2,6 +2,8 @@
 
 #include "core/home/home_tab_state.h"
 #include "core/navigation/app_navigator.h"
+#include "widgets/app_gradient_app_bar.h"
+#include "widgets/mobile_page_header.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_top_bar.h"
@@ -61,6 +63,21 @@ inline QString topBarName(RoleHomeShell *shell)
     if (!name)
         return {};
     return name->width() >= name->sizeHint().width() ? name->text() : name->text() + u'…';
+}
+
+// The headers shown under `top`: the home's top bar or narrow page header
+// and the page frames' own bars.
+inline QList<QWidget *> shownHeaders(QWidget *top)
+{
+    QList<QWidget *> headers;
+    const QList<QWidget *> all = top->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        const bool header = qobject_cast<AppGradientAppBar *>(w) || qobject_cast<RoleTopBar *>(w)
+                            || qobject_cast<MobilePageHeader *>(w);
+        if (header && w->isVisibleTo(top) && w->height() > 0)
+            headers.append(w);
+    }
+    return headers;
 }
 
 } // namespace HomeTestSupport

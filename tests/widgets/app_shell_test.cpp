@@ -1,5 +1,9 @@
+#include "support/home_test_support.h"
 #include "support/test_main.h"
 
+#include "core/home/home_tab_state.h"
+#include "core/navigation/ui_animations.h"
+#include "core/shell_navigator/shell_navigator_controller.h"
 #include "theme/app_theme.h"
 #include "widgets/app_bar_breadcrumb.h"
 #include "widgets/app_gradient_app_bar.h"
@@ -8,14 +12,19 @@
 #include "widgets/elided_label.h"
 #include "widgets/icon_plate_button.h"
 #include "widgets/icons/app_fonts.h"
+#include "widgets/mobile_page_header.h"
 #include "widgets/overlay/bottom_sheet.h"
 #include "widgets/overlay/dialog_backdrop.h"
 #include "widgets/role_color_scheme.h"
+#include "widgets/shell/role_home_shell.h"
+#include "widgets/shell/role_top_bar.h"
 #include "widgets/shell/shell_navigator_scope.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -90,6 +99,104 @@ bool shown(const QWidget *w, const QWidget *top)
 {
     return w && w->isVisibleTo(top);
 }
+
+// Counts the paint events `target` receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *target)
+    {
+        target->installEventFilter(this);
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A route page on the frame with a tab bar under its bar and one action,
+// "Şablon", whose clicks it counts.
+class FramePage : public QWidget
+{
+public:
+    int clicks = 0;
+    AppShell *frame = nullptr;
+    QPushButton *action = nullptr;
+
+    FramePage()
+    {
+        setObjectName(QStringLiteral("framePage"));
+        action = new QPushButton(QStringLiteral("Şablon"));
+        action->setObjectName(QStringLiteral("sablon"));
+        QObject::connect(action, &QPushButton::clicked, [this] { ++clicks; });
+        AppShell::Config config;
+        config.title = QStringLiteral("Araçlar");
+        config.breadcrumb = {QStringLiteral("Kurum")};
+        config.role = UserRole::kurum;
+        config.body = new QLabel(QStringLiteral("içerik"));
+        config.actions = {action};
+        config.bottom = tabBar48();
+        frame = AppShell::fill(this, config);
+    }
+};
+
+// A role home whose page 1 (a slot of the bottom bar, under its header) and
+// page 7 (no slot: shown under a header of its own) are framed route pages.
+struct FrameHome
+{
+    HomeTabState tabs{HomeTabState::Rules{5, 18, 99, {}, -1}};
+    std::unique_ptr<RoleHomeShell> shell;
+
+    FrameHome(int index, int width)
+    {
+        QList<HomePage> pages;
+        for (int i : {0, 1, 2, 3, 4, 7}) {
+            pages.append({i, QStringLiteral("Sayfa %1").arg(i), QStringLiteral("p%1").arg(i),
+                          [i](QWidget *) -> QWidget * {
+                              if (i == 1 || i == 7)
+                                  return new FramePage;
+                              return new QLabel;
+                          }});
+        }
+        RoleHomeShell::Config config;
+        config.role = UserRole::kurum;
+        config.tabs = &tabs;
+        config.pages = {pages, pages.first()};
+        config.narrowPages = {{0, {}},
+                              {1, QStringLiteral("Bir")},
+                              {2, QStringLiteral("İki")},
+                              {3, QStringLiteral("Üç")},
+                              {4, QStringLiteral("Dört")}};
+        config.topBar = [](std::shared_ptr<ShellNavigatorController> controller) {
+            RoleTopBar::Config top;
+            top.shell = std::move(controller);
+            return new RoleTopBar(top);
+        };
+        config.startDrawer = [](RoleHomeShell::CloseAction) { return new QLabel("menü"); };
+        config.endDrawer = [](RoleHomeShell::CloseAction) { return new QLabel("bildirim"); };
+        config.onExit = [] {};
+        tabs.currentIndex = index;
+        shell = std::make_unique<RoleHomeShell>(config);
+        shell->resize(width, 700);
+        shell->show();
+    }
+};
+
+// The frame page shown under `top`; nullptr while none is.
+FramePage *shownFramePage(QWidget *top)
+{
+    for (QWidget *w : top->findChildren<QWidget *>(QStringLiteral("framePage"))) {
+        if (w->isVisible())
+            return static_cast<FramePage *>(w);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class AppShellTest : public QObject
@@ -169,6 +276,129 @@ private Q_SLOTS:
         QVERIFY(shown(button, page));
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(clicks, 2);
+    }
+
+    // Inside a home, at every width, the home's header is the page's only
+    // one and the page's actions stand in the row above its body; outside a
+    // home the page's own bar shows them. Inside, the bar is never built.
+    void oneHeaderInsideTheHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("inHome");
+        QTest::newRow("500, bottom bar page") << 500 << 1 << true;
+        QTest::newRow("500, page without a slot") << 500 << 7 << true;
+        QTest::newRow("900") << 900 << 7 << true;
+        QTest::newRow("1400") << 1400 << 7 << true;
+        QTest::newRow("outside, 500") << 500 << 7 << false;
+        QTest::newRow("outside, 1400") << 1400 << 7 << false;
+    }
+    void oneHeaderInsideTheHome()
+    {
+        QFETCH(int, width);
+        QFETCH(int, index);
+        QFETCH(bool, inHome);
+        UiAnimations::setEnabled(false);
+        std::unique_ptr<FrameHome> home;
+        std::unique_ptr<FramePage> alone;
+        QWidget *top = nullptr;
+        FramePage *page = nullptr;
+        if (inHome) {
+            home = std::make_unique<FrameHome>(index, width);
+            top = home->shell.get();
+            QTRY_VERIFY(home->shell->layout() != RoleHomeShell::Layout::none);
+            QTRY_VERIFY((page = shownFramePage(top)));
+        } else {
+            alone = std::make_unique<FramePage>();
+            top = page = alone.get();
+            alone->resize(width, 700);
+            alone->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        const QList<QWidget *> headers = HomeTestSupport::shownHeaders(top);
+        QCOMPARE(headers.size(), 1);
+        AppShell *frame = page->frame;
+        QCOMPARE(frame->isInShell(), inHome);
+        auto *tabs = frame->findChild<QTabBar *>();
+        QVERIFY(shown(tabs, top));
+        if (inHome) {
+            QVERIFY(!frame->isAncestorOf(headers.first()));
+            QCOMPARE(frame->findChild<AppGradientAppBar *>(), nullptr);
+            QVERIFY(shown(frame->actionRow(), top));
+            QVERIFY(frame->actionRow()->isAncestorOf(page->action));
+            QVERIFY(frame->actionRow()->geometry().bottom() < tabs->geometry().top());
+        } else {
+            QCOMPARE(headers.first(), frame->appBar());
+            QVERIFY(frame->appBar()->isAncestorOf(page->action));
+            QVERIFY(frame->appBar()->isAncestorOf(tabs));
+            QCOMPARE(frame->actionRow(), nullptr);
+        }
+        QVERIFY(shown(page->action, top));
+        const QPoint centre = page->action->mapTo(top, page->action->rect().center());
+        QCOMPARE(top->childAt(centre), page->action);
+        QTest::mouseClick(page->action, Qt::LeftButton);
+        QCOMPARE(page->clicks, 1);
+    }
+
+    // The narrow home's page moved into the wide layout and back keeps one
+    // header and its actions reachable.
+    void crossingTheBreakpointKeepsOneHeader()
+    {
+        UiAnimations::setEnabled(false);
+        FrameHome home(7, 500);
+        QTRY_COMPARE(home.shell->layout(), RoleHomeShell::Layout::narrow);
+        FramePage *page = nullptr;
+        QTRY_VERIFY((page = shownFramePage(home.shell.get())));
+        for (int width : {900, 500}) {
+            home.shell->resize(width, 700);
+            QTRY_VERIFY(page->isVisible() && HomeTestSupport::shownHeaders(home.shell.get()).size() == 1);
+            QVERIFY(page->frame->isInShell());
+            QVERIFY(shown(page->frame->actionRow(), home.shell.get()));
+            QVERIFY(page->frame->actionRow()->isAncestorOf(page->action));
+        }
+    }
+
+    // The bar casts its shadow inside its own rectangle: scrolling the body
+    // never paints the bar again.
+    void scrollingTheBodyLeavesTheBar()
+    {
+        auto *area = new QScrollArea;
+        auto *tall = new QWidget;
+        tall->setMinimumHeight(4000);
+        area->setWidget(tall);
+        area->setWidgetResizable(true);
+        AppShell::Config config;
+        config.title = QStringLiteral("CSV ile Toplu Soru Ekle");
+        config.body = area;
+        config.actions = {new QPushButton(QStringLiteral("Şablon"))};
+        QWidget window;
+        AppShell *page = AppShell::fill(&window, config);
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AppGradientAppBar *bar = page->appBar();
+        QVERIFY(bar);
+        QCOMPARE(bar->graphicsEffect(), nullptr);
+        QVERIFY(bar->geometry().bottom() < area->geometry().top());
+        QTest::qWait(50);
+        PaintCounter barPaints(bar);
+        PaintCounter bodyPaints(tall);
+        for (int step = 1; step <= 5; ++step) {
+            area->verticalScrollBar()->setValue(step * 120);
+            QTest::qWait(20);
+        }
+        QTRY_VERIFY(bodyPaints.paints > 0);
+        QCOMPARE(barPaints.paints, 0);
+        // Its shadow: fading from the row's edge to nothing over the strip.
+        const QImage shot = window.grab().toImage();
+        const int x = bar->width() / 2;
+        const int edge = bar->height() - AppGradientAppBar::kShadowHeight;
+        const QColor under = AppTheme::colors().background;
+        const auto darkness = [&](int y) {
+            return under.lightness() - shot.pixelColor(x, y).lightness();
+        };
+        QVERIFY(darkness(edge) > darkness(bar->height() - 1));
+        QVERIFY(darkness(edge) > 0);
     }
 
     // An embedded frame keeps its bar; its menu and bell show only in a home
@@ -278,11 +508,11 @@ private Q_SLOTS:
     void preferredHeight()
     {
         AppGradientAppBar plain({QStringLiteral("Başlık"), UserRole::admin});
-        QCOMPARE(plain.preferredHeight(), 52);
+        QCOMPARE(plain.preferredHeight(), 52 + AppGradientAppBar::kShadowHeight);
         AppGradientAppBar withTabs({QStringLiteral("Başlık"), UserRole::admin, true, nullptr, {}, {},
                                     tabBar48()});
-        QCOMPARE(withTabs.preferredHeight(), 100);
-        QCOMPARE(withTabs.sizeHint().height(), 100);
+        QCOMPARE(withTabs.preferredHeight(), 100 + AppGradientAppBar::kShadowHeight);
+        QCOMPARE(withTabs.sizeHint().height(), 100 + AppGradientAppBar::kShadowHeight);
     }
 
     void emptyBreadcrumbShowsTheTitleAlone()

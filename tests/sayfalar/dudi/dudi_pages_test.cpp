@@ -203,9 +203,9 @@ private Q_SLOTS:
         QCOMPARE(DudiRehberlikView::sutunSayisi(601), 3);
     }
 
-    // Qt draws no effect inside another: the framed guidance page, with the
-    // shadow of its bar and tiles that arrive one after another, fades in and
-    // out without a painter that cannot begin, and its shadow comes back.
+    // Qt draws no effect inside another: the framed guidance page, with tiles
+    // that arrive one after another, fades in and out without a painter that
+    // cannot begin, and any effect of its own comes back.
     void theFramedPageFadesWithoutASecondPainter()
     {
         UiAnimations::setEnabled(true);
@@ -236,7 +236,6 @@ private Q_SLOTS:
         stack.popPage(2, RouteTransition::fade);
         QVERIFY(settle());
         const auto effects = page->findChildren<QGraphicsEffect *>();
-        QVERIFY(!effects.isEmpty());
         for (QGraphicsEffect *effect : effects)
             QVERIFY(effect->isEnabled());
         stack.popPage(1, RouteTransition::fade);

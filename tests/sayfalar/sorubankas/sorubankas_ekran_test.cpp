@@ -17,6 +17,7 @@
 #include "modules/danisman/views/danisman_home_view.h"
 #include "routes/app_pages.h"
 #include "sayfalar/sorubankas/sorubankas_csv.h"
+#include "sayfalar/sorubankas/sorubankas_csv_import_view.h"
 #include "sayfalar/sorubankas/sorubankas_editor_view.h"
 #include "sayfalar/sorubankas/sorubankas_ekle_yollari.h"
 #include "sayfalar/sorubankas/sorubankas_kategori.h"
@@ -24,6 +25,7 @@
 #include "sayfalar/sorubankas/sorubankas_pdf_import_view.h"
 #include "sayfalar/sorubankas/sorubankas_soru_kart.h"
 #include "services/credential_store.h"
+#include "widgets/app_gradient_app_bar.h"
 #include "widgets/app_shell.h"
 #include "widgets/shell/role_home_shell.h"
 
@@ -280,8 +282,8 @@ void SorubankasEkranTest::templateInsideTheHome_data()
     QTest::newRow("1400") << 1400;
 }
 
-// The CSV page's "Şablon" stands inside the home as well: in the row of the
-// page's actions above the body, or on the page's own bar on narrow windows.
+// The CSV page's "Şablon" stands inside the home at every width, in the row
+// of the page's actions above the body, under the home's only header.
 void SorubankasEkranTest::templateInsideTheHome()
 {
     QFETCH(int, width);
@@ -303,6 +305,10 @@ void SorubankasEkranTest::templateInsideTheHome()
     QToolButton *sablon = nullptr;
     QTRY_VERIFY((sablon = home->findChild<QToolButton *>(QStringLiteral("sablon")))
                 && sablon->isVisible());
+    auto *frame = home->findChild<SorubankasCsvImportView *>()->findChild<AppShell *>();
+    QVERIFY(frame && frame->isInShell());
+    QVERIFY(frame->actionRow() && frame->actionRow()->isAncestorOf(sablon));
+    QCOMPARE(frame->findChild<AppGradientAppBar *>(), nullptr);
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(sablon, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), SoruCsv::sablon());
