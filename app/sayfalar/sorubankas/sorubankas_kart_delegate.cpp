@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <cmath>
@@ -146,11 +148,18 @@ void SBKartDelegate::Kart::secim(const QRect &r, bool secili, bool etkin)
 
 SBKartDelegate::SBKartDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{}
+{
+    m_olcum.setSingleShot(true);
+    m_olcum.setInterval(0);
+    connect(&m_olcum, &QTimer::timeout, this, &SBKartDelegate::olcmeyeDevam);
+}
 
 void SBKartDelegate::izle(const QAbstractItemModel *model)
 {
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { m_yukseklik.clear(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        m_yukseklik.clear();
+        m_siradaki = 0;
+    });
 }
 
 QListView *SBKartDelegate::liste(QAbstractItemModel *model, const QString &name, QWidget *parent)
@@ -163,15 +172,19 @@ QListView *SBKartDelegate::liste(QAbstractItemModel *model, const QString &name,
 
 void SBKartDelegate::ayarla(QListView *view, QAbstractItemModel *model)
 {
-    // The layout mode before the model: a list laid out in one pass would
-    // place every row at the first look at its geometry.
+    // Laid out in one pass: a list laid out in batches paints no row until
+    // its last batch. The heights out of view are guesses until measured.
     view->setUniformItemSizes(m_sabit > 0);
     if (m_sabit <= 0) {
-        view->setLayoutMode(QListView::Batched);
-        view->setBatchSize(20); // a few milliseconds a turn
         // Heights follow the width: a list that wraps lays out again when
         // its width changes, not only its height.
         view->setWordWrap(true);
+        m_liste = view;
+        // Cards scrolled into view are measured first.
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (!m_olcum.isActive())
+                m_olcum.start();
+        });
     }
     view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -212,6 +225,15 @@ int SBKartDelegate::hedef(const QModelIndex &index, const QRect &row, const QPoi
     return row.contains(point) ? k.hedef : 0;
 }
 
+int SBKartDelegate::olc(const QModelIndex &index, int width) const
+{
+    const int h = kart(index, QRect(0, 0, width, 100000)).yukseklik;
+    m_tahmin = h;
+    if (const qint64 key = anahtar(index); key >= 0)
+        m_yukseklik.insert(key, {width, h, true});
+    return h;
+}
+
 QSize SBKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     // A card is as wide as the list's viewport: the list stretches every row
@@ -223,15 +245,68 @@ QSize SBKartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
     const int width
         = view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
     const qint64 key = anahtar(index);
-    if (key >= 0) {
-        if (const auto found = m_yukseklik.constFind(key);
-            found != m_yukseklik.cend() && found->first == width)
-            return {1, found->second};
+    const auto found = key >= 0 ? m_yukseklik.constFind(key) : m_yukseklik.cend();
+    // A height given at this width stays until measured: the layout, the
+    // painting and hit-testing ask again and must get the same.
+    if (found != m_yukseklik.cend() && found->genislik == width)
+        return {1, found->yukseklik};
+    // A layout asks row after row at a new width: the rows it places in view
+    // (and half a view around) are measured now, the others guessed.
+    if (index.row() == 0)
+        m_ust = 0;
+    const int top = m_ust;
+    int h = 0;
+    if (key < 0 || !view || view != m_liste || m_tahmin <= 0) {
+        h = olc(index, width);
+    } else {
+        const int from = view->verticalScrollBar()->value() - view->viewport()->height() / 2;
+        const int to = from + 2 * view->viewport()->height();
+        h = found != m_yukseklik.cend() ? found->yukseklik : m_tahmin;
+        if (top + h >= from && top < to) {
+            h = olc(index, width);
+        } else {
+            m_yukseklik.insert(key, {width, h, false});
+            if (!m_olcum.isActive()) {
+                m_siradaki = 0;
+                m_olcum.start();
+            }
+        }
     }
-    const int h = kart(index, QRect(0, 0, width, 100000)).yukseklik;
-    if (key >= 0)
-        m_yukseklik.insert(key, {width, h});
+    m_ust = top + h;
     return {1, h};
+}
+
+void SBKartDelegate::olcmeyeDevam()
+{
+    QAbstractItemModel *model = m_liste ? m_liste->model() : nullptr;
+    if (!model)
+        return;
+    const int width = m_liste->viewport()->width();
+    const int rows = model->rowCount();
+    bool degisti = false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto measure = [&](int row) {
+        const QModelIndex index = model->index(row, 0);
+        const auto found = m_yukseklik.constFind(anahtar(index));
+        if (found != m_yukseklik.cend() && found->genislik == width && found->olculdu)
+            return;
+        const int was = found != m_yukseklik.cend() ? found->yukseklik : 0;
+        degisti |= olc(index, width) != was;
+    };
+    // The cards in view first, then the rest in order.
+    const QRect viewport = m_liste->viewport()->rect();
+    const QModelIndex first = m_liste->indexAt(QPoint(viewport.width() / 2, 0));
+    for (int row = first.isValid() ? first.row() : rows;
+         row < rows && m_liste->visualRect(model->index(row, 0)).top() < viewport.bottom();
+         ++row)
+        measure(row);
+    for (; m_siradaki < rows && clock.elapsed() < 4; ++m_siradaki)
+        measure(m_siradaki);
+    if (m_siradaki < rows)
+        m_olcum.start();
+    if (degisti)
+        m_liste->doItemsLayout();
 }
 
 void SBKartDelegate::paint(QPainter *p,

@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 class QListView;
 
@@ -96,7 +98,9 @@ public:
     // Forgets the heights kept when `model` is reset.
     void izle(const QAbstractItemModel *model);
     // The list of these cards over `model`: painted rows, no frame, no
-    // sideways scrolling, laid out in batches when the heights differ.
+    // sideways scrolling. When the heights differ, the cards in view are
+    // measured at each layout and the others a few at a time between turns
+    // (until then they keep the height of another width, or a guess).
     QListView *liste(QAbstractItemModel *model, const QString &name, QWidget *parent = nullptr);
     // The same settings on a list of one's own.
     void ayarla(QListView *view, QAbstractItemModel *model);
@@ -141,6 +145,22 @@ protected:
     virtual qint64 anahtar(const QModelIndex &) const { return -1; }
 
 private:
+    int olc(const QModelIndex &index, int width) const;
+    // Measures the cards not yet measured at the list's width for a few
+    // milliseconds, and lays the list out again when a height changed.
+    void olcmeyeDevam();
+
     int m_sabit = 0;
-    mutable QHash<qint64, std::pair<int, int>> m_yukseklik; // key -> (width, height)
+    struct Yukseklik
+    {
+        int genislik = 0;
+        int yukseklik = 0;
+        bool olculdu = false; // false: a guess, the same until measured
+    };
+    mutable QHash<qint64, Yukseklik> m_yukseklik;
+    QPointer<QListView> m_liste;
+    mutable QTimer m_olcum;
+    mutable int m_siradaki = 0; // the next row the timer measures
+    mutable int m_ust = 0;      // the top of the row a layout asks for
+    mutable int m_tahmin = 0;   // the last height measured
 };

@@ -206,6 +206,8 @@ private Q_SLOTS:
     }
 
     void previewOfTwoThousandDraftsKeepsTheLoopResponsive();
+    void previewShowsItsCardsThroughResizes_data();
+    void previewShowsItsCardsThroughResizes();
     void previewTickAndSaveTouchOnlyTheirRows();
     void testBuilderAddAndRemoveRepaintTheirRows();
     void testBuilderDragMovesThroughTheModel_data();
@@ -256,6 +258,57 @@ void SorubankasListeTest::previewOfTwoThousandDraftsKeepsTheLoopResponsive()
     QCOMPARE(view.secili().size(), 2000);
     QTest::qWait(50);
     QVERIFY2(watchdog.longest() <= kListeTurMs, qPrintable(QString::number(watchdog.longest())));
+}
+
+void SorubankasListeTest::previewShowsItsCardsThroughResizes_data()
+{
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("at the top") << false;
+    QTest::newRow("scrolled halfway") << true;
+}
+
+void SorubankasListeTest::previewShowsItsCardsThroughResizes()
+{
+    QFETCH(bool, scrolled);
+    AiOnizlemeView view(onizlemeGirdisi(2000));
+    bekle(&view, 500);
+    QListView *list = view.liste();
+    QScrollBar *bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    if (scrolled)
+        bar->setValue(bar->maximum() / 2);
+    // At every moment after a resize the rows in view fill it: the row under
+    // the viewport's top edge is placed across the whole width, and a list
+    // at the top starts with its first card.
+    const auto shown = [&]() -> QString {
+        const QRect viewport = list->viewport()->rect();
+        const QModelIndex top = list->indexAt(QPoint(viewport.width() / 2, 1));
+        if (!top.isValid())
+            return QStringLiteral("no row at the top");
+        const QRect r = list->visualRect(top);
+        if (!r.intersects(viewport) || r.left() != 0 || r.width() != viewport.width())
+            return QStringLiteral("row %1 at %2,%3 %4x%5")
+                .arg(top.row())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        if (!scrolled && (top.row() != 0 || r.top() != 0))
+            return QStringLiteral("row %1 at the top, at %2").arg(top.row()).arg(r.top());
+        if (scrolled && top.row() < 100)
+            return QStringLiteral("back to row %1").arg(top.row());
+        return {};
+    };
+    for (int width : {900, 1400, 500}) {
+        view.resize(width, 900);
+        for (int t = 0; t < 20; ++t) {
+            QTest::qWait(50);
+            const QString fault = shown();
+            QVERIFY2(fault.isEmpty(),
+                     qPrintable(QStringLiteral("%1 px, %2 ms: ").arg(width).arg(t * 50 + 50)
+                                + fault));
+        }
+    }
 }
 
 void SorubankasListeTest::previewTickAndSaveTouchOnlyTheirRows()
