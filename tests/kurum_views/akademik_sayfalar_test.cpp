@@ -450,7 +450,7 @@ private Q_SLOTS:
         auto p = sayfa(page);
         p->show();
         const auto &sekmeler = p->tanim().sekmeler.sekmeler;
-        QVERIFY(QTest::qWaitFor([&] { return istekler(path).size() == sekmeler.size(); }));
+        QVERIFY(QTest::qWaitFor([&] { return requestsTo(path).size() == sekmeler.size(); }));
         settle();
         for (const KontrolSekmesi &s : sekmeler) {
             QTest::mouseClick(secimDugmesi(p.get(), s.baslik), Qt::LeftButton);
