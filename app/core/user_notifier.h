@@ -30,9 +30,16 @@ public:
 
     virtual ~UserNotifier() = default;
     virtual void showSnackbar(const Snackbar &snackbar) = 0;
+    // What a confirmation's yes does: a destructive one (a delete) is shown
+    // in the error colour.
+    enum class Action { plain, destructive };
     // Asks a yes/no question; `answer` gets the choice later.
-    virtual void confirm(const QString &title, const QString &message, const QString &confirmLabel,
-                         std::function<void(bool)> answer) = 0;
+    virtual void confirm(const QString &title,
+                         const QString &message,
+                         const QString &confirmLabel,
+                         Action action,
+                         std::function<void(bool)> answer)
+        = 0;
 
     static UserNotifier *current();
     // The previous notifier is returned; nullptr uninstalls.

@@ -5,6 +5,7 @@
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,7 +65,7 @@ QWidget *phonePrefix(QWidget *parent)
 }
 } // namespace
 
-AuthTextField::AuthTextField(QWidget *prefix, int maxLines, QWidget *parent)
+AuthFieldBox::AuthFieldBox(QWidget *parent)
     : DecoratedBox(Source{}, parent)
 {
     setDecoration([this] {
@@ -73,6 +74,25 @@ AuthTextField::AuthTextField(QWidget *prefix, int maxLines, QWidget *parent)
         d.borderWidth = m_focused ? 1.5 : 1;
         return d;
     });
+}
+
+void AuthFieldBox::watchFocus(QWidget *editor)
+{
+    editor->installEventFilter(this);
+}
+
+bool AuthFieldBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        m_focused = event->type() == QEvent::FocusIn;
+        refresh();
+    }
+    return DecoratedBox::eventFilter(watched, event);
+}
+
+AuthTextField::AuthTextField(QWidget *prefix, int maxLines, QWidget *parent)
+    : AuthFieldBox(parent)
+{
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -90,7 +110,7 @@ AuthTextField::AuthTextField(QWidget *prefix, int maxLines, QWidget *parent)
         editor = m_line;
     }
     editor->setFont(AppTypography::font(15));
-    editor->installEventFilter(this);
+    watchFocus(editor);
     row->addWidget(editor, 1);
     applyColors();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &AuthTextField::applyColors);
@@ -146,13 +166,46 @@ void AuthTextField::applyColors()
     refresh();
 }
 
-bool AuthTextField::eventFilter(QObject *watched, QEvent *event)
+AuthChoiceField::AuthChoiceField(const IconGlyph &icon, QWidget *parent)
+    : AuthFieldBox(parent)
 {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        m_focused = event->type() == QEvent::FocusIn;
-        refresh();
-    }
-    return DecoratedBox::eventFilter(watched, event);
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(iconPrefix(icon, this));
+    m_combo = new QComboBox(this);
+    m_combo->setFont(AppTypography::font(15));
+    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    watchFocus(m_combo);
+    row->addWidget(m_combo, 1);
+    m_chevron = new IconLabel(Fa::chevronDown, 12, AppTheme::textLight(), this);
+    m_chevron->setObjectName(QStringLiteral("fieldChevron"));
+    row->addWidget(m_chevron);
+    row->addSpacing(16);
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &AuthChoiceField::applyColors);
+    applyColors();
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &AuthChoiceField::applyColors);
+}
+
+void AuthChoiceField::applyColors()
+{
+    // The box draws fill, outline and chevron; the combo draws only its text.
+    const bool placeholder = m_combo->currentData().toString().isEmpty();
+    m_combo->setStyleSheet(
+        QStringLiteral("QComboBox, QComboBox:focus { background: transparent; border: none;"
+                       " padding: 16px 8px 16px 18px; color: %1; }"
+                       " QComboBox::drop-down { border: none; width: 0px; }"
+                       " QComboBox::down-arrow { image: none; width: 0px; }")
+            .arg(AppTheme::css(placeholder ? AppTheme::textLight() : AppTheme::textDark())));
+    m_chevron->setColor(AppTheme::textLight());
+    refresh();
+}
+
+void AuthChoiceField::mousePressEvent(QMouseEvent *)
+{
+    m_combo->setFocus(Qt::MouseFocusReason);
+    m_combo->showPopup();
 }
 
 GradientButton::GradientButton(const IconGlyph &icon, const QString &label, QWidget *parent)

@@ -10,12 +10,29 @@
 
 #include <functional>
 
+class IconLabel;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
-// A text field of the auth pages: a surface box with a soft shadow, an
-// outline that turns brand blue on focus, an optional prefix and suffix.
-class AuthTextField : public DecoratedBox
+// The box of the auth pages' fields: a surface with a soft shadow and an
+// outline that turns brand blue while `editor` has the focus.
+class AuthFieldBox : public DecoratedBox
+{
+    Q_OBJECT
+public:
+    explicit AuthFieldBox(QWidget *parent = nullptr);
+
+protected:
+    void watchFocus(QWidget *editor);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_focused = false;
+};
+
+// A text field of the auth pages with an optional prefix and suffix.
+class AuthTextField : public AuthFieldBox
 {
     Q_OBJECT
 public:
@@ -29,15 +46,32 @@ public:
     // Keeps the field and `value` equal both ways while the field lives.
     void bind(Rx<QString> &value);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void applyColors();
 
     QLineEdit *m_line = nullptr;
     QPlainTextEdit *m_multi = nullptr;
-    bool m_focused = false;
+};
+
+// A drop-down in the fields' box: an icon at the start, the current entry's
+// text (grey while that entry has no data) and a chevron. A press anywhere
+// on the box opens the list.
+class AuthChoiceField : public AuthFieldBox
+{
+    Q_OBJECT
+public:
+    explicit AuthChoiceField(const IconGlyph &icon, QWidget *parent = nullptr);
+
+    QComboBox *comboBox() const { return m_combo; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void applyColors();
+
+    QComboBox *m_combo = nullptr;
+    IconLabel *m_chevron = nullptr;
 };
 
 // The submit button of the auth pages: white icon and label on a gradient;

@@ -1,11 +1,19 @@
+#include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/user_notifier.h"
+#include "theme/app_theme.h"
+#include "widgets/overlay/confirm_dialog.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/overlay/snackbar_overlay.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -56,12 +64,76 @@ private Q_SLOTS:
         window.show();
         QList<bool> answers;
         DialogDriver::instance().acceptNext();
-        overlay.confirm("Sil", "Emin misiniz?", "Sil", [&](bool yes) { answers.append(yes); });
+        overlay.confirm("Sil", "Emin misiniz?", "Sil", UserNotifier::Action::plain, [&](bool yes) {
+            answers.append(yes);
+        });
         QTRY_COMPARE(answers, QList<bool>({true}));
         DialogDriver::instance().rejectNext();
-        overlay.confirm("Sil", "Emin misiniz?", "Sil", [&](bool yes) { answers.append(yes); });
+        overlay.confirm("Sil", "Emin misiniz?", "Sil", UserNotifier::Action::plain, [&](bool yes) {
+            answers.append(yes);
+        });
         QTRY_COMPARE(answers, QList<bool>({true, false}));
         QCOMPARE(DialogDriver::instance().pending(), 0);
+    }
+
+    // Under the theme the cancel button is a flat text button and the
+    // confirm button of a destructive question takes the error colour.
+    void confirmationButtons_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QColor>("confirmFill");
+        QTest::newRow("destructive")
+            << int(UserNotifier::Action::destructive) << AppColors::light().error;
+        QTest::newRow("plain") << int(UserNotifier::Action::plain)
+                               << QColor::fromRgb(AppTheme::kBrandBlue);
+    }
+    void confirmationButtons()
+    {
+        QFETCH(int, action);
+        QFETCH(QColor, confirmFill);
+        const QString sheet = qApp->styleSheet();
+        const QPalette palette = QApplication::palette();
+        const QFont font = QApplication::font();
+        AppTheme::apply(AppTheme::lightTheme());
+        const auto restore = qScopeGuard([&] {
+            qApp->setStyleSheet(sheet);
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        });
+        QWidget window;
+        SnackbarOverlay overlay(&window);
+        window.show();
+        std::optional<bool> answer;
+        overlay.confirm(QStringLiteral("Silinsin mi?"),
+                        QStringLiteral("Bu kayıt silinecek."),
+                        QStringLiteral("Sil"),
+                        UserNotifier::Action(action),
+                        [&](bool yes) { answer = yes; });
+        auto *dialog = window.findChild<ConfirmDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("confirmButton"));
+        QVERIFY(cancel && ok);
+        QCOMPARE(cancel->text(), QStringLiteral("İptal"));
+        QVERIFY(cancel->isFlat());
+        for (int width : {500, 900, 1400}) {
+            window.resize(width, 900);
+            TestSupport::saveScreenshot(dialog,
+                                        QStringLiteral("onay_%1_%2")
+                                            .arg(QLatin1String(QTest::currentDataTag()))
+                                            .arg(width));
+        }
+        const QImage shot = dialog->grab().toImage();
+        // Away from the texts: a cancel button's corner shows the dialog, a
+        // confirm button's the fill.
+        const QRect c(cancel->mapTo(dialog, QPoint()), cancel->size());
+        const QRect o(ok->mapTo(dialog, QPoint()), ok->size());
+        QCOMPARE(shot.pixelColor(c.left() + 3, c.center().y()).rgb(),
+                 AppColors::light().surface.rgb());
+        QCOMPARE(shot.pixelColor(o.left() + 4, o.center().y()).rgb(), confirmFill.rgb());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_COMPARE(answer, std::optional<bool>(false));
     }
 
     void uninstallsItself()

@@ -24,12 +24,18 @@
 #include "modules/veli/views/auth/veli_register_view.h"
 #include "modules/veli/views/profile/veli_profil_duzenle_view.h"
 #include "services/credential_store.h"
+#include "theme/app_theme.h"
+#include "widgets/auth_widgets.h"
 #include "widgets/shell/tap_target.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 #include <memory>
@@ -218,6 +224,93 @@ private Q_SLOTS:
         calendar->setSelectedDate(QDate(1980, 3, 5));
         dialog->accept();
         QCOMPARE(text->text(), QStringLiteral("05.03.1980"));
+    }
+
+    // The editors' drop-downs under the application's theme: as high as the
+    // text field beside them, every entry's whole text inside the box at
+    // each width, and bound both ways to the controller.
+    void choiceBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Page>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("veli cinsiyet")
+            << QStringLiteral("veli_profil_duzenle")
+            << Page([] { return new VeliProfilDuzenleView; }) << QStringLiteral("edit_gender")
+            << QStringLiteral("belirtmek_istemiyor");
+        QTest::newRow("ogrenci cinsiyet")
+            << QStringLiteral("ogrenci_profil_duzenle")
+            << Page([] { return new OgrenciProfilDuzenleView; }) << QStringLiteral("edit_gender")
+            << QStringLiteral("kadin");
+        QTest::newRow("ogrenci kan grubu") << QStringLiteral("ogrenci_profil_duzenle")
+                                           << Page([] { return new OgrenciProfilDuzenleView; })
+                                           << QStringLiteral("edit_blood") << QStringLiteral("AB-");
+    }
+    void choiceBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(Page, page);
+        QFETCH(QString, box);
+        QFETCH(QString, code);
+        const QString sheet = qApp->styleSheet();
+        const QPalette palette = QApplication::palette();
+        const QFont font = QApplication::font();
+        AppTheme::apply(AppTheme::lightTheme());
+        const auto restore = qScopeGuard([&] {
+            qApp->setStyleSheet(sheet);
+            QApplication::setPalette(palette);
+            QApplication::setFont(font);
+        });
+        const Json record{
+            {"id", 3}, {"ad_soyad", "Deniz Kaya"}, {"cinsiyet", "erkek"}, {"kan_grubu", "0+"}};
+        VeliAuthController::bul()->signInWithRecord(record);
+        OgrenciAuthController::bul()->signInWithRecord(record);
+        std::unique_ptr<QWidget> shown(page());
+        auto *field = shown->findChild<AuthChoiceField *>(box);
+        QVERIFY(field);
+        QComboBox *combo = field->comboBox();
+        auto *tc = shown->findChild<AuthTextField *>(QStringLiteral("edit_tc"));
+        QVERIFY(tc);
+        const QString stored
+            = box == QStringLiteral("edit_blood") ? QStringLiteral("0+") : QStringLiteral("erkek");
+        QCOMPARE(combo->currentData().toString(), stored);
+        for (int width : {500, 900, 1400}) {
+            TestSupport::saveScreenshot(shown.get(), name + u'_' + box, width, 1400);
+            QVERIFY(qAbs(field->height() - tc->height()) <= 2);
+            QVERIFY(field->height() >= field->sizeHint().height());
+            QVERIFY(combo->width() >= combo->sizeHint().width());
+            const QFontMetrics metrics(combo->font());
+            for (int i = 0; i < combo->count(); ++i) {
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.currentText = combo->itemText(i);
+                const QRect text = combo->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                QVERIFY2(text.width() >= metrics.horizontalAdvance(combo->itemText(i)),
+                         qPrintable(QStringLiteral("%1 at %2").arg(combo->itemText(i)).arg(width)));
+                QVERIFY(text.height() >= metrics.height());
+            }
+        }
+        // A press on the box opens the list; choosing writes the code.
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8, field->height() / 2));
+        QTRY_VERIFY(combo->view()->isVisible());
+        TestSupport::saveScreenshot(combo->view()->window(), name + u'_' + box + u"_acik");
+        const int at = combo->findData(code);
+        combo->view()->setCurrentIndex(combo->model()->index(at, 0));
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        const auto chosen = box == QStringLiteral("edit_blood")
+                                ? OgrenciAuthController::bul()->editBloodType()
+                            : name.startsWith(u"veli") ? VeliAuthController::bul()->editCinsiyet()
+                                                       : OgrenciAuthController::bul()->editGender();
+        QCOMPARE(chosen, std::optional<QString>(code));
+        // None shows the grey label entry.
+        VeliAuthController::bul()->editCinsiyet = std::nullopt;
+        OgrenciAuthController::bul()->editGender = std::nullopt;
+        OgrenciAuthController::bul()->editBloodType = std::nullopt;
+        QCOMPARE(combo->currentIndex(), 0);
+        QCOMPARE(combo->currentText(), combo->accessibleName());
     }
 };
 

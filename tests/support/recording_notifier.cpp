@@ -14,7 +14,10 @@ void RecordingNotifier::showSnackbar(const Snackbar &snackbar)
     m_snackbars.append(snackbar);
 }
 
-void RecordingNotifier::confirm(const QString &title, const QString &, const QString &,
+void RecordingNotifier::confirm(const QString &title,
+                                const QString &,
+                                const QString &,
+                                Action,
                                 std::function<void(bool)> answer)
 {
     m_questions.append(title);

@@ -12,7 +12,10 @@ public:
     ~RecordingNotifier() override;
 
     void showSnackbar(const Snackbar &snackbar) override;
-    void confirm(const QString &title, const QString &message, const QString &confirmLabel,
+    void confirm(const QString &title,
+                 const QString &message,
+                 const QString &confirmLabel,
+                 Action action,
                  std::function<void(bool)> answer) override;
 
     void setNextAnswer(bool yes) { m_answers.append(yes); }

@@ -28,6 +28,7 @@ ConfirmDialog::ConfirmDialog(const QString &title,
     auto *buttons = new QDialogButtonBox;
     auto *cancel = buttons->addButton(cancelLabel, QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setFlat(true);
     auto *ok = buttons->addButton(confirmLabel, QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("confirmButton"));
     if (confirmColor.isValid())

@@ -7,8 +7,9 @@
 
 class QHBoxLayout;
 
-// A yes/no question: the cancel button ("İptal" unless named) rejects, the
-// confirm button (white on `confirmColor` when one is given) accepts.
+// A yes/no question: the cancel button ("İptal" unless named), a flat text
+// button, rejects; the confirm button (white on `confirmColor` when one is
+// given) accepts.
 class ConfirmDialog : public QDialog
 {
     Q_OBJECT

@@ -125,10 +125,15 @@ bool SnackbarOverlay::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void SnackbarOverlay::confirm(const QString &title, const QString &message,
-                              const QString &confirmLabel, std::function<void(bool)> answer)
+void SnackbarOverlay::confirm(const QString &title,
+                              const QString &message,
+                              const QString &confirmLabel,
+                              Action action,
+                              std::function<void(bool)> answer)
 {
-    auto *dialog = new ConfirmDialog(title, message, confirmLabel, parentWidget());
+    const QColor confirmColor = action == Action::destructive ? AppTheme::colors().error : QColor();
+    auto *dialog = new ConfirmDialog(
+        title, message, confirmLabel, parentWidget(), QStringLiteral("İptal"), confirmColor);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [answer = std::move(answer)](int result) {
         if (answer)

@@ -18,7 +18,10 @@ public:
     ~SnackbarOverlay() override;
 
     void showSnackbar(const Snackbar &snackbar) override;
-    void confirm(const QString &title, const QString &message, const QString &confirmLabel,
+    void confirm(const QString &title,
+                 const QString &message,
+                 const QString &confirmLabel,
+                 Action action,
                  std::function<void(bool)> answer) override;
 
     // The kind's background in the current theme.

@@ -215,12 +215,37 @@ personalFields(Rx<QString> *name, Rx<QString> *email, Rx<QString> *phone, QWidge
                   parent)};
 }
 
-void addGenders(QComboBox *box)
+AuthChoiceField *choiceField(Rx<std::optional<QString>> *value,
+                             const IconGlyph &icon,
+                             const QString &label,
+                             const QList<Choice> &choices,
+                             const QString &objectName,
+                             QWidget *parent)
 {
-    box->addItem(QStringLiteral("Cinsiyet"), QString());
-    box->addItem(QStringLiteral("Kadın"), QStringLiteral("kadin"));
-    box->addItem(QStringLiteral("Erkek"), QStringLiteral("erkek"));
-    box->addItem(QStringLiteral("Belirtmek istemiyorum"), QStringLiteral("belirtmek_istemiyor"));
+    auto *field = new AuthChoiceField(icon, parent);
+    field->setObjectName(objectName);
+    QComboBox *box = field->comboBox();
+    box->setAccessibleName(label);
+    box->addItem(label, QString());
+    for (const Choice &c : choices)
+        box->addItem(c.first, c.second);
+    const auto show = [box, value] {
+        box->setCurrentIndex(qMax(0, box->findData(value->get().value_or(QString()))));
+    };
+    show();
+    value->subscribe(box, show);
+    QObject::connect(box, &QComboBox::activated, box, [box, value](int i) {
+        const QString code = box->itemData(i).toString();
+        *value = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
+    });
+    return field;
+}
+
+QList<Choice> genders()
+{
+    return {{QStringLiteral("Kadın"), QStringLiteral("kadin")},
+            {QStringLiteral("Erkek"), QStringLiteral("erkek")},
+            {QStringLiteral("Belirtmek istemiyorum"), QStringLiteral("belirtmek_istemiyor")}};
 }
 
 QWidget *saveButton(MemberAuthBase *auth,

@@ -9,8 +9,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
-class QComboBox;
 class QLabel;
 class MemberAuthBase;
 
@@ -36,8 +36,18 @@ AuthTextField *field(Rx<QString> *value,
 // "Ad Soyad", "E-posta" and "Telefon".
 QList<QWidget *>
 personalFields(Rx<QString> *name, Rx<QString> *email, Rx<QString> *phone, QWidget *parent);
-// The gender choices after the "Cinsiyet" placeholder, each with its code.
-void addGenders(QComboBox *box);
+// A choice's shown text and its code.
+using Choice = std::pair<QString, QString>;
+// A bordered drop-down bound both ways to `value`: the grey entry `label`
+// stands for none, then `choices`; a value not among them shows `label`.
+AuthChoiceField *choiceField(Rx<std::optional<QString>> *value,
+                             const IconGlyph &icon,
+                             const QString &label,
+                             const QList<Choice> &choices,
+                             const QString &objectName,
+                             QWidget *parent);
+// "Kadın", "Erkek" and "Belirtmek istemiyorum" with their codes.
+QList<Choice> genders();
 // A bordered box tapped rather than typed into: the icon, a text (its label
 // given in `text`) and a chevron; a tap or Enter runs `onTap`.
 QWidget *pickerBox(const IconGlyph &icon,

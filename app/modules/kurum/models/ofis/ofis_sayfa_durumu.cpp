@@ -238,7 +238,10 @@ void SayfaDurumu::eylemSor(const QString &ad, const Json &satir)
         return;
     }
     QPointer<SayfaDurumu> self(this);
-    n->confirm(QStringLiteral("Silinsin mi?"), e.soru(satir), QStringLiteral("Sil"),
+    n->confirm(QStringLiteral("Silinsin mi?"),
+               e.soru(satir),
+               QStringLiteral("Sil"),
+               UserNotifier::Action::destructive,
                [self, ad, satir](bool evet) {
                    if (evet && self)
                        Guarded::start(sonucsuz(self->eylem(ad, satir)));

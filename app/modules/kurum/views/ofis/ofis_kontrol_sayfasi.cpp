@@ -329,7 +329,10 @@ void OfisKontrolSayfasi::dugmeCalistir(const Json &satir)
         Guarded::start(calistir(is, satir));
         return;
     }
-    n->confirm(QStringLiteral("Silinsin mi?"), m_d.dugmeSorusu(satir), QStringLiteral("Sil"),
+    n->confirm(QStringLiteral("Silinsin mi?"),
+               m_d.dugmeSorusu(satir),
+               QStringLiteral("Sil"),
+               UserNotifier::Action::destructive,
                [is, satir](bool evet) {
                    if (evet)
                        Guarded::start(calistir(is, satir));

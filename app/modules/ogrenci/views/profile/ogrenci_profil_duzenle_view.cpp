@@ -13,7 +13,6 @@
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,32 +120,23 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                                       QDate(today.year() - 16, 1, 1),
                                                       QStringLiteral("edit_birth_date"),
                                                       holder);
-    m_gender = new QComboBox(holder);
-    m_gender->setObjectName(QStringLiteral("edit_gender"));
-    m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
-    ProfileFormParts::addGenders(m_gender);
-    const int gi = c.editGender() ? m_gender->findData(*c.editGender()) : 0;
-    m_gender->setCurrentIndex(qMax(0, gi));
-    connect(m_gender, &QComboBox::activated, this, [this](int i) {
-        const QString code = m_gender->itemData(i).toString();
-        m_auth->editGender = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-    });
-    m_blood = new QComboBox(holder);
-    m_blood->setObjectName(QStringLiteral("edit_blood"));
-    m_blood->setAccessibleName(QStringLiteral("Kan Grubu"));
-    m_blood->addItem(QStringLiteral("Kan Grubu"), QString());
+    AuthChoiceField *gender = ProfileFormParts::choiceField(&c.editGender,
+                                                            Fa::venusMars,
+                                                            QStringLiteral("Cinsiyet"),
+                                                            ProfileFormParts::genders(),
+                                                            QStringLiteral("edit_gender"),
+                                                            holder);
+    m_gender = gender->comboBox();
+    QList<ProfileFormParts::Choice> bloodTypes;
     for (const char *b : kBloodTypes)
-        m_blood->addItem(QString::fromLatin1(b), QString::fromLatin1(b));
-    const int bi = c.editBloodType() ? m_blood->findData(*c.editBloodType()) : 0;
-    m_blood->setCurrentIndex(qMax(0, bi));
-    connect(m_blood, &QComboBox::activated, this, [this](int i) {
-        const QString value = m_blood->itemData(i).toString();
-        m_auth->editBloodType = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-    });
-    for (QComboBox *box : {m_gender, m_blood}) {
-        box->setMinimumHeight(44);
-        box->setCursor(Qt::PointingHandCursor);
-    }
+        bloodTypes.append({QString::fromLatin1(b), QString::fromLatin1(b)});
+    AuthChoiceField *blood = ProfileFormParts::choiceField(&c.editBloodType,
+                                                           Fa::droplet,
+                                                           QStringLiteral("Kan Grubu"),
+                                                           bloodTypes,
+                                                           QStringLiteral("edit_blood"),
+                                                           holder);
+    m_blood = blood->comboBox();
     column->addWidget(sectionCard(Fa::idCard,
                                   QStringLiteral("Kimlik & Sağlık"),
                                   {},
@@ -157,8 +147,8 @@ QWidget *OgrenciProfilDuzenleView::buildBody()
                                          Caps::none,
                                          Qt::ImhDigitsOnly),
                                    birth,
-                                   m_gender,
-                                   m_blood},
+                                   gender,
+                                   blood},
                                   holder));
     column->addWidget(sectionCard(Fa::school,
                                   QStringLiteral("Eğitim Bilgileri"),

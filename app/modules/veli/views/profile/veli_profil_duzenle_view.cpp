@@ -14,7 +14,6 @@
 #include "widgets/plain_scroll_area.h"
 #include "widgets/shell/avatar_circle.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -132,21 +131,13 @@ QWidget *VeliProfilDuzenleView::buildBody()
             &c.editAdSoyadController, &c.editEmailController, &c.editTelefonController, nullptr),
         content));
 
-    m_gender = new QComboBox(content);
-    m_gender->setObjectName(QStringLiteral("edit_gender"));
-    m_gender->setAccessibleName(QStringLiteral("Cinsiyet"));
-    ProfileFormParts::addGenders(m_gender);
-    const auto syncGender = [this] {
-        const int at = m_gender->findData(m_auth->editCinsiyet().value_or(QString()));
-        const QSignalBlocker blocker(m_gender);
-        m_gender->setCurrentIndex(at < 0 ? 0 : at);
-    };
-    syncGender();
-    c.editCinsiyet.subscribe(m_gender, syncGender);
-    connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
-        const QString code = m_gender->currentData().toString();
-        m_auth->editCinsiyet = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
-    });
+    AuthChoiceField *gender = ProfileFormParts::choiceField(&c.editCinsiyet,
+                                                            Fa::venusMars,
+                                                            QStringLiteral("Cinsiyet"),
+                                                            ProfileFormParts::genders(),
+                                                            QStringLiteral("edit_gender"),
+                                                            content);
+    m_gender = gender->comboBox();
 
     auto *birthRow = new QWidget(content);
     auto *birthColumn = new QVBoxLayout(birthRow);
@@ -169,7 +160,7 @@ QWidget *VeliProfilDuzenleView::buildBody()
                                      QStringLiteral("edit_tc"),
                                      Caps::none,
                                      Qt::ImhDigitsOnly),
-                               m_gender,
+                               gender,
                                birthRow},
                               content));
     column->addWidget(section(Fa::peopleRoof,
