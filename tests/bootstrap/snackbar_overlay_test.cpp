@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("action");
         QTest::addColumn<QColor>("confirmFill");
         QTest::newRow("destructive")
-            << int(UserNotifier::Action::destructive) << AppColors::light().error;
+            << int(UserNotifier::Action::destructive) << QColor();
         QTest::newRow("plain") << int(UserNotifier::Action::plain)
                                << QColor::fromRgb(AppTheme::kBrandBlue);
     }
@@ -100,6 +100,9 @@ private Q_SLOTS:
             QApplication::setPalette(palette);
             QApplication::setFont(font);
         });
+        // Invalid: the current mode's error colour.
+        if (!confirmFill.isValid())
+            confirmFill = AppTheme::colors().error;
         QWidget window;
         SnackbarOverlay overlay(&window);
         window.show();
