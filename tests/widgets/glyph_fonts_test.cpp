@@ -4,11 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QIcon>
 #include <QPixmap>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 // Every glyph the program names, read from its sources, is in the face of
 // the font it names: a missing one would show as a crossed box.
@@ -56,6 +58,32 @@ private Q_SLOTS:
         }
         QVERIFY(seen > 100); // the sources were found
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    }
+
+    // The Material face spells its glyphs' names as ligatures: where it
+    // does, a name shapes to the glyph at the code point the program uses.
+    void materialGlyphsAreTheNamedOnes_data()
+    {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("minibus") << uint(MaterialIcon::airportShuttle.code)
+                                 << QStringLiteral("airport_shuttle");
+    }
+    void materialGlyphsAreTheNamedOnes()
+    {
+        QFETCH(uint, code);
+        QFETCH(QString, name);
+        QTextLayout layout(name, Icons::font(IconFont::material, 24));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1)
+            QSKIP("The face's glyph names cannot be read");
+        const char32_t c = code;
+        const QList<quint32> atCode
+            = runs.first().rawFont().glyphIndexesForString(QString::fromUcs4(&c, 1));
+        QCOMPARE(runs.first().glyphIndexes().first(), atCode.value(0));
     }
 
     // A glyph asked for at no size (a collapsed button, a 0 px icon size) is

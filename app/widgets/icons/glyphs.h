@@ -264,7 +264,7 @@ inline constexpr IconGlyph accountCircle{IconFont::material, 0xE853};
 inline constexpr IconGlyph add{IconFont::material, 0xE145};
 inline constexpr IconGlyph addCircleOutline{IconFont::material, 0xE148};
 inline constexpr IconGlyph adminPanelSettings{IconFont::material, 0xEF3D};
-inline constexpr IconGlyph airportShuttle{IconFont::material, 0xE071};
+inline constexpr IconGlyph airportShuttle{IconFont::material, 0xEB3C};
 inline constexpr IconGlyph analytics{IconFont::material, 0xEF3E};
 inline constexpr IconGlyph apartment{IconFont::material, 0xEA40};
 inline constexpr IconGlyph arrowBack{IconFont::material, 0xE5C4};
