@@ -1,13 +1,13 @@
 // Counsellor sign-in to the first painted frame of its home, against a fake
 // service that answers at once, next to pushing an empty page the same way.
 // Run by hand: QT_QPA_PLATFORM=offscreen ./danisman_bench
+#include "../support/silent_notifier.h"
 #include "support/fake_service.h"
 
 #include "core/di.h"
 #include "core/guarded.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
-#include "core/user_notifier.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "routes/app_pages.h"
 #include "services/api_services/danisman_api_service.h"
@@ -29,16 +29,6 @@
 namespace {
 constexpr int kRuns = 15;
 
-class SilentNotifier : public UserNotifier
-{
-public:
-    void showSnackbar(const Snackbar &) override {}
-    void
-    confirm(const QString &, const QString &, const QString &, std::function<void(bool)> a) override
-    {
-        a(false);
-    }
-};
 
 class NoStore : public CredentialStore
 {
@@ -102,7 +92,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     UiAnimations::setEnabled(false);
     SilentNotifier notifier;
-    UserNotifier::install(&notifier);
     CredentialStore::setInstance(std::make_unique<NoStore>());
 
     FakeService service;

@@ -6,12 +6,12 @@
 // QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
 // (the parts named, all of them when none is).
 #include "../support/measure.h"
+#include "../support/silent_notifier.h"
 #include "support/fake_service.h"
 #include "support/loop_watchdog.h"
 
 #include "core/guarded.h"
 #include "core/navigation/ui_animations.h"
-#include "core/user_notifier.h"
 #include "sayfalar/sorubankas/sorubankas_ai_onizleme_view.h"
 #include "sayfalar/sorubankas/sorubankas_csv_import_view.h"
 #include "sayfalar/sorubankas/sorubankas_istatistik_cache.h"
@@ -31,16 +31,6 @@
 
 namespace {
 
-class SilentNotifier : public UserNotifier
-{
-public:
-    void showSnackbar(const Snackbar &) override {}
-    void
-    confirm(const QString &, const QString &, const QString &, std::function<void(bool)> a) override
-    {
-        a(false);
-    }
-};
 
 void reportTurn(const char *what, double ms)
 {
@@ -94,7 +84,6 @@ int main(int argc, char **argv)
     AppFonts::registerAll();
     UiAnimations::setEnabled(false);
     SilentNotifier notifier;
-    UserNotifier::install(&notifier);
     FakeService service;
     if (!service.start())
         return 1;
