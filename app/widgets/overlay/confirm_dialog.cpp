@@ -1,6 +1,7 @@
 #include "confirm_dialog.h"
 
 #include "theme/app_colors.h"
+#include "theme/app_theme.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
 
@@ -20,10 +21,18 @@ ConfirmDialog::ConfirmDialog(const QString &title,
 {
     setObjectName(QStringLiteral("confirmDialog"));
     setWindowTitle(title);
+    setMinimumWidth(360);
     auto *column = new QVBoxLayout(this);
-    auto *heading = new QLabel(title);
-    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
-    auto *text = new QLabel(message);
+    column->setContentsMargins(24, 20, 24, 16);
+    column->setSpacing(14);
+    auto *heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("confirmTitle"));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: %1;")
+                               .arg(AppTheme::css(AppTheme::textDark())));
+    auto *text = new QLabel(message, this);
+    text->setObjectName(QStringLiteral("confirmMessage"));
+    text->setStyleSheet(
+        QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textBody())));
     text->setWordWrap(true);
     auto *buttons = new QDialogButtonBox;
     auto *cancel = buttons->addButton(cancelLabel, QDialogButtonBox::RejectRole);
