@@ -454,6 +454,20 @@ private Q_SLOTS:
         c->selectedTab = QStringLiteral("videos");
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("dudi_rehberlik_icerik"), width);
+        // The tiles keep their shape while narrow and their greatest height
+        // once wide.
+        view.show();
+        for (const int width : {500, 1400}) {
+            view.resize(width, 900);
+            QCoreApplication::processEvents();
+            auto *tile = view.findChild<QWidget *>(QStringLiteral("videoCard"));
+            QVERIFY(tile);
+            QTRY_VERIFY(tile->width() > 100);
+            QCOMPARE(tile->height(),
+                     qMin(int(tile->width() / 0.75), DudiRehberlikView::kMaxTileHeight));
+            if (width == 1400)
+                QCOMPARE(tile->height(), DudiRehberlikView::kMaxTileHeight);
+        }
         c->logout();
         QCOMPARE(view.currentViewName(), QStringLiteral("login"));
     }
