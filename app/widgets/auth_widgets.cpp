@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -88,6 +89,22 @@ bool AuthFieldBox::eventFilter(QObject *watched, QEvent *event)
         refresh();
     }
     return DecoratedBox::eventFilter(watched, event);
+}
+
+IconLabel *AuthFieldBox::pickerRow(const IconGlyph &icon, QWidget *editor)
+{
+    setCursor(Qt::PointingHandCursor);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(iconPrefix(icon, this));
+    watchFocus(editor);
+    row->addWidget(editor, 1);
+    auto *chevron = new IconLabel(Fa::chevronDown, 12, AppTheme::textLight(), this);
+    chevron->setObjectName(QStringLiteral("fieldChevron"));
+    row->addWidget(chevron);
+    row->addSpacing(16);
+    return chevron;
 }
 
 AuthTextField::AuthTextField(QWidget *prefix, int maxLines, QWidget *parent)
@@ -169,20 +186,10 @@ void AuthTextField::applyColors()
 AuthChoiceField::AuthChoiceField(const IconGlyph &icon, QWidget *parent)
     : AuthFieldBox(parent)
 {
-    setCursor(Qt::PointingHandCursor);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(iconPrefix(icon, this));
     m_combo = new QComboBox(this);
     m_combo->setFont(AppTypography::font(15));
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    watchFocus(m_combo);
-    row->addWidget(m_combo, 1);
-    m_chevron = new IconLabel(Fa::chevronDown, 12, AppTheme::textLight(), this);
-    m_chevron->setObjectName(QStringLiteral("fieldChevron"));
-    row->addWidget(m_chevron);
-    row->addSpacing(16);
+    m_chevron = pickerRow(icon, m_combo);
     connect(m_combo, &QComboBox::currentIndexChanged, this, &AuthChoiceField::applyColors);
     applyColors();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &AuthChoiceField::applyColors);
@@ -206,6 +213,26 @@ void AuthChoiceField::mousePressEvent(QMouseEvent *)
 {
     m_combo->setFocus(Qt::MouseFocusReason);
     m_combo->showPopup();
+}
+
+AuthDateField::AuthDateField(const IconGlyph &icon, DatePicker::Config config, QWidget *parent)
+    : AuthFieldBox(parent)
+{
+    config.framed = false;
+    m_picker = new DatePicker(std::move(config), this);
+    m_chevron = pickerRow(icon, m_picker);
+    connect(AppTheme::notifier(), &ThemeNotifier::changed, m_chevron, [this] {
+        m_chevron->setColor(AppTheme::textLight());
+    });
+}
+
+void AuthDateField::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    m_picker->setFocus(Qt::MouseFocusReason);
+    // After the click, as the picker itself opens.
+    QTimer::singleShot(0, m_picker, &DatePicker::openPicker);
 }
 
 GradientButton::GradientButton(const IconGlyph &icon, const QString &label, QWidget *parent)

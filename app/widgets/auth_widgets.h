@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rx.h"
+#include "date_picker.h"
 #include "decorated_box.h"
 #include "icons/icons.h"
 
@@ -25,6 +26,9 @@ public:
 
 protected:
     void watchFocus(QWidget *editor);
+    // Lays the box out as a field that is picked from: `icon`, `editor` (its
+    // focus outlines the box) and a chevron, which it returns.
+    IconLabel *pickerRow(const IconGlyph &icon, QWidget *editor);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -71,6 +75,26 @@ private:
     void applyColors();
 
     QComboBox *m_combo = nullptr;
+    IconLabel *m_chevron = nullptr;
+};
+
+// A date in the fields' box: an icon at the start, the shared date picker's
+// day (grey while none is chosen) and a chevron. A click anywhere on the box
+// opens the calendar.
+class AuthDateField : public AuthFieldBox
+{
+    Q_OBJECT
+public:
+    // `config` is the picker's, drawn without a frame of its own.
+    AuthDateField(const IconGlyph &icon, DatePicker::Config config, QWidget *parent = nullptr);
+
+    DatePicker *datePicker() const { return m_picker; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    DatePicker *m_picker = nullptr;
     IconLabel *m_chevron = nullptr;
 };
 

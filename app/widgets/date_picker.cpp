@@ -23,6 +23,9 @@ constexpr int kPlainHeight = 48;
 constexpr int kLabelledHeight = 58;
 constexpr int kRadius = 12;
 constexpr int kIconBox = 44;
+// Unframed: the text fields' text size and inner padding.
+constexpr int kBareFontSize = 15;
+constexpr int kBarePadding = 16;
 
 std::deque<std::optional<QDate>> &queuedAnswers()
 {
@@ -94,13 +97,19 @@ void DatePicker::openPicker()
 
 QSize DatePicker::sizeHint() const
 {
+    if (!m_config.framed) {
+        const QFontMetrics metrics(AppTypography::font(kBareFontSize));
+        // As high as a line edit with that padding (its text sits 1 px in).
+        return {kBarePadding + metrics.horizontalAdvance(text()) + 8,
+                metrics.height() + 2 + 2 * kBarePadding};
+    }
     const int textWidth = fontMetrics().horizontalAdvance(text());
     return {kIconBox + textWidth + 24, m_config.label.isEmpty() ? kPlainHeight : kLabelledHeight};
 }
 
 QSize DatePicker::minimumSizeHint() const
 {
-    return {kIconBox + 60, sizeHint().height()};
+    return {(m_config.framed ? kIconBox : kBarePadding) + 60, sizeHint().height()};
 }
 
 void DatePicker::mouseReleaseEvent(QMouseEvent *event)
@@ -142,6 +151,20 @@ void DatePicker::paintEvent(QPaintEvent *)
     const AppColors &c = AppTheme::colors();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    if (!m_config.framed) {
+        // The holder's box draws fill, outline and focus; the text as its
+        // neighbours write theirs.
+        p.setFont(AppTypography::font(kBareFontSize));
+        p.setPen(!isEnabled() ? withOpacity(AppTheme::textDark(), 0.4)
+                 : m_date     ? AppTheme::textDark()
+                              : AppTheme::textLight());
+        // Level with a line edit's text beside it, which starts 2 px further in.
+        const QRectF textBox(kBarePadding + 2, 0, width() - 2 * kBarePadding - 2, height());
+        p.drawText(textBox,
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox.width())));
+        return;
+    }
     const bool focused = hasFocus();
     const double pen = focused ? 2 : 1;
     const QRectF box = QRectF(rect()).adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);

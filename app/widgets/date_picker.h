@@ -26,6 +26,8 @@ public:
         QString format = QStringLiteral("d/M/yyyy"); // Turkish month names for "MMMM"
         // The day the calendar opens on while no date is chosen; none: today.
         std::function<QDate()> opening;
+        // False: only the day's text, in the field box of what holds it.
+        bool framed = true;
     };
 
     // What the calendar is asked to show: the day it opens on and its bounds.

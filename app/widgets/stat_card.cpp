@@ -7,14 +7,18 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-StatCard::StatCard(const QString &value, const QString &label, const IconGlyph &icon,
-                   const QColor &color, QWidget *parent)
+StatCard::StatCard(const QString &value,
+                   const QString &label,
+                   const IconGlyph &icon,
+                   const QColor &color,
+                   QWidget *parent)
     : DecoratedBox(
-          [] {
-              const AppColors &c = AppTheme::colors();
-              return BoxDecoration{c.card, 14, {}, 0, {{c.cardShadow, {0, 0}, 8}}};
-          },
-          parent)
+        [] {
+            const AppColors &c = AppTheme::colors();
+            return BoxDecoration{c.card, 14, {}, 0, {{c.cardShadow, {0, 0}, 8}}};
+        },
+        parent)
+    , m_color(color)
 {
     setObjectName(QStringLiteral("statCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -40,13 +44,22 @@ StatCard::StatCard(const QString &value, const QString &label, const IconGlyph &
 void StatCard::applyColors()
 {
     const AppColors &c = AppTheme::colors();
-    m_value->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textPrimary)));
+    m_value->setStyleSheet(QStringLiteral("color: %1;")
+                               .arg(AppTheme::css(m_valueInCardColor ? m_color : c.textPrimary)));
     m_label->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(c.textMuted)));
 }
 
 void StatCard::setValue(const QString &value)
 {
     m_value->setText(value);
+}
+
+void StatCard::setValueInCardColor(bool on)
+{
+    if (m_valueInCardColor == on)
+        return;
+    m_valueInCardColor = on;
+    applyColors();
 }
 
 QString StatCard::value() const

@@ -15,9 +15,14 @@ public:
 
     void setValue(const QString &value);
     QString value() const;
+    // The number in the card's colour instead of the text colour.
+    void setValueInCardColor(bool on);
+    bool valueInCardColor() const { return m_valueInCardColor; }
 
 private:
     void applyColors();
     QLabel *m_value;
     QLabel *m_label;
+    QColor m_color;
+    bool m_valueInCardColor = false;
 };

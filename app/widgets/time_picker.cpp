@@ -2,7 +2,6 @@
 
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
-#include "widgets/wheel_guard.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -16,7 +15,6 @@ TimePicker::TimePicker(QTime time, QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAccessibleName(QStringLiteral("Saat"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    WheelGuard::install(this);
     applyTheme();
     connect(AppTheme::notifier(), &ThemeNotifier::changed, this, &TimePicker::applyTheme);
 }

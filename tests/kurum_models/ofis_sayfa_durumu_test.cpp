@@ -87,11 +87,6 @@ class OfisSayfaDurumuTest : public QObject, public ApiFixture
             out << json::stringAt(row, "plaka");
         return out;
     }
-    template<typename Pred>
-    static bool waitUntil(Pred pred, int ms = 3000)
-    {
-        return QTest::qWaitFor(pred, int(timeBudget(ms)));
-    }
     int listCalls() const { return int(listRequests().size()); }
     QList<FakeService::Request> listRequests() const
     {

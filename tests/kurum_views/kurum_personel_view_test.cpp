@@ -1013,6 +1013,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, rol);
         QFETCH(QString, alan);
+        // The rule is the application style's, as in the program.
+        AppTheme::apply(AppTheme::lightTheme());
         std::unique_ptr<QWidget> page = rolSayfasi(rol);
         page->resize(900, 700);
         page->show();

@@ -15,6 +15,8 @@
 #include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
 #include "modules/kurum/views/pages/kurum_odevler_view.h"
 #include "modules/kurum/views/pages/kurum_toplantilar_view.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
@@ -483,6 +485,27 @@ private Q_SLOTS:
         QCOMPARE(frame->findChild<AppGradientAppBar *>(), nullptr);
         QVERIFY(frame->actionRow() && frame->actionRow()->isVisible());
         TestSupport::saveScreenshot(home.get(), QStringLiteral("ofis_arac_home"), width, 800);
+    }
+
+    // The vehicles page's filter chips, in the home under the application's
+    // theme, write in the kit's 12 px as the other chip rows do.
+    void filterChipsTakeTheKitsFont()
+    {
+        AppTheme::apply(AppTheme::lightTheme());
+        ornekSatirlar();
+        const auto home = openHome(43, 900, 800);
+        KurumAracView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<KurumAracView *>()) && page->isVisible());
+        QTRY_VERIFY(!page->durum()->yukleniyor());
+        const QList<AtlasChip *> chips = page->findChildren<AtlasChip *>();
+        QVERIFY(chips.size() >= 4);
+        for (AtlasChip *chip : chips) {
+            chip->ensurePolished();
+            QCOMPARE(chip->font().pixelSize(), 12);
+        }
+        chips.at(1)->click();
+        QTRY_VERIFY(chips.at(1)->isSelected());
+        QCOMPARE(chips.at(1)->font().pixelSize(), 12);
     }
 
     void screenshots()

@@ -53,6 +53,6 @@ public:
     template<typename Pred>
     static bool waitUntil(Pred pred, int ms = 3000)
     {
-        return QTest::qWaitFor(pred, int(timeBudget(ms)));
+        return ::waitUntil(pred, ms);
     }
 };

@@ -147,10 +147,17 @@ private Q_SLOTS:
                               "Etkinlikler",
                               "Toplantılar"}));
         QVERIFY(hub.mesaj().isEmpty());
-        // Two columns, square tiles.
+        // Two columns of tiles, square up to their greatest height: wide
+        // windows get wider tiles, not taller ones.
         QCOMPARE(tiles[0]->y(), tiles[1]->y());
         QVERIFY(tiles[2]->y() > tiles[0]->y());
+        QVERIFY(tiles[0]->width() > KurumHubKarosu::kMaxHeight);
+        QCOMPARE(tiles[0]->height(), KurumHubKarosu::kMaxHeight);
+        hub.resize(360, 900);
+        QTRY_VERIFY(tiles[0]->width() < KurumHubKarosu::kMaxHeight);
         QCOMPARE(tiles[0]->width(), tiles[0]->height());
+        hub.resize(900, 900);
+        QTRY_COMPARE(tiles[0]->height(), KurumHubKarosu::kMaxHeight);
 
         QTest::mouseClick(tiles[4], Qt::LeftButton);
         QCOMPARE(nav.currentName(), QStringLiteral("/kurum-modulu/duyurular"));

@@ -185,8 +185,10 @@ private Q_SLOTS:
         shoot(shown.get(), name);
     }
 
-    // Both editors' birth date: a box with the date or a grey "Tarih
-    // seçin" that opens the calendar on the date or the role's default.
+    // Both editors' birth date: the shared date picker in the fields' box,
+    // with the date or a grey "Tarih seçin", as high as the text fields; a
+    // click anywhere on the box opens the calendar on the date or the role's
+    // default, and the picked day is the editor's.
     void birthDateBox_data()
     {
         QTest::addColumn<Page>("page");
@@ -204,26 +206,32 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(int, yearsBack);
         QFETCH(QDate, earliest);
+        AppTheme::apply(AppTheme::lightTheme());
         const QDate opensOn(Clock::now().date().year() - yearsBack, 1, 1);
         VeliAuthController::bul()->signInWithRecord(Json{{"id", 3}, {"ad_soyad", "Deniz Kaya"}});
         OgrenciAuthController::bul()->signInWithRecord(Json{{"id", 3}, {"ad_soyad", "Deniz Kaya"}});
         std::unique_ptr<QWidget> shown(page());
         shown->resize(500, 900);
         shown->show();
-        auto *field = shown->findChild<TapTarget *>(box);
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        auto *field = shown->findChild<AuthDateField *>(box);
         QVERIFY(field);
-        auto *text = field->findChild<QLabel *>(QStringLiteral("pickerText"));
-        QTRY_COMPARE(text->text(), QStringLiteral("Tarih seçin"));
+        DatePicker *picker = field->datePicker();
+        QTRY_COMPARE(picker->text(), QStringLiteral("Tarih seçin"));
         QVERIFY(field->height() >= field->sizeHint().height());
-        field->click();
-        auto *dialog = shown->findChild<QDialog *>(QStringLiteral("dogumGunuDialog"));
-        QVERIFY(dialog);
-        auto *calendar = dialog->findChild<QCalendarWidget *>();
-        QCOMPARE(calendar->selectedDate(), opensOn);
-        QCOMPARE(calendar->minimumDate(), earliest);
-        calendar->setSelectedDate(QDate(1980, 3, 5));
-        dialog->accept();
-        QCOMPARE(text->text(), QStringLiteral("05.03.1980"));
+        auto *name = shown->findChild<AuthTextField *>(QStringLiteral("edit_name"));
+        QVERIFY(name);
+        QCOMPARE(field->height(), name->height());
+
+        DatePicker::answerNext(QDate(1980, 3, 5));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(8, field->height() / 2));
+        QTRY_COMPARE(picker->text(), QStringLiteral("05.03.1980"));
+        QVERIFY(picker->hasFocus());
+        const std::optional<DatePicker::Request> asked = DatePicker::lastRequest();
+        QVERIFY(asked);
+        QCOMPARE(asked->initial, opensOn);
+        QCOMPARE(asked->first, earliest);
+        QCOMPARE(asked->last, Clock::now().date());
     }
 
     // The editors' drop-downs under the application's theme: as high as the

@@ -127,13 +127,15 @@ private Q_SLOTS:
     }
 
     // `everyRow`: each row but a group's head shows a page and closes the
-    // drawer (the institution's drawer is its sidebar's rows).
+    // drawer (the institution's and the administrator's drawers are their
+    // sidebars' rows).
     void menuEntriesShowTheirPages_data()
     {
         QTest::addColumn<QString>("rol");
         QTest::addColumn<bool>("everyRow");
-        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli", "admin"})
+        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli"})
             QTest::newRow(rol) << QString::fromLatin1(rol) << false;
+        QTest::newRow("admin") << QStringLiteral("admin") << true;
         QTest::newRow("kurum") << QStringLiteral("kurum") << true;
     }
     void menuEntriesShowTheirPages()

@@ -10,18 +10,22 @@
 #include "theme/theme_controller.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -350,6 +354,72 @@ private Q_SLOTS:
                           false);
         QApplication::sendEvent(&tabs, &wheel);
         QCOMPARE(tabs.currentIndex(), 0);
+    }
+
+    // A drop-down in a scrolling form takes the wheel only with the focus;
+    // otherwise the form scrolls and the choice stays. Restyles (a change of
+    // mode, a sheet of the field's own) keep the rule.
+    void wheelOverAFieldScrollsTheFormUnlessFocused_data()
+    {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("restyled");
+        QTest::newRow("not focused: the form scrolls") << false << false;
+        QTest::newRow("focused: the choice changes") << true << false;
+        QTest::newRow("restyled, not focused") << false << true;
+        QTest::newRow("restyled, focused") << true << true;
+    }
+    void wheelOverAFieldScrollsTheFormUnlessFocused()
+    {
+        QFETCH(bool, focused);
+        QFETCH(bool, restyled);
+        AppTheme::apply(AppTheme::lightTheme());
+        QScrollArea area;
+        area.resize(300, 200);
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *combo = new QComboBox;
+        combo->addItems(
+            {QStringLiteral("Lise"), QStringLiteral("Ortaokul"), QStringLiteral("İlkokul")});
+        combo->setCurrentIndex(1);
+        layout->addWidget(combo);
+        auto *other = new QLineEdit;
+        layout->addWidget(other);
+        layout->addSpacing(2000);
+        area.setWidget(content);
+        area.setWidgetResizable(true);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        if (restyled) {
+            AppTheme::apply(AppTheme::darkTheme());
+            AppTheme::apply(AppTheme::lightTheme());
+            combo->setStyleSheet(QStringLiteral("QComboBox { border: none; }"));
+        }
+        QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
+        QWidget *holder = focused ? static_cast<QWidget *>(combo) : other;
+        holder->setFocus();
+        QTRY_VERIFY(holder->hasFocus());
+
+        const QPointF at = QPointF(combo->rect().center());
+        QWheelEvent wheel(at,
+                          combo->mapToGlobal(at),
+                          QPoint(),
+                          QPoint(0, -120),
+                          Qt::NoButton,
+                          Qt::NoModifier,
+                          Qt::NoScrollPhase,
+                          false);
+        // Delivered as the window system's wheel is: an ignored wheel goes on
+        // to the parents.
+        for (QWidget *w = combo; w; w = w->parentWidget()) {
+            wheel.setAccepted(true);
+            if (QApplication::sendEvent(w, &wheel) && wheel.isAccepted())
+                break;
+            if (w->isWindow())
+                break;
+        }
+
+        QCOMPARE(combo->currentIndex() != 1, focused);
+        QCOMPARE(area.verticalScrollBar()->value() > 0, !focused);
     }
 
     void navBarIconsFollowLuminance_data()

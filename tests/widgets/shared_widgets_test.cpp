@@ -2,6 +2,7 @@
 
 #include "support/drawer_host_fake.h"
 
+#include "theme/app_theme.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/blog_image.h"
 #include "widgets/empty_state.h"
@@ -12,6 +13,7 @@
 #include "widgets/profile_menu_item.h"
 #include "widgets/quick_action.h"
 #include "widgets/role_header.h"
+#include "widgets/stat_card.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -344,6 +346,31 @@ private Q_SLOTS:
         QVERIFY(two.sizeHint().height() >= 58 + 2 * fm.height());
         QVERIFY(two.sizeHint().height() > one.sizeHint().height());
         QVERIFY(two.sizeHint().width() >= fm.horizontalAdvance(QStringLiteral("Danışman")));
+    }
+
+    // A stat card writes its number in the text colour, or as an option in
+    // the card's own colour, through a change of mode as well.
+    void statCardNumberColour_data()
+    {
+        QTest::addColumn<bool>("inCardColor");
+        QTest::newRow("text colour") << false;
+        QTest::newRow("card colour") << true;
+    }
+    void statCardNumberColour()
+    {
+        QFETCH(bool, inCardColor);
+        const QColor accent = QColor::fromRgba(0xFF4CAF50);
+        StatCard card(QStringLiteral("12"), QStringLiteral("Aktif"), Fa::users, accent);
+        card.setValueInCardColor(inCardColor);
+        auto *value = card.findChild<QLabel *>(QStringLiteral("statValue"));
+        QVERIFY(value);
+        for (const bool dark : {false, true, false}) {
+            AppTheme::apply(dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            card.show();
+            value->ensurePolished();
+            QCOMPARE(value->palette().color(QPalette::WindowText),
+                     inCardColor ? accent : AppTheme::colors().textPrimary);
+        }
     }
 
     void menuItemAndEmptyState()

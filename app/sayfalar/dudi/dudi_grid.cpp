@@ -23,6 +23,19 @@ int DudiGrid::columnCount() const
     return qMax(1, m_columns(AppBreakpoints::windowWidth(this)));
 }
 
+void DudiGrid::setMaxCellHeight(int height)
+{
+    m_maxCellHeight = qMax(0, height);
+    updateGeometry();
+    place();
+}
+
+int DudiGrid::cellHeight(int cellWidth) const
+{
+    const int byAspect = int(cellWidth / m_aspect);
+    return m_maxCellHeight > 0 ? qMin(byAspect, m_maxCellHeight) : byAspect;
+}
+
 void DudiGrid::setTiles(const QList<QWidget *> &tiles)
 {
     qDeleteAll(m_tiles);
@@ -59,7 +72,7 @@ int DudiGrid::heightForWidth(int width) const
         return 0;
     const int cols = columnCount();
     const int cellW = (width - (cols - 1) * m_columnGap) / cols;
-    const int cellH = int(cellW / m_aspect);
+    const int cellH = cellHeight(cellW);
     const int rows = int((m_tiles.size() + cols - 1) / cols);
     return rows * cellH + (rows - 1) * m_rowGap;
 }
@@ -80,7 +93,7 @@ void DudiGrid::place()
 {
     const int cols = columnCount();
     const int cellW = (width() - (cols - 1) * m_columnGap) / cols;
-    const int cellH = int(cellW / m_aspect);
+    const int cellH = cellHeight(cellW);
     for (int i = 0; i < m_tiles.size(); ++i) {
         const int r = i / cols;
         const int c = i % cols;

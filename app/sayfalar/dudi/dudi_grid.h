@@ -6,7 +6,8 @@
 #include <functional>
 
 // Lays its tiles out in rows: the column count follows the window width,
-// every cell has the same width-to-height ratio. It does not scroll itself.
+// every cell has the same width-to-height ratio up to an optional greatest
+// height. It does not scroll itself.
 class DudiGrid : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,9 @@ public:
     void setTiles(const QList<QWidget *> &tiles);
     const QList<QWidget *> &tiles() const { return m_tiles; }
     int columnCount() const;
+    // Cells grow no taller than `height` px as they widen (0: no bound).
+    void setMaxCellHeight(int height);
+    int cellHeight(int cellWidth) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -32,5 +36,6 @@ private:
     double m_aspect;
     int m_rowGap;
     int m_columnGap;
+    int m_maxCellHeight = 0;
     QList<QWidget *> m_tiles;
 };

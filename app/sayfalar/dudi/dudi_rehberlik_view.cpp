@@ -427,6 +427,7 @@ void DudiRehberlikView::rebuildContent()
     } else {
         m_grid = new DudiGrid(&DudiRehberlikView::sutunSayisi, 0.75, 10, 10, parent);
         m_grid->setObjectName(QStringLiteral("contentGrid"));
+        m_grid->setMaxCellHeight(kMaxTileHeight);
         m_grid->setTiles(tiles);
         m_contentColumn->addWidget(m_grid);
     }

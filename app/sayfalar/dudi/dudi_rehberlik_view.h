@@ -27,6 +27,8 @@ public:
     void sharePdf();
     // Columns of the video and document grids at a window width.
     static int sutunSayisi(int width) { return width > 600 ? 3 : 2; }
+    // Their tiles' greatest height: wide windows widen them, not lengthen.
+    static constexpr int kMaxTileHeight = 300;
 
 private:
     QWidget *buildLoginForm();

@@ -55,11 +55,23 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     rows->setContentsMargins(0, 8, 0, 8);
     rows->setSpacing(0);
     bool first = true;
+    const auto inDrawer = [close = m_config.closeDrawer](Row &row) {
+        if (!close)
+            return;
+        if (row.group)
+            row.onTap = {};
+        else if (row.onTap)
+            row.onTap = [close, tap = std::move(row.onTap)] {
+                close();
+                tap();
+            };
+    };
     // The sub-items of the open group row, hidden until it is tapped.
     std::shared_ptr<QList<QPointer<QWidget>>> groupItems;
     for (Row row : std::as_const(m_config.rows)) {
         if (row.subItem && !expanded)
             continue;
+        inDrawer(row);
         if (!row.subItem)
             groupItems.reset();
         if (row.group && expanded) {
@@ -112,7 +124,9 @@ RoleSidebar::RoleSidebar(Config config, bool expanded, QWidget *parent)
     if (m_config.footer) {
         column->addWidget(m_config.footer(expanded));
     } else {
-        auto *bottom = new SidebarItem(m_config.bottom, expanded, this);
+        Row last = m_config.bottom;
+        inDrawer(last);
+        auto *bottom = new SidebarItem(last, expanded, this);
         column->addSpacing(8);
         column->addWidget(bottom);
         column->addSpacing(12);

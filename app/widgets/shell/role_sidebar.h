@@ -65,6 +65,9 @@ public:
         // The badges are read again when one of these changes.
         QList<const RxSignal *> badgeSignals;
         Selection selection;
+        // The menu shown in a drawer: a pick (bottom row included) runs this
+        // first to close it; a group's head only opens or closes its rows.
+        std::function<void()> closeDrawer;
     };
 
     RoleSidebar(Config config, bool expanded, QWidget *parent = nullptr);

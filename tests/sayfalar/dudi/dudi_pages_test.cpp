@@ -30,6 +30,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEffect>
 #include <QLabel>
 #include <QPainter>
@@ -203,9 +204,10 @@ private Q_SLOTS:
         QCOMPARE(DudiRehberlikView::sutunSayisi(601), 3);
     }
 
-    // Qt draws no effect inside another: the framed guidance page, with tiles
-    // that arrive one after another, fades in and out without a painter that
-    // cannot begin, and any effect of its own comes back.
+    // Qt draws no effect inside another: the framed guidance page, with a
+    // shadow of its own and tiles that arrive one after another, fades in
+    // and out without a painter that cannot begin; its shadow rests while it
+    // fades and comes back once it is in place.
     void theFramedPageFadesWithoutASecondPainter()
     {
         UiAnimations::setEnabled(true);
@@ -216,6 +218,11 @@ private Q_SLOTS:
         stack.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stack));
         QWidget *page = OgretmenHomePages::dudi(true);
+        auto *shadowed = new QLabel(QStringLiteral("Gölgeli"), page);
+        shadowed->setGeometry(20, 20, 200, 40);
+        auto *shadow = new QGraphicsDropShadowEffect(shadowed);
+        shadow->setBlurRadius(12);
+        shadowed->setGraphicsEffect(shadow);
         auto *grid = new DudiGrid([](int) { return 2; }, 1.4, 8, 8, page);
         grid->resize(460, 600);
         QList<QWidget *> tiles;
@@ -229,16 +236,19 @@ private Q_SLOTS:
             return !stack.isAnimating();
         };
         stack.pushPage(1, page, RouteTransition::fade);
+        QVERIFY(stack.isAnimating());
+        QVERIFY(!shadow->isEnabled());
         grid->setTiles(tiles);
         QVERIFY(settle());
+        QVERIFY(shadow->isEnabled());
         stack.pushPage(2, new QWidget, RouteTransition::fade);
         QVERIFY(settle());
         stack.popPage(2, RouteTransition::fade);
         QVERIFY(settle());
-        const auto effects = page->findChildren<QGraphicsEffect *>();
-        for (QGraphicsEffect *effect : effects)
-            QVERIFY(effect->isEnabled());
+        QVERIFY(shadow->isEnabled());
         stack.popPage(1, RouteTransition::fade);
+        QVERIFY(stack.isAnimating());
+        QVERIFY(!shadow->isEnabled());
         QVERIFY(settle());
     }
 
@@ -444,6 +454,20 @@ private Q_SLOTS:
         c->selectedTab = QStringLiteral("videos");
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&view, QStringLiteral("dudi_rehberlik_icerik"), width);
+        // The tiles keep their shape while narrow and their greatest height
+        // once wide.
+        view.show();
+        for (const int width : {500, 1400}) {
+            view.resize(width, 900);
+            QCoreApplication::processEvents();
+            auto *tile = view.findChild<QWidget *>(QStringLiteral("videoCard"));
+            QVERIFY(tile);
+            QTRY_VERIFY(tile->width() > 100);
+            QCOMPARE(tile->height(),
+                     qMin(int(tile->width() / 0.75), DudiRehberlikView::kMaxTileHeight));
+            if (width == 1400)
+                QCOMPARE(tile->height(), DudiRehberlikView::kMaxTileHeight);
+        }
         c->logout();
         QCOMPARE(view.currentViewName(), QStringLiteral("login"));
     }

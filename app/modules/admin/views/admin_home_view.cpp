@@ -131,8 +131,8 @@ AdminHomeView::AdminHomeView(QWidget *parent)
         };
         return new RoleTopBar(top);
     };
-    config.startDrawer = [auth = m_auth](RoleHomeShell::CloseAction) {
-        return AdminSidebar::build(auth, true);
+    config.startDrawer = [auth = m_auth](RoleHomeShell::CloseAction close) {
+        return AdminSidebar::build(auth, true, std::move(close));
     };
     m_shell = new RoleHomeShell(config, this);
     column->addWidget(m_shell);

@@ -218,8 +218,8 @@ QWidget *KurumHomeView::sidebar(bool expanded, const std::function<void()> &clos
         return sidebarHeader(wide);
     };
     config.tabs = m_auth.get();
-    config.rows = close ? KurumSidebarRows::drawerRows(*m_auth, close)
-                        : KurumSidebarRows::rows(*m_auth);
+    config.rows = KurumSidebarRows::rows(*m_auth);
+    config.closeDrawer = close;
     // A white plate with a light green edge, green bar and icon, dark label.
     config.selection = {kAccent,
                         AppTheme::colors().surface,
@@ -230,11 +230,7 @@ QWidget *KurumHomeView::sidebar(bool expanded, const std::function<void()> &clos
                      MaterialIcon::logout,
                      QStringLiteral("Çıkış Yap"),
                      -1,
-                     [this, close] {
-                         if (close)
-                             close();
-                         askLogout();
-                     },
+                     [this] { askLogout(); },
                      AppTheme::colors().error,
                      {},
                      false};

@@ -215,19 +215,3 @@ QList<RoleSidebar::Row> KurumSidebarRows::rows(KurumAuthController &auth)
     }
     return out;
 }
-
-QList<RoleSidebar::Row> KurumSidebarRows::drawerRows(KurumAuthController &auth,
-                                                     const std::function<void()> &close)
-{
-    QList<RoleSidebar::Row> out = rows(auth);
-    for (RoleSidebar::Row &row : out) {
-        if (row.group)
-            row.onTap = {};
-        else if (row.onTap)
-            row.onTap = [close, tap = std::move(row.onTap)] {
-                close();
-                tap();
-            };
-    }
-    return out;
-}

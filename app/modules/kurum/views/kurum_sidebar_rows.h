@@ -10,9 +10,6 @@ class KurumAuthController;
 // page index opens inside the home's shell.
 namespace KurumSidebarRows {
 QList<RoleSidebar::Row> rows(KurumAuthController &auth);
-// The same rows for the narrow layout's start drawer: a pick runs `close`
-// first; a group's head only opens or closes its rows there.
-QList<RoleSidebar::Row> drawerRows(KurumAuthController &auth, const std::function<void()> &close);
 // The row of a route-table page: opens `route` inside the active home's shell
 // (over the whole window when no shell is active); never marked selected.
 RoleSidebar::Row routeRow(const QString &label, const QString &route, const IconGlyph &icon);

@@ -8,10 +8,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/shell/tap_target.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -124,48 +121,29 @@ QWidget *pickerBox(const IconGlyph &icon,
     return box;
 }
 
-QWidget *birthDateField(Rx<std::optional<QDate>> *date,
-                        const QDate &earliest,
-                        const QDate &fallback,
-                        const QString &objectName,
-                        QWidget *parent)
+AuthDateField *birthDateField(Rx<std::optional<QDate>> *date,
+                              const QDate &earliest,
+                              const QDate &fallback,
+                              const QString &objectName,
+                              QWidget *parent)
 {
-    auto *box = new ProfilePickerBox(Fa::cakeCandles, parent);
-    box->setObjectName(objectName);
-    box->setAccessibleName(QStringLiteral("Doğum Tarihi"));
-    box->setOnTap([box, date, earliest, fallback] {
-        auto *dialog = new QDialog(box);
-        dialog->setObjectName(QStringLiteral("dogumGunuDialog"));
-        dialog->setWindowTitle(QStringLiteral("Doğum Tarihi"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        auto *column = new QVBoxLayout(dialog);
-        auto *calendar = new QCalendarWidget(dialog);
-        calendar->setObjectName(QStringLiteral("dogumGunuTakvim"));
-        calendar->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
-        calendar->setFirstDayOfWeek(Qt::Monday);
-        calendar->setDateRange(earliest, Clock::now().date());
-        calendar->setSelectedDate(date->get().value_or(fallback));
-        column->addWidget(calendar);
-        auto *buttons
-            = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-        column->addWidget(buttons);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-        QObject::connect(dialog, &QDialog::accepted, dialog, [date, calendar] {
-            *date = std::optional<QDate>(calendar->selectedDate());
-        });
-        dialog->open();
-    });
-    const auto show = [box, date] {
-        const std::optional<QDate> &d = date->get();
-        box->text()->setText(d ? d->toString(QStringLiteral("dd.MM.yyyy"))
-                               : QStringLiteral("Tarih seçin"));
-        box->text()->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(
-            d ? AppTheme::colors().textPrimary : AppTheme::colors().textHint)));
+    DatePicker::Config config;
+    config.first = earliest;
+    config.last = Clock::now().date();
+    config.date = date->get();
+    config.format = QStringLiteral("dd.MM.yyyy");
+    config.opening = [fallback] {
+        return fallback;
     };
-    show();
-    date->subscribe(box, show);
-    return box;
+    auto *field = new AuthDateField(Fa::cakeCandles, std::move(config), parent);
+    field->setObjectName(objectName);
+    DatePicker *picker = field->datePicker();
+    picker->setAccessibleName(QStringLiteral("Doğum Tarihi"));
+    QObject::connect(picker, &DatePicker::picked, picker, [date](QDate day) {
+        *date = std::optional<QDate>(day);
+    });
+    date->subscribe(picker, [picker, date] { picker->setDate(date->get()); });
+    return field;
 }
 
 AuthTextField *field(Rx<QString> *value,

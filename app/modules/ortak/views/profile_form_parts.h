@@ -54,14 +54,14 @@ QWidget *pickerBox(const IconGlyph &icon,
                    QLabel **text,
                    std::function<void()> onTap,
                    QWidget *parent);
-// A bordered box with a cake icon showing `date` as dd.MM.yyyy, or a grey
-// "Tarih seçin"; a tap opens a Turkish calendar from `earliest` to today,
+// The fields' date box with a cake icon showing `date` as dd.MM.yyyy, or a
+// grey "Tarih seçin"; a click opens the calendar from `earliest` to today,
 // on the date or else on `fallback`. A picked date is written to `date`.
-QWidget *birthDateField(Rx<std::optional<QDate>> *date,
-                        const QDate &earliest,
-                        const QDate &fallback,
-                        const QString &objectName,
-                        QWidget *parent);
+AuthDateField *birthDateField(Rx<std::optional<QDate>> *date,
+                              const QDate &earliest,
+                              const QDate &fallback,
+                              const QString &objectName,
+                              QWidget *parent);
 // "Değişiklikleri Kaydet": runs `save` unless one runs, busy while it does.
 QWidget *saveButton(MemberAuthBase *auth,
                     const QList<QColor> &gradient,

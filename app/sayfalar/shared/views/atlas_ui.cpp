@@ -358,12 +358,14 @@ void AtlasChip::applyStyle()
     const QColor border = m_selected ? accent
                           : m_tinted ? withOpacity(accent, 0.30)
                                      : c.borderStrong;
-    setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: %4px solid %3; "
-                       "border-radius: 15px; padding: 5px 12px; min-height: 18px;%5 }")
-            .arg(AppTheme::css(bg), AppTheme::css(fg), AppTheme::css(border))
-            .arg(m_selected && m_tinted ? 2 : 1)
-            .arg(m_selected && m_tinted ? QStringLiteral(" font-weight: 700;") : QString()));
+    // The font in the sheet too: the application's button rule would write
+    // over the one set on the widget.
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %4px solid %3; "
+                                 "border-radius: 15px; padding: 5px 12px; min-height: 18px;"
+                                 " font-size: 12px; font-weight: %5; }")
+                      .arg(AppTheme::css(bg), AppTheme::css(fg), AppTheme::css(border))
+                      .arg(m_selected && m_tinted ? 2 : 1)
+                      .arg(m_selected && m_tinted ? 700 : 600));
 }
 
 AtlasSquareButton::AtlasSquareButton(const IconGlyph &glyph,

@@ -93,7 +93,9 @@ QWidget *footer(const std::shared_ptr<AdminAuthController> &auth, bool expanded)
 
 namespace AdminSidebar {
 
-QWidget *build(const std::shared_ptr<AdminAuthController> &auth, bool expanded)
+QWidget *build(const std::shared_ptr<AdminAuthController> &auth,
+               bool expanded,
+               std::function<void()> closeDrawer)
 {
     AdminAuthController *c = auth.get();
     using Row = RoleSidebar::Row;
@@ -138,6 +140,7 @@ QWidget *build(const std::shared_ptr<AdminAuthController> &auth, bool expanded)
     config.footer = [auth](bool open) {
         return footer(auth, open);
     };
+    config.closeDrawer = std::move(closeDrawer);
     auto *sidebar = new RoleSidebar(config, expanded);
     sidebar->setObjectName(QStringLiteral("adminSidebar"));
     return sidebar;

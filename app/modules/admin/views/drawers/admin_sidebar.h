@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class AdminAuthController;
@@ -7,7 +8,10 @@ class QWidget;
 
 // The admin home's menu: the five pages, the question bank, the guidance
 // cards, the public atlas tools and settings, with the account at its foot
-// (expanded: name, role label and sign-out).
+// (expanded: name, role label and sign-out). With `closeDrawer`, the menu of
+// the narrow layout's drawer, each pick closing it.
 namespace AdminSidebar {
-QWidget *build(const std::shared_ptr<AdminAuthController> &auth, bool expanded);
+QWidget *build(const std::shared_ptr<AdminAuthController> &auth,
+               bool expanded,
+               std::function<void()> closeDrawer = {});
 }

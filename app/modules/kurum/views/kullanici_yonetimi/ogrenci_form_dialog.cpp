@@ -12,7 +12,6 @@
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
-#include "widgets/wheel_guard.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -218,8 +217,6 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
 
     a->anneBaba = new QComboBox;
     a->anneBaba->setObjectName(QStringLiteral("anneBaba"));
-    for (QComboBox *combo : {a->kademe, a->sinif, a->sube, a->etiket, a->anneBaba})
-        WheelGuard::install(combo);
     QList<std::pair<QVariant, QString>> durumlar;
     for (const auto &[kod, etiket] : kAnneBaba)
         durumlar.append({QString::fromLatin1(kod), QString::fromUtf8(etiket)});

@@ -22,7 +22,6 @@
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/shell/tap_action.h"
-#include "widgets/wheel_guard.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -101,8 +100,6 @@ QComboBox *secimKutusu(const QList<std::pair<QString, QString>> &secenekler,
                        std::function<void(QString)> yaz)
 {
     auto *box = new QComboBox;
-    // The wheel scrolls the form, not the choice under it.
-    WheelGuard::install(box);
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const auto &[kod, label] : secenekler)
         box->addItem(label, kod);
@@ -154,8 +151,6 @@ QWidget *bransAlani(const QString &deger, std::function<void(QString)> yaz)
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     auto *box = new QComboBox;
-    // The wheel scrolls the form, not the choice under it.
-    WheelGuard::install(box);
     box->setObjectName(QStringLiteral("alan_brans"));
     box->addItem(QStringLiteral("Seçiniz"), QString());
     for (const QString &b : PersonelFormu::branslar())

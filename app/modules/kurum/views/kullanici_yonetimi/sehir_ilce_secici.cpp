@@ -5,7 +5,6 @@
 #include "services/diyanet_location_service.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
-#include "widgets/wheel_guard.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -126,8 +125,6 @@ void SehirIlceSecici::showProvinces(const QList<Json> &iller)
     m_il->setCurrentIndex(baslangic);
     m_ilce = new QComboBox;
     m_ilce->setObjectName(QStringLiteral("ilce"));
-    WheelGuard::install(m_il);
-    WheelGuard::install(m_ilce);
     m_ilce->setMinimumContentsLength(8);
     m_ilce->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto *ilceKutu = new QWidget;

@@ -6,10 +6,9 @@
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
-#include "widgets/time_picker.h"
-#include "widgets/role_color_scheme.h"
 #include "widgets/icons/icons.h"
-#include "widgets/wheel_guard.h"
+#include "widgets/role_color_scheme.h"
+#include "widgets/time_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,7 +227,6 @@ QWidget *OfisFormDialog::alanWidget(const Alan &a, QWidget *parent)
     }
     case AlanTuru::secim: {
         auto *box = new QComboBox(w);
-        WheelGuard::install(box);
         for (const Secenek &s : a.secenekler)
             box->addItem(s.etiket.isEmpty() ? s.kod : s.etiket, s.kod);
         box->setCurrentIndex(std::max(0, box->findData(baslangic)));

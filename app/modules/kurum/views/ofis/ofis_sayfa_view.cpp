@@ -58,14 +58,7 @@ public:
         : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent)
         , m_tik(std::move(tik))
     {
-        // The number in the card's colour, over the tile's own text colour
-        // (which it sets again on a change of theme: set after it).
-        const auto boya = [this, renk = k.renk] {
-            if (auto *value = findChild<QLabel *>(QStringLiteral("statValue")))
-                value->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(renk)));
-        };
-        boya();
-        connect(AppTheme::notifier(), &ThemeNotifier::changed, this, boya);
+        setValueInCardColor(true);
         if (m_tik)
             setCursor(Qt::PointingHandCursor);
     }

@@ -37,16 +37,19 @@ private:
 };
 
 // One tile of the hub: gradient icon square, title and two-line subtitle,
-// square; a click or Enter opens its page.
+// square up to kMaxHeight px high, wider than high past it; a click or Enter
+// opens its page.
 class KurumHubKarosu : public QWidget
 {
     Q_OBJECT
 public:
     explicit KurumHubKarosu(const KurumModulu::Sayfa &sayfa, QWidget *parent = nullptr);
+    static constexpr int kMaxHeight = 180;
+
     const KurumModulu::Sayfa &sayfa() const { return m_sayfa; }
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return width; }
+    int heightForWidth(int width) const override { return qMin(width, kMaxHeight); }
     QSize sizeHint() const override { return {180, 180}; }
     QSize minimumSizeHint() const override { return {120, 120}; }
 
