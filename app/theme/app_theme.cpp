@@ -208,6 +208,13 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QPushButton[%1=\"true\"], QLineEdit[%1=\"true\"],"
                         " QLineEdit[%1=\"true\"]:focus { padding: 0px 8px; }")
              .arg(QLatin1String(kOwnSheet));
+    // The back-office kit: its card lists, form texts and day line.
+    s << QStringLiteral("QListView#kartListesi { background: transparent; }")
+      << QStringLiteral("QLabel#formBasligi { font-size: 18px; font-weight: 700; color: %1; }")
+             .arg(css(c.textPrimary))
+      << QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")
+             .arg(css(c.textBody))
+      << QStringLiteral("QLabel#gunMetni { font-size: 15px; font-weight: 700; }");
     // A compact field, 40 px high (the blog's search box).
     s << QStringLiteral("QLineEdit[compact=\"true\"] { padding: 0px 10px; border-radius: 10px;"
                         " font-size: 14px; }")

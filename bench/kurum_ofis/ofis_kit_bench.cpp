@@ -203,15 +203,20 @@ int main(int argc, char **argv)
         KurumAracView page;
         page.resize(1280, 900);
         page.show();
-        auto *list = page.findChild<QListView *>(QStringLiteral("kartListesi"));
+        // The list is made with the first reply.
+        QListView *list = nullptr;
+        const auto geldi = [&] {
+            list = page.findChild<QListView *>(QStringLiteral("kartListesi"));
+            return list && list->model()->rowCount() == kAraclar;
+        };
         QElapsedTimer wait;
         wait.start();
-        while (list->model()->rowCount() != kAraclar && wait.elapsed() < 5000)
+        while (!geldi() && wait.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         settle(300);
         auto *hepsi = page.findChild<QAbstractButton *>(QStringLiteral("filtre_durum_Tümü"));
         auto *aktifCip = page.findChild<QAbstractButton *>(QStringLiteral("filtre_durum_aktif"));
-        if (!hepsi || !aktifCip || list->model()->rowCount() != kAraclar) {
+        if (!hepsi || !aktifCip || !geldi()) {
             std::fprintf(stderr, "ofis_kit_bench: the vehicle page did not show its rows\n");
             return 2;
         }

@@ -461,6 +461,35 @@ private Q_SLOTS:
         QVERIFY2(labels <= 3, qPrintable(QStringLiteral("%1 styled %2 times").arg(label).arg(labels)));
     }
 
+    // A page the home switches to is made where it stands: built apart and
+    // moved in, every widget it had styled was styled again with its whole
+    // subtree on the way.
+    void pagesSwitchedInAreStyledOnce_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("vehicles") << 43;
+        QTest::newRow("timetable") << 20;
+        QTest::newRow("tracking") << 56;
+    }
+    void pagesSwitchedInAreStyledOnce()
+    {
+        QFETCH(int, index);
+        ornekSatirlar();
+        const auto home = openHome(44, 1400, 800);
+        QTRY_VERIFY(home->shell()->layout() == RoleHomeShell::Layout::wide);
+        StyleChanges changes;
+        qApp->installEventFilter(&changes);
+        KurumAuthController::bul()->changeTabDesktop(index);
+        QWidget *page = home->shell()->currentPage();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        qApp->removeEventFilter(&changes);
+        // The floating button is made apart and handed to the page's frame.
+        changes.counts.remove(page->findChild<QPushButton *>(QStringLiteral("yuzenButon")));
+        const auto [which, most] = changes.most(page);
+        QVERIFY2(most <= 1, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
+    }
+
     void vehiclesInsideTheHome_data()
     {
         QTest::addColumn<int>("width");

@@ -9,8 +9,9 @@ class QWidget;
 
 // One page of a role home: its index, the title the top bar shows, the
 // object name of the built page and the factory that builds it in the
-// home's embedded form (no page frame of its own). `home` is the home
-// widget, for pages that open its drawers. A kept page is built on its first
+// home's embedded form (no page frame of its own). `home` is the widget to
+// make the page in: the home, or the place inside it where the page will
+// stand (the home's drawers are found from it). A kept page is built on its first
 // visit and shown again on later ones, `refresh` (when set) bringing its data
 // up to date each time.
 struct HomePage

@@ -326,7 +326,7 @@ void RoleHomeShell::dropKept(const QList<int> &indices)
     }
 }
 
-QWidget *RoleHomeShell::pageFor(const HomePageTable &table, int index, bool narrow)
+QWidget *RoleHomeShell::pageFor(const HomePageTable &table, int index, bool narrow, QWidget *in)
 {
     const auto found = m_kept.constFind(index);
     if (found != m_kept.cend() && found->slot && found->page && found->narrow == narrow) {
@@ -339,7 +339,7 @@ QWidget *RoleHomeShell::pageFor(const HomePageTable &table, int index, bool narr
         table.refresh(index, found->page);
         return found->slot;
     }
-    QWidget *page = buildPage(table, index);
+    QWidget *page = buildPage(table, index, in);
     QWidget *slot = narrow ? framedNarrow(page, table.titleFor(index)) : page;
     if (table.keeps(index))
         m_kept.insert(index, {slot, page, narrow});
@@ -542,7 +542,7 @@ void RoleHomeShell::carryCurrentPage()
     m_carried.append(carried);
 }
 
-QWidget *RoleHomeShell::buildPage(const HomePageTable &table, int index)
+QWidget *RoleHomeShell::buildPage(const HomePageTable &table, int index, QWidget *in)
 {
     const QString &key = table.at(index).key;
     for (qsizetype i = 0; i < m_carried.size(); ++i) {
@@ -554,7 +554,7 @@ QWidget *RoleHomeShell::buildPage(const HomePageTable &table, int index)
             return page;
         }
     }
-    return table.build(index, this);
+    return table.build(index, in ? in : this);
 }
 
 void RoleHomeShell::settleCarried()
@@ -699,7 +699,11 @@ void RoleHomeShell::indexChanged()
     m_shell->resetToRoot(m_config.pages.titleFor(index));
     dropCarried(index);
     if (m_layout == Layout::wide && m_navigator) {
-        QWidget *before = m_navigator->swapRootChild(pageFor(m_config.pages, index, false));
+        // Made where it will stand, beside the page it replaces: moved there
+        // later, its whole tree would be styled again.
+        const QWidget *shown = m_navigator->rootChild();
+        QWidget *in = shown ? shown->parentWidget() : nullptr;
+        QWidget *before = m_navigator->swapRootChild(pageFor(m_config.pages, index, false, in));
         if (isKept(before))
             before->hide();
         else

@@ -159,8 +159,9 @@ private:
     void buildNarrow();
     void clearLayout();
     // The page of `index` from `table`: a page carried over from the other
-    // layout when it was built for that index from the same entry, else new.
-    QWidget *buildPage(const HomePageTable &table, int index);
+    // layout when it was built for that index from the same entry, else new
+    // (made in `in` when given, where it will stand, else in the home).
+    QWidget *buildPage(const HomePageTable &table, int index, QWidget *in = nullptr);
     // Takes the shown page out of the layout being left, keeping it alive.
     void carryCurrentPage();
     // Shows the carried pages the new layout took; the others stay hidden
@@ -177,8 +178,9 @@ private:
     const HomePageTable &narrowTable() const;
     QWidget *framedNarrow(QWidget *page, const QString &header);
     // The page of `index` for the layout: kept from an earlier visit
-    // (refreshed), or built and kept when its table says so.
-    QWidget *pageFor(const HomePageTable &table, int index, bool narrow);
+    // (refreshed), or built (in `in`, see buildPage) and kept when its table
+    // says so.
+    QWidget *pageFor(const HomePageTable &table, int index, bool narrow, QWidget *in = nullptr);
     bool isKept(const QWidget *slot) const;
     void askToLeave();
     void watchWindow();

@@ -156,46 +156,47 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *) {
             return new UniversitelerView(true);
         };
-    // The academic controller pages.
+    // The academic controller pages and the back office, built in place:
+    // moved into the home later, every widget would be styled again.
     case 20:
-        return [](QWidget *) {
-            return new KurumDersProgramiView;
+        return [](QWidget *in) {
+            return new KurumDersProgramiView(in);
         };
     case 22:
-        return [](QWidget *) {
-            return new KurumNotGirisiView;
+        return [](QWidget *in) {
+            return new KurumNotGirisiView(in);
         };
     case 23:
-        return [](QWidget *) {
-            return new KurumSinavTakvimiView;
+        return [](QWidget *in) {
+            return new KurumSinavTakvimiView(in);
         };
     case 52:
-        return [](QWidget *) {
-            return new KurumKariyerView;
+        return [](QWidget *in) {
+            return new KurumKariyerView(in);
         };
     case 56:
-        return [](QWidget *) {
-            return new KurumOgrenciTakipView;
+        return [](QWidget *in) {
+            return new KurumOgrenciTakipView(in);
         };
     case 59:
         return [](QWidget *) {
             return new KurumAiView;
         };
-    // The back office built on the kit of views/ofis.
+    // The back office on the kit of views/ofis.
     case 21:
-        return [](QWidget *) { return new KurumOdevlerView; };
+        return [](QWidget *in) { return new KurumOdevlerView(in); };
     case 25:
-        return [](QWidget *) { return new KurumYonetim::KurumDuyurularView; };
+        return [](QWidget *in) { return new KurumYonetim::KurumDuyurularView(in); };
     case 27:
-        return [](QWidget *) { return new KurumYonetim::KurumEtkinliklerView; };
+        return [](QWidget *in) { return new KurumYonetim::KurumEtkinliklerView(in); };
     case 36:
-        return [](QWidget *) { return new KurumYonetim::KurumBelgelerView; };
+        return [](QWidget *in) { return new KurumYonetim::KurumBelgelerView(in); };
     case 37:
-        return [](QWidget *) { return new KurumYonetim::KurumToplantilarView; };
+        return [](QWidget *in) { return new KurumYonetim::KurumToplantilarView(in); };
     case 43:
-        return [](QWidget *) { return new KurumAracView; };
+        return [](QWidget *in) { return new KurumAracView(in); };
     case 49:
-        return [](QWidget *) { return new KurumYonetim::KurumDijitalView; };
+        return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case KurumAuthController::kAkademiTab:
         return [](QWidget *) {
             return akademi();

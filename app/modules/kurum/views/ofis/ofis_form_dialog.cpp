@@ -118,8 +118,6 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     col->setSpacing(12);
     auto *title = new QLabel(m_form.baslik, this);
     title->setObjectName(QStringLiteral("formBasligi"));
-    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
-                             .arg(AppTheme::css(AppTheme::textDark())));
     col->addWidget(title);
 
     auto *scroll = new QScrollArea(this);
@@ -129,9 +127,7 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     auto *content = new QWidget;
     scroll->setWidget(content);
     col->addWidget(scroll, 1);
-    // One sheet for the labels of all fields.
-    content->setStyleSheet(QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")
-                               .arg(AppTheme::css(AppTheme::textBody())));
+    // The title and the field labels are styled by the application's sheet.
     auto *fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, 4, 0);
     fields->setSpacing(10);
@@ -286,9 +282,13 @@ void OfisFormDialog::setDeger(const QString &anahtar, const QString &deger)
 
 void OfisFormDialog::gorunurlukleriGuncelle()
 {
+    // Only a change: showing a row lays its parent out at once, and the
+    // form is still being built while its first values are written.
     for (const Alan &a : m_form.alanlar) {
-        if (QWidget *row = m_satirlar.value(a.anahtar))
-            row->setVisible(a.gorunurMu(m_girdi));
+        QWidget *row = m_satirlar.value(a.anahtar);
+        const bool gorunur = a.gorunurMu(m_girdi);
+        if (row && row->isHidden() == gorunur)
+            row->setVisible(gorunur);
     }
 }
 

@@ -61,7 +61,6 @@ QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget
     list->setBatchSize(60);
     list->setMouseTracking(true);
     list->viewport()->setAttribute(Qt::WA_Hover);
-    list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list->viewport()->setAutoFillBackground(false);
     list->setSpacing(0);
     WidthRelayout::follow(list);

@@ -34,8 +34,6 @@
 using namespace Ofis;
 
 namespace {
-enum Yigin { kSpinner = 0, kIcerik = 1, kHata = 2 };
-
 qint64 girisliKurum()
 {
     const auto kurum = KurumAuthController::bul()->currentKurum();
@@ -113,14 +111,11 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     }
     m_yigin = new QStackedWidget(this);
     m_shell = AppShell::fill(this, {s.baslik, s.iz, UserRole::kurum, m_yigin, actions, m_sekmeler, true, fab});
-    m_yigin->addWidget(OfisParcalari::yukleniyor(m_yigin));
-    m_yigin->addWidget(icerik(m_yigin));
+    // The spinner first; the rows and the failure state are made when first
+    // shown (the page's first frame shows the spinner).
+    m_yukleniyor = OfisParcalari::yukleniyor(m_yigin);
+    m_yigin->addWidget(m_yukleniyor);
     QPointer<SayfaDurumu> d(m_durum);
-    m_hata = EmptyState::failure(QString(), [d] {
-        if (d)
-            Guarded::start(d->yukle());
-    }, m_yigin);
-    m_yigin->addWidget(m_hata);
 
     connect(m_durum, &SayfaDurumu::degisti, this, &OfisSayfaView::goster);
     m_durum->yukleniyor.subscribe(this, [this] { goster(); });
@@ -156,7 +151,6 @@ QWidget *OfisSayfaView::icerik(QWidget *parent)
         auto *bugun = new QPushButton(QStringLiteral("Bugün"), page);
         auto *gun = new QLabel(page);
         gun->setObjectName(QStringLiteral("gunMetni"));
-        gun->setStyleSheet(QStringLiteral("font-weight: 700; font-size: 15px;"));
         row->addWidget(geri);
         row->addWidget(gun, 1, Qt::AlignCenter);
         row->addWidget(bugun);
@@ -260,13 +254,33 @@ QString OfisSayfaView::gosterilenListe() const
     return s.liste;
 }
 
+QWidget *OfisSayfaView::icerikSayfasi()
+{
+    if (!m_icerik) {
+        m_icerik = icerik(m_yigin);
+        m_yigin->addWidget(m_icerik);
+    }
+    return m_icerik;
+}
+
+EmptyState *OfisSayfaView::hataSayfasi()
+{
+    if (!m_hata) {
+        QPointer<SayfaDurumu> d(m_durum);
+        m_hata = EmptyState::failure(QString(), [d] {
+            if (d)
+                Guarded::start(d->yukle());
+        }, m_yigin);
+        m_yigin->addWidget(m_hata);
+    }
+    return m_hata;
+}
+
 void OfisSayfaView::goster()
 {
     const QList<Json> &rows = m_durum->liste(gosterilenListe());
     if (m_model->rows() != rows)
         m_model->setRows(rows);
-    for (const auto &g : m_guncelleyiciler)
-        g();
     if (m_sekmeler) {
         const Sayfa &s = m_durum->sayfa();
         for (int i = 0; i < s.sekmeler.size(); ++i) {
@@ -278,14 +292,17 @@ void OfisSayfaView::goster()
     // The spinner only while nothing is shown yet; a reload keeps the rows.
     const bool hata = !m_durum->hata().isEmpty();
     if (hata) {
-        m_hata->setMessage(m_durum->hata());
-        m_yigin->setCurrentIndex(kHata);
+        hataSayfasi()->setMessage(m_durum->hata());
+        m_yigin->setCurrentWidget(m_hata);
     } else if (m_durum->yukleniyor() && rows.isEmpty()) {
-        m_yigin->setCurrentIndex(kSpinner);
+        m_yigin->setCurrentWidget(m_yukleniyor);
     } else {
-        m_yigin->setCurrentIndex(kIcerik);
+        m_yigin->setCurrentWidget(icerikSayfasi());
     }
-    m_liste->setCurrentIndex(rows.isEmpty() ? 1 : 0);
+    for (const auto &g : m_guncelleyiciler)
+        g();
+    if (m_liste)
+        m_liste->setCurrentIndex(rows.isEmpty() ? 1 : 0);
 }
 
 void OfisSayfaView::formAc(const QString &ad)

@@ -34,6 +34,8 @@ public:
 
 private:
     QWidget *icerik(QWidget *parent);
+    QWidget *icerikSayfasi();
+    EmptyState *hataSayfasi();
     QWidget *ozetSatiri(QWidget *parent);
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     void goster();
@@ -42,6 +44,8 @@ private:
     Ofis::SayfaDurumu *m_durum;
     AppShell *m_shell = nullptr;
     QStackedWidget *m_yigin = nullptr;  // spinner, content, failure
+    QWidget *m_yukleniyor = nullptr;
+    QWidget *m_icerik = nullptr;        // made when first shown, as is m_hata
     QStackedWidget *m_liste = nullptr;  // cards or the empty state
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
