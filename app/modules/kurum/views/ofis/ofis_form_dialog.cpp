@@ -282,13 +282,9 @@ void OfisFormDialog::setDeger(const QString &anahtar, const QString &deger)
 
 void OfisFormDialog::gorunurlukleriGuncelle()
 {
-    // Only a change: showing a row lays its parent out at once, and the
-    // form is still being built while its first values are written.
     for (const Alan &a : m_form.alanlar) {
-        QWidget *row = m_satirlar.value(a.anahtar);
-        const bool gorunur = a.gorunurMu(m_girdi);
-        if (row && row->isHidden() == gorunur)
-            row->setVisible(gorunur);
+        if (QWidget *row = m_satirlar.value(a.anahtar))
+            row->setVisible(a.gorunurMu(m_girdi));
     }
 }
 
