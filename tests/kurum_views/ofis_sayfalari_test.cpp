@@ -464,16 +464,17 @@ private Q_SLOTS:
     // A page the home switches to is made where it stands: built apart and
     // moved in, every widget it had styled was styled again with its whole
     // subtree on the way.
-    void pagesSwitchedInAreStyledOnce_data()
+    void pagesSwitchedInAreNotStyledAgain_data()
     {
         QTest::addColumn<int>("index");
         QTest::newRow("vehicles") << 43;
         QTest::newRow("timetable") << 20;
         QTest::newRow("tracking") << 56;
     }
-    void pagesSwitchedInAreStyledOnce()
+    void pagesSwitchedInAreNotStyledAgain()
     {
         QFETCH(int, index);
+        AppTheme::apply(AppTheme::lightTheme());
         ornekSatirlar();
         const auto home = openHome(44, 1400, 800);
         QTRY_VERIFY(home->shell()->layout() == RoleHomeShell::Layout::wide);
@@ -486,8 +487,20 @@ private Q_SLOTS:
         qApp->removeEventFilter(&changes);
         // The floating button is made apart and handed to the page's frame.
         changes.counts.remove(page->findChild<QPushButton *>(QStringLiteral("yuzenButon")));
+        // A sheet of a widget's own, or of one it sits in, styles it again
+        // when it is set: that is the sheet's cost, not the move's.
+        for (const QWidget *w : page->findChildren<QWidget *>()) {
+            for (const QWidget *p = w; p && p != page; p = p->parentWidget()) {
+                if (!p->styleSheet().isEmpty()) {
+                    changes.counts.remove(w);
+                    break;
+                }
+            }
+        }
+        // Under the application's sheet a widget made in place is styled
+        // when made and when first shown; moved in, a third time.
         const auto [which, most] = changes.most(page);
-        QVERIFY2(most <= 1, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
+        QVERIFY2(most <= 2, qPrintable(QStringLiteral("%1 styled %2 times").arg(which).arg(most)));
     }
 
     void vehiclesInsideTheHome_data()
