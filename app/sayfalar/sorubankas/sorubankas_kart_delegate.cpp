@@ -1,6 +1,7 @@
 #include "sorubankas_kart_delegate.h"
 
 #include "sorubankas_ui.h"
+#include "theme/app_theme.h"
 #include "widgets/clamped_label.h"
 #include "widgets/icons/icons.h"
 
@@ -156,10 +157,35 @@ SBKartDelegate::SBKartDelegate(QObject *parent)
 
 void SBKartDelegate::izle(const QAbstractItemModel *model)
 {
+    m_izlenen = model;
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         m_yukseklik.clear();
         m_siradaki = 0;
+        m_resimler.clear();
     });
+    // Pictures are kept by row: a row's change drops its own, a change of
+    // rows every one.
+    connect(model,
+            &QAbstractItemModel::dataChanged,
+            this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                unut(first.row(), last.row());
+            });
+    const auto hepsi = [this] { m_resimler.clear(); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, hepsi);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, hepsi);
+    connect(model, &QAbstractItemModel::rowsMoved, this, hepsi);
+    connect(model, &QAbstractItemModel::layoutChanged, this, hepsi);
+}
+
+void SBKartDelegate::unut(int first, int last)
+{
+    if (last - first + 1 >= m_resimler.size()) {
+        m_resimler.clear();
+        return;
+    }
+    for (int row = first; row <= last; ++row)
+        m_resimler.remove(row);
 }
 
 QListView *SBKartDelegate::liste(QAbstractItemModel *model, const QString &name, QWidget *parent)
@@ -313,7 +339,52 @@ void SBKartDelegate::paint(QPainter *p,
                            const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {
-    const Kart k = kart(index, option.rect, option.state);
+    const QRect row(QPoint(0, 0), option.rect.size());
+    if (index.model() != m_izlenen || row.isEmpty()) {
+        p->save();
+        p->translate(option.rect.topLeft());
+        ciz(p, kart(index, row, option.state));
+        p->restore();
+        return;
+    }
+    constexpr QStyle::State kDurum = QStyle::State_Enabled | QStyle::State_HasFocus
+                                     | QStyle::State_MouseOver | QStyle::State_Selected;
+    const int durum = int(option.state & kDurum);
+    const bool koyu = AppTheme::isDark();
+    const qreal dpr = p->device()->devicePixelRatio();
+    if (const Resim *r = m_resimler.object(index.row()); r && r->boyut == row.size()
+                                                         && r->durum == durum && r->koyu == koyu
+                                                         && r->dpr == dpr) {
+        p->drawPixmap(option.rect.topLeft(), r->pm);
+        return;
+    }
+    const QPixmap pm = resim(row.size(), dpr, [&](QPainter *painter) {
+        ciz(painter, kart(index, row, option.state));
+    });
+    m_resimler.insert(index.row(), new Resim{row.size(), durum, koyu, dpr, pm}, kb(pm));
+    p->drawPixmap(option.rect.topLeft(), pm);
+}
+
+QPixmap
+SBKartDelegate::resim(const QSize &size, qreal dpr, const std::function<void(QPainter *)> &ciz)
+{
+    QPixmap pm(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter painter(&pm);
+        ciz(&painter);
+    }
+    return pm;
+}
+
+int SBKartDelegate::kb(const QPixmap &pm)
+{
+    return std::max(1, int(qint64(pm.width()) * pm.height() * pm.depth() / 8 / 1024));
+}
+
+void SBKartDelegate::ciz(QPainter *p, const Kart &k)
+{
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     for (const Parca &c : k.parcalar) {

@@ -2,15 +2,19 @@
 
 #include "widgets/icons/glyphs.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QPixmap>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <functional>
 
 class QListView;
 
@@ -18,7 +22,8 @@ class QListView;
 // card out as pieces (boxes, lines of text, glyphs, circles); this base
 // paints them, keeps each card's height per width, shows a piece's tooltip
 // and turns a click, or Space on the current card, into the target of the
-// piece hit.
+// piece hit. A card painted is drawn once into a picture, kept for the
+// cards seen last until its row changes, so a scroll only copies it.
 class SBKartDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -125,6 +130,11 @@ public:
                    const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+    // A transparent picture of `size` at `dpr` with what `ciz` draws on it,
+    // and what it weighs in a cache counted in KB.
+    static QPixmap resim(const QSize &size, qreal dpr, const std::function<void(QPainter *)> &ciz);
+    static int kb(const QPixmap &pm);
+
     // The width a pill of `yukseklik` needs for its whole text.
     static int cipGenisligi(const Cip &c, int yukseklik);
     // Lines of `text` wrapped at `width`, at most `maxLines` (0: all).
@@ -146,6 +156,10 @@ protected:
 
 private:
     int olc(const QModelIndex &index, int width) const;
+    // Draws the pieces of `kart`.
+    static void ciz(QPainter *p, const Kart &kart);
+    // Forgets the pictures of these rows.
+    void unut(int first, int last);
     // Measures the cards not yet measured at the list's width for a few
     // milliseconds, and lays the list out again when a height changed.
     void olcmeyeDevam();
@@ -163,4 +177,14 @@ private:
     mutable int m_siradaki = 0; // the next row the timer measures
     mutable int m_ust = 0;      // the top of the row a layout asks for
     mutable int m_tahmin = 0;   // the last height measured
+    struct Resim
+    {
+        QSize boyut;
+        int durum = 0;
+        bool koyu = false;
+        qreal dpr = 1;
+        QPixmap pm;
+    };
+    const QAbstractItemModel *m_izlenen = nullptr;
+    mutable QCache<int, Resim> m_resimler{48 * 1024}; // by row, in KB
 };
