@@ -3,8 +3,8 @@
 // drafts in the preview; the editor's list of 1,000 questions scrolled frame
 // by frame. Every figure is also the longest turn of the event loop, which
 // a 5 ms timer measures. Frames and turns leave out the time the thread
-// waited for a processor held by other programs (a shared machine). Run by hand (built with -DNUVELA_BUILD_BENCH=ON):
-// QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
+// waited for a processor held by other programs (a shared machine). Run by hand (built with
+// -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
 // (the parts named, all of them when none is).
 #include "../support/measure.h"
 #include "../support/silent_notifier.h"
@@ -21,8 +21,8 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
-#include <QListView>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -112,7 +112,8 @@ int main(int argc, char **argv)
         view.show();
         if (!QTest::qWaitForWindowExposed(&view))
             return 1;
-        std::printf("%-58s %8.2f ms\n", "CSV page first shown (the process's first window)",
+        std::printf("%-58s %8.2f ms\n",
+                    "CSV page first shown (the process's first window)",
                     t.nsecsElapsed() / 1e6);
         settle(300); // the levels asked for at the start
         const QByteArray file = csv(SoruCsv::kMaxRows);

@@ -14,21 +14,21 @@
 
 #include <QClipboard>
 #include <QCoroFuture>
-#include <QFuture>
-#include <QProgressBar>
-#include <QSet>
-#include <QtConcurrentRun>
 #include <QFile>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -131,7 +131,8 @@ void SoruCsvSatirDelegate::yerlestir(Kart &kart,
                                      const QRect &row,
                                      QStyle::State state) const
 {
-    const SoruCsv::Satir &s = static_cast<const SoruCsvSatirModel *>(index.model())->at(index.row());
+    const SoruCsv::Satir &s
+        = static_cast<const SoruCsvSatirModel *>(index.model())->at(index.row());
     const QRect card = row.adjusted(0, 0, 0, -kCsvGap);
     kart.kutu(card, SB::color(SB::kCard), SB::color(SB::kLine), 14);
     if (state & QStyle::State_HasFocus)

@@ -113,31 +113,6 @@ QList<QStaticText> statikler(const QStringList &lines)
     return out;
 }
 
-// A rounded box with a border. Opaque, it is two fills, the border under
-// the face: the raster engine fills far faster than it strokes.
-void kutu(QPainter *p,
-          const QRectF &r,
-          qreal radius,
-          const QColor &fill,
-          const QColor &border,
-          qreal width = 1)
-{
-    if (border.isValid() && (fill.alpha() < 255 || border.alpha() < 255)) {
-        p->setPen(QPen(border, width));
-        p->setBrush(fill);
-        p->drawRoundedRect(r, radius, radius);
-        return;
-    }
-    p->setPen(Qt::NoPen);
-    const qreal h = border.isValid() ? width / 2 : 0;
-    if (border.isValid()) {
-        p->setBrush(border);
-        p->drawRoundedRect(r.adjusted(-h, -h, h, h), radius + h, radius + h);
-    }
-    p->setBrush(fill);
-    p->drawRoundedRect(r.adjusted(h, h, -h, -h), radius - h, radius - h);
-}
-
 // Draws `st` left-aligned and centred in the height of `r`.
 void ortala(QPainter *p, const QRect &r, const QStaticText &st, const QFontMetrics &fm)
 {
@@ -511,29 +486,24 @@ void SoruKartDelegate::paint(QPainter *p,
         p->restore();
         return;
     }
-    if (const Resim *r = m_resimler.object(y.soru.id); r && r->surum == y.surum
-                                                       && r->secili == secili && r->koyu == koyu
-                                                       && r->dpr == dpr
-                                                       && r->gorsel == gorsel.cacheKey()) {
+    if (const Resim *r = m_resimler.object(y.soru.id);
+        r && r->surum == y.surum && r->secili == secili && r->koyu == koyu && r->dpr == dpr
+        && r->gorsel == gorsel.cacheKey()) {
         p->drawPixmap(option.rect.topLeft(), r->pm);
         return;
     }
     // Drawn once into a picture of the card: a scroll only copies it.
-    const QPixmap pm = SBKartDelegate::resim(QSize(y.genislik, y.yukseklik),
-                                             dpr,
-                                             [&](QPainter *painter) {
-                                                 ciz(painter, y, secili, gorsel);
-                                             });
+    const QPixmap pm
+        = SBKartDelegate::resim(QSize(y.genislik, y.yukseklik), dpr, [&](QPainter *painter) {
+              ciz(painter, y, secili, gorsel);
+          });
     m_resimler.insert(y.soru.id,
                       new Resim{y.surum, secili, koyu, dpr, gorsel.cacheKey(), pm},
                       SBKartDelegate::kb(pm));
     p->drawPixmap(option.rect.topLeft(), pm);
 }
 
-void SoruKartDelegate::ciz(QPainter *p,
-                           const Yerlesim &y,
-                           bool secili,
-                           const QPixmap &gorsel) const
+void SoruKartDelegate::ciz(QPainter *p, const Yerlesim &y, bool secili, const QPixmap &gorsel) const
 {
     const Soru &s = y.soru;
     p->save();
@@ -548,12 +518,12 @@ void SoruKartDelegate::ciz(QPainter *p,
     p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
     p->drawRoundedRect(card.translated(0, 2), 14, 14);
     p->restore();
-    kutu(p,
-         card,
-         14,
-         SB::color(SB::kCard),
-         secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
-         secili ? 1.5 : 1);
+    SBKartDelegate::kutuCiz(p,
+                            card,
+                            14,
+                            SB::color(SB::kCard),
+                            secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
+                            secili ? 1.5 : 1);
 
     // Check box.
     p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
@@ -564,11 +534,11 @@ void SoruKartDelegate::ciz(QPainter *p,
 
     // Buttons.
     const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
-        kutu(p,
-             QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
-             8,
-             SB::color(SB::kField),
-             SB::color(SB::kLine));
+        SBKartDelegate::kutuCiz(p,
+                                QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
+                                8,
+                                SB::color(SB::kField),
+                                SB::color(SB::kLine));
         Icons::paint(*p, r, g, c, 14);
     };
     button(y.benzer, Fa::wandMagicSparkles, SB::color(0xFF7C3AED));
@@ -623,7 +593,8 @@ void SoruKartDelegate::ciz(QPainter *p,
     // Tags and options.
     for (const QList<Chip> *group : {&y.etiketler, &y.secenekler}) {
         for (const Chip &c : *group) {
-            kutu(p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
+            SBKartDelegate::kutuCiz(
+                p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
             p->setFont(chipFont(c.bold));
             p->setPen(c.fg);
             ortala(p, c.rect.adjusted(8, 0, -8, 0), c.st, QFontMetrics(p->font()));

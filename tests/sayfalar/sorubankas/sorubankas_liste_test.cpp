@@ -178,10 +178,7 @@ QStringList idler(const QList<Soru> &sorular)
 class BoyaSayaci : public QObject
 {
 public:
-    explicit BoyaSayaci(QWidget *w)
-    {
-        w->installEventFilter(this);
-    }
+    explicit BoyaSayaci(QWidget *w) { w->installEventFilter(this); }
     int sayi() const { return m_sayi; }
 
 protected:
