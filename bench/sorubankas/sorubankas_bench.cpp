@@ -2,8 +2,9 @@
 // saved against a local service while the window is measured; 2,000 AI
 // drafts in the preview; the editor's list of 1,000 questions scrolled frame
 // by frame. Every figure is also the longest turn of the event loop, which
-// a 5 ms timer measures. Run by hand (built with -DNUVELA_BUILD_BENCH=ON):
-// QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
+// a 5 ms timer measures. Frames and turns leave out the time the thread
+// waited for a processor held by other programs (a shared machine). Run by hand (built with
+// -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./sorubankas_bench [csv] [taslak] [editor]
 // (the parts named, all of them when none is).
 #include "../support/measure.h"
 #include "../support/silent_notifier.h"
@@ -20,11 +21,12 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QApplication>
-#include <QListView>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <cstdio>
 #include <vector>
@@ -48,6 +50,13 @@ QByteArray csv(int rows)
     return out;
 }
 
+// The milliseconds since `t` started, less the time the thread waited for a
+// processor meanwhile (other programs on a loaded machine).
+double msOwn(const QElapsedTimer &t, double waitedAtStart)
+{
+    return double(t.nsecsElapsed()) / 1e6 - (LoopWatchdog::readyWaitMs() - waitedAtStart);
+}
+
 template<typename Done>
 void runUntil(Done done, int limitMs)
 {
@@ -62,12 +71,13 @@ std::vector<double> scrollFrames(QAbstractScrollArea *area, QWidget *painted, in
     std::vector<double> frames;
     QScrollBar *bar = area->verticalScrollBar();
     for (int i = 0; i < 300 && bar->value() < bar->maximum(); ++i) {
+        const double waited = LoopWatchdog::readyWaitMs();
         QElapsedTimer t;
         t.start();
         bar->setValue(bar->value() + step);
         QCoreApplication::processEvents();
         painted->repaint();
-        frames.push_back(double(t.nsecsElapsed()) / 1e6);
+        frames.push_back(msOwn(t, waited));
     }
     return frames;
 }
@@ -97,11 +107,18 @@ int main(int argc, char **argv)
     if (wanted("csv")) {
         SorubankasCsvImportView view({QStringLiteral("danisman"), 1, QStringLiteral("Elif")});
         view.resize(1400, 900);
-        view.show();
-        const QByteArray file = csv(SoruCsv::kMaxRows);
-        LoopWatchdog parsing;
         QElapsedTimer t;
         t.start();
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return 1;
+        std::printf("%-58s %8.2f ms\n",
+                    "CSV page first shown (the process's first window)",
+                    t.nsecsElapsed() / 1e6);
+        settle(300); // the levels asked for at the start
+        const QByteArray file = csv(SoruCsv::kMaxRows);
+        LoopWatchdog parsing;
+        t.restart();
         view.csvParseEt(file);
         runUntil([&] { return !view.okunuyor(); }, 20000);
         view.repaint();

@@ -14,24 +14,21 @@
 
 #include <QClipboard>
 #include <QCoroFuture>
-#include <QFuture>
-#include <QPainter>
-#include <QProgressBar>
-#include <QSet>
-#include <QTextLayout>
-#include <QtConcurrentRun>
 #include <QFile>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
-#include <QStaticText>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -116,62 +113,10 @@ QString SoruCsvSatirModel::title(const SoruCsv::Satir &s) const
     return s.deger(QStringLiteral("soru_metni"));
 }
 
-struct SoruCsvSatirDelegate::Metin
+SoruCsvSatirDelegate::SoruCsvSatirDelegate(QObject *parent)
+    : SBKartDelegate(parent)
 {
-    int genislik = 0;
-    QList<QStaticText> satirlar; // at most two
-    QStaticText alt;
-};
-
-SoruCsvSatirDelegate::~SoruCsvSatirDelegate() = default;
-
-void SoruCsvSatirDelegate::unut()
-{
-    m_metinler.clear();
-}
-
-const SoruCsvSatirDelegate::Metin &SoruCsvSatirDelegate::metin(const SoruCsv::Satir &s,
-                                                               int genislik) const
-{
-    const auto found = m_metinler.constFind(s.satirNo);
-    if (found != m_metinler.cend() && found->genislik == genislik)
-        return *found;
-    const auto shaped = [](const QString &text) {
-        QStaticText st(text);
-        st.setTextFormat(Qt::PlainText);
-        st.setPerformanceHint(QStaticText::AggressiveCaching);
-        return st;
-    };
-    Metin m;
-    m.genislik = genislik;
-    const QFontMetrics baslikFm(csvBaslikFont());
-    // The question text, cut to two lines with an ellipsis.
-    const QString text = s.deger(QStringLiteral("soru_metni"));
-    QTextLayout layout(text, csvBaslikFont());
-    QTextOption textOption;
-    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(textOption);
-    layout.beginLayout();
-    QList<std::pair<int, int>> parcalar; // start, length
-    while (parcalar.size() < 2) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(genislik);
-        parcalar.append({line.textStart(), line.textLength()});
-    }
-    const bool kesik = layout.createLine().isValid();
-    layout.endLayout();
-    for (qsizetype i = 0; i < parcalar.size(); ++i) {
-        QString parca = text.mid(parcalar[i].first, parcalar[i].second).trimmed();
-        if (i == parcalar.size() - 1 && kesik)
-            parca = baslikFm.elidedText(parca + QChar(0x2026), Qt::ElideRight, genislik);
-        m.satirlar << shaped(parca);
-    }
-    const QString alt = orDash(s, "tip") + QStringLiteral(" · ") + orDash(s, "zorluk")
-                        + QStringLiteral(" · cevap: ") + orDash(s, "dogru_cevap");
-    m.alt = shaped(QFontMetrics(csvAltFont()).elidedText(alt, Qt::ElideRight, genislik));
-    return *m_metinler.insert(s.satirNo, std::move(m));
+    setSabitYukseklik(yukseklik());
 }
 
 int SoruCsvSatirDelegate::yukseklik()
@@ -181,58 +126,37 @@ int SoruCsvSatirDelegate::yukseklik()
     return std::max(metin, kCsvCircle) + 2 * 10 + kCsvGap;
 }
 
-QSize SoruCsvSatirDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+void SoruCsvSatirDelegate::yerlestir(Kart &kart,
+                                     const QModelIndex &index,
+                                     const QRect &row,
+                                     QStyle::State state) const
 {
-    return {option.rect.width(), yukseklik()};
-}
-
-void SoruCsvSatirDelegate::paint(QPainter *p,
-                                 const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
-{
-    const auto *model = static_cast<const SoruCsvSatirModel *>(index.model());
-    const SoruCsv::Satir &s = model->at(index.row());
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(option.rect.adjusted(0, 0, 0, -kCsvGap)).adjusted(0.5, 0.5, -0.5, -0.5);
-    p->setPen(QPen(SB::color(SB::kLine), 1));
-    p->setBrush(SB::color(SB::kCard));
-    p->drawRoundedRect(card, 14, 14);
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(SB::color(SB::kAccent), 1.5));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(card.adjusted(1, 1, -1, -1), 13, 13);
-    }
-
-    const QRect inner = card.toAlignedRect().adjusted(kCsvPad, 10, -kCsvPad, -10);
-    const QFontMetrics baslikFm(csvBaslikFont());
-    const QFontMetrics altFm(csvAltFont());
-    const Metin &m = metin(s, inner.width() - kCsvCircle - 12);
-    const int blok = int(m.satirlar.size()) * baslikFm.lineSpacing() + 4 + altFm.lineSpacing();
+    const SoruCsv::Satir &s
+        = static_cast<const SoruCsvSatirModel *>(index.model())->at(index.row());
+    const QRect card = row.adjusted(0, 0, 0, -kCsvGap);
+    kart.kutu(card, SB::color(SB::kCard), SB::color(SB::kLine), 14);
+    if (state & QStyle::State_HasFocus)
+        kart.kutu(card.adjusted(1, 1, -1, -1), {}, SB::color(SB::kAccent), 13, 1.5);
+    const QRect inner = card.adjusted(kCsvPad, 10, -kCsvPad, -10);
+    const int x = inner.left() + kCsvCircle + 12;
+    const int w = inner.right() + 1 - x;
+    const QStringList satirlar
+        = SBKartDelegate::satirlar(s.deger(QStringLiteral("soru_metni")), csvBaslikFont(), w, 2);
+    const int baslikH = QFontMetrics(csvBaslikFont()).lineSpacing() * int(satirlar.size());
+    const int blok = baslikH + 4 + QFontMetrics(csvAltFont()).lineSpacing();
     const int top = inner.top() + std::max(0, (inner.height() - blok) / 2);
-
-    const QRect daire(inner.left(), top, kCsvCircle, kCsvCircle);
-    p->setPen(Qt::NoPen);
-    p->setBrush(SB::color(SB::kAccentTint));
-    p->drawEllipse(daire);
-    p->setPen(SB::color(SB::kAccent));
-    p->setFont(csvBaslikFont());
-    p->drawText(daire, Qt::AlignCenter, QString::number(index.row() + 1));
-
-    // Each line centred in its line height, as a one-line text would be.
-    const int x = daire.right() + 13;
-    double y = top + (baslikFm.lineSpacing() - baslikFm.height()) / 2.0;
-    p->setPen(SB::color(SB::kText));
-    for (const QStaticText &line : m.satirlar) {
-        p->drawStaticText(QPointF(x, y), line);
-        y += baslikFm.lineSpacing();
-    }
-    y = top + int(m.satirlar.size()) * baslikFm.lineSpacing() + 4
-        + (altFm.lineSpacing() - altFm.height()) / 2.0;
-    p->setFont(csvAltFont());
-    p->setPen(SB::color(SB::kSecondary));
-    p->drawStaticText(QPointF(x, y), m.alt);
-    p->restore();
+    kart.daire(QRect(inner.left(), top, kCsvCircle, kCsvCircle),
+               SB::color(SB::kAccentTint),
+               QString::number(index.row() + 1),
+               csvBaslikFont(),
+               SB::color(SB::kAccent));
+    kart.metin(QRect(x, top, w, 0), satirlar, csvBaslikFont(), SB::color(SB::kText));
+    const QString alt = orDash(s, "tip") + QStringLiteral(" · ") + orDash(s, "zorluk")
+                        + QStringLiteral(" · cevap: ") + orDash(s, "dogru_cevap");
+    kart.metin(QRect(x, top + baslikH + 4, w, 0),
+               {QFontMetrics(csvAltFont()).elidedText(alt, Qt::ElideRight, w)},
+               csvAltFont(),
+               SB::color(SB::kSecondary));
 }
 
 SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, QWidget *parent)
@@ -273,18 +197,8 @@ SorubankasCsvImportView::SorubankasCsvImportView(SoruSahibi sahip, bool route, Q
     // The list is as tall as its rows and scrolls with the page; it paints
     // only the rows in view.
     m_liste->setObjectName(QStringLiteral("csvSatirlar"));
-    m_liste->setModel(m_model);
-    auto *delegate = new SoruCsvSatirDelegate(m_liste);
-    connect(m_model, &QAbstractItemModel::modelReset, delegate, &SoruCsvSatirDelegate::unut);
-    m_liste->setItemDelegate(delegate);
-    m_liste->setUniformItemSizes(true);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    (new SoruCsvSatirDelegate(m_liste))->ayarla(m_liste, m_model);
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste->setSelectionMode(QAbstractItemView::NoSelection);
-    m_liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_liste->viewport()->setAutoFillBackground(false);
-    m_liste->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     m_liste->setAccessibleName(QStringLiteral("CSV satırları"));
     m_stack->addWidget(m_liste);
     column->addWidget(m_stack);

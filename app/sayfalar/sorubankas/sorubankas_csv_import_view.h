@@ -1,14 +1,13 @@
 #pragma once
 
 #include "sorubankas_csv.h"
+#include "sorubankas_kart_delegate.h"
 #include "sorubankas_soru_dialog.h"
 #include "widgets/record_list_model.h"
 
 #include <QCoroTask>
-#include <QHash>
 #include <QList>
 #include <QListView>
-#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include <functional>
@@ -36,25 +35,18 @@ protected:
 
 // One row as a card: its position in a circle, the question text cut to two
 // lines and "<tip> · <zorluk> · cevap: <dogru_cevap>" under it. Every card
-// has the same height, so the list lays out thousands of rows at once; the
-// texts of a row are cut and shaped once per width and kept.
-class SoruCsvSatirDelegate : public QStyledItemDelegate
+// has the same height, so the list lays out thousands of rows at once.
+class SoruCsvSatirDelegate : public SBKartDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    ~SoruCsvSatirDelegate() override;
+    explicit SoruCsvSatirDelegate(QObject *parent = nullptr);
     static int yukseklik();
-    void paint(QPainter *painter,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    // Drops the kept texts (the rows were replaced).
-    void unut();
 
-private:
-    struct Metin;
-    const Metin &metin(const SoruCsv::Satir &satir, int genislik) const;
-    mutable QHash<int, Metin> m_metinler; // by file line
+protected:
+    void yerlestir(Kart &kart,
+                   const QModelIndex &index,
+                   const QRect &row,
+                   QStyle::State state) const override;
 };
 
 // Many questions at once from a CSV file, filed under one level, course and

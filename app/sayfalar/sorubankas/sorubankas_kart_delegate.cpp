@@ -1,6 +1,7 @@
 #include "sorubankas_kart_delegate.h"
 
 #include "sorubankas_ui.h"
+#include "theme/app_theme.h"
 #include "widgets/clamped_label.h"
 #include "widgets/icons/icons.h"
 
@@ -156,10 +157,37 @@ SBKartDelegate::SBKartDelegate(QObject *parent)
 
 void SBKartDelegate::izle(const QAbstractItemModel *model)
 {
+    m_izlenen = model;
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         m_yukseklik.clear();
         m_siradaki = 0;
+        m_cizilen.clear();
     });
+    // Cards are kept by row: a row's change drops its own, a change of rows
+    // every one.
+    connect(model,
+            &QAbstractItemModel::dataChanged,
+            this,
+            [this](const QModelIndex &first, const QModelIndex &last) {
+                unut(first.row(), last.row());
+            });
+    const auto hepsi = [this] {
+        m_cizilen.clear();
+    };
+    connect(model, &QAbstractItemModel::rowsInserted, this, hepsi);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, hepsi);
+    connect(model, &QAbstractItemModel::rowsMoved, this, hepsi);
+    connect(model, &QAbstractItemModel::layoutChanged, this, hepsi);
+}
+
+void SBKartDelegate::unut(int first, int last)
+{
+    if (last - first + 1 >= m_cizilen.size()) {
+        m_cizilen.clear();
+        return;
+    }
+    for (int row = first; row <= last; ++row)
+        m_cizilen.remove(row);
 }
 
 QListView *SBKartDelegate::liste(QAbstractItemModel *model, const QString &name, QWidget *parent)
@@ -309,30 +337,144 @@ void SBKartDelegate::olcmeyeDevam()
         m_liste->doItemsLayout();
 }
 
+namespace {
+QStaticText sekil(const QString &text, const QFont &font)
+{
+    QStaticText st(text);
+    st.setTextFormat(Qt::PlainText);
+    st.setPerformanceHint(QStaticText::AggressiveCaching);
+    st.prepare(QTransform(), font);
+    return st;
+}
+
+// A line in `r` where drawText with `hiza` puts a single line, cut at the
+// box only when it does not fit.
+void satirCiz(QPainter *p, const QRect &r, int hiza, const QStaticText &st, const QFontMetrics &fm)
+{
+    const qreal w = st.size().width();
+    qreal x = r.left();
+    if (hiza & Qt::AlignRight)
+        x = r.left() + r.width() - w;
+    else if (hiza & Qt::AlignHCenter)
+        x = r.left() + (r.width() - w) / 2;
+    const qreal y = r.top() + (r.height() - fm.height()) / 2.0;
+    if (w <= r.width() && fm.height() <= r.height()) {
+        p->drawStaticText(QPointF(x, y), st);
+        return;
+    }
+    p->save();
+    p->setClipRect(r, Qt::IntersectClip);
+    p->drawStaticText(QPointF(x, y), st);
+    p->restore();
+}
+} // namespace
+
+const SBKartDelegate::Kart &
+SBKartDelegate::cizilen(const QModelIndex &index, const QSize &size, QStyle::State state) const
+{
+    constexpr QStyle::State kDurum = QStyle::State_Enabled | QStyle::State_HasFocus
+                                     | QStyle::State_MouseOver | QStyle::State_Selected;
+    const int durum = int(state & kDurum);
+    const bool koyu = AppTheme::isDark();
+    if (const Cizilen *c = m_cizilen.object(index.row());
+        c && c->boyut == size && c->durum == durum && c->koyu == koyu)
+        return c->kart;
+    auto *c = new Cizilen{size, durum, koyu, kart(index, QRect(QPoint(0, 0), size), state)};
+    for (Parca &p : c->kart.parcalar) {
+        if (p.tur == Parca::Tur::metin || p.tur == Parca::Tur::daire) {
+            for (const QString &line : std::as_const(p.satirlar))
+                p.sekiller << sekil(line, p.font);
+        }
+    }
+    m_cizilen.insert(index.row(), c);
+    return c->kart;
+}
+
 void SBKartDelegate::paint(QPainter *p,
                            const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {
-    const Kart k = kart(index, option.rect, option.state);
+    p->save();
+    p->translate(option.rect.topLeft());
+    // Cards of a list this delegate does not watch are laid out afresh.
+    if (index.model() == m_izlenen)
+        ciz(p, cizilen(index, option.rect.size(), option.state));
+    else
+        ciz(p, kart(index, QRect(QPoint(0, 0), option.rect.size()), option.state));
+    p->restore();
+}
+
+QPixmap
+SBKartDelegate::resim(const QSize &size, qreal dpr, const std::function<void(QPainter *)> &ciz)
+{
+    QPixmap pm(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter painter(&pm);
+        ciz(&painter);
+    }
+    return pm;
+}
+
+int SBKartDelegate::kb(const QPixmap &pm)
+{
+    return std::max(1, int(qint64(pm.width()) * pm.height() * pm.depth() / 8 / 1024));
+}
+
+void SBKartDelegate::kutuCiz(QPainter *p,
+                             const QRectF &r,
+                             qreal yaricap,
+                             const QColor &dolgu,
+                             const QColor &kenar,
+                             qreal kalinlik)
+{
+    if (kenar.isValid() && (!dolgu.isValid() || dolgu.alpha() < 255 || kenar.alpha() < 255)) {
+        p->setPen(QPen(kenar, kalinlik));
+        p->setBrush(dolgu.isValid() ? QBrush(dolgu) : QBrush(Qt::NoBrush));
+        p->drawRoundedRect(r, yaricap, yaricap);
+        return;
+    }
+    p->setPen(Qt::NoPen);
+    const qreal h = kenar.isValid() ? kalinlik / 2 : 0;
+    if (kenar.isValid()) {
+        p->setBrush(kenar);
+        p->drawRoundedRect(r.adjusted(-h, -h, h, h), yaricap + h, yaricap + h);
+    }
+    if (dolgu.isValid()) {
+        p->setBrush(dolgu);
+        p->drawRoundedRect(r.adjusted(h, h, -h, -h), yaricap - h, yaricap - h);
+    }
+}
+
+void SBKartDelegate::ciz(QPainter *p, const Kart &k)
+{
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     for (const Parca &c : k.parcalar) {
         switch (c.tur) {
         case Parca::Tur::kutu: {
-            p->setPen(c.kenar.isValid() ? QPen(c.kenar, c.kalinlik) : QPen(Qt::NoPen));
-            p->setBrush(c.dolgu.isValid() ? QBrush(c.dolgu) : QBrush(Qt::NoBrush));
             const qreal in = c.kenar.isValid() ? c.kalinlik / 2 : 0;
-            p->drawRoundedRect(QRectF(c.rect).adjusted(in, in, -in, -in), c.yaricap, c.yaricap);
+            kutuCiz(p,
+                    QRectF(c.rect).adjusted(in, in, -in, -in),
+                    c.yaricap,
+                    c.dolgu,
+                    c.kenar,
+                    c.kalinlik);
             break;
         }
         case Parca::Tur::metin: {
             p->setFont(c.font);
             p->setPen(c.renk);
-            const int h = QFontMetrics(c.font).lineSpacing();
-            for (qsizetype i = 0; i < c.satirlar.size(); ++i)
-                p->drawText(QRect(c.rect.left(), c.rect.top() + int(i) * h, c.rect.width(), h),
-                            c.hiza | Qt::TextSingleLine,
-                            c.satirlar[i]);
+            const QFontMetrics fm(c.font);
+            const int h = fm.lineSpacing();
+            for (qsizetype i = 0; i < c.satirlar.size(); ++i) {
+                const QRect r(c.rect.left(), c.rect.top() + int(i) * h, c.rect.width(), h);
+                if (i < c.sekiller.size())
+                    satirCiz(p, r, c.hiza, c.sekiller[i], fm);
+                else
+                    p->drawText(r, c.hiza | Qt::TextSingleLine, c.satirlar[i]);
+            }
             break;
         }
         case Parca::Tur::ikon:
@@ -345,7 +487,10 @@ void SBKartDelegate::paint(QPainter *p,
             if (!c.satirlar.value(0).isEmpty()) {
                 p->setFont(c.font);
                 p->setPen(c.renk);
-                p->drawText(c.rect, Qt::AlignCenter, c.satirlar.value(0));
+                if (!c.sekiller.isEmpty())
+                    satirCiz(p, c.rect, Qt::AlignCenter, c.sekiller[0], QFontMetrics(c.font));
+                else
+                    p->drawText(c.rect, Qt::AlignCenter, c.satirlar.value(0));
             }
             break;
         }

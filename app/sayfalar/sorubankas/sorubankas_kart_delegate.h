@@ -2,15 +2,20 @@
 
 #include "widgets/icons/glyphs.h"
 
+#include <QCache>
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPixmap>
+#include <QStaticText>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTimer>
+
+#include <functional>
 
 class QListView;
 
@@ -18,7 +23,8 @@ class QListView;
 // card out as pieces (boxes, lines of text, glyphs, circles); this base
 // paints them, keeps each card's height per width, shows a piece's tooltip
 // and turns a click, or Space on the current card, into the target of the
-// piece hit.
+// piece hit. The cards painted are kept laid out, their texts shaped, until
+// their row changes, so a scroll only draws them.
 class SBKartDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -40,6 +46,7 @@ public:
         int ikonBoyu = 14;
         int hedef = 0; // above 0: a click target
         QString ipucu;
+        QList<QStaticText> sekiller; // `satirlar` shaped, once the card is kept
     };
     // A pill: its text, colours and an optional glyph before the text.
     struct Cip
@@ -125,6 +132,21 @@ public:
                    const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
+    // A transparent picture of `size` at `dpr` with what `ciz` draws on it,
+    // and what it weighs in a cache counted in KB.
+    static QPixmap resim(const QSize &size, qreal dpr, const std::function<void(QPainter *)> &ciz);
+    static int kb(const QPixmap &pm);
+
+    // A rounded box whose border's middle runs along `r`. Opaque, it is two
+    // fills, the border under the face: the raster engine fills far faster
+    // than it strokes.
+    static void kutuCiz(QPainter *p,
+                        const QRectF &r,
+                        qreal yaricap,
+                        const QColor &dolgu,
+                        const QColor &kenar,
+                        qreal kalinlik = 1);
+
     // The width a pill of `yukseklik` needs for its whole text.
     static int cipGenisligi(const Cip &c, int yukseklik);
     // Lines of `text` wrapped at `width`, at most `maxLines` (0: all).
@@ -146,6 +168,13 @@ protected:
 
 private:
     int olc(const QModelIndex &index, int width) const;
+    // Draws the pieces of `kart`.
+    static void ciz(QPainter *p, const Kart &kart);
+    // The card of `index` in a row of `size` with `state`, laid out from the
+    // row's top left corner and kept until the row changes.
+    const Kart &cizilen(const QModelIndex &index, const QSize &size, QStyle::State state) const;
+    // Forgets the cards kept for these rows.
+    void unut(int first, int last);
     // Measures the cards not yet measured at the list's width for a few
     // milliseconds, and lays the list out again when a height changed.
     void olcmeyeDevam();
@@ -163,4 +192,13 @@ private:
     mutable int m_siradaki = 0; // the next row the timer measures
     mutable int m_ust = 0;      // the top of the row a layout asks for
     mutable int m_tahmin = 0;   // the last height measured
+    struct Cizilen
+    {
+        QSize boyut;
+        int durum = 0;
+        bool koyu = false;
+        Kart kart;
+    };
+    const QAbstractItemModel *m_izlenen = nullptr;
+    mutable QCache<int, Cizilen> m_cizilen{240}; // by row
 };

@@ -1,9 +1,12 @@
 #include "sorubankas_soru_kart.h"
 
 #include "sorubankas_istatistik_cache.h"
+#include "sorubankas_kart_delegate.h"
 #include "sorubankas_kaynak_badge.h"
 #include "sorubankas_ui.h"
+#include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "widgets/clamped_label.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 
@@ -14,7 +17,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStaticText>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
@@ -87,33 +89,6 @@ QColor oranRengi(int yuzde)
     return QColor::fromRgba(0xFFC62828);
 }
 
-// Lines of `text` wrapped at `width`, at most `maxLines`, the last elided.
-QStringList wrapped(const QString &text, const QFont &font, int width, int maxLines)
-{
-    QStringList out;
-    if (text.isEmpty() || width <= 0)
-        return out;
-    QString flat = text;
-    flat.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(flat, font);
-    layout.beginLayout();
-    const QFontMetrics fm(font);
-    while (true) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (out.size() == maxLines - 1) {
-            const QString rest = flat.mid(line.textStart());
-            out << fm.elidedText(rest.simplified(), Qt::ElideRight, width);
-            break;
-        }
-        out << flat.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return out;
-}
-
 bool httpUrl(const QString &url)
 {
     const QString scheme = QUrl(url).scheme().toLower();
@@ -136,31 +111,6 @@ QList<QStaticText> statikler(const QStringList &lines)
     for (const QString &line : lines)
         out << statik(line);
     return out;
-}
-
-// A rounded box with a border. Opaque, it is two fills, the border under
-// the face: the raster engine fills far faster than it strokes.
-void kutu(QPainter *p,
-          const QRectF &r,
-          qreal radius,
-          const QColor &fill,
-          const QColor &border,
-          qreal width = 1)
-{
-    if (border.isValid() && (fill.alpha() < 255 || border.alpha() < 255)) {
-        p->setPen(QPen(border, width));
-        p->setBrush(fill);
-        p->drawRoundedRect(r, radius, radius);
-        return;
-    }
-    p->setPen(Qt::NoPen);
-    const qreal h = border.isValid() ? width / 2 : 0;
-    if (border.isValid()) {
-        p->setBrush(border);
-        p->drawRoundedRect(r.adjusted(-h, -h, h, h), radius + h, radius + h);
-    }
-    p->setBrush(fill);
-    p->drawRoundedRect(r.adjusted(h, h, -h, -h), radius - h, radius - h);
 }
 
 // Draws `st` left-aligned and centred in the height of `r`.
@@ -202,6 +152,17 @@ struct SoruKartDelegate::Yerlesim
     QList<Chip> etiketler;
     QList<Chip> secenekler;
     int yukseklik = 0;
+    quint64 surum = 0; // tells this layout from the card's earlier ones
+};
+
+struct SoruKartDelegate::Resim
+{
+    quint64 surum = 0;
+    bool secili = false;
+    bool koyu = false;
+    qreal dpr = 1;
+    qint64 gorsel = 0; // the image drawn, 0 for none
+    QPixmap pm;
 };
 
 SoruListModel::SoruListModel(QObject *parent)
@@ -298,6 +259,7 @@ SoruKartDelegate::~SoruKartDelegate() = default;
 void SoruKartDelegate::unut()
 {
     m_kartlar.clear();
+    m_resimler.clear();
 }
 
 void SoruKartDelegate::yenidenOlc(qint64 soruId)
@@ -318,6 +280,7 @@ SoruKartDelegate::kart(const Soru &s, bool silinebilir, int width) const
     if (found != m_kartlar.end() && found->genislik == width && found->silinebilir == silinebilir)
         return *found;
     Yerlesim y = yerlesim(s, silinebilir, QRect(0, 0, width, 10000));
+    y.surum = ++m_surum;
     y.soru = s;
     y.genislik = width;
     y.silinebilir = silinebilir;
@@ -429,12 +392,12 @@ SoruKartDelegate::yerlesim(const Soru &s, bool silinebilir, const QRect &rect) c
 
     const QString baslik = s.baslik.value_or(QString()).trimmed();
     if (!baslik.isEmpty()) {
-        y.baslik = statikler(wrapped(baslik, titleFont(), width, 2));
+        y.baslik = statikler(ClampedLabel::wrap(baslik, titleFont(), width, 2));
         const int h = QFontMetrics(titleFont()).lineSpacing() * int(y.baslik.size());
         y.baslikRect = QRect(left, top, width, h);
         top += h + 4;
     }
-    y.metin = statikler(wrapped(s.soruMetni, textFont(), width, 3));
+    y.metin = statikler(ClampedLabel::wrap(s.soruMetni, textFont(), width, 3));
     if (!y.metin.isEmpty()) {
         const int h = QFontMetrics(textFont()).lineSpacing() * int(y.metin.size());
         y.metinRect = QRect(left, top, width, h);
@@ -511,9 +474,39 @@ void SoruKartDelegate::paint(QPainter *p,
 {
     const bool secili = index.data(SoruListModel::SeciliRole).toBool();
     const Yerlesim &y = kart(option, index);
+    QPixmap gorsel;
+    if (!y.gorsel.isNull())
+        NetworkImageCache::instance().find(y.gorselUrl, kImageCache, &gorsel);
+    const qreal dpr = p->device()->devicePixelRatio();
+    const bool koyu = AppTheme::isDark();
+    if (y.soru.id <= 0) {
+        p->save();
+        p->translate(option.rect.topLeft());
+        ciz(p, y, secili, gorsel);
+        p->restore();
+        return;
+    }
+    if (const Resim *r = m_resimler.object(y.soru.id);
+        r && r->surum == y.surum && r->secili == secili && r->koyu == koyu && r->dpr == dpr
+        && r->gorsel == gorsel.cacheKey()) {
+        p->drawPixmap(option.rect.topLeft(), r->pm);
+        return;
+    }
+    // Drawn once into a picture of the card: a scroll only copies it.
+    const QPixmap pm
+        = SBKartDelegate::resim(QSize(y.genislik, y.yukseklik), dpr, [&](QPainter *painter) {
+              ciz(painter, y, secili, gorsel);
+          });
+    m_resimler.insert(y.soru.id,
+                      new Resim{y.surum, secili, koyu, dpr, gorsel.cacheKey(), pm},
+                      SBKartDelegate::kb(pm));
+    p->drawPixmap(option.rect.topLeft(), pm);
+}
+
+void SoruKartDelegate::ciz(QPainter *p, const Yerlesim &y, bool secili, const QPixmap &gorsel) const
+{
     const Soru &s = y.soru;
     p->save();
-    p->translate(option.rect.topLeft());
     p->setRenderHint(QPainter::Antialiasing);
     // Shadow, then the card.
     const QRectF card = QRectF(y.kart).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -525,12 +518,12 @@ void SoruKartDelegate::paint(QPainter *p,
     p->setBrush(secili ? alpha(SB::color(SB::kAccent), 0.18) : QColor(0, 0, 0, 10));
     p->drawRoundedRect(card.translated(0, 2), 14, 14);
     p->restore();
-    kutu(p,
-         card,
-         14,
-         SB::color(SB::kCard),
-         secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
-         secili ? 1.5 : 1);
+    SBKartDelegate::kutuCiz(p,
+                            card,
+                            14,
+                            SB::color(SB::kCard),
+                            secili ? SB::color(SB::kAccent) : SB::color(SB::kLine),
+                            secili ? 1.5 : 1);
 
     // Check box.
     p->setPen(QPen(secili ? SB::color(SB::kAccent) : SB::color(SB::kHint), 1.5));
@@ -541,11 +534,11 @@ void SoruKartDelegate::paint(QPainter *p,
 
     // Buttons.
     const auto button = [&](const QRect &r, const IconGlyph &g, const QColor &c) {
-        kutu(p,
-             QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
-             8,
-             SB::color(SB::kField),
-             SB::color(SB::kLine));
+        SBKartDelegate::kutuCiz(p,
+                                QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5),
+                                8,
+                                SB::color(SB::kField),
+                                SB::color(SB::kLine));
         Icons::paint(*p, r, g, c, 14);
     };
     button(y.benzer, Fa::wandMagicSparkles, SB::color(0xFF7C3AED));
@@ -585,24 +578,23 @@ void SoruKartDelegate::paint(QPainter *p,
     lines(y.metinRect, y.metin, textFont());
     // Image.
     if (!y.gorsel.isNull()) {
-        QPixmap pm;
-        const QString &url = y.gorselUrl;
         p->setPen(Qt::NoPen);
         p->setBrush(SB::color(SB::kField));
         p->drawRoundedRect(QRectF(y.gorsel), 10, 10);
-        if (NetworkImageCache::instance().find(url, kImageCache, &pm) && !pm.isNull()) {
-            const QSize fit = pm.size().scaled(y.gorsel.size(), Qt::KeepAspectRatio);
+        if (!gorsel.isNull()) {
+            const QSize fit = gorsel.size().scaled(y.gorsel.size(), Qt::KeepAspectRatio);
             const QRect target(y.gorsel.left() + (y.gorsel.width() - fit.width()) / 2,
                                y.gorsel.top() + (y.gorsel.height() - fit.height()) / 2,
                                fit.width(),
                                fit.height());
-            p->drawPixmap(target, pm);
+            p->drawPixmap(target, gorsel);
         }
     }
     // Tags and options.
     for (const QList<Chip> *group : {&y.etiketler, &y.secenekler}) {
         for (const Chip &c : *group) {
-            kutu(p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
+            SBKartDelegate::kutuCiz(
+                p, QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5), 8, c.fill, c.border);
             p->setFont(chipFont(c.bold));
             p->setPen(c.fg);
             ortala(p, c.rect.adjusted(8, 0, -8, 0), c.st, QFontMetrics(p->font()));

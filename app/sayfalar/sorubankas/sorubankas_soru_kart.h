@@ -3,6 +3,7 @@
 #include "models/soru/soru_models.h"
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QHash>
 #include <QList>
 #include <QListView>
@@ -49,8 +50,8 @@ private:
 
 // One question card painted for the list: badges, title, text, image, tags,
 // option chips, a check box and the "Benzer soru üret" and "Sil" buttons.
-// A card is laid out once per width and kept; painting only draws the kept
-// layout, with its texts shaped once.
+// A card is laid out once per width and kept; it is drawn once into a
+// picture, kept for the cards seen last, so a scroll only copies it.
 class SoruKartDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -94,7 +95,10 @@ Q_SIGNALS:
 
 private:
     struct Yerlesim;
+    struct Resim;
     Yerlesim yerlesim(const Soru &soru, bool silinebilir, const QRect &rect) const;
+    // Draws the card laid out in `y` from its top left corner.
+    void ciz(QPainter *p, const Yerlesim &y, bool secili, const QPixmap &gorsel) const;
     // The card laid out at `width` from its top left corner, kept per id.
     const Yerlesim &kart(const Soru &soru, bool silinebilir, int width) const;
     const Yerlesim &kart(const QStyleOptionViewItem &option, const QModelIndex &index) const;
@@ -105,6 +109,8 @@ private:
     SoruIstatistikCache *m_istatistik;
     mutable QHash<qint64, Yerlesim> m_kartlar;
     mutable std::unique_ptr<Yerlesim> m_gecici; // a card without an id
+    mutable quint64 m_surum = 0;
+    mutable QCache<qint64, Resim> m_resimler{48 * 1024}; // by id, in KB
 };
 
 // The list view of the cards: a vertical list with batched layout. Rows are

@@ -123,14 +123,16 @@ bool tikla(QListView *view, int row, int hedef)
     // A list laid out in batches (or again after a resize) places the row a
     // few turns later: wait until it stands still in view.
     QRect last;
-    const bool shown = QTest::qWaitFor([&] {
-        view->scrollTo(index);
-        const QRect now = view->visualRect(index);
-        const bool still = now == last && view->viewport()->rect().contains(now);
-        last = now;
-        QTest::qWait(30);
-        return still;
-    });
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            view->scrollTo(index);
+            const QRect now = view->visualRect(index);
+            const bool still = now == last && view->viewport()->rect().contains(now);
+            last = now;
+            QTest::qWait(30);
+            return still;
+        },
+        int(timeBudget(10000)));
     if (!shown)
         return false;
     const QPoint at = hedefNoktasi(view, row, hedef);
@@ -170,6 +172,31 @@ QStringList idler(const QList<Soru> &sorular)
     for (const Soru &s : sorular)
         out << QString::number(s.id);
     return out;
+}
+
+// Counts the paints of a widget.
+class BoyaSayaci : public QObject
+{
+public:
+    explicit BoyaSayaci(QWidget *w) { w->installEventFilter(this); }
+    int sayi() const { return m_sayi; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_sayi += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    int m_sayi = 0;
+};
+
+// Runs the loop until `boya` has seen another paint.
+bool boyanana(const BoyaSayaci &boya)
+{
+    const int was = boya.sayi();
+    return QTest::qWaitFor([&] { return boya.sayi() > was; }, int(timeBudget(5000)));
 }
 
 void bekle(QWidget *w, int width)
@@ -233,6 +260,7 @@ void SorubankasListeTest::previewOfTwoThousandDraftsKeepsTheLoopResponsive()
     LoopWatchdog watchdog;
     QCOMPARE(view.model()->rowCount(), 2000);
     QScrollBar *bar = view.liste()->verticalScrollBar();
+    const BoyaSayaci boya(view.liste()->viewport());
     // Laid out in batches: the scroll range grows until every card is placed.
     int range = -1;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -242,10 +270,10 @@ void SorubankasListeTest::previewOfTwoThousandDraftsKeepsTheLoopResponsive()
             range = now;
             return stable;
         }(),
-        10000);
-    for (int i = 0; i < 10; ++i) {
+        int(timeBudget(10000)));
+    for (int i = 1; i < 10; ++i) {
         bar->setValue(bar->maximum() * i / 9);
-        QTest::qWait(10);
+        QVERIFY(boyanana(boya));
     }
     QSignalSpy changed(view.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy reset(view.model(), &QAbstractItemModel::modelReset);
@@ -256,7 +284,7 @@ void SorubankasListeTest::previewOfTwoThousandDraftsKeepsTheLoopResponsive()
     QCOMPARE(degisenler(changed).last(), QStringLiteral("0-1999"));
     QCOMPARE(reset.count(), 0);
     QCOMPARE(view.secili().size(), 2000);
-    QTest::qWait(50);
+    QVERIFY(boyanana(boya)); // every card in view drawn anew
     QVERIFY2(watchdog.longest() <= kListeTurMs, qPrintable(QString::number(watchdog.longest())));
 }
 
