@@ -210,6 +210,8 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
              .arg(QLatin1String(kOwnSheet));
     // The back-office kit: its card lists, form texts and day line.
     s << QStringLiteral("QListView#kartListesi { background: transparent; }")
+      << QStringLiteral("QScrollArea#formAlanlari, QScrollArea#formAlanlari > QWidget > QWidget"
+                        " { background: transparent; }")
       << QStringLiteral("QLabel#formBasligi { font-size: 18px; font-weight: 700; color: %1; }")
              .arg(css(c.textPrimary))
       << QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")

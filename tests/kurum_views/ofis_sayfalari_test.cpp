@@ -257,6 +257,7 @@ private Q_SLOTS:
     // it and Enter confirms; "İptal" is not the button that stands out.
     void formOpensReadyToType()
     {
+        AppTheme::apply(AppTheme::lightTheme());
         Form form = KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form;
         int sends = 0;
         OfisFormDialog d(form, [&](Json) -> QCoro::Task<bool> {
@@ -274,6 +275,12 @@ private Q_SLOTS:
         // The few fields show whole, without scrolling.
         for (auto *scroll : d.findChildren<QScrollArea *>())
             QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        // The fields stand on the dialog's own surface, not on a grey box.
+        const QImage shot = d.grab().toImage();
+        auto *area = d.findChild<QScrollArea *>();
+        QVERIFY(area);
+        const QPoint gap = area->viewport()->mapTo(&d, QPoint(area->viewport()->width() - 2, 2));
+        QCOMPARE(shot.pixelColor(gap).rgb(), shot.pixelColor(4, 4).rgb());
         QTest::keyClick(focus, Qt::Key_Return);
         QTRY_COMPARE(sends, 1);
     }

@@ -121,6 +121,7 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     col->addWidget(title);
 
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("formAlanlari"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
