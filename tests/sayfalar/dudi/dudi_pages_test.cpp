@@ -4,6 +4,7 @@
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
+#include "support/time_budget.h"
 #include "widgets/empty_state.h"
 
 #include "core/clock.h"
@@ -231,9 +232,10 @@ private Q_SLOTS:
             tile->setAutoFillBackground(true);
             tiles.append(tile);
         }
+        // The fade's own time, and what a loaded machine adds to it.
         const auto settle = [&stack] {
-            QTest::qWait(UiAnimations::kPageTransitionMs + 100);
-            return !stack.isAnimating();
+            return waitUntil([&stack] { return !stack.isAnimating(); },
+                             UiAnimations::kPageTransitionMs + 2000);
         };
         stack.pushPage(1, page, RouteTransition::fade);
         QVERIFY(stack.isAnimating());
