@@ -1,3 +1,4 @@
+#include "support/scoped_theme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -91,15 +92,7 @@ private Q_SLOTS:
     {
         QFETCH(int, action);
         QFETCH(QColor, confirmFill);
-        const QString sheet = qApp->styleSheet();
-        const QPalette palette = QApplication::palette();
-        const QFont font = QApplication::font();
-        AppTheme::apply(AppTheme::lightTheme());
-        const auto restore = qScopeGuard([&] {
-            qApp->setStyleSheet(sheet);
-            QApplication::setPalette(palette);
-            QApplication::setFont(font);
-        });
+        const ScopedLightTheme theme;
         // Invalid: the current mode's error colour.
         if (!confirmFill.isValid())
             confirmFill = AppTheme::colors().error;

@@ -1,5 +1,6 @@
 #include "ortak_controllers/ortak_fixture.h"
 #include "services/memory_credential_store.h"
+#include "support/scoped_theme.h"
 #include "support/recording_notifier.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -261,15 +262,7 @@ private Q_SLOTS:
         QFETCH(Page, page);
         QFETCH(QString, box);
         QFETCH(QString, code);
-        const QString sheet = qApp->styleSheet();
-        const QPalette palette = QApplication::palette();
-        const QFont font = QApplication::font();
-        AppTheme::apply(AppTheme::lightTheme());
-        const auto restore = qScopeGuard([&] {
-            qApp->setStyleSheet(sheet);
-            QApplication::setPalette(palette);
-            QApplication::setFont(font);
-        });
+        const ScopedLightTheme theme;
         const Json record{
             {"id", 3}, {"ad_soyad", "Deniz Kaya"}, {"cinsiyet", "erkek"}, {"kan_grubu", "0+"}};
         VeliAuthController::bul()->signInWithRecord(record);
