@@ -145,16 +145,18 @@ QPushButton *chip(const QString &label,
     button->setCursor(Qt::PointingHandCursor);
     button->setCheckable(true);
     button->setChecked(selected);
-    button->setFont(AppTypography::font(13, selected ? 600 : 500));
     const QColor fg = selected ? QColor(Qt::white) : AppTheme::textBody();
     if (icon)
         button->setIcon(Icons::icon(*icon, selected ? QColor(Qt::white) : AppTheme::textGray()));
+    // The font in the sheet: the application's button rule would write over
+    // one set on the widget.
     button->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                       " border-radius: 18px; padding: 7px 16px; }")
+                       " border-radius: 16px; padding: 7px 16px; font-size: 13px; font-weight: %4; }")
             .arg(fg.name(),
                  selected ? mavi().name() : AppTheme::css(AppTheme::surfaceColor()),
-                 selected ? mavi().name() : AppTheme::css(AppTheme::dividerColor())));
+                 selected ? mavi().name() : AppTheme::css(AppTheme::dividerColor()))
+            .arg(selected ? 600 : 500));
     QObject::connect(button, &QPushButton::clicked, button, [button, selected, onTap] {
         button->setChecked(selected);
         onTap();
@@ -167,15 +169,15 @@ buton(const QString &label, const IconGlyph &icon, QColor color, bool filled, QW
 {
     auto *button = new QPushButton(label, parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFont(AppTypography::font(13, 600));
     button->setIcon(Icons::icon(icon, filled ? QColor(Qt::white) : color));
     button->setStyleSheet(
         filled ? QStringLiteral("QPushButton { color: white; background: %1; border: none;"
-                                " border-radius: 10px; padding: 8px 14px; }"
+                                " border-radius: 10px; padding: 8px 14px; font-size: 13px; font-weight: 600; }"
                                 " QPushButton:disabled { background: %2; }")
                      .arg(color.name(), tint(color, 0.45).name(QColor::HexArgb))
                : QStringLiteral("QPushButton { color: %1; background: transparent;"
-                                " border: 1px solid %1; border-radius: 10px; padding: 8px 14px; }"
+                                " border: 1px solid %1; border-radius: 10px; padding: 8px 14px;"
+                                " font-size: 13px; font-weight: 600; }"
                                 " QPushButton:disabled { color: %2; border-color: %2; }")
                      .arg(color.name(), tint(color, 0.45).name(QColor::HexArgb)));
     return button;
