@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ogrenci/views/ogrenci_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "services/ders_programi_service.h"
