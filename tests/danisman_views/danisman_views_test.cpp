@@ -244,9 +244,8 @@ private Q_SLOTS:
         DanismanHomeView home;
         home.resize(1400, 900);
         home.show();
-        QTest::qWait(200);
-        auto *name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"));
-        QVERIFY(name);
+        QLabel *name = nullptr;
+        QTRY_VERIFY((name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"))));
         theme->setThemeMode(ThemeMode::dark);
         QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::dark().textPrimary)));
         QVERIFY(!name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));
