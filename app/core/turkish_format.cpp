@@ -23,6 +23,8 @@ bool groupedInThrees(QStringView digits, QChar group)
     const QList<QStringView> parts = digits.split(group);
     if (parts.first().isEmpty() || parts.first().size() > 3)
         return false;
+    if (parts.size() > 1 && parts.first().startsWith(u'0'))
+        return false;
     return std::all_of(parts.begin() + 1, parts.end(), [](QStringView p) { return p.size() == 3; });
 }
 } // namespace
@@ -136,7 +138,11 @@ std::optional<QDateTime> readIsoDateTime(const QString &text)
 std::optional<double> readNumber(const QString &text)
 {
     QString t = text.trimmed();
+    t.remove(u'₺');
     t.remove(u' ');
+    t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
+    t.remove(u'\t');
     static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d+([.,]\d+)*)$)"));
     if (!shape.match(t).hasMatch())
         return std::nullopt;
@@ -159,8 +165,10 @@ std::optional<double> readNumber(const QString &text)
         plain = t;
         plain.replace(u',', u'.');
     } else if (dot >= 0) {
-        const bool grouped = t.count(u'.') > 1 || t.size() - dot - 1 == 3;
-        if (grouped && !groupedInThrees(QStringView(t).mid(sign), u'.'))
+        // "1.500" groups thousands; "0.500" and "1234.567" have a decimal point.
+        const bool several = t.count(u'.') > 1;
+        const bool grouped = groupedInThrees(QStringView(t).mid(sign), u'.');
+        if (several && !grouped)
             return std::nullopt;
         plain = t;
         if (grouped)

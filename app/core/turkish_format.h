@@ -45,9 +45,11 @@ QString isoDate(const QDate &date);
 // a bare date is local midnight. None for any other text.
 std::optional<QDateTime> readIsoDateTime(const QString &text);
 
-// A number as people type it: "12.500,50", "12,5", "1500.5", "85", with an
-// optional sign. One full stop followed by three digits ("1.500") is a
-// thousands dot. None when it is not a finite number.
+// A number or amount as people type it: "12.500,50", "12,5", "1500.5", "85",
+// with an optional sign, "₺" and blanks ("₺ 250", "-5"). One full stop
+// followed by three digits ("1.500") is a thousands dot unless the first
+// group is 0 ("0.500" is a half). None when it is not a finite number, so
+// what cannot be read is never taken as 0.
 std::optional<double> readNumber(const QString &text);
 
 // The first letter of a name in Turkish upper case ("i" -> "İ"); "?" when

@@ -121,6 +121,21 @@ private Q_SLOTS:
         QTest::newRow("trailing mark") << "85," << false << 0.0;
         QTest::newRow("not finite") << QString(400, u'9') << false << 0.0;
         QTest::newRow("nan text") << "nan" << false << 0.0;
+        // Typed amounts: the one reader of the forms and the list's number fields.
+        QTest::newRow("amount: Turkish") << "12.500,50" << true << 12500.5;
+        QTest::newRow("amount: half with zero") << "0.500" << true << 0.5;
+        QTest::newRow("amount: negative zero point") << "-0.500" << true << -0.5;
+        QTest::newRow("amount: lira sign and blank") << "₺ 250" << true << 250.0;
+        QTest::newRow("amount: lira sign after minus") << "-₺1.500" << true << -1500.0;
+        QTest::newRow("amount: no-break blank") << QStringLiteral("1\u00A0500,25") << true
+                                                << 1500.25;
+        QTest::newRow("amount: minus") << "-5" << true << -5.0;
+        QTest::newRow("amount: plus") << "+5" << true << 5.0;
+        QTest::newRow("amount: long whole before a point") << "1234.567" << true << 1234.567;
+        QTest::newRow("amount: words") << "abc" << false << 0.0;
+        QTest::newRow("amount: blank") << "   " << false << 0.0;
+        QTest::newRow("amount: lira sign alone") << "₺" << false << 0.0;
+        QTest::newRow("amount: zero group with more dots") << "0.500.000" << false << 0.0;
     }
     void readNumber()
     {
