@@ -46,6 +46,54 @@ QString wholeAmount(double amount)
     return turkish().toString(std::llround(amount));
 }
 
+QString lira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return u'₺' + turkish().toString(std::llround(amount));
+}
+
+QString signedLira(double amount, bool positive)
+{
+    return (positive ? u'+' : u'-') + lira(amount);
+}
+
+QString liraTwoDecimals(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return u'₺' + decimal(amount, 2);
+}
+
+QString wholeLira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return wholeAmount(amount) + QStringLiteral(" ₺");
+}
+
+QString shortLira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    if (amount >= 1'000'000)
+        return decimal(amount / 1'000'000, 1) + QStringLiteral("M ₺");
+    if (amount >= 1000)
+        return decimal(amount / 1000, 1) + QStringLiteral("K ₺");
+    return QString::number(std::llround(amount)) + QStringLiteral(" ₺");
+}
+
+QString shortAmount(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    if (amount >= 1'000'000)
+        return decimal(amount / 1'000'000, 1) + u'M';
+    if (amount >= 1000)
+        return QString::number(std::llround(amount / 1000)) + u'K';
+    return QString::number(std::llround(amount));
+}
+
 QString count(qint64 value)
 {
     return turkish().toString(value);
@@ -101,6 +149,29 @@ QString percentBefore(double value, int places)
 QString percentAfter(double value, int places)
 {
     return decimal(value, places) + u'%';
+}
+
+QString timeOfDay(const QTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString timeOfDay(const QString &serviceTime)
+{
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(?:\d{4}-\d{2}-\d{2}[ T])?(\d{2}:\d{2})(?::\d{2})?$)"));
+    const QRegularExpressionMatch m = shape.match(serviceTime.trimmed());
+    if (!m.hasMatch() || !QTime::fromString(m.captured(1), QStringLiteral("HH:mm")).isValid())
+        return serviceTime;
+    return m.captured(1);
+}
+
+QString timeRange(const QString &start, const QString &end)
+{
+    const QString from = timeOfDay(start), to = timeOfDay(end);
+    if (from.isEmpty() || to.isEmpty())
+        return from.isEmpty() ? to : from;
+    return from + u'-' + to;
 }
 
 QString dayMonthYear(const QDate &d)
