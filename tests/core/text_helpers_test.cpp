@@ -327,6 +327,41 @@ private Q_SLOTS:
         QCOMPARE(CsvWriter::text({}, CsvWriter::personnel()), QString(QChar(0xFEFF)));
     }
 
+    // The header line has its own rule: as it is, or quoted without doubling;
+    // never guarded, never more than one line.
+    void csvHeaderRow_data()
+    {
+        QTest::addColumn<QString>("dialect");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("text");
+        // Every row below is {"=1+1", "a \"b\""}.
+        QTest::newRow("comma: keys as they are")
+            << "comma" << QStringList{"ad soyad", "=durum"}
+            << "ad soyad,=durum\n'=1+1,\"a \"\"b\"\"\"\n";
+        QTest::newRow("personnel: quoted, a quote inside left single")
+            << "personnel" << QStringList{"Ad \"Soyad\"", "Tür"}
+            << QStringLiteral("\uFEFF\"Ad \"Soyad\"\",\"Tür\"\n\"'=1+1\",\"a \"\"b\"\"\"\n");
+        QTest::newRow("semicolon: fixed names")
+            << "semicolon" << QStringList{"Ay", "Gelir"} << "Ay;Gelir\n'=1+1;a \"b\"\n";
+        QTest::newRow("a line break in a name stays on one line")
+            << "comma" << QStringList{"iki\nsatır"} << "iki satır\n'=1+1,\"a \"\"b\"\"\"\n";
+    }
+    void csvHeaderRow()
+    {
+        QFETCH(QString, dialect);
+        QFETCH(QStringList, header);
+        QFETCH(QString, text);
+        const CsvWriter::Dialect d = dialect == QLatin1String("personnel") ? CsvWriter::personnel()
+                                     : dialect == QLatin1String("semicolon")
+                                         ? CsvWriter::semicolon()
+                                         : CsvWriter::comma();
+        QCOMPARE(CsvWriter::text(header, {{"=1+1", "a \"b\""}}, d), text);
+        // No rows: the header alone.
+        const QString alone = CsvWriter::text(header, {}, d);
+        QCOMPARE(alone.count(u'\n'), 1);
+        QVERIFY(text.startsWith(alone));
+    }
+
     void clipboardIsReplaceable()
     {
         DesktopClipboard desktop;
