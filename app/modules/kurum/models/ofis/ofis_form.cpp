@@ -1,5 +1,7 @@
 #include "ofis_form.h"
 
+#include "core/turkish_format.h"
+
 #include <QTime>
 
 namespace Ofis {
@@ -14,33 +16,6 @@ bool rakamlar(QStringView s)
             return false;
     }
     return true;
-}
-
-// "12.500" or "1.250.000": the first group one to three digits, the rest three each.
-bool binlikler(QStringView s, QChar ayirac)
-{
-    const QList<QStringView> gruplar = s.split(ayirac);
-    if (gruplar.front().size() > 3)
-        return false;
-    for (qsizetype i = 0; i < gruplar.size(); ++i) {
-        if (!rakamlar(gruplar[i]) || (i > 0 && gruplar[i].size() != 3))
-            return false;
-    }
-    return true;
-}
-
-QString sokulmus(const QString &binlik, QChar ayirac)
-{
-    QString s = binlik;
-    s.remove(ayirac);
-    return s;
-}
-
-std::optional<double> sayi(const QString &tam, const QString &kesir)
-{
-    bool ok = false;
-    const double d = (kesir.isEmpty() ? tam : tam + u'.' + kesir).toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
 }
 
 bool bosMu(const Alan &a, const QString &deger)
@@ -82,60 +57,7 @@ std::optional<qint64> tamSayiOku(const QString &text)
 
 std::optional<double> tutarOku(const QString &text)
 {
-    QString s = text;
-    s.remove(u'₺');
-    s.remove(u' ');
-    s.remove(QChar(0x00A0));
-    s.remove(QChar(0x202F));
-    bool eksi = false;
-    if (s.startsWith(u'-')) {
-        eksi = true;
-        s.remove(0, 1);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    const qsizetype nokta = s.lastIndexOf(u'.');
-    const qsizetype virgul = s.lastIndexOf(u',');
-    std::optional<double> d;
-    if (nokta >= 0 && virgul >= 0) {
-        // Both: the last one is the decimal mark, the other groups thousands.
-        const bool virgulKesir = virgul > nokta;
-        const QChar kesirIsareti = virgulKesir ? u',' : u'.';
-        const QChar binlik = virgulKesir ? u'.' : u',';
-        const qsizetype at = virgulKesir ? virgul : nokta;
-        const QString tam = s.left(at);
-        const QString kesir = s.mid(at + 1);
-        if (s.count(kesirIsareti) != 1 || !binlikler(tam, binlik) || !rakamlar(kesir))
-            return std::nullopt;
-        d = sayi(sokulmus(tam, binlik), kesir);
-    } else if (virgul >= 0) {
-        const QString tam = s.left(virgul);
-        const QString kesir = s.mid(virgul + 1);
-        if (s.count(u',') != 1 || !rakamlar(tam) || !rakamlar(kesir))
-            return std::nullopt;
-        d = sayi(tam, kesir);
-    } else if (nokta >= 0) {
-        const qsizetype kac = s.count(u'.');
-        const QString tam = s.left(s.indexOf(u'.'));
-        const bool binlikGibi = binlikler(s, u'.') && !(tam == u"0");
-        if (kac > 1 || (binlikGibi && s.size() - nokta - 1 == 3)) {
-            if (!binlikler(s, u'.'))
-                return std::nullopt;
-            d = sayi(sokulmus(s, u'.'), {});
-        } else {
-            const QString kesir = s.mid(nokta + 1);
-            if (!rakamlar(tam) || !rakamlar(kesir))
-                return std::nullopt;
-            d = sayi(tam, kesir);
-        }
-    } else {
-        if (!rakamlar(s))
-            return std::nullopt;
-        d = sayi(s, {});
-    }
-    if (!d)
-        return std::nullopt;
-    return eksi ? -*d : *d;
+    return TurkishFormat::readNumber(text);
 }
 
 Girdi ilkGirdi(const Form &form)

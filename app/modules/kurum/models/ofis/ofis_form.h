@@ -76,8 +76,8 @@ struct Okunan
 Girdi ilkGirdi(const Form &form);
 Okunan oku(const Form &form, const Girdi &girdi);
 
-// A typed amount: "12.500,50", "12,5", "1500.5", "1.500", with an optional
-// "₺" and blanks; nothing when it cannot be read.
+// A typed amount, read as TurkishFormat::readNumber reads it; nothing when
+// it cannot be read.
 std::optional<double> tutarOku(const QString &text);
 // Digits only, with an optional leading minus.
 std::optional<qint64> tamSayiOku(const QString &text);
