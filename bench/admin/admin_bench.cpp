@@ -2,6 +2,10 @@
 // expertise applications. For each, a new reply applied to the list and
 // painted, and scrolling it frame by frame. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./admin_bench
+// The counsellors' and applications' cards are held to the back-office kit's:
+// on a shared machine, run both on one core in the same run, five times, and
+// compare the scroll medians:
+// for i in 1 2 3 4 5; do taskset -c 6 ./admin_bench; taskset -c 6 ./ofis_kit_bench; done
 #include "../support/measure.h"
 
 #include "core/di.h"
