@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -118,9 +120,14 @@ void run(const QString &what, QWidget *page, Rx<Rows> &target, const Rows &all, 
         QCoreApplication::processEvents();
         area->viewport()->repaint();
         frames.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE") && frames.back() > 16)
+            std::printf("  scroll step %3d: %6.2f ms\n", step, frames.back());
     }
     const QByteArray scroll = (what + QStringLiteral(": scroll frames (120 px steps)")).toUtf8();
     reportFrames(scroll.constData(), frames, 16);
+    std::printf("  %d of %d frames over 16 ms\n",
+                int(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; })),
+                int(frames.size()));
 }
 } // namespace
 

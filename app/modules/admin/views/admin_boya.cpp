@@ -52,8 +52,9 @@ void kayitli(QPainter &p,
              const Parca &parca,
              const std::function<void(QPainter &, const QRectF &)> &ciz)
 {
-    // Pieces of a list repeat: a few hundred KiB hold a screen's worth.
-    static QCache<Anahtar, QPixmap> kept(4 * 1024); // KiB
+    // Pieces of a list repeat; the frames of a list's few card heights, a
+    // wide card's each, are the most of it.
+    static QCache<Anahtar, QPixmap> kept(12 * 1024); // KiB
     const QPoint at(int(std::floor(rect.left() - tasma)), int(std::floor(rect.top() - tasma)));
     const QPointF kayma = rect.topLeft() - QPointF(at);
     const QSize size(int(std::ceil(kayma.x() + rect.width() + tasma)),
