@@ -2,7 +2,10 @@
 
 #include "core/turkish_format.h"
 
+#include <QLocale>
 #include <QTime>
+
+#include <cmath>
 
 namespace Ofis {
 
@@ -30,11 +33,73 @@ QString metinOf(const Alan &a, const Girdi &g)
     case AlanTuru::metin:
     case AlanTuru::satirlar:
         return a.kirp ? ham.trimmed() : ham;
+    case AlanTuru::parola:
+        return ham;
     default:
         return ham.trimmed();
     }
 }
+
+QString enAzMetni(const Alan &a)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const double n = *a.enAz;
+    return n == std::floor(n) ? tr.toString(qint64(n)) : tr.toString(n, 'f', 2);
+}
+
+std::optional<QDate> gunOf(const QString &deger)
+{
+    const QDate d = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+const Alan *alanOf(const Form &form, const QString &anahtar)
+{
+    for (const Alan &a : form.alanlar) {
+        if (a.anahtar == anahtar)
+            return &a;
+    }
+    return nullptr;
+}
+
+// A text field's own rules: its length and, for digits-only texts, its characters.
+QString metinKurali(const Alan &a, const QString &deger)
+{
+    if (a.enFazla > 0 && deger.size() > a.enFazla)
+        return a.ad() + QStringLiteral(" en fazla %1 karakter olabilir").arg(a.enFazla);
+    if (a.yalnizRakam && !rakamlar(deger))
+        return a.ad() + QStringLiteral(" yalnızca rakamlardan oluşmalıdır");
+    return {};
+}
+
+// A date within its own bounds and those of the fields that bound it.
+QString tarihKurali(const Form &form, const Alan &a, const Girdi &g, QDate tarih)
+{
+    if ((a.enErken.isValid() && tarih < a.enErken) || (a.enGec.isValid() && tarih > a.enGec))
+        return a.ad() + QStringLiteral(" geçerli bir tarih değil");
+    if (const Alan *o = alanOf(form, a.enErkenAlan); o && o->gorunurMu(g)) {
+        if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih < *sinir)
+            return a.ad() + QStringLiteral(", ") + o->ad()
+                   + QStringLiteral(" ile aynı gün ya da sonrası olmalıdır");
+    }
+    if (const Alan *o = alanOf(form, a.enGecAlan); o && o->gorunurMu(g)) {
+        if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih > *sinir)
+            return a.ad() + QStringLiteral(", ") + o->ad()
+                   + QStringLiteral(" ile aynı gün ya da öncesi olmalıdır");
+    }
+    return {};
+}
 } // namespace
+
+bool maskeli(const QString &deger)
+{
+    return deger.contains(QChar(0x2022));
+}
+
+QList<Secenek> secenekleri(const Alan &alan)
+{
+    return alan.secenekKaynagi ? alan.secenekKaynagi() : alan.secenekler;
+}
 
 QString Alan::ad() const
 {
@@ -65,14 +130,19 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.secenekler.isEmpty())
-            baslangic = a.secenekler.front().kod;
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
+            const QList<Secenek> liste = secenekleri(a);
+            if (!liste.isEmpty())
+                baslangic = liste.front().kod;
+        }
         g.insert(a.anahtar, baslangic);
     }
+    if (form.acilis)
+        form.acilis(g);
     return g;
 }
 
-Okunan oku(const Form &form, const Girdi &girdi)
+Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
 {
     Json govde = Json::object();
     for (const Alan &a : form.alanlar) {
@@ -80,6 +150,9 @@ Okunan oku(const Form &form, const Girdi &girdi)
             continue;
         const QString deger = metinOf(a, girdi);
         const std::string key = a.anahtar.toStdString();
+        if (a.tur == AlanTuru::parola && maskeli(deger) && acilan.contains(a.anahtar)
+            && deger == acilan.value(a.anahtar))
+            continue;
         if (bosMu(a, deger)) {
             if (!a.zorunlu.isEmpty())
                 return {std::nullopt, a.zorunlu};
@@ -94,6 +167,11 @@ Okunan oku(const Form &form, const Girdi &girdi)
         switch (a.tur) {
         case AlanTuru::metin:
         case AlanTuru::satirlar:
+        case AlanTuru::parola:
+            if (const QString kural = metinKurali(a, deger); !kural.isEmpty())
+                return {std::nullopt, kural};
+            govde[key] = deger.toStdString();
+            break;
         case AlanTuru::secim:
             govde[key] = deger.toStdString();
             break;
@@ -101,6 +179,8 @@ Okunan oku(const Form &form, const Girdi &girdi)
             const std::optional<qint64> n = tamSayiOku(deger);
             if (!n)
                 return {std::nullopt, a.ad() + QStringLiteral(" bir tam sayı olmalıdır")};
+            if (a.enAz && double(*n) < *a.enAz)
+                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
             govde[key] = *n;
             break;
         }
@@ -110,20 +190,20 @@ Okunan oku(const Form &form, const Girdi &girdi)
                 return {std::nullopt,
                         a.ad() + QStringLiteral(" okunamadı: \"") + deger
                             + QStringLiteral("\" bir tutar değil")};
+            if (a.enAz && *d < *a.enAz)
+                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
             govde[key] = *d;
             break;
         }
         case AlanTuru::tarih: {
-            const QString gun = deger.left(10);
-            const QDate tarih = QDate::fromString(gun, QStringLiteral("yyyy-MM-dd"));
+            const std::optional<QDate> tarih = gunOf(deger);
             const QTime saat = a.saatli && deger.size() > 10
                                    ? QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"))
                                    : QTime(0, 0);
-            const bool aralikta = tarih.isValid()
-                                  && (!a.enErken.isValid() || tarih >= a.enErken)
-                                  && (!a.enGec.isValid() || tarih <= a.enGec);
-            if (!aralikta || !saat.isValid())
+            if (!tarih || !saat.isValid())
                 return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir tarih değil")};
+            if (const QString kural = tarihKurali(form, a, girdi, *tarih); !kural.isEmpty())
+                return {std::nullopt, kural};
             govde[key] = deger.toStdString();
             break;
         }
@@ -136,6 +216,10 @@ Okunan oku(const Form &form, const Girdi &girdi)
             govde[key] = deger == u"1";
             break;
         }
+    }
+    if (form.denetle) {
+        if (const QString uyari = form.denetle(girdi); !uyari.isEmpty())
+            return {std::nullopt, uyari};
     }
     return {std::move(govde), {}};
 }
