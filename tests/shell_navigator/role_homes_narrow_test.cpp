@@ -28,10 +28,12 @@
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/tap_target.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QTest>
+
 
 namespace {
 // Signs the role in and opens its home.
@@ -242,6 +244,69 @@ private Q_SLOTS:
             home->resize(1400, 900);
             QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
         }
+        delete home;
+    }
+
+    // Every page of a member home reaches the menu and the bell at 500 px,
+    // the home page too: opened narrow, or built in the wide layout (after
+    // another page) and carried into the narrow one.
+    void theHomePageReachesTheMenuAndTheBell_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<bool>("fromWide");
+        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli"}) {
+            QTest::addRow("%s opened at 500", rol) << QString::fromLatin1(rol) << false;
+            QTest::addRow("%s narrowed from 1400", rol) << QString::fromLatin1(rol) << true;
+        }
+    }
+    void theHomePageReachesTheMenuAndTheBell()
+    {
+        QFETCH(QString, rol);
+        QFETCH(bool, fromWide);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(fromWide ? 1400 : 500, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        HomeTabState *tabs = shell->tabs();
+        if (fromWide) {
+            QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
+            tabs->changeTabDesktop(1);
+            QCoreApplication::processEvents();
+            tabs->changeTabDesktop(0);
+            QCoreApplication::processEvents();
+            home->resize(500, 900);
+        }
+        QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::narrow);
+        for (int slot : {0, 1, 2, 0}) {
+            tabs->changeTab(slot, true);
+            QCoreApplication::processEvents();
+            QWidget *page = shell->narrowStack()->currentWidget();
+            QVERIFY(page);
+            const auto shown = [page](const char *one, const char *other) {
+                for (auto *b : page->findChildren<QAbstractButton *>()) {
+                    if ((b->objectName() == QLatin1String(one)
+                         || b->objectName() == QLatin1String(other))
+                        && b->isVisibleTo(page))
+                        return b;
+                }
+                return static_cast<QAbstractButton *>(nullptr);
+            };
+            QAbstractButton *menu = shown("headerMenu", "roleHeaderMenu");
+            QAbstractButton *bell = shown("headerNotifications", "roleHeaderBell");
+            QVERIFY2(menu && bell, qPrintable(QStringLiteral("%1, page %2").arg(rol).arg(slot)));
+            menu->click();
+            QVERIFY(shell->openDrawerPanel());
+            shell->closeDrawer();
+            bell->click();
+            QVERIFY(shell->openDrawerPanel());
+            shell->closeDrawer();
+        }
+        TestSupport::saveScreenshot(
+            home, QStringLiteral("narrow_%1_home%2").arg(rol, fromWide ? "_carried" : ""), 500, 900);
         delete home;
     }
 
