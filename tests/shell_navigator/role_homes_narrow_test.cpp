@@ -24,16 +24,19 @@
 #include "routes/app_pages.h"
 #include "widgets/elided_label.h"
 #include "widgets/mobile_page_header.h"
+#include "widgets/quick_action.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/tap_target.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
 
 namespace {
 // Signs the role in and opens its home.
@@ -307,6 +310,68 @@ private Q_SLOTS:
         }
         TestSupport::saveScreenshot(
             home, QStringLiteral("narrow_%1_home%2").arg(rol, fromWide ? "_carried" : ""), 500, 900);
+        delete home;
+    }
+
+    // The home page's quick actions break their captions between words only,
+    // each line within its button, at every width they stand at.
+    void quickActionCaptionsBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList ogrenci{"Danışman Bul", "Çalışma Planı", "Sınav Takip", "Mesajlar"};
+        const QStringList ogretmen{"Öğrenciler", "Randevular", "İstatistik", "Mesajlar"};
+        const QStringList veli{"Danışman Bul", "Randevu Al", "Mesajlar", "Kurumum"};
+        for (int width : {500, 900, 1400}) {
+            QTest::addRow("ogrenci %d", width) << QStringLiteral("ogrenci") << width << ogrenci;
+            QTest::addRow("ogretmen %d", width) << QStringLiteral("ogretmen") << width << ogretmen;
+            QTest::addRow("veli %d", width) << QStringLiteral("veli") << width << veli;
+        }
+        // From 600 px the counsellor's shortcuts are the tiles of its card.
+        QTest::newRow("danisman 500")
+            << QStringLiteral("danisman") << 500
+            << QStringList{"İlan Oluştur", "Randevu Oluştur", "Mesajlar", "İstatistik"};
+    }
+    void quickActionCaptionsBreakBetweenWords()
+    {
+        QFETCH(QString, rol);
+        QFETCH(int, width);
+        QFETCH(QStringList, captions);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(width, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        QTRY_VERIFY(shell->layout() != RoleHomeShell::Layout::none);
+        const auto actions = [&] {
+            QList<QuickAction *> shown;
+            QWidget *page = shell->currentPage();
+            for (QuickAction *a : page ? page->findChildren<QuickAction *>() : QList<QuickAction *>())
+                if (a->isVisibleTo(home))
+                    shown.append(a);
+            std::sort(shown.begin(), shown.end(), [home](QuickAction *a, QuickAction *b) {
+                return a->mapTo(home, QPoint()).x() < b->mapTo(home, QPoint()).x();
+            });
+            return shown;
+        };
+        QTRY_COMPARE(actions().size(), captions.size());
+        QCoreApplication::processEvents();
+        QStringList laidOut;
+        for (QuickAction *a : actions()) {
+            const QuickAction::Caption c = a->caption();
+            const QFontMetrics fm(c.font);
+            for (const QString &line : c.lines)
+                QVERIFY2(fm.horizontalAdvance(line) <= a->width(), qPrintable(line));
+            QVERIFY(a->height() >= a->heightForWidth(a->width()));
+            laidOut << c.lines.join(u' ');
+        }
+        QCOMPARE(laidOut, captions);
+        TestSupport::saveScreenshot(
+            home, QStringLiteral("%1_hizli_islemler").arg(rol), width, 900);
         delete home;
     }
 
