@@ -419,7 +419,7 @@ void OgrenciDashboardView::rebuild()
     quick(Fa::userTie, QStringLiteral("Danışman\nBul"), 1);
     quick(Fa::bookOpenReader, QStringLiteral("Çalışma\nPlanı"), 5);
     quick(Fa::chartLine, QStringLiteral("Sınav\nTakip"), 6);
-    quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), 7);
+    quick(Fa::commentDots, QStringLiteral("Mesajlar"), 7);
     inner->addLayout(actions);
     blocks->addLayout(inner);
     blocks->addStretch(1);
