@@ -146,6 +146,8 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     yazim = Mesgul();
     if (!r.success) {
         hataBildir(g.cift, r.message);
+        if (r.outcomeUnknown)
+            yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
     if (g.yenile)
