@@ -7,6 +7,8 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/startup/startup_bench [pairs [data folder]]
 //   xvfb-run -a -s "-screen 0 1400x900x24" env QT_QPA_PLATFORM=xcb build/bench/startup/startup_bench
+// The window as shown after a while, to look at:
+//   startup_bench --shot <data folder> <file.png> <milliseconds>
 #include "engine_host_window.h"
 #include "engine_module.h"
 #include "first_paint_probe.h"
@@ -16,20 +18,26 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
 namespace {
 // The host's first copy without its single-instance guard: the module
-// loaded from the data folder, its view in the host window.
-int hostChild(int argc, char **argv, const QString &dataDir)
+// loaded from the data folder, its view in the host window. With `shot`,
+// the window is saved there as PNG after `shotAfterMs` instead of timed.
+int hostChild(int argc, char **argv, const QString &dataDir, const QString &shot = {},
+              int shotAfterMs = 0)
 {
     LinuxHostPlatform platform(argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    FirstPaintProbe probe("SplashView");
+    std::optional<FirstPaintProbe> probe;
+    if (shot.isEmpty())
+        probe.emplace("SplashView");
     EngineModule module(dataDir + QStringLiteral("/libapp.so"));
     if (!module.load()) {
         std::fprintf(stderr, "%s\n", qPrintable(module.errorString()));
@@ -39,6 +47,12 @@ int hostChild(int argc, char **argv, const QString &dataDir)
                             EngineProject::fromDataFolder(dataDir));
     if (!window.create(QStringLiteral("nuvela"), QPoint(10, 10), QSize(1280, 720)))
         return 1;
+    if (!shot.isEmpty()) {
+        QTimer::singleShot(shotAfterMs, &window, [&window, shot] {
+            window.grab().save(shot);
+            QApplication::exit();
+        });
+    }
     return QApplication::exec();
 }
 
@@ -83,6 +97,9 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--host") == 0)
         return hostChild(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], "--shot") == 0)
+        return hostChild(argc, argv, QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QByteArray(argv[4]).toInt());
 
     QCoreApplication app(argc, argv);
     const int pairs = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 15;
