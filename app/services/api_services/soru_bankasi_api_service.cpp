@@ -4,7 +4,6 @@
 #include "api_body.h"
 #include "models/model_json.h"
 
-#include <QNetworkReply>
 #include <QRegularExpression>
 
 using S = SoruBankasiApiService;
@@ -145,9 +144,7 @@ QCoro::Task<S::EklemeSonucu> S::ekleSonucu(YeniSoru soru)
     ApiBody::put(body, "olusturma_kaynak", SoruKaynakKod::kod(soru.kaynak));
     QCoro::Task<ApiResponse> call = ApiBase::post(url(), body);
     const ApiResponse r = co_await std::move(call);
-    const bool late = !r.data && r.statusCode == 0
-                      && r.message == ApiBase::errorMessage(QNetworkReply::TimeoutError, {});
-    co_return EklemeSonucu{newId(r, "id"), late};
+    co_return EklemeSonucu{newId(r, "id"), r.outcomeUnknown};
 }
 
 QCoro::Task<bool> S::sil(qint64 id)
