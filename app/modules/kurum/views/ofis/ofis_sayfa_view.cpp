@@ -35,11 +35,6 @@
 using namespace Ofis;
 
 namespace {
-QCoro::Task<> sonucsuz(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
-}
-
 // A summary card that can be clicked (a count card that toggles a filter).
 class OzetKarti : public StatCard
 {
