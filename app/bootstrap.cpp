@@ -5,7 +5,7 @@
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
 #include "core/pending_notices.h"
-#include "modules/ortak/services/deeplink_servisi.h"
+#include "modules/ortak/controllers/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
 #include "services/bildirim_servisi.h"

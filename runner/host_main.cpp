@@ -7,6 +7,8 @@
 #include "host_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -41,9 +43,12 @@ Host::Prepared Host::prepare(HostPlatform &platform)
         const QString link = linkArgument(utf8Arguments(platform.rawArguments()));
         const bool reached
             = platform.activateRunningInstance(QString::fromUtf8(kWindowClass), link);
+        prepared.link = link;
         prepared.linkHandedOver = reached && !link.isEmpty();
         if (prepared.linkHandedOver)
             trace("link handed over");
+        else if (!link.isEmpty())
+            trace("link not handed over");
         prepared.start = Start::secondCopy;
         break;
     }
@@ -67,7 +72,20 @@ int Host::secondCopyNotice(HostPlatform &platform)
 
 int Host::finishSecondCopy(HostPlatform &platform, const Prepared &prepared)
 {
-    return prepared.linkHandedOver ? 0 : secondCopyNotice(platform);
+    if (prepared.linkHandedOver)
+        return 0;
+    if (prepared.link.isEmpty())
+        return secondCopyNotice(platform);
+    // Never lost without a word: the box stays open while the link is pasted.
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(prepared.link);
+    QString shown = prepared.link.left(kLinkShownChars);
+    if (shown.size() < prepared.link.size())
+        shown += QChar(0x2026);
+    platform.showInformation(QString::fromUtf8(kSecondCopyCaption),
+                             QString::fromUtf8(kLinkNotHandedText) + QStringLiteral("\n\n")
+                                 + shown);
+    return 0;
 }
 
 int Host::runFirstCopy(HostPlatform &platform, const Prepared &prepared, const QString &dataDir)

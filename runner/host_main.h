@@ -11,6 +11,11 @@ inline constexpr const char *kWindowTitle = "nuvela";
 inline constexpr const char *kSecondCopyCaption = "Nuvela";
 inline constexpr const char *kSecondCopyText =
     "Nuvela zaten açık. Aynı anda yalnızca bir kopya çalıştırabilirsiniz.";
+inline constexpr const char *kLinkNotHandedText =
+    "Nuvela zaten açık, ancak bağlantı açık olan pencereye iletilemedi. Bağlantı panoya "
+    "kopyalandı; açmak için yeniden deneyin:";
+// The longest part of a link the box names.
+inline constexpr qsizetype kLinkShownChars = 500;
 
 enum class Start { firstCopy, secondCopy };
 struct Prepared
@@ -19,6 +24,8 @@ struct Prepared
     bool consoleCreated = false;
     // A second copy started with a link has handed it to the running copy.
     bool linkHandedOver = false;
+    // The link a second copy was started with.
+    QString link;
 };
 
 // Before any UI exists, so that a second copy is handled at once: console
@@ -28,7 +35,8 @@ Prepared prepare(HostPlatform &platform);
 // The second copy's information box (a QApplication must exist); exit code 0.
 int secondCopyNotice(HostPlatform &platform);
 // How a second copy ends: a link handed over needs no box (the running copy
-// comes to the front with it); otherwise the notice. Exit code 0.
+// comes to the front with it); one that could not be handed over is copied to
+// the clipboard and named in the box; otherwise the notice. Exit code 0.
 int finishSecondCopy(HostPlatform &platform, const Prepared &prepared);
 // The first copy, once the QApplication exists: module, window with the
 // module's view, event loop. The exit code.

@@ -247,6 +247,7 @@ void LinuxHostPlatform::showInformation(const QString &caption, const QString &t
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("secondCopyBox"));
+    box.setTextFormat(Qt::PlainText); // a link it names is never read as markup
     // Unattended runs (tests, scripts) may ask the box to close itself.
     bool ok = false;
     const int autoCloseMs = qEnvironmentVariableIntValue("NUVELA_HOST_AUTOCLOSE_MS", &ok);

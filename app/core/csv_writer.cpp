@@ -41,6 +41,7 @@ Dialect personnel()
     Dialect d;
     d.quote = Quote::always;
     d.byteOrderMark = true;
+    d.header = Header::quotedUndoubled;
     return d;
 }
 
@@ -89,19 +90,51 @@ QString line(const QStringList &cells, const Dialect &d)
     return out + d.lineEnd;
 }
 
-QString text(const QList<QStringList> &rows, const Dialect &d)
+QString headerLine(const QStringList &names, const Dialect &d)
+{
+    QStringList cells;
+    cells.reserve(names.size());
+    for (const QString &name : names) {
+        const QString oneLine = withoutLineBreaks(name, QStringLiteral(" "));
+        cells.append(d.header == Header::quotedUndoubled ? QString(u'"' + oneLine + u'"')
+                                                         : oneLine);
+    }
+    return cells.join(d.separator) + d.lineEnd;
+}
+
+namespace {
+QString joined(const QString *header, const QList<QStringList> &rows, const Dialect &d)
 {
     QString out;
     if (d.byteOrderMark)
         out += QChar(0xFEFF);
+    if (header)
+        out += *header;
     for (const QStringList &row : rows)
         out += line(row, d);
     return out;
+}
+} // namespace
+
+QString text(const QList<QStringList> &rows, const Dialect &d)
+{
+    return joined(nullptr, rows, d);
 }
 
 QByteArray utf8(const QList<QStringList> &rows, const Dialect &d)
 {
     return text(rows, d).toUtf8();
+}
+
+QString text(const QStringList &header, const QList<QStringList> &rows, const Dialect &d)
+{
+    const QString first = headerLine(header, d);
+    return joined(&first, rows, d);
+}
+
+QByteArray utf8(const QStringList &header, const QList<QStringList> &rows, const Dialect &d)
+{
+    return text(header, rows, d).toUtf8();
 }
 
 } // namespace CsvWriter

@@ -17,6 +17,12 @@ namespace CsvWriter {
 
 enum class Quote { always, asNeeded, never };
 
+// How the header line is written: its texts as they are (fixed names, the
+// keys of a first row), or each in quotes with a quote inside left single
+// (the personnel files). A header is never guarded as a formula; a line
+// break in it becomes a blank, so it stays one line.
+enum class Header { asIs, quotedUndoubled };
+
 struct Dialect
 {
     QChar separator = u',';
@@ -31,6 +37,7 @@ struct Dialect
     // not quoted never keeps one: it becomes a blank).
     std::optional<QString> lineBreakInCell;
     bool formulaGuard = true;
+    Header header = Header::asIs;
 };
 
 // RFC 4180: "," separated, quoted where needed, quotes doubled.
@@ -45,9 +52,15 @@ Dialect semicolon();
 QString cell(const QString &text, const Dialect &dialect, int column = -1);
 // One line with its line end.
 QString line(const QStringList &cells, const Dialect &dialect);
+// The header line with its line end.
+QString headerLine(const QStringList &names, const Dialect &dialect);
 // Every row; the byte-order mark (U+FEFF) first when the dialect has one.
 QString text(const QList<QStringList> &rows, const Dialect &dialect);
 QByteArray utf8(const QList<QStringList> &rows, const Dialect &dialect);
+// The header line, then every row (an empty list gives the header alone).
+QString text(const QStringList &header, const QList<QStringList> &rows, const Dialect &dialect);
+QByteArray utf8(const QStringList &header, const QList<QStringList> &rows,
+                const Dialect &dialect);
 
 // The formula guard alone.
 QString guarded(const QString &cell);

@@ -26,6 +26,18 @@ inline std::optional<qint64> wholeOfReal(double d)
     return m ? std::optional<qint64>(qint64(std::trunc(*m))) : std::nullopt;
 }
 
+// An outside real rounded to the nearest whole number within [lo, hi]
+// (NaN gives lo): the one cast of such a value to an integer where a
+// figure must be shown; wholeOfReal where an unreadable one is shown as such.
+inline qint64 clampedWhole(double d, qint64 lo, qint64 hi)
+{
+    if (std::isnan(d) || d <= double(lo))
+        return lo;
+    if (d >= double(hi))
+        return hi;
+    return qint64(std::llround(d));
+}
+
 // A count of a record (people, sessions, years) as far as one can be: 0
 // below zero and beyond a thousand million.
 inline qint64 meaningfulCount(qint64 n)

@@ -23,6 +23,8 @@ bool groupedInThrees(QStringView digits, QChar group)
     const QList<QStringView> parts = digits.split(group);
     if (parts.first().isEmpty() || parts.first().size() > 3)
         return false;
+    if (parts.size() > 1 && parts.first().startsWith(u'0'))
+        return false;
     return std::all_of(parts.begin() + 1, parts.end(), [](QStringView p) { return p.size() == 3; });
 }
 } // namespace
@@ -42,6 +44,54 @@ QString wholeAmount(double amount)
     if (!json::meaningfulReal(amount))
         return QStringLiteral("—");
     return turkish().toString(std::llround(amount));
+}
+
+QString lira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return u'₺' + turkish().toString(std::llround(amount));
+}
+
+QString signedLira(double amount, bool positive)
+{
+    return (positive ? u'+' : u'-') + lira(amount);
+}
+
+QString liraTwoDecimals(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return u'₺' + decimal(amount, 2);
+}
+
+QString wholeLira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return wholeAmount(amount) + QStringLiteral(" ₺");
+}
+
+QString shortLira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    if (amount >= 1'000'000)
+        return decimal(amount / 1'000'000, 1) + QStringLiteral("M ₺");
+    if (amount >= 1000)
+        return decimal(amount / 1000, 1) + QStringLiteral("K ₺");
+    return QString::number(std::llround(amount)) + QStringLiteral(" ₺");
+}
+
+QString shortAmount(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    if (amount >= 1'000'000)
+        return decimal(amount / 1'000'000, 1) + u'M';
+    if (amount >= 1000)
+        return QString::number(std::llround(amount / 1000)) + u'K';
+    return QString::number(std::llround(amount));
 }
 
 QString count(qint64 value)
@@ -101,6 +151,29 @@ QString percentAfter(double value, int places)
     return decimal(value, places) + u'%';
 }
 
+QString timeOfDay(const QTime &time)
+{
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString timeOfDay(const QString &serviceTime)
+{
+    static const QRegularExpression shape(
+        QStringLiteral(R"(^(?:\d{4}-\d{2}-\d{2}[ T])?(\d{2}:\d{2})(?::\d{2})?$)"));
+    const QRegularExpressionMatch m = shape.match(serviceTime.trimmed());
+    if (!m.hasMatch() || !QTime::fromString(m.captured(1), QStringLiteral("HH:mm")).isValid())
+        return serviceTime;
+    return m.captured(1);
+}
+
+QString timeRange(const QString &start, const QString &end)
+{
+    const QString from = timeOfDay(start), to = timeOfDay(end);
+    if (from.isEmpty() || to.isEmpty())
+        return from.isEmpty() ? to : from;
+    return from + u'-' + to;
+}
+
 QString dayMonthYear(const QDate &d)
 {
     return d.isValid() ? QStringLiteral("%1/%2/%3").arg(d.day()).arg(d.month()).arg(d.year())
@@ -136,7 +209,11 @@ std::optional<QDateTime> readIsoDateTime(const QString &text)
 std::optional<double> readNumber(const QString &text)
 {
     QString t = text.trimmed();
+    t.remove(u'₺');
     t.remove(u' ');
+    t.remove(QChar(0x00A0));
+    t.remove(QChar(0x202F));
+    t.remove(u'\t');
     static const QRegularExpression shape(QStringLiteral(R"(^[+-]?(\d+([.,]\d+)*)$)"));
     if (!shape.match(t).hasMatch())
         return std::nullopt;
@@ -159,8 +236,10 @@ std::optional<double> readNumber(const QString &text)
         plain = t;
         plain.replace(u',', u'.');
     } else if (dot >= 0) {
-        const bool grouped = t.count(u'.') > 1 || t.size() - dot - 1 == 3;
-        if (grouped && !groupedInThrees(QStringView(t).mid(sign), u'.'))
+        // "1.500" groups thousands; "0.500" and "1234.567" have a decimal point.
+        const bool several = t.count(u'.') > 1;
+        const bool grouped = groupedInThrees(QStringView(t).mid(sign), u'.');
+        if (several && !grouped)
             return std::nullopt;
         plain = t;
         if (grouped)

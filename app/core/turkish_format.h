@@ -6,6 +6,7 @@
 #include <optional>
 
 class QDate;
+class QTime;
 
 // Turkish number and date forms, in one place, for texts whose form no
 // page fixes otherwise (QLocale Turkish/Turkey: "18.750", "2 Eylül 2024").
@@ -16,6 +17,21 @@ namespace TurkishFormat {
 QString money(double amount);
 // The same amount rounded, without the sign of the lira: "18.750"; "—" as above.
 QString wholeAmount(double amount);
+// The lira sign, then the rounded amount with the thousands dot and its
+// minus after the sign: "₺1.500", "₺-1.500"; "—" as above.
+QString lira(double amount);
+// A sign before the lira sign: "+₺250" when `positive`, else "-₺250".
+QString signedLira(double amount, bool positive);
+// Two decimals after a full stop, no grouping: "₺1500.00".
+QString liraTwoDecimals(double amount);
+// The rounded amount with the thousands dot, then the sign: "1.500 ₺".
+QString wholeLira(double amount);
+// From a thousand up in thousands, from a million up in millions, one
+// decimal after a full stop: "12.5K ₺", "1.2M ₺", below "850 ₺"; "—" as above.
+QString shortLira(double amount);
+// The same steps without the lira sign, thousands rounded whole: "2.5M",
+// "15K", "850".
+QString shortAmount(double amount);
 // A count with the thousands dot: "12.480".
 QString count(qint64 value);
 // "2 Eylül 2024".
@@ -36,6 +52,14 @@ QString oneDecimal(double value);
 QString percentBefore(double value, int places = 0);
 QString percentAfter(double value, int places = 0);
 
+// "09:30"; empty when invalid.
+QString timeOfDay(const QTime &time);
+// A service time ("09:30", "09:30:00", "2025-03-14 09:30:00") as "09:30";
+// any other text as it came.
+QString timeOfDay(const QString &serviceTime);
+// "09:30-10:10"; one side alone when the other is empty.
+QString timeRange(const QString &start, const QString &end);
+
 // "5/3/2025": day, month and year without leading zeros; empty when invalid.
 QString dayMonthYear(const QDate &date);
 // "2025-03-05", as dates travel to the service; empty when invalid.
@@ -45,9 +69,11 @@ QString isoDate(const QDate &date);
 // a bare date is local midnight. None for any other text.
 std::optional<QDateTime> readIsoDateTime(const QString &text);
 
-// A number as people type it: "12.500,50", "12,5", "1500.5", "85", with an
-// optional sign. One full stop followed by three digits ("1.500") is a
-// thousands dot. None when it is not a finite number.
+// A number or amount as people type it: "12.500,50", "12,5", "1500.5", "85",
+// with an optional sign, "₺" and blanks ("₺ 250", "-5"). One full stop
+// followed by three digits ("1.500") is a thousands dot unless the first
+// group is 0 ("0.500" is a half). None when it is not a finite number, so
+// what cannot be read is never taken as 0.
 std::optional<double> readNumber(const QString &text);
 
 // The first letter of a name in Turkish upper case ("i" -> "İ"); "?" when

@@ -18,7 +18,7 @@
 #include "modules/ogretmen/bindings/ogretmen_binding.h"
 #include "modules/ogretmen/ogretmen_routes.h"
 #include "modules/ogretmen/views/ogretmen_home_pages.h"
-#include "modules/ortak/services/deeplink_servisi.h"
+#include "modules/ortak/controllers/deeplink_servisi.h"
 #include "modules/ortak/views/bildirim_detay_view.h"
 #include "modules/ortak/views/kurum_modulu/kurum_modulu_routes.h"
 #include "modules/ortak/views/mesajlasma_sayfa_args.h"

@@ -217,6 +217,11 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
       << QStringLiteral("QLabel#alanEtiketi { font-size: 12px; font-weight: 600; color: %1; }")
              .arg(css(c.textBody))
       << QStringLiteral("QLabel#gunMetni { font-size: 15px; font-weight: 700; }");
+    // The breadcrumb trail of a role home's top bar: the current page stands out.
+    s << QStringLiteral("QToolButton#topBarCrumb { border: none; padding: 0; color: %1; }")
+             .arg(css(c.textMuted))
+      << QStringLiteral("QToolButton#topBarCrumb[current=\"true\"] { color: %1; }")
+             .arg(css(c.textPrimary));
     // A compact field, 40 px high (the blog's search box).
     s << QStringLiteral("QLineEdit[compact=\"true\"] { padding: 0px 10px; border-radius: 10px;"
                         " font-size: 14px; }")

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 
 namespace {
 constexpr double kRadius = 14;
@@ -309,6 +310,8 @@ AuthTextField *AuthWidgets::phoneInputWithFlag(Rx<QString> *value, const QString
     QLineEdit *edit = field->lineEdit();
     edit->setPlaceholderText(QStringLiteral("5XX XXX XX XX"));
     edit->setInputMethodHints(Qt::ImhDialableCharactersOnly);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("0?\\d{0,%1}").arg(kNationalPhoneDigits)), edit));
     if (value)
         field->bind(*value);
     return field;

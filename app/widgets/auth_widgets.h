@@ -138,7 +138,9 @@ struct InputOptions
 };
 
 // Flag, "+90" and a line before the number. The value holds the number
-// exactly as typed: "+90" is only shown.
+// as typed: "+90" is only shown. It takes digits only, as many as a
+// national number has (kNationalPhoneDigits), after an optional leading 0.
+inline constexpr int kNationalPhoneDigits = 10;
 AuthTextField *phoneInputWithFlag(Rx<QString> *value, const QString &objectName = {},
                                   QWidget *parent = nullptr);
 AuthTextField *inputField(Rx<QString> *value, const QString &hint, const IconGlyph &icon,

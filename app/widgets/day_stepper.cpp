@@ -20,7 +20,9 @@ DayStepper::DayStepper(Config config, QWidget *parent)
 {
     setObjectName(QStringLiteral("dayStepper"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const bool week = m_config.mode == Mode::week;
+    const Mode mode = m_config.mode;
+    // The caption stands above the period's text, under the day's.
+    const bool period = mode == Mode::week || mode == Mode::month || mode == Mode::year;
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(14, 10, 8, 10);
@@ -33,7 +35,7 @@ DayStepper::DayStepper(Config config, QWidget *parent)
     lines->setSpacing(1);
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("dayCaption"));
-    m_caption->setFont(AppTypography::font(week ? 11 : 12, 500));
+    m_caption->setFont(AppTypography::font(period ? 11 : 12, 500));
     if (m_config.mode == Mode::picker) {
         // The day itself is the calendar's button.
         m_pick = new QPushButton(this);
@@ -49,7 +51,7 @@ DayStepper::DayStepper(Config config, QWidget *parent)
         m_text->setFont(AppTypography::font(16, 700));
     }
     QWidget *bold = m_pick ? static_cast<QWidget *>(m_pick) : m_text;
-    if (week) {
+    if (period) {
         lines->addWidget(m_caption);
         lines->addWidget(bold);
     } else {
@@ -58,17 +60,27 @@ DayStepper::DayStepper(Config config, QWidget *parent)
     }
     row->addLayout(lines, 1);
 
-    m_previous = button(QStringLiteral("dayPrevious"),
-                        week ? QStringLiteral("Önceki hafta") : QStringLiteral("Önceki gün"));
+    const auto tip = [mode](const char *day, const char *week, const char *month, const char *year) {
+        switch (mode) {
+        case Mode::week:
+            return QString::fromUtf8(week);
+        case Mode::month:
+            return QString::fromUtf8(month);
+        case Mode::year:
+            return QString::fromUtf8(year);
+        default:
+            return QString::fromUtf8(day);
+        }
+    };
+    m_previous = button(QStringLiteral("dayPrevious"), tip("Önceki gün", "Önceki hafta", "Önceki ay", "Önceki yıl"));
     connect(m_previous, &QToolButton::clicked, this, [this] { step(-1); });
     row->addWidget(m_previous);
-    if (m_config.mode == Mode::previousTodayNext) {
-        m_today = button(QStringLiteral("dayToday"), QStringLiteral("Bugün"));
+    if (mode == Mode::previousTodayNext || m_config.today) {
+        m_today = button(QStringLiteral("dayToday"), tip("Bugün", "Bu hafta", "Bu ay", "Bu yıl"));
         connect(m_today, &QToolButton::clicked, this, &DayStepper::goToday);
         row->addWidget(m_today);
     }
-    m_next = button(QStringLiteral("dayNext"),
-                    week ? QStringLiteral("Sonraki hafta") : QStringLiteral("Sonraki gün"));
+    m_next = button(QStringLiteral("dayNext"), tip("Sonraki gün", "Sonraki hafta", "Sonraki ay", "Sonraki yıl"));
     connect(m_next, &QToolButton::clicked, this, [this] { step(1); });
     row->addWidget(m_next);
 
@@ -96,10 +108,40 @@ QDate DayStepper::weekStart(QDate date)
     return date.addDays(1 - date.dayOfWeek());
 }
 
+QDate DayStepper::periodStart(QDate date, Mode mode)
+{
+    switch (mode) {
+    case Mode::week:
+        return weekStart(date);
+    case Mode::month:
+        return QDate(date.year(), date.month(), 1);
+    case Mode::year:
+        return QDate(date.year(), 1, 1);
+    default:
+        return date;
+    }
+}
+
 QDate DayStepper::stepped(QDate date, Mode mode, int direction)
 {
     const int sign = direction < 0 ? -1 : 1;
-    return mode == Mode::week ? weekStart(date).addDays(7 * sign) : date.addDays(sign);
+    const QDate start = periodStart(date, mode);
+    switch (mode) {
+    case Mode::week:
+        return start.addDays(7 * sign);
+    case Mode::month:
+        return start.addMonths(sign);
+    case Mode::year:
+        return start.addYears(sign);
+    default:
+        return date.addDays(sign);
+    }
+}
+
+QString DayStepper::monthText(QDate date)
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey).standaloneMonthName(date.month())
+           + u' ' + QString::number(date.year());
 }
 
 QString DayStepper::weekText(QDate start)
@@ -121,7 +163,14 @@ QDate DayStepper::normalised(QDate date) const
         date = m_config.first;
     if (m_config.last.isValid() && date > m_config.last)
         date = m_config.last;
-    return m_config.mode == Mode::week ? weekStart(date) : date;
+    return periodStart(date, m_config.mode);
+}
+
+bool DayStepper::todayWithinBounds() const
+{
+    const QDate today = Clock::now().date();
+    return (!m_config.first.isValid() || periodStart(today, m_config.mode) >= normalised(m_config.first))
+           && (!m_config.last.isValid() || today <= m_config.last);
 }
 
 void DayStepper::setDate(QDate date)
@@ -132,12 +181,30 @@ void DayStepper::setDate(QDate date)
 
 QString DayStepper::text() const
 {
-    return m_config.mode == Mode::week ? weekText(m_date) : DatePicker::dayText(m_date);
+    switch (m_config.mode) {
+    case Mode::week:
+        return weekText(m_date);
+    case Mode::month:
+        return monthText(m_date);
+    case Mode::year:
+        return QString::number(m_date.year());
+    default:
+        return DatePicker::dayText(m_date);
+    }
 }
 
 QString DayStepper::caption() const
 {
-    return m_config.mode == Mode::week ? QStringLiteral("Hafta") : weekdayName(m_date);
+    switch (m_config.mode) {
+    case Mode::week:
+        return QStringLiteral("Hafta");
+    case Mode::month:
+        return QStringLiteral("Ay");
+    case Mode::year:
+        return QStringLiteral("Yıl");
+    default:
+        return weekdayName(m_date);
+    }
 }
 
 void DayStepper::land(QDate date)
@@ -183,6 +250,8 @@ void DayStepper::refresh()
                            || stepped(m_date, m_config.mode, -1) >= normalised(m_config.first));
     m_next->setEnabled(!m_config.last.isValid()
                        || stepped(m_date, m_config.mode, 1) <= m_config.last);
+    if (m_today)
+        m_today->setEnabled(todayWithinBounds());
     setAccessibleName(caption() + QStringLiteral(", ") + shown);
 }
 
@@ -190,8 +259,10 @@ void DayStepper::applyTheme()
 {
     const AppColors &c = AppTheme::colors();
     const QColor accent = m_config.accent.isValid() ? m_config.accent : AppTheme::primary();
-    const IconGlyph glyph
-        = m_config.mode == Mode::week ? MaterialIcon::dateRange : MaterialIcon::calendarToday;
+    const IconGlyph glyph = m_config.mode == Mode::week || m_config.mode == Mode::month
+                                    || m_config.mode == Mode::year
+                                ? MaterialIcon::dateRange
+                                : MaterialIcon::calendarToday;
     m_icon->setPixmap(Icons::pixmap(glyph, 22, accent, devicePixelRatioF()));
     const QString textColour = QStringLiteral("color: %1;").arg(AppTheme::css(c.textPrimary));
     if (m_pick)

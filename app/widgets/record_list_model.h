@@ -55,6 +55,63 @@ public:
         if (!m_records.isEmpty())
             Q_EMIT this->dataChanged(this->index(0), this->index(int(m_records.size()) - 1));
     }
+    // `records` in place of the rows shown, without a reset, so the view
+    // keeps its scroll position and current row: the rows at both ends that
+    // `same` finds again stay (repainted where `equal` says their contents
+    // changed), those between are replaced in place, and only the surplus is
+    // removed or inserted. True when any row changed.
+    template<typename Same, typename Equal>
+    bool mergeRecords(QList<T> records, Same same, Equal equal)
+    {
+        const qsizetype n = m_records.size();
+        const qsizetype m = records.size();
+        qsizetype head = 0;
+        while (head < n && head < m && same(std::as_const(m_records)[head], std::as_const(records)[head]))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < n - head && tail < m - head
+               && same(std::as_const(m_records)[n - 1 - tail], std::as_const(records)[m - 1 - tail]))
+            ++tail;
+        const qsizetype oldMiddle = n - head - tail;
+        const qsizetype newMiddle = m - head - tail;
+        const qsizetype common = std::min(oldMiddle, newMiddle);
+        // Runs of changed rows in place: rows [at, at + count) take the new
+        // rows from `from`.
+        bool changed = false;
+        const auto replace = [&](qsizetype at, qsizetype from, qsizetype count) {
+            for (qsizetype i = 0; i < count;) {
+                if (equal(std::as_const(m_records)[at + i], std::as_const(records)[from + i])) {
+                    ++i;
+                    continue;
+                }
+                const qsizetype start = i;
+                while (i < count
+                       && !equal(std::as_const(m_records)[at + i], std::as_const(records)[from + i])) {
+                    m_records[at + i] = std::move(records[from + i]);
+                    ++i;
+                }
+                changed = true;
+                Q_EMIT this->dataChanged(this->index(int(at + start)), this->index(int(at + i - 1)));
+            }
+        };
+        replace(0, 0, head);
+        replace(head, head, common);
+        if (oldMiddle > newMiddle) {
+            this->beginRemoveRows({}, int(head + common), int(head + oldMiddle - 1));
+            m_records.remove(head + common, oldMiddle - common);
+            this->endRemoveRows();
+            changed = true;
+        } else if (newMiddle > oldMiddle) {
+            this->beginInsertRows({}, int(head + common), int(head + newMiddle - 1));
+            m_records.insert(head + common, newMiddle - common, T{});
+            for (qsizetype i = head + common; i < head + newMiddle; ++i)
+                m_records[i] = std::move(records[i]);
+            this->endInsertRows();
+            changed = true;
+        }
+        replace(head + newMiddle, m - tail, tail);
+        return changed;
+    }
     // Drops the first `n` rows.
     void removeLeading(qsizetype n)
     {

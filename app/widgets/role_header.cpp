@@ -43,7 +43,7 @@ RoleHeader::RoleHeader(const QString &name, const QString &greeting, const QStri
     m_menu = new IconPlateButton(Fa::bars, {44, 12, 20}, QStringLiteral("Menü"), m_row);
     m_menu->setObjectName(QStringLiteral("roleHeaderMenu"));
     connect(static_cast<IconPlateButton *>(m_menu), &QAbstractButton::clicked, this,
-            [this] { DrawerHost::open(m_page, DrawerHost::Side::start); });
+            [this] { open(DrawerHost::Side::start); });
     row->addWidget(m_menu);
     m_menuGap = new QWidget(m_row);
     m_menuGap->setFixedWidth(12);
@@ -61,7 +61,7 @@ RoleHeader::RoleHeader(const QString &name, const QString &greeting, const QStri
                                  QStringLiteral("Bildirimler"), m_row);
     m_bell->setObjectName(QStringLiteral("roleHeaderBell"));
     connect(static_cast<IconPlateButton *>(m_bell), &QAbstractButton::clicked, this,
-            [this] { DrawerHost::open(m_page, DrawerHost::Side::end); });
+            [this] { open(DrawerHost::Side::end); });
     row->addWidget(m_bell);
     column->addWidget(m_row);
 
@@ -97,11 +97,27 @@ bool RoleHeader::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+DrawerHost *RoleHeader::home() const
+{
+    // The home the header stands in: the page it was made for may since have
+    // moved between the home's layouts, or have been made in a part that went.
+    if (DrawerHost *host = DrawerHost::of(this))
+        return host;
+    return m_page ? DrawerHost::of(m_page) : nullptr;
+}
+
+void RoleHeader::open(DrawerHost::Side side)
+{
+    if (DrawerHost *host = home(); host && host->hasDrawer(side))
+        host->openDrawer(side);
+}
+
 void RoleHeader::updateLayout()
 {
     const bool desktop = AppBreakpoints::isDesktop(this);
-    const bool hasMenu = !desktop && DrawerHost::has(m_page, DrawerHost::Side::start);
-    const bool hasBell = !desktop && DrawerHost::has(m_page, DrawerHost::Side::end);
+    const DrawerHost *host = home();
+    const bool hasMenu = !desktop && host && host->hasDrawer(DrawerHost::Side::start);
+    const bool hasBell = !desktop && host && host->hasDrawer(DrawerHost::Side::end);
     if (m_known && desktop == m_desktop && hasMenu == m_hasMenu && hasBell == m_hasBell)
         return;
     m_known = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/user_role.h"
+#include "drawer_host.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,8 +9,9 @@
 class QLabel;
 
 // The gradient greeting header of the role dashboards. Below 1024 px of
-// window width it adds a menu plate and a bell for the home's drawers, each
-// only while the home has that drawer (its narrow layout).
+// window width it adds a menu plate and a bell for the drawers of the home
+// it stands in (else of `page`'s), each only while the home has that drawer
+// (its narrow layout).
 class RoleHeader : public QWidget
 {
     Q_OBJECT
@@ -25,6 +27,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    DrawerHost *home() const;
+    void open(DrawerHost::Side side);
     void updateLayout();
 
     UserRole m_role;

@@ -22,7 +22,8 @@ const RoleNavConfig &RoleNavConfig::of(UserRole role)
           {Fa::magnifyingGlass, QStringLiteral("Keşfet")},
           {Fa::userGraduate, kProfile}}},
         Fa::graduationCap,
-        QStringLiteral("Keşfet"),
+        // The page it opens: "Keşfet" is the next slot's.
+        QStringLiteral("İlanlar"),
         RoleColorScheme::of(UserRole::ogrenci)};
     static const RoleNavConfig veli{
         {{{Fa::house, kHome},

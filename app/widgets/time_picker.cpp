@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStyle>
 
 TimePicker::TimePicker(QTime time, QWidget *parent)
     : QTimeEdit(time.isValid() ? time : QTime(0, 0), parent)
@@ -22,6 +23,24 @@ TimePicker::TimePicker(QTime time, QWidget *parent)
 QString TimePicker::text() const
 {
     return time().toString(QStringLiteral("HH:mm"));
+}
+
+QSize TimePicker::sizeHint() const
+{
+    return withClock(QTimeEdit::sizeHint());
+}
+
+QSize TimePicker::minimumSizeHint() const
+{
+    return withClock(QTimeEdit::minimumSizeHint());
+}
+
+QSize TimePicker::withClock(QSize size) const
+{
+    // The line edit's side icon: the small icon, its box and the margin after it.
+    const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, lineEdit());
+    size.rwidth() += icon + 6 + icon / 4;
+    return size;
 }
 
 void TimePicker::applyTheme()

@@ -15,7 +15,12 @@ public:
     // "HH:mm" of the time shown.
     QString text() const;
 
+    // Room for the whole time after the clock icon, which the spin box leaves out.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    QSize withClock(QSize size) const;
     void applyTheme();
     QAction *m_clock = nullptr;
 };

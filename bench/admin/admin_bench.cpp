@@ -2,6 +2,10 @@
 // expertise applications. For each, a new reply applied to the list and
 // painted, and scrolling it frame by frame. Run by hand:
 // QT_QPA_PLATFORM=offscreen ./admin_bench
+// The counsellors' and applications' cards are held to the back-office kit's:
+// on a shared machine, run both on one core in the same run, five times, and
+// compare the scroll medians:
+// for i in 1 2 3 4 5; do taskset -c 6 ./admin_bench; taskset -c 6 ./ofis_kit_bench; done
 #include "../support/measure.h"
 
 #include "core/di.h"
@@ -17,6 +21,8 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -114,9 +120,14 @@ void run(const QString &what, QWidget *page, Rx<Rows> &target, const Rows &all, 
         QCoreApplication::processEvents();
         area->viewport()->repaint();
         frames.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (qEnvironmentVariableIsSet("BENCH_VERBOSE") && frames.back() > 16)
+            std::printf("  scroll step %3d: %6.2f ms\n", step, frames.back());
     }
     const QByteArray scroll = (what + QStringLiteral(": scroll frames (120 px steps)")).toUtf8();
     reportFrames(scroll.constData(), frames, 16);
+    std::printf("  %d of %d frames over 16 ms\n",
+                int(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16; })),
+                int(frames.size()));
 }
 } // namespace
 

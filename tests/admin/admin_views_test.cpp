@@ -4,6 +4,7 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/admin/views/admin_home_view.h"
+#include "modules/admin/views/admin_ui.h"
 #include "modules/admin/views/auth/admin_login_view.h"
 #include "modules/admin/views/auth/admin_register_view.h"
 #include "modules/admin/views/drawers/admin_sidebar.h"
@@ -302,6 +303,77 @@ private Q_SLOTS:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cardAt(0).onayla.center());
         QTest::qWait(100);
         QCOMPARE(f.actions(f.kAdmin, QStringLiteral("danisman_onayla")).size(), 1);
+    }
+
+    // A counsellor card is kept as drawn: a repaint copies it, and a changed
+    // row or width draws it again, as a list that never showed the old one.
+    void aKeptCardIsDrawnAgainWhenItsRowOrWidthChanges_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("width");
+        QTest::newRow("name") << "ad_soyad" << "Murat Kayalı" << 700;
+        QTest::newRow("status") << "onay_durumu" << "beklemede" << 700;
+        QTest::newRow("width") << QString() << QString() << 520;
+    }
+    void aKeptCardIsDrawnAgainWhenItsRowOrWidthChanges()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, width);
+        const Json before{{"id", 2},
+                          {"ad_soyad", "Murat Kaya"},
+                          {"telefon", "5321110002"},
+                          {"email", "murat@nuvela.com.tr"},
+                          {"sehir", "Ankara"},
+                          {"onay_durumu", "onaylandi"}};
+        Json after = before;
+        if (!key.isEmpty())
+            after[key.toStdString()] = value.toStdString();
+        struct Liste
+        {
+            QWidget page;
+            AdminSatirModel model{"ad_soyad"};
+            QListView *list = AdminUi::kartListesi(&model, &page);
+            DanismanYonetimDelegate *delegate = new DanismanYonetimDelegate(&model, list);
+            Liste(int width, const Json &row)
+            {
+                page.setAutoFillBackground(true);
+                list->setFocusPolicy(Qt::NoFocus);
+                list->setItemDelegate(delegate);
+                resize(width);
+                model.setRecords({row});
+                page.show();
+            }
+            void resize(int width)
+            {
+                page.resize(width, 320);
+                list->setGeometry(0, 0, width, 320);
+            }
+            // Laid out at once, not after the list's delayed layout.
+            QImage shot()
+            {
+                QCoreApplication::processEvents();
+                list->doItemsLayout();
+                return page.grab().toImage();
+            }
+        };
+        Liste shown(700, before);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        const QImage first = shown.shot();
+        const int drawn = shown.delegate->cizimSayisi();
+        QVERIFY(drawn > 0);
+        QCOMPARE(shown.shot(), first);
+        QCOMPARE(shown.delegate->cizimSayisi(), drawn);
+
+        shown.model.setRecords({after});
+        shown.resize(width);
+        const QImage changed = shown.shot();
+        QVERIFY(shown.delegate->cizimSayisi() > drawn);
+        QVERIFY(changed != first);
+        Liste fresh(width, after);
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh.page));
+        QCOMPARE(changed, fresh.shot());
     }
 
     // The menu key on the focused card offers its decisions; a decided card

@@ -8,6 +8,7 @@
 #include "services/api_services/api_records.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QRegularExpression>
@@ -133,9 +134,22 @@ private Q_SLOTS:
         QTest::newRow("201 without message") << QByteArray("POST") << 201 << j
                                              << q("{'id':7}").toUtf8() << true
                                              << "İşlem başarılı" << 201 << q("{'id':7}");
+        // A status outside 2xx fails whatever the body says; a success
+        // text is not shown as the failure's message.
         QTest::newRow("500 with success true")
-            << QByteArray("POST") << 500 << j << q("{'success':true,'message':'Tamam'}").toUtf8()
-            << true << "Tamam" << 500 << q("{'success':true,'message':'Tamam'}");
+            << QByteArray("POST") << 500 << j << q("{'success':true}").toUtf8() << false
+            << "Bir hata oluştu (HTTP 500)" << 500 << q("{'success':true}");
+        QTest::newRow("404 with success true")
+            << QByteArray("POST") << 404 << j << q("{'success':true}").toUtf8() << false
+            << "Bir hata oluştu (HTTP 404)" << 404 << q("{'success':true}");
+        QTest::newRow("500 with success true and its text")
+            << QByteArray("POST") << 500 << j
+            << q("{'success':true,'message':'Ödev eklendi'}").toUtf8() << false
+            << "Bir hata oluştu (HTTP 500)" << 500 << q("{'success':true,'message':'Ödev eklendi'}");
+        QTest::newRow("500 with its message")
+            << QByteArray("POST") << 500 << j
+            << q("{'success':false,'message':'Veritabanı hatası'}").toUtf8() << false
+            << "Veritabanı hatası" << 500 << q("{'success':false,'message':'Veritabanı hatası'}");
         QTest::newRow("success as text 0") << QByteArray("GET") << 200 << j
                                            << q("{'success':'0'}").toUtf8() << false
                                            << "Bir hata oluştu" << 200 << q("{'success':'0'}");
@@ -161,24 +175,22 @@ private Q_SLOTS:
             << "Bulunamadı" << 404 << q("{'message':'Bulunamadı'}");
         QTest::newRow("empty body") << QByteArray("GET") << 200 << j << QByteArray() << false
                                     << "Sunucu boş yanıt döndü (HTTP 200)." << 200
-                                    << q("{'raw':''}");
+                                    << QString();
         // An error page's markup never reaches the user's message.
         QTest::newRow("html on 200")
             << QByteArray("GET") << 200 << QByteArray("text/html") << html << false
-            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200
-            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200 << QString();
         QTest::newRow("markup without content type")
             << QByteArray("POST") << 200 << QByteArray() << html << false
-            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200
-            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+            << QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).") << 200 << QString();
         QTest::newRow("html on 502 post")
             << QByteArray("POST") << 502 << QByteArray("text/html") << html << false
-            << "Yanıt parse edilemedi (HTTP 502)" << 502
-            << QString::fromUtf8(json::dump(Json{{"raw", html.toStdString()}}));
+            << "Sunucu yanıtı çözümlenemedi (HTTP 502)." << 502 << QString();
+        // The raw text of a reply that is no JSON goes to the log only.
         QTest::newRow("malformed json") << QByteArray("POST") << 200 << j
                                         << q("{'success':tru").toUtf8() << false
-                                        << q("Sunucu yanıtı çözümlenemedi: {'success':tru") << 200
-                                        << QString::fromUtf8(json::dump(Json{{"raw", "{\"success\":tru"}}));
+                                        << "Sunucu yanıtı çözümlenemedi (HTTP 200)." << 200
+                                        << QString();
         QTest::newRow("utf-8 without content type")
             << QByteArray("GET") << 200 << QByteArray()
             << q("{'success':true,'message':'Öğrenci eklendi'}").toUtf8() << true
@@ -350,15 +362,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<int>("attempts");
-        QTest::newRow("GET three times") << QByteArray("GET") << 3;
-        QTest::newRow("POST once") << QByteArray("POST") << 1;
-        QTest::newRow("DELETE once") << QByteArray("DELETE") << 1;
+        QTest::addColumn<QString>("message");
+        // A write that timed out may have been stored.
+        const QString unknown = QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir");
+        QTest::newRow("GET three times")
+            << QByteArray("GET") << 3 << QStringLiteral("Bağlantı zaman aşımına uğradı");
+        QTest::newRow("POST once") << QByteArray("POST") << 1 << unknown;
+        QTest::newRow("DELETE once") << QByteArray("DELETE") << 1 << unknown;
     }
 
     void timeOuts()
     {
         QFETCH(QByteArray, method);
         QFETCH(int, attempts);
+        QFETCH(QString, message);
         ApiBase::setAttemptTimeoutForTests(150ms);
         FakeService::Reply slow = FakeService::json({{"success", true}});
         slow.delay = 600ms;
@@ -367,7 +384,8 @@ private Q_SLOTS:
             : method == "POST"                 ? f.run(ApiBase::post(url()))
                                                : f.run(ApiBase::del(url()));
         QVERIFY(!r.success);
-        QCOMPARE(r.message, QStringLiteral("Bağlantı zaman aşımına uğradı"));
+        QCOMPARE(r.message, message);
+        QCOMPARE(r.outcomeUnknown, method != "GET");
         QCOMPARE(r.statusCode, 0);
         QVERIFY(!r.data);
         QCOMPARE(f.service->requests().size(), attempts);
@@ -398,7 +416,9 @@ private Q_SLOTS:
             if (callerStays) {
                 QTRY_VERIFY(call->isReady());
                 const ApiResponse r = f.run(std::move(*call));
-                QVERIFY(r.success || r.message == QStringLiteral("Bağlantı zaman aşımına uğradı"));
+                QVERIFY(r.success
+                        || r.message
+                               == QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir"));
             }
         }
         QTest::qWait(100);
@@ -505,6 +525,110 @@ private Q_SLOTS:
         QVERIFY(connections >= 1);
     }
 
+    // A sign-out stops the reads in flight and their retries; a write in
+    // flight runs on.
+    void cancelledReadsAreNotAskedAgain()
+    {
+        ApiBase::setAttemptTimeoutForTests(150ms);
+        FakeService::Reply slow = FakeService::json({{"success", true}});
+        slow.delay = 400ms;
+        f.service->script(kPath, slow);
+        FakeService::Reply write = FakeService::json({{"success", true}, {"message", "Kaydedildi"}});
+        write.delay = 100ms;
+        f.service->script(QStringLiteral("ortak/kaydet.php"), write);
+        QCoro::Task<ApiResponse> read = ApiBase::get(url());
+        QTRY_COMPARE(f.service->count(kPath), 1);
+        QTest::qWait(200); // the first attempt timed out: the retry waits or runs
+        QCoro::Task<ApiResponse> post
+            = ApiBase::post(ApiBase::endpoint(QStringLiteral("ortak/kaydet.php")));
+        QTRY_COMPARE(f.service->count(QStringLiteral("ortak/kaydet.php")), 1);
+        const int readsBefore = f.service->count(kPath);
+        ApiBase::cancelReads();
+        const ApiResponse r = f.run(std::move(read));
+        QVERIFY(!r.success);
+        QCOMPARE(r.message, QStringLiteral("İstek iptal edildi"));
+        QCOMPARE(f.run(std::move(post)).message, QStringLiteral("Kaydedildi"));
+        QTest::qWait(600); // past every retry the read had left
+        QCOMPARE(f.service->count(kPath), readsBefore);
+        QVERIFY(readsBefore <= 2);
+        // A read started after the sign-out runs as ever.
+        f.service->script(kPath, FakeService::json({{"success", true}}));
+        QVERIFY(f.run(ApiBase::get(url())).success);
+    }
+
+    // A write goes out once, whatever the network layer would do: a service
+    // that resets the connection after reading the whole request (with or
+    // without the reply's first bytes) sees one request, and the caller learns
+    // that the write may have been stored.
+    void writeOverAResetConnectionGoesOutOnce_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("before");
+        const QByteArray head
+            = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 90\r\n\r\n{";
+        for (const char *method : {"POST", "PUT", "DELETE", "upload"}) {
+            QTest::addRow("%s, nothing sent", method) << QByteArray(method) << QByteArray();
+            QTest::addRow("%s, head sent", method) << QByteArray(method) << head;
+        }
+    }
+    void writeOverAResetConnectionGoesOutOnce()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, before);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArrayList received;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [socket, before, &received] {
+                    const QByteArray in = socket->property("in").toByteArray() + socket->readAll();
+                    socket->setProperty("in", in);
+                    const qsizetype end = in.indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    static const QRegularExpression length(
+                        QStringLiteral("\r\ncontent-length:\\s*(\\d+)"),
+                        QRegularExpression::CaseInsensitiveOption);
+                    const auto m = length.match(QString::fromLatin1(in.left(end)));
+                    if (in.size() < end + 4 + (m.hasMatch() ? m.captured(1).toLongLong() : 0))
+                        return;
+                    received.append(in.left(in.indexOf(' ')));
+                    socket->write(before);
+                    socket->flush();
+                    const linger reset{1, 0}; // close with RST
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER,
+                                 &reset, sizeof reset);
+                    socket->abort();
+                    socket->deleteLater();
+                });
+            }
+        });
+        const QString target
+            = QStringLiteral("http://127.0.0.1:%1/nuvela/api/x.php").arg(server.serverPort());
+        const Json body{{"baslik", "Ödev"}};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(64 * 1024, 'x'));
+        out.close();
+        ApiResponse r;
+        if (method == "POST")
+            r = f.run(ApiBase::post(target, body));
+        else if (method == "PUT")
+            r = f.run(ApiBase::put(target, body));
+        else if (method == "DELETE")
+            r = f.run(ApiBase::del(target, body));
+        else
+            r = f.run(ApiBase::upload({{QStringLiteral("id"), QStringLiteral("7")}}, file, target));
+        QTest::qWait(100); // a resend would arrive meanwhile
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first(), method == "upload" ? QByteArray("POST") : method);
+        QVERIFY(!r.success);
+        QVERIFY(r.outcomeUnknown);
+        QCOMPARE(r.message, QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir"));
+    }
+
     // A list element that names no record by its id is skipped like any
     // element that is no object, by both list readers.
     void listElementsWithoutAUsableIdAreSkipped()
@@ -541,6 +665,7 @@ private Q_SLOTS:
         QVERIFY(!r.success);
         QCOMPARE(r.message, QStringLiteral("İnternet bağlantısı yok"));
         QCOMPARE(r.statusCode, 0);
+        QVERIFY(!r.outcomeUnknown); // a write that never left is known not stored
         QVERIFY(!r.data);
         QCOMPARE(f.logged(QStringLiteral("İstek başarısız")).size(), 1);
         QVERIFY(!f.allLogText().contains(QLatin1String("gizli")));
@@ -573,7 +698,7 @@ private Q_SLOTS:
         const ApiResponse r = f.run(ApiBase::post(url()));
         QVERIFY(!r.success);
         QCOMPARE(r.message, QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200)."));
-        QCOMPARE(json::stringAt(*r.data, "raw").size(), page.size());
+        QVERIFY(!r.data);
         const auto logged = f.logged(QStringLiteral("API yanıtı çözümlenemedi"));
         QCOMPARE(logged.size(), 1);
         QCOMPARE(json::stringAt(*logged[0].context, "gövde_özeti").size(), 241);
@@ -678,7 +803,8 @@ private Q_SLOTS:
                                   ? f.run(ApiBase::del(target))
                                   : f.run(ApiBase::upload({}, file, target, options));
         QVERIFY(!r.success);
-        QCOMPARE(r.message, QStringLiteral("Bağlantı zaman aşımına uğradı"));
+        QCOMPARE(r.message,
+                 method == "GET" ? QStringLiteral("Bağlantı zaman aşımına uğradı") : QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir"));
         QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
     }
 
@@ -746,10 +872,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("messageStart");
         QTest::newRow("missing file") << QStringLiteral("/yok/dosya.pdf") << 0 << -1
                                       << QStringLiteral("Bir hata oluştu: ");
-        QTest::newRow("time-out") << QString() << 800 << -1
-                                  << QStringLiteral("Bağlantı zaman aşımına uğradı");
-        QTest::newRow("truncated reply") << QString() << 0 << 5
-                                         << QStringLiteral("Sunucuyla bağlantı kesildi");
+        // An upload cut off after it went out may have been stored.
+        QTest::newRow("time-out") << QString() << 800 << -1 << QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir");
+        QTest::newRow("truncated reply") << QString() << 0 << 5 << QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir");
     }
 
     void uploadFailures()

@@ -162,6 +162,20 @@ private Q_SLOTS:
         QVERIFY(rowsOf([](qint64 k) { return KurumTesisApiService::aracListele(k); }, 0).isEmpty());
     }
 
+    // Each institution has its own dashboard figures; an unknown one is refused.
+    void eachInstitutionHasItsDashboard()
+    {
+        const auto students = [this](qint64 kurumId) {
+            const ApiResponse r = run(KurumApiService::kurumDashboard(kurumId));
+            return r.success ? json::intAt(r.payload(), "ogrenci_sayisi") : -1;
+        };
+        QCOMPARE(students(signIn("2163450012")), 642);
+        QCOMPARE(students(signIn("3124560021")), 318);
+        const ApiResponse unknown = run(KurumApiService::kurumDashboard(99));
+        QVERIFY(!unknown.success);
+        QCOMPARE(unknown.message, QStringLiteral("Geçersiz kurum_id: 99"));
+    }
+
     void vehicleFilterAndStatistics()
     {
         const ApiResponse broken

@@ -125,6 +125,107 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QStringLiteral("JSON nesnesi değil")), qPrintable(error));
     }
 
+    // Sums, month matches, sort keys, group lists and uploads, over a small
+    // scenario of its own.
+    void routeParts()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("defter.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({
+          "tables": {"gelirler": [
+            {"id": 1, "kurum_id": 1, "kategori": "aidat", "tutar": 1500, "tarih": "2025-03-02"},
+            {"id": 2, "kurum_id": 1, "kategori": "bagis", "tutar": "250.5", "tarih": "2025-03-20 10:00:00"},
+            {"id": 3, "kurum_id": 1, "kategori": "aidat", "tutar": 700, "tarih": "2025-04-01"},
+            {"id": 4, "kurum_id": 2, "kategori": "aidat", "tutar": 9000, "tarih": "2025-03-05"}]},
+          "files": {"gelir.php": {
+            "GET ozet": {"op": "counts", "key": "data", "counts": {
+              "toplam": {"table": "gelirler", "where": {"kurum_id": "$kurum_id"}, "sum": "tutar"},
+              "adet": {"table": "gelirler", "where": {"kurum_id": "$kurum_id"}},
+              "kategoriler": {"table": "gelirler", "where": {"kurum_id": "$kurum_id"},
+                              "groupBy": "kategori", "list": true, "sum": "tutar"},
+              "sayilar": {"table": "gelirler", "where": {"kurum_id": "$kurum_id"},
+                          "groupBy": "kategori", "list": true}}},
+            "GET": {"op": "list", "table": "gelirler",
+                    "where": {"kurum_id": "$kurum_id", "tarih": {"month": "$ay?", "year": "$yil?"}},
+                    "order": {"param": "siralama", "keys": {"tutar": "-tutar", "eski": "tarih"},
+                              "default": "-tarih"},
+                    "counts": {"ay_toplam": {"table": "gelirler", "sum": "tutar",
+                               "where": {"kurum_id": "$kurum_id",
+                                         "tarih": {"month": "$ay?", "year": "$yil?"}}}}},
+            "POST yukle": {"op": "insert", "table": "gelirler",
+                           "upload": {"part": "dosya", "folder": "makbuz", "column": "makbuz_url"}}}}
+        })");
+        file.close();
+        ScenarioService s;
+        QString error;
+        QVERIFY2(s.load(dir.path(), &error), qPrintable(error));
+        const auto get = [&](QList<QPair<QString, QString>> query) {
+            FakeService::Request r;
+            r.method = "GET";
+            r.path = QStringLiteral("/nuvela/api/defter/gelir.php");
+            r.query = std::move(query);
+            const FakeService::Reply reply = s.answer(r);
+            return Json::parse(reply.body.toStdString(), nullptr, false);
+        };
+        const auto idsOf = [](const Json &reply) {
+            QList<qint64> out;
+            for (const Json &row : json::listAt(reply, "data"))
+                out.append(json::intAt(row, "id"));
+            return out;
+        };
+
+        const Json ozet = json::member(get({{"action", "ozet"}, {"kurum_id", "1"}}), "data");
+        QCOMPARE(json::doubleAt(ozet, "toplam"), 2450.5);
+        QCOMPARE(json::intAt(ozet, "adet"), 3);
+        const Json groups = json::member(ozet, "kategoriler");
+        QVERIFY2(groups == Json::parse(R"([{"kategori": "aidat", "sayi": 2, "toplam": 2200.0},
+                                           {"kategori": "bagis", "sayi": 1, "toplam": 250.5}])"),
+                 groups.dump().c_str());
+        const Json counted = json::member(ozet, "sayilar");
+        QVERIFY2(counted == Json::parse(R"([{"kategori": "aidat", "sayi": 2},
+                                            {"kategori": "bagis", "sayi": 1}])"),
+                 counted.dump().c_str());
+        QCOMPARE(json::doubleAt(json::member(get({{"action", "ozet"}, {"kurum_id", "2"}}), "data"),
+                                "toplam"),
+                 9000.0);
+
+        // The month and year of a date column, with or without a time.
+        const Json march = get({{"kurum_id", "1"}, {"ay", "3"}, {"yil", "2025"}});
+        QCOMPARE(idsOf(march), (QList<qint64>{2, 1}));
+        QCOMPARE(json::doubleAt(march, "ay_toplam"), 1750.5);
+        QCOMPARE(idsOf(get({{"kurum_id", "1"}, {"ay", "3"}, {"yil", "2024"}})), QList<qint64>{});
+        QCOMPARE(idsOf(get({{"kurum_id", "1"}, {"yil", "2025"}})), (QList<qint64>{3, 2, 1}));
+        // The sort key names the order; an unknown one takes the default.
+        QCOMPARE(idsOf(get({{"kurum_id", "1"}, {"siralama", "tutar"}})),
+                 (QList<qint64>{1, 3, 2}));
+        QCOMPARE(idsOf(get({{"kurum_id", "1"}, {"siralama", "eski"}})), (QList<qint64>{1, 2, 3}));
+        QCOMPARE(idsOf(get({{"kurum_id", "1"}, {"siralama", "rastgele"}})),
+                 (QList<qint64>{3, 2, 1}));
+
+        // A stored upload is served back under uploads/, its sent name never a path.
+        FakeService::Request post;
+        post.method = "POST";
+        post.path = QStringLiteral("/nuvela/api/defter/gelir.php");
+        post.parts = {{"action", {}, {}, "yukle"},
+                      {"kurum_id", {}, {}, "1"},
+                      {"dosya", QStringLiteral("../../makbuz mart.pdf"), "application/pdf",
+                       "%PDF-1.4 makbuz"}};
+        const Json saved = Json::parse(s.answer(post).body.toStdString(), nullptr, false);
+        const QString address = json::stringAt(json::member(saved, "data"), "makbuz_url");
+        QCOMPARE(address, QStringLiteral("/nuvela/uploads/makbuz/1-makbuz_mart.pdf"));
+        FakeService::Request fetch;
+        fetch.method = "GET";
+        fetch.path = address;
+        const FakeService::Reply served = s.answer(fetch);
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.body, QByteArray("%PDF-1.4 makbuz"));
+        QVERIFY(served.headers.contains(qMakePair(QByteArray("Content-Type"),
+                                                  QByteArray("application/pdf"))));
+        fetch.path = QStringLiteral("/nuvela/uploads/makbuz/2-yok.pdf");
+        QCOMPARE(s.answer(fetch).status, 404);
+    }
+
     void logins_data()
     {
         QTest::addColumn<ScenarioCall>("good");

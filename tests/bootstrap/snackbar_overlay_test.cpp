@@ -5,6 +5,7 @@
 #include "core/user_notifier.h"
 #include "theme/app_theme.h"
 #include "widgets/overlay/confirm_dialog.h"
+#include "widgets/overlay/dialog_backdrop.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/overlay/snackbar_overlay.h"
 
@@ -37,6 +38,41 @@ private Q_SLOTS:
         QVERIFY(overlay.geometry().bottom() > window.height() - 40);
         QTRY_COMPARE(overlay.shownMessage(), QStringLiteral("İkinci"));
         QTRY_VERIFY(!overlay.isShowing());
+    }
+
+    // A snackbar shown before a form opens, or while it is open, stands
+    // above the dialog's backdrop, not dimmed under it.
+    void standsAboveAnOpenDialogsBackdrop_data()
+    {
+        QTest::addColumn<bool>("beforeTheDialog");
+        QTest::newRow("shown while the dialog is open") << false;
+        QTest::newRow("shown before the dialog opens") << true;
+    }
+    void standsAboveAnOpenDialogsBackdrop()
+    {
+        QFETCH(bool, beforeTheDialog);
+        DialogBackdrop::install();
+        QWidget window;
+        window.resize(800, 600);
+        SnackbarOverlay overlay(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto snackbar = [] {
+            UserNotifier::show({UserNotifier::Kind::error, "Hata", "Kaydedilemedi", 5000ms});
+        };
+        if (beforeTheDialog)
+            snackbar();
+        auto *dialog = new QDialog(&window);
+        const auto closeDialog = qScopeGuard([dialog] { delete dialog; });
+        dialog->open();
+        if (!beforeTheDialog)
+            snackbar();
+        QWidget *shade = DialogBackdrop::shadeOf(&window);
+        QVERIFY(shade);
+        QVERIFY(overlay.isShowing());
+        const QObjectList stack = window.children(); // bottom to top
+        QVERIFY(stack.indexOf(&overlay) > stack.indexOf(shade));
+        QVERIFY(shade->geometry().contains(overlay.geometry()));
     }
 
     void kindColours_data()

@@ -5,9 +5,11 @@
 #include "core/turkish_format.h"
 #include "platform/clipboard.h"
 
+#include <QHash>
 #include <QTest>
 #include <QTimeZone>
 
+#include <functional>
 #include <limits>
 
 // The named number, per-cent, date and initial forms, the number and date
@@ -45,6 +47,27 @@ private Q_SLOTS:
         QTest::newRow("per cent after") << "after" << 75.0 << "75%";
         QTest::newRow("per cent after NaN") << "after" << nan << "—%";
         QTest::newRow("per cent before, one decimal") << "before1" << 45.25 << "%45.3";
+        QTest::newRow("lira grouped") << "lira" << 2750480.6 << "₺2.750.481";
+        QTest::newRow("lira minus after the sign") << "lira" << -1500.0 << "₺-1.500";
+        QTest::newRow("lira half up") << "lira" << 999.5 << "₺1.000";
+        QTest::newRow("lira zero") << "lira" << 0.0 << "₺0";
+        QTest::newRow("lira NaN") << "lira" << nan << "—";
+        QTest::newRow("signed in") << "in" << 250.0 << "+₺250";
+        QTest::newRow("signed out") << "out" << 1500.0 << "-₺1.500";
+        QTest::newRow("two decimals") << "two" << 1500.0 << "₺1500.00";
+        QTest::newRow("two decimals rounds") << "two" << 12345.678 << "₺12345.68";
+        QTest::newRow("whole lira") << "whole" << 1500.4 << "1.500 ₺";
+        QTest::newRow("whole lira infinity") << "whole" << inf << "—";
+        QTest::newRow("short thousands") << "short" << 12500.0 << "12.5K ₺";
+        QTest::newRow("short thousands one decimal") << "short" << 23000.0 << "23.0K ₺";
+        QTest::newRow("short millions") << "short" << 1240000.0 << "1.2M ₺";
+        QTest::newRow("short below a thousand") << "short" << 850.0 << "850 ₺";
+        QTest::newRow("short rounds below, not up") << "short" << 999.6 << "1000 ₺";
+        QTest::newRow("short exactly a thousand") << "short" << 1000.0 << "1.0K ₺";
+        QTest::newRow("short NaN") << "short" << nan << "—";
+        QTest::newRow("short, no sign: thousands whole") << "shortPlain" << 15400.0 << "15K";
+        QTest::newRow("short, no sign: millions") << "shortPlain" << 2500000.0 << "2.5M";
+        QTest::newRow("short, no sign: below") << "shortPlain" << 850.2 << "850";
     }
     void numberForms()
     {
@@ -52,16 +75,50 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(QString, text);
         using namespace TurkishFormat;
-        const QString got = form == QLatin1String("money")    ? money(value)
-                            : form == QLatin1String("one")    ? oneDecimal(value)
-                            : form == QLatin1String("before") ? percentBefore(value)
-                            : form == QLatin1String("after")  ? percentAfter(value)
-                                                              : percentBefore(value, 1);
-        QCOMPARE(got, text);
+        const QHash<QString, std::function<QString(double)>> forms{
+            {"money", [](double v) { return money(v); }},
+            {"one", [](double v) { return oneDecimal(v); }},
+            {"before", [](double v) { return percentBefore(v); }},
+            {"after", [](double v) { return percentAfter(v); }},
+            {"before1", [](double v) { return percentBefore(v, 1); }},
+            {"lira", [](double v) { return lira(v); }},
+            {"in", [](double v) { return signedLira(v, true); }},
+            {"out", [](double v) { return signedLira(v, false); }},
+            {"two", [](double v) { return liraTwoDecimals(v); }},
+            {"whole", [](double v) { return wholeLira(v); }},
+            {"short", [](double v) { return shortLira(v); }},
+            {"shortPlain", [](double v) { return shortAmount(v); }},
+        };
+        QVERIFY(forms.contains(form));
+        QCOMPARE(forms.value(form)(value), text);
+    }
+
+    void timeForms_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("range") << "09:30" << "10:10" << "09:30-10:10";
+        QTest::newRow("seconds dropped") << "09:30:00" << "10:10:59" << "09:30-10:10";
+        QTest::newRow("date and time") << "2025-03-14 09:30:00" << "" << "09:30";
+        QTest::newRow("start alone") << "08:00" << "" << "08:00";
+        QTest::newRow("end alone") << "" << "17:45" << "17:45";
+        QTest::newRow("no hour 25") << "25:00" << "" << "25:00";
+        QTest::newRow("words kept") << "sabah" << "öğle" << "sabah-öğle";
+        QTest::newRow("neither") << "" << "" << "";
+    }
+    void timeForms()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, text);
+        QCOMPARE(TurkishFormat::timeRange(start, end), text);
     }
 
     void dateForms()
     {
+        QCOMPARE(TurkishFormat::timeOfDay(QTime(9, 5)), QStringLiteral("09:05"));
+        QCOMPARE(TurkishFormat::timeOfDay(QTime()), QString());
         QCOMPARE(TurkishFormat::dayMonthYear(QDate(2025, 3, 5)), QStringLiteral("5/3/2025"));
         QCOMPARE(TurkishFormat::dayMonthYear(QDate(2025, 12, 25)), QStringLiteral("25/12/2025"));
         QCOMPARE(TurkishFormat::isoDate(QDate(2025, 3, 5)), QStringLiteral("2025-03-05"));
@@ -121,6 +178,21 @@ private Q_SLOTS:
         QTest::newRow("trailing mark") << "85," << false << 0.0;
         QTest::newRow("not finite") << QString(400, u'9') << false << 0.0;
         QTest::newRow("nan text") << "nan" << false << 0.0;
+        // Typed amounts: the one reader of the forms and the list's number fields.
+        QTest::newRow("amount: Turkish") << "12.500,50" << true << 12500.5;
+        QTest::newRow("amount: half with zero") << "0.500" << true << 0.5;
+        QTest::newRow("amount: negative zero point") << "-0.500" << true << -0.5;
+        QTest::newRow("amount: lira sign and blank") << "₺ 250" << true << 250.0;
+        QTest::newRow("amount: lira sign after minus") << "-₺1.500" << true << -1500.0;
+        QTest::newRow("amount: no-break blank") << QStringLiteral("1\u00A0500,25") << true
+                                                << 1500.25;
+        QTest::newRow("amount: minus") << "-5" << true << -5.0;
+        QTest::newRow("amount: plus") << "+5" << true << 5.0;
+        QTest::newRow("amount: long whole before a point") << "1234.567" << true << 1234.567;
+        QTest::newRow("amount: words") << "abc" << false << 0.0;
+        QTest::newRow("amount: blank") << "   " << false << 0.0;
+        QTest::newRow("amount: lira sign alone") << "₺" << false << 0.0;
+        QTest::newRow("amount: zero group with more dots") << "0.500.000" << false << 0.0;
     }
     void readNumber()
     {
@@ -253,6 +325,41 @@ private Q_SLOTS:
         crlf.lineEnd = QStringLiteral("\r\n");
         QCOMPARE(CsvWriter::text(rows, crlf), QStringLiteral("Ad,Soyad\r\nSelin,Aydın\r\n"));
         QCOMPARE(CsvWriter::text({}, CsvWriter::personnel()), QString(QChar(0xFEFF)));
+    }
+
+    // The header line has its own rule: as it is, or quoted without doubling;
+    // never guarded, never more than one line.
+    void csvHeaderRow_data()
+    {
+        QTest::addColumn<QString>("dialect");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QString>("text");
+        // Every row below is {"=1+1", "a \"b\""}.
+        QTest::newRow("comma: keys as they are")
+            << "comma" << QStringList{"ad soyad", "=durum"}
+            << "ad soyad,=durum\n'=1+1,\"a \"\"b\"\"\"\n";
+        QTest::newRow("personnel: quoted, a quote inside left single")
+            << "personnel" << QStringList{"Ad \"Soyad\"", "Tür"}
+            << QStringLiteral("\uFEFF\"Ad \"Soyad\"\",\"Tür\"\n\"'=1+1\",\"a \"\"b\"\"\"\n");
+        QTest::newRow("semicolon: fixed names")
+            << "semicolon" << QStringList{"Ay", "Gelir"} << "Ay;Gelir\n'=1+1;a \"b\"\n";
+        QTest::newRow("a line break in a name stays on one line")
+            << "comma" << QStringList{"iki\nsatır"} << "iki satır\n'=1+1,\"a \"\"b\"\"\"\n";
+    }
+    void csvHeaderRow()
+    {
+        QFETCH(QString, dialect);
+        QFETCH(QStringList, header);
+        QFETCH(QString, text);
+        const CsvWriter::Dialect d = dialect == QLatin1String("personnel") ? CsvWriter::personnel()
+                                     : dialect == QLatin1String("semicolon")
+                                         ? CsvWriter::semicolon()
+                                         : CsvWriter::comma();
+        QCOMPARE(CsvWriter::text(header, {{"=1+1", "a \"b\""}}, d), text);
+        // No rows: the header alone.
+        const QString alone = CsvWriter::text(header, {}, d);
+        QCOMPARE(alone.count(u'\n'), 1);
+        QVERIFY(text.startsWith(alone));
     }
 
     void clipboardIsReplaceable()

@@ -1,5 +1,5 @@
 #include "../danisman_services/program_fixture.h"
-#include "../log_viewer/recording_share_service.h"
+#include "support/recording_share_service.h"
 #include "api_services/api_fixture.h"
 #include "support/open_dialog.h"
 #include "support/recording_notifier.h"

@@ -869,6 +869,46 @@ private Q_SLOTS:
                  QStringLiteral("Elif Yıldırım"));
     }
 
+    // "Kaydet" is busy from the press until the saved record is read back: a
+    // second press meanwhile, before or after the PUT's reply, sends nothing.
+    void aSecondPressWhileSavingSendsNothing()
+    {
+        signIn();
+        profile();
+        const auto held = [](const Json &body) {
+            FakeService::Reply reply = FakeService::json(body);
+            reply.delay = std::chrono::milliseconds(300);
+            return reply;
+        };
+        service->respond(kDanisman, [held](const FakeService::Request &r) {
+            if (r.method == "PUT")
+                return held(Json{{"success", true}});
+            return r.method == "GET" ? held(Json{{"success", true}, {"data", elifProfili()}})
+                                     : FakeService::json(Json{{"success", true}});
+        });
+        DanismanProfilDuzenleView view;
+        view.resize(900, 900);
+        view.show();
+        const auto puts = [&] {
+            return std::count_if(service->requests().cbegin(),
+                                 service->requests().cend(),
+                                 [](const FakeService::Request &r) { return r.method == "PUT"; });
+        };
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        QTest::mouseDClick(view.saveButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return puts() == 1; }));
+        QVERIFY(!view.saveButton()->isEnabled());
+        // The PUT answered; the record is being read back.
+        QVERIFY(waitUntil([&] { return lastTo(kDanisman, "GET") != nullptr; }));
+        QTest::mouseClick(view.saveButton(), Qt::LeftButton);
+        view.saveButton()->click();
+        QVERIFY(
+            waitUntil([&] { return notifier->last().message == u"Profil bilgileriniz güncellendi"; }));
+        QCOMPARE(puts(), 1);
+        QVERIFY(view.saveButton()->isEnabled());
+    }
+
     void birthDatePicker()
     {
         signIn();

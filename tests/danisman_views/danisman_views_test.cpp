@@ -116,6 +116,69 @@ private Q_SLOTS:
         nav = std::make_unique<AppNavigator>(AppPages::pages());
         nav->replaceAll(QStringLiteral("/role-selection"));
     }
+
+    // An appointment row at rest is kept as drawn: a changed row or width
+    // draws it again, as a list that never showed the old one.
+    void anAppointmentRowIsDrawnAgainWhenItsDataOrWidthChanges_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::newRow("name") << "Danışan İki" << 900;
+        QTest::newRow("width") << "Danışan Bir" << 640;
+    }
+    void anAppointmentRowIsDrawnAgainWhenItsDataOrWidthChanges()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        const auto rows = [](const QString &first) {
+            return QList<Json>{Json{{"id", 1},
+                                    {"danisan_adi", first.toStdString()},
+                                    {"tarih_formatted", "15.12.2026"},
+                                    {"saat", "10:00"},
+                                    {"tur_text", "Online"},
+                                    {"durum_text", "Bekliyor"},
+                                    {"durum", "bekliyor"}}};
+        };
+        struct Liste
+        {
+            QWidget page;
+            RandevuTableModel model;
+            QListView *list = new QListView(&page);
+            Liste(int width, const QList<Json> &rows)
+            {
+                page.setAutoFillBackground(true);
+                list->setFrameShape(QFrame::NoFrame);
+                list->setFocusPolicy(Qt::NoFocus);
+                list->setModel(&model);
+                list->setItemDelegate(new RandevuRowDelegate(list));
+                resize(width);
+                model.setRows(rows);
+                page.show();
+            }
+            void resize(int width)
+            {
+                page.resize(width, 160);
+                list->setGeometry(0, 0, width, 160);
+            }
+            QImage shot()
+            {
+                QCoreApplication::processEvents();
+                list->doItemsLayout();
+                return page.grab().toImage();
+            }
+        };
+        Liste shown(900, rows(QStringLiteral("Danışan Bir")));
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.page));
+        const QImage first = shown.shot();
+        QCOMPARE(shown.shot(), first);
+        shown.model.setRows(rows(name));
+        shown.resize(width);
+        const QImage changed = shown.shot();
+        QVERIFY(changed != first);
+        Liste fresh(width, rows(name));
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh.page));
+        QCOMPARE(changed, fresh.shot());
+    }
     void cleanup()
     {
         nav.reset();
@@ -244,9 +307,8 @@ private Q_SLOTS:
         DanismanHomeView home;
         home.resize(1400, 900);
         home.show();
-        QTest::qWait(200);
-        auto *name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"));
-        QVERIFY(name);
+        QLabel *name = nullptr;
+        QTRY_VERIFY((name = home.findChild<QLabel *>(QStringLiteral("topBarProfileName"))));
         theme->setThemeMode(ThemeMode::dark);
         QVERIFY(name->styleSheet().contains(AppTheme::css(AppColors::dark().textPrimary)));
         QVERIFY(!name->styleSheet().contains(AppTheme::css(AppColors::light().textPrimary)));

@@ -4,7 +4,9 @@
 #include "core/clock.h"
 #include "core/countdown.h"
 #include "modules/kurum/controllers/kurum_personel_login_controller.h"
+#include "services/api_services/api_base.h"
 #include "services/api_services/kurum_api_service.h"
+#include "services/api_services/kurum_egitim_api_service.h"
 
 #include <QSignalSpy>
 
@@ -72,6 +74,26 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(f.actions(f.kPath, QStringLiteral("logout")).first().json, "id"), 7);
         f.run(KurumApiService::getKurum(7));
         QVERIFY(!f.service->last().hasHeader("X-NV-User-Id"));
+    }
+
+    // A sign-out stops what was read for the institution, and its retries:
+    // nothing of it is asked again after the sign-out.
+    void signOutStopsTheInstitutionsReads()
+    {
+        auto c = f.controller();
+        f.signIn(*c, 7);
+        ApiBase::setAttemptTimeoutForTests(150ms);
+        const QString grades = QStringLiteral("kurum/kurum/kurum_notlar.php");
+        FakeService::Reply silent = f.data(Json::array());
+        silent.delay = 400ms;
+        f.service->script(grades, silent);
+        QCoro::Task<ApiResponse> read = KurumEgitimApiService::notlarGetir(7);
+        QVERIFY(f.waitUntil([&] { return f.service->count(grades) == 1; }));
+        f.run(c->logout());
+        const int asked = f.service->count(grades);
+        QCOMPARE(f.run(std::move(read)).message, QStringLiteral("İstek iptal edildi"));
+        QTest::qWait(700); // past every retry the read had left
+        QCOMPARE(f.service->count(grades), asked);
     }
 
     void failedLoginKeepsTheFormAndStoresNothing_data()

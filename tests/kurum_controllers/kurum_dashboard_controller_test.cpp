@@ -135,7 +135,29 @@ private Q_SLOTS:
         f.run(again->loadDashboard());
         QCOMPARE(again->ogrenciSayisi(), 642);
         QCOMPARE(f.logged(QStringLiteral("Dashboard verisi alınamadı")).size(), 1);
-        QCOMPARE(f.notifier->snackbars().size(), 1); // only the login's greeting
+        // The login's greeting, then the failed reload behind the shown copy.
+        QCOMPARE(f.notifier->snackbars().size(), 2);
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Hata|Sunucu hatası"));
+        QVERIFY(again->hata().isEmpty());
+    }
+
+    // Failure is not emptiness: a first fetch that fails gives its message
+    // and no figures; the next fetch that succeeds clears it.
+    void failedFirstFetchGivesTheFailure()
+    {
+        f.answer({{QStringLiteral("dashboard"),
+                   FakeService::json(Json{{"success", false}, {"message", "Geçersiz kurum_id: 7"}},
+                                     400)}});
+        auto c = makeController<KurumDashboardController>();
+        f.run(c->loadDashboard());
+        QVERIFY(!c->dashboard());
+        QVERIFY(!c->isLoading());
+        QCOMPARE(c->hata(), QStringLiteral("Geçersiz kurum_id: 7"));
+        answerSummary();
+        f.run(c->loadDashboard(true));
+        QVERIFY(c->dashboard());
+        QVERIFY(c->hata().isEmpty());
+        QCOMPARE(c->ogrenciSayisi(), 642);
     }
 
     void logoutDropsTheInstitutionsCopy()

@@ -144,6 +144,18 @@ private Q_SLOTS:
             << R"({"ogrenci_adi":"Emre Koç","ders_adi":"Kimya","puan":90,"sinav_turu":"sozlu","tarih":"2020-01-01"})"
             << R"({"ogrenci_adi":"Emre Koç","ders_adi":"Kimya","puan":90.0,"sinav_turu":"sozlu","tarih":"2025-03-14","kurum_id":12,"action":"ekle"})"
             << "Not eklendi";
+        QTest::newRow("grade: an empty score is 0")
+            << "KurumNotController"
+            << "kurum_notlar.php"
+            << R"({"ogrenci_adi":"Ali","ders_adi":"Fizik","puan":"  ","sinav_turu":"sozlu"})"
+            << R"({"ogrenci_adi":"Ali","ders_adi":"Fizik","puan":0.0,"sinav_turu":"sozlu","kurum_id":12,"tarih":"2025-03-14","action":"ekle"})"
+            << "Not eklendi";
+        QTest::newRow("grade: a missing score is 0")
+            << "KurumNotController"
+            << "kurum_notlar.php"
+            << R"({"ogrenci_adi":"Ali","ders_adi":"Fizik","sinav_turu":"sozlu"})"
+            << R"({"ogrenci_adi":"Ali","ders_adi":"Fizik","sinav_turu":"sozlu","kurum_id":12,"tarih":"2025-03-14","puan":0.0,"action":"ekle"})"
+            << "Not eklendi";
         QTest::newRow("homework")
             << "KurumOdevController"
             << "kurum_odevler.php"
@@ -255,10 +267,6 @@ private Q_SLOTS:
             << QStringLiteral("Etkinlik tarihi") + date;
         QTest::newRow("score in letters")
             << "KurumNotController" << Json{{"ogrenci_adi", "Ali"}, {"puan", "seksen"}} << score;
-        QTest::newRow("score empty")
-            << "KurumNotController" << Json{{"ogrenci_adi", "Ali"}, {"puan", ""}} << score;
-        QTest::newRow("score missing")
-            << "KurumNotController" << Json{{"ogrenci_adi", "Ali"}} << score;
         QTest::newRow("two decimal commas")
             << "KurumNotController" << Json{{"ogrenci_adi", "Ali"}, {"puan", "8,5,5"}} << score;
     }
@@ -309,6 +317,23 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(posts.first().json, "kurum_id"), 12);
         QCOMPARE(f.lastSnackbarText(), QStringLiteral("Başarılı ✅|") + success);
         QTRY_VERIFY(f.service->requests().size() >= 2); // the reload
+        f.finishLeftoverWork();
+    }
+
+    // An add whose reply is cut off may have been stored: it says so and
+    // reloads, so the list shows whether it was.
+    void writeOfUnknownOutcomeSaysSoAndReloads()
+    {
+        auto c = settled<KurumOdevController>();
+        FakeService::Reply cut = FakeService::json({{"success", true}});
+        cut.truncateAt = 3;
+        f.service->enqueue(QStringLiteral("kurum/kurum/kurum_odevler.php"), cut);
+        QVERIFY(!f.run(c->ekle(Json{{"baslik", "Problemler"}})));
+        QCOMPARE(f.lastSnackbarText(),
+                 QStringLiteral("Hata|Bağlantı kesildi; işlem kaydedilmiş olabilir"));
+        QCOMPARE(f.actions(QStringLiteral("kurum/kurum/kurum_odevler.php"), QStringLiteral("ekle")).size(), 1);
+        QTRY_VERIFY(f.service->requests().size() >= 2); // the reload
+        QCOMPARE(f.service->requests().last().method, QByteArray("GET"));
         f.finishLeftoverWork();
     }
 

@@ -7,7 +7,7 @@
 
 Q_DECLARE_METATYPE(IconGlyph)
 
-// Code tables with their two fallbacks, and the two flag readings.
+// Code tables with their three fallbacks, and the two flag readings.
 class KodTablosuTest : public QObject
 {
     Q_OBJECT
@@ -83,6 +83,35 @@ private Q_SLOTS:
                  QStringLiteral("3"));
         QVERIFY(t.icerir(QStringLiteral("pasif")));
         QVERIFY(!t.icerir(QStringLiteral("diger")));
+    }
+
+    // The readable fallback: known codes from the table, others made readable.
+    void prettified_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("known") << "yillik" << "Yıllık İzin";
+        QTest::newRow("underscores") << "yari_gun" << "Yari Gun";
+        QTest::newRow("mixed separators and case") << "ABC-def  ghi" << "Abc Def Ghi";
+        QTest::newRow("digits stay") << "izin_talebi_2" << "Izin Talebi 2";
+        QTest::newRow("plain, not Turkish, upper case") << "ılık_iş" << "Ilık Iş";
+        QTest::newRow("not trimmed before the lookup") << " yillik" << "Yillik";
+        QTest::newRow("upper case is not found") << "YILLIK" << "Yillik";
+        QTest::newRow("only separators: empty") << "_ -" << "";
+        QTest::newRow("empty: a dash") << "" << "—";
+        QTest::newRow("a number") << "3" << "3";
+    }
+    void prettified()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, label);
+        const KodTablosu t = KodTablosu::guzellestirerek(
+            {{QStringLiteral("yillik"), QStringLiteral("Yıllık İzin"), QColor(Qt::green), {}}},
+            MaterialIcon::groups);
+        QCOMPARE(t.etiket(code), label);
+        const bool known = code == QLatin1String("yillik");
+        QCOMPARE(t.renk(code), known ? QColor(Qt::green) : KodTablosu::kGri);
+        QVERIFY(t.ikon(code) == MaterialIcon::groups);
     }
 
     void flags_data()

@@ -151,6 +151,136 @@ private Q_SLOTS:
         g[QStringLiteral("tarih")] = QStringLiteral("2026-01-02");
         QCOMPARE(oku(f, g).uyari, QStringLiteral("Tarih geçerli bir tarih değil"));
     }
+    // The rules a field declares beyond its kind: what goes out, or the "Uyarı" text.
+    void declaredRules_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("masked password left as it opened is left out")
+            << "password" << "••••1234" << R"({"ad":"x"})" << "";
+        QTest::newRow("password typed over the mask is sent")
+            << "password" << "yeni-sifre" << R"({"ad":"x","k":"yeni-sifre"})" << "";
+        QTest::newRow("a mask typed anew is sent")
+            << "password" << "••" << R"({"ad":"x","k":"••"})" << "";
+        QTest::newRow("password keeps its blanks")
+            << "password" << " a b " << R"({"ad":"x","k":" a b "})" << "";
+        QTest::newRow("within the character limit")
+            << "limit" << "12345" << R"({"ad":"x","k":"12345"})" << "";
+        QTest::newRow("past the character limit refused")
+            << "limit" << "123456" << "" << "Not en fazla 5 karakter olabilir";
+        QTest::newRow("digits keep their leading zero")
+            << "digits" << "05321234567" << R"({"ad":"x","k":"05321234567"})" << "";
+        QTest::newRow("letters in digits refused")
+            << "digits" << "0532 123" << "" << "Not yalnızca rakamlardan oluşmalıdır";
+        QTest::newRow("whole number at its minimum") << "minimum" << "1" << R"({"ad":"x","k":1})" << "";
+        QTest::newRow("whole number under its minimum refused")
+            << "minimum" << "0" << "" << "Not en az 1 olmalıdır";
+        QTest::newRow("amount at its minimum") << "minimumAmount" << "0,50" << R"({"ad":"x","k":0.5})" << "";
+        QTest::newRow("amount under its minimum refused")
+            << "minimumAmount" << "0,25" << "" << "Not en az 0,50 olmalıdır";
+        QTest::newRow("the form's check refuses")
+            << "check" << "ayni" << "" << "Ad ile not aynı olamaz";
+        QTest::newRow("the form's check lets through")
+            << "check" << "baska" << R"({"ad":"x","k":"baska"})" << "";
+    }
+    void declaredRules()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        QFETCH(QString, warning);
+        Form f;
+        Alan ad{.anahtar = QStringLiteral("ad")};
+        Alan k{.anahtar = QStringLiteral("k"), .etiket = QStringLiteral("Not *")};
+        if (rule == u"password")
+            k.tur = AlanTuru::parola;
+        else if (rule == u"limit")
+            k.enFazla = 5;
+        else if (rule == u"digits")
+            k.yalnizRakam = true;
+        else if (rule == u"minimum") {
+            k.tur = AlanTuru::tamSayi;
+            k.enAz = 1;
+        } else if (rule == u"minimumAmount") {
+            k.tur = AlanTuru::tutar;
+            k.enAz = 0.5;
+        } else if (rule == u"check")
+            f.denetle = [](const Girdi &g) {
+                return g.value(QStringLiteral("k")) == u"ayni" ? QStringLiteral("Ad ile not aynı olamaz")
+                                                              : QString();
+            };
+        f.alanlar = {ad, k};
+        const Girdi acilan{{QStringLiteral("ad"), QStringLiteral("x")}, {QStringLiteral("k"), QStringLiteral("••••1234")}};
+        Girdi g = acilan;
+        g[QStringLiteral("k")] = typed;
+        const Okunan o = oku(f, g, acilan);
+        QCOMPARE(o.uyari, warning);
+        QCOMPARE(o.govde ? json::dumpString(*o.govde) : QString(), sent);
+    }
+
+    // A date bounded by another field's day: the same day or after it
+    // (before it for an upper bound); no bound while that field is empty.
+    void dateBoundedByAnotherField_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("after the start") << "2025-04-10" << "2025-04-12" << "" << "";
+        QTest::newRow("on the start day") << "2025-04-10 09:00" << "2025-04-10" << "" << "";
+        QTest::newRow("before the start")
+            << "2025-04-10" << "2025-04-09" << "" << "Bitiş, Başlangıç ile aynı gün ya da sonrası olmalıdır";
+        QTest::newRow("no start, no bound") << "" << "2020-01-01" << "" << "";
+        QTest::newRow("after the upper bound")
+            << "" << "2025-05-02" << "2025-05-01" << "Bitiş, Son Gün ile aynı gün ya da öncesi olmalıdır";
+    }
+    void dateBoundedByAnotherField()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, last);
+        QFETCH(QString, warning);
+        Form f;
+        f.alanlar = {
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç"),
+             .saatli = true},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("son"), .etiket = QStringLiteral("Son Gün")},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş *"),
+             .enErkenAlan = QStringLiteral("baslangic"), .enGecAlan = QStringLiteral("son")},
+        };
+        const Girdi g{{QStringLiteral("baslangic"), start}, {QStringLiteral("son"), last}, {QStringLiteral("bitis"), end}};
+        const Okunan o = oku(f, g);
+        QCOMPARE(o.uyari, warning);
+        QCOMPARE(o.govde.has_value(), warning.isEmpty());
+    }
+
+    // The starting input: declared starts, a choice's first option from its
+    // source, then what the form works out as it opens.
+    void startingInput()
+    {
+        Form f;
+        int reads = 0;
+        f.alanlar = {
+            {.anahtar = QStringLiteral("ad"), .baslangic = QStringLiteral("Ali")},
+            {.tur = AlanTuru::secim, .anahtar = QStringLiteral("ogretmen"),
+             .secenekler = {{QStringLiteral("eski"), {}}},
+             .secenekKaynagi = [&reads] {
+                 ++reads;
+                 return QList<Secenek>{{QStringLiteral("7"), QStringLiteral("Ayşe Kaya")}, {QStringLiteral("9"), {}}};
+             }},
+            {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("sira")},
+        };
+        f.acilis = [](Girdi &g) { g[QStringLiteral("sira")] = QStringLiteral("4"); };
+        const Girdi g = ilkGirdi(f);
+        QCOMPARE(g.value(QStringLiteral("ad")), QStringLiteral("Ali"));
+        QCOMPARE(g.value(QStringLiteral("ogretmen")), QStringLiteral("7"));
+        QCOMPARE(g.value(QStringLiteral("sira")), QStringLiteral("4"));
+        QCOMPARE(reads, 1);
+        QVERIFY(maskeli(QStringLiteral("ab••")));
+        QVERIFY(!maskeli(QStringLiteral("abc")));
+    }
 };
 
 NUVELA_REGISTER_TEST(OfisFormTest);

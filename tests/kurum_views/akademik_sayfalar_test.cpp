@@ -174,6 +174,9 @@ private Q_SLOTS:
         QTest::newRow("grade with the default type")
             << "not" << "" << QStringList{"ogrenci_adi=Can", "puan=70"} << kNot
             << R"({"ogrenci_adi":"Can","ders_adi":"","puan":70.0,"sinav_turu":"yazili_1","kurum_id":%1,"tarih":"2026-03-02","action":"ekle"})";
+        QTest::newRow("grade with an empty score")
+            << "not" << "" << QStringList{"ogrenci_adi=Can"} << kNot
+            << R"({"ogrenci_adi":"Can","ders_adi":"","puan":0.0,"sinav_turu":"yazili_1","kurum_id":%1,"tarih":"2026-03-02","action":"ekle"})";
         QTest::newRow("exam")
             << "sinav" << "" << QStringList{"ders_adi=Matematik", "tarih=2026-03-07", "sinif_adi=9-A", "sinav_turu=deneme"}
             << kSinav
@@ -223,8 +226,6 @@ private Q_SLOTS:
         QTest::newRow("grade without a student") << "not" << QStringList{"puan=80"} << "Hata|Öğrenci adı zorunludur";
         QTest::newRow("unreadable score") << "not" << QStringList{"ogrenci_adi=Ali", "puan=seksen"}
                                           << "Uyarı|Puan bir sayı olmalı (ör. 85 veya 85,5)";
-        QTest::newRow("empty score") << "not" << QStringList{"ogrenci_adi=Ali"}
-                                     << "Uyarı|Puan bir sayı olmalı (ör. 85 veya 85,5)";
     }
     void refusedAdds()
     {
@@ -336,6 +337,10 @@ private Q_SLOTS:
         QTest::newRow("above 100") << "120" << yesil << "120";
         QTest::newRow("not a number") << R"("iyi")" << kirmizi << "0";
         QTest::newRow("missing") << "null" << kirmizi << "0";
+        // Out of any score's range: shown as unreadable, never cast.
+        QTest::newRow("1e308") << "1e308" << yesil << "?";
+        QTest::newRow("-1e308") << "-1e308" << kirmizi << "?";
+        QTest::newRow("2^64-1") << "18446744073709551615" << yesil << "?";
     }
     void gradeBand()
     {

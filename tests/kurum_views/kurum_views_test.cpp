@@ -9,6 +9,7 @@
 #include "core/shell_navigator/nv_nav.h"
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "modules/kurum/controllers/kurum_ai_controller.h"
+#include "modules/kurum/controllers/kurum_dashboard_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_settings_view.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/auth/kurum_forgot_password_view.h"
@@ -20,6 +21,7 @@
 #include "widgets/app_shell.h"
 #include "widgets/auth_widgets.h"
 #include "widgets/custom_bottom_nav.h"
+#include "widgets/empty_state.h"
 #include "widgets/navigation/navigator_host.h"
 #include "widgets/overlay/dialog_driver.h"
 #include "widgets/shell/role_home_shell.h"
@@ -479,6 +481,80 @@ private Q_SLOTS:
             return false;
         }());
         QVERIFY(!view.isDesktopLayout());
+    }
+
+    // A failed first fetch shows the failure with the reply's message and
+    // "Tekrar Dene", never zero figures; the retry that succeeds shows them.
+    void dashboardFailureIsShownNotZeros_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("1400") << 1400;
+    }
+    void dashboardFailureIsShownNotZeros()
+    {
+        QFETCH(int, width);
+        signInWithSummary();
+        service->script(kPath,
+                        FakeService::json(Json{{"success", false},
+                                               {"message", "Geçersiz kurum_id: 7"}},
+                                          400));
+        KurumDashboardView view;
+        view.resize(width, 900);
+        view.show();
+        QTRY_VERIFY(view.findChild<EmptyState *>(QStringLiteral("dashboardFailure")));
+        auto *failure = view.findChild<EmptyState *>(QStringLiteral("dashboardFailure"));
+        QVERIFY(failure->isFailure());
+        QCOMPARE(failure->message(), QStringLiteral("Geçersiz kurum_id: 7"));
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("statsGrid")));
+        QPushButton *retry = nullptr;
+        for (QPushButton *b : failure->findChildren<QPushButton *>()) {
+            if (b->text() == QStringLiteral("Tekrar Dene"))
+                retry = b;
+        }
+        QVERIFY(retry);
+        service->script(kPath, FakeService::json(Json{{"success", true}, {"data", summary()}}));
+        retry->click();
+        QTRY_VERIFY(view.findChild<QWidget *>(QStringLiteral("statsGrid")));
+        QVERIFY(!view.findChild<EmptyState *>(QStringLiteral("dashboardFailure")));
+    }
+
+    // Each scenario institution signs in and its dashboard shows its own
+    // figures at every width.
+    void scenarioDashboardOfEachInstitution_data()
+    {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<qint64>("users");
+        QTest::newRow("first") << "2163450012" << qint64(1211);
+        QTest::newRow("second") << "3124560021" << qint64(632);
+    }
+    void scenarioDashboardOfEachInstitution()
+    {
+        QFETCH(QString, phone);
+        QFETCH(qint64, users);
+        ScenarioService scenario;
+        QString error;
+        QVERIFY2(scenario.load(QStringLiteral(NUVELA_SCENARIO_DIR), &error), qPrintable(error));
+        scenario.attach(*service);
+        auto auth = KurumAuthController::bul();
+        auth->telefonController = phone;
+        auth->sifreController = QStringLiteral("nuvela123");
+        QCoro::waitFor(auth->login());
+        QVERIFY(auth->currentKurum());
+        for (int width : {500, 900, 1400}) {
+            KurumDashboardView view;
+            view.resize(width, 900);
+            view.show();
+            QVERIFY(waitUntil([&] {
+                auto c = Di::instance().find<KurumDashboardController>();
+                return c && c->dashboard() && view.findChild<QWidget *>(QStringLiteral("statsGrid"));
+            }));
+            QVERIFY(!view.findChild<EmptyState *>(QStringLiteral("dashboardFailure")));
+            QCOMPARE(Di::instance().find<KurumDashboardController>()->toplamKullanici(), users);
+            TestSupport::saveScreenshot(
+                &view, QStringLiteral("kurum_dashboard_%1").arg(QTest::currentDataTag()), width, 900);
+        }
+        QCoro::waitFor(auth->logout());
     }
 
     void aiPageWithoutAKeyLeadsToTheSettings()

@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/logging/memory_log_sink.h"
 #include "core/logging/nv_logger.h"
-#include "log_viewer/recording_share_service.h"
+#include "support/recording_share_service.h"
 #include "widgets/log_viewer/log_viewer_model.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/log_viewer/log_viewer_page.h"

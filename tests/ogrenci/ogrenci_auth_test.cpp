@@ -3,11 +3,13 @@
 
 #include "core/countdown.h"
 #include "core/navigation/ui_animations.h"
+#include "modules/ogrenci/views/auth/ogrenci_login_view.h"
 #include "modules/ogrenci/views/auth/ogrenci_register_view.h"
 #include "services/api_services/ogrenci_api_service.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -79,6 +81,18 @@ private Q_SLOTS:
             f.waitUntil([&] { return f.actions(f.kPath, QStringLiteral("logout")).size() == 1; }));
         f.run(OgrenciApiService::getOgrenci(12));
         QVERIFY(!f.service->last().hasHeader("X-NV-User-Id"));
+    }
+
+    // The sign-in phone field takes a national number's length, not 20 digits.
+    void phoneFieldTakesTheNationalLength()
+    {
+        OgrenciLoginView view;
+        QWidget *field = view.findChild<QWidget *>(QStringLiteral("login_phone"));
+        QVERIFY(field);
+        auto *edit = field->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QTest::keyClicks(edit, QStringLiteral("50511122334455667788"));
+        QCOMPARE(f.controller()->telefonController(), QStringLiteral("5051112233"));
     }
 
     void shortPhoneLogsAQuestionMark()

@@ -43,24 +43,32 @@ private Q_SLOTS:
     void rules_data()
     {
         QTest::addColumn<QByteArray>("row");
-        QTest::addColumn<QStringList>("shown"); // type label, price, duration, date
+        // type label, price, duration, date, counsellor
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("student keys")
             << QByteArray(R"({"ilan_tipi":"yuz_yuze","ucret":1500,"sure":45,
-                              "olusturma_tarihi":"2025-03-07 10:30:00"})")
-            << QStringList{"Yuz Yuze", "₺1500", "45", "7 Mar 2025"};
+                              "olusturma_tarihi":"2025-03-07 10:30:00",
+                              "danisman_adi":"Murat Kaya"})")
+            << QStringList{"Yuz Yuze", "₺1500", "45", "7 Mar 2025", "Murat Kaya"};
         QTest::newRow("fraction kept as sent")
             << QByteArray(R"({"ilan_tipi":"ONLINE","ucret":1500.5,"sure":0,
-                              "olusturma_tarihi":"2025-01-05"})")
-            << QStringList{"Online", "₺1500.5", "", "5 Oca 2025"};
+                              "olusturma_tarihi":"2025-01-05","danisman_adi":"Elif Yıldırım"})")
+            << QStringList{"Online", "₺1500.5", "", "5 Oca 2025", "Elif Yıldırım"};
+        QTest::newRow("price as text, stamp in UTC")
+            << QByteArray(R"({"ilan_tipi":"grup_seansi","ucret":"249.60",
+                              "olusturma_tarihi":"2025-12-31T23:30:00Z"})")
+            << QStringList{"Grup Seansi", "₺249.60", "", "31 Ara 2025", ""};
         QTest::newRow("nothing sent")
             << QByteArray(R"({"olusturma_tarihi":"05.01.2025"})")
-            << QStringList{"", "₺0", "", "05.01.2025"};
+            << QStringList{"", "₺0", "", "05.01.2025", ""};
         QTest::newRow("dotted i without the Turkish capital")
             << QByteArray(R"({"ilan_tipi":"bireysel  ilk","sure":"0"})")
-            << QStringList{"Bireysel  Ilk", "₺0", "", ""};
+            << QStringList{"Bireysel  Ilk", "₺0", "", "", ""};
+        // The counsellor's own listing keys fill nothing of the student's card.
         QTest::newRow("the counsellor's listing keys")
-            << QByteArray(R"({"fiyat":750,"sure_dakika":50,"created_at":"2025-12-01T09:00:00Z"})")
-            << QStringList{"", "₺750", "50", "1 Ara 2025"};
+            << QByteArray(R"({"fiyat":750,"sure_dakika":50,"created_at":"2025-12-01T09:00:00Z",
+                              "danisman_ad_soyad":"Elif Yıldırım"})")
+            << QStringList{"", "₺0", "", "", ""};
     }
     void rules()
     {
@@ -71,7 +79,8 @@ private Q_SLOTS:
                               i.fiyatMetni(),
                               i.sureVar() ? i.sure : QString(),
                               i.tarih.isEmpty() ? QString()
-                                                : OgrenciIlanKurallari::formatDate(i.tarih)}),
+                                                : OgrenciIlanKurallari::formatDate(i.tarih),
+                              i.danismanAdi}),
                  shown);
     }
 

@@ -6,7 +6,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/settings_keys.h"
 #include "modules/ortak/controllers/randevu_controller.h"
-#include "modules/ortak/services/deeplink_servisi.h"
+#include "modules/ortak/controllers/deeplink_servisi.h"
 #include "platform/deep_links.h"
 
 #include <QUrlQuery>

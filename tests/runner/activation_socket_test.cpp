@@ -4,8 +4,10 @@
 #include "host_main.h"
 #include "linux_host_platform.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -192,23 +194,43 @@ private Q_SLOTS:
     }
 
     // A second copy that handed its link over needs no box; one that only
-    // brought the running copy to the front shows it.
+    // brought the running copy to the front shows the notice; a link that
+    // could not be handed over (the socket flooded) is copied and named in
+    // the box, never lost without a word.
     void handedOverLinkNeedsNoBox_data()
     {
         QTest::addColumn<bool>("handedOver");
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("link handed over") << true << 0;
-        QTest::newRow("plain second start") << false << 1;
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("boxes");
+        const QString link = QStringLiteral("nuvela://randevu/5?kod=ABC");
+        const QString lost = QString::fromUtf8(Host::kSecondCopyCaption) + u'|'
+                             + QString::fromUtf8(Host::kLinkNotHandedText) + QStringLiteral("\n\n");
+        QTest::newRow("link handed over") << true << link << QStringList();
+        QTest::newRow("plain second start")
+            << false << QString()
+            << QStringList{QString::fromUtf8(Host::kSecondCopyCaption) + u'|'
+                           + QString::fromUtf8(Host::kSecondCopyText)};
+        QTest::newRow("link not handed over") << false << link << QStringList{lost + link};
+        const QString longLink = QStringLiteral("nuvela://randevu/") + QString(600, u'a');
+        QTest::newRow("long link not handed over")
+            << false << longLink
+            << QStringList{lost + longLink.left(Host::kLinkShownChars) + QChar(0x2026)};
     }
     void handedOverLinkNeedsNoBox()
     {
         QFETCH(bool, handedOver);
+        QFETCH(QString, link);
+        QFETCH(QStringList, boxes);
+        QGuiApplication::clipboard()->clear();
         FakeHostPlatform platform;
         Host::Prepared prepared;
         prepared.start = Host::Start::secondCopy;
         prepared.linkHandedOver = handedOver;
+        prepared.link = link;
         QCOMPARE(Host::finishSecondCopy(platform, prepared), 0);
-        QTEST(int(platform.informations.size()), "boxes");
+        QCOMPARE(platform.informations, boxes);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 !handedOver && !link.isEmpty() ? link : QString());
     }
 };
 

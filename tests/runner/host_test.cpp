@@ -1,7 +1,6 @@
 #include "support/test_main.h"
 
 #include "command_line.h"
-#include "embedding/view_controller.h"
 #include "engine_host_window.h"
 #include "fake_host_platform.h"
 #include "host_main.h"
@@ -10,6 +9,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibrary>
 #include <QPalette>
 #include <QTest>
@@ -159,11 +159,51 @@ private Q_SLOTS:
         QVERIFY(!module.resolve("nuvela_app_main"));
     }
 
+    // Nothing but the embedding interface is bound by name: the start-up
+    // sequence (Bootstrap::startupSteps) is the module's own.
+    void theModuleExportsOnlyItsEmbeddingInterface()
+    {
+        EngineModule module(QStringLiteral(NUVELA_DATA_FOLDER "/libapp.so"));
+        QVERIFY2(module.load(), qPrintable(module.errorString()));
+        QLibrary library(QStringLiteral(NUVELA_DATA_FOLDER "/libapp.so"));
+        QVERIFY(library.load());
+        QVERIFY(!library.resolve("_ZN9Bootstrap12startupStepsEv"));
+    }
+
     void viewHostedHiddenUntilFirstFrameWithPluginsInOrder()
     {
         FakeHostPlatform platform;
         EngineModule module(QStringLiteral(NUVELA_DATA_FOLDER "/libapp.so"));
         QVERIFY2(module.load(), qPrintable(module.errorString()));
+        // The module keeps its own objects to itself: what the host hands it
+        // is recorded on the way in.
+        static decltype(module.create) create = module.create;
+        static decltype(module.registrar) registrar = module.registrar;
+        static decltype(module.registerPlatformPlugin) registerPlugin = module.registerPlatformPlugin;
+        static decltype(module.markRegistered) markRegistered = module.markRegistered;
+        static QStringList arguments;
+        static QHash<NuvelaPluginRegistrar *, QString> names;
+        static QStringList registered;
+        static QStringList hostPlugins;
+        module.create = [](int width, int height, const NuvelaProject *project) {
+            for (int i = 0; i < project->entryArgumentCount; ++i)
+                arguments << QString::fromUtf8(project->entryArguments[i]);
+            return create(width, height, project);
+        };
+        module.registrar = [](NuvelaViewController *controller, const char *name) {
+            NuvelaPluginRegistrar *made = registrar(controller, name);
+            names.insert(made, QString::fromUtf8(name));
+            return made;
+        };
+        module.registerPlatformPlugin = [](NuvelaPluginRegistrar *plugin) {
+            registered << names.value(plugin);
+            registerPlugin(plugin);
+        };
+        module.markRegistered = [](NuvelaPluginRegistrar *plugin) {
+            registered << names.value(plugin);
+            hostPlugins << names.value(plugin);
+            markRegistered(plugin);
+        };
         EngineProject project = EngineProject::fromDataFolder(QStringLiteral(NUVELA_DATA_FOLDER));
         project.entryArguments = {QStringLiteral("a"), QStringLiteral("b")};
         EngineHostWindow window(platform, module, project);
@@ -171,12 +211,12 @@ private Q_SLOTS:
         QCOMPARE(window.windowTitle(), QStringLiteral("nuvela"));
         QVERIFY(!window.isVisible());
         QVERIFY(window.childContent());
+        QCOMPARE(window.childContent()->objectName(), QStringLiteral("nuvelaView"));
         QTRY_VERIFY(window.isVisible());
 
-        ViewController *controller = ViewController::active();
-        QVERIFY(controller);
-        QCOMPARE(controller->arguments(), QStringList({"a", "b"}));
-        QCOMPARE(controller->registeredPlugins(), pluginRegistrationOrder());
+        QCOMPARE(arguments, QStringList({"a", "b"}));
+        QCOMPARE(registered, pluginRegistrationOrder());
+        QCOMPARE(hostPlugins, QStringList{QStringLiteral("app_core")});
         QCOMPARE(pluginRegistrationOrder().first(), QStringLiteral("deep_links"));
         QCOMPARE(pluginRegistrationOrder().at(3), QStringLiteral("app_core"));
         QCOMPARE(pluginRegistrationOrder().last(), QStringLiteral("url_launcher"));

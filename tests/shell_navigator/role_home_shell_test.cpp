@@ -622,6 +622,50 @@ private Q_SLOTS:
         QCOMPARE(home.shell->shellNavigator()->pageCount(), 1);
     }
 
+    // A switch keeps the trail's crumbs and changes their texts in place; a
+    // click on a crumb before the last still returns to it.
+    void trailKeepsItsCrumbsAcrossSwitches()
+    {
+        ShellHome home(1400);
+        home.tabs.changeTabDesktop(1);
+        auto *bar = static_cast<RoleTopBar *>(home.shell->topBar());
+        const auto crumbs = [bar] {
+            return bar->findChildren<QToolButton *>(QStringLiteral("topBarCrumb"));
+        };
+        const auto texts = [&crumbs] {
+            QStringList shown;
+            for (QToolButton *crumb : crumbs())
+                shown << crumb->text();
+            return shown;
+        };
+        const QList<QToolButton *> first = crumbs();
+        QCOMPARE(texts(), QStringList{QStringLiteral("Sayfa 1")});
+        home.tabs.changeTabDesktop(5);
+        QCOMPARE(crumbs(), first);
+        QCOMPARE(texts(), QStringList{QStringLiteral("Sayfa 5")});
+        QVERIFY(first.first()->property("current").toBool());
+
+        home.shell->shellController()->push(QStringLiteral("/dev/logs"));
+        QCOMPARE(crumbs().size(), 2);
+        QCOMPARE(crumbs().first(), first.first());
+        QCOMPARE(texts(), bar->crumbTitles());
+        QCOMPARE(texts().first(), QStringLiteral("Sayfa 5"));
+        QVERIFY(!crumbs().first()->property("current").toBool());
+        QVERIFY(crumbs().last()->property("current").toBool());
+        for (QToolButton *crumb : crumbs())
+            QVERIFY(crumb->isVisibleTo(bar));
+
+        QTest::mouseClick(crumbs().first(), Qt::LeftButton);
+        QCOMPARE(bar->crumbTitles(), QStringList{QStringLiteral("Sayfa 5")});
+        QCOMPARE(home.shell->shellNavigator()->pageCount(), 1);
+        QCOMPARE(crumbs(), first);
+        QVERIFY(first.first()->property("current").toBool());
+        // The current page's crumb leads nowhere.
+        QTest::mouseClick(crumbs().first(), Qt::LeftButton);
+        QCOMPARE(home.tabs.currentIndex(), 5);
+        QCOMPARE(texts(), QStringList{QStringLiteral("Sayfa 5")});
+    }
+
     void exitDialog_data()
     {
         QTest::addColumn<int>("answer"); // 0 dismiss, 1 "Hayır", 2 "Evet, Çık"

@@ -24,14 +24,19 @@
 #include "routes/app_pages.h"
 #include "widgets/elided_label.h"
 #include "widgets/mobile_page_header.h"
+#include "widgets/quick_action.h"
 #include "widgets/shell/role_home_shell.h"
 #include "widgets/shell/role_sidebar.h"
 #include "widgets/shell/tap_target.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 // Signs the role in and opens its home.
@@ -242,6 +247,131 @@ private Q_SLOTS:
             home->resize(1400, 900);
             QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
         }
+        delete home;
+    }
+
+    // Every page of a member home reaches the menu and the bell at 500 px,
+    // the home page too: opened narrow, or built in the wide layout (after
+    // another page) and carried into the narrow one.
+    void theHomePageReachesTheMenuAndTheBell_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<bool>("fromWide");
+        for (const char *rol : {"danisman", "ogrenci", "ogretmen", "veli"}) {
+            QTest::addRow("%s opened at 500", rol) << QString::fromLatin1(rol) << false;
+            QTest::addRow("%s narrowed from 1400", rol) << QString::fromLatin1(rol) << true;
+        }
+    }
+    void theHomePageReachesTheMenuAndTheBell()
+    {
+        QFETCH(QString, rol);
+        QFETCH(bool, fromWide);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(fromWide ? 1400 : 500, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        HomeTabState *tabs = shell->tabs();
+        if (fromWide) {
+            QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::wide);
+            tabs->changeTabDesktop(1);
+            QCoreApplication::processEvents();
+            tabs->changeTabDesktop(0);
+            QCoreApplication::processEvents();
+            home->resize(500, 900);
+        }
+        QTRY_COMPARE(shell->layout(), RoleHomeShell::Layout::narrow);
+        for (int slot : {0, 1, 2, 0}) {
+            tabs->changeTab(slot, true);
+            QCoreApplication::processEvents();
+            QWidget *page = shell->narrowStack()->currentWidget();
+            QVERIFY(page);
+            const auto shown = [page](const char *one, const char *other) {
+                for (auto *b : page->findChildren<QAbstractButton *>()) {
+                    if ((b->objectName() == QLatin1String(one)
+                         || b->objectName() == QLatin1String(other))
+                        && b->isVisibleTo(page))
+                        return b;
+                }
+                return static_cast<QAbstractButton *>(nullptr);
+            };
+            QAbstractButton *menu = shown("headerMenu", "roleHeaderMenu");
+            QAbstractButton *bell = shown("headerNotifications", "roleHeaderBell");
+            QVERIFY2(menu && bell, qPrintable(QStringLiteral("%1, page %2").arg(rol).arg(slot)));
+            menu->click();
+            QVERIFY(shell->openDrawerPanel());
+            shell->closeDrawer();
+            bell->click();
+            QVERIFY(shell->openDrawerPanel());
+            shell->closeDrawer();
+        }
+        TestSupport::saveScreenshot(
+            home, QStringLiteral("narrow_%1_home%2").arg(rol, fromWide ? "_carried" : ""), 500, 900);
+        delete home;
+    }
+
+    // The home page's quick actions break their captions between words only,
+    // each line within its button, at every width they stand at.
+    void quickActionCaptionsBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("rol");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList ogrenci{"Danışman Bul", "Çalışma Planı", "Sınav Takip", "Mesajlar"};
+        const QStringList ogretmen{"Öğrenciler", "Randevular", "İstatistik", "Mesajlar"};
+        const QStringList veli{"Danışman Bul", "Randevu Al", "Mesajlar", "Kurumum"};
+        for (int width : {500, 900, 1400}) {
+            QTest::addRow("ogrenci %d", width) << QStringLiteral("ogrenci") << width << ogrenci;
+            QTest::addRow("ogretmen %d", width) << QStringLiteral("ogretmen") << width << ogretmen;
+            QTest::addRow("veli %d", width) << QStringLiteral("veli") << width << veli;
+        }
+        // From 600 px the counsellor's shortcuts are the tiles of its card.
+        QTest::newRow("danisman 500")
+            << QStringLiteral("danisman") << 500
+            << QStringList{"İlan Oluştur", "Randevu Oluştur", "Mesajlar", "İstatistik"};
+    }
+    void quickActionCaptionsBreakBetweenWords()
+    {
+        QFETCH(QString, rol);
+        QFETCH(int, width);
+        QFETCH(QStringList, captions);
+        AppNavigator nav(AppPages::pages());
+        nav.replaceAll(u'/' + rol + QStringLiteral("/home"));
+        QWidget *home = openRoleHome(rol);
+        home->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        home->resize(width, 900);
+        home->show();
+        auto *shell = home->findChild<RoleHomeShell *>();
+        QVERIFY(shell);
+        QTRY_VERIFY(shell->layout() != RoleHomeShell::Layout::none);
+        const auto actions = [&] {
+            QList<QuickAction *> shown;
+            QWidget *page = shell->currentPage();
+            for (QuickAction *a : page ? page->findChildren<QuickAction *>() : QList<QuickAction *>())
+                if (a->isVisibleTo(home))
+                    shown.append(a);
+            std::sort(shown.begin(), shown.end(), [home](QuickAction *a, QuickAction *b) {
+                return a->mapTo(home, QPoint()).x() < b->mapTo(home, QPoint()).x();
+            });
+            return shown;
+        };
+        QTRY_COMPARE(actions().size(), captions.size());
+        QCoreApplication::processEvents();
+        QStringList laidOut;
+        for (QuickAction *a : actions()) {
+            const QuickAction::Caption c = a->caption();
+            const QFontMetrics fm(c.font);
+            for (const QString &line : c.lines)
+                QVERIFY2(fm.horizontalAdvance(line) <= a->width(), qPrintable(line));
+            QVERIFY(a->height() >= a->heightForWidth(a->width()));
+            laidOut << c.lines.join(u' ');
+        }
+        QCOMPARE(laidOut, captions);
+        TestSupport::saveScreenshot(
+            home, QStringLiteral("%1_hizli_islemler").arg(rol), width, 900);
         delete home;
     }
 

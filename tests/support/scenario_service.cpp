@@ -4,9 +4,11 @@
 #include "core/turkish_text.h"
 #include "services/api_services/api_base.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QUrl>
@@ -15,6 +17,7 @@
 
 namespace {
 constexpr QLatin1StringView kApiRoot("/nuvela/api/");
+constexpr QLatin1StringView kUploads("/nuvela/uploads/");
 
 QString stamp()
 {
@@ -159,6 +162,7 @@ bool ScenarioService::load(const QString &folder, QString *error)
 
 void ScenarioService::attach(FakeService &service)
 {
+    m_baseUrl = service.baseUrl();
     service.setResponder([this](const FakeService::Request &r) { return answer(r); });
 }
 
@@ -222,9 +226,22 @@ FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
                       .arg(directory.status));
         return directory;
     }
+    if (request.path.startsWith(kUploads)) {
+        const auto stored = m_uploads.constFind(request.path);
+        FakeService::Reply served = failure(404, QStringLiteral("Dosya bulunamadı"));
+        if (stored != m_uploads.cend() && request.method == "GET")
+            served = {200, {{"Content-Type", stored->contentType}}, stored->body};
+        if (m_log)
+            m_log(QStringLiteral("%1 %2 -> %3 (senaryo yüklemesi)")
+                      .arg(QString::fromLatin1(request.method), request.path)
+                      .arg(served.status));
+        return served;
+    }
     const QString file
         = request.path.startsWith(kApiRoot) ? request.path.mid(kApiRoot.size()) : request.path;
     const std::optional<Route> found = route(file, request.method, action, params);
+    if (found)
+        storeUpload(json::member(found->spec, "upload"), request, params);
     FakeService::Reply reply
         = found ? run(found->spec, params)
                 : failure(
@@ -349,6 +366,24 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
                 return false;
             continue;
         }
+        // {"month": "$ay", "year": "$yil"}: a date column ("2025-03-14 ...") in
+        // that month and year; either may be left out or optional.
+        if (const Json &cond = it.value();
+            cond.is_object() && (cond.contains("month") || cond.contains("year"))) {
+            const QString date = json::stringAt(row, it.key()).left(10);
+            const QDate day = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+            const auto holds = [&](const char *part, int value) {
+                if (!cond.contains(part))
+                    return true;
+                const Expanded e = expand(json::member(cond, part), params);
+                if (e.kind != Expanded::value)
+                    return e.kind == Expanded::skipped;
+                return day.isValid() && json::toInt(e.json, -1) == value;
+            };
+            if (!holds("month", day.month()) || !holds("year", day.year()))
+                return false;
+            continue;
+        }
         const Expanded e = expand(it.value(), params);
         if (e.kind == Expanded::skipped)
             continue;
@@ -442,21 +477,7 @@ FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
         if (inDelta && matches(row, where, params) && matchesSearch(row, spec, params))
             found.push_back(visible(row, spec));
     }
-    if (QString order = json::stringAt(spec, "order"); !order.isEmpty()) {
-        const bool descending = order.startsWith(u'-');
-        const std::string column = (descending ? order.mid(1) : order).toStdString();
-        std::stable_sort(found.begin(), found.end(), [&](const Json &a, const Json &b) {
-            const Json &x = json::member(a, column);
-            const Json &y = json::member(b, column);
-            const bool less = x.is_number() && y.is_number()
-                                  ? json::toDouble(x) < json::toDouble(y)
-                                  : json::toString(x) < json::toString(y);
-            const bool greater = x.is_number() && y.is_number()
-                                     ? json::toDouble(y) < json::toDouble(x)
-                                     : json::toString(y) < json::toString(x);
-            return descending ? greater : less;
-        });
-    }
+    found = ordered(std::move(found), json::member(spec, "order"), params);
     if (const QString total = json::stringAt(spec, "total"); !total.isEmpty())
         reply[total.toStdString()] = qint64(found.size());
     if (const Expanded limit = expand(json::member(spec, "limit"), params);
@@ -469,6 +490,61 @@ FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
     mergeInto(reply, countsOf(json::member(spec, "counts"), params));
     mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
+}
+
+// "order": "-column" (descending) or "column"; or {"param", "keys", "default"}:
+// the request's sort key, through `keys`, names such an order.
+std::vector<Json> ScenarioService::ordered(std::vector<Json> found,
+                                           const Json &order,
+                                           const Params &params) const
+{
+    QString by = json::toString(order);
+    if (order.is_object()) {
+        const QString key = json::stringAt(params, json::stringAt(order, "param").toStdString());
+        const Json &chosen = json::member(json::member(order, "keys"), key.toStdString());
+        by = chosen.is_string() ? json::toString(chosen) : json::stringAt(order, "default");
+    }
+    if (by.isEmpty())
+        return found;
+    const bool descending = by.startsWith(u'-');
+    const std::string column = (descending ? by.mid(1) : by).toStdString();
+    // Numbers, and numeric text as the service sends amounts, by value; else by text.
+    const auto number = [](const Json &v) -> std::optional<double> {
+        if (v.is_number())
+            return json::toDouble(v);
+        bool ok = false;
+        const double d = json::toString(v).toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const Json &a, const Json &b) {
+        const Json &x = json::member(descending ? b : a, column);
+        const Json &y = json::member(descending ? a : b, column);
+        const std::optional<double> nx = number(x), ny = number(y);
+        return nx && ny ? *nx < *ny : json::toString(x) < json::toString(y);
+    });
+    return found;
+}
+
+void ScenarioService::storeUpload(const Json &upload,
+                                  const FakeService::Request &request,
+                                  Params &params)
+{
+    if (!upload.is_object())
+        return;
+    const FakeService::Part *part = request.part(json::stringAt(upload, "part").toLatin1());
+    if (!part || part->fileName.isEmpty())
+        return;
+    // The sent name only as a readable tail, never as a path.
+    QString tail = QFileInfo(part->fileName).fileName();
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    tail.replace(unsafe, QStringLiteral("_"));
+    QString folder = json::stringAt(upload, "folder");
+    folder.replace(unsafe, QStringLiteral("_"));
+    const QString path = QString(kUploads) + (folder.isEmpty() ? QString() : QString(folder + u'/'))
+                         + QString::number(m_uploads.size() + 1) + u'-' + tail;
+    m_uploads.insert(path, {part->contentType, part->body});
+    params[json::stringAt(upload, "column", QStringLiteral("dosya_url")).toStdString()]
+        = QString(m_baseUrl + path).toStdString();
 }
 
 FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, bool login)
@@ -643,8 +719,18 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                                  json::toInt(expand(json::member(count, "id"), params).json));
             continue;
         }
+        // "sum": a column added up instead of rows counted; "list": the groups
+        // as [{<groupBy>: value, "sayi": n[, "toplam": sum]}] in first-seen order.
         const std::string groupBy = json::stringAt(count, "groupBy").toStdString();
-        Json result = groupBy.empty() ? Json(0) : Json::object();
+        const std::string sum = json::stringAt(count, "sum").toStdString();
+        const auto add = [&](Json &slot, const Json &row) {
+            if (sum.empty())
+                slot = json::toInt(slot) + 1;
+            else
+                slot = json::toDouble(slot) + json::doubleAt(row, sum);
+        };
+        Json result = groupBy.empty() ? Json(sum.empty() ? Json(0) : Json(0.0)) : Json::object();
+        Json groups = Json::array();
         const Json &tables = json::member(count, "table");
         const Json names = tables.is_array() ? tables : Json::array({tables});
         for (const Json &table : names) {
@@ -652,14 +738,23 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                 if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
                     continue;
                 if (groupBy.empty()) {
-                    result = result.get<qint64>() + 1;
-                } else {
-                    Json &slot = result[json::stringAt(row, groupBy).toStdString()];
-                    slot = slot.is_null() ? 1 : slot.get<qint64>() + 1;
+                    add(result, row);
+                    continue;
+                }
+                const std::string group = json::stringAt(row, groupBy).toStdString();
+                if (!result.contains(group))
+                    groups.push_back(Json{{groupBy, json::member(row, groupBy)}, {"sayi", 0}});
+                add(result[group], row);
+                for (Json &g : groups) {
+                    if (json::stringAt(g, groupBy).toStdString() != group)
+                        continue;
+                    g["sayi"] = json::intAt(g, "sayi") + 1;
+                    if (!sum.empty())
+                        g["toplam"] = json::doubleAt(g, "toplam") + json::doubleAt(row, sum);
                 }
             }
         }
-        reply[c.key()] = result;
+        reply[c.key()] = json::boolAt(count, "list") && !groupBy.empty() ? groups : result;
     }
     return reply;
 }

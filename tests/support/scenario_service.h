@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // A stand-in for the Nuvela service made of hand-written scenario files:
 // one JSON file per area (<folder>/ortak.json serves ortak/*.php,
@@ -90,6 +91,19 @@ private:
     Json *participant(Json &chat, const QString &rol, qint64 userId);
     qint64 unreadMessages(const QString &rol, qint64 userId) const;
     Json user(const QString &rol, qint64 id) const;
+
+    // Keeps the file part a route's "upload" names and puts its address in
+    // the row's column; the file is then served under uploads/.
+    void storeUpload(const Json &upload, const FakeService::Request &request, Params &params);
+    std::vector<Json> ordered(std::vector<Json> rows, const Json &order, const Params &params) const;
+
+    struct Upload
+    {
+        QByteArray contentType;
+        QByteArray body;
+    };
+    QHash<QString, Upload> m_uploads; // "/nuvela/uploads/<folder>/<name>" -> file
+    QString m_baseUrl;                // set by attach(); empty: addresses are paths
 
     Json m_tables = Json::object();
     // "<area>/<file>.php" -> routes in file order

@@ -352,6 +352,38 @@ private Q_SLOTS:
         QCOMPARE(asked.queryValue(QStringLiteral("ogrenci_id")), QStringLiteral("7"));
     }
 
+    // The greeting stands once at every width, with the child's line under it.
+    void theGreetingStandsOnce_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void theGreetingStandsOnce()
+    {
+        QFETCH(int, width);
+        signIn();
+        VeliHomeView *home = openHome(width);
+        QVERIFY(home);
+        QWidget *dashboard = home->shell()->currentPage();
+        QVERIFY(dashboard);
+        QTRY_VERIFY(dashboard->findChild<QWidget *>(QStringLiteral("veliHero")));
+        QStringList greetings;
+        QStringList childLines;
+        for (QLabel *label : dashboard->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(dashboard))
+                continue;
+            if (label->text().contains(QStringLiteral("Merhaba")))
+                greetings << label->text();
+            if (label->text() == u"Zeynep Arslan · 12. Sınıf · Bilgi Koleji")
+                childLines << label->text();
+        }
+        QCOMPARE(greetings.size(), 1);
+        QCOMPARE(childLines.size(), 1);
+        TestSupport::saveScreenshot(home, QStringLiteral("veli_selam"), width);
+    }
+
     void dashboardWithoutAChildAsksNothingOfIt()
     {
         signIn(0);

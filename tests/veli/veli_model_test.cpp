@@ -124,6 +124,31 @@ private Q_SLOTS:
         QCOMPARE((QStringList{d.ad, d.puan, d.tarih, d.net}), shown);
     }
 
+    // An upcoming appointment's time in the Turkish date and time forms.
+    void appointmentTime_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("date and start")
+            << QByteArray(R"({"tarih":"2026-12-20","baslangic_saati":"17:00:00"})")
+            << "20 Aralık 2026 17:00";
+        QTest::newRow("start without seconds")
+            << QByteArray(R"({"tarih":"2026-03-05","baslangic_saati":"09:30"})")
+            << "5 Mart 2026 09:30";
+        QTest::newRow("stamp in the date") << QByteArray(R"({"tarih":"2026-12-20 17:00:00"})")
+                                           << "20 Aralık 2026 17:00";
+        QTest::newRow("date alone") << QByteArray(R"({"tarih":"2026-12-20"})") << "20 Aralık 2026";
+        QTest::newRow("unreadable stands as sent")
+            << QByteArray(R"({"tarih":"20.12.2026","baslangic_saati":"akşam"})")
+            << "20.12.2026  akşam";
+    }
+    void appointmentTime()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, shown);
+        QCOMPARE(VeliCocukVerisi::randevuZamani(Json::parse(row.toStdString())), shown);
+    }
+
     void toJsonWritesTheProfileKeysOnly()
     {
         const VeliModel m = VeliModel::fromJson(json::parse(QByteArrayView(

@@ -1,4 +1,5 @@
 #include "support/home_test_support.h"
+#include "support/scoped_theme.h"
 #include "support/test_main.h"
 
 #include "core/home/home_tab_state.h"
@@ -11,6 +12,7 @@
 #include "widgets/drawer_host.h"
 #include "widgets/elided_label.h"
 #include "widgets/icon_plate_button.h"
+#include "widgets/icons/icons.h"
 #include "widgets/icons/app_fonts.h"
 #include "widgets/mobile_page_header.h"
 #include "widgets/overlay/bottom_sheet.h"
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -204,6 +207,54 @@ class AppShellTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { AppFonts::registerAll(); }
+
+    // A tool button among the actions (the vehicles' "Harita") keeps its
+    // white icon on hover: a light veil under it, not a pale bevel over the
+    // gradient, inside a home (the action plate) and on the page's own bar.
+    void toolActionKeepsItsIconOnHover_data()
+    {
+        QTest::addColumn<bool>("inShell");
+        QTest::newRow("inside a home") << true;
+        QTest::newRow("own bar") << false;
+    }
+    void toolActionKeepsItsIconOnHover()
+    {
+        QFETCH(bool, inShell);
+        ScopedLightTheme light;
+        auto *map = new QToolButton;
+        map->setIcon(Icons::icon(MaterialIcon::map, Qt::white));
+        map->setAutoRaise(true);
+        AppShell *page = makeShell(true, nullptr, {map});
+        FakeShell shell;
+        QWidget outside;
+        QWidget *window = inShell ? &shell.host : &outside;
+        if (inShell)
+            shell.add(page);
+        else
+            (new QVBoxLayout(&outside))->addWidget(page);
+        window->resize(900, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(map->isVisible());
+        // The share of light pixels where the button stands.
+        const auto lightShare = [&] {
+            const QImage image
+                = window->grab(QRect(map->mapTo(window, QPoint()), map->size())).toImage();
+            int light = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    light += qMin(c.red(), qMin(c.green(), c.blue())) >= 200;
+                }
+            return double(light) / (image.width() * image.height());
+        };
+        const double still = lightShare();
+        QTest::mouseMove(map, map->rect().center());
+        QTRY_VERIFY(map->underMouse());
+        const double hovered = lightShare();
+        QVERIFY2(still > 0.02 && still < 0.5, qPrintable(QString::number(still)));
+        QVERIFY2(hovered > 0.02 && hovered < 0.5, qPrintable(QString::number(hovered)));
+    }
 
     void insideShellDropsTheAppBar()
     {

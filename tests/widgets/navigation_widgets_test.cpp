@@ -72,8 +72,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("role");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<quint32>("centreCode");
+        // The student's centre opens the listings and says so: "Keşfet" once.
         QTest::newRow("ogrenci") << int(UserRole::ogrenci)
-                                 << QStringList{"Ana Sayfa", "Danışmanlar", "Keşfet", "Keşfet", "Profil"}
+                                 << QStringList{"Ana Sayfa", "Danışmanlar", "İlanlar", "Keşfet", "Profil"}
                                  << quint32(0xF19D);
         QTest::newRow("veli") << int(UserRole::veli)
                               << QStringList{"Ana Sayfa", "Danışmanlar", "İlanlar", "Çocuğum", "Profil"}

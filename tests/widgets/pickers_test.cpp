@@ -268,6 +268,14 @@ private Q_SLOTS:
         QTest::newRow("previous week across a month end")
             << M::week << QDate(2025, 3, 5) << -1 << QDate(2025, 2, 24) << "24/2 - 2/3"
             << "Hafta";
+        QTest::newRow("next month from its last day")
+            << M::month << QDate(2025, 1, 31) << 1 << QDate(2025, 2, 1) << "Şubat 2025" << "Ay";
+        QTest::newRow("previous month across a year end")
+            << M::month << QDate(2025, 1, 15) << -1 << QDate(2024, 12, 1) << "Aralık 2024" << "Ay";
+        QTest::newRow("next year from a leap day")
+            << M::year << QDate(2024, 2, 29) << 1 << QDate(2025, 1, 1) << "2025" << "Yıl";
+        QTest::newRow("previous year") << M::year << QDate(2025, 7, 1) << -1 << QDate(2024, 1, 1)
+                                       << "2024" << "Yıl";
     }
     void dayStepperSteps()
     {
@@ -312,6 +320,56 @@ private Q_SLOTS:
         DayStepper week({DayStepper::Mode::week});
         QCOMPARE(week.date(), QDate(2025, 3, 3));
         QCOMPARE(week.text(), QStringLiteral("3/3 - 9/3"));
+    }
+
+    // Month and year: the first day of the period, "Mart 2025", steps that
+    // stop at the bounds' periods, and their own "today" when asked for.
+    void dayStepperMonthAndYear()
+    {
+        DayStepper month({DayStepper::Mode::month, QDate(2025, 1, 10), QDate(2025, 4, 20), {}, true});
+        QCOMPARE(month.date(), QDate(2025, 3, 1));
+        QCOMPARE(month.text(), QStringLiteral("Mart 2025"));
+        month.step(1);
+        QCOMPARE(month.date(), QDate(2025, 4, 1));
+        QVERIFY(!month.findChild<QToolButton *>(QStringLiteral("dayNext"))->isEnabled());
+        month.step(1);
+        QCOMPARE(month.date(), QDate(2025, 4, 1));
+        month.setDate(QDate(2025, 1, 31));
+        QCOMPARE(month.date(), QDate(2025, 1, 1));
+        QVERIFY(!month.findChild<QToolButton *>(QStringLiteral("dayPrevious"))->isEnabled());
+        QSignalSpy changed(&month, &DayStepper::dateChanged);
+        auto *today = month.findChild<QToolButton *>(QStringLiteral("dayToday"));
+        QVERIFY(today);
+        QCOMPARE(today->toolTip(), QStringLiteral("Bu ay"));
+        QTest::mouseClick(today, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(month.date(), QDate(2025, 3, 1));
+
+        DayStepper year({DayStepper::Mode::year});
+        QCOMPARE(year.date(), QDate(2025, 1, 1));
+        QCOMPARE(year.text(), QStringLiteral("2025"));
+        QCOMPARE(year.caption(), QStringLiteral("Yıl"));
+        QVERIFY(!year.findChild<QToolButton *>(QStringLiteral("dayToday")));
+    }
+
+    // "Bugün" in the bounded picker: back to today, and off while today lies
+    // outside the bounds.
+    void dayStepperPickerToday()
+    {
+        DayStepper day({DayStepper::Mode::picker, QDate(2025, 3, 1), QDate(2025, 3, 31), {}, true});
+        day.show();
+        day.setDate(QDate(2025, 3, 20));
+        auto *today = day.findChild<QToolButton *>(QStringLiteral("dayToday"));
+        QVERIFY(today);
+        QCOMPARE(today->toolTip(), QStringLiteral("Bugün"));
+        QVERIFY(today->isEnabled());
+        QSignalSpy changed(&day, &DayStepper::dateChanged);
+        QTest::mouseClick(today, Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(day.date(), QDate(2025, 3, 7));
+        DayStepper later({DayStepper::Mode::picker, QDate(2025, 4, 1), QDate(2025, 4, 30), {}, true});
+        QVERIFY(!later.findChild<QToolButton *>(QStringLiteral("dayToday"))->isEnabled());
+        QCOMPARE(later.date(), QDate(2025, 4, 1));
     }
 
     // The picker mode: tapping the day opens a calendar within the bounds;
@@ -369,12 +427,15 @@ private Q_SLOTS:
         for (auto mode : {DayStepper::Mode::previousTodayNext,
                           DayStepper::Mode::previousNext,
                           DayStepper::Mode::picker,
-                          DayStepper::Mode::week})
+                          DayStepper::Mode::week,
+                          DayStepper::Mode::month,
+                          DayStepper::Mode::year})
             column->addWidget(new DayStepper({mode}));
+        column->addWidget(new DayStepper({DayStepper::Mode::picker, QDate(2025, 1, 1), QDate(2025, 6, 30), {}, true}));
         column->addStretch(1);
-        for (int width : {500, 900})
+        for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(
-                &page, QStringLiteral("pickers_%1").arg(dark ? u"dark" : u"light"), width, 560);
+                &page, QStringLiteral("pickers_%1").arg(dark ? u"dark" : u"light"), width, 900);
         AppTheme::apply(AppTheme::lightTheme());
     }
 };

@@ -161,17 +161,22 @@ private Q_SLOTS:
         QCOMPARE(presses, 1);
     }
 
-    void phoneValueNeverHoldsTheCode_data()
+    // The value is the number as typed, without the code, bounded to a
+    // national number: digits only, ten of them after an optional 0.
+    void phoneValueHoldsTheNationalNumber_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("digits") << "5321234567";
-        QTest::newRow("spaced") << "532 123 45 67";
-        QTest::newRow("with code") << "+90 532";
-        QTest::newRow("letters") << "abc";
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("digits") << "5321234567" << "5321234567";
+        QTest::newRow("twenty digits") << "53212345678901234567" << "5321234567";
+        QTest::newRow("leading zero") << "053212345678" << "05321234567";
+        QTest::newRow("spaced") << "532 123 45 67" << "5321234567";
+        QTest::newRow("letters") << "abc" << "";
     }
-    void phoneValueNeverHoldsTheCode()
+    void phoneValueHoldsTheNationalNumber()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, kept);
         Rx<QString> value;
         std::unique_ptr<AuthTextField> field(
             AuthWidgets::phoneInputWithFlag(&value, QStringLiteral("telefon")));
@@ -180,10 +185,8 @@ private Q_SLOTS:
         QCOMPARE(field->findChild<QLabel *>(QStringLiteral("phoneCode"))->text(), QStringLiteral("+90"));
         QLineEdit *edit = field->lineEdit();
         QCOMPARE(edit->placeholderText(), QStringLiteral("5XX XXX XX XX"));
-        QCOMPARE(edit->maxLength(), 32767);
         QTest::keyClicks(edit, typed);
-        // Exactly what was typed: no code added, nothing cut or refused.
-        QCOMPARE(value.get(), typed);
+        QCOMPARE(value.get(), kept);
         value = QStringLiteral("555");
         QCOMPARE(edit->text(), QStringLiteral("555"));
     }

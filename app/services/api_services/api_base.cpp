@@ -16,6 +16,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
@@ -24,7 +25,9 @@
 
 #include <QCoroFuture>
 
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -51,6 +54,14 @@ constexpr int kMaxAttempts = 3;
 constexpr qint64 kSlowNs = 3'000'000'000;
 // Failures that are neither network nor format errors (a file that cannot be read).
 constexpr int kOtherError = -2;
+
+// Moves on at each cancelReads(); a read started before gives up.
+quint64 g_readGeneration = 0;
+QList<QPointer<QNetworkReply>> &readsInFlight()
+{
+    static QList<QPointer<QNetworkReply>> replies;
+    return replies;
+}
 
 // Each call has an HTTP client of its own for as long as it runs, so calls
 // never wait in a per-host queue behind each other. A client whose call
@@ -81,6 +92,7 @@ public:
     Client(const Client &) = delete;
     Client &operator=(const Client &) = delete;
     QNetworkAccessManager *operator->() const { return m_manager; }
+    QNetworkAccessManager *get() const { return m_manager; }
 
 private:
     QNetworkAccessManager *m_manager;
@@ -139,6 +151,57 @@ request(const QUrl &url, const QString &reqId, const Headers &identity, bool jso
     for (const auto &[name, value] : identity)
         request.setRawHeader(name, value);
     return request;
+}
+
+// A write's body, readable once. Qt's HTTP/1 channel sends a request again
+// when its connection closes before the reply, after rewinding the body; a
+// body that cannot rewind turns that resend into ContentReSendError, so a
+// write reaches the service at most once. (HTTP/2 never replays a stream.)
+class OneShotBody : public QIODevice
+{
+public:
+    OneShotBody(QByteArray bytes, QObject *parent)
+        : QIODevice(parent)
+        , m_bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 size() const override { return m_bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = std::min(maxSize, m_bytes.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The file of an upload, read once for the same reason.
+class OneShotFile : public QFile
+{
+public:
+    using QFile::QFile;
+    bool reset() override { return false; }
+};
+
+QNetworkReply *sendWrite(QNetworkAccessManager *client,
+                         QNetworkRequest req,
+                         const QByteArray &method,
+                         const QByteArray &payload)
+{
+    req.setHeader(QNetworkRequest::ContentLengthHeader, payload.size());
+    auto *body = new OneShotBody(payload, nullptr);
+    QNetworkReply *reply = client->sendCustomRequest(req, method, body);
+    body->setParent(reply);
+    return reply;
 }
 
 struct Failure
@@ -277,6 +340,32 @@ ApiResponse failed(const QString &message)
     return r;
 }
 
+// Failures after which a write may have reached the service; a refused or
+// unresolved connection or a failed handshake never sent it.
+bool mayHaveArrived(const Failure &f)
+{
+    switch (f.error) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ApiResponse failed(const Failure &f, bool write)
+{
+    if (!write || !mayHaveArrived(f))
+        return failed(ApiBase::errorMessage(f.error, f.text));
+    ApiResponse r = failed(QStringLiteral("Bağlantı kesildi; işlem kaydedilmiş olabilir"));
+    r.outcomeUnknown = true;
+    return r;
+}
+
 // The envelope of a reply; an undecodable body turns the outcome into a
 // format failure and gives nothing. A large body is read on a worker thread.
 QCoro::Task<std::optional<ApiResponse>> envelopeOf(Outcome &outcome, QString clientReqId)
@@ -358,7 +447,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
 
     const Client client;
     auto delay = g_firstRetryDelay;
+    const quint64 generation = g_readGeneration;
+    const auto cancelled = [&] { return isGet && generation != g_readGeneration; };
     for (int attempt = 1;; ++attempt) {
+        if (cancelled()) {
+            debugLog(QStringLiteral("İstek iptal edildi"),
+                     [&] { return ApiBody::of({{"url", safe}, {"req_id", reqId}}); });
+            co_return failed(QStringLiteral("İstek iptal edildi"));
+        }
         QElapsedTimer clock;
         clock.start();
         debugLog(QStringLiteral("İstek gönderiliyor"), [&] {
@@ -371,8 +467,14 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
             outcome = *bad;
         } else if (method == "GET" || method == "POST" || method == "PUT" || method == "DELETE") {
             QNetworkReply *reply
-                = isGet ? client->get(req) : client->sendCustomRequest(req, method, payload);
+                = isGet ? client->get(req) : sendWrite(client.get(), req, method, payload);
+            if (isGet)
+                readsInFlight().append(reply);
             outcome = co_await exchange(reply, g_attemptTimeout, safe);
+            readsInFlight().removeIf(
+                [reply](const QPointer<QNetworkReply> &r) { return !r || r == reply; });
+            if (cancelled())
+                continue;
         } else {
             outcome
                 = Failure{kOtherError, QStringLiteral("Bilinmeyen HTTP yöntemi: ") + methodText};
@@ -435,7 +537,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                            LogError::message(failure.text, QStringLiteral("TimeoutException")),
                            {},
                            ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
-            co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+            co_return failed(failure, !isGet);
         }
         if (canRetry && isTransient(failure)) {
             apiLog().warn(
@@ -449,7 +551,7 @@ QCoro::Task<ApiResponse> send(QByteArray method, QString url, std::optional<Json
                        LogError::message(failure.text),
                        {},
                        ApiBody::of({{"method", methodText}, {"url", safe}, {"req_id", reqId}}));
-        co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+        co_return failed(failure, !isGet);
     }
 }
 
@@ -469,7 +571,7 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
     const QUrl target(url);
     const Client client;
     Outcome outcome;
-    auto file = std::make_unique<QFile>(filePath);
+    auto file = std::make_unique<OneShotFile>(filePath);
     if (auto bad = checkUrl(target)) {
         outcome = *bad;
     } else if (!file->open(QIODevice::ReadOnly)) {
@@ -516,7 +618,7 @@ sendUpload(ApiFormFields fields, QString filePath, QString url, ApiBase::UploadO
                    LogError::message(failure.text),
                    {},
                    ApiBody::of({{"url", safe}, {"req_id", reqId}}));
-    co_return failed(ApiBase::errorMessage(failure.error, failure.text));
+    co_return failed(failure, true);
 }
 
 QString baseAddress()
@@ -610,6 +712,16 @@ QString ApiBase::safeUrl(const QString &url)
 QString ApiBase::truncate(const QString &text, qsizetype n)
 {
     return text.size() <= n ? text : text.left(n) + QChar(0x2026);
+}
+
+void ApiBase::cancelReads()
+{
+    ++g_readGeneration;
+    const QList<QPointer<QNetworkReply>> running = std::exchange(readsInFlight(), {});
+    for (const QPointer<QNetworkReply> &reply : running) {
+        if (reply && reply->isRunning())
+            reply->abort();
+    }
 }
 
 void ApiBase::setAttemptTimeoutForTests(std::chrono::milliseconds timeout)

@@ -58,6 +58,11 @@ public:
     static QString safeUrl(const QString &url);
     static QString truncate(const QString &text, qsizetype n);
 
+    // Stops every read in flight and its retries (the sign-out: what was
+    // asked for the previous user is not asked again). Writes run on: their
+    // outcome would become unknown.
+    static void cancelReads();
+
     // Test seams: per-attempt limit and the first retry delay.
     static void setAttemptTimeoutForTests(std::chrono::milliseconds timeout);
     static void setRetryDelayForTests(std::chrono::milliseconds delay);

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr qsizetype kSummaryLength = 240;
-constexpr qsizetype kParseMessageLength = 200;
 
 QByteArray charsetOf(const QByteArray &contentType)
 {
@@ -62,13 +61,6 @@ std::optional<QString> decodeBody(const QByteArray &body, const QByteArray &cont
     }
     // Latin-1, US-ASCII and any charset not known here.
     return QString::fromLatin1(body);
-}
-
-// Markup (an error page of a web server or proxy) is never shown to the user.
-bool isMarkup(const QString &text, const QByteArray &contentType)
-{
-    const QByteArray type = contentType.toLower();
-    return type.contains("html") || type.contains("xml") || text.trimmed().startsWith(u'<');
 }
 
 bool isTrue(const Json &v)
@@ -163,31 +155,32 @@ std::optional<ApiResponse> ApiDetail::parseResponse(const Reply &reply,
             {},
             ApiBody::of(
                 {{"http", reply.status}, {"gövde_özeti", summary(*text)}, {"req_id", reqId}}));
+        // The text itself goes to the log above only, as its bounded summary.
         ApiResponse r;
         r.statusCode = reply.status;
-        r.data = ApiBody::of({{"raw", *text}});
-        if (text->isEmpty())
-            r.message = QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status);
-        else if (reply.status == 200 && isMarkup(*text, reply.contentType))
-            r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP 200).");
-        else if (reply.status == 200)
-            r.message = QStringLiteral("Sunucu yanıtı çözümlenemedi: ")
-                        + ApiBase::truncate(*text, kParseMessageLength);
-        else
-            r.message = QStringLiteral("Yanıt parse edilemedi (HTTP %1)").arg(reply.status);
+        r.message = text->isEmpty()
+                        ? QStringLiteral("Sunucu boş yanıt döndü (HTTP %1).").arg(reply.status)
+                        : QStringLiteral("Sunucu yanıtı çözümlenemedi (HTTP %1).").arg(reply.status);
         return r;
     }
     ApiResponse r;
     r.statusCode = reply.status;
     const bool isObject = value.is_object();
-    r.success = isObject && value.contains("success") ? isTrue(value["success"])
-                                                      : reply.status >= 200 && reply.status <= 299;
+    // A status outside 2xx is a failure whatever the body says.
+    // A body that claims success under such a status carries no message
+    // that fits the failure.
+    const bool statusOk = reply.status >= 200 && reply.status <= 299;
+    const bool claimsSuccess = isObject && value.contains("success") && isTrue(value["success"]);
+    r.success = statusOk && (claimsSuccess || !isObject || !value.contains("success"));
     const Json &message = json::member(value, "message");
-    if (!message.is_null())
+    if (!message.is_null() && (statusOk || !claimsSuccess))
         r.message = textForm(message);
+    else if (r.success)
+        r.message = QStringLiteral("İşlem başarılı");
+    else if (statusOk)
+        r.message = QStringLiteral("Bir hata oluştu");
     else
-        r.message
-            = r.success ? QStringLiteral("İşlem başarılı") : QStringLiteral("Bir hata oluştu");
+        r.message = QStringLiteral("Bir hata oluştu (HTTP %1)").arg(reply.status);
     if (!r.success) {
         apiLog().warn(QStringLiteral("API başarısız cevap"),
                       ApiBody::of({{"http", reply.status},

@@ -15,6 +15,9 @@ struct ApiResponse
     std::optional<Json> data;
     // HTTP status; 0 when no reply arrived or it was unreadable.
     int statusCode = 0;
+    // A write whose connection broke after it went out: the service may
+    // have stored it although no reply says so.
+    bool outcomeUnknown = false;
 
     // The reply's "data" member (null when absent).
     const Json &payload() const { return data ? json::member(*data, "data") : nullMember(); }

@@ -126,7 +126,7 @@ QColor bandColor(double percent)
 
 QString percentText(double percent)
 {
-    return QString::number(qint64(std::trunc(percent))) + u'%';
+    return QString::number(json::wholeOfReal(percent).value_or(0)) + u'%';
 }
 
 QString upperName(const QString &name)

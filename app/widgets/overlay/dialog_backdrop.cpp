@@ -9,6 +9,7 @@
 
 namespace {
 const char *const kShadeName = "dialogBackdrop";
+const char *const kAboveShade = "standsAboveDialogBackdrop";
 
 // Fills its window with the barrier colour and follows the window's size.
 class Shade : public QWidget
@@ -75,6 +76,11 @@ QWidget *DialogBackdrop::shadeOf(const QWidget *window)
     return shade && shade->isVisible() ? shade : nullptr;
 }
 
+void DialogBackdrop::standAbove(QWidget *widget)
+{
+    widget->setProperty(kAboveShade, true);
+}
+
 bool DialogBackdrop::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -104,6 +110,10 @@ void DialogBackdrop::cover(QDialog *dialog)
     ++shade->users;
     shade->raise();
     shade->show();
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(kAboveShade).toBool())
+            child->raise();
+    }
     covered().insert(dialog, window);
     connect(dialog, &QObject::destroyed, this, &DialogBackdrop::uncover);
 }

@@ -17,6 +17,9 @@ public:
     static void install();
     // The shade over `window` while one of its dialogs is shown; else null.
     static QWidget *shadeOf(const QWidget *window);
+    // `widget`, a child of its window, stays above the shade (the snackbar:
+    // what a dialog's action reports is read while the dialog is open).
+    static void standAbove(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #include "snackbar_overlay.h"
 
 #include "confirm_dialog.h"
+#include "dialog_backdrop.h"
 #include "theme/app_theme.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ SnackbarOverlay::SnackbarOverlay(QWidget *window)
 {
     setObjectName(QStringLiteral("snackbar"));
     setAttribute(Qt::WA_StyledBackground);
+    DialogBackdrop::standAbove(this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 12);
     row->setSpacing(12);

@@ -6,7 +6,6 @@
 #include "core/shell_navigator/shell_navigator_controller.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
-#include "widgets/layout_items.h"
 #include "widgets/responsive/widget_breakpoints.h"
 
 #include <QEvent>
@@ -18,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -74,6 +74,9 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
     m_trailRow = new QHBoxLayout(m_trail);
     m_trailRow->setContentsMargins(0, 0, 0, 0);
     m_trailRow->setSpacing(6);
+    m_trailHome = new QLabel(m_trail);
+    m_trailRow->addWidget(m_trailHome);
+    m_trailRow->addStretch(1);
     trailScroll->setWidget(m_trail);
     leading->addWidget(trailScroll);
     m_title = new QLabel(this);
@@ -150,6 +153,7 @@ RoleTopBar::RoleTopBar(Config config, QWidget *parent)
     for (const RxSignal *signal : std::as_const(m_config.profileSignals))
         connect(signal, &RxSignal::changed, this, &RoleTopBar::updateProfile);
     updateTrail();
+    updateTrailIcons();
     updateProfile();
     updateDate();
 }
@@ -201,6 +205,9 @@ bool RoleTopBar::event(QEvent *event)
     if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange
         || event->type() == QEvent::Resize)
         updateDate();
+    // The theme's mode changed: the trail's glyphs take its colours.
+    if (event->type() == QEvent::PaletteChange && m_trailHome)
+        updateTrailIcons();
     return QWidget::event(event);
 }
 
@@ -216,36 +223,86 @@ void RoleTopBar::updateTrail()
 {
     const QList<ShellCrumb> crumbs = m_config.shell->crumbs();
     m_back->setVisible(m_config.shell->canPop());
-    // A crumb's own tap rebuilds the trail: it goes after its handler returns.
-    LayoutItems::clear(m_trailRow);
-    const AppColors &colors = AppTheme::colors();
-    auto *home = new QLabel(m_trail);
-    home->setPixmap(Icons::pixmap(Fa::house, 11, colors.textMuted, devicePixelRatioF()));
-    m_trailRow->addWidget(home);
+    // The crumbs are kept from switch to switch; only their number and texts change.
+    while (m_crumbs.size() > crumbs.size())
+        removeLastCrumb();
+    while (m_crumbs.size() < crumbs.size())
+        appendCrumb();
     for (int i = 0; i < crumbs.size(); ++i) {
-        if (i > 0) {
-            auto *chevron = new QLabel(m_trail);
-            chevron->setPixmap(
-                Icons::pixmap(Fa::chevronRight, 8, colors.textHint, devicePixelRatioF()));
-            m_trailRow->addWidget(chevron);
-        }
-        const bool last = i == crumbs.size() - 1;
-        auto *crumb = new QToolButton(m_trail);
-        crumb->setObjectName(QStringLiteral("topBarCrumb"));
+        QToolButton *crumb = m_crumbs.at(i);
         // A title is shown as written: "&" is no shortcut mark here.
-        crumb->setText(QString(crumbs.at(i).title).replace(u'&', QStringLiteral("&&")));
-        crumb->setAutoRaise(true);
-        crumb->setFont(AppTypography::font(11, last ? 600 : 400));
-        crumb->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; %1 }")
-                                 .arg(colorCss(last ? colors.textPrimary : colors.textMuted)));
-        if (!last) {
-            crumb->setCursor(Qt::PointingHandCursor);
-            connect(crumb, &QToolButton::clicked, this, [this, i] { tapCrumb(i); });
-        }
-        m_trailRow->addWidget(crumb);
+        const QString text = QString(crumbs.at(i).title).replace(u'&', QStringLiteral("&&"));
+        if (crumb->text() != text)
+            crumb->setText(text);
+        markCurrentCrumb(crumb, i == crumbs.size() - 1);
     }
-    m_trailRow->addStretch(1);
     m_title->setText(crumbs.isEmpty() ? QStringLiteral("Panel") : crumbs.last().title);
+}
+
+void RoleTopBar::appendCrumb()
+{
+    // Each goes before the row's closing stretch.
+    if (!m_crumbs.isEmpty()) {
+        auto *chevron = new QLabel(m_trail);
+        chevron->setPixmap(chevronPixmap());
+        m_trailRow->insertWidget(m_trailRow->count() - 1, chevron);
+        m_chevrons.append(chevron);
+    }
+    auto *crumb = new QToolButton(m_trail);
+    crumb->setObjectName(QStringLiteral("topBarCrumb"));
+    crumb->setAutoRaise(true);
+    connect(crumb, &QToolButton::clicked, this, [this, crumb] {
+        const qsizetype position = m_crumbs.indexOf(crumb);
+        if (position >= 0 && position < m_crumbs.size() - 1)
+            tapCrumb(int(position));
+    });
+    m_trailRow->insertWidget(m_trailRow->count() - 1, crumb);
+    m_crumbs.append(crumb);
+}
+
+QPixmap RoleTopBar::chevronPixmap() const
+{
+    return Icons::pixmap(Fa::chevronRight, 8, AppTheme::colors().textHint, devicePixelRatioF());
+}
+
+void RoleTopBar::updateTrailIcons()
+{
+    m_trailHome->setPixmap(
+        Icons::pixmap(Fa::house, 11, AppTheme::colors().textMuted, devicePixelRatioF()));
+    const QPixmap chevron = chevronPixmap();
+    for (QLabel *label : std::as_const(m_chevrons))
+        label->setPixmap(chevron);
+}
+
+void RoleTopBar::removeLastCrumb()
+{
+    // A crumb's own tap can shorten the trail, never by the crumb tapped:
+    // what goes is deleted once the handler has returned.
+    const auto drop = [this](QWidget *widget) {
+        m_trailRow->removeWidget(widget);
+        widget->hide();
+        widget->setParent(nullptr);
+        widget->deleteLater();
+    };
+    drop(m_crumbs.takeLast());
+    if (!m_chevrons.isEmpty())
+        drop(m_chevrons.takeLast());
+}
+
+void RoleTopBar::markCurrentCrumb(QToolButton *crumb, bool current)
+{
+    // The theme's rule colours a crumb by its "current" property.
+    const QVariant was = crumb->property("current");
+    if (was.isValid() && was.toBool() == current)
+        return;
+    crumb->setProperty("current", current);
+    crumb->setFont(AppTypography::font(11, current ? 600 : 400));
+    if (current)
+        crumb->unsetCursor();
+    else
+        crumb->setCursor(Qt::PointingHandCursor);
+    crumb->style()->unpolish(crumb);
+    crumb->style()->polish(crumb);
 }
 
 void RoleTopBar::updateProfile()

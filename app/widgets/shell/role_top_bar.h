@@ -13,6 +13,7 @@
 class QHBoxLayout;
 class QLabel;
 class QMenu;
+class QPixmap;
 class AvatarCircle;
 class QToolButton;
 class RxSignal;
@@ -84,6 +85,11 @@ protected:
 
 private:
     void updateTrail();
+    void appendCrumb();
+    void removeLastCrumb();
+    void markCurrentCrumb(QToolButton *crumb, bool current);
+    QPixmap chevronPixmap() const;
+    void updateTrailIcons();
     void updateProfile();
     void updateDate();
 
@@ -91,6 +97,9 @@ private:
     QToolButton *m_back = nullptr;
     QWidget *m_trail = nullptr;
     QHBoxLayout *m_trailRow = nullptr;
+    QLabel *m_trailHome = nullptr;
+    QList<QToolButton *> m_crumbs;
+    QList<QLabel *> m_chevrons;
     QLabel *m_title = nullptr;
     QLabel *m_date = nullptr;
     QList<TopBarIcon *> m_icons;

@@ -1,5 +1,6 @@
 #include "services/fake_web_server.h"
 #include "support/recording_platform.h"
+#include "support/recording_share_service.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -41,22 +42,6 @@
 namespace {
 const QString kApi = QStringLiteral("/wp-json/wp/v2");
 const QString kTail = QStringLiteral("&_embed=true&orderby=date&order=desc&status=publish");
-
-class RecordingShare : public ShareService
-{
-public:
-    RecordingShare() { m_previous = ShareService::install(this); }
-    ~RecordingShare() override { ShareService::install(m_previous); }
-    QString share(const QStringList &, const QString &text) override
-    {
-        texts.append(text);
-        return {};
-    }
-    QStringList texts;
-
-private:
-    ShareService *m_previous;
-};
 
 QByteArray png()
 {
@@ -613,7 +598,7 @@ private Q_SLOTS:
 
     void detailRendersContentAndShares()
     {
-        RecordingShare share;
+        RecordingShareService share;
         RecordingUrlLauncher launcher;
         Json detail = post(42, QStringLiteral("Tercih &amp; Kariyer"));
         detail["title"]["rendered"] = "Tercih &amp; Kariyer";
@@ -678,7 +663,7 @@ private Q_SLOTS:
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/blog/yazi-detay"));
 
         view->share();
-        QCOMPARE(share.texts,
+        QCOMPARE(share.texts(),
                  QStringList{QStringLiteral("Tercih & Kariyer\n") + m_server->baseUrl()
                              + QStringLiteral("/?p=42")});
     }

@@ -1,4 +1,4 @@
-#include "../../log_viewer/recording_share_service.h"
+#include "support/recording_share_service.h"
 #include "support/fake_service.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"

@@ -1,20 +1,101 @@
 #include "admin_boya.h"
 
 #include "admin_ui.h"
+#include "modules/kurum/views/kart/kart_cizimi.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "theme/box_decoration.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace AdminBoya {
+
+namespace {
+// What one kept piece shows: its kind and what it is drawn from, where it
+// falls inside its first pixel, and the screen and theme it is drawn for.
+struct Anahtar
+{
+    Parca parca;
+    QSizeF boyut;
+    QPointF kayma;
+    qreal dpr = 1;
+    bool koyu = false;
+    bool operator==(const Anahtar &) const = default;
+};
+
+size_t qHash(const Anahtar &a, size_t seed)
+{
+    const Parca &p = a.parca;
+    return qHashMulti(seed,
+                      p.tur,
+                      p.metin,
+                      p.renk.rgba(),
+                      p.deger,
+                      a.boyut.width(),
+                      a.boyut.height(),
+                      a.kayma.x(),
+                      a.kayma.y(),
+                      a.dpr,
+                      a.koyu);
+}
+} // namespace
+
+void kayitli(QPainter &p,
+             const QRectF &rect,
+             double tasma,
+             const Parca &parca,
+             const std::function<void(QPainter &, const QRectF &)> &ciz)
+{
+    // Pieces of a list repeat; the frames of a list's few card heights, a
+    // wide card's each, are the most of it.
+    static QCache<Anahtar, QPixmap> kept(12 * 1024); // KiB
+    const QPoint at(int(std::floor(rect.left() - tasma)), int(std::floor(rect.top() - tasma)));
+    const QPointF kayma = rect.topLeft() - QPointF(at);
+    const QSize size(int(std::ceil(kayma.x() + rect.width() + tasma)),
+                     int(std::ceil(kayma.y() + rect.height() + tasma)));
+    const Anahtar key{parca,
+                      rect.size(),
+                      kayma,
+                      p.device() ? p.device()->devicePixelRatioF() : 1.0,
+                      AppTheme::isDark()};
+    KartCizimi::kayittan(kept, key, p, at, size, Qt::transparent, [&](QPainter &g, QRect) {
+        g.setRenderHints(p.renderHints());
+        ciz(g, QRectF(kayma, rect.size()));
+    });
+}
+
+size_t resim(const QString &url)
+{
+    if (url.isEmpty())
+        return 0;
+    const NetworkPixmaps &pixmaps = NetworkPixmaps::instance();
+    const NetworkPixmaps::State state = pixmaps.state(url);
+    return qHashMulti(
+        0, int(state), state == NetworkPixmaps::State::loaded ? pixmaps.pixmap(url).cacheKey() : 0);
+}
+
+namespace {
+quint64 glyphKodu(const IconGlyph &g)
+{
+    return quint64(g.font) << 32 | g.code;
+}
+} // namespace
 
 void kart(QPainter &p, const QRectF &rect, int radius)
 {
-    BoxPainter::paint(p, rect, AdminUi::kartSusu(radius));
+    const BoxDecoration look = AdminUi::kartSusu(radius);
+    double tasma = 0;
+    for (const BoxShadow &s : look.shadows)
+        tasma = std::max(tasma, BoxPainter::shadowExtent(s));
+    kayitli(p, rect, tasma + 1, {Parca::kart, {}, {}, quint64(radius)}, [&](QPainter &g, const QRectF &r) {
+        BoxPainter::paint(g, r, look);
+    });
 }
 
 void odakHalkasi(QPainter &p, const QRectF &rect, int radius)
@@ -41,19 +122,20 @@ QRectF rozet(QPainter &p,
              int px)
 {
     const QRectF box(topLeft, rozetBoyu(text, icon != nullptr, px));
-    QPainterPath path;
-    path.addRoundedRect(box, 8, 8);
-    p.fillPath(path, AdminUi::tint(color, 0.1));
-    double x = box.left() + 8;
-    if (icon) {
-        Icons::paint(p, QRectF(x, box.top(), px, box.height()), *icon, color, px);
-        x += px + 4;
-    }
-    p.setFont(AppTypography::font(px, 600));
-    p.setPen(color);
-    p.drawText(QRectF(x, box.top(), box.right() - x, box.height()),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               text);
+    const quint64 deger = quint64(px) << 40 | (icon ? glyphKodu(*icon) | quint64(1) << 39 : 0);
+    kayitli(p, box, 1, {Parca::rozet, text, color, deger}, [&](QPainter &g, const QRectF &b) {
+        QPainterPath path;
+        path.addRoundedRect(b, 8, 8);
+        g.fillPath(path, AdminUi::tint(color, 0.1));
+        double x = b.left() + 8;
+        if (icon) {
+            Icons::paint(g, QRectF(x, b.top(), px, b.height()), *icon, color, px);
+            x += px + 4;
+        }
+        g.setFont(AppTypography::font(px, 600));
+        g.setPen(color);
+        g.drawText(QRectF(x, b.top(), b.right() - x, b.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    });
     return box;
 }
 
@@ -65,24 +147,27 @@ void buton(QPainter &p,
            bool filled,
            bool enabled)
 {
-    const QColor c = enabled ? color : AdminUi::tint(color, 0.45);
-    const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (filled)
-        p.fillPath(BoxPainter::roundedPath(r, 10), c);
-    else
-        BoxPainter::fillOutline(p, rect, 10.5, 1, c);
-    const QColor fg = filled ? QColor(Qt::white) : c;
-    const QFont font = AppTypography::font(13, 600);
-    const QFontMetricsF fm(font);
-    const QString text = fm.elidedText(label, Qt::ElideRight, r.width() - 44);
-    const double width = 16 + 6 + fm.horizontalAdvance(text);
-    const double x = r.center().x() - width / 2;
-    Icons::paint(p, QRectF(x, r.top(), 16, r.height()), icon, fg, 14);
-    p.setFont(font);
-    p.setPen(fg);
-    p.drawText(QRectF(x + 22, r.top(), width - 22 + 1, r.height()),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               text);
+    const quint64 deger = glyphKodu(icon) | quint64(filled) << 62 | quint64(enabled) << 63;
+    kayitli(p, rect, 1, {Parca::buton, label, color, deger}, [&](QPainter &g, const QRectF &box) {
+        const QColor c = enabled ? color : AdminUi::tint(color, 0.45);
+        const QRectF r = box.adjusted(0.5, 0.5, -0.5, -0.5);
+        if (filled)
+            g.fillPath(BoxPainter::roundedPath(r, 10), c);
+        else
+            BoxPainter::fillOutline(g, box, 10.5, 1, c);
+        const QColor fg = filled ? QColor(Qt::white) : c;
+        const QFont font = AppTypography::font(13, 600);
+        const QFontMetricsF fm(font);
+        const QString text = fm.elidedText(label, Qt::ElideRight, r.width() - 44);
+        const double width = 16 + 6 + fm.horizontalAdvance(text);
+        const double x = r.center().x() - width / 2;
+        Icons::paint(g, QRectF(x, r.top(), 16, r.height()), icon, fg, 14);
+        g.setFont(font);
+        g.setPen(fg);
+        g.drawText(QRectF(x + 22, r.top(), width - 22 + 1, r.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   text);
+    });
 }
 
 void avatar(QPainter &p, const QRectF &rect, const QString &url, const IconGlyph &glyph)
@@ -91,20 +176,27 @@ void avatar(QPainter &p, const QRectF &rect, const QString &url, const IconGlyph
     if (!url.isEmpty()
         && NetworkPixmaps::instance().request(url, 160) == NetworkPixmaps::State::loaded)
         picture = NetworkPixmaps::instance().pixmap(url);
-    QPainterPath circle;
-    circle.addEllipse(rect);
-    if (!picture.isNull()) {
-        p.save();
-        p.setClipPath(circle);
-        p.drawPixmap(rect.toRect(),
-                     picture.scaled(rect.size().toSize() * p.device()->devicePixelRatioF(),
-                                    Qt::KeepAspectRatioByExpanding,
-                                    Qt::SmoothTransformation));
-        p.restore();
-        return;
-    }
-    p.fillPath(circle, AdminUi::tint(AdminUi::mavi(), 0.15));
-    Icons::paint(p, rect, glyph, AdminUi::mavi(), rect.height() * 0.45);
+    // The picture's key, else the glyph: each is drawn once per size.
+    const Parca parca{Parca::avatar,
+                      {},
+                      {},
+                      picture.isNull() ? glyphKodu(glyph) : quint64(picture.cacheKey()) | quint64(1) << 63};
+    kayitli(p, rect, 1, parca, [&](QPainter &g, const QRectF &r) {
+        QPainterPath circle;
+        circle.addEllipse(r);
+        if (!picture.isNull()) {
+            g.save();
+            g.setClipPath(circle);
+            g.drawPixmap(r.toRect(),
+                         picture.scaled(r.size().toSize() * g.device()->devicePixelRatioF(),
+                                        Qt::KeepAspectRatioByExpanding,
+                                        Qt::SmoothTransformation));
+            g.restore();
+            return;
+        }
+        g.fillPath(circle, AdminUi::tint(AdminUi::mavi(), 0.15));
+        Icons::paint(g, r, glyph, AdminUi::mavi(), r.height() * 0.45);
+    });
 }
 
 void metin(

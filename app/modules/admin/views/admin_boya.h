@@ -6,11 +6,37 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 
 // What the admin lists' delegates paint: the same cards, badges, buttons and
 // avatars the console's widgets show.
 namespace AdminBoya {
+
+// What a kept piece is drawn from: its kind, a text, a colour and the rest
+// packed in `deger` (a glyph, flags, a picture's key).
+struct Parca
+{
+    enum Tur { kart, rozet, buton, avatar, sertifika };
+    Tur tur = kart;
+    QString metin;
+    QColor renk;
+    quint64 deger = 0;
+    bool operator==(const Parca &) const = default;
+};
+// Paints `rect` from a picture of what `ciz` draws in it (`tasma` pixels
+// around it included), drawn once per piece, size, position inside a pixel,
+// pixel ratio and theme and copied after: antialiased fills of any size wait
+// on the GUI thread pool, so a list's cards draw their shapes from these.
+void kayitli(QPainter &p,
+             const QRectF &rect,
+             double tasma,
+             const Parca &parca,
+             const std::function<void(QPainter &, const QRectF &)> &ciz);
+// What the picture at `url` is as far as it is loaded: a painted card that
+// shows it is drawn again when this changes.
+size_t resim(const QString &url);
 
 // The card of AdminUi::kart: soft shadow, surface colour, rounded corners.
 void kart(QPainter &p, const QRectF &rect, int radius = 16);

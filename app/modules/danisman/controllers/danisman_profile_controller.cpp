@@ -256,16 +256,18 @@ QCoro::Task<> DanismanProfileController::saveProfile()
     if (!u || isSaving())
         co_return;
     auto self = sharedAs<DanismanProfileController>();
+    // Busy until the saved record is read back: a press meanwhile sends nothing.
     isSaving = true;
     const ApiResponse r = co_await DanismanApiService::danismanGuncelle(saveBody(*this, u->id));
-    isSaving = false;
     if (!r.success) {
+        isSaving = false;
         DanismanSnackbar::error(QStringLiteral("Hata"), r.message);
         co_return;
     }
     co_await refreshUserData();
     co_await DanismanApiService::danismanCheckDocuments(u->id);
     co_await refreshUserData();
+    isSaving = false;
     DanismanSnackbar::show(QStringLiteral("Başarılı ✅"),
                            QStringLiteral("Profil bilgileriniz güncellendi"));
 }

@@ -6,6 +6,7 @@
 #include "core/guarded.h"
 #include "core/logging/dev_log.h"
 #include "core/logging/nv_logger.h"
+#include "core/user_notifier.h"
 #include "services/api_services/kurum_api_service.h"
 #include "services/cache_service.h"
 
@@ -86,6 +87,7 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
     }
     if (!cacheHit) {
         trace(QStringLiteral("🟡 MISS  [dashboard] ") + key);
+        hata = QString();
         isLoading = true;
     } else {
         const std::optional<QString> seen = CacheService::getString(markerKey);
@@ -120,8 +122,15 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
                    Json{{"kurum_id", kurumId},
                         {"mesaj", response.message.toStdString()},
                         {"http", response.statusCode}});
+        const QString mesaj = response.message.isEmpty() ? QStringLiteral("Bir hata oluştu")
+                                                         : response.message;
+        if (dashboard())
+            UserNotifier::error(QStringLiteral("Hata"), mesaj);
+        else
+            hata = mesaj;
         co_return;
     }
+    hata = QString();
     const Json &inner = response.payload();
     const Json map = inner.is_object() ? inner : *response.data;
     dashboard = map;

@@ -32,8 +32,12 @@ public:
 
     Rx<bool> isLoading{false};
     Rx<std::optional<Json>> dashboard;
+    // Why no summary could be fetched while none is shown (the reply's
+    // message); empty otherwise. A failed fetch behind a shown summary
+    // keeps it and says "Hata".
+    Rx<QString> hata;
 
-    // Cache first, then the marker check and the fetch; never fails. A
+    // Cache first, then the marker check and the fetch; never throws. A
     // forced load (the page's refresh) fetches whatever the marker says.
     QCoro::Task<> loadDashboard(bool forceRefresh = false);
 

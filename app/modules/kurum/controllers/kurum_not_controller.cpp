@@ -22,6 +22,9 @@ QCoro::Task<bool> KurumNotController::ekle(Json alanlar)
                    .hazirla =
                        [](Json &b) {
                            b["tarih"] = TurkishFormat::isoDate(Clock::now().date()).toStdString();
+                           // An empty score is 0; one in letters stays refused.
+                           if (json::toString(json::member(b, "puan")).trimmed().isEmpty())
+                               b["puan"] = 0;
                            return reeleCevir(b, "puan", QStringLiteral("Puan"));
                        }});
 }

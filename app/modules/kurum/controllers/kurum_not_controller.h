@@ -12,7 +12,7 @@ public:
     Rx<Rows> &notlar = liste(QStringLiteral("notlar"));
 
     // `ogrenci_adi`, `ders_adi`, `puan` (a number or typed text, "85,5"
-    // included), `sinav_turu`; sent with `tarih` = today.
+    // included; empty is 0), `sinav_turu`; sent with `tarih` = today.
     QCoro::Task<bool> ekle(Json alanlar);
     // "yazili_1" -> "1. Yazılı" ...; another code as itself, none empty.
     static QString sinavTuruText(const std::optional<QString> &kod);

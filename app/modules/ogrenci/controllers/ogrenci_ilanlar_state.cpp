@@ -6,15 +6,11 @@
 #include <QRegularExpression>
 
 namespace {
-// The first of `keys` the row carries, as text; `fallback` when none.
-QString textOf(const Json &row, std::initializer_list<const char *> keys, const QString &fallback)
+// The row's `key` as text; `fallback` when it is missing.
+QString textOf(const Json &row, const char *key, const QString &fallback)
 {
-    for (const char *key : keys) {
-        const Json &v = json::member(row, key);
-        if (!v.is_null())
-            return json::toString(v);
-    }
-    return fallback;
+    const Json &v = json::member(row, key);
+    return v.is_null() ? fallback : json::toString(v);
 }
 } // namespace
 
@@ -22,15 +18,15 @@ OgrenciIlan OgrenciIlan::fromJson(const Json &row)
 {
     OgrenciIlan i;
     i.danismanId = json::intAt(row, "danisman_id");
-    i.baslik = textOf(row, {"baslik"}, QStringLiteral("İlan"));
-    i.aciklama = textOf(row, {"aciklama"}, QString());
-    i.tip = textOf(row, {"ilan_tipi"}, QString());
-    i.ucret = textOf(row, {"ucret", "fiyat"}, QStringLiteral("0"));
-    i.sure = textOf(row, {"sure", "sure_dakika"}, QString());
-    i.danismanAdi = textOf(row, {"danisman_adi", "danisman_ad_soyad"}, QString());
-    i.danismanFoto = textOf(row, {"danisman_foto", "danisman_foto_url"}, QString());
-    i.kategori = textOf(row, {"kategori"}, QString());
-    i.tarih = textOf(row, {"olusturma_tarihi", "created_at"}, QString());
+    i.baslik = textOf(row, "baslik", QStringLiteral("İlan"));
+    i.aciklama = textOf(row, "aciklama", QString());
+    i.tip = textOf(row, "ilan_tipi", QString());
+    i.ucret = textOf(row, "ucret", QStringLiteral("0"));
+    i.sure = textOf(row, "sure", QString());
+    i.danismanAdi = textOf(row, "danisman_adi", QString());
+    i.danismanFoto = textOf(row, "danisman_foto", QString());
+    i.kategori = textOf(row, "kategori", QString());
+    i.tarih = textOf(row, "olusturma_tarihi", QString());
     return i;
 }
 

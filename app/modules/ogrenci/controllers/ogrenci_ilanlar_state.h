@@ -9,9 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-// One listing as the student's listings page shows it. The page reads the
-// student's keys; where a row carries only the counsellor's listing keys
-// (`fiyat`, `danisman_ad_soyad`, ...) those fill the same places.
+// One listing as the student's listings page shows it, read from the
+// student's keys only (`ucret`, `sure`, `danisman_adi`, `olusturma_tarihi`,
+// ...); the counsellor's own listing keys are not read.
 struct OgrenciIlan
 {
     qint64 danismanId = 0;

@@ -11,6 +11,7 @@
 #include "core/user_notifier.h"
 #include "sayfalar/dudi/dudi_controller.h"
 #include "sayfalar/sorubankas/sorubankas_nav.h"
+#include "services/api_services/api_base.h"
 #include "services/nv_cache.h"
 #include "theme/app_colors.h"
 #include "theme/system_overlay_style.h"
@@ -196,6 +197,8 @@ QCoro::Task<> RoleAuthController::logout()
     const qint64 id = user ? user->id : 0;
     m_log.info(m_config.logs.loggingOut,
                Json{{m_config.idLogKey.toStdString(), user ? Json(id) : Json(nullptr)}});
+    // Nothing asked for this user is read, or asked again, after this.
+    ApiBase::cancelReads();
     if (user)
         Guarded::start(ignoreResult(m_config.api.logout(id)));
     NvLogger::I().clearUser();

@@ -1,6 +1,7 @@
 #include "veli_cocuk_verisi.h"
 
 #include "core/clock.h"
+#include "core/turkish_format.h"
 #include "models/sinav/deneme_sonucu.h"
 #include "services/api_services/randevu_api_service.h"
 #include "services/api_services/veli_api_service.h"
@@ -91,8 +92,20 @@ QString randevuKisi(const Json &randevu)
 
 QString randevuZamani(const Json &randevu)
 {
-    return textOr(randevu, {"tarih"}, QString()) + QStringLiteral("  ")
-           + textOr(randevu, {"baslangic_saati"}, QString());
+    const QString tarih = textOr(randevu, {"tarih"}, QString()).trimmed();
+    const QString saat = textOr(randevu, {"baslangic_saati"}, QString()).trimmed();
+    if (!saat.isEmpty()) {
+        if (const std::optional<QDateTime> at
+            = TurkishFormat::readIsoDateTime(tarih + u' ' + saat))
+            return TurkishFormat::dateTime(*at);
+    }
+    // A date that carries its own time, or a time that reads as none.
+    if (TurkishFormat::readIsoDateTime(tarih)) {
+        const bool ownTime = tarih.contains(u':');
+        return TurkishFormat::serviceDate(tarih)
+               + (saat.isEmpty() || ownTime ? QString() : QStringLiteral("  ") + saat);
+    }
+    return tarih + QStringLiteral("  ") + saat;
 }
 
 } // namespace VeliCocukVerisi

@@ -148,12 +148,18 @@ int DanismanYonetimDelegate::height(const Json &row, int width) const
     return geometri(QRect(0, 0, width, 100), row).yukseklik;
 }
 
-void DanismanYonetimDelegate::paint(QPainter *p,
-                                    const QStyleOptionViewItem &option,
-                                    const QModelIndex &index) const
+size_t DanismanYonetimDelegate::resimler(const Json &row) const
 {
-    const Json &row = this->row(index);
-    const Geometri g = geometri(option.rect, row);
+    return AdminBoya::resim(json::stringAt(row, "foto_url"));
+}
+
+void DanismanYonetimDelegate::ciz(QPainter &painter,
+                                  const QRect &item,
+                                  const Json &row,
+                                  bool focus) const
+{
+    QPainter *p = &painter;
+    const Geometri g = geometri(item, row);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     AdminBoya::kart(*p, g.kart);
@@ -183,7 +189,7 @@ void DanismanYonetimDelegate::paint(QPainter *p,
         AdminBoya::buton(
             *p, g.reddet, QStringLiteral("Reddet"), Fa::xmark, AdminUi::kirmizi(), false, free);
     }
-    if (option.state & QStyle::State_HasFocus)
+    if (focus)
         AdminBoya::odakHalkasi(*p, g.kart);
     p->restore();
 }

@@ -48,14 +48,12 @@ public:
     static QString konum(const Json &row);
     static Geometri geometri(const QRect &item, const Json &row);
 
-    void paint(QPainter *painter,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-
 Q_SIGNALS:
     void kararIstendi(int row, bool approve);
 
 protected:
     int height(const Json &row, int width) const override;
     bool pressed(const QModelIndex &index, const QRect &item, const QPoint &at) override;
+    void ciz(QPainter &p, const QRect &item, const Json &row, bool focus) const override;
+    size_t resimler(const Json &row) const override;
 };

@@ -65,12 +65,19 @@ int UzmanlikKartDelegate::height(const Json &row, int width) const
     return geometri(QRect(0, 0, width, 100), row).yukseklik;
 }
 
-void UzmanlikKartDelegate::paint(QPainter *p,
-                                 const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+size_t UzmanlikKartDelegate::resimler(const Json &row) const
 {
-    const Json &row = this->row(index);
-    const Geometri g = geometri(option.rect, row);
+    return qHashMulti(AdminBoya::resim(json::stringAt(row, "danisman_foto")),
+                      AdminBoya::resim(json::stringAt(row, "sertifika_url")));
+}
+
+void UzmanlikKartDelegate::ciz(QPainter &painter,
+                               const QRect &item,
+                               const Json &row,
+                               bool focus) const
+{
+    QPainter *p = &painter;
+    const Geometri g = geometri(item, row);
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     AdminBoya::kart(*p, g.kart);
@@ -88,34 +95,38 @@ void UzmanlikKartDelegate::paint(QPainter *p,
         const QString url = json::stringAt(row, "sertifika_url");
         AdminBoya::metin(
             *p, g.sertifikaBasligi, QStringLiteral("Sertifika"), AppTheme::textBody(), 13, 600);
-        const QRectF r = QRectF(g.sertifika).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QPainterPath path = BoxPainter::roundedPath(r, 12);
-        p->fillPath(path, AppTheme::backgroundColor());
         const bool pdf = UzmanlikOnayView::pdfSertifika(url);
         QPixmap picture;
         if (!pdf && UzmanlikOnayView::yuklenebilir(url)
             && NetworkPixmaps::instance().request(url) == NetworkPixmaps::State::loaded)
             picture = NetworkPixmaps::instance().pixmap(url);
-        if (pdf) {
-            Icons::paint(*p,
-                         QRectF(r.left(), r.top() + 20, r.width(), 40),
-                         Fa::filePdf,
-                         AdminUi::kirmizi(),
-                         36);
-            p->setFont(AppTypography::font(13));
-            p->setPen(AppTheme::textGray());
-            p->drawText(r.adjusted(0, 68, 0, 0),
-                        Qt::AlignHCenter | Qt::AlignTop,
-                        QStringLiteral("PDF — tıklayarak görüntüle"));
-        } else if (!picture.isNull()) {
-            p->save();
-            p->setClipPath(path);
-            RoundedImage::paintCover(*p, r, picture);
-            p->restore();
-        } else {
-            Icons::paint(*p, r, Fa::image, AppTheme::textLight(), 32);
-        }
-        BoxPainter::fillOutline(*p, g.sertifika, 12.5, 1, AppTheme::dividerColor());
+        const quint64 gorunen = pdf ? 1 : picture.isNull() ? 0 : quint64(picture.cacheKey()) | 1ULL << 63;
+        AdminBoya::kayitli(
+            *p, g.sertifika, 1, {AdminBoya::Parca::sertifika, {}, {}, gorunen}, [&](QPainter &c, const QRectF &box) {
+                const QRectF r = box.adjusted(0.5, 0.5, -0.5, -0.5);
+                const QPainterPath path = BoxPainter::roundedPath(r, 12);
+                c.fillPath(path, AppTheme::backgroundColor());
+                if (pdf) {
+                    Icons::paint(c,
+                                 QRectF(r.left(), r.top() + 20, r.width(), 40),
+                                 Fa::filePdf,
+                                 AdminUi::kirmizi(),
+                                 36);
+                    c.setFont(AppTypography::font(13));
+                    c.setPen(AppTheme::textGray());
+                    c.drawText(r.adjusted(0, 68, 0, 0),
+                               Qt::AlignHCenter | Qt::AlignTop,
+                               QStringLiteral("PDF — tıklayarak görüntüle"));
+                } else if (!picture.isNull()) {
+                    c.save();
+                    c.setClipPath(path);
+                    RoundedImage::paintCover(c, r, picture);
+                    c.restore();
+                } else {
+                    Icons::paint(c, r, Fa::image, AppTheme::textLight(), 32);
+                }
+                BoxPainter::fillOutline(c, box, 12.5, 1, AppTheme::dividerColor());
+            });
     }
 
     const bool free = !busy(row);
@@ -123,7 +134,7 @@ void UzmanlikKartDelegate::paint(QPainter *p,
         *p, g.reddet, QStringLiteral("Reddet"), Fa::xmark, AdminUi::kirmizi(), false, free);
     AdminBoya::buton(
         *p, g.onayla, QStringLiteral("Onayla"), Fa::check, AdminUi::yesil(), true, free);
-    if (option.state & QStyle::State_HasFocus)
+    if (focus)
         AdminBoya::odakHalkasi(*p, g.kart);
     p->restore();
 }

@@ -26,14 +26,12 @@ public:
     static Geometri geometri(const QRect &item, const Json &row);
     static Alan alan(const Geometri &g, const QPoint &at);
 
-    void paint(QPainter *painter,
-               const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-
 Q_SIGNALS:
     void tiklandi(int row, UzmanlikKartDelegate::Alan alan);
 
 protected:
     int height(const Json &row, int width) const override;
     bool pressed(const QModelIndex &index, const QRect &item, const QPoint &at) override;
+    void ciz(QPainter &p, const QRect &item, const Json &row, bool focus) const override;
+    size_t resimler(const Json &row) const override;
 };

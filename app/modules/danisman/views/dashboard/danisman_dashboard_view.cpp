@@ -324,8 +324,8 @@ QWidget *DanismanDashboardView::buildMobile(const DanismanModel &d)
     };
     quick(Fa::plus, QStringLiteral("İlan\nOluştur"), [this] { navigateToTab(5); });
     quick(Fa::calendar, QStringLiteral("Randevu\nOluştur"), [this] { openAddAppointment(); });
-    quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), [this] { navigateToTab(7); });
-    quick(Fa::chartLine, QStringLiteral("İstatist\nik"), [this] { navigateToTab(9); });
+    quick(Fa::commentDots, QStringLiteral("Mesajlar"), [this] { navigateToTab(7); });
+    quick(Fa::chartLine, QStringLiteral("İstatistik"), [this] { navigateToTab(9); });
     inner->addLayout(actions);
     inner->addWidget(DashboardCards::recentActivities(content));
     blocks->addLayout(inner);

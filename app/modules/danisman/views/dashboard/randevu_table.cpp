@@ -7,6 +7,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/danisman/controllers/danisman_dashboard_controller.h"
 #include "modules/danisman/views/pages/danisman_page.h"
+#include "modules/kurum/views/kart/kart_cizimi.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icons.h"
@@ -124,12 +125,40 @@ void RandevuRowDelegate::paint(QPainter *painter,
 {
     const auto *model = static_cast<const RandevuTableModel *>(index.model());
     const RandevuSatiri &row = model->rowAt(index.row());
+    const double hover = hoverOf ? hoverOf(index.row()) : 0;
+    const double entered = entranceOf ? entranceOf(index.row()) : 1;
+    if (hover > 0 || entered < 1) {
+        ciz(*painter, option.rect, row, hover, entered);
+        return;
+    }
+    // At rest a row is drawn once per data, width and look and copied after:
+    // its round initial and badge are antialiased fills, which wait on the
+    // GUI thread pool. The divider falls one pixel below the row.
+    const Anahtar key{index.row(),
+                      qHashMulti(0, row.danisanAdi, row.tarih, row.saat, row.tur, row.durumText, row.durum),
+                      option.rect.size(),
+                      painter->device() ? painter->device()->devicePixelRatioF() : 1.0,
+                      AppTheme::isDark()};
+    KartCizimi::kayittan(m_satirlar,
+                         key,
+                         *painter,
+                         option.rect.topLeft(),
+                         option.rect.size() + QSize(0, 1),
+                         Qt::transparent,
+                         [&](QPainter &p, QRect) {
+                             ciz(p, QRect(QPoint(0, 0), option.rect.size()), row, 0, 1);
+                         });
+}
+
+void RandevuRowDelegate::ciz(
+    QPainter &p, const QRect &rect, const RandevuSatiri &row, double hover, double entered) const
+{
+    QPainter *painter = &p;
     const AppColors &colors = AppTheme::colors();
     const bool dark = AppTheme::isDark();
-    const QRectF r = option.rect;
+    const QRectF r = rect;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const double hover = hoverOf ? hoverOf(index.row()) : 0;
     if (hover > 0) {
         painter->fillRect(r, withOpacity(QColor::fromRgba(dark ? 0xFF161622 : 0xFFEEF2F6), hover));
         painter->fillRect(QRectF(r.left(), r.top(), 3, r.height()),
@@ -137,7 +166,6 @@ void RandevuRowDelegate::paint(QPainter *painter,
     }
     painter->fillRect(QRectF(r.left(), r.bottom(), r.width(), 1),
                       QColor::fromRgba(dark ? 0xFF2E2E40 : 0xFFE8ECF0));
-    const double entered = entranceOf ? entranceOf(index.row()) : 1;
     if (entered <= 0) {
         painter->restore();
         return;

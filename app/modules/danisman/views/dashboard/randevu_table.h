@@ -3,7 +3,9 @@
 #include "core/json.h"
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -76,6 +78,29 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The columns' left edges and widths across `width` (6 columns).
     static QList<QPair<double, double>> columns(double width);
+
+private:
+    void ciz(QPainter &p,
+             const QRect &rect,
+             const RandevuSatiri &row,
+             double hover,
+             double entered) const;
+
+    struct Anahtar
+    {
+        int satir = 0;
+        size_t icerik = 0;
+        QSize boyut;
+        qreal dpr = 1;
+        bool koyu = false;
+        bool operator==(const Anahtar &) const = default;
+    };
+    friend size_t qHash(const Anahtar &a, size_t seed)
+    {
+        return qHashMulti(seed, a.satir, a.icerik, a.boyut.width(), a.boyut.height(), a.dpr, a.koyu);
+    }
+    // In KiB: a screen of rows or two.
+    mutable QCache<Anahtar, QPixmap> m_satirlar{8 * 1024};
 };
 
 // The upcoming-appointments card of the desktop dashboard: title row with

@@ -1,6 +1,7 @@
 #include "degerlendirmeler_view.h"
 
 #include "core/di.h"
+#include "core/json_bounds.h"
 #include "danisman_page.h"
 #include "modules/danisman/controllers/danisman_auth_controller.h"
 #include "theme/app_theme.h"
@@ -51,7 +52,7 @@ QString stars(int filled)
 
 int DegerlendirmelerView::filledStarsFor(double rating)
 {
-    return int(std::round(rating));
+    return int(json::clampedWhole(rating, 0, 5));
 }
 
 DegerlendirmelerView::DegerlendirmelerView(bool standalone, QWidget *parent)

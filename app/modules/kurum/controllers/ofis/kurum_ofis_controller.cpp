@@ -137,6 +137,8 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     yazim = Mesgul();
     if (!r.success) {
         bildir(g.bildirim, false, r.message.isEmpty() ? QStringLiteral("İşlem tamamlanamadı.") : r.message);
+        if (r.outcomeUnknown)
+            yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
     if (g.yenile)

@@ -1,21 +1,29 @@
 #include "kod_tablosu.h"
 
-KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+#include <QRegularExpression>
+
+KodTablosu KodTablosu::kuruldu(std::initializer_list<Kod> kodlar, Yedek yedek, Kod sabit)
 {
     KodTablosu t;
     t.m_kodlar = kodlar;
-    t.m_kodunKendisi = true;
-    t.m_yedek = {QString(), QString(), kGri, ikon};
+    t.m_yedekTuru = yedek;
+    t.m_yedek = std::move(sabit);
     return t;
+}
+
+KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+{
+    return kuruldu(kodlar, Yedek::kodunKendisi, {QString(), QString(), kGri, ikon});
+}
+
+KodTablosu KodTablosu::guzellestirerek(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+{
+    return kuruldu(kodlar, Yedek::guzellestirilmis, {QString(), QString(), kGri, ikon});
 }
 
 KodTablosu KodTablosu::sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek)
 {
-    KodTablosu t;
-    t.m_kodlar = kodlar;
-    t.m_kodunKendisi = false;
-    t.m_yedek = std::move(yedek);
-    return t;
+    return kuruldu(kodlar, Yedek::sabit, std::move(yedek));
 }
 
 KodTablosu KodTablosu::digerli(std::initializer_list<Kod> kodlar, IconGlyph ikon)
@@ -36,7 +44,26 @@ QString KodTablosu::etiket(const QString &kod) const
 {
     if (const Kod *k = bul(kod))
         return k->etiket;
-    return m_kodunKendisi ? kod : m_yedek.etiket;
+    switch (m_yedekTuru) {
+    case Yedek::kodunKendisi:
+        return kod;
+    case Yedek::guzellestirilmis:
+        return guzellestir(kod);
+    case Yedek::sabit:
+        break;
+    }
+    return m_yedek.etiket;
+}
+
+QString KodTablosu::guzellestir(const QString &kod)
+{
+    if (kod.isEmpty())
+        return QStringLiteral("—");
+    static const QRegularExpression ayirac(QStringLiteral(R"([_\-\s]+)"));
+    QStringList parcalar = kod.split(ayirac, Qt::SkipEmptyParts);
+    for (QString &p : parcalar)
+        p = p.left(1).toUpper() + p.mid(1).toLower();
+    return parcalar.join(u' ');
 }
 
 QColor KodTablosu::renk(const QString &kod) const

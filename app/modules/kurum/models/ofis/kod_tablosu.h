@@ -11,8 +11,9 @@
 #include <initializer_list>
 
 // A coded field's labels, colours and icons, with the fallback its page
-// names for a code the table lacks: the code itself (in grey), or a fixed
-// entry such as "Diğer".
+// names for a code the table lacks: the code itself (in grey), the code made
+// readable ("yari_gun" as "Yari Gun", in grey), or a fixed entry such as
+// "Diğer".
 class KodTablosu
 {
 public:
@@ -28,6 +29,8 @@ public:
 
     // A missing code shows as itself, grey, with `ikon`.
     static KodTablosu kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
+    // A missing code shows as guzellestir(code), grey, with `ikon`.
+    static KodTablosu guzellestirerek(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
     // A missing code shows as `yedek`.
     static KodTablosu sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek);
     // A missing code shows as "Diğer", grey, with `ikon`.
@@ -40,14 +43,23 @@ public:
     // The codes in table order (chips, drop-downs).
     QStringList kodlar() const;
 
+    // A code made readable: split at runs of "_", "-" and blanks, each piece
+    // with its first letter upper-cased and the rest lower-cased (plain, not
+    // Turkish, case mapping), joined by a blank; "—" for an empty code.
+    static QString guzellestir(const QString &kod);
+
     // The label of a row's text field; `eksik` stands for a missing value.
     QString etiket(const Json &satir, std::string_view anahtar, const QString &eksik) const;
 
 private:
     const Kod *bul(const QString &kod) const;
 
+    enum class Yedek { kodunKendisi, guzellestirilmis, sabit };
+
+    static KodTablosu kuruldu(std::initializer_list<Kod> kodlar, Yedek yedek, Kod sabit);
+
     QList<Kod> m_kodlar;
-    bool m_kodunKendisi = true;
+    Yedek m_yedekTuru = Yedek::kodunKendisi;
     Kod m_yedek;
 };
 

@@ -1,6 +1,11 @@
 #include "ofis_form.h"
 
+#include "core/turkish_format.h"
+
+#include <QLocale>
 #include <QTime>
+
+#include <cmath>
 
 namespace Ofis {
 
@@ -16,33 +21,6 @@ bool rakamlar(QStringView s)
     return true;
 }
 
-// "12.500" or "1.250.000": the first group one to three digits, the rest three each.
-bool binlikler(QStringView s, QChar ayirac)
-{
-    const QList<QStringView> gruplar = s.split(ayirac);
-    if (gruplar.front().size() > 3)
-        return false;
-    for (qsizetype i = 0; i < gruplar.size(); ++i) {
-        if (!rakamlar(gruplar[i]) || (i > 0 && gruplar[i].size() != 3))
-            return false;
-    }
-    return true;
-}
-
-QString sokulmus(const QString &binlik, QChar ayirac)
-{
-    QString s = binlik;
-    s.remove(ayirac);
-    return s;
-}
-
-std::optional<double> sayi(const QString &tam, const QString &kesir)
-{
-    bool ok = false;
-    const double d = (kesir.isEmpty() ? tam : tam + u'.' + kesir).toDouble(&ok);
-    return ok ? std::optional<double>(d) : std::nullopt;
-}
-
 bool bosMu(const Alan &a, const QString &deger)
 {
     return a.tur == AlanTuru::anahtar ? false : deger.isEmpty();
@@ -55,11 +33,73 @@ QString metinOf(const Alan &a, const Girdi &g)
     case AlanTuru::metin:
     case AlanTuru::satirlar:
         return a.kirp ? ham.trimmed() : ham;
+    case AlanTuru::parola:
+        return ham;
     default:
         return ham.trimmed();
     }
 }
+
+QString enAzMetni(const Alan &a)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const double n = *a.enAz;
+    return n == std::floor(n) ? tr.toString(qint64(n)) : tr.toString(n, 'f', 2);
+}
+
+std::optional<QDate> gunOf(const QString &deger)
+{
+    const QDate d = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+const Alan *alanOf(const Form &form, const QString &anahtar)
+{
+    for (const Alan &a : form.alanlar) {
+        if (a.anahtar == anahtar)
+            return &a;
+    }
+    return nullptr;
+}
+
+// A text field's own rules: its length and, for digits-only texts, its characters.
+QString metinKurali(const Alan &a, const QString &deger)
+{
+    if (a.enFazla > 0 && deger.size() > a.enFazla)
+        return a.ad() + QStringLiteral(" en fazla %1 karakter olabilir").arg(a.enFazla);
+    if (a.yalnizRakam && !rakamlar(deger))
+        return a.ad() + QStringLiteral(" yalnızca rakamlardan oluşmalıdır");
+    return {};
+}
+
+// A date within its own bounds and those of the fields that bound it.
+QString tarihKurali(const Form &form, const Alan &a, const Girdi &g, QDate tarih)
+{
+    if ((a.enErken.isValid() && tarih < a.enErken) || (a.enGec.isValid() && tarih > a.enGec))
+        return a.ad() + QStringLiteral(" geçerli bir tarih değil");
+    if (const Alan *o = alanOf(form, a.enErkenAlan); o && o->gorunurMu(g)) {
+        if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih < *sinir)
+            return a.ad() + QStringLiteral(", ") + o->ad()
+                   + QStringLiteral(" ile aynı gün ya da sonrası olmalıdır");
+    }
+    if (const Alan *o = alanOf(form, a.enGecAlan); o && o->gorunurMu(g)) {
+        if (const auto sinir = gunOf(g.value(o->anahtar)); sinir && tarih > *sinir)
+            return a.ad() + QStringLiteral(", ") + o->ad()
+                   + QStringLiteral(" ile aynı gün ya da öncesi olmalıdır");
+    }
+    return {};
+}
 } // namespace
+
+bool maskeli(const QString &deger)
+{
+    return deger.contains(QChar(0x2022));
+}
+
+QList<Secenek> secenekleri(const Alan &alan)
+{
+    return alan.secenekKaynagi ? alan.secenekKaynagi() : alan.secenekler;
+}
 
 QString Alan::ad() const
 {
@@ -82,60 +122,7 @@ std::optional<qint64> tamSayiOku(const QString &text)
 
 std::optional<double> tutarOku(const QString &text)
 {
-    QString s = text;
-    s.remove(u'₺');
-    s.remove(u' ');
-    s.remove(QChar(0x00A0));
-    s.remove(QChar(0x202F));
-    bool eksi = false;
-    if (s.startsWith(u'-')) {
-        eksi = true;
-        s.remove(0, 1);
-    }
-    if (s.isEmpty())
-        return std::nullopt;
-    const qsizetype nokta = s.lastIndexOf(u'.');
-    const qsizetype virgul = s.lastIndexOf(u',');
-    std::optional<double> d;
-    if (nokta >= 0 && virgul >= 0) {
-        // Both: the last one is the decimal mark, the other groups thousands.
-        const bool virgulKesir = virgul > nokta;
-        const QChar kesirIsareti = virgulKesir ? u',' : u'.';
-        const QChar binlik = virgulKesir ? u'.' : u',';
-        const qsizetype at = virgulKesir ? virgul : nokta;
-        const QString tam = s.left(at);
-        const QString kesir = s.mid(at + 1);
-        if (s.count(kesirIsareti) != 1 || !binlikler(tam, binlik) || !rakamlar(kesir))
-            return std::nullopt;
-        d = sayi(sokulmus(tam, binlik), kesir);
-    } else if (virgul >= 0) {
-        const QString tam = s.left(virgul);
-        const QString kesir = s.mid(virgul + 1);
-        if (s.count(u',') != 1 || !rakamlar(tam) || !rakamlar(kesir))
-            return std::nullopt;
-        d = sayi(tam, kesir);
-    } else if (nokta >= 0) {
-        const qsizetype kac = s.count(u'.');
-        const QString tam = s.left(s.indexOf(u'.'));
-        const bool binlikGibi = binlikler(s, u'.') && !(tam == u"0");
-        if (kac > 1 || (binlikGibi && s.size() - nokta - 1 == 3)) {
-            if (!binlikler(s, u'.'))
-                return std::nullopt;
-            d = sayi(sokulmus(s, u'.'), {});
-        } else {
-            const QString kesir = s.mid(nokta + 1);
-            if (!rakamlar(tam) || !rakamlar(kesir))
-                return std::nullopt;
-            d = sayi(tam, kesir);
-        }
-    } else {
-        if (!rakamlar(s))
-            return std::nullopt;
-        d = sayi(s, {});
-    }
-    if (!d)
-        return std::nullopt;
-    return eksi ? -*d : *d;
+    return TurkishFormat::readNumber(text);
 }
 
 Girdi ilkGirdi(const Form &form)
@@ -143,14 +130,19 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.secenekler.isEmpty())
-            baslangic = a.secenekler.front().kod;
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
+            const QList<Secenek> liste = secenekleri(a);
+            if (!liste.isEmpty())
+                baslangic = liste.front().kod;
+        }
         g.insert(a.anahtar, baslangic);
     }
+    if (form.acilis)
+        form.acilis(g);
     return g;
 }
 
-Okunan oku(const Form &form, const Girdi &girdi)
+Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
 {
     Json govde = Json::object();
     for (const Alan &a : form.alanlar) {
@@ -158,6 +150,9 @@ Okunan oku(const Form &form, const Girdi &girdi)
             continue;
         const QString deger = metinOf(a, girdi);
         const std::string key = a.anahtar.toStdString();
+        if (a.tur == AlanTuru::parola && maskeli(deger) && acilan.contains(a.anahtar)
+            && deger == acilan.value(a.anahtar))
+            continue;
         if (bosMu(a, deger)) {
             if (!a.zorunlu.isEmpty())
                 return {std::nullopt, a.zorunlu};
@@ -172,6 +167,11 @@ Okunan oku(const Form &form, const Girdi &girdi)
         switch (a.tur) {
         case AlanTuru::metin:
         case AlanTuru::satirlar:
+        case AlanTuru::parola:
+            if (const QString kural = metinKurali(a, deger); !kural.isEmpty())
+                return {std::nullopt, kural};
+            govde[key] = deger.toStdString();
+            break;
         case AlanTuru::secim:
             govde[key] = deger.toStdString();
             break;
@@ -179,6 +179,8 @@ Okunan oku(const Form &form, const Girdi &girdi)
             const std::optional<qint64> n = tamSayiOku(deger);
             if (!n)
                 return {std::nullopt, a.ad() + QStringLiteral(" bir tam sayı olmalıdır")};
+            if (a.enAz && double(*n) < *a.enAz)
+                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
             govde[key] = *n;
             break;
         }
@@ -188,20 +190,20 @@ Okunan oku(const Form &form, const Girdi &girdi)
                 return {std::nullopt,
                         a.ad() + QStringLiteral(" okunamadı: \"") + deger
                             + QStringLiteral("\" bir tutar değil")};
+            if (a.enAz && *d < *a.enAz)
+                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
             govde[key] = *d;
             break;
         }
         case AlanTuru::tarih: {
-            const QString gun = deger.left(10);
-            const QDate tarih = QDate::fromString(gun, QStringLiteral("yyyy-MM-dd"));
+            const std::optional<QDate> tarih = gunOf(deger);
             const QTime saat = a.saatli && deger.size() > 10
                                    ? QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"))
                                    : QTime(0, 0);
-            const bool aralikta = tarih.isValid()
-                                  && (!a.enErken.isValid() || tarih >= a.enErken)
-                                  && (!a.enGec.isValid() || tarih <= a.enGec);
-            if (!aralikta || !saat.isValid())
+            if (!tarih || !saat.isValid())
                 return {std::nullopt, a.ad() + QStringLiteral(" geçerli bir tarih değil")};
+            if (const QString kural = tarihKurali(form, a, girdi, *tarih); !kural.isEmpty())
+                return {std::nullopt, kural};
             govde[key] = deger.toStdString();
             break;
         }
@@ -214,6 +216,10 @@ Okunan oku(const Form &form, const Girdi &girdi)
             govde[key] = deger == u"1";
             break;
         }
+    }
+    if (form.denetle) {
+        if (const QString uyari = form.denetle(girdi); !uyari.isEmpty())
+            return {std::nullopt, uyari};
     }
     return {std::move(govde), {}};
 }

@@ -14,7 +14,9 @@
 // typed into the request body. The dialog makes the widgets from it.
 namespace Ofis {
 
-enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar };
+// `parola`: an obscured text; a masked value ("••••") left as it opened is
+// left out of the body, so the stored secret stays.
+enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola };
 
 struct Secenek
 {
@@ -48,6 +50,21 @@ struct Alan
     bool yanYana = false; // beside the field before it
     // Shown and sent only while this holds; unset: always.
     std::function<bool(const Girdi &)> gorunur;
+    // The most characters a text takes; 0: no limit.
+    int enFazla = 0;
+    // A text of digits only, sent as text so a leading zero stays (phone, national id).
+    bool yalnizRakam = false;
+    // The least a whole number or an amount takes.
+    std::optional<double> enAz;
+    // The width in pixels the field asks for when it needs more than the
+    // default (a dialog widens to it within the window); 0: the default.
+    int genislik = 0;
+    // Keys of the date fields that bound this one ("bitis" no earlier than "baslangic").
+    QString enErkenAlan;
+    QString enGecAlan;
+    // The choices from a loaded list (staff, classes), read when the form opens;
+    // while it is open they are replaced with `OfisFormPaneli::setSecenekler`.
+    std::function<QList<Secenek>()> secenekKaynagi;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -63,6 +80,11 @@ struct Form
     QString basari;
     // "Uyarı" at the top of the window (academic and communication pages).
     bool uyariUstte = false;
+    // Works out the starting input when the form opens (a row's values, a next number).
+    std::function<void(Girdi &)> acilis;
+    // A check over the whole input once every field reads: the "Uyarı" text that
+    // refuses it, or empty.
+    std::function<QString(const Girdi &)> denetle;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.
@@ -72,12 +94,19 @@ struct Okunan
     QString uyari;
 };
 
-// The dialog's input at opening: each field's starting text.
+// The input at opening: each field's starting text (its choices read from
+// their source), then the form's `acilis`.
 Girdi ilkGirdi(const Form &form);
-Okunan oku(const Form &form, const Girdi &girdi);
+// `acilan` is the input the form opened with: a masked password still equal
+// to it is left out.
+Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan = {});
+// The choices a field offers now: its source's when it has one.
+QList<Secenek> secenekleri(const Alan &alan);
+// A value the service sent masked ("••••1234").
+bool maskeli(const QString &deger);
 
-// A typed amount: "12.500,50", "12,5", "1500.5", "1.500", with an optional
-// "₺" and blanks; nothing when it cannot be read.
+// A typed amount, read as TurkishFormat::readNumber reads it; nothing when
+// it cannot be read.
 std::optional<double> tutarOku(const QString &text);
 // Digits only, with an optional leading minus.
 std::optional<qint64> tamSayiOku(const QString &text);

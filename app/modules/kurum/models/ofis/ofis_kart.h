@@ -26,6 +26,16 @@ struct Satir
     int enFazla = 1;
 };
 
+// A labelled button at a card's foot or an entry of its menu: runs the row
+// action named `eylem` (invalid colour: the card's grey; "Sil" is red).
+struct KartEylemi
+{
+    QString etiket;
+    IconGlyph ikon;
+    QColor renk;
+    QString eylem;
+};
+
 struct Kart
 {
     qint64 id = 0;
@@ -62,6 +72,34 @@ struct Kart
     qreal kenarKalinligi = 1;
     // Taps open the detail sheet.
     bool acilir = false;
+
+    // The colour the card's fill is lightly tinted with and the title's
+    // colour (invalid: the card's own, the dark text): a chosen exam, a
+    // medal place.
+    QColor zemin;
+    QColor baslikRenk;
+    // On the right, a large value over a small line: a count, a score, a
+    // signed amount as its text is given ("₺-1.500" in red, "+₺250" in green).
+    QString deger;
+    QColor degerRenk;
+    QString degerAlt;
+    // Chips under the lines, wrapped to as many lines as they need.
+    QList<Parca> cipler;
+    // Labelled buttons along the card's foot.
+    QList<KartEylemi> altDugmeler;
+    // The entries of the card's "⋮" menu (shown in place of `dugme`).
+    QList<KartEylemi> menu;
+    // A tick box before the badge; the page's selection holds the ticks.
+    bool secilebilir = false;
+    // In place of the badge: the photo at `foto`, else `basHarfler` on
+    // `fotoRenk` (a staff member, a gallery item).
+    QString foto;
+    QString basHarfler;
+    QColor fotoRenk;
+    // Lines shown under the card while it is opened by a tap.
+    QList<Satir> acilan;
+    // The row action the Delete key and a swipe ask for (the menu's "Sil").
+    QString silEylemi;
 };
 
 struct DetayEylemi

@@ -94,7 +94,7 @@ struct Gonderim
 };
 
 // A question asked before an action, naming the row.
-struct Soru
+struct EylemSorusu
 {
     QString baslik = QStringLiteral("Silinsin mi?");
     std::function<QString(const Json &satir)> metin; // unset: not asked
@@ -106,7 +106,7 @@ struct Soru
 // (a controller's method); sent once per row at a time.
 struct SatirEylemi
 {
-    Soru soru;
+    EylemSorusu soru;
     std::function<Json(const Json &satir)> govde;
     Gonderim gonderim;
     std::function<QCoro::Task<bool>(const Json &satir)> calistir;

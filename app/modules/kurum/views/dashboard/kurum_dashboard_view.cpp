@@ -10,6 +10,7 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
 #include "widgets/drawer_host.h"
+#include "widgets/empty_state.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/responsive/widget_breakpoints.h"
 #include "widgets/shell/avatar_circle.h"
@@ -83,6 +84,7 @@ KurumDashboardView::KurumDashboardView(QWidget *parent)
     };
     m_controller->dashboard.subscribe(this, later);
     m_controller->isLoading.subscribe(this, later);
+    m_controller->hata.subscribe(this, later);
     m_auth->currentKurum.subscribe(this, later);
     auto *refreshKey = new QShortcut(QKeySequence::Refresh, this);
     refreshKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -253,7 +255,14 @@ void KurumDashboardView::rebuild()
     const int margin = width < AppBreakpoints::kTablet ? 16 : 24;
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(16);
-    if (!m_desktop) {
+    // A failed first fetch shows the failure, never zeros that look real.
+    const bool failed = !c.dashboard() && !c.isLoading() && !c.hata().isEmpty();
+    if (failed) {
+        column->addWidget(topBar(!m_desktop));
+        EmptyState *failure = EmptyState::failure(c.hata(), [this] { refresh(); }, page);
+        failure->setObjectName(QStringLiteral("dashboardFailure"));
+        column->addWidget(failure, 1);
+    } else if (!m_desktop) {
         const int columns = width >= AppBreakpoints::kTablet ? 3 : 2;
         column->addWidget(topBar(true));
         addAll(column,
@@ -283,7 +292,7 @@ void KurumDashboardView::rebuild()
 
     m_rail = nullptr;
     const bool animate = std::exchange(m_animateRail, false);
-    if (m_desktop && m_railOpen) {
+    if (m_desktop && m_railOpen && !failed) {
         m_rail = plainScrollArea(m_content);
         m_rail->setObjectName(QStringLiteral("dashboardRail"));
         auto *railPage = new QWidget;

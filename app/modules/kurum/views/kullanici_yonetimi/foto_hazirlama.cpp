@@ -9,22 +9,24 @@
 #include <QTemporaryFile>
 #include <QtConcurrentRun>
 
+#include <algorithm>
+
 namespace FotoHazirlama {
 
 namespace {
 // The shrunk JPEG; empty when the picture is narrow enough as it is, none
 // when it cannot be read. Runs on a worker.
-std::optional<QByteArray> kucult(const QString &yol)
+std::optional<QByteArray> kucult(const QString &yol, int azamiGenislik, int kalite)
 {
     QImageReader reader(yol);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid())
         return std::nullopt;
-    if (size.width() <= kAzamiGenislik)
+    if (size.width() <= azamiGenislik)
         return QByteArray();
-    reader.setScaledSize(
-        QSize(kAzamiGenislik, std::max(1, size.height() * kAzamiGenislik / size.width())));
+    reader.setScaledSize(QSize(
+        azamiGenislik, std::max(1, int(qint64(size.height()) * azamiGenislik / size.width()))));
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
@@ -32,16 +34,19 @@ std::optional<QByteArray> kucult(const QString &yol)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kKalite);
+    writer.setQuality(kalite);
     if (!writer.write(image))
         return std::nullopt;
     return bytes;
 }
 } // namespace
 
-QCoro::Task<std::optional<Hazir>> hazirla(QString yol)
+QCoro::Task<std::optional<Hazir>> hazirla(QString yol, int azamiGenislik, int kalite)
 {
-    QFuture<std::optional<QByteArray>> isleniyor = QtConcurrent::run([yol] { return kucult(yol); });
+    azamiGenislik = std::max(1, azamiGenislik);
+    kalite = std::clamp(kalite, 0, 100);
+    QFuture<std::optional<QByteArray>> isleniyor
+        = QtConcurrent::run([yol, azamiGenislik, kalite] { return kucult(yol, azamiGenislik, kalite); });
     const std::optional<QByteArray> kucuk = co_await isleniyor;
     if (!kucuk)
         co_return std::nullopt;

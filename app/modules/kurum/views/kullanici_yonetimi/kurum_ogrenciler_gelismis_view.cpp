@@ -264,6 +264,7 @@ void KurumOgrencilerGelismisView::onCard(int row, int alan, const QPoint &global
         [[fallthrough]];
     case OgrenciKartDelegate::Alan::kart:
     case OgrenciKartDelegate::Alan::dugme: // the card has none
+    case OgrenciKartDelegate::Alan::alt:
         Guarded::start(OgrenciDetay::goster(m_c, m_model->kart(row).id, window()));
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kart_delegate.h"
+#include "modules/kurum/views/kart/kart_delegate.h"
 #include "ogrenci_karti.h"
 
 // One student card: tick box, avatar ringed in the tag colour, name, class

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modules/kurum/views/kart/kart_cipi.h"
+
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
@@ -11,12 +13,7 @@
 // What one student card shows, read from the row as the service sent it.
 struct OgrenciKarti
 {
-    struct Cip
-    {
-        IconGlyph icon;
-        QString text;
-        QColor color;
-    };
+    using Cip = KartCipi;
 
     qint64 id = 0;
     QString ad;          // title case; "İsimsiz" when missing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kart_delegate.h"
+#include "modules/kurum/views/kart/kart_delegate.h"
 #include "personel_karti.h"
 
 // One staff card: selection circle, avatar with the online dot, name with

@@ -83,6 +83,7 @@ PersonelYonetimiTemplate::PersonelYonetimiTemplate(PersonelRolKonfig konfig,
                 case PersonelKartDelegate::Alan::avatar:
                 case PersonelKartDelegate::Alan::kart:
                 case PersonelKartDelegate::Alan::dugme: // the card has none
+                case PersonelKartDelegate::Alan::alt:
                     showDetay(row);
                     break;
                 }

@@ -1,48 +1,37 @@
 #pragma once
 
-#include "modules/kurum/models/ofis/ofis_form.h"
+#include "ofis_form_paneli.h"
 
-#include <QCoroTask>
-#include <QDate>
 #include <QDialog>
-#include <QHash>
-
-#include <functional>
-#include <optional>
 
 class BusyButton;
-class QWidget;
 
-// A back-office form made from its declaration. One send: the confirm button
-// is busy from the press to the reply, so a second press sends nothing; the
-// dialog closes only when the send reports success and keeps its input
-// otherwise (whoever sends says "Hata"). What cannot be read is refused with
-// "Uyarı" before anything is sent. Enter confirms, Esc closes.
+// A back-office form in a dialog: the form's fields and send
+// (`OfisFormPaneli`) under its title, with "İptal". The dialog closes only
+// when the send reports success and keeps its input otherwise (whoever sends
+// says "Hata"). Enter confirms, Esc closes. It is as wide as its fields need,
+// within the window it opens over.
 class OfisFormDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Sends the body; true only on a confirmed success.
-    using Gonderen = std::function<QCoro::Task<bool>(Json govde)>;
+    using Gonderen = OfisFormPaneli::Gonderen;
 
     OfisFormDialog(Ofis::Form form, Gonderen gonderen, QWidget *parent = nullptr);
 
-    const Ofis::Form &form() const { return m_form; }
-    const Ofis::Girdi &girdi() const { return m_girdi; }
+    OfisFormPaneli *panel() const { return m_panel; }
+    const Ofis::Form &form() const { return m_panel->form(); }
+    const Ofis::Girdi &girdi() const { return m_panel->girdi(); }
     // Puts a value into a field's widget as if it had been typed or chosen.
-    void setDeger(const QString &anahtar, const QString &deger);
-    BusyButton *onayDugmesi() const { return m_onay; }
+    void setDeger(const QString &anahtar, const QString &deger) { m_panel->setDeger(anahtar, deger); }
+    BusyButton *onayDugmesi() const { return m_panel->onayDugmesi(); }
     // The confirm button's step.
-    void onayla();
+    void onayla() { m_panel->onayla(); }
+
+    // The width a dialog of `istenen` takes over a window `pencere` wide
+    // (none: the screen's): the default at least, never past the window.
+    static int genislik(int istenen, int pencere);
 
 private:
-    QWidget *alanWidget(const Ofis::Alan &alan, QWidget *parent);
-    void gorunurlukleriGuncelle();
-
-    Ofis::Form m_form;
-    Gonderen m_gonderen;
-    Ofis::Girdi m_girdi;
-    BusyButton *m_onay = nullptr;
-    QHash<QString, QWidget *> m_satirlar;
-    QHash<QString, std::function<void(const QString &)>> m_yazicilar;
+    OfisFormPaneli *m_panel = nullptr;
 };

@@ -2,10 +2,13 @@
 
 #include "ofis_kart_model.h"
 
-#include "modules/kurum/views/kullanici_yonetimi/kart_cizimi.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
+#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
+#include "widgets/role_color_scheme.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -15,12 +18,17 @@
 
 namespace {
 // Wider side margins and padding than the staff card's, a smaller badge, a
-// larger button kept inside the padding; no tick box.
+// larger button kept inside the padding.
 constexpr KartDelegate::Olculer kOfisOlculer{
     .kenarX = 16, .ic = 14, .onde = 44, .dugme = 34, .dugmeTasma = 0};
 constexpr int kOfisKutuH = 50;
 constexpr int kOfisBaslikH = 22;
 constexpr int kOfisSatirH = 18;
+constexpr int kSecimBoyu = 22;
+constexpr int kDegerH = 22;
+constexpr int kAltDugmeH = 32;
+constexpr int kAltAralik = 8;
+constexpr int kFotoGenislik = 2 * 44;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
@@ -28,6 +36,11 @@ using KartCizimi::font;
 const OfisKartModel *modelOf(const QModelIndex &index)
 {
     return qobject_cast<const OfisKartModel *>(index.model());
+}
+
+QColor kurumRengi()
+{
+    return RoleColorScheme::of(UserRole::kurum).primary;
 }
 
 bool tekMetin(const Ofis::Satir &s)
@@ -65,6 +78,77 @@ int satirYuksekligi(const Ofis::Satir &s, int width)
     const QStringList lines = sarilmis(s.parcalar.front().metin, font(12, 400), width, s.enFazla);
     return std::max(1, int(lines.size())) * 17 + 1;
 }
+
+// Lines from `y` between `left` and `left + width`, their rects appended to
+// `out`; the bottom of the last one.
+int satirlariYerlestir(const QList<Ofis::Satir> &satirlar, int left, int width, int y, QList<QRect> &out)
+{
+    for (const Ofis::Satir &s : satirlar) {
+        const int h = satirYuksekligi(s, width);
+        out.append(QRect(left, y, width, h));
+        y += h + 3;
+    }
+    return y - 3;
+}
+
+int altDugmeGenisligi(const Ofis::KartEylemi &e)
+{
+    return QFontMetrics(font(12, 600)).horizontalAdvance(e.etiket) + (e.ikon.isNull() ? 0 : 20) + 24;
+}
+
+// The tinted text button of a card's foot.
+void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool hover)
+{
+    const QColor renk = e.renk.isValid() ? e.renk : kurumRengi();
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(renk, hover ? 0.16 : 0.10));
+    p.drawRoundedRect(QRectF(r), 9, 9);
+    p.setFont(font(12, 600));
+    const QFontMetrics fm = p.fontMetrics();
+    const int ikonW = e.ikon.isNull() ? 0 : 20;
+    const QString text = fm.elidedText(e.etiket, Qt::ElideRight, std::max(0, r.width() - 16 - ikonW));
+    const int w = ikonW + fm.horizontalAdvance(text);
+    int x = r.center().x() - w / 2 + 1;
+    if (ikonW) {
+        Icons::paint(p, QRectF(x, r.top(), 16, r.height()), e.ikon, renk, 14);
+        x += ikonW;
+    }
+    p.setPen(renk);
+    p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s)
+{
+    const QColor gri = AppTheme::textGray();
+    if (tekMetin(s)) {
+        const Ofis::Parca &part = s.parcalar.front();
+        p.setFont(font(12, 400));
+        p.setPen(part.renk.isValid() ? part.renk : gri);
+        int y = r.top();
+        for (const QString &line : sarilmis(part.metin, p.font(), r.width(), s.enFazla)) {
+            p.drawText(QRect(r.left(), y, r.width(), 17), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += 17;
+        }
+        return;
+    }
+    int x = r.left();
+    for (const Ofis::Parca &part : s.parcalar) {
+        const QColor renk = part.renk.isValid() ? part.renk : gri;
+        if (!part.ikon.isNull()) {
+            Icons::paint(p, QRectF(x, r.top(), 14, r.height()), part.ikon, renk, 12);
+            x += 18;
+        }
+        p.setFont(font(12, 500));
+        p.setPen(renk);
+        const int avail = r.right() - x;
+        if (avail <= 8)
+            break;
+        const QString text = p.fontMetrics().elidedText(part.metin, Qt::ElideRight, avail);
+        p.drawText(QRect(x, r.top(), avail, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += p.fontMetrics().horizontalAdvance(text) + 14;
+    }
+}
+
 // The leading column of texts: tinted, or a time column with its bar.
 void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
 {
@@ -94,43 +178,82 @@ void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
     p.drawText(QRect(r.left(), r.top() + 33, r.width(), 16), Qt::AlignCenter,
                p.fontMetrics().elidedText(k.kutuAlt, Qt::ElideRight, r.width()));
 }
+
+bool fotoluKart(const Ofis::Kart &k)
+{
+    return !k.foto.isEmpty() || !k.basHarfler.isEmpty();
+}
+
+size_t karistir(size_t h, const Ofis::Satir &s)
+{
+    h = qHashMulti(h, s.enFazla);
+    for (const Ofis::Parca &p : s.parcalar)
+        h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, p.metin), p.renk), p.ikon);
+    return h;
+}
+
+size_t karistir(size_t h, const QList<Ofis::KartEylemi> &eylemler)
+{
+    for (const Ofis::KartEylemi &e : eylemler)
+        h = KartDelegate::karistir(KartDelegate::karistir(qHashMulti(h, e.etiket), e.renk), e.ikon);
+    return h;
+}
 } // namespace
 
 OfisKartDelegate::OfisKartDelegate(QObject *parent)
     : KartDelegate(kOfisOlculer, parent)
 {}
 
-OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k)
+OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k, bool acik)
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
     Geometri g;
     const QRect kart = o.kart(row);
     const int top = o.ust(kart);
-    int left = kart.left() + o.ic + (k.serit.isValid() ? 4 : 0);
+    const int icSol = kart.left() + o.ic + (k.serit.isValid() ? 4 : 0);
+    int left = icSol;
+    if (k.secilebilir) {
+        g.secim = QRect(left, top + (o.onde - kSecimBoyu) / 2, kSecimBoyu, kSecimBoyu);
+        left = g.secim.right() + 1 + 12;
+    }
     if (k.kutu > 0) {
         g.rozet = QRect(left, top, k.kutu, kOfisKutuH);
         left = g.rozet.right() + 1 + 12;
-    } else if (!k.rozet.isNull()) {
+    } else if (fotoluKart(k) || !k.rozet.isNull()) {
         g.rozet = o.ondeAlani(kart, left);
         left = g.rozet.right() + 1 + 12;
     }
-    int right = kart.right() - o.ic;
-    if (!k.dugme.isNull()) {
+    const int icSag = kart.right() - o.ic;
+    int right = icSag;
+    if (!k.dugme.isNull() || !k.menu.isEmpty()) {
         g.dugme = o.dugmeAlani(kart);
         right = g.dugme.left() - 10;
     }
+    // The right-hand column, its parts one under the other.
+    const int sagEnFazla = std::max(60, (right - left) / 3);
     int sagGenislik = 0;
+    int sagY = top;
+    const auto sagParca = [&](const QString &text, const QFont &f, int h) {
+        const int w = std::min(QFontMetrics(f).horizontalAdvance(text) + 2, sagEnFazla);
+        const QRect r(right - w + 1, sagY, w, h);
+        sagY = r.bottom() + 1 + 3;
+        sagGenislik = std::max(sagGenislik, w);
+        return r;
+    };
+    if (!k.deger.isEmpty())
+        g.deger = sagParca(k.deger, font(16, 800), kDegerH);
+    if (!k.degerAlt.isEmpty())
+        g.degerAlt = sagParca(k.degerAlt, font(11, 500), 16);
     if (!k.cip.isEmpty()) {
-        const int w = std::min(chipWidth(k.cip, 10), std::max(60, (right - left) / 3));
-        g.cip = QRect(right - w + 1, top, w, o.cipH);
-        sagGenislik = w;
+        const int w = std::min(chipWidth(k.cip, 10), sagEnFazla);
+        g.cip = QRect(right - w + 1, sagY, w, o.cipH);
+        sagY = g.cip.bottom() + 1 + 5;
+        sagGenislik = std::max(sagGenislik, w);
     }
     if (!k.sagMetin.isEmpty()) {
-        const int w = std::min(QFontMetrics(font(11, 500)).horizontalAdvance(k.sagMetin) + 2,
-                               std::max(60, (right - left) / 3));
-        const int y = g.cip.isNull() ? top + 2 : g.cip.bottom() + 5;
-        g.sagMetin = QRect(right - w + 1, y, w, 16);
-        sagGenislik = std::max(sagGenislik, w);
+        if (g.cip.isNull() && g.deger.isNull())
+            sagY += 2;
+        g.sagMetin = sagParca(k.sagMetin, font(11, 500), 16);
     }
     if (sagGenislik > 0)
         right -= sagGenislik + 10;
@@ -147,16 +270,42 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     g.baslik = QRect(x, top, baslikW, kOfisBaslikH);
     if (isaretW)
         g.isaret = QRect(g.baslik.right() + 1 + 8, top + 1, isaretW, kOfisBaslikH - 2);
-    int y = g.baslik.bottom() + 1 + 4;
-    for (const Ofis::Satir &s : k.satirlar) {
-        const int h = satirYuksekligi(s, width);
-        g.satirlar.append(QRect(left, y, width, h));
-        y += h + 3;
+    int bottom = g.baslik.bottom() + 1;
+    if (!k.satirlar.isEmpty())
+        bottom = satirlariYerlestir(k.satirlar, left, width, bottom + 4, g.satirlar);
+    if (!k.cipler.isEmpty()) {
+        QStringList metinler;
+        for (const Ofis::Parca &c : k.cipler)
+            metinler.append(c.metin);
+        bottom = KartCizimi::cipSatirlari(metinler, left, left + width, bottom + 8, o.cipH, o.cipAralik,
+                                          g.cipler);
     }
-    int bottom = std::max(y - 3, g.rozet.isNull() ? top : g.rozet.bottom() + 1);
-    bottom = std::max(bottom, g.sagMetin.isNull() ? g.cip.bottom() + 1 : g.sagMetin.bottom() + 1);
+    bottom = std::max(bottom, g.rozet.isNull() ? top : g.rozet.bottom() + 1);
+    bottom = std::max(bottom, sagGenislik > 0 ? sagY - 3 : top);
     if (!g.dugme.isNull())
         bottom = std::max(bottom, g.dugme.bottom() + 1);
+
+    // The foot: buttons of their own widths, shared out evenly when they do not fit.
+    if (!k.altDugmeler.isEmpty()) {
+        const int avail = icSag - icSol + 1;
+        const int n = int(k.altDugmeler.size());
+        int toplam = (n - 1) * kAltAralik;
+        for (const Ofis::KartEylemi &e : k.altDugmeler)
+            toplam += altDugmeGenisligi(e);
+        const int esit = (avail - (n - 1) * kAltAralik) / n;
+        int bx = icSol;
+        const int by = bottom + 12;
+        for (const Ofis::KartEylemi &e : k.altDugmeler) {
+            const int w = toplam <= avail ? altDugmeGenisligi(e) : std::max(24, esit);
+            g.altDugmeler.append(QRect(bx, by, w, kAltDugmeH));
+            bx += w + kAltAralik;
+        }
+        bottom = by + kAltDugmeH;
+    }
+    if (acik && !k.acilan.isEmpty()) {
+        g.ayrac = QRect(icSol, bottom + 10, icSag - icSol + 1, 1);
+        bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, g.ayrac.bottom() + 1 + 9, g.acilan);
+    }
     g.kart = o.kapat(kart, bottom);
     return g;
 }
@@ -168,8 +317,9 @@ std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
     if (!model)
         return std::nullopt;
     const int i = index.row();
-    return model->yukseklik(
-        i, row.width(), [&] { return geometri(row, model->kart(i)).kart.height(); });
+    return model->yukseklik(i, row.width(), [&] {
+        return geometri(row, model->kart(i), model->acik(i)).kart.height();
+    });
 }
 
 bool OfisKartDelegate::helpEvent(QHelpEvent *event,
@@ -180,8 +330,11 @@ bool OfisKartDelegate::helpEvent(QHelpEvent *event,
     const OfisKartModel *model = modelOf(index);
     if (model && event) {
         const Ofis::Kart &k = model->kart(index.row());
-        if (!k.dugmeIpucu.isEmpty() && geometri(option.rect, k).dugme.contains(event->pos())) {
-            QToolTip::showText(event->globalPos(), k.dugmeIpucu, view);
+        const QString ipucu = !k.dugmeIpucu.isEmpty() ? k.dugmeIpucu
+                              : k.menu.isEmpty()      ? QString()
+                                                      : QStringLiteral("Seçenekler");
+        if (!ipucu.isEmpty() && geometri(option.rect, k).dugme.contains(event->pos())) {
+            QToolTip::showText(event->globalPos(), ipucu, view);
             return true;
         }
     }
@@ -195,18 +348,46 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
         return {};
     const Ofis::Kart &k = model->kart(index.row());
     size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
-                          k.kutu, k.kutuUst, k.kutuAlt);
+                          k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
+                          k.basHarfler, model->acik(index.row()));
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
-                            k.serit, k.kenar})
+                            k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk})
         h = karistir(h, c);
     for (const IconGlyph &i : {k.rozet, k.baslikIkonu, k.dugme})
         h = karistir(h, i);
-    for (const Ofis::Satir &s : k.satirlar) {
-        h = qHashMulti(h, s.enFazla);
-        for (const Ofis::Parca &p : s.parcalar)
-            h = karistir(karistir(qHashMulti(h, p.metin), p.renk), p.ikon);
-    }
+    for (const Ofis::Satir &s : k.satirlar)
+        h = ::karistir(h, s);
+    for (const Ofis::Satir &s : k.acilan)
+        h = ::karistir(h, s);
+    h = ::karistir(::karistir(h, k.altDugmeler), k.menu);
+    for (const Ofis::Parca &c : k.cipler)
+        h = karistir(karistir(qHashMulti(h, c.metin), c.renk), c.ikon);
+    h = karistirFoto(h, k.foto, kFotoGenislik);
     return {qint64(index.row()) << 32 ^ k.id, h};
+}
+
+void OfisKartDelegate::setSecim(const OfisSecim *secim)
+{
+    m_secim = secim;
+}
+
+void OfisKartDelegate::setKaydirma(const SwipeToDelete *kaydirma)
+{
+    m_kaydirma = kaydirma;
+}
+
+bool OfisKartDelegate::secili(const QModelIndex &index) const
+{
+    const OfisKartModel *model = modelOf(index);
+    if (!model || !m_secim)
+        return false;
+    const Ofis::Kart &k = model->kart(index.row());
+    return k.secilebilir && m_secim->secili(k.id);
+}
+
+int OfisKartDelegate::kayma(const QModelIndex &index) const
+{
+    return m_kaydirma ? m_kaydirma->offset(index) : 0;
 }
 
 std::optional<KartDelegate::Hedefler> OfisKartDelegate::hedefler(const QRect &row,
@@ -215,74 +396,75 @@ std::optional<KartDelegate::Hedefler> OfisKartDelegate::hedefler(const QRect &ro
     const OfisKartModel *model = modelOf(index);
     if (!model)
         return std::nullopt;
-    const Geometri g = geometri(row, model->kart(index.row()));
-    return Hedefler{g.kart, {}, {}, {}, g.dugme};
+    const Ofis::Kart &k = model->kart(index.row());
+    const Geometri g = geometri(row, k, model->acik(index.row()));
+    Hedefler h{g.kart, g.secim, {}, {}, {}, g.altDugmeler};
+    (k.menu.isEmpty() ? h.dugme : h.menu) = g.dugme;
+    return h;
 }
 
-void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &index, bool, bool hover) const
+void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const
 {
     const OfisKartModel *model = modelOf(index);
     if (!model)
         return;
     const Ofis::Kart &k = model->kart(index.row());
-    const Geometri g = geometri(row, k);
+    const Geometri g = geometri(row, k, model->acik(index.row()));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
     Cerceve look;
-    look.golge = withOpacity(AppTheme::textGray(), hover && k.acilir ? 0.14 : 0.07);
-    look.golgeKayma = hover && k.acilir ? 2 : 1;
+    const bool kabarik = hover && (k.acilir || !k.acilan.isEmpty());
+    look.golge = withOpacity(AppTheme::textGray(), kabarik ? 0.14 : 0.07);
+    look.golgeKayma = kabarik ? 2 : 1;
+    if (k.zemin.isValid()) {
+        look.tintBas = withOpacity(k.zemin, 0.10);
+        look.tintSon = withOpacity(k.zemin, 0.05);
+    }
     look.kenar = k.kenar.isValid() ? k.kenar : withOpacity(AppTheme::textGray(), 0.16);
     look.kenarKalinligi = k.kenar.isValid() ? k.kenarKalinligi : 1;
     look.serit = k.serit;
     cerceveCiz(p, row, g.kart, look);
 
-    if (k.kutu > 0)
+    const QColor gri = AppTheme::textGray();
+    if (!g.secim.isNull())
+        KartCizimi::secimIsareti(p, g.secim, secili, kurumRengi(), withOpacity(gri, 0.6), false);
+    if (k.kutu > 0) {
         kutuCiz(p, g.rozet, k);
-    else
+    } else if (fotoluKart(k)) {
+        const QColor zemin = k.fotoRenk.isValid() ? k.fotoRenk : kurumRengi();
+        KartCizimi::avatar(p, g.rozet, {k.foto, kFotoGenislik, zemin, Qt::white, 16, k.basHarfler, {}});
+    } else {
         KartCizimi::rozet(p, g.rozet, k.rozet, k.rozetRenk, k.plaka);
+    }
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
     p.setFont(font(15, 700));
-    p.setPen(AppTheme::textDark());
+    p.setPen(k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
     p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));
     if (!g.isaret.isNull())
         KartCizimi::pill(p, g.isaret, k.isaretRenk, k.isaret, {}, 10, 0.14);
 
-    const QColor gri = AppTheme::textGray();
-    for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i) {
-        const Ofis::Satir &s = k.satirlar[i];
-        const QRect r = g.satirlar[i];
-        if (tekMetin(s)) {
-            const Ofis::Parca &part = s.parcalar.front();
-            p.setFont(font(12, 400));
-            p.setPen(part.renk.isValid() ? part.renk : gri);
-            int y = r.top();
-            for (const QString &line : sarilmis(part.metin, p.font(), r.width(), s.enFazla)) {
-                p.drawText(QRect(r.left(), y, r.width(), 17), Qt::AlignLeft | Qt::AlignVCenter, line);
-                y += 17;
-            }
-            continue;
-        }
-        int x = r.left();
-        for (const Ofis::Parca &part : s.parcalar) {
-            const QColor renk = part.renk.isValid() ? part.renk : gri;
-            if (!part.ikon.isNull()) {
-                Icons::paint(p, QRectF(x, r.top(), 14, r.height()), part.ikon, renk, 12);
-                x += 18;
-            }
-            p.setFont(font(12, 500));
-            p.setPen(renk);
-            const int avail = r.right() - x;
-            if (avail <= 8)
-                break;
-            const QString text = p.fontMetrics().elidedText(part.metin, Qt::ElideRight, avail);
-            p.drawText(QRect(x, r.top(), avail, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-            x += p.fontMetrics().horizontalAdvance(text) + 14;
-        }
+    for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i)
+        satirCiz(p, g.satirlar[i], k.satirlar[i]);
+    for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {
+        const Ofis::Parca &c = k.cipler[i];
+        KartCizimi::pill(p, g.cipler[i], c.renk.isValid() ? c.renk : gri, c.metin, c.ikon, 11, 0.12);
     }
 
+    if (!g.deger.isNull()) {
+        p.setFont(font(16, 800));
+        p.setPen(k.degerRenk.isValid() ? k.degerRenk : AppTheme::textDark());
+        p.drawText(g.deger, Qt::AlignRight | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(k.deger, Qt::ElideLeft, g.deger.width()));
+    }
+    if (!g.degerAlt.isNull()) {
+        p.setFont(font(11, 500));
+        p.setPen(gri);
+        p.drawText(g.degerAlt, Qt::AlignRight | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(k.degerAlt, Qt::ElideRight, g.degerAlt.width()));
+    }
     if (!g.cip.isNull())
         KartCizimi::pill(p, g.cip, k.cipRenk.isValid() ? k.cipRenk : gri, k.cip, {}, 10, 0.12);
     if (!g.sagMetin.isNull()) {
@@ -292,10 +474,17 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
                    p.fontMetrics().elidedText(k.sagMetin, Qt::ElideLeft, g.sagMetin.width()));
     }
     if (!g.dugme.isNull()) {
-        if (k.dugme == MaterialIcon::moreVert)
+        if (!k.menu.isEmpty() || k.dugme == MaterialIcon::moreVert)
             KartCizimi::menuDugmesi(p, g.dugme, hover);
         else
             KartCizimi::ikonDugmesi(p, g.dugme, k.dugme, k.dugmeRenk.isValid() ? k.dugmeRenk : gri, hover);
+    }
+    for (qsizetype i = 0; i < g.altDugmeler.size() && i < k.altDugmeler.size(); ++i)
+        altDugmeCiz(p, g.altDugmeler[i], k.altDugmeler[i], hover);
+    if (!g.ayrac.isNull()) {
+        p.fillRect(g.ayrac, withOpacity(gri, 0.16));
+        for (qsizetype i = 0; i < g.acilan.size() && i < k.acilan.size(); ++i)
+            satirCiz(p, g.acilan[i], k.acilan[i]);
     }
     p.restore();
 }

@@ -1,23 +1,39 @@
 #pragma once
 
 #include "modules/kurum/models/ofis/ofis_kart.h"
-#include "modules/kurum/views/kullanici_yonetimi/kart_delegate.h"
+#include "modules/kurum/views/kart/kart_delegate.h"
 
-// A back-office card on the card kit: leading badge, title with its icon and
-// mark, the lines under it, and on the right the chip, a text and a button.
+#include <QPointer>
+
+class OfisSecim;
+class SwipeToDelete;
+
+// A back-office card on the card kit: a tick box, the leading badge or
+// photo, the title with its icon and mark, the lines and wrapped chips under
+// it; on the right a value over a small line, the chip, a text and a button
+// or the "⋮" menu; labelled buttons along its foot and, once opened, lines
+// under them.
 class OfisKartDelegate : public KartDelegate
 {
     Q_OBJECT
 public:
     struct Geometri
     {
-        QRect kart, rozet, baslikIkonu, baslik, isaret, cip, sagMetin, dugme;
-        QList<QRect> satirlar;
+        QRect kart, secim, rozet, baslikIkonu, baslik, isaret, deger, degerAlt, cip, sagMetin, dugme;
+        QList<QRect> satirlar, cipler, altDugmeler;
+        // The opened part: the line above it and its lines.
+        QRect ayrac;
+        QList<QRect> acilan;
     };
 
     explicit OfisKartDelegate(QObject *parent = nullptr);
 
-    static Geometri geometri(const QRect &row, const Ofis::Kart &k);
+    // Where the parts of `k` lie in `row`; `acik` with its opened lines.
+    static Geometri geometri(const QRect &row, const Ofis::Kart &k, bool acik = false);
+
+    // The ticks the tick boxes show; the swipe whose offset the cards follow.
+    void setSecim(const OfisSecim *secim);
+    void setKaydirma(const SwipeToDelete *kaydirma);
 
     bool helpEvent(QHelpEvent *event,
                    QAbstractItemView *view,
@@ -26,7 +42,7 @@ public:
 
 protected:
     std::pair<qint64, size_t> icerik(const QModelIndex &index) const override;
-    bool secili(const QModelIndex &) const override { return false; }
+    bool secili(const QModelIndex &index) const override;
     std::optional<int> kartYuksekligi(const QRect &row, const QModelIndex &index) const override;
     std::optional<Hedefler> hedefler(const QRect &row, const QModelIndex &index) const override;
     void ciz(QPainter &p,
@@ -34,4 +50,9 @@ protected:
              const QModelIndex &index,
              bool secili,
              bool hover) const override;
+    int kayma(const QModelIndex &index) const override;
+
+private:
+    QPointer<const OfisSecim> m_secim;
+    QPointer<const SwipeToDelete> m_kaydirma;
 };

@@ -1,60 +1,95 @@
 #include "ofis_kart_model.h"
 
+namespace {
+// The same row of the service: by its id, else (rows without one) by its place.
+bool ayniSatir(const OfisKartSatiri &a, const OfisKartSatiri &b)
+{
+    const Json &x = *a.veri;
+    const Json &y = *b.veri;
+    const bool xId = x.is_object() && x.contains("id");
+    const bool yId = y.is_object() && y.contains("id");
+    if (xId != yId)
+        return false;
+    return !xId || x.at("id") == y.at("id");
+}
+
+bool ayniIcerik(const OfisKartSatiri &a, const OfisKartSatiri &b)
+{
+    return a.veri == b.veri || *a.veri == *b.veri;
+}
+} // namespace
+
 OfisKartModel::OfisKartModel(KartFn kart, QObject *parent)
-    : QAbstractListModel(parent)
+    : RecordListModel<OfisKartSatiri>(parent)
     , m_kartFn(std::move(kart))
 {}
 
 void OfisKartModel::setRows(QList<Json> rows)
 {
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_kartlar = QList<std::optional<Ofis::Kart>>(m_rows.size());
-    m_yukseklikler = QList<int>(m_rows.size(), -1);
-    endResetModel();
+    // The list already shown (the page's own, shared): nothing to compare.
+    if (rows.size() == m_rows.size() && (rows.isEmpty() || rows.constData() == m_rows.constData()))
+        return;
+    // Kept alive while the rows kept still point into it.
+    const QList<Json> onceki = std::exchange(m_rows, std::move(rows));
+    QList<OfisKartSatiri> yeni(m_rows.size());
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        yeni[i].veri = &m_rows.at(i);
+    const qsizetype onceSayi = size();
+    const bool degisti = mergeRecords(std::move(yeni), ayniSatir, ayniIcerik);
+    for (qsizetype i = 0; i < size(); ++i)
+        at(int(i)).veri = &m_rows.at(i);
+    // Rows replaced in place may have another height: the list lays out
+    // again, from the heights it knows, keeping its place.
+    if (degisti && onceSayi == size()) {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    }
 }
 
 void OfisKartModel::yenile()
 {
-    if (m_rows.isEmpty())
+    if (isEmpty())
         return;
     // Same rows in the same places: only their cards and heights are new.
-    Q_EMIT layoutAboutToBeChanged();
-    m_kartlar = QList<std::optional<Ofis::Kart>>(m_rows.size());
-    m_yukseklikler = QList<int>(m_rows.size(), -1);
-    Q_EMIT layoutChanged();
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    for (const OfisKartSatiri &s : records()) {
+        s.kart.reset();
+        s.yukseklik = -1;
+    }
+    Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
 }
 
-const Ofis::Kart &OfisKartModel::kart(int i) const
+const Ofis::Kart &OfisKartModel::kartOf(const OfisKartSatiri &satir) const
 {
-    std::optional<Ofis::Kart> &k = m_kartlar[i];
-    if (!k)
-        k = m_kartFn ? m_kartFn(m_rows.at(i)) : Ofis::Kart{};
-    return *k;
+    if (!satir.kart)
+        satir.kart = m_kartFn ? m_kartFn(*satir.veri) : Ofis::Kart{};
+    return *satir.kart;
 }
 
 int OfisKartModel::yukseklik(int i, int width, const std::function<int()> &olc) const
 {
-    if (width != m_genislik) {
-        m_genislik = width;
-        m_yukseklikler.fill(-1);
+    const OfisKartSatiri &s = at(i);
+    if (s.genislik != width || s.yukseklik < 0) {
+        s.genislik = width;
+        s.yukseklik = olc();
     }
-    int &h = m_yukseklikler[i];
-    if (h < 0)
-        h = olc();
-    return h;
+    return s.yukseklik;
 }
 
-int OfisKartModel::rowCount(const QModelIndex &parent) const
+bool OfisKartModel::acik(int index) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    const Ofis::Kart &k = kart(index);
+    return !k.acilan.isEmpty() && m_acik.contains(k.id);
 }
 
-QVariant OfisKartModel::data(const QModelIndex &index, int role) const
+void OfisKartModel::acKapa(int index)
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
-        return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return kart(index.row()).baslik;
-    return {};
+    const Ofis::Kart &k = kart(index);
+    if (k.acilan.isEmpty())
+        return;
+    if (!m_acik.remove(k.id))
+        m_acik.insert(k.id);
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    at(index).yukseklik = -1;
+    Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
 }

@@ -2,17 +2,31 @@
 
 #include "core/json.h"
 #include "modules/kurum/models/ofis/ofis_kart.h"
+#include "widgets/record_list_model.h"
 
-#include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
 
+// One row of a back-office list: the reply's row (kept in the model's list)
+// and, once shown, its card and its height at a width.
+struct OfisKartSatiri
+{
+    // Points into the model's list; set again by the model after each reply.
+    mutable const Json *veri = nullptr;
+    // Worked out when first shown; a row replaced by another starts without.
+    mutable std::optional<Ofis::Kart> kart;
+    mutable int genislik = -1;
+    mutable int yukseklik = -1;
+};
+
 // The rows of a back-office list and their cards. A card is worked out from
 // its row when it is first shown, and its height once per width, so a reply
-// of thousands paints its first screen at once.
-class OfisKartModel : public QAbstractListModel
+// of thousands paints its first screen at once. A new reply replaces rows in
+// place: the rows it keeps keep their cards, and the list its scroll place.
+class OfisKartModel : public RecordListModel<OfisKartSatiri>
 {
     Q_OBJECT
 public:
@@ -20,21 +34,32 @@ public:
 
     explicit OfisKartModel(KartFn kart, QObject *parent = nullptr);
 
+    // The rows to show. Cheap to call on every change of the page: the list
+    // the model holds already costs nothing; a new one is matched row by row
+    // (by "id"), changed rows are replaced in place and only the surplus is
+    // removed or inserted.
     void setRows(QList<Json> rows);
     // Works the cards out again from the same rows (marks that depend on now).
     void yenile();
     const QList<Json> &rows() const { return m_rows; }
     const Json &row(int index) const { return m_rows.at(index); }
-    const Ofis::Kart &kart(int index) const;
+    const Ofis::Kart &kart(int index) const { return kartOf(at(index)); }
     int yukseklik(int index, int width, const std::function<int()> &olc) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    // Whether the card of `index` shows its opened lines; kept by the card's
+    // id while the list scrolls and reloads.
+    bool acik(int index) const;
+    void acKapa(int index);
+
+protected:
+    QString title(const OfisKartSatiri &satir) const override { return kartOf(satir).baslik; }
 
 private:
+    const Ofis::Kart &kartOf(const OfisKartSatiri &satir) const;
+    // Every row's height is measured again (at the next layout).
+    void olculeriBirak();
+
     KartFn m_kartFn;
     QList<Json> m_rows;
-    mutable QList<std::optional<Ofis::Kart>> m_kartlar;
-    mutable QList<int> m_yukseklikler;
-    mutable int m_genislik = -1;
+    QSet<qint64> m_acik;
 };

@@ -1,5 +1,6 @@
 #include "kurum_not_girisi_view.h"
 
+#include "core/json_bounds.h"
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "theme/app_theme.h"
@@ -60,7 +61,8 @@ Kart KurumNotGirisiView::kart(const Json &r)
     k.kutu = 48;
     k.plaka = true;
     k.rozetRenk = bantRengi(puan);
-    k.kutuUst = QString::number(qint64(std::trunc(puan)));
+    k.kutuUst = json::wholeOfReal(puan) ? QString::number(*json::wholeOfReal(puan))
+                                        : QStringLiteral("?");
     k.baslik = json::stringAt(r, "ogrenci_adi");
     const Json &tur = json::member(r, "sinav_turu");
     const std::optional<QString> kod = tur.is_null() ? std::nullopt : std::optional(json::toString(tur));

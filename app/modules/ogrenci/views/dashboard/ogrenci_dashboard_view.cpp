@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ogrenci/views/ogrenci_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "services/ders_programi_service.h"
@@ -419,7 +419,7 @@ void OgrenciDashboardView::rebuild()
     quick(Fa::userTie, QStringLiteral("Danışman\nBul"), 1);
     quick(Fa::bookOpenReader, QStringLiteral("Çalışma\nPlanı"), 5);
     quick(Fa::chartLine, QStringLiteral("Sınav\nTakip"), 6);
-    quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), 7);
+    quick(Fa::commentDots, QStringLiteral("Mesajlar"), 7);
     inner->addLayout(actions);
     blocks->addLayout(inner);
     blocks->addStretch(1);

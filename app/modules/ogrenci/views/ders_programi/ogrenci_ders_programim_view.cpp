@@ -6,7 +6,7 @@
 #include "ders_tamamlama_dialog.h"
 #include "modules/danisman/views/pages/danisman_ders_programi_view.h"
 #include "modules/ogrenci/controllers/ogrenci_auth_controller.h"
-#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ogrenci/views/ogrenci_ui.h"
 #include "ogrenci_calisma_istatistik_view.h"
 #include "theme/app_theme.h"

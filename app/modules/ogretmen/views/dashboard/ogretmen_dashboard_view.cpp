@@ -181,10 +181,10 @@ void OgretmenDashboardView::rebuild()
         button->setObjectName(QStringLiteral("quick_%1").arg(index));
         actions->addWidget(button, 1, Qt::AlignHCenter);
     };
-    quick(Fa::users, QStringLiteral("Öğrenci\nler"), A::kOgrencilerTab);
-    quick(Fa::calendar, QStringLiteral("Randevu\nlar"), A::kRandevuTab);
-    quick(Fa::chartLine, QStringLiteral("İstatist\nik"), A::kDenemeTab);
-    quick(Fa::commentDots, QStringLiteral("Mesaj\nlar"), A::kMesajlarTab);
+    quick(Fa::users, QStringLiteral("Öğrenciler"), A::kOgrencilerTab);
+    quick(Fa::calendar, QStringLiteral("Randevular"), A::kRandevuTab);
+    quick(Fa::chartLine, QStringLiteral("İstatistik"), A::kDenemeTab);
+    quick(Fa::commentDots, QStringLiteral("Mesajlar"), A::kMesajlarTab);
     inner->addLayout(actions);
     inner->addWidget(portalCard(content));
     blocks->addLayout(inner);

@@ -27,6 +27,19 @@ void sekme(int tab)
     VeliAuthController::bul()->changeTabDesktop(tab);
 }
 
+// The child, class and school; the call to find a counsellor without a child.
+QString cocukSatiri(const VeliModel &v)
+{
+    if (v.cocukAdi.isEmpty())
+        return QStringLiteral("Çocuğunuz için en iyi danışmanları bulun");
+    QString line = v.cocukAdi;
+    if (!v.cocukSinifi.isEmpty())
+        line += QStringLiteral(" · ") + v.cocukSinifi + QStringLiteral(". Sınıf");
+    if (!v.cocukOkulu.isEmpty())
+        line += QStringLiteral(" · ") + v.cocukOkulu;
+    return line;
+}
+
 QWidget *hero(const VeliModel &v, QWidget *parent)
 {
     QFrame *box = P::gradyanKutu(
@@ -46,17 +59,7 @@ QWidget *hero(const VeliModel &v, QWidget *parent)
         QStringLiteral("Merhaba ") + v.adSoyad + QStringLiteral(" 👋"), 20, 800, Qt::white, box);
     hello->setObjectName(QStringLiteral("heroSelam"));
     texts->addWidget(hello);
-    QString line;
-    if (v.cocukAdi.isEmpty()) {
-        line = QStringLiteral("Çocuğunuz için en iyi danışmanları bulun");
-    } else {
-        line = v.cocukAdi;
-        if (!v.cocukSinifi.isEmpty())
-            line += QStringLiteral(" · ") + v.cocukSinifi + QStringLiteral(". Sınıf");
-        if (!v.cocukOkulu.isEmpty())
-            line += QStringLiteral(" · ") + v.cocukOkulu;
-    }
-    QLabel *child = P::text(line, 14, 500, QColor(255, 255, 255, 225), box);
+    QLabel *child = P::text(cocukSatiri(v), 14, 500, QColor(255, 255, 255, 225), box);
     child->setObjectName(QStringLiteral("heroCocuk"));
     child->setWordWrap(true);
     texts->addWidget(child);
@@ -94,17 +97,13 @@ void VeliDashboardView::build()
     }
     const VeliModel &v = *user;
     m_blocks = blocks;
-    // The greeting header is for the narrower windows; relayout() shows it.
-    m_header = new RoleHeader(v.adSoyad,
-                              QStringLiteral("Merhaba 👋"),
-                              v.cocukAdi.isEmpty()
-                                  ? QStringLiteral("Çocuğunuz için en iyi danışmanları bulun")
-                                  : v.cocukAdi + QStringLiteral(" · ") + v.cocukOkulu,
-                              UserRole::veli,
-                              m_home,
-                              m_content);
+    // One greeting: the header (with the menu and the bell) on the narrower
+    // windows, the greeting card from the desktop width; relayout() chooses.
+    m_header = new RoleHeader(
+        v.adSoyad, QStringLiteral("Merhaba 👋"), cocukSatiri(v), UserRole::veli, m_home, m_content);
     blocks->addWidget(m_header);
-    blocks->addWidget(hero(v, m_content));
+    m_hero = hero(v, m_content);
+    blocks->addWidget(m_hero);
     const std::optional<qint64> child = v.linkedChild();
     if (child) {
         blocks->addWidget(VeliDashboardCards::devamsizlikBar(v.id, *child, m_content));
@@ -208,6 +207,7 @@ void VeliDashboardView::relayout()
     const int margin = desktop ? 28 : 16;
     m_blocks->setContentsMargins(margin, 20, margin, 28);
     m_header->setVisible(!desktop);
+    m_hero->setVisible(desktop);
     const int columns = desktop ? 4 : 2;
     for (int i = 0; i < m_quickCards.size(); ++i)
         m_grid->addWidget(m_quickCards.at(i), i / columns, i % columns);

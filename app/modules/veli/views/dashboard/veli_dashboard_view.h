@@ -30,6 +30,7 @@ private:
     QWidget *m_content = nullptr;
     QVBoxLayout *m_blocks = nullptr;
     QWidget *m_header = nullptr;
+    QWidget *m_hero = nullptr;
     QBoxLayout *m_cards = nullptr;
     QWidget *m_left = nullptr;
     QWidget *m_right = nullptr;

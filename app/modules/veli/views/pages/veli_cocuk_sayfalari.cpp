@@ -3,7 +3,7 @@
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "modules/danisman/views/pages/danisman_page.h"
-#include "modules/ogrenci/views/dashboard/ogrenci_dashboard_kurallari.h"
+#include "modules/ogrenci/models/ogrenci_dashboard_kurallari.h"
 #include "modules/ogrenci/views/ders_programi/ders_programi_parcalari.h"
 #include "modules/ogrenci/views/ders_programi/ogrenci_calisma_istatistik_view.h"
 #include "modules/veli/controllers/veli_auth_controller.h"

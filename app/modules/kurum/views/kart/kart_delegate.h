@@ -1,14 +1,13 @@
 #pragma once
 
 #include "kart_cizimi.h"
-#include "ogrenci_karti.h"
 
 #include <QCache>
 #include <QStyledItemDelegate>
 
 #include <optional>
 
-// The card delegate of the user-management lists. A shown card is kept as a
+// The card delegate of the institution's lists. A shown card is kept as a
 // pixmap, so scrolling and repaints copy it; it is drawn again only when what
 // it shows, its size, the theme, the pixel ratio, its tick or the pointer
 // over it changed. Kept cards are bounded by their bytes. It draws the frame
@@ -19,13 +18,15 @@ class KartDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     // What a click on a card asks for.
-    enum class Alan { kart, secim, avatar, menu, dugme };
+    enum class Alan { kart, secim, avatar, menu, dugme, alt };
     Q_ENUM(Alan)
     // Where a card's areas are; an empty `avatar` is part of the card.
-    // `dugme` is a trailing button of its own (a delete button).
+    // `dugme` is a trailing button of its own (a delete button), `altlar`
+    // the labelled buttons at the card's foot.
     struct Hedefler
     {
         QRect kart, secim, avatar, menu, dugme;
+        QList<QRect> altlar;
     };
     // A card's frame: the card colour over a shadow (the same shape moved
     // down), an optional diagonal tint from `tintBas` to `tintSon`, the edge
@@ -108,14 +109,21 @@ public:
                      const QModelIndex &index) final;
 
     // The area under `point`: the tick box (with a margin), the menu button,
-    // the trailing button, the avatar, else the card.
+    // the trailing button, a foot button, the avatar, else the card.
     static Alan alan(const Hedefler &h, const QPoint &point);
+
+    // Tiles in columns at least `enAz` px wide across the list (0: a card a row).
+    void setIzgara(int enAz)
+    {
+        m_izgara = enAz;
+        m_kartlar.clear();
+    }
 
     // How many cards were drawn rather than copied since the start.
     int cizimSayisi() const { return m_cizim; }
 
     // Mixes what one chip shows into `seed`.
-    static size_t karistir(size_t seed, const QList<OgrenciKarti::Cip> &cipler);
+    static size_t karistir(size_t seed, const QList<KartCipi> &cipler);
     static size_t karistir(size_t seed, const QColor &color);
     static size_t karistir(size_t seed, const IconGlyph &icon);
     // Mixes in the photo at `url` once it is decoded at `width`; nothing while it loads.
@@ -138,6 +146,8 @@ protected:
     // page colour already under it).
     virtual void
     ciz(QPainter &p, const QRect &row, const QModelIndex &index, bool secili, bool hover) const = 0;
+    // How far the card of `index` is swiped to the left over the delete band.
+    virtual int kayma(const QModelIndex &) const { return 0; }
 
     // Draws the frame of `kart` over the page colour of `row`, the whole row
     // copied from one drawn per look and size: large antialiased fills are
@@ -174,6 +184,10 @@ private:
     const Olculer m_olculer;
     mutable QCache<Anahtar, KartCizimi::KartGoruntusu> m_kartlar{24 * 1024};
     mutable int m_cizim = 0;
+    // The width the kept cards have: at another width they are let go at
+    // once, so their memory serves the new ones.
+    mutable int m_genislik = -1;
+    int m_izgara = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;
 };

@@ -15,7 +15,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionViewItem>
-#include <QThreadPool>
+#include <QMultiMap>
+
+#include <memory>
 
 namespace KartCizimi {
 
@@ -160,7 +162,7 @@ void pill(QPainter &g,
     });
 }
 
-int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
+int cipSatirlari(const QStringList &metinler,
                  int left,
                  int right,
                  int top,
@@ -168,12 +170,12 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
                  int gap,
                  QList<QRect> &out)
 {
-    if (cipler.isEmpty())
+    if (metinler.isEmpty())
         return top;
     int x = left;
     int y = top;
-    for (const OgrenciKarti::Cip &c : cipler) {
-        const int w = std::min(right - left, chipWidth(c.text, 11));
+    for (const QString &metin : metinler) {
+        const int w = std::min(right - left, chipWidth(metin, 11));
         if (x > left && x + w > right) {
             x = left;
             y += height + gap;
@@ -182,6 +184,21 @@ int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
         x += w + gap;
     }
     return y + height;
+}
+
+int cipSatirlari(const QList<KartCipi> &cipler,
+                 int left,
+                 int right,
+                 int top,
+                 int height,
+                 int gap,
+                 QList<QRect> &out)
+{
+    QStringList metinler;
+    metinler.reserve(cipler.size());
+    for (const KartCipi &c : cipler)
+        metinler.append(c.text);
+    return cipSatirlari(metinler, left, right, top, height, gap, out);
 }
 
 int rowWidth(const QStyleOptionViewItem &option)
@@ -297,85 +314,87 @@ QImage::Format kartBicimi()
     return format;
 }
 
-// Spare card images of one size, their pages faulted in on a worker.
+// The memory of card images. A card is painted into a buffer given back
+// when its image is let go (a card dropped from its cache, a list closed),
+// so the next card, of any width or page, reuses pages already mapped
+// instead of a fresh allocation its first paint faults in. Any free buffer
+// large enough serves; the free ones are bounded by bytes.
 class KartYedekleri
 {
 public:
     static KartYedekleri &instance()
     {
-        // Never destroyed: a worker may still be filling it at exit.
+        // Never destroyed: images may outlive static destruction.
         static auto *yedekler = new KartYedekleri;
         return *yedekler;
     }
 
     QImage al(const QSize &pixels, QImage::Format format)
     {
-        QImage out;
+        const qsizetype satir = qsizetype(pixels.width()) * 4;
+        const qsizetype gerek = satir * pixels.height();
+        if (pixels.isEmpty())
+            return QImage(pixels, format);
+        Tampon *t = nullptr;
         {
             QMutexLocker lock(&m_mutex);
-            if (pixels != m_size || format != m_format) {
-                m_yedekler.clear();
-                m_size = pixels;
-                m_format = format;
+            // The smallest free buffer that holds it, if not much larger.
+            const auto it = m_bos.lowerBound(gerek);
+            if (it != m_bos.end() && it.key() <= 2 * gerek) {
+                t = it.value();
+                m_bos.erase(it);
+                m_bosBayt -= t->kapasite;
+                ++m_yeniden;
             }
-            if (!m_yedekler.isEmpty())
-                out = m_yedekler.takeLast();
-            doldur();
         }
-        return out.isNull() ? QImage(pixels, format) : out;
+        if (!t) {
+            t = new Tampon{std::make_unique_for_overwrite<uchar[]>(size_t(gerek)), gerek};
+            ++m_yeni;
+        }
+        return QImage(t->veri.get(), pixels.width(), pixels.height(), satir, format, &birak, t);
     }
 
-    // The image of a card let go, kept while spares of its size are wanted.
-    void geriAl(QImage &&image)
+    KartGoruntuHavuzu durum()
     {
-        if (!image.isDetached())
-            return;
         QMutexLocker lock(&m_mutex);
-        if (image.size() == m_size && image.format() == m_format && m_yedekler.size() < hedef())
-            m_yedekler.append(std::move(image));
+        return {m_yeni, m_yeniden, m_bosBayt};
     }
 
 private:
-    // A few screens of cards at most, by bytes.
+    struct Tampon
+    {
+        std::unique_ptr<uchar[]> veri;
+        qsizetype kapasite = 0;
+    };
     static constexpr qint64 kBayt = 8 * 1024 * 1024;
-    static constexpr qint64 kEnFazla = 12;
 
-    // How many spares of the current size are kept; called with the lock held.
-    qsizetype hedef() const
+    static void birak(void *info)
     {
-        const qint64 bytes = std::max<qint64>(1, qint64(m_size.width()) * m_size.height() * 4);
-        return qsizetype(std::min(kEnFazla, kBayt / bytes));
-    }
-    // Called with the lock held.
-    void doldur()
-    {
-        const qsizetype hedef = this->hedef();
-        if (m_calisiyor || m_yedekler.size() >= hedef)
-            return;
-        m_calisiyor = true;
-        QThreadPool::globalInstance()->start([this, size = m_size, format = m_format, hedef] {
-            for (;;) {
-                {
-                    QMutexLocker lock(&m_mutex);
-                    if (size != m_size || format != m_format || m_yedekler.size() >= hedef) {
-                        m_calisiyor = false;
-                        return;
-                    }
+        auto *t = static_cast<Tampon *>(info);
+        KartYedekleri &y = instance();
+        {
+            QMutexLocker lock(&y.m_mutex);
+            if (t->kapasite <= kBayt) {
+                y.m_bos.insert(t->kapasite, t);
+                y.m_bosBayt += t->kapasite;
+                // Over the bound: the smallest go first, the large serve any card.
+                while (y.m_bosBayt > kBayt) {
+                    const auto smallest = y.m_bos.begin();
+                    y.m_bosBayt -= smallest.key();
+                    delete smallest.value();
+                    y.m_bos.erase(smallest);
                 }
-                QImage image(size, format);
-                image.fill(0); // every page touched here, not in a paint
-                QMutexLocker lock(&m_mutex);
-                if (size == m_size && format == m_format)
-                    m_yedekler.append(std::move(image));
+                return;
             }
-        });
+        }
+        delete t;
     }
 
     QMutex m_mutex;
-    QSize m_size;
-    QImage::Format m_format = QImage::Format_Invalid;
-    QList<QImage> m_yedekler;
-    bool m_calisiyor = false;
+    QMultiMap<qsizetype, Tampon *> m_bos;
+    qint64 m_bosBayt = 0;
+    qint64 m_yeni = 0;
+    qint64 m_yeniden = 0;
 };
 } // namespace
 
@@ -384,10 +403,9 @@ QImage bosKart(const QSize &pixels)
     return KartYedekleri::instance().al(pixels, kartBicimi());
 }
 
-KartGoruntusu::~KartGoruntusu()
+KartGoruntuHavuzu kartGoruntuHavuzu()
 {
-    if (!isNull())
-        KartYedekleri::instance().geriAl(std::move(*this));
+    return KartYedekleri::instance().durum();
 }
 
 } // namespace KartCizimi

@@ -2,12 +2,15 @@
 
 #include "kart_cizimi.h"
 
+#include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_theme.h"
 #include "widgets/network_image_cache.h"
 
 #include "core/clock.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -77,6 +80,17 @@ void KartDelegate::paint(QPainter *painter,
 {
     if (!index.isValid() || option.rect.isEmpty())
         return;
+    if (option.rect.width() != m_genislik) {
+        m_genislik = option.rect.width();
+        m_kartlar.clear();
+    }
+    const int kayma = this->kayma(index);
+    if (kayma > 0) {
+        SwipeToDelete::paintBand(*painter, m_olculer.kart(option.rect), kayma, 14);
+        painter->save();
+        painter->setClipRect(option.rect.adjusted(0, 0, -kayma, 0));
+        painter->translate(-kayma, 0);
+    }
     const auto [id, hash] = icerik(index);
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const Anahtar key{id,
@@ -97,11 +111,20 @@ void KartDelegate::paint(QPainter *painter,
             AppTheme::backgroundColor(),
             [&](QPainter &p, QRect at) { ciz(p, at, index, key.secili, key.hover); }))
         ++m_cizim;
+    if (kayma > 0)
+        painter->restore();
 }
 
 QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = KartCizimi::rowWidth(option);
+    int width = KartCizimi::rowWidth(option);
+    if (m_izgara > 0) {
+        // A wrapping list keeps room for its scroll bar while it has none.
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (view && !view->verticalScrollBar()->isVisible())
+            width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+        width /= std::max(1, width / m_izgara);
+    }
     const std::optional<int> kart = kartYuksekligi(QRect(0, 0, width, 10000), index);
     return kart ? QSize(width, m_olculer.satir(*kart)) : QSize();
 }
@@ -131,6 +154,10 @@ KartDelegate::Alan KartDelegate::alan(const Hedefler &h, const QPoint &point)
         return Alan::menu;
     if (h.dugme.contains(point))
         return Alan::dugme;
+    for (const QRect &r : h.altlar) {
+        if (r.contains(point))
+            return Alan::alt;
+    }
     if (h.avatar.contains(point))
         return Alan::avatar;
     return Alan::kart;
@@ -179,9 +206,9 @@ size_t KartDelegate::karistir(size_t seed, const IconGlyph &icon)
     return qHashMulti(seed, int(icon.font), uint(icon.code));
 }
 
-size_t KartDelegate::karistir(size_t seed, const QList<OgrenciKarti::Cip> &cipler)
+size_t KartDelegate::karistir(size_t seed, const QList<KartCipi> &cipler)
 {
-    for (const OgrenciKarti::Cip &c : cipler)
+    for (const KartCipi &c : cipler)
         seed = karistir(karistir(qHashMulti(seed, c.text), c.color), c.icon);
     return seed;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ogrenci_karti.h"
+#include "kart_cipi.h"
 
 #include "modules/ortak/views/cip_cizimi.h"
 
@@ -14,12 +14,13 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <type_traits>
 
 class QStyleOptionViewItem;
 
-// Painting pieces shared by the account cards of the user-management lists.
+// Painting pieces shared by the card delegates of the institution's lists.
 namespace KartCizimi {
 
 // The card font of a size and weight, made once.
@@ -36,7 +37,14 @@ void pill(QPainter &g,
           double fill = 0.10);
 // Chips laid out in lines between `left` and `right` from `top`, their rects
 // appended to `out`; the bottom of the last line (`top` when there are none).
-int cipSatirlari(const QList<OgrenciKarti::Cip> &cipler,
+int cipSatirlari(const QStringList &metinler,
+                 int left,
+                 int right,
+                 int top,
+                 int height,
+                 int gap,
+                 QList<QRect> &out);
+int cipSatirlari(const QList<KartCipi> &cipler,
                  int left,
                  int right,
                  int top,
@@ -75,22 +83,26 @@ struct Avatar
 void avatar(QPainter &g, const QRect &r, const Avatar &a);
 
 // A blank image of `pixels` in the format a painted pixmap has, for a kept
-// card. Memory touched for the first time costs a page fault per page, most
-// of a wide card's first paint: spares of the size asked for last are made
-// ready on a worker, or are the images of cards let go, and are handed out
-// here; with none ready, a new one.
+// card: its memory is that of a card let go when one large enough is free
+// (its pages already mapped, nothing cleared), else new.
 QImage bosKart(const QSize &pixels);
+// How card images got their memory since the start, and what lies free.
+struct KartGoruntuHavuzu
+{
+    qint64 yeni = 0;
+    qint64 yeniden = 0;
+    qint64 bosBayt = 0;
+};
+KartGoruntuHavuzu kartGoruntuHavuzu();
 
-// A kept card's image: given back as a spare when its cache lets it go.
+// A kept card's image; its memory goes back to the free buffers when the
+// last copy is let go.
 class KartGoruntusu : public QImage
 {
 public:
     explicit KartGoruntusu(QImage &&image)
         : QImage(std::move(image))
     {}
-    KartGoruntusu(KartGoruntusu &&) = default;
-    KartGoruntusu &operator=(KartGoruntusu &&) = default;
-    ~KartGoruntusu();
 };
 
 inline void yapistir(QPainter &g, const QPoint &at, const QPixmap &piece)

@@ -1,0 +1,411 @@
+#include "ofis_form_paneli.h"
+
+#include "core/guarded.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "theme/app_theme.h"
+#include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
+#include "widgets/icons/icons.h"
+#include "widgets/role_color_scheme.h"
+#include "widgets/time_picker.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Ofis;
+
+namespace OfisFormAyrinti {
+// A date field on the shared picker, with the time beside it when the field
+// has one; an optional day has a button that clears it.
+class TarihSatiri : public QWidget
+{
+public:
+    TarihSatiri(const Alan &alan, const QString &baslangic, std::function<void(QString)> yaz, QWidget *parent)
+        : QWidget(parent)
+        , m_alan(alan)
+        , m_yaz(std::move(yaz))
+    {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        DatePicker::Config c;
+        c.first = ilk(alan.enErken);
+        c.last = son(alan.enGec);
+        c.placeholder = QStringLiteral("Seçilmedi");
+        m_gun = new DatePicker(c, this);
+        m_gun->setObjectName(QStringLiteral("tarih_") + alan.anahtar);
+        row->addWidget(m_gun, 1);
+        connect(m_gun, &DatePicker::picked, this, [this] { yayinla(); });
+        if (alan.saatli) {
+            m_saat = new TimePicker(QTime(9, 0), this);
+            m_saat->setObjectName(QStringLiteral("saat_") + alan.anahtar);
+            row->addWidget(m_saat);
+            connect(m_saat, &QTimeEdit::timeChanged, this, [this] { yayinla(); });
+        }
+        if (alan.zorunlu.isEmpty() && alan.varsayilan.is_null()) {
+            m_temizle = new QToolButton(this);
+            m_temizle->setIcon(Icons::icon(Fa::xmark, AppTheme::textGray()));
+            m_temizle->setToolTip(QStringLiteral("Tarihi temizle"));
+            m_temizle->setAccessibleName(QStringLiteral("Tarihi temizle"));
+            row->addWidget(m_temizle);
+            connect(m_temizle, &QToolButton::clicked, this, [this] {
+                m_gun->setDate(std::nullopt);
+                yayinla();
+            });
+        }
+        setDeger(baslangic);
+    }
+    void setDeger(const QString &deger)
+    {
+        const QDate d = QDate::fromString(deger.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (m_saat && deger.size() > 10) {
+            const QTime t = QTime::fromString(deger.mid(11), QStringLiteral("HH:mm"));
+            if (t.isValid())
+                m_saat->setTime(t);
+        }
+        m_gun->setDate(d.isValid() ? std::optional<QDate>(d) : std::nullopt);
+        yayinla();
+    }
+    // The days the calendar offers: the field's own bounds narrowed by the
+    // days of the fields that bound it.
+    void setSinir(QDate enErken, QDate enGec)
+    {
+        QDate first = m_alan.enErken;
+        if (enErken.isValid() && (!first.isValid() || enErken > first))
+            first = enErken;
+        QDate last = m_alan.enGec;
+        if (enGec.isValid() && (!last.isValid() || enGec < last))
+            last = enGec;
+        m_gun->setRange(ilk(first), son(last));
+    }
+
+private:
+    static QDate ilk(QDate d) { return d.isValid() ? d : QDate(1900, 1, 1); }
+    static QDate son(QDate d) { return d.isValid() ? d : QDate(2100, 12, 31); }
+
+    void yayinla()
+    {
+        const std::optional<QDate> d = m_gun->date();
+        if (m_temizle)
+            m_temizle->setVisible(d.has_value());
+        if (!d)
+            return m_yaz({});
+        QString s = d->toString(QStringLiteral("yyyy-MM-dd"));
+        if (m_saat)
+            s += u' ' + m_saat->text();
+        m_yaz(s);
+    }
+
+    const Alan m_alan;
+    std::function<void(QString)> m_yaz;
+    DatePicker *m_gun = nullptr;
+    TimePicker *m_saat = nullptr;
+    QToolButton *m_temizle = nullptr;
+};
+} // namespace OfisFormAyrinti
+
+using OfisFormAyrinti::TarihSatiri;
+
+namespace {
+// A field with its label; a field declared wider asks for its width but
+// still gives way in a narrow window.
+class AlanSatiri : public QWidget
+{
+public:
+    AlanSatiri(int genislik, QWidget *parent)
+        : QWidget(parent)
+        , m_genislik(genislik)
+    {}
+    QSize sizeHint() const override
+    {
+        QSize s = QWidget::sizeHint();
+        s.setWidth(std::max(s.width(), m_genislik));
+        return s;
+    }
+
+private:
+    int m_genislik;
+};
+
+void seceneklerleDoldur(QComboBox *box, const QList<Secenek> &liste)
+{
+    box->clear();
+    for (const Secenek &s : liste)
+        box->addItem(s.etiket.isEmpty() ? s.kod : s.etiket, s.kod);
+}
+} // namespace
+
+OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Yer yer)
+    : QWidget(parent)
+    , m_form(std::move(form))
+    , m_gonderen(std::move(gonderen))
+    , m_yer(yer)
+    , m_girdi(ilkGirdi(m_form))
+{
+    setObjectName(QStringLiteral("ofisFormPaneli"));
+    // Every widget is made in its final parent: a tree built apart and put
+    // in later is styled again at each step under the application's style
+    // sheet, which made a long form slow to open.
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    QWidget *content = nullptr;
+    if (m_yer == Yer::dialog) {
+        m_kaydirma = new QScrollArea(this);
+        m_kaydirma->setObjectName(QStringLiteral("formAlanlari"));
+        m_kaydirma->setWidgetResizable(true);
+        m_kaydirma->setFrameShape(QFrame::NoFrame);
+        m_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        content = new QWidget;
+        m_kaydirma->setWidget(content);
+        col->addWidget(m_kaydirma, 1);
+    } else {
+        content = new QWidget(this);
+        col->addWidget(content);
+    }
+    content->setObjectName(QStringLiteral("formIcerigi"));
+    auto *fields = new QVBoxLayout(content);
+    fields->setContentsMargins(0, 0, m_yer == Yer::dialog ? 4 : 0, 0);
+    fields->setSpacing(10);
+    QHBoxLayout *yan = nullptr;
+    QWidget *yanSahibi = nullptr;
+    for (const Alan &a : m_form.alanlar) {
+        if (!a.yanYana || !yan) {
+            yanSahibi = new QWidget(content);
+            yan = new QHBoxLayout(yanSahibi);
+            yan->setContentsMargins(0, 0, 0, 0);
+            yan->setSpacing(10);
+            fields->addWidget(yanSahibi);
+        }
+        QWidget *satir = alanWidget(a, yanSahibi);
+        m_satirlar.insert(a.anahtar, satir);
+        yan->addWidget(satir, 1);
+    }
+    if (m_yer == Yer::dialog)
+        fields->addStretch(1);
+
+    m_dugmeler = new QHBoxLayout;
+    m_dugmeler->addStretch(1);
+    m_onay = new BusyButton({}, m_form.onay, this);
+    m_onay->setObjectName(QStringLiteral("onay"));
+    m_onay->setSolidColor(RoleColorScheme::of(UserRole::kurum).primary, 38);
+    connect(m_onay, &QPushButton::clicked, this, &OfisFormPaneli::onayla);
+    m_dugmeler->addWidget(m_onay);
+    col->addLayout(m_dugmeler);
+
+    m_acilan = m_girdi;
+    gorunurlukleriGuncelle();
+    tarihSinirlariniGuncelle();
+}
+
+QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
+{
+    auto *w = new AlanSatiri(a.genislik, parent);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    const QString key = a.anahtar;
+    const auto yaz = [this, key](const QString &deger) { this->yaz(key, deger); };
+    const QString baslangic = m_girdi.value(key);
+    QWidget *field = nullptr;
+    switch (a.tur) {
+    case AlanTuru::metin:
+    case AlanTuru::parola:
+    case AlanTuru::tamSayi:
+    case AlanTuru::tutar: {
+        auto *e = new QLineEdit(baslangic, w);
+        e->setPlaceholderText(a.ipucu);
+        if (a.enFazla > 0)
+            e->setMaxLength(a.enFazla);
+        if (a.tur == AlanTuru::tamSayi || a.yalnizRakam) {
+            e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+            e->setInputMethodHints(Qt::ImhDigitsOnly);
+        } else if (a.tur == AlanTuru::tutar) {
+            if (a.ipucu.isEmpty())
+                e->setPlaceholderText(QStringLiteral("0,00"));
+            e->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        } else if (a.tur == AlanTuru::parola) {
+            e->setEchoMode(QLineEdit::Password);
+            e->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        }
+        connect(e, &QLineEdit::textChanged, this, yaz);
+        if (m_yer == Yer::sayfa)
+            connect(e, &QLineEdit::returnPressed, this, &OfisFormPaneli::onayla);
+        m_yazicilar.insert(key, [e](const QString &s) { e->setText(s); });
+        field = e;
+        break;
+    }
+    case AlanTuru::satirlar: {
+        auto *e = new QPlainTextEdit(baslangic, w);
+        e->setPlaceholderText(a.ipucu);
+        e->setTabChangesFocus(true);
+        e->setFixedHeight(std::max(1, a.satir) * 20 + 18);
+        const int enFazla = a.enFazla;
+        connect(e, &QPlainTextEdit::textChanged, this, [e, yaz, enFazla] {
+            QString s = e->toPlainText();
+            if (enFazla > 0 && s.size() > enFazla) {
+                // Typing stops at the limit, as in a one-line field.
+                s.truncate(enFazla);
+                const QSignalBlocker quiet(e);
+                e->setPlainText(s);
+                e->moveCursor(QTextCursor::End);
+            }
+            yaz(s);
+        });
+        m_yazicilar.insert(key, [e](const QString &s) { e->setPlainText(s); });
+        field = e;
+        break;
+    }
+    case AlanTuru::secim: {
+        auto *box = new QComboBox(w);
+        // The styled delegate gives each row the height its text needs, so
+        // the open list shows every choice whole.
+        box->setItemDelegate(new QStyledItemDelegate(box));
+        seceneklerleDoldur(box, secenekleri(a));
+        box->setCurrentIndex(std::max(0, box->findData(baslangic)));
+        connect(box, &QComboBox::currentIndexChanged, this, [box, yaz](int i) {
+            yaz(box->itemData(i).toString());
+        });
+        m_yazicilar.insert(key, [box](const QString &s) {
+            box->setCurrentIndex(std::max(0, box->findData(s)));
+        });
+        m_secenekYazicilari.insert(key, [this, box, key](const QList<Secenek> &liste) {
+            const QString secili = m_girdi.value(key);
+            {
+                const QSignalBlocker quiet(box);
+                seceneklerleDoldur(box, liste);
+                box->setCurrentIndex(std::max(0, box->findData(secili)));
+            }
+            this->yaz(key, box->currentIndex() < 0 ? QString() : box->currentData().toString());
+        });
+        field = box;
+        break;
+    }
+    case AlanTuru::tarih: {
+        auto *row = new TarihSatiri(a, baslangic, yaz, w);
+        m_yazicilar.insert(key, [row](const QString &s) { row->setDeger(s); });
+        m_tarihler.insert(key, row);
+        field = row;
+        break;
+    }
+    case AlanTuru::saat: {
+        auto *t = new TimePicker(baslangic.isEmpty() ? QTime(9, 0) : QTime::fromString(baslangic, QStringLiteral("HH:mm")), w);
+        if (baslangic.isEmpty())
+            m_girdi.insert(key, t->time().toString(QStringLiteral("HH:mm")));
+        connect(t, &QTimeEdit::timeChanged, this, [yaz](QTime time) {
+            yaz(time.toString(QStringLiteral("HH:mm")));
+        });
+        m_yazicilar.insert(key, [t](const QString &s) {
+            t->setTime(QTime::fromString(s, QStringLiteral("HH:mm")));
+        });
+        field = t;
+        break;
+    }
+    case AlanTuru::anahtar: {
+        auto *c = new QCheckBox(a.etiket, w);
+        c->setChecked(baslangic == u"1");
+        connect(c, &QCheckBox::toggled, this, [yaz](bool on) { yaz(on ? QStringLiteral("1") : QString()); });
+        m_yazicilar.insert(key, [c](const QString &s) { c->setChecked(s == u"1"); });
+        field = c;
+        break;
+    }
+    }
+    field->setObjectName(QStringLiteral("alan_") + key);
+    if (a.tur != AlanTuru::anahtar) {
+        auto *l = new QLabel(a.etiket, w);
+        l->setObjectName(QStringLiteral("alanEtiketi"));
+        l->setBuddy(field);
+        v->addWidget(l);
+    }
+    v->addWidget(field);
+    return w;
+}
+
+void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
+{
+    m_girdi.insert(anahtar, deger);
+    gorunurlukleriGuncelle();
+    tarihSinirlariniGuncelle();
+}
+
+void OfisFormPaneli::setDeger(const QString &anahtar, const QString &deger)
+{
+    if (const auto yaz = m_yazicilar.value(anahtar))
+        yaz(deger);
+}
+
+void OfisFormPaneli::setSecenekler(const QString &anahtar, const QList<Secenek> &secenekler)
+{
+    if (const auto yaz = m_secenekYazicilari.value(anahtar))
+        yaz(secenekler);
+}
+
+void OfisFormPaneli::yenidenBaslat()
+{
+    for (const Alan &a : m_form.alanlar) {
+        if (a.secenekKaynagi)
+            setSecenekler(a.anahtar, a.secenekKaynagi());
+    }
+    const Girdi ilk = ilkGirdi(m_form);
+    for (const Alan &a : m_form.alanlar)
+        setDeger(a.anahtar, ilk.value(a.anahtar));
+    m_acilan = m_girdi;
+}
+
+void OfisFormPaneli::gorunurlukleriGuncelle()
+{
+    for (const Alan &a : m_form.alanlar) {
+        if (QWidget *row = m_satirlar.value(a.anahtar))
+            row->setVisible(a.gorunurMu(m_girdi));
+    }
+}
+
+void OfisFormPaneli::tarihSinirlariniGuncelle()
+{
+    const auto gun = [this](const QString &anahtar) {
+        return anahtar.isEmpty() ? QDate()
+                                 : QDate::fromString(m_girdi.value(anahtar).left(10), QStringLiteral("yyyy-MM-dd"));
+    };
+    for (const Alan &a : m_form.alanlar) {
+        if (TarihSatiri *row = m_tarihler.value(a.anahtar); row && (!a.enErkenAlan.isEmpty() || !a.enGecAlan.isEmpty()))
+            row->setSinir(gun(a.enErkenAlan), gun(a.enGecAlan));
+    }
+}
+
+void OfisFormPaneli::onayla()
+{
+    if (m_onay->isBusy() || !m_gonderen)
+        return;
+    const Okunan o = oku(m_form, m_girdi, m_acilan);
+    if (!o.govde) {
+        OfisBildirim::uyari(o.uyari, m_form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
+        return;
+    }
+    m_onay->setBusy(true);
+    QPointer<OfisFormPaneli> self(this);
+    const Gonderen gonderen = m_gonderen;
+    Guarded::start([](QPointer<OfisFormPaneli> self, Gonderen gonderen, Json govde) -> QCoro::Task<> {
+        auto is = gonderen(std::move(govde));
+        const bool ok = co_await std::move(is);
+        if (!self)
+            co_return;
+        self->m_onay->setBusy(false);
+        if (ok) {
+            // What was saved is what the form now holds.
+            self->m_acilan = self->m_girdi;
+            Q_EMIT self->gonderildi();
+        }
+    }(self, gonderen, *o.govde));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "modules/kurum/models/ofis/ofis_form.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class BusyButton;
+class QHBoxLayout;
+class QScrollArea;
+
+namespace OfisFormAyrinti {
+class TarihSatiri;
+}
+
+// A back-office form's fields and its send, made from its declaration: the
+// body of the form dialog, and on its own a form that stands in a page (a
+// settings tab). One send: the confirm button is busy from the press to the
+// reply, so a second press sends nothing; what cannot be read, or what the
+// form's check refuses, is refused with "Uyarı" before anything is sent.
+class OfisFormPaneli : public QWidget
+{
+    Q_OBJECT
+public:
+    // Sends the body; true only on a confirmed success.
+    using Gonderen = std::function<QCoro::Task<bool>(Json govde)>;
+    // In a page the form grows with its fields and Enter in a text field
+    // confirms; in a dialog the fields scroll and the dialog's default button confirms.
+    enum class Yer { sayfa, dialog };
+
+    OfisFormPaneli(Ofis::Form form, Gonderen gonderen, QWidget *parent = nullptr, Yer yer = Yer::sayfa);
+
+    const Ofis::Form &form() const { return m_form; }
+    const Ofis::Girdi &girdi() const { return m_girdi; }
+    // The input the form opened with (a masked password equal to it is not sent).
+    const Ofis::Girdi &acilan() const { return m_acilan; }
+    // Puts a value into a field's widget as if it had been typed or chosen.
+    void setDeger(const QString &anahtar, const QString &deger);
+    // Replaces a choice field's options while the form is open (a list that
+    // arrived late); the chosen code stays when the new list has it.
+    void setSecenekler(const QString &anahtar, const QList<Ofis::Secenek> &secenekler);
+    // Works the starting input out again and shows it (the settings arrived).
+    void yenidenBaslat();
+
+    BusyButton *onayDugmesi() const { return m_onay; }
+    // The row of the confirm button, for buttons standing beside it.
+    QHBoxLayout *dugmeSirasi() const { return m_dugmeler; }
+    // The fields' scroll area in a dialog; none in a page.
+    QScrollArea *kaydirma() const { return m_kaydirma; }
+    // The confirm button's step.
+    void onayla();
+
+Q_SIGNALS:
+    // A send reported success.
+    void gonderildi();
+
+private:
+    QWidget *alanWidget(const Ofis::Alan &alan, QWidget *parent);
+    void yaz(const QString &anahtar, const QString &deger);
+    void gorunurlukleriGuncelle();
+    void tarihSinirlariniGuncelle();
+
+    Ofis::Form m_form;
+    Gonderen m_gonderen;
+    Yer m_yer;
+    Ofis::Girdi m_girdi;
+    Ofis::Girdi m_acilan;
+    BusyButton *m_onay = nullptr;
+    QHBoxLayout *m_dugmeler = nullptr;
+    QScrollArea *m_kaydirma = nullptr;
+    QHash<QString, QWidget *> m_satirlar;
+    QHash<QString, std::function<void(const QString &)>> m_yazicilar;
+    QHash<QString, std::function<void(const QList<Ofis::Secenek> &)>> m_secenekYazicilari;
+    QHash<QString, OfisFormAyrinti::TarihSatiri *> m_tarihler;
+};

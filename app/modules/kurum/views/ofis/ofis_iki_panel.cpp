@@ -1,0 +1,79 @@
+#include "ofis_iki_panel.h"
+
+#include "widgets/plain_scroll_area.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStyle>
+
+namespace {
+QScrollArea *pane(const QString &ad, QWidget *parent, QWidget **icerik)
+{
+    QScrollArea *scroll = plainScrollArea(parent);
+    scroll->setObjectName(ad + QStringLiteral("Kaydirma"));
+    *icerik = new QWidget;
+    (*icerik)->setObjectName(ad);
+    scroll->setWidget(*icerik);
+    return scroll;
+}
+} // namespace
+
+OfisIkiPanel::OfisIkiPanel(Duzen duzen, QWidget *parent)
+    : QWidget(parent)
+    , m_duzen(duzen)
+{
+    setObjectName(QStringLiteral("ofisIkiPanel"));
+    m_kutu = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_kutu->setContentsMargins(0, 0, 0, 0);
+    m_kutu->setSpacing(m_duzen.aralik);
+    m_birinciKaydirma = pane(QStringLiteral("birinciPanel"), this, &m_birinci);
+    m_ikinciKaydirma = pane(QStringLiteral("ikinciPanel"), this, &m_ikinci);
+    m_kutu->addWidget(m_birinciKaydirma, std::max(1, m_duzen.birinciPay));
+    if (m_duzen.ayirici) {
+        m_ayirici = new QFrame(this);
+        m_ayirici->setObjectName(QStringLiteral("panelAyirici"));
+        m_kutu->addWidget(m_ayirici);
+    }
+    m_kutu->addWidget(m_ikinciKaydirma, std::max(1, m_duzen.ikinciPay));
+    m_yanYana = true; // so that the first placing sets everything
+    yerlestir(0);
+}
+
+void OfisIkiPanel::setGenislik(int genislik)
+{
+    m_genislikVerildi = true;
+    yerlestir(genislik);
+}
+
+void OfisIkiPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_genislikVerildi)
+        yerlestir(event->size().width());
+}
+
+void OfisIkiPanel::yerlestir(int genislik)
+{
+    const bool yan = genislik >= m_duzen.esik;
+    if (yan == m_yanYana)
+        return;
+    m_yanYana = yan;
+    m_kutu->setDirection(yan ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const bool sabit = yan && m_duzen.birinciGenislik > 0;
+    if (sabit)
+        m_birinciKaydirma->setFixedWidth(m_duzen.birinciGenislik);
+    else {
+        m_birinciKaydirma->setMinimumWidth(0);
+        m_birinciKaydirma->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    m_kutu->setStretchFactor(m_birinciKaydirma, sabit ? 0 : std::max(1, m_duzen.birinciPay));
+    if (m_ayirici) {
+        m_ayirici->setFrameShape(yan ? QFrame::VLine : QFrame::HLine);
+        // The sheet draws the line by its shape.
+        m_ayirici->style()->unpolish(m_ayirici);
+        m_ayirici->style()->polish(m_ayirici);
+    }
+    Q_EMIT duzenDegisti(yan);
+}

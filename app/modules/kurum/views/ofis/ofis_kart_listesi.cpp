@@ -1,0 +1,205 @@
+#include "ofis_kart_listesi.h"
+
+#include "ofis_kart_delegate.h"
+#include "ofis_kart_model.h"
+
+#include "modules/kurum/models/ofis/ofis_secim.h"
+#include "modules/ortak/views/swipe_to_delete.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/width_relayout.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+const QColor kSilRengi(0xFFE53935);
+} // namespace
+
+OfisKartListesi::OfisKartListesi(OfisKartModel *model, QWidget *parent)
+    : QListView(parent)
+    , m_model(model)
+    , m_delegate(new OfisKartDelegate(this))
+{
+    setObjectName(QStringLiteral("kartListesi"));
+    setModel(model);
+    setItemDelegate(m_delegate);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setUniformItemSizes(false);
+    // A long reply is laid out a batch per turn of the event loop, so the
+    // frame that shows it measures a screenful, not every card.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(60);
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    viewport()->setAutoFillBackground(false);
+    setSpacing(0);
+    WidthRelayout::follow(this);
+    connect(m_delegate, &KartDelegate::tiklandi, this,
+            [this](int row, KartDelegate::Alan alan, const QPoint &at) { tiklandi(row, int(alan), at); });
+    // A photo that came in repaints the cards showing it.
+    connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, viewport(),
+            [this](const QString &, int, bool ok) {
+                if (ok)
+                    viewport()->update();
+            });
+}
+
+void OfisKartListesi::setSecim(OfisSecim *secim)
+{
+    if (m_secim)
+        disconnect(m_secim, nullptr, this, nullptr);
+    m_secim = secim;
+    m_delegate->setSecim(secim);
+    if (secim) {
+        connect(secim, &OfisSecim::degisti, this, [this] {
+            viewport()->update();
+            Q_EMIT secimDegisti();
+        });
+    }
+    viewport()->update();
+}
+
+OfisSecim *OfisKartListesi::secim() const
+{
+    return m_secim;
+}
+
+void OfisKartListesi::setKaydirarakSilme(bool acik)
+{
+    if (acik == bool(m_kaydirma))
+        return;
+    if (acik) {
+        m_kaydirma = new SwipeToDelete(this, [this](const QModelIndex &index) {
+            if (index.isValid())
+                silmeIste(index.row());
+        });
+    } else {
+        delete m_kaydirma;
+        m_kaydirma = nullptr;
+    }
+    m_delegate->setKaydirma(m_kaydirma);
+}
+
+void OfisKartListesi::setIzgara(int enAz)
+{
+    m_izgara = std::max(0, enAz);
+    m_delegate->setIzgara(m_izgara);
+    setFlow(m_izgara > 0 ? QListView::LeftToRight : QListView::TopToBottom);
+    setWrapping(m_izgara > 0);
+    setResizeMode(m_izgara > 0 ? QListView::Adjust : QListView::Fixed);
+    scheduleDelayedItemsLayout();
+}
+
+void OfisKartListesi::resizeEvent(QResizeEvent *event)
+{
+    QListView::resizeEvent(event);
+    if (m_izgara > 0)
+        scheduleDelayedItemsLayout();
+}
+
+QMenu *OfisKartListesi::menuAc(int row, const QPoint &globalPos)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return nullptr;
+    const Ofis::Kart &k = m_model->kart(row);
+    if (k.menu.isEmpty())
+        return nullptr;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("kartMenusu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QPersistentModelIndex satir = m_model->index(row);
+    for (const Ofis::KartEylemi &e : k.menu) {
+        const bool sil = e.etiket == u"Sil";
+        const QColor renk = e.renk.isValid() ? e.renk : sil ? kSilRengi : AppTheme::textGray();
+        // "Sil" without an icon of its own takes the red bin.
+        const IconGlyph ikon = e.ikon.isNull() && sil ? MaterialIcon::deleteOutline : e.ikon;
+        QAction *a = ikon.isNull() ? menu->addAction(e.etiket) : menu->addAction(Icons::icon(ikon, renk), e.etiket);
+        a->setObjectName(QStringLiteral("kartMenusu_") + e.eylem);
+        const QString eylem = e.eylem;
+        connect(a, &QAction::triggered, this, [this, satir, eylem] {
+            if (satir.isValid())
+                Q_EMIT eylemIstendi(satir.row(), eylem);
+        });
+    }
+    // Opened to the left of and below the point, moved inside the window.
+    const QSize boyut = menu->sizeHint();
+    const QRect pencere(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    QPoint at(globalPos.x() - boyut.width(), globalPos.y());
+    if (at.y() + boyut.height() > pencere.bottom() + 1)
+        at.setY(globalPos.y() - boyut.height());
+    at.setX(std::clamp(at.x(), pencere.left(), std::max(pencere.left(), pencere.right() + 1 - boyut.width())));
+    at.setY(std::clamp(at.y(), pencere.top(), std::max(pencere.top(), pencere.bottom() + 1 - boyut.height())));
+    menu->popup(at);
+    return menu;
+}
+
+bool OfisKartListesi::silmeIste(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return false;
+    const Ofis::Kart &k = m_model->kart(row);
+    if (k.silEylemi.isEmpty())
+        return false;
+    Q_EMIT eylemIstendi(row, k.silEylemi);
+    return true;
+}
+
+void OfisKartListesi::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && currentIndex().isValid() && silmeIste(currentIndex().row())) {
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    setCurrentIndex(m_model->index(row));
+    const Ofis::Kart &k = m_model->kart(row);
+    const QModelIndex index = m_model->index(row);
+    const QRect satir = visualRect(index);
+    const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(satir, k, m_model->acik(row));
+    switch (KartDelegate::Alan(alan)) {
+    case KartDelegate::Alan::secim:
+        if (k.secilebilir && m_secim)
+            m_secim->degistir(k.id);
+        return;
+    case KartDelegate::Alan::menu:
+        if (!k.menu.isEmpty()) {
+            // Under the "⋮" button, or at the pointer for a right click.
+            const QPoint kose = g.dugme.contains(viewport()->mapFromGlobal(globalPos))
+                                    ? viewport()->mapToGlobal(g.dugme.bottomRight())
+                                    : globalPos;
+            menuAc(row, kose);
+        }
+        return;
+    case KartDelegate::Alan::dugme:
+        if (!k.dugmeEylemi.isEmpty())
+            Q_EMIT eylemIstendi(row, k.dugmeEylemi);
+        return;
+    case KartDelegate::Alan::alt: {
+        const QPoint at = viewport()->mapFromGlobal(globalPos);
+        for (qsizetype i = 0; i < g.altDugmeler.size() && i < k.altDugmeler.size(); ++i) {
+            if (g.altDugmeler[i].contains(at)) {
+                Q_EMIT eylemIstendi(row, k.altDugmeler[i].eylem);
+                return;
+            }
+        }
+        return;
+    }
+    case KartDelegate::Alan::kart:
+    case KartDelegate::Alan::avatar:
+        if (!k.acilan.isEmpty())
+            m_model->acKapa(row);
+        Q_EMIT dokunuldu(row);
+        return;
+    }
+}

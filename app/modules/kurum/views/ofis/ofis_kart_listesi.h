@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QListView>
+#include <QPointer>
+
+class OfisKartDelegate;
+class OfisKartModel;
+class OfisSecim;
+class QMenu;
+class SwipeToDelete;
+
+// The card list of a back-office page: the model's cards painted by the
+// card delegate. It turns what the user does on a card into what was asked
+// for: a row action by name (a foot button, a menu entry, the card's button,
+// the Delete key or a swipe for the card's delete action), a tap (the page
+// opens the detail; a card with opened lines opens them itself) and tick
+// changes (in the selection it is given).
+class OfisKartListesi : public QListView
+{
+    Q_OBJECT
+public:
+    explicit OfisKartListesi(OfisKartModel *model, QWidget *parent = nullptr);
+
+    OfisKartModel *kartModeli() const { return m_model; }
+    OfisKartDelegate *kartDelegesi() const { return m_delegate; }
+
+    // The ticks the cards' tick boxes show and change; none by default.
+    void setSecim(OfisSecim *secim);
+    OfisSecim *secim() const;
+    // Cards swiped to the left ask for their delete action.
+    void setKaydirarakSilme(bool acik);
+    // Tiles in columns, each at least `enAz` px wide (0: one card a row).
+    void setIzgara(int enAz);
+
+    // Opens the card menu of `row` with its top right corner at `globalPos`,
+    // kept inside the window. The menu closes itself.
+    QMenu *menuAc(int row, const QPoint &globalPos);
+    // The row's delete action, as the Delete key asks for it.
+    bool silmeIste(int row);
+
+Q_SIGNALS:
+    void eylemIstendi(int row, const QString &eylem);
+    void dokunuldu(int row);
+    void secimDegisti();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void tiklandi(int row, int alan, const QPoint &globalPos);
+
+    OfisKartModel *m_model;
+    OfisKartDelegate *m_delegate;
+    QPointer<OfisSecim> m_secim;
+    SwipeToDelete *m_kaydirma = nullptr;
+    int m_izgara = 0;
+};

@@ -1,0 +1,512 @@
+// The back-office card kit: the card model replacing rows in place, the
+// ordered selection, the widened card's layout and where its parts answer
+// a click, and the list's signals.
+#include "support/json_metatype.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/models/ofis/ofis_secim.h"
+#include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/kurum/views/ofis/ofis_kart_delegate.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/app_fonts.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Ofis;
+
+namespace {
+Json satir(int id, const QString &baslik)
+{
+    return Json{{"id", id}, {"baslik", baslik.toStdString()}};
+}
+
+QList<Json> satirlar(int n)
+{
+    QList<Json> out;
+    for (int i = 1; i <= n; ++i)
+        out.append(satir(i, QStringLiteral("Kayıt %1").arg(i)));
+    return out;
+}
+
+// A card with every part: tick, initials, value over a line, chips that
+// wrap, the "⋮" menu, three foot buttons and lines opened by a tap.
+Kart tamKart(const Json &r)
+{
+    Kart k;
+    k.id = json::intAt(r, "id");
+    k.baslik = json::stringAt(r, "baslik");
+    k.baslikRenk = QColor(0xFF1565C0);
+    k.zemin = QColor(0xFF1565C0);
+    k.secilebilir = true;
+    k.basHarfler = QStringLiteral("AY");
+    k.deger = QStringLiteral("₺-1.500");
+    k.degerRenk = QColor(0xFFE53935);
+    k.degerAlt = QStringLiteral("Bakiye");
+    k.satirlar.append({{{MaterialIcon::calendarToday, QStringLiteral("12.03.2025"), {}}}});
+    for (const char *c : {"Matematik", "Fizik", "Kimya", "Biyoloji", "Türkçe", "Tarih", "Coğrafya"})
+        k.cipler.append({{}, QString::fromUtf8(c), QColor(0xFF43A047)});
+    k.menu = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")},
+              {QStringLiteral("Kopyala"), {}, {}, QStringLiteral("kopyala")},
+              {QStringLiteral("Sil"), {}, {}, QStringLiteral("sil")}};
+    k.altDugmeler = {{QStringLiteral("Sonuçlar"), MaterialIcon::barChart, {}, QStringLiteral("sonuclar")},
+                     {QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")},
+                     {QStringLiteral("Analiz"), {}, QColor(0xFF8E24AA), QStringLiteral("analiz")}};
+    k.acilan.append({{{{}, QStringLiteral("Açıklama satırı"), {}}}});
+    k.silEylemi = QStringLiteral("sil");
+    return k;
+}
+
+// Counts what a model told its views.
+struct Sinyaller
+{
+    explicit Sinyaller(QAbstractItemModel *m)
+        : reset(m, &QAbstractItemModel::modelReset)
+        , inserted(m, &QAbstractItemModel::rowsInserted)
+        , removed(m, &QAbstractItemModel::rowsRemoved)
+        , changed(m, &QAbstractItemModel::dataChanged)
+        , layout(m, &QAbstractItemModel::layoutChanged)
+    {}
+    QSignalSpy reset, inserted, removed, changed, layout;
+};
+} // namespace
+
+class OfisKartTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppFonts::registerAll();
+        AppTheme::apply(AppTheme::lightTheme());
+    }
+
+    void rowsReplacedInPlace_data()
+    {
+        QTest::addColumn<QList<Json>>("yeni");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QList<int>>("changed");
+        QTest::addColumn<int>("worked"); // cards worked out again of those shown
+
+        const QList<Json> eski = satirlar(5);
+        QList<Json> bir = eski;
+        bir[2] = satir(3, QStringLiteral("Değişti"));
+        QTest::newRow("same rows, a new list") << satirlar(5) << 0 << 0 << QList<int>{} << 0;
+        QTest::newRow("one row changed") << bir << 0 << 0 << QList<int>{2} << 1;
+        QList<Json> sonaEk = eski;
+        sonaEk.append(satir(6, QStringLiteral("Yeni")));
+        QTest::newRow("one row added at the end") << sonaEk << 1 << 0 << QList<int>{} << 0;
+        QList<Json> basaEk = eski;
+        basaEk.prepend(satir(9, QStringLiteral("Yeni")));
+        QTest::newRow("one row added at the top") << basaEk << 1 << 0 << QList<int>{} << 0;
+        QList<Json> ortadan = eski;
+        ortadan.removeAt(1);
+        QTest::newRow("one row removed") << ortadan << 0 << 1 << QList<int>{} << 0;
+        QTest::newRow("every row another") << QList<Json>{satir(7, QStringLiteral("a")), satir(8, QStringLiteral("b"))} << 0 << 1
+                                           << QList<int>{0, 1} << 2;
+        QTest::newRow("emptied") << QList<Json>{} << 0 << 1 << QList<int>{} << 0;
+    }
+    void rowsReplacedInPlace()
+    {
+        QFETCH(QList<Json>, yeni);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(QList<int>, changed);
+        QFETCH(int, worked);
+        int kartlar = 0;
+        OfisKartModel model([&](const Json &r) {
+            ++kartlar;
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        });
+        model.setRows(satirlar(5));
+        for (int i = 0; i < model.rowCount(); ++i)
+            model.kart(i);
+        kartlar = 0;
+        Sinyaller s(&model);
+        model.setRows(yeni);
+        QCOMPARE(s.reset.count(), 0);
+        QCOMPARE(s.inserted.count(), inserted);
+        QCOMPARE(s.removed.count(), removed);
+        QList<int> degisen;
+        for (const QList<QVariant> &args : s.changed) {
+            for (int r = args[0].toModelIndex().row(); r <= args[1].toModelIndex().row(); ++r)
+                degisen << r;
+        }
+        QCOMPARE(degisen, changed);
+        QVERIFY(model.rows() == yeni);
+        for (int i = 0; i < model.rowCount(); ++i)
+            QCOMPARE(model.kart(i).baslik, json::stringAt(yeni[i], "baslik"));
+        // Only the new and changed rows were worked out again.
+        QCOMPARE(kartlar, worked + inserted);
+        // The kept rows read the new reply's rows, not the old ones.
+        model.yenile();
+        for (int i = 0; i < model.rowCount(); ++i)
+            QCOMPARE(model.kart(i).baslik, json::stringAt(yeni[i], "baslik"));
+    }
+
+    void theListShownCostsNothing()
+    {
+        // A page that calls in on every busy or failure change with the list
+        // the model already holds: no signal, no card worked out again.
+        int kartlar = 0;
+        OfisKartModel model([&](const Json &) {
+            ++kartlar;
+            return Kart{};
+        });
+        const QList<Json> rows = satirlar(3000);
+        model.setRows(rows);
+        model.kart(0);
+        Sinyaller s(&model);
+        for (int i = 0; i < 100; ++i)
+            model.setRows(rows);
+        QCOMPARE(s.reset.count() + s.inserted.count() + s.removed.count() + s.changed.count()
+                     + s.layout.count(),
+                 0);
+        QCOMPARE(kartlar, 1);
+    }
+
+    void rowsWithoutIdMatchByPlace()
+    {
+        OfisKartModel model([](const Json &r) {
+            Kart k;
+            k.baslik = json::stringAt(r, "ad");
+            return k;
+        });
+        model.setRows({Json{{"ad", "a"}}, Json{{"ad", "b"}}});
+        Sinyaller s(&model);
+        model.setRows({Json{{"ad", "a"}}, Json{{"ad", "c"}}});
+        QCOMPARE(s.reset.count() + s.inserted.count() + s.removed.count(), 0);
+        QCOMPARE(model.kart(1).baslik, QStringLiteral("c"));
+    }
+
+    void reloadKeepsTheScrollPlace()
+    {
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(300));
+        OfisKartListesi list(&model);
+        list.resize(900, 700);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(list.verticalScrollBar()->maximum() > 5000);
+        QTest::qWait(200);
+        list.verticalScrollBar()->setValue(4000);
+        QCoreApplication::processEvents();
+        const QPoint orta = list.viewport()->rect().center();
+        const QModelIndex ust = list.indexAt(orta);
+        QVERIFY(ust.isValid());
+        QList<Json> yeni = model.rows();
+        yeni[ust.row()] = satir(int(json::intAt(yeni[ust.row()], "id")), QStringLiteral("Yeni başlık"));
+        yeni[ust.row() + 1] = satir(int(json::intAt(yeni[ust.row() + 1], "id")), QStringLiteral("Bir daha"));
+        model.setRows(yeni);
+        QCoreApplication::processEvents();
+        QCOMPARE(list.verticalScrollBar()->value(), 4000);
+        QTRY_COMPARE(list.indexAt(orta), ust);
+        QCOMPARE(model.kart(ust.row()).baslik, QStringLiteral("Yeni başlık"));
+    }
+
+    void selectionKeepsItsOrder()
+    {
+        OfisSecim secim;
+        QSignalSpy degisti(&secim, &OfisSecim::degisti);
+        secim.sec(5, true);
+        secim.degistir(2);
+        secim.sec(5, true); // already ticked
+        secim.sec(0, true); // no id: never
+        secim.sec(-3, true);
+        QCOMPARE(secim.secilenler(), (QList<qint64>{5, 2}));
+        QCOMPARE(degisti.count(), 2);
+        secim.hepsiniSec({1, 2, 3, 0});
+        QCOMPARE(secim.secilenler(), (QList<qint64>{5, 2, 1, 3}));
+        QCOMPARE(secim.sayi(), 4);
+        QVERIFY(secim.hepsiSecili({1, 2, 3}));
+        QVERIFY(!secim.hepsiSecili({1, 4}));
+        QVERIFY(!secim.hepsiSecili({}));
+        secim.degistir(2);
+        QCOMPARE(secim.secilenler(), (QList<qint64>{5, 1, 3}));
+        // After a reload, ticks of rows gone go.
+        secim.yalnizca({3, 5, 8});
+        QCOMPARE(secim.secilenler(), (QList<qint64>{5, 3}));
+        // A new context clears it.
+        degisti.clear();
+        secim.temizle();
+        QCOMPARE(secim.sayi(), 0);
+        QVERIFY(!secim.secili(5));
+        QCOMPARE(degisti.count(), 1);
+        secim.temizle();
+        QCOMPARE(degisti.count(), 1);
+    }
+
+    void widenedCardLayout_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void widenedCardLayout()
+    {
+        QFETCH(int, width);
+        const Kart k = tamKart(satir(1, QStringLiteral("Deneme Sınavı 3 - TYT")));
+        const QRect row(0, 0, width, 10000);
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(row, k);
+        const QList<QRect> parcalar = QList<QRect>{g.secim, g.rozet, g.baslik, g.deger, g.degerAlt, g.dugme}
+                                      + g.satirlar + g.cipler + g.altDugmeler;
+        for (const QRect &r : parcalar) {
+            QVERIFY2(!r.isEmpty(), "a part of the card is not laid out");
+            QVERIFY2(g.kart.contains(r), "a part lies outside its card");
+        }
+        // Left to right: tick, photo, title; the value before the menu button.
+        QVERIFY(g.secim.right() < g.rozet.left());
+        QVERIFY(g.rozet.right() < g.baslik.left());
+        QVERIFY(g.baslik.right() < g.deger.left());
+        QVERIFY(g.deger.right() < g.dugme.left());
+        QVERIFY(g.degerAlt.top() > g.deger.bottom());
+        QCOMPARE(g.degerAlt.right(), g.deger.right());
+        for (const QRect &c : g.cipler)
+            QVERIFY(c.right() < g.deger.left());
+        // Foot buttons side by side under everything else.
+        for (qsizetype i = 0; i < g.altDugmeler.size(); ++i) {
+            QVERIFY(g.altDugmeler[i].top() > g.cipler.back().bottom());
+            QVERIFY(g.altDugmeler[i].top() > g.rozet.bottom());
+            if (i > 0)
+                QVERIFY(g.altDugmeler[i].left() > g.altDugmeler[i - 1].right());
+        }
+        // The opened part only when opened, under the foot.
+        QVERIFY(g.acilan.isEmpty());
+        const OfisKartDelegate::Geometri acik = OfisKartDelegate::geometri(row, k, true);
+        QCOMPARE(acik.acilan.size(), 1);
+        QVERIFY(acik.acilan.front().top() > acik.altDugmeler.front().bottom());
+        QVERIFY(acik.kart.contains(acik.acilan.front()));
+        QVERIFY(acik.kart.height() > g.kart.height());
+    }
+
+    void chipsWrapOnANarrowCard()
+    {
+        const Kart k = tamKart(satir(1, QStringLiteral("Kayıt")));
+        const auto satirSayisi = [&](int width) {
+            QSet<int> ust;
+            for (const QRect &c : OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k).cipler)
+                ust.insert(c.top());
+            return ust.size();
+        };
+        QCOMPARE(satirSayisi(1400), 1);
+        QVERIFY(satirSayisi(500) >= 2);
+    }
+
+    // Where painted, each part answers a click with what it asks for.
+    void hitAreas_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void hitAreas()
+    {
+        QFETCH(int, width);
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(3));
+        QWidget window;
+        window.resize(width, 700);
+        OfisKartListesi list(&model, &window);
+        list.setGeometry(0, 0, width, 700);
+        OfisSecim secim;
+        list.setSecim(&secim);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy eylem(&list, &OfisKartListesi::eylemIstendi);
+        QSignalSpy dokunus(&list, &OfisKartListesi::dokunuldu);
+        QSignalSpy tik(&list, &OfisKartListesi::secimDegisti);
+
+        const QModelIndex ikinci = model.index(1);
+        QTRY_VERIFY(list.visualRect(ikinci).height() > 100);
+        const auto g = [&] { return OfisKartDelegate::geometri(list.visualRect(ikinci), model.kart(1), model.acik(1)); };
+        const auto tikla = [&](const QPoint &at) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at); };
+
+        // Each foot button runs its own action.
+        const QStringList ayaklar{QStringLiteral("sonuclar"), QStringLiteral("duzenle"), QStringLiteral("analiz")};
+        for (int i = 0; i < 3; ++i) {
+            tikla(g().altDugmeler[i].center());
+            QCOMPARE(eylem.count(), i + 1);
+            QCOMPARE(eylem.last()[0].toInt(), 1);
+            QCOMPARE(eylem.last()[1].toString(), ayaklar[i]);
+        }
+        // The tick box ticks that row, twice unticks it.
+        tikla(g().secim.center());
+        QCOMPARE(secim.secilenler(), QList<qint64>{2});
+        QCOMPARE(tik.count(), 1);
+        tikla(g().secim.center());
+        QCOMPARE(secim.sayi(), 0);
+        // The "⋮" button opens the menu of three entries inside the window;
+        // an entry asks for its action.
+        tikla(g().dugme.center());
+        auto *menu = list.findChild<QMenu *>(QStringLiteral("kartMenusu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 3);
+        QCOMPARE(menu->actions().back()->text(), QStringLiteral("Sil"));
+        const QRect pencere(window.mapToGlobal(QPoint(0, 0)), window.size());
+        QVERIFY2(pencere.contains(menu->geometry()), "the card menu opened outside the window");
+        menu->actions()[1]->trigger();
+        QCOMPARE(eylem.last()[1].toString(), QStringLiteral("kopyala"));
+        menu->close();
+        // The card's body is a tap, which opens its lines.
+        QCOMPARE(dokunus.count(), 0);
+        const int kapaliH = list.visualRect(ikinci).height();
+        tikla(g().baslik.center());
+        QCOMPARE(dokunus.count(), 1);
+        QVERIFY(model.acik(1));
+        QTRY_VERIFY(list.visualRect(ikinci).height() > kapaliH);
+        // The Delete key asks for the current row's delete action.
+        const int once = int(eylem.count());
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(eylem.count(), once + 1);
+        QCOMPARE(eylem.last()[0].toInt(), 1);
+        QCOMPARE(eylem.last()[1].toString(), QStringLiteral("sil"));
+    }
+
+    void menuStaysInsideTheWindow()
+    {
+        // The "⋮" of a card at the window's right edge (the homework card's
+        // menu once opened past it).
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(2));
+        QWidget window;
+        window.resize(500, 400);
+        OfisKartListesi list(&model, &window);
+        list.setGeometry(0, 0, 500, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect pencere(window.mapToGlobal(QPoint(0, 0)), window.size());
+        for (const QPoint &at : {pencere.topRight(), pencere.bottomRight(), pencere.bottomLeft(), pencere.topLeft()}) {
+            QMenu *menu = list.menuAc(0, at);
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY2(pencere.contains(menu->geometry()), "the card menu opened outside the window");
+            menu->close();
+        }
+    }
+
+    void gridTilesInColumns()
+    {
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(6));
+        OfisKartListesi list(&model);
+        list.setIzgara(400);
+        list.resize(1320, 900);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QTRY_VERIFY(list.visualRect(model.index(3)).isValid());
+        QTest::qWait(100);
+        const QRect a = list.visualRect(model.index(0));
+        const QRect b = list.visualRect(model.index(1));
+        const QRect c = list.visualRect(model.index(2));
+        const QRect d = list.visualRect(model.index(3));
+        // Three columns of 400 px or more in 1320 px; the fourth tile below.
+        QCOMPARE(a.top(), b.top());
+        QCOMPARE(b.top(), c.top());
+        QVERIFY(a.width() >= 400);
+        QVERIFY(b.left() >= a.right());
+        QVERIFY(d.top() > a.top());
+        QCOMPARE(d.left(), a.left());
+    }
+
+    void swipeBandAndDeleteAction()
+    {
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(2));
+        OfisKartListesi list(&model);
+        list.setKaydirarakSilme(true);
+        list.resize(900, 600);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy eylem(&list, &OfisKartListesi::eylemIstendi);
+        const QRect r = list.visualRect(model.index(0));
+        const QPoint from(r.right() - 20, r.center().y());
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, from);
+        for (int dx = 20; dx <= 600; dx += 40) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(from - QPoint(dx, 0)), list.viewport()->mapToGlobal(QPointF(from - QPoint(dx, 0))),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list.viewport(), &move);
+        }
+        // Mid-swipe the card is drawn to the left over the red band.
+        const QImage shot = list.viewport()->grab().toImage();
+        const QColor band = shot.pixelColor(r.right() - 80, r.center().y());
+        QVERIFY2(band.red() > 200 && band.green() < 100, "no red band behind the swiped card");
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, from - QPoint(600, 0));
+        QCOMPARE(eylem.count(), 1);
+        QCOMPARE(eylem.last()[1].toString(), QStringLiteral("sil"));
+    }
+
+    void cardImagesReuseTheirMemory()
+    {
+        // Cards painted again at another width, and by a new list, take the
+        // memory of the cards let go instead of new.
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(40));
+        {
+            OfisKartListesi list(&model);
+            list.resize(1400, 900);
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            list.viewport()->repaint();
+            list.resize(1300, 900);
+            QCoreApplication::processEvents();
+            list.viewport()->repaint();
+        }
+        const KartCizimi::KartGoruntuHavuzu once = KartCizimi::kartGoruntuHavuzu();
+        QVERIFY(once.bosBayt > 0);
+        QVERIFY(once.bosBayt <= 8 * 1024 * 1024);
+        OfisKartListesi list(&model);
+        list.resize(1300, 900);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.viewport()->repaint();
+        const KartCizimi::KartGoruntuHavuzu sonra = KartCizimi::kartGoruntuHavuzu();
+        QVERIFY(sonra.yeniden > once.yeniden);
+        QCOMPARE(sonra.yeni, once.yeni);
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void screenshots()
+    {
+        QFETCH(int, width);
+        OfisKartModel model([](const Json &r) {
+            Kart k = tamKart(r);
+            if (json::intAt(r, "id") == 2) {
+                k.deger = QStringLiteral("+₺250");
+                k.degerRenk = QColor(0xFF43A047);
+                k.zemin = QColor();
+                k.baslikRenk = QColor();
+            }
+            return k;
+        });
+        model.setRows(satirlar(4));
+        OfisSecim secim;
+        secim.sec(1, true);
+        OfisKartListesi list(&model);
+        list.setSecim(&secim);
+        model.acKapa(2);
+        TestSupport::saveScreenshot(&list, QStringLiteral("ofis_kart"), width, 900);
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisKartTest);
+#include "ofis_kart_test.moc"

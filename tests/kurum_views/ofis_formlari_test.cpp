@@ -1,0 +1,554 @@
+#include "support/recording_notifier.h"
+#include "support/screenshots.h"
+#include "support/scoped_theme.h"
+#include "support/test_main.h"
+
+#include "core/clock.h"
+#include "core/navigation/ui_animations.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_iki_panel.h"
+#include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
+#include "widgets/icons/app_fonts.h"
+#include "widgets/time_picker.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Ofis;
+
+namespace {
+const QString kEtkinlik = QStringLiteral("etkinlik");
+const QString kDuyuru = QStringLiteral("duyuru");
+const QString kGenis = QStringLiteral("genis");
+
+// The event form: a date with its time beside it.
+Form etkinlikFormu()
+{
+    Form f;
+    f.baslik = QStringLiteral("Etkinlik Ekle");
+    f.alanlar = {
+        {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
+        {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama")},
+        {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic_tarihi"), .etiket = QStringLiteral("Tarih"),
+         .saatli = true},
+        {.anahtar = QStringLiteral("konum"), .etiket = QStringLiteral("Konum"), .kirp = true},
+    };
+    return f;
+}
+
+// The announcement form: two choices side by side, the priority's last one "acil".
+Form duyuruFormu()
+{
+    Form f;
+    f.baslik = QStringLiteral("Duyuru Ekle");
+    f.onay = QStringLiteral("Yayınla");
+    f.alanlar = {
+        {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
+        {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("icerik"), .etiket = QStringLiteral("İçerik"), .satir = 4},
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("hedef_kitle"), .etiket = QStringLiteral("Hedef Kitle"),
+         .secenekler = {{QStringLiteral("tumu"), QStringLiteral("Tümü")}, {QStringLiteral("veliler"), QStringLiteral("Veliler")}}},
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("oncelik"), .etiket = QStringLiteral("Öncelik"),
+         .secenekler = {{QStringLiteral("normal"), {}}, {QStringLiteral("onemli"), {}}, {QStringLiteral("acil"), {}}},
+         .yanYana = true},
+    };
+    return f;
+}
+
+// A form with a field wider than the default and a period bounded by its start.
+Form genisForm()
+{
+    Form f;
+    f.baslik = QStringLiteral("Görev Ata");
+    f.onay = QStringLiteral("Kaydet");
+    f.alanlar = {
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("personel"), .etiket = QStringLiteral("Personel"),
+         .secenekler = {{QStringLiteral("1"), QStringLiteral("Ayşe Kaya - Matematik Öğretmeni")}},
+         .genislik = 600},
+        {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç")},
+        {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş"),
+         .yanYana = true, .enErkenAlan = QStringLiteral("baslangic")},
+    };
+    return f;
+}
+
+Form formOf(const QString &name)
+{
+    return name == kEtkinlik ? etkinlikFormu() : name == kDuyuru ? duyuruFormu() : genisForm();
+}
+
+OfisFormPaneli::Gonderen kaydeden(QList<Json> &gonderilen)
+{
+    return [&gonderilen](Json govde) -> QCoro::Task<bool> {
+        gonderilen.append(std::move(govde));
+        co_return true;
+    };
+}
+
+// A window of `width` holding nothing: what a dialog opens over.
+std::unique_ptr<QWidget> pencere(int width)
+{
+    auto w = std::make_unique<QWidget>();
+    w->resize(width, 800);
+    w->show();
+    return w;
+}
+} // namespace
+
+// The back-office form as a dialog and as a form in a page, and the two-pane
+// part: dates that open on their day, sizes that fit, the declared rules
+// driven by keys and clicks.
+class OfisFormlariTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScopedLightTheme> m_theme;
+    std::unique_ptr<RecordingNotifier> m_notifier;
+
+    QString sonBildirim() const
+    {
+        const auto s = m_notifier->last();
+        return s.title + u'|' + s.message;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppFonts::registerAll();
+        UiAnimations::setEnabled(false);
+        m_theme = std::make_unique<ScopedLightTheme>();
+    }
+    void init()
+    {
+        Clock::setSource([] { return QDateTime(QDate(2025, 3, 7), QTime(10, 30)); });
+        m_notifier = std::make_unique<RecordingNotifier>();
+    }
+    void cleanup()
+    {
+        m_notifier.reset();
+        Clock::setSource({});
+    }
+    void cleanupTestCase() { m_theme.reset(); }
+
+    // A date field's calendar opens on the field's day, or within its bounds
+    // (its own, and the day of the field that bounds it); not on today.
+    void dateFieldOpensOnItsDay_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QDate>("opensOn");
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("its value") << "gun" << "gun=2024-11-05" << QDate(2024, 11, 5) << QDate(2024, 11, 1)
+                                   << "2024-11-05";
+        QTest::newRow("a value with its time") << "randevu" << "randevu=2025-06-02 14:30" << QDate(2025, 6, 2)
+                                               << QDate(1900, 1, 1) << "2025-06-02 14:30";
+        QTest::newRow("empty, within its bounds") << "gun" << "" << QDate(2024, 12, 31) << QDate(2024, 11, 1) << "";
+        QTest::newRow("empty, on the day that bounds it")
+            << "bitis" << "baslangic=2025-04-10" << QDate(2025, 4, 10) << QDate(2025, 4, 10) << "";
+        QTest::newRow("its value after the day that bounds it")
+            << "bitis" << "baslangic=2025-04-10,bitis=2025-05-01" << QDate(2025, 5, 1) << QDate(2025, 4, 10)
+            << "2025-05-01";
+    }
+    void dateFieldOpensOnItsDay()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, start);
+        QFETCH(QDate, opensOn);
+        QFETCH(QDate, first);
+        QFETCH(QString, kept);
+        Form f;
+        f.alanlar = {
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("gun"), .etiket = QStringLiteral("Gün"),
+             .enErken = QDate(2024, 11, 1), .enGec = QDate(2024, 12, 31)},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("randevu"), .etiket = QStringLiteral("Randevu"),
+             .saatli = true},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç")},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş"),
+             .enErkenAlan = QStringLiteral("baslangic")},
+        };
+        // The starting input is worked out as the form opens.
+        f.acilis = [start](Girdi &g) {
+            for (const QString &pair : start.split(u',', Qt::SkipEmptyParts))
+                g[pair.section(u'=', 0, 0)] = pair.section(u'=', 1);
+        };
+        QList<Json> sent;
+        const auto window = pencere(900);
+        OfisFormDialog d(f, kaydeden(sent), window.get());
+        d.show();
+        auto *picker = d.findChild<DatePicker *>(QStringLiteral("tarih_") + field);
+        QVERIFY(picker);
+        DatePicker::answerNext(std::nullopt);
+        QTest::mouseClick(picker, Qt::LeftButton);
+        QTRY_VERIFY(DatePicker::lastRequest() && DatePicker::lastRequest()->initial == opensOn);
+        QCOMPARE(DatePicker::lastRequest()->first, first);
+        // Dismissed: the field keeps what it had.
+        QCOMPARE(d.girdi().value(field), kept);
+    }
+
+    // The dialog is as wide as its fields need, at least the default, and
+    // never wider than the window it opens over.
+    void dialogWidthFitsItsFieldsAndTheWindow_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("window");
+        for (const QString &form : {kEtkinlik, kDuyuru, kGenis}) {
+            for (int width : {500, 900, 1400})
+                QTest::addRow("%s at %d", qPrintable(form), width) << form << width;
+        }
+    }
+    void dialogWidthFitsItsFieldsAndTheWindow()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, window);
+        QList<Json> sent;
+        const auto w = pencere(window);
+        OfisFormDialog d(formOf(form), kaydeden(sent), w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY2(d.width() <= window - 32, qPrintable(QString::number(d.width())));
+        QVERIFY(d.width() >= std::min(380, window - 32));
+        if (form == kGenis && window == 1400)
+            QVERIFY2(d.width() >= 600 + 40, qPrintable(QString::number(d.width())));
+        // Every field lies inside the dialog.
+        for (auto *field : d.findChildren<QWidget *>(QRegularExpression(QStringLiteral("^alan_")))) {
+            if (!field->isVisible())
+                continue;
+            const QRect r(field->mapTo(&d, QPoint(0, 0)), field->size());
+            QVERIFY2(r.right() < d.width(), qPrintable(field->objectName()));
+        }
+        QCOMPARE(OfisFormDialog::genislik(300, 1400), 380);
+        QCOMPARE(OfisFormDialog::genislik(700, 1400), 700);
+        QCOMPARE(OfisFormDialog::genislik(700, 500), 468);
+    }
+
+    // The time beside a date shows whole ("09:00", not a cut "09"), at every width.
+    void timeBesideTheDateShowsWhole_data()
+    {
+        QTest::addColumn<int>("window");
+        for (int width : {500, 900, 1400})
+            QTest::addRow("%d", width) << width;
+    }
+    void timeBesideTheDateShowsWhole()
+    {
+        QFETCH(int, window);
+        QList<Json> sent;
+        const auto w = pencere(window);
+        OfisFormDialog d(etkinlikFormu(), kaydeden(sent), w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *time = d.findChild<TimePicker *>(QStringLiteral("saat_baslangic_tarihi"));
+        QVERIFY(time);
+        QCOMPARE(time->text(), QStringLiteral("09:00"));
+        const QLineEdit *edit = time->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        // The text starts after the clock icon and must fit before the field's end.
+        int textStart = 0;
+        for (const QWidget *side : edit->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (side->isVisible() && side->x() < edit->width() / 2)
+                textStart = std::max(textStart, side->geometry().right() + 1);
+        }
+        const int room = edit->width() - textStart - edit->textMargins().right();
+        QVERIFY2(room >= edit->fontMetrics().horizontalAdvance(QStringLiteral("09:00")) + 4,
+                 qPrintable(QStringLiteral("%1 px for the time").arg(room)));
+    }
+
+    // The priority list opens with every choice whole, "acil" too.
+    void choiceListShowsEveryChoice()
+    {
+        QList<Json> sent;
+        const auto w = pencere(500);
+        OfisFormDialog d(duyuruFormu(), kaydeden(sent), w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *box = d.findChild<QComboBox *>(QStringLiteral("alan_oncelik"));
+        QVERIFY(box);
+        QVERIFY(box->width() >= box->minimumSizeHint().width());
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect inside = list->viewport()->rect();
+        for (int row = 0; row < box->count(); ++row) {
+            const QRect r = list->visualRect(list->model()->index(row, 0));
+            QVERIFY2(inside.contains(r), qPrintable(box->itemText(row)));
+            QVERIFY(r.height() >= list->fontMetrics().height());
+            QVERIFY(r.width() >= list->fontMetrics().horizontalAdvance(box->itemText(row)));
+        }
+        TestSupport::saveScreenshot(list->window(), QStringLiteral("ofis_form_oncelik_listesi"));
+        box->hidePopup();
+    }
+
+    // The form in a page, driven by keys and clicks: a masked secret left as
+    // it opened stays out of the save, typing replaces it; digits only and a
+    // character limit hold the keys; Enter saves; the form's check refuses
+    // with "Uyarı"; a list that arrives late replaces the choices.
+    void inlineFormTypedAndSaved()
+    {
+        Form f;
+        f.onay = QStringLiteral("Ayarları Kaydet");
+        QList<Secenek> saglayicilar{{QStringLiteral("netgsm"), QStringLiteral("NetGSM")}};
+        f.alanlar = {
+            {.tur = AlanTuru::secim, .anahtar = QStringLiteral("provider"), .etiket = QStringLiteral("Sağlayıcı"),
+             .secenekKaynagi = [&saglayicilar] { return saglayicilar; }},
+            {.tur = AlanTuru::parola, .anahtar = QStringLiteral("api_sifre"), .etiket = QStringLiteral("API Şifresi")},
+            {.anahtar = QStringLiteral("gonderici_adi"), .etiket = QStringLiteral("Gönderici Adı"), .enFazla = 11},
+            {.anahtar = QStringLiteral("telefon"), .etiket = QStringLiteral("Test Telefonu"), .yalnizRakam = true},
+            {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("gunluk_limit"),
+             .etiket = QStringLiteral("Günlük SMS Limiti (0=sınırsız)"), .enAz = 0},
+        };
+        f.acilis = [](Girdi &g) {
+            g[QStringLiteral("api_sifre")] = QStringLiteral("••••••12");
+            g[QStringLiteral("gonderici_adi")] = QStringLiteral("NUVELA");
+            g[QStringLiteral("gunluk_limit")] = QStringLiteral("0");
+        };
+        f.denetle = [](const Girdi &g) {
+            return g.value(QStringLiteral("gonderici_adi")).isEmpty() ? QStringLiteral("Gönderici adı girin")
+                                                                      : QString();
+        };
+        QList<Json> sent;
+        QWidget page;
+        auto *col = new QVBoxLayout(&page);
+        auto *form = new OfisFormPaneli(f, kaydeden(sent), &page);
+        col->addWidget(form);
+        page.resize(700, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(!form->kaydirma());
+
+        auto *secret = form->findChild<QLineEdit *>(QStringLiteral("alan_api_sifre"));
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        QTest::mouseClick(form->onayDugmesi(), Qt::LeftButton);
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.back()),
+                 QStringLiteral(R"({"provider":"netgsm","gonderici_adi":"NUVELA","telefon":"","gunluk_limit":0})"));
+
+        auto *phone = form->findChild<QLineEdit *>(QStringLiteral("alan_telefon"));
+        phone->setFocus();
+        QTest::keyClicks(phone, QStringLiteral("05a32-1"));
+        QCOMPARE(phone->text(), QStringLiteral("05321"));
+        auto *sender = form->findChild<QLineEdit *>(QStringLiteral("alan_gonderici_adi"));
+        sender->setFocus();
+        QTest::keyClick(sender, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sender, QStringLiteral("Nuvela Koleji Merkez"));
+        QCOMPARE(sender->text(), QStringLiteral("Nuvela Kole"));
+        secret->setFocus();
+        QTest::keyClick(secret, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(secret, QStringLiteral("gizli-1"));
+        QTest::keyClick(secret, Qt::Key_Return); // Enter saves
+        QTRY_COMPARE(sent.size(), 2);
+        QCOMPARE(json::dumpString(sent.back()),
+                 QStringLiteral(R"({"provider":"netgsm","api_sifre":"gizli-1","gonderici_adi":"Nuvela Kole","telefon":"05321","gunluk_limit":0})"));
+
+        // The form's check refuses before anything is sent.
+        sender->setFocus();
+        QTest::keyClick(sender, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(sender, Qt::Key_Delete);
+        QTest::keyClick(sender, Qt::Key_Return);
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|Gönderici adı girin"));
+        QCOMPARE(sent.size(), 2);
+
+        // The provider list arrives: the choice stays on its code, the new one can be chosen.
+        saglayicilar = {{QStringLiteral("iletimerkezi"), QStringLiteral("İletimerkezi")},
+                        {QStringLiteral("netgsm"), QStringLiteral("NetGSM")}};
+        form->setSecenekler(QStringLiteral("provider"), saglayicilar);
+        auto *provider = form->findChild<QComboBox *>(QStringLiteral("alan_provider"));
+        QCOMPARE(provider->count(), 2);
+        QCOMPARE(provider->currentText(), QStringLiteral("NetGSM"));
+        QCOMPARE(form->girdi().value(QStringLiteral("provider")), QStringLiteral("netgsm"));
+        provider->setFocus();
+        QTest::keyClick(provider, Qt::Key_Up);
+        QCOMPARE(form->girdi().value(QStringLiteral("provider")), QStringLiteral("iletimerkezi"));
+
+        // The settings come again: the form starts over from them, masked secret included.
+        form->yenidenBaslat();
+        QCOMPARE(secret->text(), QStringLiteral("••••••12"));
+        QCOMPARE(sender->text(), QStringLiteral("NUVELA"));
+        QCOMPARE(provider->currentText(), QStringLiteral("İletimerkezi"));
+        QTest::mouseClick(form->onayDugmesi(), Qt::LeftButton);
+        QTRY_COMPARE(sent.size(), 3);
+        QVERIFY(!sent.back().contains("api_sifre"));
+    }
+
+    // A character limit holds on a text of several lines too.
+    void linesKeepTheirLimit()
+    {
+        Form f;
+        f.alanlar = {{.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("not"), .etiket = QStringLiteral("Not"),
+                      .enFazla = 8}};
+        QList<Json> sent;
+        OfisFormPaneli form(f, kaydeden(sent));
+        form.show();
+        auto *lines = form.findChild<QPlainTextEdit *>(QStringLiteral("alan_not"));
+        lines->setFocus();
+        QTest::keyClicks(lines, QStringLiteral("bir iki uc dort"));
+        QCOMPARE(lines->toPlainText(), QStringLiteral("bir iki "));
+        QCOMPARE(form.girdi().value(QStringLiteral("not")), QStringLiteral("bir iki "));
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
+            QSKIP("NUVELA_SCREENSHOTS not set");
+        QList<Json> sent;
+        for (int width : {500, 900, 1400}) {
+            for (const QString &form : {kEtkinlik, kDuyuru, kGenis}) {
+                const auto w = pencere(width);
+                OfisFormDialog d(formOf(form), kaydeden(sent), w.get());
+                d.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&d));
+                TestSupport::saveScreenshot(&d, QStringLiteral("ofis_form_%1_%2").arg(form).arg(width));
+            }
+            QWidget page;
+            page.setAutoFillBackground(true);
+            auto *col = new QVBoxLayout(&page);
+            auto *title = new QLabel(QStringLiteral("Genel Ayarlar"), &page);
+            col->addWidget(title);
+            Form ayar;
+            ayar.onay = QStringLiteral("Ayarları Kaydet");
+            ayar.alanlar = {
+                {.tur = AlanTuru::parola, .anahtar = QStringLiteral("api_sifre"), .etiket = QStringLiteral("API Şifresi"),
+                 .baslangic = QStringLiteral("••••••12")},
+                {.anahtar = QStringLiteral("gonderici_adi"), .etiket = QStringLiteral("Gönderici Adı"),
+                 .baslangic = QStringLiteral("NUVELA"), .enFazla = 11},
+                {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("gunluk_limit"),
+                 .etiket = QStringLiteral("Günlük SMS Limiti (0=sınırsız)"), .baslangic = QStringLiteral("0"),
+                 .yanYana = true},
+                {.tur = AlanTuru::tutar, .anahtar = QStringLiteral("birim_ucret"),
+                 .etiket = QStringLiteral("SMS Birim Ücreti (₺)"), .baslangic = QStringLiteral("0,09"), .yanYana = true},
+            };
+            col->addWidget(new OfisFormPaneli(ayar, kaydeden(sent), &page));
+            col->addStretch(1);
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_form_sayfada"), width, 520);
+        }
+    }
+};
+
+// The two panes: side by side from the width the page gives, one above the
+// other below it, moved and never made again.
+class OfisIkiPanelTest : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<ScopedLightTheme> m_theme;
+
+    static void doldur(QWidget *pane, const QString &ad, int satir)
+    {
+        auto *col = new QVBoxLayout(pane);
+        for (int i = 0; i < satir; ++i) {
+            auto *l = new QLabel(QStringLiteral("%1 %2").arg(ad).arg(i + 1), pane);
+            l->setMinimumHeight(40);
+            col->addWidget(l);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        AppFonts::registerAll();
+        m_theme = std::make_unique<ScopedLightTheme>();
+    }
+    void cleanupTestCase() { m_theme.reset(); }
+
+    void threshold_data()
+    {
+        QTest::addColumn<int>("esik");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("side");
+        QTest::newRow("1023 of 1024") << 1024 << 1023 << false;
+        QTest::newRow("1024 of 1024") << 1024 << 1024 << true;
+        QTest::newRow("1099 of 1100") << 1100 << 1099 << false;
+        QTest::newRow("1100 of 1100") << 1100 << 1100 << true;
+        QTest::newRow("820 of 821") << 821 << 820 << false;
+    }
+    // The width the page gives decides, not the panel's own.
+    void threshold()
+    {
+        QFETCH(int, esik);
+        QFETCH(int, width);
+        QFETCH(bool, side);
+        OfisIkiPanel panel({.esik = esik});
+        panel.resize(600, 400);
+        panel.show();
+        panel.setGenislik(width);
+        QCOMPARE(panel.yanYana(), side);
+        panel.resize(1300, 400); // its own width no longer counts
+        QCOMPARE(panel.yanYana(), side);
+    }
+
+    // Crossing the width both ways: the same pane widgets, their input and
+    // their scroll place kept; each pane scrolls by itself in both layouts.
+    void panesAreMovedNotRebuilt()
+    {
+        OfisIkiPanel panel({.esik = 1024, .birinciGenislik = 320, .ayirici = true});
+        auto *search = new QLineEdit(panel.birinci());
+        doldur(panel.birinci(), QStringLiteral("Sınav"), 30);
+        panel.birinci()->layout()->addWidget(search);
+        doldur(panel.ikinci(), QStringLiteral("Öğrenci"), 40);
+        QSignalSpy changed(&panel, &OfisIkiPanel::duzenDegisti);
+        panel.resize(1400, 600);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.yanYana());
+        QCOMPARE(panel.birinciKaydirma()->width(), 320);
+        QVERIFY(panel.ikinciKaydirma()->x() > panel.birinciKaydirma()->geometry().right());
+        const QPointer<QWidget> birinci = panel.birinci(), ikinci = panel.ikinci();
+        const QPointer<QScrollArea> a = panel.birinciKaydirma(), b = panel.ikinciKaydirma();
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("deneme 3"));
+        QScrollBar *bar = panel.ikinciKaydirma()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(300);
+        panel.birinciKaydirma()->verticalScrollBar()->setValue(100);
+        const int firstScroll = 100;
+
+        for (const int width : {900, 1400, 700}) {
+            panel.resize(width, 600);
+            QCoreApplication::processEvents();
+            QCOMPARE(panel.yanYana(), width >= 1024);
+            QCOMPARE(panel.birinci(), birinci.data());
+            QCOMPARE(panel.ikinci(), ikinci.data());
+            QCOMPARE(panel.birinciKaydirma(), a.data());
+            QCOMPARE(panel.ikinciKaydirma(), b.data());
+            QCOMPARE(search->text(), QStringLiteral("deneme 3"));
+            QCOMPARE(bar->value(), 300);
+            QCOMPARE(panel.birinciKaydirma()->verticalScrollBar()->value(), firstScroll);
+            QVERIFY(panel.birinciKaydirma()->verticalScrollBar()->maximum() > 0);
+            QVERIFY(bar->maximum() > 0);
+            if (width < 1024) {
+                QVERIFY(panel.ikinciKaydirma()->y() > panel.birinciKaydirma()->geometry().bottom());
+                QCOMPARE(panel.birinciKaydirma()->width(), width);
+            }
+        }
+        QCOMPARE(changed.count(), 4);
+    }
+
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
+            QSKIP("NUVELA_SCREENSHOTS not set");
+        for (int width : {500, 900, 1400}) {
+            QWidget page;
+            page.setAutoFillBackground(true);
+            auto *col = new QVBoxLayout(&page);
+            auto *panel = new OfisIkiPanel({.esik = 1024, .birinciGenislik = 320, .ayirici = true}, &page);
+            doldur(panel->birinci(), QStringLiteral("Deneme sınavı"), 20);
+            doldur(panel->ikinci(), QStringLiteral("Öğrenci sonucu"), 30);
+            col->addWidget(panel);
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_iki_panel"), width, 600);
+        }
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisFormlariTest);
+NUVELA_REGISTER_TEST(OfisIkiPanelTest);
+#include "ofis_formlari_test.moc"

@@ -1,0 +1,1 @@
+#include <modules/m/views/page.h>
