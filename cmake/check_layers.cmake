@@ -92,10 +92,6 @@ function(widget_free rank inner out)
   endif()
 endfunction()
 
-# Arrows up known and being removed; each entry is "source -> target".
-set(known_arrows
-  "modules/kurum/models/ofis/ofis_sayfa_durumu.cpp -> modules/kurum/controllers/ofis/ofis_bildirim.h")
-
 file(GLOB_RECURSE sources RELATIVE "${app}" "${app}/*.h" "${app}/*.cpp")
 set(violations "")
 foreach(source IN LISTS sources)
@@ -121,9 +117,6 @@ foreach(source IN LISTS sources)
     endif()
     cmake_path(NORMAL_PATH target)
     layer_of("${target}" target_rank target_layer target_inner)
-    if("${source} -> ${target}" IN_LIST known_arrows)
-      continue()
-    endif()
     if(target_rank GREATER source_rank
        OR (source_inner GREATER_EQUAL 0 AND target_inner GREATER source_inner))
       string(APPEND violations "\n  app/${source} includes ${target} (${source_layer} is below ${target_layer})")

@@ -18,11 +18,11 @@ public:
     explicit DenemeListe(Sira sira = Sira::sirayla)
     {
         okumalar({{QStringLiteral("odevler"),
-                   [](qint64 id) {
-                       return KurumEgitimApiService::odevlerGetir(id);
+                   [](const Ofis::Baglam &b) {
+                       return KurumEgitimApiService::odevlerGetir(b.kurumId);
                    }},
                   {QStringLiteral("notlar"),
-                   [](qint64 id) { return KurumEgitimApiService::notlarGetir(id); },
+                   [](const Ofis::Baglam &b) { return KurumEgitimApiService::notlarGetir(b.kurumId); },
                    Kaynak::data,
                    {},
                    Eksik::bosaltilir,
@@ -52,7 +52,7 @@ public:
     DenemeOnbellek()
     {
         okumalar({{.liste = QStringLiteral("odevler"),
-                   .istek = [](qint64 id) { return KurumEgitimApiService::odevlerGetir(id); },
+                   .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); },
                    .onbellek = QStringLiteral("deneme_odevler")}});
     }
     Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
@@ -197,7 +197,8 @@ private Q_SLOTS:
         QVERIFY(!c->yukleniyor());
     }
 
-    // Whatever the reply, the busy count goes back to 0 and the rows stay.
+    // Whatever the reply, the busy count goes back to 0, the rows stay and
+    // the failed reload says "Hata".
     void busyIsNeverLeftSet_data()
     {
         QTest::addColumn<int>("status");
@@ -224,22 +225,28 @@ private Q_SLOTS:
         QVERIFY(!c->yukleniyor());
         QCOMPARE(firstTitle(c->odevler()), QStringLiteral("kurum 12"));
         QCOMPARE(firstTitle(c->notlar()), QStringLiteral("kurum 12"));
-        QVERIFY(f.notifier->snackbars().isEmpty());
+        QVERIFY(c->hata().isEmpty());
+        QCOMPARE(f.notifier->last().title, QStringLiteral("Hata"));
+        QCOMPARE(f.notifier->last().foreground, QColor::fromRgba(0xFFC62828));
     }
 
-    // A successful reply without usable rows keeps one list and empties the
-    // other; the values read 0 when their members are absent.
+    // A successful reply without rows keeps one list and empties the other,
+    // the values reading 0 when their members are absent; rows of the wrong
+    // type are a failed read: both lists and the values stay, and "Hata" says it.
     void replyWithoutRows_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no data") << QByteArray(R"({"success":true})");
-        QTest::newRow("null data") << QByteArray(R"({"success":true,"data":null})");
-        QTest::newRow("data an object") << QByteArray(R"({"success":true,"data":{"id":1}})");
-        QTest::newRow("data a text") << QByteArray(R"({"success":true,"data":"yok"})");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("no data") << QByteArray(R"({"success":true})") << false;
+        QTest::newRow("null data") << QByteArray(R"({"success":true,"data":null})") << false;
+        QTest::newRow("data an object") << QByteArray(R"({"success":true,"data":{"id":1}})") << true;
+        QTest::newRow("data a text") << QByteArray(R"({"success":true,"data":"yok"})") << true;
+        QTest::newRow("data a number") << QByteArray(R"({"success":true,"data":4})") << true;
     }
     void replyWithoutRows()
     {
         QFETCH(QByteArray, body);
+        QFETCH(bool, failed);
         auto c = controller();
         settle();
         f.service->script(kOdev, rows(QStringLiteral("ödev")));
@@ -249,6 +256,7 @@ private Q_SLOTS:
         f.run(c->load());
         QCOMPARE(c->tam(QStringLiteral("toplam"))(), 4);
         QCOMPARE(c->reel(QStringLiteral("ortalama"))(), 72.5);
+        f.notifier->clear();
 
         FakeService::Reply empty;
         empty.body = body;
@@ -256,9 +264,27 @@ private Q_SLOTS:
         f.service->script(QStringLiteral("kurum/kurum/kurum_notlar.php"), empty);
         f.run(c->load());
         QCOMPARE(firstTitle(c->odevler()), QStringLiteral("ödev"));
-        QVERIFY(c->notlar().isEmpty());
-        QCOMPARE(c->tam(QStringLiteral("toplam"))(), 0);
-        QCOMPARE(c->reel(QStringLiteral("ortalama"))(), 0.0);
+        QCOMPARE(c->notlar().isEmpty(), !failed);
+        QCOMPARE(c->tam(QStringLiteral("toplam"))(), failed ? 4 : 0);
+        QCOMPARE(c->reel(QStringLiteral("ortalama"))(), failed ? 72.5 : 0.0);
+        QCOMPARE(c->okumaHatasi(QStringLiteral("notlar")).isEmpty(), !failed);
+        QCOMPARE(f.notifier->snackbars().isEmpty(), !failed);
+        if (failed)
+            QCOMPARE(f.notifier->last().message, QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi."));
+    }
+
+    // A first load whose rows are of the wrong type is the failure state.
+    void wrongTypeOnFirstLoadIsTheFailure()
+    {
+        FakeService::Reply bad;
+        bad.body = R"({"success":true,"data":{"id":1}})";
+        f.service->script(kOdev, bad);
+        f.service->script(QStringLiteral("kurum/kurum/kurum_notlar.php"), bad);
+        auto c = makeController<DenemeListe>();
+        f.run(c->load());
+        QCOMPARE(c->hata(), QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi."));
+        QVERIFY(c->odevler().isEmpty());
+        QVERIFY(f.notifier->snackbars().isEmpty());
     }
 
     void writeSendsReportsAndReloads()

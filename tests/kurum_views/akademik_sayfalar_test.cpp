@@ -15,12 +15,14 @@
 #include "modules/kurum/views/pages/kurum_ogrenci_takip_view.h"
 #include "modules/kurum/views/pages/kurum_sinav_takvimi_view.h"
 #include "widgets/busy_button.h"
+#include "sayfalar/shared/views/atlas_ui.h"
 #include "widgets/empty_state.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Ofis;
@@ -44,15 +46,23 @@ class AkademikSayfalarTest : public QObject, KurumSayfaFixture
         const QString q = r.queryValue(QStringLiteral("action"));
         return q.isEmpty() ? json::stringAt(r.json, "action") : q;
     }
-    static QAbstractButton *secimDugmesi(QWidget *page, const QString &text)
+    static AtlasChip *gunCipi(QWidget *page, const QString &day)
     {
-        for (auto *b : page->findChildren<QAbstractButton *>(QStringLiteral("secimDugmesi"))) {
-            if (b->text() == text)
-                return b;
-        }
-        return nullptr;
+        return page->findChild<AtlasChip *>(QStringLiteral("filtre_gun_") + day);
     }
-    static OfisKartModel *kartlar(OfisKontrolSayfasi &page) { return page.model(); }
+    // Chooses the tab whose title starts with `title`.
+    static bool sekmeSec(QWidget *page, const QString &title)
+    {
+        auto *tabs = page->findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        for (int i = 0; tabs && i < tabs->count(); ++i) {
+            if (tabs->tabText(i).startsWith(title)) {
+                tabs->setCurrentIndex(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    static OfisKartModel *kartlar(OfisSayfaView &page) { return page.model(); }
     static void yaz(OfisFormDialog *dialog, const QStringList &typed)
     {
         for (const QString &pair : typed) {
@@ -119,7 +129,7 @@ class AkademikSayfalarTest : public QObject, KurumSayfaFixture
         });
     }
 
-    static std::unique_ptr<OfisKontrolSayfasi> sayfa(const QString &ad)
+    static std::unique_ptr<OfisSayfaView> sayfa(const QString &ad)
     {
         if (ad == u"ders")
             return std::make_unique<KurumDersProgramiView>();
@@ -191,8 +201,8 @@ private Q_SLOTS:
         auto p = sayfa(page);
         QVERIFY(openPage(*p, [&] { return !requestsTo(path).isEmpty(); }));
         if (!day.isEmpty())
-            QTest::mouseClick(secimDugmesi(p.get(), day), Qt::LeftButton);
-        p->formAc();
+            QTest::mouseClick(gunCipi(p.get(), day), Qt::LeftButton);
+        p->formAc(QStringLiteral("ekle"));
         auto *dialog = p->window()->findChild<OfisFormDialog *>();
         QVERIFY(dialog);
         yaz(dialog, typed);
@@ -226,7 +236,7 @@ private Q_SLOTS:
         p->show();
         settle();
         const auto before = service->requests().size();
-        p->formAc();
+        p->formAc(QStringLiteral("ekle"));
         auto *dialog = p->window()->findChild<OfisFormDialog *>();
         QVERIFY(dialog);
         yaz(dialog, typed);
@@ -248,29 +258,31 @@ private Q_SLOTS:
         QVERIFY(openPage(page, [&] { return kartlar(page)->rowCount() == 3; }));
         QCOMPARE(requestsTo(kDers).front().queryValue(QStringLiteral("gun")),
                  QStringLiteral("Pazartesi"));
-        QVERIFY(secimDugmesi(&page, QStringLiteral("Pazartesi"))->isChecked());
+        QVERIFY(gunCipi(&page, QStringLiteral("Pazartesi"))->isSelected());
 
         FakeService::Reply gec = yanit(Json::array({{{"id", 9}, {"ders_adi", "Kimya"}}}));
         gec.delay = 150ms;
         service->enqueue(kDers, gec);
-        QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Sali")), Qt::LeftButton);
+        QTest::mouseClick(gunCipi(&page, QStringLiteral("Sali")), Qt::LeftButton);
         QCOMPARE(kartlar(page)->rowCount(), 0);
-        QVERIFY(secimDugmesi(&page, QStringLiteral("Sali"))->isChecked());
-        QVERIFY(!secimDugmesi(&page, QStringLiteral("Pazartesi"))->isChecked());
+        QVERIFY(gunCipi(&page, QStringLiteral("Sali"))->isSelected());
+        QVERIFY(!gunCipi(&page, QStringLiteral("Pazartesi"))->isSelected());
         // A quicker choice of Wednesday overtakes Tuesday's held-back reply.
-        QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
+        QTest::mouseClick(gunCipi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return requestsTo(kDers).size() == 3; }));
         QTest::qWait(250);
         QCOMPARE(kartlar(page)->rowCount(), 0);
         const auto sent = requestsTo(kDers);
         QCOMPARE(sent.at(1).queryValue(QStringLiteral("gun")), QStringLiteral("Sali"));
         QCOMPARE(sent.at(2).queryValue(QStringLiteral("gun")), QStringLiteral("Carsamba"));
-        auto *bos = page.findChild<QLabel *>(QStringLiteral("bosMetin"));
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
         QVERIFY(bos && bos->isVisible());
-        QCOMPARE(bos->text(), QStringLiteral("Bu gün için ders yok"));
+        QCOMPARE(bos->message(), QStringLiteral("Bu gün için ders yok"));
+        // The chips stay while the list area loads.
+        QVERIFY(gunCipi(&page, QStringLiteral("Carsamba"))->isVisible());
 
         // The chosen day again loads it again.
-        QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
+        QTest::mouseClick(gunCipi(&page, QStringLiteral("Carsamba")), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return requestsTo(kDers).size() == 4; }));
     }
 
@@ -417,8 +429,7 @@ private Q_SLOTS:
         QVERIFY(openPage(*p, [&] { return requestsTo(path).size() == tabs.size(); }));
         settle();
         for (int i = 0; i < tabs.size(); ++i) {
-            QTest::mouseClick(secimDugmesi(p.get(), tabs[i]), Qt::LeftButton);
-            QVERIFY(secimDugmesi(p.get(), tabs[i])->isChecked());
+            QVERIFY(sekmeSec(p.get(), tabs[i]));
             const Kart &k = kartlar(*p)->kart(0);
             QCOMPARE(k.baslik, firstTitles[i]);
             QCOMPARE(k.satirlar.front().parcalar.front().metin, firstLines[i]);
@@ -454,11 +465,11 @@ private Q_SLOTS:
         service->clear();
         auto p = sayfa(page);
         p->show();
-        const auto &sekmeler = p->tanim().sekmeler.sekmeler;
+        const auto &sekmeler = p->sayfa().sekmeler;
         QVERIFY(QTest::qWaitFor([&] { return requestsTo(path).size() == sekmeler.size(); }));
         settle();
-        for (const KontrolSekmesi &s : sekmeler) {
-            QTest::mouseClick(secimDugmesi(p.get(), s.baslik), Qt::LeftButton);
+        for (const Sekme &s : sekmeler) {
+            QVERIFY(sekmeSec(p.get(), s.baslik));
             OfisKartModel *m = kartlar(*p);
             QVERIFY2(m->rowCount() > 0, qPrintable(s.baslik));
             for (int i = 0; i < m->rowCount(); ++i) {
@@ -482,10 +493,10 @@ private Q_SLOTS:
         KurumKariyerView page;
         QVERIFY(openPage(page, [&] { return requestsTo(kKariyer).size() == 3; }));
         settle();
-        auto *bos = page.findChild<QLabel *>(QStringLiteral("bosMetin"));
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
         QVERIFY(bos && bos->isVisible());
-        QCOMPARE(bos->text(), QStringLiteral("Kayıt bulunamadı"));
-        QTest::mouseClick(secimDugmesi(&page, QStringLiteral("Staj")), Qt::LeftButton);
+        QCOMPARE(bos->message(), QStringLiteral("Kayıt bulunamadı"));
+        QVERIFY(sekmeSec(&page, QStringLiteral("Staj")));
         QVERIFY(!bos->isVisible());
         QCOMPARE(kartlar(page)->rowCount(), 1);
         QVERIFY(kartlar(page)->kart(0).baslik.isEmpty());
@@ -534,18 +545,21 @@ private Q_SLOTS:
         QCOMPARE(kartlar(*p)->rowCount(), 1);
     }
 
-    // The delete button sends once, however often it is pressed before the reply.
+    // The delete button asks first, naming the lesson or the exam, and sends
+    // once however often it is pressed before the reply; "İptal" sends nothing.
     void deleteSendsOnce_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("path");
-        QTest::newRow("lesson") << "ders" << kDers;
-        QTest::newRow("exam") << "sinav" << kSinav;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("lesson") << "ders" << kDers << "\"Matematik\" dersi silinecek.";
+        QTest::newRow("exam") << "sinav" << kSinav << "\"Matematik\" sınavı silinecek.";
     }
     void deleteSendsOnce()
     {
         QFETCH(QString, page);
         QFETCH(QString, path);
+        QFETCH(QString, question);
         auto p = sayfa(page);
         QVERIFY(openPage(*p, [&] { return kartlar(*p)->rowCount() == 3; }));
         FakeService::Reply gec = FakeService::json(Json{{"success", true}});
@@ -553,6 +567,16 @@ private Q_SLOTS:
         service->respond(path, [&, gec](const FakeService::Request &r) {
             return eylemi(r) == u"sil" ? gec : yanit(Json::array());
         });
+        notifier->setNextAnswer(false);
+        p->dugmeyeBasildi(0, {});
+        settle();
+        QVERIFY(requestsTo(path, QStringLiteral("sil")).isEmpty());
+        QCOMPARE(notifier->asked().size(), 1);
+        QCOMPARE(notifier->asked().first().title, QStringLiteral("Silinsin mi?"));
+        QCOMPARE(notifier->asked().first().message, question);
+        QCOMPARE(notifier->asked().first().confirmLabel, QStringLiteral("Sil"));
+        for (int i = 0; i < 3; ++i)
+            notifier->setNextAnswer(true);
         p->dugmeyeBasildi(0, {});
         p->dugmeyeBasildi(0, {});
         p->dugmeyeBasildi(1, {});
@@ -560,7 +584,6 @@ private Q_SLOTS:
         const auto sent = requestsTo(path, QStringLiteral("sil"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::intAt(sent.front().json, "id"), 1);
-        QVERIFY(notifier->questions().isEmpty());
     }
 
     void screenshots()
@@ -576,7 +599,7 @@ private Q_SLOTS:
         KurumDersProgramiView page;
         page.show();
         settle(20);
-        page.formAc();
+        page.formAc(QStringLiteral("ekle"));
         auto *dialog = page.window()->findChild<OfisFormDialog *>();
         QVERIFY(dialog);
         settle(5);

@@ -4,7 +4,6 @@
 #include "support/test_main.h"
 
 #include "core/guarded.h"
-#include "modules/kurum/models/ofis/ofis_sayfa_durumu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
@@ -168,26 +167,26 @@ private Q_SLOTS:
         QTest::newRow("vehicle untouched year") << KurumAracView::sayfa().formlar.value(QStringLiteral("ekle")).form
                                                 << QStringList{"plaka=  "}
                                                 << R"({"plaka":"  ","marka":"","model":"","model_yili":null,"tip":"binek"})";
-        QTest::newRow("homework") << KurumOdevlerView::tanim(nullptr).form
+        QTest::newRow("homework") << KurumOdevlerView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form
                                   << QStringList{"baslik= Kesirler ", "ders_adi=Matematik",
                                                  "son_teslim_tarihi=2026-03-09", "ogretmen_adi=Ayşe Kaya"}
                                   << R"({"baslik":"Kesirler","ders_adi":"Matematik","son_teslim_tarihi":"2026-03-09","ogretmen_adi":"Ayşe Kaya"})";
-        QTest::newRow("homework without due date") << KurumOdevlerView::tanim(nullptr).form
+        QTest::newRow("homework without due date") << KurumOdevlerView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form
                                                    << QStringList{"baslik=Okuma"}
                                                    << R"({"baslik":"Okuma","ders_adi":"","son_teslim_tarihi":"","ogretmen_adi":""})";
-        QTest::newRow("documents untouched") << KurumBelgelerView::tanim(nullptr).form << QStringList{}
+        QTest::newRow("documents untouched") << KurumBelgelerView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form << QStringList{}
                                              << R"({"belge_adi":"","kategori":"kayit_belgesi","ilgili_kisi_adi":"","ilgili_kisi_tipi":"kurum"})";
-        QTest::newRow("digital resource") << KurumDijitalView::tanim(nullptr).form
+        QTest::newRow("digital resource") << KurumDijitalView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form
                                           << QStringList{"baslik=Hücre", "ders=Biyoloji", "url= https://x.test/v ",
                                                          "kategori=sunu"}
                                           << R"({"baslik":"Hücre","ders":"Biyoloji","url":"https://x.test/v","kategori":"sunu"})";
-        QTest::newRow("announcement untouched") << KurumDuyurularView::tanim(nullptr).form << QStringList{}
+        QTest::newRow("announcement untouched") << KurumDuyurularView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form << QStringList{}
                                                 << R"({"baslik":"","icerik":"","hedef_kitle":"tumu","oncelik":"normal"})";
-        QTest::newRow("event") << KurumEtkinliklerView::tanim(nullptr).form
+        QTest::newRow("event") << KurumEtkinliklerView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form
                                << QStringList{"baslik=Bahar Şenliği", "aciklama=Bahçede",
                                               "baslangic_tarihi=2026-04-20 10:30", "konum=Okul bahçesi"}
                                << R"({"baslik":"Bahar Şenliği","aciklama":"Bahçede","baslangic_tarihi":"2026-04-20 10:30","konum":"Okul bahçesi","etkinlik_turu":"diger"})";
-        QTest::newRow("meeting") << KurumToplantilarView::tanim(nullptr).form
+        QTest::newRow("meeting") << KurumToplantilarView::sayfa(nullptr).formlar.value(QStringLiteral("ekle")).form
                                  << QStringList{"baslik=Zümre", "toplanti_turu=zumre", "tarih=2026-03-12",
                                                 "gundem=Sınav takvimi"}
                                  << R"({"baslik":"Zümre","toplanti_turu":"zumre","tarih":"2026-03-12","konum":"","gundem":"Sınav takvimi"})";
@@ -361,7 +360,7 @@ private Q_SLOTS:
         });
         KurumAracView page;
         page.resize(900, 700);
-        QVERIFY(openPage(page, [&] { return !page.durum()->yukleniyor(); }));
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
         auto *stack = page.findChild<QStackedWidget *>();
         auto *failure = page.findChild<EmptyState *>(QStringLiteral("errorState"));
         QVERIFY(failure && failure->isVisible());
@@ -369,7 +368,7 @@ private Q_SLOTS:
         QVERIFY(stack);
         down = false;
         QTest::mouseClick(failure->actionButton(), Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return !failure->isVisible() && !page.durum()->yukleniyor(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !failure->isVisible() && !page.controller()->yukleniyor(); }));
         auto *list = page.findChild<QListView *>(QStringLiteral("kartListesi"));
         QVERIFY(list->isVisible());
         QCOMPARE(list->model()->rowCount(), 1);
@@ -380,7 +379,7 @@ private Q_SLOTS:
     {
         ornekSatirlar();
         KurumAracView page;
-        QVERIFY(openPage(page, [&] { return !page.durum()->yukleniyor(); }));
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
         const auto before = requestsTo(kArac, QStringLiteral("listele")).size();
         page.formAc(QStringLiteral("ekle"));
         auto *dialog = page.window()->findChild<OfisFormDialog *>();
@@ -394,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(json::dumpString(sent.front().json),
                  QStringLiteral(R"({"kurum_id":%1,"plaka":"06 NV 43","marka":"","model":"","model_yili":2021,"tip":"binek","action":"kaydet"})")
-                     .arg(page.durum()->kurumId()));
+                     .arg(page.controller()->kurumId()));
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Araç eklendi"));
     }
 
@@ -527,7 +526,7 @@ private Q_SLOTS:
         QTRY_VERIFY(home->shell()->layout() != RoleHomeShell::Layout::none);
         KurumAracView *page = nullptr;
         QTRY_VERIFY((page = home->findChild<KurumAracView *>()) && page->isVisible());
-        QTRY_VERIFY(!page->durum()->yukleniyor());
+        QTRY_VERIFY(!page->controller()->yukleniyor());
         auto *frame = page->findChild<AppShell *>();
         QVERIFY(frame && frame->isInShell());
         QCOMPARE(HomeTestSupport::shownHeaders(home.get()).size(), 1);
@@ -545,7 +544,7 @@ private Q_SLOTS:
         const auto home = openHome(43, 900, 800);
         KurumAracView *page = nullptr;
         QTRY_VERIFY((page = home->findChild<KurumAracView *>()) && page->isVisible());
-        QTRY_VERIFY(!page->durum()->yukleniyor());
+        QTRY_VERIFY(!page->controller()->yukleniyor());
         const QList<AtlasChip *> chips = page->findChildren<AtlasChip *>();
         QVERIFY(chips.size() >= 4);
         for (AtlasChip *chip : chips) {

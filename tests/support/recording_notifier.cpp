@@ -15,12 +15,13 @@ void RecordingNotifier::showSnackbar(const Snackbar &snackbar)
 }
 
 void RecordingNotifier::confirm(const QString &title,
-                                const QString &,
-                                const QString &,
-                                Action,
+                                const QString &message,
+                                const QString &confirmLabel,
+                                Action action,
                                 std::function<void(bool)> answer)
 {
     m_questions.append(title);
+    m_asked.append({title, message, confirmLabel, action});
     const bool yes = m_answers.isEmpty() ? false : m_answers.takeFirst();
     if (answer)
         answer(yes);

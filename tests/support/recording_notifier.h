@@ -18,15 +18,26 @@ public:
                  Action action,
                  std::function<void(bool)> answer) override;
 
+    // A confirmation as it was asked.
+    struct Question
+    {
+        QString title;
+        QString message;
+        QString confirmLabel;
+        Action action = Action::plain;
+    };
+
     void setNextAnswer(bool yes) { m_answers.append(yes); }
+    const QList<Question> &asked() const { return m_asked; }
     const QList<Snackbar> &snackbars() const { return m_snackbars; }
     QStringList questions() const { return m_questions; }
     Snackbar last() const { return m_snackbars.value(m_snackbars.size() - 1); }
-    void clear() { m_snackbars.clear(); m_questions.clear(); }
+    void clear() { m_snackbars.clear(); m_questions.clear(); m_asked.clear(); }
 
 private:
     UserNotifier *m_previous;
     QList<Snackbar> m_snackbars;
     QList<bool> m_answers;
     QStringList m_questions;
+    QList<Question> m_asked;
 };

@@ -5,7 +5,7 @@
 KurumBelgeController::KurumBelgeController()
 {
     okumalar({{.liste = QStringLiteral("belgeler"),
-               .istek = [](qint64 id) { return KurumTesisApiService::belgelerGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::belgelerGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
 }
 

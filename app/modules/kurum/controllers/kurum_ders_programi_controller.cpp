@@ -1,30 +1,20 @@
 #include "kurum_ders_programi_controller.h"
 
-#include "core/guarded.h"
 #include "services/api_services/kurum_egitim_api_service.h"
 
 KurumDersProgramiController::KurumDersProgramiController()
 {
-    okumalar({{QStringLiteral("dersler"), [this](qint64 id) {
-                   return KurumEgitimApiService::dersProgramiGetir(id, seciliGun());
+    okumalar({{QStringLiteral("dersler"), [](const Ofis::Baglam &b) {
+                   return KurumEgitimApiService::dersProgramiGetir(b.kurumId, b.secimler.value(kGun));
                }}});
+    filtreler({{kGun, Ofis::filtreDegerleri(gunler)}});
 }
 
-void KurumDersProgramiController::gunSec(const QString &gun)
+void KurumDersProgramiController::sec(const QString &filtre, const QString &deger)
 {
-    if (!gunler.contains(gun))
+    if (filtre == kGun && !gunler.contains(deger))
         return;
-    if (gun != seciliGun()) {
-        seciliGun = gun;
-        baglamDegisti();
-    }
-    Guarded::start(load());
-}
-
-void KurumDersProgramiController::sifirla()
-{
-    KurumListeController::sifirla();
-    seciliGun = gunler.first();
+    KurumListeController::sec(filtre, deger);
 }
 
 QCoro::Task<bool> KurumDersProgramiController::ekle(Json alanlar)

@@ -15,6 +15,8 @@ public:
                                            QStringLiteral("Persembe"),
                                            QStringLiteral("Cuma"),
                                            QStringLiteral("Cumartesi")};
+    // The filter the day is chosen in.
+    static inline const QString kGun = QStringLiteral("gun");
 
     KurumDersProgramiController();
     static std::shared_ptr<KurumDersProgramiController> bul()
@@ -23,15 +25,13 @@ public:
     }
 
     Rx<Rows> &dersler = liste(QStringLiteral("dersler"));
-    Rx<QString> seciliGun{gunler.first()};
+    QString seciliGun() const { return secim(kGun); }
 
     // Another day empties the list at once; only its own reply fills it.
-    void gunSec(const QString &gun);
+    void gunSec(const QString &gun) { sec(kGun, gun); }
+    void sec(const QString &filtre, const QString &deger) override;
     // `ders_adi`, `ogretmen_adi`, `baslangic_saati`, `bitis_saati`,
     // `derslik`; sent with `gun` = the selected day.
     QCoro::Task<bool> ekle(Json alanlar);
     QCoro::Task<bool> sil(qint64 id);
-
-protected:
-    void sifirla() override;
 };

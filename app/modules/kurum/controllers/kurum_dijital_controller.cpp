@@ -5,7 +5,7 @@
 KurumDijitalController::KurumDijitalController()
 {
     okumalar({{.liste = QStringLiteral("kaynaklar"),
-               .istek = [](qint64 id) { return KurumTesisApiService::dijitalKaynaklar(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::dijitalKaynaklar(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
 }
 

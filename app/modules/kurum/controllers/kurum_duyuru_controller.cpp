@@ -4,8 +4,8 @@
 
 KurumDuyuruController::KurumDuyuruController()
 {
-    okumalar({{QStringLiteral("duyurular"), [](qint64 id) {
-                   return KurumIletisimApiService::duyurularGetir(id);
+    okumalar({{QStringLiteral("duyurular"), [](const Ofis::Baglam &b) {
+                   return KurumIletisimApiService::duyurularGetir(b.kurumId);
                }}});
 }
 

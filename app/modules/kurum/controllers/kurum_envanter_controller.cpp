@@ -5,7 +5,7 @@
 KurumEnvanterController::KurumEnvanterController()
 {
     okumalar({{.liste = QStringLiteral("envanter"),
-               .istek = [](qint64 id) { return KurumTesisApiService::envanterGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::envanterGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir,
                .reelSayilar = {{"toplam_deger", QStringLiteral("toplamDeger")}}}});
 }

@@ -5,8 +5,8 @@
 
 KurumEtkinlikController::KurumEtkinlikController()
 {
-    okumalar({{QStringLiteral("etkinlikler"), [](qint64 id) {
-                   return KurumIletisimApiService::etkinliklerGetir(id);
+    okumalar({{QStringLiteral("etkinlikler"), [](const Ofis::Baglam &b) {
+                   return KurumIletisimApiService::etkinliklerGetir(b.kurumId);
                }}});
 }
 

@@ -5,20 +5,14 @@
 KurumKariyerController::KurumKariyerController()
 {
     okumalar({{.liste = QStringLiteral("etkinlikler"),
-               .istek = [](qint64 id) { return KurumIletisimApiService::kariyerListele(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumIletisimApiService::kariyerListele(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("stajlar"),
-               .istek = [](qint64 id) { return KurumIletisimApiService::stajlarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumIletisimApiService::stajlarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("mezunlar"),
-               .istek = [](qint64 id) { return KurumIletisimApiService::mezunlarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumIletisimApiService::mezunlarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
-}
-
-void KurumKariyerController::sifirla()
-{
-    KurumListeController::sifirla();
-    seciliSekme = 0;
 }
 
 QCoro::Task<bool> KurumKariyerController::etkinlikEkle(Json alanlar)

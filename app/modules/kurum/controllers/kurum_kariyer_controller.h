@@ -15,12 +15,7 @@ public:
     Rx<Rows> &etkinlikler = liste(QStringLiteral("etkinlikler"));
     Rx<Rows> &stajlar = liste(QStringLiteral("stajlar"));
     Rx<Rows> &mezunlar = liste(QStringLiteral("mezunlar"));
-    // 0 events, 1 internships, 2 graduates; only the screen changes it.
-    Rx<int> seciliSekme{0};
 
     // `baslik`, `tarih` (empty or a date).
     QCoro::Task<bool> etkinlikEkle(Json alanlar);
-
-protected:
-    void sifirla() override;
 };

@@ -5,7 +5,7 @@
 KurumMufredatController::KurumMufredatController()
 {
     okumalar({{.liste = QStringLiteral("mufredat"),
-               .istek = [](qint64 id) { return KurumEgitimApiService::mufredatGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::mufredatGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir,
                .tamSayilar
                = {{"islenen", QStringLiteral("islenen")}, {"toplam", QStringLiteral("toplam")}},

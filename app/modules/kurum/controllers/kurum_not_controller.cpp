@@ -7,8 +7,8 @@
 
 KurumNotController::KurumNotController()
 {
-    okumalar({{QStringLiteral("notlar"), [](qint64 id) {
-                   return KurumEgitimApiService::notlarGetir(id);
+    okumalar({{QStringLiteral("notlar"), [](const Ofis::Baglam &b) {
+                   return KurumEgitimApiService::notlarGetir(b.kurumId);
                }}});
 }
 

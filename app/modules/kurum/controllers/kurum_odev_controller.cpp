@@ -6,8 +6,8 @@
 
 KurumOdevController::KurumOdevController()
 {
-    okumalar({{QStringLiteral("odevler"), [](qint64 id) {
-                   return KurumEgitimApiService::odevlerGetir(id);
+    okumalar({{QStringLiteral("odevler"), [](const Ofis::Baglam &b) {
+                   return KurumEgitimApiService::odevlerGetir(b.kurumId);
                }}});
 }
 

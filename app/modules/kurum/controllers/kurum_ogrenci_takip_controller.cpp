@@ -5,21 +5,15 @@
 KurumOgrenciTakipController::KurumOgrenciTakipController()
 {
     okumalar({{.liste = QStringLiteral("portfolyolar"),
-               .istek = [](qint64 id) { return KurumEgitimApiService::portfolyolarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::portfolyolarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("rehberlikKayitlari"),
-               .istek = [](qint64 id) { return KurumEgitimApiService::rehberlikGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::rehberlikGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("saglikKayitlari"),
-               .istek = [](qint64 id) { return KurumEgitimApiService::saglikKayitlariGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::saglikKayitlariGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("sertifikalar"),
-               .istek = [](qint64 id) { return KurumEgitimApiService::sertifikalarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::sertifikalarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
-}
-
-void KurumOgrenciTakipController::sifirla()
-{
-    KurumListeController::sifirla();
-    seciliSekme = 0;
 }

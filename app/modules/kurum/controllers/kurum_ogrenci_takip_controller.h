@@ -17,9 +17,4 @@ public:
     Rx<Rows> &rehberlikKayitlari = liste(QStringLiteral("rehberlikKayitlari"));
     Rx<Rows> &saglikKayitlari = liste(QStringLiteral("saglikKayitlari"));
     Rx<Rows> &sertifikalar = liste(QStringLiteral("sertifikalar"));
-    // 0 "Portfolyo", 1 "Rehberlik", 2 "Sağlık", 3 "Sertifika".
-    Rx<int> seciliSekme{0};
-
-protected:
-    void sifirla() override;
 };

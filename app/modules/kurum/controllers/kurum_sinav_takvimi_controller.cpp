@@ -4,8 +4,8 @@
 
 KurumSinavTakvimiController::KurumSinavTakvimiController()
 {
-    okumalar({{QStringLiteral("sinavlar"), [](qint64 id) {
-                   return KurumEgitimApiService::sinavTakvimiGetir(id);
+    okumalar({{QStringLiteral("sinavlar"), [](const Ofis::Baglam &b) {
+                   return KurumEgitimApiService::sinavTakvimiGetir(b.kurumId);
                }}});
 }
 

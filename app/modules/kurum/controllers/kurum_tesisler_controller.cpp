@@ -5,10 +5,10 @@
 KurumTesislerController::KurumTesislerController()
 {
     okumalar({{.liste = QStringLiteral("tesisler"),
-               .istek = [](qint64 id) { return KurumTesisApiService::tesisListele(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::tesisListele(b.kurumId); },
                .eksik = Eksik::bosaltilir},
               {.liste = QStringLiteral("lablar"),
-               .istek = [](qint64 id) { return KurumTesisApiService::lablarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::lablarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
 }
 

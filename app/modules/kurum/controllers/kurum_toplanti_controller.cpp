@@ -23,7 +23,7 @@ const KodTablosu &toplantiTurleri()
 KurumToplantiController::KurumToplantiController()
 {
     okumalar({{.liste = QStringLiteral("toplantilar"),
-               .istek = [](qint64 id) { return KurumTesisApiService::toplantilarGetir(id); },
+               .istek = [](const Ofis::Baglam &b) { return KurumTesisApiService::toplantilarGetir(b.kurumId); },
                .eksik = Eksik::bosaltilir}});
 }
 

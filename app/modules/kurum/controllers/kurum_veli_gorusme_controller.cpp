@@ -4,7 +4,7 @@
 
 KurumVeliGorusmeController::KurumVeliGorusmeController()
 {
-    okumalar({{QStringLiteral("gorusmeler"), [](qint64 id) {
-                   return KurumIletisimApiService::veliGorusmeleriGetir(id);
+    okumalar({{QStringLiteral("gorusmeler"), [](const Ofis::Baglam &b) {
+                   return KurumIletisimApiService::veliGorusmeleriGetir(b.kurumId);
                }}});
 }

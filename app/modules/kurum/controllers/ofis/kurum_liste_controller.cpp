@@ -1,13 +1,19 @@
 #include "kurum_liste_controller.h"
 
+#include "ofis_bildirim.h"
+
+#include "core/clock.h"
 #include "core/guarded.h"
 #include "core/turkish_format.h"
+#include "core/user_notifier.h"
 #include "services/cache_service.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
+const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
+
 KurumOfisController::Rows nesneler(const Json &dizi)
 {
     KurumOfisController::Rows out;
@@ -23,7 +29,42 @@ double sonlu(double v)
 {
     return std::isfinite(v) ? v : 0.0;
 }
+
+// A row action's key: its id, or the row itself when it has none.
+QString satirAnahtari(const Json &satir)
+{
+    const qint64 id = Ofis::satirId(satir);
+    return id > 0 ? QString::number(id) : json::dumpString(satir);
+}
+
+QCoro::Task<> sonucsuz(QCoro::Task<bool> is)
+{
+    co_await std::move(is);
+}
+
+// The record page's own controller: its reads and filters from the declaration.
+class SayfaController : public KurumListeController
+{
+public:
+    explicit SayfaController(const Ofis::Sayfa &s)
+    {
+        okumalar(s.okumalar, s.sira);
+        filtreler(s.filtreler);
+        bildirimStili(s.bildirimUstte ? Ofis::Bildirim::notrUst : Ofis::Bildirim::notrAlt);
+    }
+
+protected:
+    // The page starts its first load after its first frame.
+    void onInit() override {}
+};
 } // namespace
+
+std::shared_ptr<KurumListeController> KurumListeController::sayfaIcin(const Ofis::Sayfa &sayfa)
+{
+    auto c = makeController<SayfaController>(sayfa);
+    c->init();
+    return c;
+}
 
 Rx<KurumOfisController::Rows> &KurumListeController::liste(const QString &ad)
 {
@@ -49,13 +90,21 @@ Rx<double> &KurumListeController::reel(const QString &ad)
     return *slot;
 }
 
+Rx<Json> &KurumListeController::harita(const QString &ad)
+{
+    auto &slot = m_haritalar[ad];
+    if (!slot)
+        slot = std::make_unique<Rx<Json>>(Json::object());
+    return *slot;
+}
+
 void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 {
     m_okumalar = std::move(okumalar);
     m_sira = sira;
     for (const Okuma &o : m_okumalar) {
         if (!o.liste.isEmpty())
-            liste(o.liste);
+            o.kaynak == Kaynak::butun ? (void)harita(o.liste) : (void)liste(o.liste);
         for (const Deger &d : o.tamSayilar)
             tam(d.ad);
         for (const Deger &d : o.reelSayilar)
@@ -63,25 +112,78 @@ void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
     }
 }
 
+void KurumListeController::filtreler(const QList<Ofis::Filtre> &filtreler)
+{
+    for (const Ofis::Filtre &f : filtreler)
+        m_ilkSecimler.insert(f.ad, f.degerler.isEmpty() ? Ofis::kTumu : f.degerler.front().kod);
+    m_secimler = m_ilkSecimler;
+}
+
+Ofis::Baglam KurumListeController::baglam() const
+{
+    Ofis::Baglam b;
+    b.kurumId = kurumId();
+    b.secimler = m_secimler;
+    b.gun = m_gun.isValid() ? m_gun : Clock::now().date();
+    return b;
+}
+
+void KurumListeController::sec(const QString &filtre, const QString &deger)
+{
+    if (secim(filtre) != deger) {
+        m_secimler.insert(filtre, deger);
+        baglamDegisti();
+        Q_EMIT secimDegisti();
+    }
+    Guarded::start(yukle(true));
+}
+
+void KurumListeController::gunGit(int gun)
+{
+    m_gun = gun == 0 ? Clock::now().date() : baglam().gun.addDays(gun);
+    baglamDegisti();
+    Q_EMIT secimDegisti();
+    Guarded::start(yukle(true));
+}
+
+void KurumListeController::bugun()
+{
+    gunGit(0);
+}
+
 void KurumListeController::sifirla()
 {
     m_yuklendi = false;
     hata = QString();
+    okumaHatalari = QHash<QString, QString>();
+    seciliSekme = 0;
+    m_secimler = m_ilkSecimler;
+    m_gun = QDate();
+    m_gidenler.clear();
     for (auto &[ad, l] : m_listeler)
         l->set({});
     for (auto &[ad, t] : m_tamlar)
         t->set(0);
     for (auto &[ad, r] : m_reeller)
         r->set(0.0);
+    for (auto &[ad, h] : m_haritalar)
+        h->set(Json::object());
+    Q_EMIT secimDegisti();
 }
 
-void KurumListeController::baglamDegisti()
+void KurumListeController::baglamDegisti(const QStringList &listeler)
 {
     yuklemeBaslat();
     m_yuklendi = false;
     hata = QString();
-    for (auto &[ad, l] : m_listeler)
-        l->set({});
+    QHash<QString, QString> hatalar = okumaHatalari();
+    for (auto &[ad, l] : m_listeler) {
+        if (listeler.isEmpty() || listeler.contains(ad)) {
+            l->set({});
+            hatalar.remove(ad);
+        }
+    }
+    okumaHatalari = hatalar;
 }
 
 void KurumListeController::yazimdanSonra()
@@ -97,10 +199,11 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
     const Nesil nesil = yuklemeBaslat();
     Mesgul busy = mesgul();
     const QList<Okuma> okumalar = m_okumalar;
+    const Ofis::Baglam b = baglam();
     QStringList hatalar;
     if (m_sira == Sira::sirayla) {
         for (const Okuma &o : okumalar) {
-            const QString h = co_await oku(o, nesil, zorla);
+            const QString h = co_await oku(o, nesil, zorla, b);
             if (!guncel(nesil) || isClosed())
                 co_return;
             if (!h.isEmpty())
@@ -110,7 +213,7 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
         std::vector<QCoro::Task<QString>> isler;
         isler.reserve(size_t(okumalar.size()));
         for (const Okuma &o : okumalar)
-            isler.push_back(oku(o, nesil, zorla));
+            isler.push_back(oku(o, nesil, zorla, b));
         for (QCoro::Task<QString> &is : isler) {
             const QString h = co_await std::move(is);
             if (!h.isEmpty())
@@ -124,18 +227,36 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
 
 void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayisi)
 {
+    if (m_yuklendi) {
+        // A reload: the rows stay, and a failure is said.
+        if (!hatalar.isEmpty())
+            OfisBildirim::goster(m_bildirim, OfisBildirim::Tur::hata, hatalar.first());
+        return;
+    }
     if (hatalar.size() < okumaSayisi) {
         m_yuklendi = true;
         hata = QString();
-    } else if (!m_yuklendi && !hatalar.isEmpty()) {
+    } else if (!hatalar.isEmpty()) {
         hata = hatalar.first();
     }
 }
 
-QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla)
+void KurumListeController::hataKoy(const QString &ad, const QString &metin)
 {
-    const qint64 id = kurumId();
-    const bool onbellekli = !o.onbellek.isEmpty() && !o.liste.isEmpty();
+    if (ad.isEmpty() || okumaHatalari().value(ad) == metin)
+        return;
+    QHash<QString, QString> h = okumaHatalari();
+    if (metin.isEmpty())
+        h.remove(ad);
+    else
+        h.insert(ad, metin);
+    okumaHatalari = h;
+}
+
+QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla, Ofis::Baglam b)
+{
+    const qint64 id = b.kurumId;
+    const bool onbellekli = !o.onbellek.isEmpty() && !o.liste.isEmpty() && o.kaynak != Kaynak::butun;
     if (onbellekli) {
         const Rows kayitli = CacheService::getList(id, o.onbellek);
         if (!kayitli.isEmpty())
@@ -143,32 +264,36 @@ QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla)
         if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, o.onbellek))
             co_return QString();
     }
-    QCoro::Task<ApiResponse> istek = o.istek(id);
+    QCoro::Task<ApiResponse> istek = o.istek(b);
     const ApiResponse r = co_await std::move(istek);
     if (!guncel(nesil) || isClosed())
         co_return QString();
-    uygula(o, r);
-    if (r.success && onbellekli) {
+    QString h = r.success ? uygula(o, r)
+                          : (r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message);
+    hataKoy(o.liste, h);
+    if (h.isEmpty() && onbellekli) {
         CacheService::setList(id, o.onbellek, liste(o.liste)());
         CacheService::markFetch(id, o.onbellek);
     }
-    if (r.success)
-        co_return QString();
-    co_return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
+    co_return h;
 }
 
-void KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
+// A success whose rows are of the wrong type is a failed read.
+QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
 {
-    if (!r.success)
-        return;
     static const Json kYok;
-    const Json &kaynak = o.kaynak == Kaynak::data  ? r.payload()
-                         : o.kaynak == Kaynak::uye ? r.member(o.uye)
-                         : r.data                  ? *r.data
-                                                   : kYok;
-    if (!o.liste.isEmpty()) {
+    if (o.kaynak == Kaynak::butun) {
+        if (!o.liste.isEmpty()) {
+            if (!r.data || !r.data->is_object())
+                return kBeklenmeyen;
+            harita(o.liste).set(*r.data);
+        }
+    } else if (!o.liste.isEmpty()) {
+        const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();
         if (kaynak.is_array())
             liste(o.liste).set(nesneler(kaynak));
+        else if (!kaynak.is_null())
+            return kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)
             liste(o.liste).set({});
     }
@@ -176,6 +301,81 @@ void KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
         tam(d.ad).set(json::toInt(r.member(d.anahtar)));
     for (const Deger &d : o.reelSayilar)
         reel(d.ad).set(sonlu(json::toDouble(r.member(d.anahtar))));
+    return QString();
+}
+
+bool KurumListeController::gidiyor(const Json &satir) const
+{
+    return m_gidenler.contains(satirAnahtari(satir));
+}
+
+QCoro::Task<bool> KurumListeController::eylem(Ofis::SatirEylemi e, Json satir)
+{
+    if (e.idGerekir && Ofis::satirId(satir) <= 0)
+        co_return false;
+    const QString anahtar = satirAnahtari(satir);
+    if (m_gidenler.contains(anahtar))
+        co_return false;
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    m_gidenler.insert(anahtar);
+    Q_EMIT eylemDurumu();
+    bool ok = false;
+    if (e.calistir) {
+        QCoro::Task<bool> is = e.calistir(satir);
+        ok = co_await std::move(is);
+    } else if (e.govde) {
+        Json govde = e.govde(satir);
+        QCoro::Task<bool> is = gonder(std::move(govde), e.gonderim);
+        ok = co_await std::move(is);
+    }
+    if (ayniKurum(nesil) && !isClosed()) {
+        m_gidenler.remove(anahtar);
+        Q_EMIT eylemDurumu();
+    }
+    co_return ok;
+}
+
+void KurumListeController::eylemSor(const Ofis::SatirEylemi &e, const Json &satir)
+{
+    if (e.idGerekir && Ofis::satirId(satir) <= 0)
+        return;
+    UserNotifier *n = UserNotifier::current();
+    if (!e.soru.metin || !n) {
+        Guarded::start(sonucsuz(eylem(e, satir)));
+        return;
+    }
+    const std::weak_ptr<Controller> zayif = weak_from_this();
+    n->confirm(e.soru.baslik, e.soru.metin(satir), e.soru.dugme,
+               e.soru.yikici ? UserNotifier::Action::destructive : UserNotifier::Action::plain,
+               [zayif, e, satir](bool evet) {
+                   if (!evet)
+                       return;
+                   if (auto c = std::static_pointer_cast<KurumListeController>(zayif.lock()))
+                       Guarded::start(sonucsuz(c->eylem(e, satir)));
+               });
+}
+
+QCoro::Task<bool> KurumListeController::formGonder(Ofis::SayfaFormu f, Json alanlar)
+{
+    if (f.ekle) {
+        QCoro::Task<bool> is = f.ekle(std::move(alanlar));
+        const bool ok = co_await std::move(is);
+        co_return ok;
+    }
+    if (!f.gonderim.istek)
+        co_return false;
+    if (f.gonderim.basari.isEmpty())
+        f.gonderim.basari = f.form.basari;
+    f.gonderim.bildirim = m_bildirim; // a page's forms speak in its style
+    Json govde = Json::object();
+    if (f.gonderim.kurumIdYaz)
+        govde["kurum_id"] = 0; // first; the send puts the institution in
+    for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
+        govde[it.key()] = it.value();
+    QCoro::Task<bool> is = gonder(std::move(govde), f.gonderim);
+    const bool ok = co_await std::move(is);
+    co_return ok;
 }
 
 std::optional<QString>

@@ -87,20 +87,9 @@ void KurumOfisController::Mesgul::birak()
     c->sayacDegisti();
 }
 
-void KurumOfisController::basariBildir(Cift cift, const QString &mesaj)
+void KurumOfisController::bildir(Ofis::Bildirim stil, bool basari, const QString &mesaj)
 {
-    if (cift == Cift::finans)
-        OfisBildirim::finansBasarili(mesaj);
-    else
-        OfisBildirim::basarili(mesaj);
-}
-
-void KurumOfisController::hataBildir(Cift cift, const QString &mesaj)
-{
-    if (cift == Cift::finans)
-        OfisBildirim::finansHata(mesaj);
-    else
-        OfisBildirim::hata(mesaj);
+    OfisBildirim::goster(stil, basari ? OfisBildirim::Tur::basari : OfisBildirim::Tur::hata, mesaj);
 }
 
 void KurumOfisController::yazimdanSonra()
@@ -114,11 +103,11 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
         co_return false;
     const qint64 id = kurumId();
     if (id <= 0) {
-        hataBildir(g.cift, kOturumYok);
+        bildir(g.bildirim, false, g.oturumYok.isEmpty() ? kOturumYok : g.oturumYok);
         co_return false;
     }
     if (!g.zorunlu.empty() && json::toString(json::member(govde, g.zorunlu)).trimmed().isEmpty()) {
-        hataBildir(g.cift, g.zorunluMetin);
+        bildir(g.bildirim, false, g.zorunluMetin);
         co_return false;
     }
     if (!govde.is_object())
@@ -127,7 +116,9 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
         govde["kurum_id"] = id;
     if (g.hazirla) {
         if (const std::optional<QString> sorun = g.hazirla(govde)) {
-            OfisBildirim::uyari(*sorun, OfisBildirim::Yer::alt);
+            OfisBildirim::goster(g.bildirim == Ofis::Bildirim::notrUst ? Ofis::Bildirim::notrUst
+                                                                       : Ofis::Bildirim::notrAlt,
+                                 OfisBildirim::Tur::uyari, *sorun);
             co_return false;
         }
     }
@@ -145,13 +136,13 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     busy = Mesgul();
     yazim = Mesgul();
     if (!r.success) {
-        hataBildir(g.cift, r.message);
+        bildir(g.bildirim, false, r.message.isEmpty() ? QStringLiteral("İşlem tamamlanamadı.") : r.message);
         if (r.outcomeUnknown)
             yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
     if (g.yenile)
         yazimdanSonra();
-    basariBildir(g.cift, g.basari);
+    bildir(g.bildirim, true, g.basari);
     co_return true;
 }

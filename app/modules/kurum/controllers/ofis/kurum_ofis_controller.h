@@ -4,6 +4,7 @@
 #include "core/di.h"
 #include "core/json.h"
 #include "core/rx.h"
+#include "modules/kurum/models/ofis/ofis_sayfa.h"
 #include "services/api_services/api_response.h"
 
 #include <QCoroTask>
@@ -29,7 +30,7 @@ class KurumOfisController : public Controller
     Q_OBJECT
 public:
     using Rows = QList<Json>;
-    using Istek = std::function<QCoro::Task<ApiResponse>(const Json &govde)>;
+    using Istek = Ofis::Yazma;
 
     static inline const QString kOturumYok = QStringLiteral("Kurum oturumu bulunamadı.");
 
@@ -55,22 +56,8 @@ public:
         });
     }
 
-    // Which snackbar pair a write reports in.
-    enum class Cift { kontrol, finans };
-    struct Gonderim
-    {
-        Istek istek;
-        QString basari;       // the success text
-        std::string zorunlu;  // a key whose trimmed text must not be empty
-        QString zorunluMetin; // what is said when it is
-        // Readies the checked body (keys the controller sets, typed values
-        // read); a text refuses the write with "Uyarı".
-        std::function<std::optional<QString>(Json &govde)> hazirla;
-        bool mesgul = true;     // yukleniyor while the request runs
-        bool kurumIdYaz = true; // the body's kurum_id becomes the institution's
-        bool yenile = true;     // a forced reload after a success
-        Cift cift = Cift::kontrol;
-    };
+    // The one send: the request, texts, checks and the snackbar style.
+    using Gonderim = Ofis::Gonderim;
     // The one "send, report, reload" step. True only on a confirmed success.
     QCoro::Task<bool> gonder(Json govde, Gonderim gonderim);
 
@@ -115,8 +102,7 @@ protected:
     virtual void yazimdanSonra();
     void onInit() override;
 
-    static void basariBildir(Cift cift, const QString &mesaj);
-    static void hataBildir(Cift cift, const QString &mesaj);
+    static void bildir(Ofis::Bildirim stil, bool basari, const QString &mesaj);
 
 private:
     void kurumDegisti();

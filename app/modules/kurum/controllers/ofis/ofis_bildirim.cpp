@@ -1,30 +1,35 @@
 #include "ofis_bildirim.h"
 
 #include "core/user_notifier.h"
+#include "theme/renkler.h"
 
-#include <chrono>
+namespace OfisBildirim {
 
 namespace {
 using namespace std::chrono_literals;
 
-const QColor kYesilZemin = QColor::fromRgba(0xFFC8E6C9);
-const QColor kYesilYazi = QColor::fromRgba(0xFF2E7D32);
-const QColor kKirmiziZemin = QColor::fromRgba(0xFFFFCDD2);
-const QColor kKirmiziYazi = QColor::fromRgba(0xFFC62828);
-
-void renkli(bool hataMi,
-            const QString &baslik,
-            const QString &mesaj,
-            std::chrono::milliseconds sure)
+Stil renkli(QString basari, std::chrono::milliseconds basariSuresi, std::chrono::milliseconds hataSuresi)
 {
-    UserNotifier::Snackbar s;
-    s.kind = hataMi ? UserNotifier::Kind::error : UserNotifier::Kind::success;
-    s.title = baslik;
-    s.message = mesaj;
-    s.duration = sure;
-    s.background = hataMi ? kKirmiziZemin : kYesilZemin;
-    s.foreground = hataMi ? kKirmiziYazi : kYesilYazi;
-    UserNotifier::show(s);
+    Stil s;
+    s.basariBasligi = std::move(basari);
+    s.basariZemin = Renkler::yesilZemin;
+    s.basariYazi = Renkler::yesilYazi;
+    s.hataZemin = Renkler::kirmiziZemin;
+    s.hataYazi = Renkler::kirmiziYazi;
+    s.basariSuresi = basariSuresi;
+    s.hataSuresi = hataSuresi;
+    return s;
+}
+
+Stil notrStili(bool ustte)
+{
+    Stil s;
+    s.notrZemin = Renkler::notrZemin;
+    s.notrYazi = Renkler::notrYazi;
+    s.basariZemin = s.hataZemin = s.notrZemin;
+    s.basariYazi = s.hataYazi = s.notrYazi;
+    s.ustte = ustte;
+    return s;
 }
 
 UserNotifier::Kind turu(const QString &baslik)
@@ -39,39 +44,76 @@ UserNotifier::Kind turu(const QString &baslik)
 }
 } // namespace
 
-namespace OfisBildirim {
-
-void basarili(const QString &mesaj)
+const Stil &stil(Ofis::Bildirim ad)
 {
-    renkli(false, QStringLiteral("Başarılı ✅"), mesaj, 3s);
+    static const Stil kontrol = renkli(QStringLiteral("Başarılı ✅"), 3s, 3s);
+    static const Stil finans = renkli(QStringLiteral("Başarılı ✓"), 2s, 4s);
+    static const Stil alt = notrStili(false);
+    static const Stil ust = notrStili(true);
+    switch (ad) {
+    case Ofis::Bildirim::kontrol:
+        return kontrol;
+    case Ofis::Bildirim::finans:
+        return finans;
+    case Ofis::Bildirim::notrUst:
+        return ust;
+    case Ofis::Bildirim::notrAlt:
+        break;
+    }
+    return alt;
 }
 
-void hata(const QString &mesaj)
+void goster(Ofis::Bildirim ad, Tur tur, const QString &mesaj)
 {
-    renkli(true, QStringLiteral("Hata"), mesaj, 3s);
-}
-
-void finansBasarili(const QString &mesaj)
-{
-    renkli(false, QStringLiteral("Başarılı ✓"), mesaj, 2s);
-}
-
-void finansHata(const QString &mesaj)
-{
-    renkli(true, QStringLiteral("Hata"), mesaj, 4s);
+    const Stil &s = stil(ad);
+    UserNotifier::Snackbar b;
+    b.message = mesaj;
+    b.atTop = s.ustte;
+    switch (tur) {
+    case Tur::basari:
+        b.kind = UserNotifier::Kind::success;
+        b.title = s.basariBasligi;
+        b.duration = s.basariSuresi;
+        b.background = s.basariZemin;
+        b.foreground = s.basariYazi;
+        break;
+    case Tur::hata:
+        b.kind = UserNotifier::Kind::error;
+        b.title = s.hataBasligi;
+        b.duration = s.hataSuresi;
+        b.background = s.hataZemin;
+        b.foreground = s.hataYazi;
+        break;
+    case Tur::uyari:
+        b.kind = UserNotifier::Kind::warning;
+        b.title = QStringLiteral("Uyarı");
+        b.duration = 3s;
+        b.background = Renkler::turuncuZemin;
+        b.foreground = Renkler::turuncuYazi;
+        break;
+    case Tur::bilgi:
+        b.kind = UserNotifier::Kind::info;
+        b.title = QStringLiteral("Bilgi");
+        b.duration = 3s;
+        b.background = s.notrZemin.isValid() ? s.notrZemin : Renkler::notrZemin;
+        b.foreground = s.notrYazi.isValid() ? s.notrYazi : Renkler::notrYazi;
+        break;
+    }
+    UserNotifier::show(b);
 }
 
 void notr(const QString &baslik, const QString &mesaj, Yer yer)
 {
-    UserNotifier::Snackbar s;
-    s.kind = turu(baslik);
-    s.title = baslik;
-    s.message = mesaj;
-    s.duration = 3s;
-    s.background = QColor::fromRgba(0xD9E0E0E0); // translucent grey
-    s.foreground = QColor::fromRgba(0xFF212121);
-    s.atTop = yer == Yer::ust;
-    UserNotifier::show(s);
+    const Stil &s = stil(notrStil(yer));
+    UserNotifier::Snackbar b;
+    b.kind = turu(baslik);
+    b.title = baslik;
+    b.message = mesaj;
+    b.duration = 3s;
+    b.background = s.notrZemin;
+    b.foreground = s.notrYazi;
+    b.atTop = s.ustte;
+    UserNotifier::show(b);
 }
 
 } // namespace OfisBildirim

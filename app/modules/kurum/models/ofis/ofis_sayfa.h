@@ -17,19 +17,27 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 class KodTablosu;
 
-// A record page declared as data: what it reads, filters, counts, shows on
-// its cards and sheet, and sends from its forms. `SayfaDurumu` runs it and
-// `OfisSayfaView` draws it.
+// A back-office page declared as data: what it reads, filters, counts, shows
+// on its cards and sheet, and sends. `KurumListeController` runs the reads
+// and sends, `OfisSayfaView` draws it.
 namespace Ofis {
 
 inline const QString kTumu = QStringLiteral("Tümü");
 
 enum class Duzen { liste, sekmeli, kolon };
-// Where a read's rows come from: the reply's "data", the whole reply, or one member.
+// Where a read's rows come from: the reply's "data", the whole reply (a map
+// of values), or one member.
 enum class Kaynak { data, butun, uye };
+// What a successful reply without rows (no "data", or null) does to the list.
+enum class Eksik { korunur, bosaltilir };
+enum class Sira { sirayla, birlikte };
+
+// Which snackbar pair reports a send or a failed reload.
+enum class Bildirim { kontrol, finans, notrAlt, notrUst };
 
 // What a request is given: the institution, the filters as chosen and the day.
 struct Baglam
@@ -45,12 +53,78 @@ struct Baglam
 using Istek = std::function<QCoro::Task<ApiResponse>(const Baglam &)>;
 using Yazma = std::function<QCoro::Task<ApiResponse>(const Json &govde)>;
 
+// A member of the reply object read into a named value.
+struct Deger
+{
+    std::string anahtar;
+    QString ad;
+};
+
+// One read of a page or controller.
 struct Okuma
 {
-    QString hedef; // the list (data, member) or map (whole reply) it fills
+    QString liste; // the list it fills, or the map with Kaynak::butun; empty: values only
     Istek istek;
     Kaynak kaynak = Kaynak::data;
-    std::string uye;
+    std::string uye; // with Kaynak::uye
+    Eksik eksik = Eksik::korunur;
+    QList<Deger> tamSayilar;
+    QList<Deger> reelSayilar;
+    // Cache-first: the stored copy shows at once and the service is asked
+    // unless it was fetched less than 60 s ago and is not empty.
+    QString onbellek;
+};
+
+// The one send: "send, report, reload".
+struct Gonderim
+{
+    Yazma istek;
+    QString basari;       // the success text
+    std::string zorunlu;  // a key whose trimmed text must not be empty
+    QString zorunluMetin; // what is said when it is
+    // Readies the checked body (keys the sender sets, typed values read); a
+    // text refuses the write with "Uyarı".
+    std::function<std::optional<QString>(Json &govde)> hazirla;
+    bool mesgul = true;     // the busy count while the request runs
+    bool kurumIdYaz = true; // the body's kurum_id becomes the institution's
+    bool yenile = true;     // a forced reload after a success
+    Bildirim bildirim = Bildirim::kontrol;
+    // Said when no institution is signed in; empty: the kit's text.
+    QString oturumYok;
+};
+
+// A question asked before an action, naming the row.
+struct EylemSorusu
+{
+    QString baslik = QStringLiteral("Silinsin mi?");
+    std::function<QString(const Json &satir)> metin; // unset: not asked
+    QString dugme = QStringLiteral("Sil");
+    bool yikici = true; // the button in the destructive colour
+};
+
+// An action on one row: its body from the row and the send, or a handler
+// (a controller's method); sent once per row at a time.
+struct SatirEylemi
+{
+    EylemSorusu soru;
+    std::function<Json(const Json &satir)> govde;
+    Gonderim gonderim;
+    std::function<QCoro::Task<bool>(const Json &satir)> calistir;
+    // Offered only on rows whose id is above 0.
+    bool idGerekir = true;
+    // The entry of the card's menu that runs it; empty: the card's button runs it.
+    QString menu;
+};
+
+// A deletion of the row by its id, asked first naming the row.
+SatirEylemi silme(std::function<QCoro::Task<bool>(qint64 id)> sil, std::function<QString(const Json &satir)> soru);
+
+// A form and where its body goes: the page's send, or a handler.
+struct SayfaFormu
+{
+    Form form;
+    Gonderim gonderim;
+    std::function<QCoro::Task<bool>(Json govde)> ekle;
 };
 
 struct FiltreDegeri
@@ -60,7 +134,8 @@ struct FiltreDegeri
     QColor renk;
 };
 
-// A chip row; its first value is "Tümü", which is never sent.
+// A chip row; its first value is chosen at the start ("Tümü", never sent,
+// where the row has it).
 struct Filtre
 {
     QString ad;
@@ -88,25 +163,9 @@ struct Sekme
     QString baslik;
     IconGlyph ikon;
     QString liste;
-    bool sayiRozeti = false; // the list's count on the tab
-};
-
-// A form and where its body goes; `kurumId` puts `kurum_id` first.
-struct Gonderim
-{
-    Form form;
-    Yazma istek;
-    bool kurumId = true;
-};
-
-// An action on one row: its body from the row, where it goes, the success text.
-struct SatirEylemi
-{
-    std::function<Json(const Json &satir, qint64 kurumId)> govde;
-    Yazma istek;
-    QString basari;
-    // Asked first, naming the row; empty: sent at once.
-    std::function<QString(const Json &satir)> soru;
+    bool sayiRozeti = false; // the list's count on the tab, 0 too
+    // The tab's own cards; unset: the page's.
+    std::function<Kart(const Json &)> kart;
 };
 
 // A button of the page (action row or app bar): opens a form, or says what is not
@@ -127,23 +186,36 @@ struct YuzenButon
     QString form;
 };
 
+// A card above the list: its icon, title and the line under it made from
+// the number of rows shown.
+struct UstKart
+{
+    IconGlyph ikon;
+    QString baslik; // empty: none
+    std::function<QString(qsizetype)> alt;
+};
+
 struct Sayfa
 {
     QString baslik;
     QStringList iz;
+    // Framed by AppShell; off: a plain page on the light background.
+    bool cerceve = true;
     Duzen duzen = Duzen::liste;
     QList<Okuma> okumalar;
-    bool birlikte = true; // the reads run together, else one after another
+    Sira sira = Sira::sirayla;
     QList<Filtre> filtreler;
+    QColor filtreRengi; // a chosen chip of a row without colours
     QList<OzetKart> ozet;
-    QString liste;     // the list the cards show (list and column layouts)
+    UstKart ust;
+    QString liste; // the list the cards show (list layout)
     QList<Sekme> sekmeler;
     bool gunAdimi = false;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;
     QList<SayfaEylemi> eylemler;
-    QHash<QString, Gonderim> formlar;
+    QHash<QString, SayfaFormu> formlar;
     QHash<QString, SatirEylemi> satirEylemleri;
     QString bosMetin;
     IconGlyph bosIkon;
@@ -153,10 +225,20 @@ struct Sayfa
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.
 QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo);
+// Chips of plain labels, which are also the values sent.
+QList<FiltreDegeri> filtreDegerleri(const QStringList &etiketler);
 // A drop-down's options from a code table, each shown by its label.
 QList<Secenek> secenekler(const KodTablosu &tablo);
 
 // A value read from `map` by a dotted path, as its text; "0" when missing.
 QString yolDegeri(const Json &map, const QString &yol);
+
+// A card of an icon plate in `renk`, the title member (text only) and the
+// line member under it (a number shows its digits unless `yalnizMetin`).
+std::function<Kart(const Json &)>
+satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, bool yalnizMetin = false);
+
+// A row's id read leniently: a whole number, or numeric text; 0 otherwise.
+qint64 satirId(const Json &satir);
 
 } // namespace Ofis

@@ -1,55 +1,83 @@
 #pragma once
 
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 class AppShell;
 class EmptyState;
 class OfisKartModel;
+class QLabel;
 class QListView;
+class QPushButton;
 class QStackedWidget;
 class QTabBar;
 
-namespace Ofis {
-class SayfaDurumu;
-}
-
-// A record page drawn from its declaration: the frame, summary cards,
-// filter chips, the card list (model/view), empty and failure states, the
-// detail sheet, the forms and the floating button. It owns its state, made
-// afresh each time the page opens, and loads after its first frame.
+// A back-office page drawn from its declaration over a list controller: the
+// frame and its actions, a header card, summary cards, filter chips, tabs,
+// the card list (model/view) and, in the list area only, the spinner, the
+// empty text or the failure state; the detail sheet, the forms, the row
+// actions and the floating button. A record page owns an unregistered
+// controller made from its declaration and loads after its first frame; a
+// page over a registered controller uses that one. Shown again, it asks the
+// service again (the rows stay meanwhile); F5 does the same.
 class OfisSayfaView : public QWidget
 {
     Q_OBJECT
 public:
     explicit OfisSayfaView(Ofis::Sayfa sayfa, QWidget *parent = nullptr);
+    OfisSayfaView(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, QWidget *parent = nullptr);
 
-    Ofis::SayfaDurumu *durum() const { return m_durum; }
+    const Ofis::Sayfa &sayfa() const { return m_sayfa; }
+    KurumListeController *controller() const { return m_c.get(); }
     AppShell *shell() const { return m_shell; }
+    OfisKartModel *model() const { return m_model; }
     // Opens the named form of the declaration.
     void formAc(const QString &ad);
     void detayAc(int row);
     void eylemCalistir(const Ofis::SayfaEylemi &e);
+    // The card's button of `row`: its row action, through the card's menu
+    // when the action is a menu entry.
+    void dugmeyeBasildi(int row, const QPoint &globalPos);
+    void yenile();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *icerik(QWidget *parent);
-    QWidget *icerikSayfasi();
-    EmptyState *hataSayfasi();
+    void kur();
+    QWidget *govde();
+    // The card list and its click dispatch, in one place.
+    QListView *kartListesiKur(QWidget *parent);
+    void kartTiklandi(int row, int alan, const QPoint &at);
+    Ofis::Kart kartYap(const Json &satir) const;
     QWidget *ozetSatiri(QWidget *parent);
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
+    void satirlariKoy();
     void goster();
+    int seciliSekme() const;
     QString gosterilenListe() const;
 
-    Ofis::SayfaDurumu *m_durum;
+    std::shared_ptr<KurumListeController> m_c;
+    Ofis::Sayfa m_sayfa;
     AppShell *m_shell = nullptr;
-    QStackedWidget *m_yigin = nullptr;  // spinner, content, failure
+    QStackedWidget *m_alan = nullptr; // spinner, cards, empty text, failure
     QWidget *m_yukleniyor = nullptr;
-    QWidget *m_icerik = nullptr;        // made when first shown, as is m_hata
-    QStackedWidget *m_liste = nullptr;  // cards or the empty state
+    QListView *m_kartlar = nullptr;
+    QWidget *m_bos = nullptr;
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
-    QListView *m_kartlar = nullptr;
     QTabBar *m_sekmeler = nullptr;
+    QLabel *m_ustAlt = nullptr;
+    QPointer<QPushButton> m_fab; // on the plain page only
+    QString m_gosterilen;
+    bool m_gosterildi = false;
+    bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
 };

@@ -2,6 +2,7 @@
 
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "services/api_services/kurum_tesis_api_service.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
@@ -9,9 +10,9 @@ namespace {
 const KodTablosu &durumlar()
 {
     static const KodTablosu t = KodTablosu::kodunKendisi({
-        {QStringLiteral("aktif"), QStringLiteral("Aktif"), QColor(0xFF4CAF50), {}},
-        {QStringLiteral("serviste"), QStringLiteral("Serviste"), QColor(0xFF2196F3), {}},
-        {QStringLiteral("arizali"), QStringLiteral("Arızalı"), QColor(0xFFFF9800), {}},
+        {QStringLiteral("aktif"), QStringLiteral("Aktif"), Renkler::yesil, {}},
+        {QStringLiteral("serviste"), QStringLiteral("Serviste"), Renkler::mavi, {}},
+        {QStringLiteral("arizali"), QStringLiteral("Arızalı"), Renkler::turuncu, {}},
         {QStringLiteral("pasif"), QStringLiteral("Pasif"), KodTablosu::kGri, {}},
     });
     return t;
@@ -37,7 +38,7 @@ Kart aracKarti(const Json &r)
 {
     const QString durum = json::stringAt(r, "durum", QStringLiteral("aktif"));
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.rozet = tipIkonu(json::stringAt(r, "tip", QStringLiteral("binek")));
     k.rozetRenk = durumlar().renk(durum);
     k.baslik = json::stringAt(r, "plaka", QStringLiteral("-"));
@@ -104,6 +105,7 @@ Sayfa KurumAracView::sayfa()
     s.baslik = QStringLiteral("Araç Takip");
     s.iz = {QStringLiteral("Kurum"), QStringLiteral("Operasyon")};
     s.liste = QStringLiteral("araclar");
+    s.sira = Sira::birlikte;
     s.okumalar = {
         {s.liste, [](const Baglam &b) {
              return KurumTesisApiService::aracListele(b.kurumId, b.filtre(QStringLiteral("durum")));
@@ -113,17 +115,16 @@ Sayfa KurumAracView::sayfa()
     };
     s.filtreler = {{QStringLiteral("durum"), filtreDegerleri(durumlar())}};
     s.ozet = {
-        {QStringLiteral("Toplam"), QColor(0xFF2196F3), MaterialIcon::directionsCar, QStringLiteral("genel.toplam")},
-        {QStringLiteral("Aktif"), QColor(0xFF4CAF50), MaterialIcon::checkCircle, QStringLiteral("genel.aktif")},
-        {QStringLiteral("Bakım"), QColor(0xFFFF9800), MaterialIcon::build, QStringLiteral("genel.bakim_gerekli")},
+        {QStringLiteral("Toplam"), Renkler::mavi, MaterialIcon::directionsCar, QStringLiteral("genel.toplam")},
+        {QStringLiteral("Aktif"), Renkler::yesil, MaterialIcon::checkCircle, QStringLiteral("genel.aktif")},
+        {QStringLiteral("Bakım"), Renkler::turuncu, MaterialIcon::build, QStringLiteral("genel.bakim_gerekli")},
     };
     s.kart = aracKarti;
     s.detay = aracDetayi;
     s.yuzen = {QStringLiteral("Araç Ekle"), MaterialIcon::add, {}, QStringLiteral("ekle")};
     s.eylemler = {{MaterialIcon::map, QStringLiteral("Harita"), {}, QStringLiteral("Harita geliştiriliyor")}};
-    s.formlar.insert(QStringLiteral("ekle"), {aracFormu(), [](const Json &g) {
-                                                  return KurumTesisApiService::aracKaydet(g);
-                                              }});
+    s.formlar.insert(QStringLiteral("ekle"),
+                     {aracFormu(), {.istek = [](const Json &g) { return KurumTesisApiService::aracKaydet(g); }}, {}});
     s.bosMetin = QStringLiteral("Araç bulunamadı");
     s.bosIkon = MaterialIcon::directionsCar;
     return s;

@@ -1,6 +1,7 @@
 #include "kurum_belgeler_view.h"
 
 #include "modules/kurum/controllers/kurum_belge_controller.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
@@ -20,13 +21,13 @@ Kart KurumBelgelerView::kart(const Json &r)
     k.plaka = true;
     if (tip.contains(u"pdf")) {
         k.rozet = MaterialIcon::pictureAsPdf;
-        k.rozetRenk = QColor(0xFFE53935);
+        k.rozetRenk = Renkler::kirmizi600;
     } else if (tip.contains(u"image")) {
         k.rozet = MaterialIcon::image;
-        k.rozetRenk = QColor(0xFF1E88E5);
+        k.rozetRenk = Renkler::mavi600;
     } else {
         k.rozet = MaterialIcon::insertDriveFile;
-        k.rozetRenk = QColor(0xFF9E9E9E);
+        k.rozetRenk = Renkler::gri;
     }
     k.baslik = json::stringAt(r, "belge_adi");
     k.satirlar.append(
@@ -38,16 +39,17 @@ Kart KurumBelgelerView::kart(const Json &r)
     return k;
 }
 
-KontrolSayfasi KurumBelgelerView::tanim(std::shared_ptr<KurumBelgeController> c)
+Sayfa KurumBelgelerView::sayfa(std::shared_ptr<KurumBelgeController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Belge & Evrak Yönetimi");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Yönetim")};
     d.liste = QStringLiteral("belgeler");
     d.kart = &KurumBelgelerView::kart;
-    d.yuzen = {QStringLiteral("Belge Ekle"), MaterialIcon::uploadFile, {}, {}};
-    d.form.baslik = QStringLiteral("Belge Ekle");
-    d.form.alanlar = {
+    d.yuzen = {QStringLiteral("Belge Ekle"), MaterialIcon::uploadFile, {}, QStringLiteral("ekle")};
+    f.form.baslik = QStringLiteral("Belge Ekle");
+    f.form.alanlar = {
         {.anahtar = QStringLiteral("belge_adi"), .etiket = QStringLiteral("Belge Adı"), .kirp = true},
         {.anahtar = QStringLiteral("kategori"), .etiket = QStringLiteral("Kategori"), .kirp = true,
          .baslangic = QStringLiteral("kayit_belgesi")},
@@ -58,12 +60,13 @@ KontrolSayfasi KurumBelgelerView::tanim(std::shared_ptr<KurumBelgeController> c)
                         {QStringLiteral("personel"), {}}, {QStringLiteral("veli"), {}},
                         {QStringLiteral("kurum"), {}}}},
     };
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumBelgelerView::KurumBelgelerView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumBelgeController::bul(), tanim(KurumBelgeController::bul()), parent)
+    : OfisSayfaView(KurumBelgeController::bul(), sayfa(KurumBelgeController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumBelgelerView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumBelgeController;
 
@@ -9,12 +9,12 @@ class KurumBelgeController;
 namespace KurumYonetim {
 
 // The institution's documents and records, and adding one.
-class KurumBelgelerView : public OfisKontrolSayfasi
+class KurumBelgelerView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumBelgelerView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumBelgeController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumBelgeController> c);
     static Ofis::Kart kart(const Json &satir);
 };
 

@@ -1,14 +1,15 @@
 #include "kurum_ders_programi_view.h"
 
 #include "modules/kurum/controllers/kurum_ders_programi_controller.h"
+#include "theme/renkler.h"
 
 #include <QRegularExpression>
 
 using namespace Ofis;
 
 namespace {
-const QColor kDersMavi(0xFF1565C0);
-const QColor kDersSil(0xFFE57373);
+const QColor &kDersMavi = Renkler::mavi800;
+const QColor &kDersSil = Renkler::kirmizi300;
 
 Form dersFormu()
 {
@@ -41,7 +42,7 @@ Kart KurumDersProgramiView::kart(const Json &r)
 {
     const QColor renk = dersRengi(r);
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.serit = renk;
     k.kutu = 52;
     k.kutuUst = json::stringAt(r, "baslangic_saati");
@@ -57,31 +58,36 @@ Kart KurumDersProgramiView::kart(const Json &r)
     k.dugme = MaterialIcon::deleteOutline;
     k.dugmeRenk = kDersSil;
     k.dugmeIpucu = QStringLiteral("Sil");
+    k.dugmeEylemi = QStringLiteral("sil");
     return k;
 }
 
-KontrolSayfasi KurumDersProgramiView::tanim(std::shared_ptr<KurumDersProgramiController> c)
+Sayfa KurumDersProgramiView::sayfa(std::shared_ptr<KurumDersProgramiController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Ders Programı");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.liste = QStringLiteral("dersler");
     d.kart = &KurumDersProgramiView::kart;
     d.bosMetin = QStringLiteral("Bu gün için ders yok");
-    d.yuzen = {QStringLiteral("Ders Ekle"), MaterialIcon::add, kDersMavi, {}};
-    d.form = dersFormu();
+    d.bosIkon = MaterialIcon::eventNote;
+    d.filtreler = {{KurumDersProgramiController::kGun, filtreDegerleri(KurumDersProgramiController::gunler)}};
+    d.filtreRengi = kDersMavi;
+    d.yuzen = {QStringLiteral("Ders Ekle"), MaterialIcon::add, kDersMavi, QStringLiteral("ekle")};
+    f.form = dersFormu();
     if (!c)
         return d;
-    d.cipler = {KurumDersProgramiController::gunler, &c->seciliGun, kDersMavi,
-                [c](const QString &gun) { c->gunSec(gun); }};
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
-    d.dugme = [c](const Json &r) { return c->sil(json::intAt(r, "id")); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
+    d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
+        return QStringLiteral("\"%1\" dersi silinecek.").arg(json::stringAt(r, "ders_adi"));
+    }));
     return d;
 }
 
 KurumDersProgramiView::KurumDersProgramiView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumDersProgramiController::bul(), tanim(KurumDersProgramiController::bul()),
-                         parent)
+    : OfisSayfaView(KurumDersProgramiController::bul(), sayfa(KurumDersProgramiController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumDersProgramiView"));
 }

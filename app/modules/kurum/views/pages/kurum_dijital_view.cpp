@@ -1,20 +1,11 @@
 #include "kurum_dijital_view.h"
 
 #include "modules/kurum/controllers/kurum_dijital_controller.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
 namespace {
-// An id as a whole number, else its text parsed, else 0.
-qint64 kaynakId(const Json &r)
-{
-    const Json &id = json::member(r, "id");
-    if (id.is_number_integer())
-        return id.get<qint64>();
-    bool ok = false;
-    const qint64 n = json::toString(id).trimmed().toLongLong(&ok);
-    return ok ? n : 0;
-}
 } // namespace
 
 namespace KurumYonetim {
@@ -23,43 +14,45 @@ Kart KurumDijitalView::kart(const Json &r)
 {
     const QString kategori = json::stringAt(r, "kategori");
     Kart k;
-    k.id = kaynakId(r);
+    k.id = satirId(r);
     k.plaka = true;
     if (kategori == u"video") {
         k.rozet = MaterialIcon::playCircle;
-        k.rozetRenk = QColor(0xFFE53935);
+        k.rozetRenk = Renkler::kirmizi600;
     } else if (kategori == u"pdf") {
         k.rozet = MaterialIcon::pictureAsPdf;
-        k.rozetRenk = QColor(0xFFFB8C00);
+        k.rozetRenk = Renkler::turuncu600;
     } else if (kategori == u"sunu") {
         k.rozet = MaterialIcon::slideshow;
-        k.rozetRenk = QColor(0xFF1E88E5);
+        k.rozetRenk = Renkler::mavi600;
     } else if (kategori == u"interaktif") {
         k.rozet = MaterialIcon::touchApp;
-        k.rozetRenk = QColor(0xFF8E24AA);
+        k.rozetRenk = Renkler::mor600;
     } else {
         k.rozet = MaterialIcon::insertDriveFile;
-        k.rozetRenk = QColor(0xFF9E9E9E);
+        k.rozetRenk = Renkler::gri;
     }
     k.baslik = json::stringAt(r, "baslik");
     k.satirlar.append({{{{}, json::stringAt(r, "ders") + QStringLiteral(" • ") + json::stringAt(r, "sinif_seviye")
                                   + QStringLiteral(" • ") + kategori, {}}}});
     k.dugme = MaterialIcon::deleteOutline;
-    k.dugmeRenk = QColor(0xFFE57373);
+    k.dugmeRenk = Renkler::kirmizi300;
     k.dugmeIpucu = QStringLiteral("Sil");
+    k.dugmeEylemi = QStringLiteral("sil");
     return k;
 }
 
-KontrolSayfasi KurumDijitalView::tanim(std::shared_ptr<KurumDijitalController> c)
+Sayfa KurumDijitalView::sayfa(std::shared_ptr<KurumDijitalController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Dijital Kaynaklar");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Yönetim")};
     d.liste = QStringLiteral("kaynaklar");
     d.kart = &KurumDijitalView::kart;
-    d.yuzen = {QStringLiteral("Kaynak Ekle"), MaterialIcon::add, {}, {}};
-    d.form.baslik = QStringLiteral("Dijital Kaynak Ekle");
-    d.form.alanlar = {
+    d.yuzen = {QStringLiteral("Kaynak Ekle"), MaterialIcon::add, {}, QStringLiteral("ekle")};
+    f.form.baslik = QStringLiteral("Dijital Kaynak Ekle");
+    f.form.alanlar = {
         {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
         {.anahtar = QStringLiteral("ders"), .etiket = QStringLiteral("Ders"), .kirp = true},
         {.anahtar = QStringLiteral("url"), .etiket = QStringLiteral("URL / Link"), .kirp = true},
@@ -67,16 +60,16 @@ KontrolSayfasi KurumDijitalView::tanim(std::shared_ptr<KurumDijitalController> c
          .secenekler = {{QStringLiteral("video"), {}}, {QStringLiteral("pdf"), {}}, {QStringLiteral("sunu"), {}},
                         {QStringLiteral("interaktif"), {}}, {QStringLiteral("diger"), {}}}},
     };
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
-    d.dugme = [c](const Json &r) { return c->sil(kaynakId(r)); };
-    d.dugmeSorusu = [](const Json &r) -> QString {
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
+    d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" kaynağı silinecek.").arg(json::stringAt(r, "baslik"));
-    };
+    }));
     return d;
 }
 
 KurumDijitalView::KurumDijitalView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumDijitalController::bul(), tanim(KurumDijitalController::bul()), parent)
+    : OfisSayfaView(KurumDijitalController::bul(), sayfa(KurumDijitalController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumDijitalView"));
 }

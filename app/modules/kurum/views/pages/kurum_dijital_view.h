@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumDijitalController;
 
@@ -9,12 +9,12 @@ class KurumDijitalController;
 namespace KurumYonetim {
 
 // The digital learning resources: adding one, and deleting one after asking.
-class KurumDijitalView : public OfisKontrolSayfasi
+class KurumDijitalView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumDijitalView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumDijitalController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumDijitalController> c);
     static Ofis::Kart kart(const Json &satir);
 };
 

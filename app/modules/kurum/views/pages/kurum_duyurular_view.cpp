@@ -1,6 +1,7 @@
 #include "kurum_duyurular_view.h"
 
 #include "modules/kurum/controllers/kurum_duyuru_controller.h"
+#include "theme/renkler.h"
 #include "widgets/role_color_scheme.h"
 
 using namespace Ofis;
@@ -39,15 +40,15 @@ Kart KurumDuyurularView::kart(const Json &r)
 {
     const QString oncelik = json::stringAt(r, "oncelik");
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     if (oncelik == u"acil") {
         k.baslikIkonu = MaterialIcon::priorityHigh;
-        k.baslikIkonRenk = QColor(0xFFE53935);
-        k.kenar = QColor(0xFFE53935);
+        k.baslikIkonRenk = Renkler::kirmizi600;
+        k.kenar = Renkler::kirmizi600;
         k.kenarKalinligi = 1.5;
     } else if (oncelik == u"onemli") {
         k.baslikIkonu = MaterialIcon::info;
-        k.baslikIkonRenk = QColor(0xFFFB8C00);
+        k.baslikIkonRenk = Renkler::turuncu600;
     }
     k.baslik = json::stringAt(r, "baslik");
     k.cip = kitleEtiketi(json::stringAt(r, "hedef_kitle"));
@@ -58,17 +59,18 @@ Kart KurumDuyurularView::kart(const Json &r)
     return k;
 }
 
-KontrolSayfasi KurumDuyurularView::tanim(std::shared_ptr<KurumDuyuruController> c)
+Sayfa KurumDuyurularView::sayfa(std::shared_ptr<KurumDuyuruController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Duyurular");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("İletişim")};
     d.liste = QStringLiteral("duyurular");
     d.kart = &KurumDuyurularView::kart;
-    d.yuzen = {QStringLiteral("Duyuru Ekle"), MaterialIcon::campaign, {}, {}};
-    d.form.baslik = QStringLiteral("Duyuru Ekle");
-    d.form.onay = QStringLiteral("Yayınla");
-    d.form.alanlar = {
+    d.yuzen = {QStringLiteral("Duyuru Ekle"), MaterialIcon::campaign, {}, QStringLiteral("ekle")};
+    f.form.baslik = QStringLiteral("Duyuru Ekle");
+    f.form.onay = QStringLiteral("Yayınla");
+    f.form.alanlar = {
         {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("icerik"), .etiket = QStringLiteral("İçerik"),
          .kirp = true, .satir = 4},
@@ -77,12 +79,13 @@ KontrolSayfasi KurumDuyurularView::tanim(std::shared_ptr<KurumDuyuruController> 
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("oncelik"), .etiket = QStringLiteral("Öncelik"),
          .secenekler = {{QStringLiteral("normal"), {}}, {QStringLiteral("onemli"), {}}, {QStringLiteral("acil"), {}}}},
     };
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumDuyurularView::KurumDuyurularView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumDuyuruController::bul(), tanim(KurumDuyuruController::bul()), parent)
+    : OfisSayfaView(KurumDuyuruController::bul(), sayfa(KurumDuyuruController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumDuyurularView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumDuyuruController;
 
@@ -9,12 +9,12 @@ class KurumDuyuruController;
 namespace KurumYonetim {
 
 // The institution's announcements with their audience and priority, and publishing one.
-class KurumDuyurularView : public OfisKontrolSayfasi
+class KurumDuyurularView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumDuyurularView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumDuyuruController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumDuyuruController> c);
     static Ofis::Kart kart(const Json &satir);
 };
 

@@ -1,6 +1,7 @@
 #include "kurum_etkinlikler_view.h"
 
 #include "modules/kurum/controllers/kurum_etkinlik_controller.h"
+#include "theme/renkler.h"
 #include "widgets/role_color_scheme.h"
 
 using namespace Ofis;
@@ -11,7 +12,7 @@ Kart KurumEtkinliklerView::kart(const Json &r)
 {
     const QString durum = json::stringAt(r, "durum", QStringLiteral("planli"));
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.plaka = true;
     k.rozet = KurumEtkinlikController::etkinlikIcon(json::stringAt(r, "etkinlik_turu"));
     k.rozetRenk = RoleColorScheme::of(UserRole::kurum).primary;
@@ -21,23 +22,24 @@ Kart KurumEtkinliklerView::kart(const Json &r)
     if (!konum.isEmpty())
         k.satirlar.append({{{{}, QStringLiteral("📍 ") + konum, {}}}});
     k.cip = durum;
-    k.cipRenk = durum == u"tamamlandi" ? QColor(0xFF43A047) : QColor(0xFF1E88E5);
+    k.cipRenk = durum == u"tamamlandi" ? Renkler::yesil600 : Renkler::mavi600;
     return k;
 }
 
-KontrolSayfasi KurumEtkinliklerView::tanim(std::shared_ptr<KurumEtkinlikController> c)
+Sayfa KurumEtkinliklerView::sayfa(std::shared_ptr<KurumEtkinlikController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Etkinlik Takvimi");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("İletişim")};
     d.liste = QStringLiteral("etkinlikler");
     d.kart = &KurumEtkinliklerView::kart;
-    d.yuzen = {QStringLiteral("Etkinlik Ekle"), MaterialIcon::event, {}, {}};
-    d.form.baslik = QStringLiteral("Etkinlik Ekle");
+    d.yuzen = {QStringLiteral("Etkinlik Ekle"), MaterialIcon::event, {}, QStringLiteral("ekle")};
+    f.form.baslik = QStringLiteral("Etkinlik Ekle");
     QList<Secenek> turler;
     for (const char *t : {"gezi", "toren", "yarisma", "seminer", "toplanti", "kultur", "spor", "mezuniyet", "diger"})
         turler.append({QString::fromLatin1(t), {}});
-    d.form.alanlar = {
+    f.form.alanlar = {
         {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama"),
          .kirp = true, .satir = 3},
@@ -47,12 +49,13 @@ KontrolSayfasi KurumEtkinliklerView::tanim(std::shared_ptr<KurumEtkinlikControll
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("etkinlik_turu"), .etiket = QStringLiteral("Tür"),
          .baslangic = QStringLiteral("diger"), .secenekler = turler},
     };
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumEtkinliklerView::KurumEtkinliklerView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumEtkinlikController::bul(), tanim(KurumEtkinlikController::bul()), parent)
+    : OfisSayfaView(KurumEtkinlikController::bul(), sayfa(KurumEtkinlikController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumEtkinliklerView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumEtkinlikController;
 
@@ -9,12 +9,12 @@ class KurumEtkinlikController;
 namespace KurumYonetim {
 
 // The institution's events with their status, and adding one.
-class KurumEtkinliklerView : public OfisKontrolSayfasi
+class KurumEtkinliklerView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumEtkinliklerView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumEtkinlikController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumEtkinlikController> c);
     static Ofis::Kart kart(const Json &satir);
 };
 

@@ -1,13 +1,14 @@
 #include "kurum_kariyer_view.h"
 
 #include "modules/kurum/controllers/kurum_kariyer_controller.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
 namespace {
-const QColor kKariyerYesil(0xFF4CAF50);
-const QColor kKariyerMavi(0xFF2196F3);
-const QColor kKariyerMor(0xFF9C27B0);
+const QColor &kKariyerYesil = Renkler::yesil;
+const QColor &kKariyerMavi = Renkler::mavi;
+const QColor &kKariyerMor = Renkler::mor;
 
 Form etkinlikFormu()
 {
@@ -21,32 +22,33 @@ Form etkinlikFormu()
 }
 } // namespace
 
-KontrolSayfasi KurumKariyerView::tanim(std::shared_ptr<KurumKariyerController> c)
+Sayfa KurumKariyerView::sayfa(std::shared_ptr<KurumKariyerController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Kariyer & Staj");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.bosMetin = QStringLiteral("Kayıt bulunamadı");
-    d.yuzen = {QStringLiteral("Etkinlik Ekle"), MaterialIcon::add, kKariyerYesil, {}};
-    d.form = etkinlikFormu();
-    d.sekmeler.sekmeler = {
-        {QStringLiteral("Kariyer"), QStringLiteral("etkinlikler"),
+    d.yuzen = {QStringLiteral("Etkinlik Ekle"), MaterialIcon::add, kKariyerYesil, QStringLiteral("ekle")};
+    f.form = etkinlikFormu();
+    d.duzen = Duzen::sekmeli;
+    d.sekmeler = {
+        {QStringLiteral("Kariyer"), MaterialIcon::event, QStringLiteral("etkinlikler"), false,
          satirKarti(MaterialIcon::event, kKariyerYesil, "baslik", "tarih")},
-        {QStringLiteral("Staj"), QStringLiteral("stajlar"),
+        {QStringLiteral("Staj"), MaterialIcon::work, QStringLiteral("stajlar"), false,
          satirKarti(MaterialIcon::work, kKariyerMavi, "ad_soyad", "sirket")},
-        {QStringLiteral("Mezunlar"), QStringLiteral("mezunlar"),
+        {QStringLiteral("Mezunlar"), MaterialIcon::school, QStringLiteral("mezunlar"), false,
          satirKarti(MaterialIcon::school, kKariyerMor, "ad_soyad", "mezuniyet_yili")},
     };
-    d.sekmeler.renk = kKariyerYesil;
     if (!c)
         return d;
-    d.sekmeler.secili = &c->seciliSekme;
-    d.ekle = [c](Json g) { return c->etkinlikEkle(std::move(g)); };
+    f.ekle = [c](Json g) { return c->etkinlikEkle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumKariyerView::KurumKariyerView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumKariyerController::bul(), tanim(KurumKariyerController::bul()), parent)
+    : OfisSayfaView(KurumKariyerController::bul(), sayfa(KurumKariyerController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumKariyerView"));
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumKariyerController;
 
 // Career events, internships and graduates in three tabs, and adding a
 // career event, over the career controller.
-class KurumKariyerView : public OfisKontrolSayfasi
+class KurumKariyerView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumKariyerView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumKariyerController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumKariyerController> c);
 };

@@ -4,15 +4,16 @@
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "theme/app_theme.h"
+#include "theme/renkler.h"
 
 #include <cmath>
 
 using namespace Ofis;
 
 namespace {
-const QColor kNotYesil(0xFF4CAF50);
-const QColor kNotTuruncu(0xFFFF9800);
-const QColor kNotKirmizi(0xFFF44336);
+const QColor &kNotYesil = Renkler::yesil;
+const QColor &kNotTuruncu = Renkler::turuncu;
+const QColor &kNotKirmizi = Renkler::kirmizi;
 
 Form notFormu()
 {
@@ -56,7 +57,7 @@ Kart KurumNotGirisiView::kart(const Json &r)
 {
     const double puan = puanDegeri(r);
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.kutu = 48;
     k.plaka = true;
     k.rozetRenk = bantRengi(puan);
@@ -71,22 +72,24 @@ Kart KurumNotGirisiView::kart(const Json &r)
     return k;
 }
 
-KontrolSayfasi KurumNotGirisiView::tanim(std::shared_ptr<KurumNotController> c)
+Sayfa KurumNotGirisiView::sayfa(std::shared_ptr<KurumNotController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Not Girişi & Karneler");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.liste = QStringLiteral("notlar");
     d.kart = &KurumNotGirisiView::kart;
-    d.yuzen = {QStringLiteral("Not Ekle"), MaterialIcon::grading, kNotYesil, {}};
-    d.form = notFormu();
+    d.yuzen = {QStringLiteral("Not Ekle"), MaterialIcon::grading, kNotYesil, QStringLiteral("ekle")};
+    f.form = notFormu();
     if (c)
-        d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+        f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumNotGirisiView::KurumNotGirisiView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumNotController::bul(), tanim(KurumNotController::bul()), parent)
+    : OfisSayfaView(KurumNotController::bul(), sayfa(KurumNotController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumNotGirisiView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include <QColor>
 
@@ -8,12 +8,12 @@ class KurumNotController;
 
 // The grades the institution has entered, each score coloured by its band,
 // and adding one, over the grade controller.
-class KurumNotGirisiView : public OfisKontrolSayfasi
+class KurumNotGirisiView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumNotGirisiView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumNotController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumNotController> c);
     static Ofis::Kart kart(const Json &not_);
     // `puan` as a number, or its text read as one ("85,5", "85.5"); 0 otherwise.
     static double puanDegeri(const Json &not_);

@@ -1,14 +1,15 @@
 #include "kurum_odevler_view.h"
 
 #include "modules/kurum/controllers/kurum_odev_controller.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
 namespace {
-const QColor kOdevAmber(0xFFE3A857);
-const QColor kOdevKirmizi(0xFFE53935);
-const QColor kOdevTuruncu(0xFFFB8C00);
-const QColor kOdevKoyuKirmizi(0xFFC62828);
+const QColor &kOdevAmber = Renkler::kehribar;
+const QColor &kOdevKirmizi = Renkler::kirmizi600;
+const QColor &kOdevTuruncu = Renkler::turuncu600;
+const QColor &kOdevKoyuKirmizi = Renkler::kirmizi800;
 
 Form odevFormu()
 {
@@ -30,7 +31,7 @@ Kart KurumOdevlerView::kart(const Json &r)
     const bool gecikti = KurumOdevController::isGecikti(r);
     const bool acil = json::stringAt(r, "oncelik") == u"acil";
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.serit = gecikti ? kOdevKirmizi : acil ? kOdevTuruncu : kOdevAmber;
     k.baslik = json::stringAt(r, "baslik");
     if (acil) {
@@ -47,29 +48,32 @@ Kart KurumOdevlerView::kart(const Json &r)
         k.satirlar.append({{{{}, QStringLiteral("👨‍🏫 ") + ogretmen, {}}}});
     k.dugme = MaterialIcon::moreVert;
     k.dugmeIpucu = QStringLiteral("Seçenekler");
+    k.dugmeEylemi = QStringLiteral("sil");
     return k;
 }
 
-KontrolSayfasi KurumOdevlerView::tanim(std::shared_ptr<KurumOdevController> c)
+Sayfa KurumOdevlerView::sayfa(std::shared_ptr<KurumOdevController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Ödev Takibi");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.liste = QStringLiteral("odevler");
     d.kart = &KurumOdevlerView::kart;
-    d.yuzen = {QStringLiteral("Ödev Ekle"), MaterialIcon::assignment, kOdevAmber, {}};
-    d.form = odevFormu();
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
-    d.dugmeMenusu = QStringLiteral("Sil");
-    d.dugme = [c](const Json &r) { return c->sil(json::intAt(r, "id")); };
-    d.dugmeSorusu = [](const Json &r) -> QString {
+    d.yuzen = {QStringLiteral("Ödev Ekle"), MaterialIcon::assignment, kOdevAmber, QStringLiteral("ekle")};
+    f.form = odevFormu();
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
+    SatirEylemi sil = silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" ödevi silinecek.").arg(json::stringAt(r, "baslik"));
-    };
+    });
+    sil.menu = QStringLiteral("Sil");
+    d.satirEylemleri.insert(QStringLiteral("sil"), sil);
     return d;
 }
 
 KurumOdevlerView::KurumOdevlerView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumOdevController::bul(), tanim(KurumOdevController::bul()), parent)
+    : OfisSayfaView(KurumOdevController::bul(), sayfa(KurumOdevController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumOdevlerView"));
 }

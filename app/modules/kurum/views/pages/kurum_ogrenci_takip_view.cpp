@@ -1,40 +1,37 @@
 #include "kurum_ogrenci_takip_view.h"
 
 #include "modules/kurum/controllers/kurum_ogrenci_takip_controller.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
 namespace {
-const QColor kTakipMor(0xFF673AB7);
+const QColor &kTakipMor = Renkler::koyuMor;
 } // namespace
 
-KontrolSayfasi KurumOgrenciTakipView::tanim(std::shared_ptr<KurumOgrenciTakipController> c)
+Sayfa KurumOgrenciTakipView::sayfa(std::shared_ptr<KurumOgrenciTakipController>)
 {
-    KontrolSayfasi d;
+    Sayfa d;
     d.baslik = QStringLiteral("Öğrenci Takip & Gelişim");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.bosMetin = QStringLiteral("Kayıt bulunamadı");
     // Each card: its title member over the student's name.
-    d.sekmeler.sekmeler = {
-        {QStringLiteral("Portfolyo"), QStringLiteral("portfolyolar"),
+    d.duzen = Duzen::sekmeli;
+    d.sekmeler = {
+        {QStringLiteral("Portfolyo"), MaterialIcon::folderSpecial, QStringLiteral("portfolyolar"), false,
          satirKarti(MaterialIcon::folderSpecial, kTakipMor, "baslik", "ogrenci_adi", true)},
-        {QStringLiteral("Rehberlik"), QStringLiteral("rehberlikKayitlari"),
-         satirKarti(MaterialIcon::psychology, QColor(0xFF2196F3), "konu", "ogrenci_adi", true)},
-        {QStringLiteral("Sağlık"), QStringLiteral("saglikKayitlari"),
-         satirKarti(MaterialIcon::healthAndSafety, QColor(0xFFF44336), "kan_grubu", "ogrenci_adi", true)},
-        {QStringLiteral("Sertifika"), QStringLiteral("sertifikalar"),
-         satirKarti(MaterialIcon::militaryTech, QColor(0xFFFF9800), "sertifika_adi", "ogrenci_adi", true)},
+        {QStringLiteral("Rehberlik"), MaterialIcon::psychology, QStringLiteral("rehberlikKayitlari"), false,
+         satirKarti(MaterialIcon::psychology, Renkler::mavi, "konu", "ogrenci_adi", true)},
+        {QStringLiteral("Sağlık"), MaterialIcon::healthAndSafety, QStringLiteral("saglikKayitlari"), false,
+         satirKarti(MaterialIcon::healthAndSafety, Renkler::kirmizi, "kan_grubu", "ogrenci_adi", true)},
+        {QStringLiteral("Sertifika"), MaterialIcon::militaryTech, QStringLiteral("sertifikalar"), false,
+         satirKarti(MaterialIcon::militaryTech, Renkler::turuncu, "sertifika_adi", "ogrenci_adi", true)},
     };
-    d.sekmeler.renk = kTakipMor;
-    d.sekmeler.esit = false;
-    if (c)
-        d.sekmeler.secili = &c->seciliSekme;
     return d;
 }
 
 KurumOgrenciTakipView::KurumOgrenciTakipView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumOgrenciTakipController::bul(), tanim(KurumOgrenciTakipController::bul()),
-                         parent)
+    : OfisSayfaView(KurumOgrenciTakipController::bul(), sayfa(KurumOgrenciTakipController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumOgrenciTakipView"));
 }

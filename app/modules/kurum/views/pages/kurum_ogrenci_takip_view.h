@@ -1,15 +1,15 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumOgrenciTakipController;
 
 // A read-only overview of the students' portfolio, guidance, health and
 // certificate records in four tabs, over the tracking controller.
-class KurumOgrenciTakipView : public OfisKontrolSayfasi
+class KurumOgrenciTakipView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumOgrenciTakipView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumOgrenciTakipController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumOgrenciTakipController> c);
 };

@@ -2,14 +2,15 @@
 
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "theme/app_theme.h"
+#include "theme/renkler.h"
 
 using namespace Ofis;
 
 namespace {
-const QColor kSinavDeneme(0xFF6FA8B8);
-const QColor kSinavQuiz(0xFFE3A857);
-const QColor kSinavVarsayilan(0xFFC56C5B);
-const QColor kSinavSil(0xFFE57373);
+const QColor &kSinavDeneme = Renkler::camgobegi;
+const QColor &kSinavQuiz = Renkler::kehribar;
+const QColor &kSinavVarsayilan = Renkler::kiremit;
+const QColor &kSinavSil = Renkler::kirmizi300;
 
 Form sinavFormu()
 {
@@ -58,7 +59,7 @@ Kart KurumSinavTakvimiView::kart(const Json &r)
     const QColor renk = turRengi(tur);
     const TarihKutusu tarih = tarihKutusu(json::stringAt(r, "tarih"));
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.serit = renk;
     k.kutu = 50;
     k.plaka = true;
@@ -74,28 +75,32 @@ Kart KurumSinavTakvimiView::kart(const Json &r)
     k.dugme = MaterialIcon::deleteOutline;
     k.dugmeRenk = kSinavSil;
     k.dugmeIpucu = QStringLiteral("Sil");
+    k.dugmeEylemi = QStringLiteral("sil");
     return k;
 }
 
-KontrolSayfasi KurumSinavTakvimiView::tanim(std::shared_ptr<KurumSinavTakvimiController> c)
+Sayfa KurumSinavTakvimiView::sayfa(std::shared_ptr<KurumSinavTakvimiController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Sınav Takvimi");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Akademik")};
     d.liste = QStringLiteral("sinavlar");
     d.kart = &KurumSinavTakvimiView::kart;
-    d.yuzen = {QStringLiteral("Sınav Ekle"), MaterialIcon::eventNote, kSinavVarsayilan, {}};
-    d.form = sinavFormu();
+    d.yuzen = {QStringLiteral("Sınav Ekle"), MaterialIcon::eventNote, kSinavVarsayilan, QStringLiteral("ekle")};
+    f.form = sinavFormu();
     if (!c)
         return d;
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
-    d.dugme = [c](const Json &r) { return c->sil(json::intAt(r, "id")); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
+    d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
+        return QStringLiteral("\"%1\" sınavı silinecek.").arg(json::stringAt(r, "ders_adi"));
+    }));
     return d;
 }
 
 KurumSinavTakvimiView::KurumSinavTakvimiView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumSinavTakvimiController::bul(), tanim(KurumSinavTakvimiController::bul()),
-                         parent)
+    : OfisSayfaView(KurumSinavTakvimiController::bul(), sayfa(KurumSinavTakvimiController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumSinavTakvimiView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include <QColor>
 
@@ -8,7 +8,7 @@ class KurumSinavTakvimiController;
 
 // The institution's scheduled exams as dated cards coloured by type, adding
 // and deleting, over the exam calendar controller.
-class KurumSinavTakvimiView : public OfisKontrolSayfasi
+class KurumSinavTakvimiView : public OfisSayfaView
 {
     Q_OBJECT
 public:
@@ -19,7 +19,7 @@ public:
     };
 
     explicit KurumSinavTakvimiView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumSinavTakvimiController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumSinavTakvimiController> c);
     static Ofis::Kart kart(const Json &sinav);
     // The day and month abbreviation of a "YYYY-MM-DD..." text; what is
     // missing or not a month stays empty.

@@ -1,6 +1,7 @@
 #include "kurum_toplantilar_view.h"
 
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
+#include "theme/renkler.h"
 #include "widgets/role_color_scheme.h"
 
 using namespace Ofis;
@@ -9,12 +10,12 @@ namespace {
 QColor toplantiDurumRengi(const QString &durum)
 {
     if (durum == u"tamamlandi")
-        return QColor(0xFF43A047);
+        return Renkler::yesil600;
     if (durum == u"iptal")
-        return QColor(0xFFE53935);
+        return Renkler::kirmizi600;
     if (durum == u"devam_ediyor")
-        return QColor(0xFF1E88E5);
-    return QColor(0xFFFB8C00);
+        return Renkler::mavi600;
+    return Renkler::turuncu600;
 }
 } // namespace
 
@@ -25,7 +26,7 @@ Kart KurumToplantilarView::kart(const Json &r)
     const QString tur = json::stringAt(r, "toplanti_turu");
     const QString durum = json::stringAt(r, "durum", QStringLiteral("planli"));
     Kart k;
-    k.id = json::intAt(r, "id");
+    k.id = satirId(r);
     k.plaka = true;
     k.rozet = KurumToplantiController::toplIcon(tur);
     k.rozetRenk = RoleColorScheme::of(UserRole::kurum).primary;
@@ -43,24 +44,24 @@ Kart KurumToplantilarView::kart(const Json &r)
     return k;
 }
 
-KontrolSayfasi KurumToplantilarView::tanim(std::shared_ptr<KurumToplantiController> c)
+Sayfa KurumToplantilarView::sayfa(std::shared_ptr<KurumToplantiController> c)
 {
-    KontrolSayfasi d;
+    Sayfa d;
+    SayfaFormu f;
     d.baslik = QStringLiteral("Toplantılar");
     d.cerceve = false;
     d.liste = QStringLiteral("toplantilar");
     d.kart = &KurumToplantilarView::kart;
-    d.yuzen = {QStringLiteral("Toplantı Ekle"), MaterialIcon::groups, {}, {}};
-    d.ustIkon = MaterialIcon::groups;
-    d.ustBaslik = QStringLiteral("Toplantı Yönetimi");
-    d.ustAlt = [](qsizetype n) -> QString { return QString::number(n) + QStringLiteral(" toplantı"); };
+    d.yuzen = {QStringLiteral("Toplantı Ekle"), MaterialIcon::groups, {}, QStringLiteral("ekle")};
+    d.ust = {MaterialIcon::groups, QStringLiteral("Toplantı Yönetimi"),
+             [](qsizetype n) -> QString { return QString::number(n) + QStringLiteral(" toplantı"); }};
     QList<Secenek> turler;
     for (const char *t : {"kurul", "zumre", "veli", "yonetim", "acil", "diger"}) {
         const QString kod = QString::fromLatin1(t);
         turler.append({kod, KurumToplantiController::turuText(kod)});
     }
-    d.form.baslik = QStringLiteral("Toplantı Ekle");
-    d.form.alanlar = {
+    f.form.baslik = QStringLiteral("Toplantı Ekle");
+    f.form.alanlar = {
         {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık"), .kirp = true},
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("toplanti_turu"), .etiket = QStringLiteral("Toplantı Türü"),
          .baslangic = QStringLiteral("diger"), .secenekler = turler},
@@ -69,12 +70,13 @@ KontrolSayfasi KurumToplantilarView::tanim(std::shared_ptr<KurumToplantiControll
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("gundem"), .etiket = QStringLiteral("Gündem"),
          .kirp = true, .satir = 3},
     };
-    d.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }
 
 KurumToplantilarView::KurumToplantilarView(QWidget *parent)
-    : OfisKontrolSayfasi(KurumToplantiController::bul(), tanim(KurumToplantiController::bul()), parent)
+    : OfisSayfaView(KurumToplantiController::bul(), sayfa(KurumToplantiController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumToplantilarView"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modules/kurum/views/ofis/ofis_kontrol_sayfasi.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 class KurumToplantiController;
 
@@ -9,12 +9,12 @@ class KurumToplantiController;
 namespace KurumYonetim {
 
 // The institution's meetings under their header card, and adding one; a plain page.
-class KurumToplantilarView : public OfisKontrolSayfasi
+class KurumToplantilarView : public OfisSayfaView
 {
     Q_OBJECT
 public:
     explicit KurumToplantilarView(QWidget *parent = nullptr);
-    static Ofis::KontrolSayfasi tanim(std::shared_ptr<KurumToplantiController> c);
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumToplantiController> c);
     static Ofis::Kart kart(const Json &satir);
 };
 

@@ -1,0 +1,99 @@
+#include "ofis_sayfa.h"
+
+#include "kod_tablosu.h"
+
+namespace Ofis {
+
+std::optional<QString> Baglam::filtre(const QString &ad) const
+{
+    const QString v = secimler.value(ad, kTumu);
+    if (v.isEmpty() || v == kTumu)
+        return std::nullopt;
+    return v;
+}
+
+SatirEylemi silme(std::function<QCoro::Task<bool>(qint64 id)> sil, std::function<QString(const Json &satir)> soru)
+{
+    SatirEylemi e;
+    e.soru.metin = std::move(soru);
+    e.calistir = [sil = std::move(sil)](const Json &satir) { return sil(satirId(satir)); };
+    return e;
+}
+
+QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo)
+{
+    QList<FiltreDegeri> out{{kTumu, kTumu, KodTablosu::kGri}};
+    for (const QString &kod : tablo.kodlar())
+        out.append({kod, tablo.etiket(kod), tablo.renk(kod)});
+    return out;
+}
+
+QList<FiltreDegeri> filtreDegerleri(const QStringList &etiketler)
+{
+    QList<FiltreDegeri> out;
+    for (const QString &e : etiketler)
+        out.append({e, e, {}});
+    return out;
+}
+
+QList<Secenek> secenekler(const KodTablosu &tablo)
+{
+    QList<Secenek> out;
+    for (const QString &kod : tablo.kodlar())
+        out.append({kod, tablo.etiket(kod)});
+    return out;
+}
+
+QString yolDegeri(const Json &map, const QString &yol)
+{
+    const Json *at = &map;
+    for (const QString &part : yol.split(u'.')) {
+        at = &json::member(*at, part.toStdString());
+        if (at->is_null())
+            return QStringLiteral("0");
+    }
+    if (at->is_object() || at->is_array())
+        return QStringLiteral("0");
+    return json::toString(*at, QStringLiteral("0"));
+}
+
+namespace {
+QString metinUye(const Json &r, const std::string &anahtar)
+{
+    const Json &v = json::member(r, anahtar);
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+} // namespace
+
+std::function<Kart(const Json &)>
+satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, bool yalnizMetin)
+{
+    return [=](const Json &r) {
+        Kart k;
+        k.id = satirId(r);
+        k.rozet = ikon;
+        k.rozetRenk = renk;
+        k.plaka = true;
+        k.baslik = metinUye(r, baslik);
+        k.satirlar.append({{{{}, yalnizMetin ? metinUye(r, satir) : json::stringAt(r, satir), {}}}});
+        return k;
+    };
+}
+
+qint64 satirId(const Json &satir)
+{
+    const Json &id = json::member(satir, "id");
+    if (id.is_number_integer())
+        return id.get<qint64>();
+    if (id.is_number_float()) {
+        const double v = id.get<double>();
+        return v >= 1 && v < 9.0e15 && v == qint64(v) ? qint64(v) : 0;
+    }
+    if (!id.is_string())
+        return 0;
+    bool ok = false;
+    const qint64 n = QString::fromStdString(id.get<std::string>()).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace Ofis
