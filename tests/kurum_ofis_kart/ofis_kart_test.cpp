@@ -478,6 +478,129 @@ private Q_SLOTS:
         QCOMPARE(sonra.yeni, once.yeni);
     }
 
+    // Rows under header rows by their group, groups in the order they first
+    // come; a folded group shows only its header, and stays folded across a
+    // reload; each shown row maps to its own reply row.
+    void groupHeaders_data()
+    {
+        QTest::addColumn<QStringList>("gruplar"); // each row's group, in order
+        QTest::addColumn<QStringList>("katlanan");
+        QTest::addColumn<QStringList>("gorunen"); // "#key(count)" for a header, else the row's id
+        QTest::newRow("runs") << QStringList{"a", "a", "b"} << QStringList{}
+                              << QStringList{"#a(2)", "1", "2", "#b(1)", "3"};
+        QTest::newRow("mixed order keeps first-come groups")
+            << QStringList{"b", "a", "b", "a"} << QStringList{} << QStringList{"#b(2)", "1", "3", "#a(2)", "2", "4"};
+        QTest::newRow("one folded") << QStringList{"a", "b", "a"} << QStringList{"a"}
+                                    << QStringList{"#a(2)", "#b(1)", "2"};
+        QTest::newRow("all folded") << QStringList{"a", "b"} << QStringList{"a", "b"} << QStringList{"#a(1)", "#b(1)"};
+        QTest::newRow("no rows") << QStringList{} << QStringList{} << QStringList{};
+    }
+    void groupHeaders()
+    {
+        QFETCH(QStringList, gruplar);
+        QFETCH(QStringList, katlanan);
+        QFETCH(QStringList, gorunen);
+        QList<Json> rows;
+        for (int i = 0; i < gruplar.size(); ++i)
+            rows.append(Json{{"id", i + 1}, {"baslik", "Kayıt"}, {"grup", gruplar[i].toStdString()}});
+        OfisKartModel model(&tamKart);
+        model.setGrup([](const Json &r) {
+            const QString g = json::stringAt(r, "grup");
+            return Grup{g, g.toUpper()};
+        });
+        model.setRows(rows);
+        const auto goruneni = [&] {
+            QStringList out;
+            for (int i = 0; i < model.rowCount(); ++i)
+                out.append(model.grupMu(i) ? QStringLiteral("#%1(%2)").arg(model.kart(i).baslik.toLower(), model.kart(i).sagMetin)
+                                           : QString::number(json::intAt(model.row(i), "id")));
+            return out;
+        };
+        for (const QString &g : katlanan) {
+            for (int i = 0; i < model.rowCount(); ++i) {
+                if (model.grupMu(i) && model.kart(i).baslik == g.toUpper())
+                    model.grupAcKapa(i);
+            }
+        }
+        QCOMPARE(goruneni(), gorunen);
+        // A reload of the same rows (a new list) keeps the folds.
+        model.setRows(QList<Json>(rows.begin(), rows.end()));
+        QCOMPARE(goruneni(), gorunen);
+        for (const QString &g : katlanan)
+            QVERIFY(model.grupKapali(g));
+    }
+
+    // A click on a header folds and unfolds it; a card's action after a header
+    // names the card's own row.
+    void groupHeaderClicksAndActions()
+    {
+        OfisKartModel model(&tamKart);
+        model.setGrup([](const Json &r) { return Grup{json::stringAt(r, "sinif"), json::stringAt(r, "sinif")}; });
+        model.setRows({Json{{"id", 1}, {"baslik", "Ali"}, {"sinif", "9-A"}}, Json{{"id", 2}, {"baslik", "Can"}, {"sinif", "9-A"}},
+                       Json{{"id", 3}, {"baslik", "Ece"}, {"sinif", "10-B"}}});
+        OfisKartListesi list(&model);
+        list.resize(900, 900);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy eylem(&list, &OfisKartListesi::eylemIstendi);
+        QSignalSpy dokunus(&list, &OfisKartListesi::dokunuldu);
+        QCOMPARE(model.rowCount(), 5);
+        // The header is a short row, not a card.
+        QTRY_VERIFY(list.visualRect(model.index(4)).height() > 0);
+        QVERIFY(list.visualRect(model.index(0)).height() < 50);
+        // Ece's foot button, under the second header.
+        const QRect ece = list.visualRect(model.index(4));
+        const auto g = OfisKartDelegate::geometri(ece, model.kart(4), model.acik(4));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, g.altDugmeler.front().center());
+        QCOMPARE(eylem.count(), 1);
+        QCOMPARE(json::intAt(model.row(eylem.last()[0].toInt()), "id"), 3);
+        // Delete on a header asks for nothing.
+        list.setCurrentIndex(model.index(0));
+        QTest::keyClick(&list, Qt::Key_Delete);
+        QCOMPARE(eylem.count(), 1);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(model.index(0)).center());
+        QCOMPARE(model.rowCount(), 3);
+        QVERIFY(model.grupKapali(QStringLiteral("9-A")));
+        QCOMPARE(dokunus.count(), 0);
+        QCOMPARE(json::intAt(model.row(2), "id"), 3);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(model.index(0)).center());
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(json::intAt(model.row(1), "id"), 1);
+    }
+
+    // A strip lays out tiles of the given width side by side, as tall as the
+    // tallest; a list as tall as its cards asks for their height.
+    void stripAndFittedList()
+    {
+        OfisKartModel model(&tamKart);
+        model.setRows(satirlar(6));
+        QWidget window;
+        window.resize(900, 700);
+        OfisKartListesi serit(&model, &window);
+        serit.setSerit(220);
+        serit.setGeometry(0, 0, 900, serit.sizeHint().height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(serit.visualRect(model.index(1)).isValid());
+        const QRect a = serit.visualRect(model.index(0));
+        const QRect b = serit.visualRect(model.index(1));
+        QCOMPARE(a.width(), 220);
+        QCOMPARE(b.top(), a.top());
+        QVERIFY(b.left() >= a.right());
+        QVERIFY(serit.sizeHint().height() >= a.height());
+        QVERIFY(serit.horizontalScrollBar()->maximum() > 0);
+
+        OfisKartModel ikinci(&tamKart);
+        ikinci.setRows(satirlar(2));
+        OfisKartListesi uyan(&ikinci, &window);
+        uyan.setIcerigeUyar(true);
+        uyan.setGeometry(0, 0, 900, 100);
+        const int iki = uyan.sizeHint().height();
+        QCOMPARE(iki, uyan.sizeHintForRow(0) + uyan.sizeHintForRow(1) + 2 * uyan.frameWidth());
+        ikinci.setRows(satirlar(3));
+        QVERIFY(uyan.sizeHint().height() > iki);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<int>("width");
@@ -505,6 +628,18 @@ private Q_SLOTS:
         list.setSecim(&secim);
         model.acKapa(2);
         TestSupport::saveScreenshot(&list, QStringLiteral("ofis_kart"), width, 900);
+
+        // Under group headers, one folded.
+        OfisKartModel gruplu(&tamKart);
+        gruplu.setGrup([](const Json &r) {
+            const bool tek = json::intAt(r, "id") % 2;
+            return Grup{tek ? QStringLiteral("a") : QStringLiteral("b"),
+                        tek ? QStringLiteral("Pazartesi, 2 Mart") : QStringLiteral("Salı, 3 Mart")};
+        });
+        gruplu.setRows(satirlar(5));
+        gruplu.grupAcKapa(gruplu.rowCount() - 3);
+        OfisKartListesi grupListesi(&gruplu);
+        TestSupport::saveScreenshot(&grupListesi, QStringLiteral("ofis_kart_gruplu"), width, 900);
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -501,6 +502,48 @@ private Q_SLOTS:
         QCOMPARE(kartlar(page)->rowCount(), 1);
         QVERIFY(kartlar(page)->kart(0).baslik.isEmpty());
         QVERIFY(kartlar(page)->kart(0).satirlar.front().parcalar.front().metin.isEmpty());
+    }
+
+    // One of the tracking page's reads fails: its tab shows its own failure
+    // with "Tekrar Dene", the other tabs show their rows; a retry fills it.
+    void trackingTabShowsItsOwnFailure()
+    {
+        bool down = true;
+        service->respond(kTakip, [&down](const FakeService::Request &r) {
+            const QString tablo = r.queryValue(QStringLiteral("tablo"));
+            if (tablo == u"saglik")
+                return down ? FakeService::json(Json{{"success", false}, {"message", "Sağlık kayıtları alınamadı"}})
+                            : yanit(Json::array({{{"id", 1}, {"kan_grubu", "0 Rh-"}, {"ogrenci_adi", "Ali Demir"}}}));
+            if (tablo == u"rehberlik")
+                return yanit(Json::array({{{"id", 1}, {"konu", "Sınav kaygısı"}, {"ogrenci_adi", "Ali Demir"}}}));
+            if (tablo == u"sertifika")
+                return yanit(Json::array());
+            return yanit(Json::array({{{"id", 1}, {"baslik", "Robotik projesi"}, {"ogrenci_adi", "Ece Yıldız"}},
+                                      {{"id", 2}, {"baslik", "Resim sergisi"}}}));
+        });
+        auto p = sayfa(QStringLiteral("takip"));
+        p->resize(900, 700);
+        QVERIFY(openPage(*p, [&] { return !p->controller()->yukleniyor() && kartlar(*p)->rowCount() == 2; }));
+        auto *alan = p->findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        auto *failure = p->findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(alan && failure);
+        QVERIFY(alan->currentWidget() != failure);
+        QVERIFY(sekmeSec(p.get(), QStringLiteral("Sağlık")));
+        QTRY_COMPARE(alan->currentWidget(), failure);
+        QCOMPARE(failure->message(), QStringLiteral("Sağlık kayıtları alınamadı"));
+        QVERIFY(sekmeSec(p.get(), QStringLiteral("Rehberlik")));
+        QTRY_COMPARE(kartlar(*p)->rowCount(), 1);
+        QVERIFY(alan->currentWidget() != failure);
+        QCOMPARE(kartlar(*p)->kart(0).baslik, QStringLiteral("Sınav kaygısı"));
+        QVERIFY(sekmeSec(p.get(), QStringLiteral("Sertifika")));
+        QTRY_VERIFY(alan->currentWidget() != failure && kartlar(*p)->rowCount() == 0);
+        QVERIFY(sekmeSec(p.get(), QStringLiteral("Sağlık")));
+        QTRY_COMPARE(alan->currentWidget(), failure);
+        down = false;
+        QTest::mouseClick(failure->actionButton(), Qt::LeftButton);
+        QTRY_COMPARE(kartlar(*p)->rowCount(), 1);
+        QVERIFY(alan->currentWidget() != failure);
+        QCOMPARE(kartlar(*p)->kart(0).baslik, QStringLiteral("0 Rh-"));
     }
 
     // A first load that fails is the failure state with the reply's message;

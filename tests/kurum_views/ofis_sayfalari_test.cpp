@@ -5,6 +5,8 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_kart_delegate.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_belgeler_view.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -344,6 +347,45 @@ private Q_SLOTS:
         const Parca &date = k.satirlar.front().parcalar.at(1);
         QCOMPARE(date.metin, dateText);
         QCOMPARE(date.renk == QColor(0xFFE53935), redDate);
+    }
+
+    // The homework card's "⋮" opens its menu; its red "Sil", the Delete key and
+    // the swipe's action all ask the one question naming the homework, and a
+    // yes sends the deletion once.
+    void homeworkCardMenu()
+    {
+        ornekSatirlar();
+        KurumOdevlerView page;
+        page.resize(900, 800);
+        auto *list = page.findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
+        QVERIFY(list);
+        QVERIFY(openPage(page, [&] { return list->model()->rowCount() == 3; }));
+        QTRY_VERIFY(list->visualRect(list->model()->index(0, 0)).height() > 40);
+        OfisKartModel *m = list->kartModeli();
+        const QRect satir = list->visualRect(m->index(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, OfisKartDelegate::geometri(satir, m->kart(0)).dugme.center());
+        auto *menu = list->findChild<QMenu *>(QStringLiteral("kartMenusu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Sil"));
+        TestSupport::saveScreenshot(&page, QStringLiteral("ofis_odev_menusu"), 900, 800);
+        notifier->setNextAnswer(false);
+        menu->actions().front()->trigger();
+        menu->close();
+        settle();
+        QCOMPARE(notifier->asked().size(), 1);
+        QCOMPARE(notifier->asked().first().title, QStringLiteral("Silinsin mi?"));
+        QCOMPARE(notifier->asked().first().message, QStringLiteral("\"Kesirlerle işlemler\" ödevi silinecek."));
+        QCOMPARE(notifier->asked().first().confirmLabel, QStringLiteral("Sil"));
+        QVERIFY(actions(QStringLiteral("kurum/kurum/kurum_odevler.php"), QStringLiteral("sil")).isEmpty());
+        notifier->setNextAnswer(true);
+        list->setCurrentIndex(m->index(1));
+        QTest::keyClick(list, Qt::Key_Delete);
+        QTRY_COMPARE(actions(QStringLiteral("kurum/kurum/kurum_odevler.php"), QStringLiteral("sil")).size(), 1);
+        QCOMPARE(notifier->asked().size(), 2);
+        QCOMPARE(notifier->asked().last().message, QStringLiteral("\"Deney raporu\" ödevi silinecek."));
+        QCOMPARE(json::intAt(actions(QStringLiteral("kurum/kurum/kurum_odevler.php"), QStringLiteral("sil")).front().json, "id"), 2);
     }
 
     // A first load that fails is the failure state with the reply's message;

@@ -102,6 +102,14 @@ struct Kart
     QString silEylemi;
 };
 
+// The group a row belongs to (a date, a class): rows of one key are shown
+// together under a header row of the title.
+struct Grup
+{
+    QString anahtar;
+    QString baslik;
+};
+
 struct DetayEylemi
 {
     QString etiket;

@@ -2,6 +2,8 @@
 
 #include "kod_tablosu.h"
 
+#include <algorithm>
+
 namespace Ofis {
 
 std::optional<QString> Baglam::filtre(const QString &ad) const
@@ -55,6 +57,17 @@ QString yolDegeri(const Json &map, const QString &yol)
     if (at->is_object() || at->is_array())
         return QStringLiteral("0");
     return json::toString(*at, QStringLiteral("0"));
+}
+
+QString ozetDegeri(const OzetKart &k, const QList<Json> &satirlar)
+{
+    if (k.kod.isEmpty())
+        return QString::number(k.say ? std::count_if(satirlar.begin(), satirlar.end(), k.say) : satirlar.size());
+    for (const Json &r : satirlar) {
+        if (json::toString(json::member(r, k.kodAnahtari), {}) == k.kod)
+            return yolDegeri(r, QString::fromStdString(k.degerAnahtari));
+    }
+    return QStringLiteral("0");
 }
 
 namespace {

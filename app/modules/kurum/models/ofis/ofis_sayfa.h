@@ -20,6 +20,8 @@
 #include <string>
 
 class KodTablosu;
+class KurumListeController;
+class QWidget;
 
 // A back-office page declared as data: what it reads, filters, counts, shows
 // on its cards and sheet, and sends. `KurumListeController` runs the reads
@@ -156,8 +158,16 @@ struct OzetKart
     // A count card that toggles a filter value (empty: only shows).
     QString filtre;
     QString filtreDegeri;
+    // Or looked up in `liste` by code: the value member of the row whose
+    // code member is `kod` ("0" when no row has it), as a group count reads.
+    std::string kodAnahtari;
+    QString kod;
+    std::string degerAnahtari = "sayi";
 };
 
+// A tab over the list its own read fills: its cards, its empty text, or a
+// body of its own in place of the cards (a statistics tab). A failed read of
+// its list is the tab's own failure state.
 struct Sekme
 {
     QString baslik;
@@ -166,6 +176,10 @@ struct Sekme
     bool sayiRozeti = false; // the list's count on the tab, 0 too
     // The tab's own cards; unset: the page's.
     std::function<Kart(const Json &)> kart;
+    // Shown when its list is empty; empty: the page's.
+    QString bosMetin;
+    // Made in `parent` when the tab is first shown; it follows the controller.
+    std::function<QWidget *(KurumListeController &c, QWidget *parent)> govde;
 };
 
 // A button of the page (action row or app bar): opens a form, or says what is not
@@ -195,6 +209,24 @@ struct UstKart
     std::function<QString(qsizetype)> alt;
 };
 
+// A titled section of the column layout: the cards of one list.
+struct Bolum
+{
+    QString baslik;
+    QString liste;
+    std::function<Kart(const Json &)> kart; // unset: the page's
+    QString bosMetin;                       // empty: the section hides while empty
+};
+
+// A sideways strip of small cards over the list (upcoming items, duties).
+struct Serit
+{
+    QString baslik;
+    QString liste; // empty: no strip
+    std::function<Kart(const Json &)> kart;
+    int genislik = 200; // each tile's width
+};
+
 struct Sayfa
 {
     QString baslik;
@@ -221,6 +253,15 @@ struct Sayfa
     IconGlyph bosIkon;
     // Snackbars at the top of the window (academic and communication pages).
     bool bildirimUstte = false;
+    // Rows under group header rows, in the order the groups first come; a
+    // header's click folds its rows away and back (kept across reloads).
+    std::function<Grup(const Json &)> grup;
+    // The column layout's sections, under the page's own list if it has one.
+    QList<Bolum> bolumler;
+    Serit serit;
+    // The header card, summary row and strip scroll away with the cards
+    // (the column layout always scrolls them).
+    bool ustKayar = false;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.
@@ -232,6 +273,9 @@ QList<Secenek> secenekler(const KodTablosu &tablo);
 
 // A value read from `map` by a dotted path, as its text; "0" when missing.
 QString yolDegeri(const Json &map, const QString &yol);
+// What summary card `k` shows over the rows of its list: the rows it counts,
+// or the value it looks up by its code.
+QString ozetDegeri(const OzetKart &k, const QList<Json> &satirlar);
 
 // A card of an icon plate in `renk`, the title member (text only) and the
 // line member under it (a number shows its digits unless `yalnizMetin`).

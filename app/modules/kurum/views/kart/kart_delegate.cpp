@@ -117,8 +117,8 @@ void KartDelegate::paint(QPainter *painter,
 
 QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    int width = KartCizimi::rowWidth(option);
-    if (m_izgara > 0) {
+    int width = m_sabitGenislik > 0 ? m_sabitGenislik : KartCizimi::rowWidth(option);
+    if (m_izgara > 0 && m_sabitGenislik <= 0) {
         // A wrapping list keeps room for its scroll bar while it has none.
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         if (view && !view->verticalScrollBar()->isVisible())

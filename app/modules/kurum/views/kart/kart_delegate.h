@@ -119,6 +119,13 @@ public:
         m_kartlar.clear();
     }
 
+    // Tiles exactly `genislik` px wide (a sideways strip; 0: by the list's width).
+    void setSabitGenislik(int genislik)
+    {
+        m_sabitGenislik = genislik;
+        m_kartlar.clear();
+    }
+
     // How many cards were drawn rather than copied since the start.
     int cizimSayisi() const { return m_cizim; }
 
@@ -188,6 +195,7 @@ private:
     // once, so their memory serves the new ones.
     mutable int m_genislik = -1;
     int m_izgara = 0;
+    int m_sabitGenislik = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;
 };

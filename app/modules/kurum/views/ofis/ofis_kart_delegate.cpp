@@ -29,6 +29,7 @@ constexpr int kDegerH = 22;
 constexpr int kAltDugmeH = 32;
 constexpr int kAltAralik = 8;
 constexpr int kFotoGenislik = 2 * 44;
+constexpr int kGrupH = 30;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
@@ -310,6 +311,38 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     return g;
 }
 
+namespace {
+// A group's header row: the fold mark, the title and the number of its rows.
+void grupCiz(QPainter &p, const QRect &row, const Ofis::Kart &k, bool hover)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor gri = AppTheme::textGray();
+    const int x = row.left() + kOfisOlculer.kenarX + 4;
+    const QRect ikon(x, row.center().y() - 10, 20, 20);
+    Icons::paint(p, ikon, k.dugme, hover ? AppTheme::textDark() : gri, 20);
+    QFont f = p.font();
+    f.setPixelSize(14);
+    f.setWeight(QFont::Bold);
+    p.setFont(f);
+    p.setPen(AppTheme::textDark());
+    const QFontMetrics fm(f);
+    const QString sayi = QStringLiteral("(%1)").arg(k.sagMetin);
+    QFont sf = f;
+    sf.setWeight(QFont::Normal);
+    const int sayiW = QFontMetrics(sf).horizontalAdvance(sayi);
+    const int baslikX = ikon.right() + 8;
+    const int enFazla = std::max(0, row.right() - kOfisOlculer.kenarX - baslikX - sayiW - 8);
+    const QString baslik = fm.elidedText(k.baslik, Qt::ElideRight, enFazla);
+    const QRect metin(baslikX, row.top(), fm.horizontalAdvance(baslik), row.height());
+    p.drawText(metin, Qt::AlignVCenter | Qt::AlignLeft, baslik);
+    p.setFont(sf);
+    p.setPen(gri);
+    p.drawText(QRect(metin.right() + 8, row.top(), sayiW + 2, row.height()), Qt::AlignVCenter | Qt::AlignLeft, sayi);
+    p.restore();
+}
+} // namespace
+
 std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
                                                     const QModelIndex &index) const
 {
@@ -317,6 +350,8 @@ std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
     if (!model)
         return std::nullopt;
     const int i = index.row();
+    if (model->grupMu(i))
+        return kGrupH;
     return model->yukseklik(i, row.width(), [&] {
         return geometri(row, model->kart(i), model->acik(i)).kart.height();
     });
@@ -387,7 +422,11 @@ bool OfisKartDelegate::secili(const QModelIndex &index) const
 
 int OfisKartDelegate::kayma(const QModelIndex &index) const
 {
-    return m_kaydirma ? m_kaydirma->offset(index) : 0;
+    // Only a card with a delete action follows the swipe.
+    const OfisKartModel *model = modelOf(index);
+    if (!m_kaydirma || !model || model->kart(index.row()).silEylemi.isEmpty())
+        return 0;
+    return m_kaydirma->offset(index);
 }
 
 std::optional<KartDelegate::Hedefler> OfisKartDelegate::hedefler(const QRect &row,
@@ -397,6 +436,8 @@ std::optional<KartDelegate::Hedefler> OfisKartDelegate::hedefler(const QRect &ro
     if (!model)
         return std::nullopt;
     const Ofis::Kart &k = model->kart(index.row());
+    if (model->grupMu(index.row()))
+        return Hedefler{row, {}, {}, {}, {}, {}};
     const Geometri g = geometri(row, k, model->acik(index.row()));
     Hedefler h{g.kart, g.secim, {}, {}, {}, g.altDugmeler};
     (k.menu.isEmpty() ? h.dugme : h.menu) = g.dugme;
@@ -409,6 +450,10 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     if (!model)
         return;
     const Ofis::Kart &k = model->kart(index.row());
+    if (model->grupMu(index.row())) {
+        grupCiz(p, row, k, hover);
+        return;
+    }
     const Geometri g = geometri(row, k, model->acik(index.row()));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -6,6 +6,7 @@
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_theme.h"
+#include "theme/renkler.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
 #include "widgets/width_relayout.h"
@@ -13,10 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
-
-namespace {
-const QColor kSilRengi(0xFFE53935);
-} // namespace
+#include <QScrollBar>
 
 OfisKartListesi::OfisKartListesi(OfisKartModel *model, QWidget *parent)
     : QListView(parent)
@@ -41,6 +39,11 @@ OfisKartListesi::OfisKartListesi(OfisKartModel *model, QWidget *parent)
     WidthRelayout::follow(this);
     connect(m_delegate, &KartDelegate::tiklandi, this,
             [this](int row, KartDelegate::Alan alan, const QPoint &at) { tiklandi(row, int(alan), at); });
+    // A list as tall as its cards follows them.
+    connect(model, &QAbstractItemModel::rowsInserted, this, &OfisKartListesi::boyutDegisti);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &OfisKartListesi::boyutDegisti);
+    connect(model, &QAbstractItemModel::modelReset, this, &OfisKartListesi::boyutDegisti);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &OfisKartListesi::boyutDegisti);
     // A photo that came in repaints the cards showing it.
     connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, viewport(),
             [this](const QString &, int, bool ok) {
@@ -95,11 +98,76 @@ void OfisKartListesi::setIzgara(int enAz)
     scheduleDelayedItemsLayout();
 }
 
+void OfisKartListesi::setIcerigeUyar(bool acik)
+{
+    if (m_icerigeUyar == acik)
+        return;
+    m_icerigeUyar = acik;
+    if (acik) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    boyutDegisti();
+}
+
+void OfisKartListesi::setSerit(int genislik)
+{
+    m_serit = std::max(0, genislik);
+    m_delegate->setSabitGenislik(m_serit);
+    if (m_serit > 0) {
+        setFlow(QListView::LeftToRight);
+        setWrapping(false);
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    boyutDegisti();
+}
+
+int OfisKartListesi::icerikYuksekligi() const
+{
+    int h = 0;
+    for (int i = 0; i < m_model->rowCount(); ++i) {
+        const int satir = sizeHintForRow(i);
+        h = m_serit > 0 ? std::max(h, satir) : h + satir;
+    }
+    return h;
+}
+
+QSize OfisKartListesi::sizeHint() const
+{
+    if (!m_icerigeUyar && m_serit <= 0)
+        return QListView::sizeHint();
+    int h = icerikYuksekligi() + 2 * frameWidth();
+    // Room for the scroll bar only when the tiles do not fit.
+    if (m_serit > 0 && m_model->rowCount() * m_serit > viewport()->width())
+        h += horizontalScrollBar()->sizeHint().height();
+    return {QListView::sizeHint().width(), h};
+}
+
+QSize OfisKartListesi::minimumSizeHint() const
+{
+    if (!m_icerigeUyar && m_serit <= 0)
+        return QListView::minimumSizeHint();
+    return {QListView::minimumSizeHint().width(), sizeHint().height()};
+}
+
+void OfisKartListesi::boyutDegisti()
+{
+    if (m_icerigeUyar || m_serit > 0)
+        updateGeometry();
+}
+
 void OfisKartListesi::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
     if (m_izgara > 0)
         scheduleDelayedItemsLayout();
+    // Card heights follow the width (a strip's scroll bar too).
+    if ((m_icerigeUyar || m_serit > 0) && width() != m_sonGenislik) {
+        m_sonGenislik = width();
+        boyutDegisti();
+    }
 }
 
 QMenu *OfisKartListesi::menuAc(int row, const QPoint &globalPos)
@@ -115,7 +183,7 @@ QMenu *OfisKartListesi::menuAc(int row, const QPoint &globalPos)
     const QPersistentModelIndex satir = m_model->index(row);
     for (const Ofis::KartEylemi &e : k.menu) {
         const bool sil = e.etiket == u"Sil";
-        const QColor renk = e.renk.isValid() ? e.renk : sil ? kSilRengi : AppTheme::textGray();
+        const QColor renk = e.renk.isValid() ? e.renk : sil ? Renkler::kirmizi600 : AppTheme::textGray();
         // "Sil" without an icon of its own takes the red bin.
         const IconGlyph ikon = e.ikon.isNull() && sil ? MaterialIcon::deleteOutline : e.ikon;
         QAction *a = ikon.isNull() ? menu->addAction(e.etiket) : menu->addAction(Icons::icon(ikon, renk), e.etiket);
@@ -162,6 +230,10 @@ void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
+    if (m_model->grupMu(row)) {
+        m_model->grupAcKapa(row);
+        return;
+    }
     setCurrentIndex(m_model->index(row));
     const Ofis::Kart &k = m_model->kart(row);
     const QModelIndex index = m_model->index(row);

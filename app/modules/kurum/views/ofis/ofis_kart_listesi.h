@@ -31,6 +31,13 @@ public:
     void setKaydirarakSilme(bool acik);
     // Tiles in columns, each at least `enAz` px wide (0: one card a row).
     void setIzgara(int enAz);
+    // As tall as its cards, for a column that scrolls around it.
+    void setIcerigeUyar(bool acik);
+    // One sideways row of tiles `genislik` px wide, as tall as the tallest.
+    void setSerit(int genislik);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Opens the card menu of `row` with its top right corner at `globalPos`,
     // kept inside the window. The menu closes itself.
@@ -49,10 +56,16 @@ protected:
 
 private:
     void tiklandi(int row, int alan, const QPoint &globalPos);
+    // Says the layout its height once the cards or the width changed.
+    void boyutDegisti();
+    int icerikYuksekligi() const;
 
     OfisKartModel *m_model;
     OfisKartDelegate *m_delegate;
     QPointer<OfisSecim> m_secim;
     SwipeToDelete *m_kaydirma = nullptr;
     int m_izgara = 0;
+    bool m_icerigeUyar = false;
+    int m_serit = 0;
+    int m_sonGenislik = -1;
 };

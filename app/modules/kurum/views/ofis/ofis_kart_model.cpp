@@ -1,9 +1,13 @@
 #include "ofis_kart_model.h"
 
+#include <QHash>
+
 namespace {
 // The same row of the service: by its id, else (rows without one) by its place.
 bool ayniSatir(const OfisKartSatiri &a, const OfisKartSatiri &b)
 {
+    if (!a.veri || !b.veri)
+        return !a.veri && !b.veri && a.grup == b.grup;
     const Json &x = *a.veri;
     const Json &y = *b.veri;
     const bool xId = x.is_object() && x.contains("id");
@@ -15,8 +19,13 @@ bool ayniSatir(const OfisKartSatiri &a, const OfisKartSatiri &b)
 
 bool ayniIcerik(const OfisKartSatiri &a, const OfisKartSatiri &b)
 {
+    if (!a.veri || !b.veri)
+        return !a.veri && !b.veri && a.grup == b.grup && a.grupBaslik == b.grupBaslik
+               && a.grupSayisi == b.grupSayisi && a.kapali == b.kapali;
     return a.veri == b.veri || *a.veri == *b.veri;
 }
+
+const Json kBos;
 } // namespace
 
 OfisKartModel::OfisKartModel(KartFn kart, QObject *parent)
@@ -31,13 +40,81 @@ void OfisKartModel::setRows(QList<Json> rows)
         return;
     // Kept alive while the rows kept still point into it.
     const QList<Json> onceki = std::exchange(m_rows, std::move(rows));
-    QList<OfisKartSatiri> yeni(m_rows.size());
-    for (qsizetype i = 0; i < m_rows.size(); ++i)
-        yeni[i].veri = &m_rows.at(i);
+    yeniden();
+}
+
+void OfisKartModel::setGrup(GrupFn grup)
+{
+    m_grupFn = std::move(grup);
+    yeniden();
+}
+
+void OfisKartModel::grupAcKapa(int index)
+{
+    if (index < 0 || index >= rowCount() || !grupMu(index))
+        return;
+    const QString anahtar = at(index).grup;
+    if (!m_kapali.remove(anahtar))
+        m_kapali.insert(anahtar);
+    yeniden();
+}
+
+const Json &OfisKartModel::row(int index) const
+{
+    const Json *veri = at(index).veri;
+    return veri ? *veri : kBos;
+}
+
+QList<OfisKartSatiri> OfisKartModel::satirlar() const
+{
+    QList<OfisKartSatiri> out;
+    if (!m_grupFn) {
+        out.resize(m_rows.size());
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            out[i].veri = &m_rows.at(i);
+        return out;
+    }
+    // The groups in the order they first come, each with its rows in order.
+    QList<std::pair<Ofis::Grup, QList<const Json *>>> gruplar;
+    QHash<QString, qsizetype> yer;
+    for (const Json &r : m_rows) {
+        const Ofis::Grup g = m_grupFn(r);
+        auto it = yer.constFind(g.anahtar);
+        if (it == yer.constEnd()) {
+            it = yer.insert(g.anahtar, gruplar.size());
+            gruplar.append({g, {}});
+        }
+        gruplar[*it].second.append(&r);
+    }
+    out.reserve(m_rows.size() + gruplar.size());
+    for (const auto &[g, satirlar] : gruplar) {
+        OfisKartSatiri baslik;
+        baslik.grup = g.anahtar;
+        baslik.grupBaslik = g.baslik;
+        baslik.grupSayisi = int(satirlar.size());
+        baslik.kapali = m_kapali.contains(g.anahtar);
+        out.append(baslik);
+        if (baslik.kapali)
+            continue;
+        for (const Json *r : satirlar) {
+            OfisKartSatiri s;
+            s.veri = r;
+            out.append(s);
+        }
+    }
+    return out;
+}
+
+void OfisKartModel::yeniden()
+{
+    QList<OfisKartSatiri> yeni = satirlar();
+    QList<const Json *> veriler(yeni.size());
+    for (qsizetype i = 0; i < yeni.size(); ++i)
+        veriler[i] = yeni[i].veri;
     const qsizetype onceSayi = size();
     const bool degisti = mergeRecords(std::move(yeni), ayniSatir, ayniIcerik);
     for (qsizetype i = 0; i < size(); ++i)
-        at(int(i)).veri = &m_rows.at(i);
+        at(int(i)).veri = veriler[i];
     // Rows replaced in place may have another height: the list lays out
     // again, from the heights it knows, keeping its place.
     if (degisti && onceSayi == size()) {
@@ -61,6 +138,14 @@ void OfisKartModel::yenile()
 
 const Ofis::Kart &OfisKartModel::kartOf(const OfisKartSatiri &satir) const
 {
+    if (!satir.kart && !satir.veri) {
+        // A header: its title, its count and whether it is folded.
+        Ofis::Kart k;
+        k.baslik = satir.grupBaslik;
+        k.sagMetin = QString::number(satir.grupSayisi);
+        k.dugme = satir.kapali ? MaterialIcon::chevronRight : MaterialIcon::expandMore;
+        satir.kart = k;
+    }
     if (!satir.kart)
         satir.kart = m_kartFn ? m_kartFn(*satir.veri) : Ofis::Kart{};
     return *satir.kart;

@@ -15,7 +15,13 @@
 struct OfisKartSatiri
 {
     // Points into the model's list; set again by the model after each reply.
+    // Null on a group header row.
     mutable const Json *veri = nullptr;
+    // A group header row: its key, title, row count and whether it is folded.
+    QString grup;
+    QString grupBaslik;
+    int grupSayisi = 0;
+    bool kapali = false;
     // Worked out when first shown; a row replaced by another starts without.
     mutable std::optional<Ofis::Kart> kart;
     mutable int genislik = -1;
@@ -31,8 +37,16 @@ class OfisKartModel : public RecordListModel<OfisKartSatiri>
     Q_OBJECT
 public:
     using KartFn = std::function<Ofis::Kart(const Json &)>;
+    using GrupFn = std::function<Ofis::Grup(const Json &)>;
 
     explicit OfisKartModel(KartFn kart, QObject *parent = nullptr);
+
+    // Rows shown under group header rows (none: a plain list).
+    void setGrup(GrupFn grup);
+    // Whether `index` is a header row, and folds or unfolds its group.
+    bool grupMu(int index) const { return at(index).veri == nullptr; }
+    void grupAcKapa(int index);
+    bool grupKapali(const QString &anahtar) const { return m_kapali.contains(anahtar); }
 
     // The rows to show. Cheap to call on every change of the page: the list
     // the model holds already costs nothing; a new one is matched row by row
@@ -42,7 +56,8 @@ public:
     // Works the cards out again from the same rows (marks that depend on now).
     void yenile();
     const QList<Json> &rows() const { return m_rows; }
-    const Json &row(int index) const { return m_rows.at(index); }
+    // The reply's row shown at `index` (null on a header row).
+    const Json &row(int index) const;
     const Ofis::Kart &kart(int index) const { return kartOf(at(index)); }
     int yukseklik(int index, int width, const std::function<int()> &olc) const;
 
@@ -58,8 +73,13 @@ private:
     const Ofis::Kart &kartOf(const OfisKartSatiri &satir) const;
     // Every row's height is measured again (at the next layout).
     void olculeriBirak();
+    // The rows to show for m_rows: as they come, or under their group headers.
+    QList<OfisKartSatiri> satirlar() const;
+    void yeniden();
 
     KartFn m_kartFn;
+    GrupFn m_grupFn;
+    QSet<QString> m_kapali;
     QList<Json> m_rows;
     QSet<qint64> m_acik;
 };

@@ -1,18 +1,12 @@
 #include "ofis_parcalari.h"
 
-#include "ofis_kart_delegate.h"
-#include "ofis_kart_model.h"
-
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
-#include "widgets/width_relayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -43,28 +37,6 @@ QPushButton *yuzenButon(const Ofis::YuzenButon &b)
                                          "QPushButton:hover { background: %2; }")
                               .arg(AppTheme::css(renk), AppTheme::css(renk.lighter(110))));
     return button;
-}
-
-QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget *parent)
-{
-    auto *list = new QListView(parent);
-    list->setObjectName(QStringLiteral("kartListesi"));
-    list->setModel(model);
-    list->setItemDelegate(delegate);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setUniformItemSizes(false);
-    // A long reply is laid out a batch per turn of the event loop, so the
-    // frame that shows it measures a screenful, not every card.
-    list->setLayoutMode(QListView::Batched);
-    list->setBatchSize(60);
-    list->setMouseTracking(true);
-    list->viewport()->setAttribute(Qt::WA_Hover);
-    list->viewport()->setAutoFillBackground(false);
-    list->setSpacing(0);
-    WidthRelayout::follow(list);
-    return list;
 }
 
 DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,

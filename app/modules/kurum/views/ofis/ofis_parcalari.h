@@ -6,9 +6,6 @@
 
 #include <functional>
 
-class OfisKartDelegate;
-class OfisKartModel;
-class QListView;
 class QPushButton;
 class QVBoxLayout;
 
@@ -19,10 +16,6 @@ namespace OfisParcalari {
 QWidget *yukleniyor(QWidget *parent);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
-// A card list: model/view, the cards painted by the card kit, laid out
-// again when its width changes (card heights follow the width).
-QListView *kartListesi(OfisKartModel *model, OfisKartDelegate *delegate, QWidget *parent);
-
 // The detail sheet of one row: title, subtitle, its rows and, at the end,
 // the row's action buttons. `eylem` gets the pressed action after the sheet
 // closed.

@@ -1,7 +1,7 @@
 #include "ofis_sayfa_view.h"
 
 #include "ofis_form_dialog.h"
-#include "ofis_kart_delegate.h"
+#include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_parcalari.h"
 
@@ -21,8 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -31,6 +29,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Ofis;
 
@@ -105,6 +105,15 @@ QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik)
     return alt;
 }
 
+QLabel *bolumBasligi(const QString &metin, QWidget *parent)
+{
+    auto *l = new QLabel(metin, parent);
+    l->setObjectName(QStringLiteral("bolumBasligi"));
+    l->setContentsMargins(16, 6, 16, 0);
+    l->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    return l;
+}
+
 QToolButton *eylemDugmesi(const IconGlyph &ikon, const QString &ipucu)
 {
     auto *b = new QToolButton;
@@ -142,6 +151,8 @@ void OfisSayfaView::kur()
     setObjectName(QStringLiteral("ofisSayfasi"));
     const Sayfa &s = m_sayfa;
     m_model = new OfisKartModel([this](const Json &r) { return kartYap(r); }, this);
+    if (s.grup)
+        m_model->setGrup(s.grup);
 
     // The frame first and every widget made in its final parent: under the
     // application's style sheet each re-parenting styles a subtree again.
@@ -198,11 +209,31 @@ void OfisSayfaView::kur()
     auto *col = new QVBoxLayout(body);
     col->setContentsMargins(0, 12, 0, 0);
     col->setSpacing(8);
+    // The column layout, or a header declared to scroll away with the cards:
+    // header, summary, strip and cards in one scrolling column.
+    const bool kolon = s.duzen == Duzen::kolon;
+    QWidget *ust = body;
+    QVBoxLayout *ustCol = col;
+    QScrollArea *kayan = nullptr;
+    if (kolon || s.ustKayar) {
+        kayan = new QScrollArea(body);
+        kayan->setObjectName(QStringLiteral("kayanAlan"));
+        kayan->setFrameShape(QFrame::NoFrame);
+        kayan->setWidgetResizable(true);
+        kayan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        kayan->setStyleSheet(QStringLiteral("QScrollArea#kayanAlan, QScrollArea#kayanAlan > QWidget > QWidget"
+                                            " { background: transparent; }"));
+        ust = new QWidget(kayan->viewport());
+        ust->setObjectName(QStringLiteral("kayanIcerik"));
+        ustCol = new QVBoxLayout(ust);
+        ustCol->setContentsMargins(0, 0, 0, 12);
+        ustCol->setSpacing(8);
+    }
     if (!s.ust.baslik.isEmpty()) {
         auto *wrap = new QHBoxLayout;
         wrap->setContentsMargins(16, 0, 16, 0);
-        col->addLayout(wrap);
-        m_ustAlt = ustKart(body, s.ust.ikon, s.ust.baslik);
+        ustCol->addLayout(wrap);
+        m_ustAlt = ustKart(ust, s.ust.ikon, s.ust.baslik);
         wrap->addWidget(m_ustAlt->parentWidget());
     }
     if (!s.cerceve && m_sekmeler) {
@@ -227,23 +258,38 @@ void OfisSayfaView::kur()
         wrap->addWidget(gun);
         col->addLayout(wrap);
     }
-    if (!s.ozet.isEmpty())
+    if (!kayan && !s.ozet.isEmpty())
         col->addWidget(ozetSatiri(body));
     for (const Filtre &f : s.filtreler)
         col->addWidget(filtreSatiri(body, f));
+    if (kayan) {
+        col->addWidget(kayan, 1);
+        if (!s.ozet.isEmpty())
+            ustCol->addWidget(ozetSatiri(ust));
+    }
+    if (!s.serit.liste.isEmpty())
+        ustCol->addWidget(seritKur(ust));
 
     // Only this area shows the spinner, the empty text or the failure.
-    m_alan = new QStackedWidget(body);
+    m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
-    col->addWidget(m_alan, 1);
+    ustCol->addWidget(m_alan, 1);
     m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
     m_alan->addWidget(m_yukleniyor);
-    m_kartlar = kartListesiKur(m_alan);
-    m_alan->addWidget(m_kartlar);
-    if (!s.bosMetin.isEmpty()) {
-        auto *bos = new EmptyState(s.bosMetin, s.bosIkon, m_alan);
-        bos->setObjectName(QStringLiteral("bosDurum"));
-        m_bos = bos;
+    if (kolon) {
+        m_bolumler = bolumlerKur(m_alan);
+        m_alan->addWidget(m_bolumler);
+    } else {
+        m_kartlar = kartListesiKur(m_model, m_alan);
+        m_kartlar->setIcerigeUyar(kayan != nullptr);
+        m_alan->addWidget(m_kartlar);
+    }
+    const bool bosMetniVar = !s.bosMetin.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+        return !t.bosMetin.isEmpty();
+    });
+    if (bosMetniVar) {
+        m_bos = new EmptyState(s.bosMetin, s.bosIkon, m_alan);
+        m_bos->setObjectName(QStringLiteral("bosDurum"));
         m_alan->addWidget(m_bos);
     }
     const std::weak_ptr<KurumListeController> zayif = m_c;
@@ -252,6 +298,8 @@ void OfisSayfaView::kur()
             Guarded::start(c->yukle(true));
     }, m_alan);
     m_alan->addWidget(m_hata);
+    if (kayan)
+        kayan->setWidget(ust);
 
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, &OfisSayfaView::yenile);
@@ -264,12 +312,18 @@ void OfisSayfaView::kur()
         if (!k.liste.isEmpty())
             listeler.append(k.liste);
     }
+    for (const EkListe &e : std::as_const(m_ekListeler))
+        listeler.append(e.liste);
     listeler.removeDuplicates();
     for (const QString &ad : listeler) {
         if (!ad.isEmpty())
             m_c->liste(ad).subscribe(this, [this, ad] {
                 if (ad == gosterilenListe())
                     satirlariKoy();
+                for (const EkListe &e : std::as_const(m_ekListeler)) {
+                    if (e.liste == ad)
+                        e.model->setRows(m_c->liste(ad)());
+                }
                 goster();
             });
     }
@@ -285,45 +339,140 @@ void OfisSayfaView::kur()
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
     connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] { goster(); });
     connect(m_c.get(), &KurumListeController::eylemDurumu, m_model, &OfisKartModel::yenile);
+    for (const EkListe &e : std::as_const(m_ekListeler)) {
+        connect(m_c.get(), &KurumListeController::eylemDurumu, e.model, &OfisKartModel::yenile);
+        e.model->setRows(m_c->liste(e.liste)());
+    }
     satirlariKoy();
     goster();
 }
 
-QListView *OfisSayfaView::kartListesiKur(QWidget *parent)
+OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *parent)
 {
-    auto *delegate = new OfisKartDelegate(this);
-    connect(delegate, &KartDelegate::tiklandi, this, [this](int row, KartDelegate::Alan alan, const QPoint &at) {
-        kartTiklandi(row, int(alan), at);
+    auto *list = new OfisKartListesi(model, parent);
+    list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
+    connect(list, &OfisKartListesi::eylemIstendi, this,
+            [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
+    connect(list, &OfisKartListesi::dokunuldu, this, [this, model](int row) {
+        if (row >= 0 && row < model->rowCount() && model->kart(row).acilir)
+            detayGoster(model->row(row));
     });
-    return OfisParcalari::kartListesi(m_model, delegate, parent);
+    return list;
 }
 
-void OfisSayfaView::kartTiklandi(int row, int alan, const QPoint &at)
+OfisKartModel *OfisSayfaView::ekModel(const QString &liste, const std::function<Kart(const Json &)> &kart, bool bolum)
 {
-    if (row < 0 || row >= m_model->rowCount())
-        return;
-    if (KartDelegate::Alan(alan) == KartDelegate::Alan::dugme && !m_model->kart(row).dugmeEylemi.isEmpty())
-        dugmeyeBasildi(row, at);
-    else if (m_model->kart(row).acilir)
-        detayAc(row);
+    auto fn = kart ? kart : m_sayfa.kart;
+    auto *model = new OfisKartModel([this, fn](const Json &r) { return kartHazirla(fn ? fn(r) : Kart{}, r); }, this);
+    m_ekListeler.append({model, liste, bolum});
+    return model;
+}
+
+QWidget *OfisSayfaView::seritKur(QWidget *parent)
+{
+    const Serit &t = m_sayfa.serit;
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("serit"));
+    auto *boxCol = new QVBoxLayout(box);
+    boxCol->setContentsMargins(0, 0, 0, 0);
+    boxCol->setSpacing(4);
+    if (!t.baslik.isEmpty())
+        boxCol->addWidget(bolumBasligi(t.baslik, box));
+    OfisKartListesi *list = kartListesiKur(ekModel(t.liste, t.kart, false), box);
+    list->setObjectName(QStringLiteral("seritListesi"));
+    list->setSerit(t.genislik);
+    boxCol->addWidget(list);
+    // Hidden while its list is empty.
+    m_guncelleyiciler.append([this, box, list] { box->setVisible(list->model()->rowCount() > 0); });
+    return box;
+}
+
+QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("bolumler"));
+    auto *boxCol = new QVBoxLayout(box);
+    boxCol->setContentsMargins(0, 0, 0, 0);
+    boxCol->setSpacing(6);
+    // The page's own list first, without a title.
+    m_kartlar = kartListesiKur(m_model, box);
+    m_kartlar->setIcerigeUyar(true);
+    boxCol->addWidget(m_kartlar);
+    m_guncelleyiciler.append([this] { m_kartlar->setVisible(m_model->rowCount() > 0); });
+    for (const Bolum &b : m_sayfa.bolumler) {
+        auto *baslik = b.baslik.isEmpty() ? nullptr : bolumBasligi(b.baslik, box);
+        if (baslik)
+            boxCol->addWidget(baslik);
+        OfisKartModel *model = ekModel(b.liste, b.kart, true);
+        OfisKartListesi *list = kartListesiKur(model, box);
+        list->setObjectName(QStringLiteral("bolum_") + b.liste);
+        list->setIcerigeUyar(true);
+        boxCol->addWidget(list);
+        auto *bos = new QLabel(box);
+        bos->setObjectName(QStringLiteral("bolumBos_") + b.liste);
+        bos->setWordWrap(true);
+        boxCol->addWidget(bos);
+        const QString ad = b.liste, bosMetin = b.bosMetin;
+        // A section says its own failure or empty text; without either it
+        // hides while empty.
+        m_guncelleyiciler.append([this, baslik, list, bos, model, ad, bosMetin] {
+            const QString hata = m_c->okumaHatasi(ad);
+            const bool dolu = model->rowCount() > 0;
+            const QString metin = dolu ? QString() : !hata.isEmpty() ? hata : m_c->yukleniyor() ? QString() : bosMetin;
+            bos->setText(metin);
+            const QString stil = QStringLiteral("color: %1; font-size: 13px; padding: 0 16px 6px 16px;")
+                                     .arg(AppTheme::css(hata.isEmpty() ? AppTheme::textGray() : Renkler::kirmizi800));
+            if (bos->styleSheet() != stil)
+                bos->setStyleSheet(stil);
+            bos->setVisible(!metin.isEmpty());
+            list->setVisible(dolu);
+            if (baslik)
+                baslik->setVisible(dolu || !metin.isEmpty());
+        });
+    }
+    boxCol->addStretch(1);
+    return box;
 }
 
 Kart OfisSayfaView::kartYap(const Json &satir) const
 {
     const int i = seciliSekme();
     const auto &fn = i >= 0 && m_sayfa.sekmeler[i].kart ? m_sayfa.sekmeler[i].kart : m_sayfa.kart;
-    Kart k = fn ? fn(satir) : Kart{};
-    // A row without an id offers no action that needs one.
+    return kartHazirla(fn ? fn(satir) : Kart{}, satir);
+}
+
+Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
+{
+    // Only actions that can run on this row are offered.
+    const auto calisir = [&](const QString &ad) {
+        const auto it = m_sayfa.satirEylemleri.constFind(ad);
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde)
+               && (!it->idGerekir || satirId(satir) > 0);
+    };
     if (!k.dugmeEylemi.isEmpty()) {
-        const SatirEylemi e = m_sayfa.satirEylemleri.value(k.dugmeEylemi);
-        if ((!e.calistir && !e.govde) || (e.idGerekir && satirId(satir) <= 0)) {
+        const auto e = m_sayfa.satirEylemleri.constFind(k.dugmeEylemi);
+        if (!calisir(k.dugmeEylemi)) {
             k.dugme = {};
             k.dugmeEylemi.clear();
-        } else if (m_c->gidiyor(satir)) {
-            // Busy from press to reply.
-            k.dugme = Fa::hourglass;
-            k.dugmeRenk = Renkler::gri;
+        } else if (!e->menu.isEmpty() && k.menu.isEmpty()) {
+            // The button's action is an entry of the card's menu.
+            const bool sil = e->soru.yikici;
+            k.menu.append({e->menu, sil ? IconGlyph(MaterialIcon::deleteOutline) : IconGlyph(),
+                           sil ? Renkler::kirmizi600 : QColor(), k.dugmeEylemi});
         }
+    }
+    k.menu.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
+    k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
+    if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
+        k.silEylemi.clear();
+    if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
+        // Busy from press to reply.
+        k.menu.clear();
+        k.dugme = Fa::hourglass;
+        k.dugmeRenk = Renkler::gri;
+        k.dugmeIpucu.clear();
+        for (KartEylemi &e : k.altDugmeler)
+            e.renk = Renkler::gri;
     }
     return k;
 }
@@ -360,8 +509,7 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
                 return;
             }
             if (!k.liste.isEmpty()) {
-                const QList<Json> &rows = m_c->liste(k.liste)();
-                card->setValue(QString::number(k.say ? std::count_if(rows.begin(), rows.end(), k.say) : rows.size()));
+                card->setValue(ozetDegeri(k, m_c->liste(k.liste)()));
             } else {
                 card->setValue(yolDegeri(m_c->harita(k.harita)(), k.yol));
             }
@@ -437,6 +585,19 @@ int OfisSayfaView::seciliSekme() const
     return std::clamp(m_c->seciliSekme(), 0, int(m_sayfa.sekmeler.size()) - 1);
 }
 
+QWidget *OfisSayfaView::sekmeGovdesi(int i)
+{
+    if (i < 0 || !m_sayfa.sekmeler[i].govde)
+        return nullptr;
+    if (!m_sekmeGovdeleri.contains(i)) {
+        QWidget *g = m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        if (g)
+            m_alan->addWidget(g);
+        m_sekmeGovdeleri.insert(i, g);
+    }
+    return m_sekmeGovdeleri.value(i);
+}
+
 QString OfisSayfaView::gosterilenListe() const
 {
     const int i = seciliSekme();
@@ -462,19 +623,42 @@ void OfisSayfaView::goster()
                                                    : t.baslik);
         }
     }
+    // The column shows its sections while any has rows; the header counts them.
+    qsizetype toplam = n;
+    qsizetype kayit = m_model->rows().size();
+    for (const EkListe &e : std::as_const(m_ekListeler)) {
+        if (e.bolum) {
+            toplam += e.model->rowCount();
+            kayit += e.model->rows().size();
+        }
+    }
     if (m_ustAlt && m_sayfa.ust.alt)
-        m_ustAlt->setText(m_sayfa.ust.alt(n));
+        m_ustAlt->setText(m_sayfa.ust.alt(kayit));
+    const int sekme = seciliSekme();
+    QWidget *govde = sekmeGovdesi(sekme);
     // The failure of the page, or of the list shown while it has no rows.
-    const QString hata = !m_c->hata().isEmpty() ? m_c->hata() : n == 0 ? m_c->okumaHatasi(ad) : QString();
+    const QString hata = !m_c->hata().isEmpty() ? m_c->hata()
+                         : toplam == 0 && !ad.isEmpty() ? m_c->okumaHatasi(ad)
+                                                       : QString();
+    const QString bosMetin = sekme >= 0 && !m_sayfa.sekmeler[sekme].bosMetin.isEmpty()
+                                 ? m_sayfa.sekmeler[sekme].bosMetin
+                                 : m_sayfa.bosMetin;
     if (!hata.isEmpty()) {
         m_hata->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);
+    } else if (govde) {
+        m_alan->setCurrentWidget(govde);
+    } else if (m_bolumler) {
+        m_alan->setCurrentWidget(toplam == 0 && m_c->yukleniyor() ? m_yukleniyor : m_bolumler);
     } else if (n > 0) {
         m_alan->setCurrentWidget(m_kartlar);
     } else if (m_c->yukleniyor()) {
         m_alan->setCurrentWidget(m_yukleniyor);
+    } else if (m_bos && !bosMetin.isEmpty()) {
+        m_bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(m_bos);
     } else {
-        m_alan->setCurrentWidget(m_bos ? m_bos : m_kartlar);
+        m_alan->setCurrentWidget(m_kartlar);
     }
     for (const auto &g : m_guncelleyiciler)
         g();
@@ -538,32 +722,39 @@ void OfisSayfaView::dugmeyeBasildi(int row, const QPoint &globalPos)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
-    const QString ad = m_model->kart(row).dugmeEylemi;
-    const SatirEylemi e = m_sayfa.satirEylemleri.value(ad);
-    const Json satir = m_model->row(row);
-    if (ad.isEmpty() || m_c->gidiyor(satir))
+    const Kart &k = m_model->kart(row);
+    if (!k.menu.isEmpty())
+        m_kartlar->menuAc(row, globalPos);
+    else if (!k.dugmeEylemi.isEmpty())
+        satirEylemiIste(row, k.dugmeEylemi);
+}
+
+void OfisSayfaView::satirEylemiIste(int row, const QString &eylem)
+{
+    eylemIste(m_model, row, eylem);
+}
+
+void OfisSayfaView::eylemIste(OfisKartModel *model, int row, const QString &eylem)
+{
+    if (row < 0 || row >= model->rowCount() || model->grupMu(row))
         return;
-    if (e.menu.isEmpty()) {
-        m_c->eylemSor(e, satir);
+    const auto it = m_sayfa.satirEylemleri.constFind(eylem);
+    const Json &satir = model->row(row);
+    if (it == m_sayfa.satirEylemleri.constEnd() || m_c->gidiyor(satir))
         return;
-    }
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("kartMenusu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *a = menu->addAction(Icons::icon(MaterialIcon::deleteOutline, Renkler::kirmizi600), e.menu);
-    const std::weak_ptr<KurumListeController> zayif = m_c;
-    connect(a, &QAction::triggered, this, [zayif, e, satir] {
-        if (auto c = zayif.lock())
-            c->eylemSor(e, satir);
-    });
-    menu->popup(globalPos);
+    m_c->eylemSor(*it, satir);
 }
 
 void OfisSayfaView::detayAc(int row)
 {
-    if (!m_sayfa.detay || row < 0 || row >= m_model->rowCount())
+    if (row >= 0 && row < m_model->rowCount() && !m_model->grupMu(row))
+        detayGoster(m_model->row(row));
+}
+
+void OfisSayfaView::detayGoster(const Json &satir)
+{
+    if (!m_sayfa.detay)
         return;
-    const Json satir = m_model->row(row);
     const std::weak_ptr<KurumListeController> zayif = m_c;
     const Sayfa *s = &m_sayfa;
     QPointer<OfisSayfaView> self(this);

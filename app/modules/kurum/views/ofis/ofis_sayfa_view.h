@@ -3,6 +3,7 @@
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -10,9 +11,9 @@
 
 class AppShell;
 class EmptyState;
+class OfisKartListesi;
 class OfisKartModel;
 class QLabel;
-class QListView;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -40,9 +41,12 @@ public:
     void formAc(const QString &ad);
     void detayAc(int row);
     void eylemCalistir(const Ofis::SayfaEylemi &e);
-    // The card's button of `row`: its row action, through the card's menu
-    // when the action is a menu entry.
+    // The card's button of `row`: its row action, or the card's menu opened
+    // at `globalPos` when the card has one.
     void dugmeyeBasildi(int row, const QPoint &globalPos);
+    // Runs the row action `eylem` on `row` (asked first where it declares a
+    // question); nothing while that row's send is on its way.
+    void satirEylemiIste(int row, const QString &eylem);
     void yenile();
 
 protected:
@@ -53,15 +57,24 @@ protected:
 private:
     void kur();
     QWidget *govde();
-    // The card list and its click dispatch, in one place.
-    QListView *kartListesiKur(QWidget *parent);
-    void kartTiklandi(int row, int alan, const QPoint &at);
+    // A card list over `model` and what its cards ask for, in one place.
+    OfisKartListesi *kartListesiKur(OfisKartModel *model, QWidget *parent);
+    // A model over another list of the controller (a section, the strip).
+    OfisKartModel *ekModel(const QString &liste, const std::function<Ofis::Kart(const Json &)> &kart, bool bolum);
+    QWidget *seritKur(QWidget *parent);
+    QWidget *bolumlerKur(QWidget *parent);
+    void eylemIste(OfisKartModel *model, int row, const QString &eylem);
+    void detayGoster(const Json &satir);
     Ofis::Kart kartYap(const Json &satir) const;
+    // Offers only the actions that can run on the row; busy while one is sent.
+    Ofis::Kart kartHazirla(Ofis::Kart k, const Json &satir) const;
     QWidget *ozetSatiri(QWidget *parent);
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     void satirlariKoy();
     void goster();
     int seciliSekme() const;
+    // The body of tab `i`, made on first show; null when it declares none.
+    QWidget *sekmeGovdesi(int i);
     QString gosterilenListe() const;
 
     std::shared_ptr<KurumListeController> m_c;
@@ -69,8 +82,17 @@ private:
     AppShell *m_shell = nullptr;
     QStackedWidget *m_alan = nullptr; // spinner, cards, empty text, failure
     QWidget *m_yukleniyor = nullptr;
-    QListView *m_kartlar = nullptr;
-    QWidget *m_bos = nullptr;
+    OfisKartListesi *m_kartlar = nullptr;
+    QWidget *m_bolumler = nullptr; // the column layout's sections
+    struct EkListe
+    {
+        OfisKartModel *model;
+        QString liste;
+        bool bolum; // a section (else the strip)
+    };
+    QList<EkListe> m_ekListeler;
+    EmptyState *m_bos = nullptr;
+    QHash<int, QWidget *> m_sekmeGovdeleri; // made on first show
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
     QTabBar *m_sekmeler = nullptr;

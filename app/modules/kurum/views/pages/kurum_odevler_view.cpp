@@ -49,6 +49,8 @@ Kart KurumOdevlerView::kart(const Json &r)
     k.dugme = MaterialIcon::moreVert;
     k.dugmeIpucu = QStringLiteral("Seçenekler");
     k.dugmeEylemi = QStringLiteral("sil");
+    k.menu = {{QStringLiteral("Sil"), MaterialIcon::deleteOutline, kOdevKirmizi, QStringLiteral("sil")}};
+    k.silEylemi = QStringLiteral("sil");
     return k;
 }
 
