@@ -5,6 +5,7 @@
 #include "core/logging/nv_logger.h"
 #include "core/paths.h"
 #include "core/pending_notices.h"
+#include "core/startup_gate.h"
 #include "modules/ortak/controllers/deeplink_servisi.h"
 #include "nuvela_app.h"
 #include "services/akademi_cache_service.h"
@@ -201,6 +202,20 @@ QCoro::Task<> now(std::function<void()> step)
     step();
     co_return;
 }
+
+QCoro::Task<> runSteps(QList<Bootstrap::Step> steps)
+{
+    for (const Bootstrap::Step &step : steps)
+        co_await step.run();
+}
+
+// The steps after the first frame; the gate tells whether they completed.
+QCoro::Task<> runLater(QList<Bootstrap::Step> steps)
+{
+    QCoro::Task<bool> guarded = Guarded::run(runSteps(std::move(steps)));
+    const bool completed = co_await std::move(guarded);
+    StartupGate::instance().finish(completed);
+}
 } // namespace
 
 void Bootstrap::preloadImagePlugins()
@@ -233,22 +248,31 @@ QList<Bootstrap::Step> Bootstrap::startupSteps()
     });
     add("disk room", checkDiskRoom);
     add("http", installHttpConfiguration);
-    steps.append({QStringLiteral("sqlite"), initSqlite});
-    add("caches", [] {
-        CacheService::init();
-        AkademiCacheService::init();
-        DudiCacheService::init();
-        NvCache::init();
-    });
-    steps.append({QStringLiteral("notifications"), [] { return BildirimServisi::init(); }});
-    steps.append({QStringLiteral("lesson alarms"), [] { return DersAlarmServisi::init(); }});
-    add("alarm rebuild", [] { Guarded::start(DersProgramiService::tumProgramAlarmlariniYenidenKur()); });
     add("theme", [] {
         AppFonts::registerUiFont();
         Di::instance().put(makeController<ThemeController>());
     });
     add("system ui", [] { AppTheme::setSystemUI(); });
-    add("deep links", [] { Guarded::start(DeeplinkServisi::baslat()); });
+    // The splash needs none of what follows: the databases, caches, alarms
+    // and links are made ready while it shows, and it leaves once they are.
+    const auto later = [&](const char *name, std::function<QCoro::Task<>()> step) {
+        steps.append({QString::fromLatin1(name), std::move(step), true});
+    };
+    later("sqlite", initSqlite);
+    later("caches", [] {
+        return now([] {
+            CacheService::init();
+            AkademiCacheService::init();
+            DudiCacheService::init();
+            NvCache::init();
+        });
+    });
+    later("notifications", [] { return BildirimServisi::init(); });
+    later("lesson alarms", [] { return DersAlarmServisi::init(); });
+    later("alarm rebuild", [] {
+        return now([] { Guarded::start(DersProgramiService::tumProgramAlarmlariniYenidenKur()); });
+    });
+    later("deep links", [] { return now([] { Guarded::start(DeeplinkServisi::baslat()); }); });
     return steps;
 }
 
@@ -268,16 +292,25 @@ QCoro::Task<QWidget *> Bootstrap::start(QList<Step> steps)
     // The event loop turns once first, so a window shown meanwhile paints
     // its first frame before the work of the steps.
     co_await nextTurn();
-    const bool completed = co_await Guarded::run([](QList<Step> steps) -> QCoro::Task<> {
-        for (const Step &step : steps)
-            co_await step.run();
-    }(std::move(steps)));
+    QList<Step> first;
+    QList<Step> later;
+    for (Step &step : steps)
+        (step.afterFirstFrame ? later : first).append(std::move(step));
+    QCoro::Task<bool> guarded = Guarded::run(runSteps(std::move(first)));
+    const bool completed = co_await std::move(guarded);
     if (!completed)
         co_return nullptr;
     const QString route = QString::fromLatin1(kInitialRoute);
     bootLog().info(QStringLiteral("Uygulama hazır, createRootView çağrılıyor"),
                    Json{{"initialRoute", route.toStdString()}});
-    co_return createRootView(route);
+    QWidget *root = createRootView(route);
+    if (!later.isEmpty()) {
+        StartupGate::instance().begin();
+        afterFirstPaint(root, [later = std::move(later)]() mutable {
+            Guarded::start(runLater(std::move(later)));
+        });
+    }
+    co_return root;
 }
 
 QWidget *Bootstrap::createFailureView()
@@ -317,8 +350,25 @@ void Bootstrap::startInto(QWidget *view, QList<Step> steps)
             layout->setContentsMargins(0, 0, 0, 0);
         }
         layout->addWidget(root);
-        if (made)
-            afterFirstPaint(root, AppFonts::loadRestInBackground);
+        if (!made)
+            return;
+        afterFirstPaint(root, AppFonts::loadRestInBackground);
+        // A step after the first frame that fails ends start-up as an early one does.
+        QPointer<QWidget> shown = root;
+        const auto failed = [host, shown] {
+            if (!host || !shown)
+                return;
+            QWidget *failure = createFailureView();
+            delete host->layout()->replaceWidget(shown, failure);
+            shown->deleteLater();
+        };
+        QObject::connect(&StartupGate::instance(),
+                         &StartupGate::finished,
+                         root,
+                         [failed](bool completed) {
+                             if (!completed)
+                                 failed();
+                         });
     });
 }
 

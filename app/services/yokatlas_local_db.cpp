@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include <unistd.h>
@@ -75,20 +76,37 @@ bool passesQuickCheck(const QSqlDatabase &db)
            && check.value(0).toString() == QLatin1String("ok");
 }
 
-// True when `file` opens, passes the quick check and holds the current version.
-bool isSound(const QString &file)
+// A connection name no other thread uses.
+QString threadConnectionName()
 {
-    const QString name = QStringLiteral("yokatlas_kontrol");
-    bool sound = false;
+    static std::atomic<quint64> next{0};
+    return QStringLiteral("yokatlas_arka_%1").arg(++next);
+}
+
+// Opens `file` read-only on a connection of the calling thread's own, for
+// `check` alone; false when it does not open.
+template<typename Check>
+bool checkFile(const QString &file, Check check)
+{
+    const QString name = threadConnectionName();
+    bool passed = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        sound = db.open() && passesQuickCheck(db) && holdsCurrentVersion(db);
+        passed = db.open() && check(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return sound;
+    return passed;
+}
+
+// True when `file` opens, passes the quick check and holds the current version.
+bool isSound(const QString &file)
+{
+    return checkFile(file, [](const QSqlDatabase &db) {
+        return passesQuickCheck(db) && holdsCurrentVersion(db);
+    });
 }
 
 // Copies `asset` to `temp` chunk by chunk; false unless every byte reached the disk.
@@ -143,21 +161,25 @@ void copyFromAssets()
               Json{{"dosya", target.toStdString()}});
 }
 
-// True when the open file holds exactly the current meta version.
-bool isCurrent()
+// True when the file in place holds the current version. A copy the size
+// of the asset is taken as it is; one of another size (cut short, or of
+// another build) only when SQLite finds it sound.
+bool isUsable()
 {
-    return holdsCurrentVersion(connection());
+    const QString file = YokatlasLocalDb::path();
+    if (!QFileInfo::exists(file))
+        return false;
+    const QFileInfo asset(assetPath());
+    const bool assetSize = !asset.exists() || QFileInfo(file).size() == asset.size();
+    return checkFile(file, [assetSize](const QSqlDatabase &db) {
+        return holdsCurrentVersion(db) && (assetSize || passesQuickCheck(db));
+    });
 }
 
-// A copy the size of the asset is taken as it is; one of another size (cut
-// short, or of another build) only when SQLite finds it sound.
-bool isSoundCopy()
-{
-    const QFileInfo asset(assetPath());
-    if (!asset.exists() || QFileInfo(YokatlasLocalDb::path()).size() == asset.size())
-        return true;
-    return passesQuickCheck(connection());
-}
+// Whether the file was checked (and repaired) since the process started or
+// the atlas was last closed; any thread, under the lock.
+std::mutex g_fileLock;
+bool g_fileChecked = false;
 
 void openOrThrow()
 {
@@ -165,20 +187,6 @@ void openOrThrow()
         throw YokatlasDbError("Atlas veritabanı açılamadı: "
                               + connection().lastError().text().toStdString());
     g_open = true;
-}
-
-void initDb()
-{
-    if (!QFileInfo::exists(YokatlasLocalDb::path())) {
-        copyFromAssets();
-        openOrThrow();
-        return;
-    }
-    const bool current = openFile() && isCurrent() && isSoundCopy();
-    closeFile();
-    if (!current)
-        copyFromAssets();
-    openOrThrow();
 }
 
 QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -245,13 +253,6 @@ struct InThread
     std::optional<std::string> error;
 };
 
-// A connection name no other thread uses.
-QString threadConnectionName()
-{
-    static std::atomic<quint64> next{0};
-    return QStringLiteral("yokatlas_arka_%1").arg(++next);
-}
-
 template<typename Result, typename Work>
 InThread<Result> inThread(const QString &file, Work work)
 {
@@ -262,6 +263,7 @@ InThread<Result> inThread(const QString &file, Work work)
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         try {
+            YokatlasLocalDb::ensureFile();
             if (!db.open())
                 throw YokatlasDbError("Atlas veritabanı açılamadı: "
                                       + db.lastError().text().toStdString());
@@ -308,22 +310,41 @@ QString YokatlasLocalDb::path()
     return Paths::databases() + QStringLiteral("/yokatlas.db");
 }
 
+void YokatlasLocalDb::ensureFile()
+{
+    const std::lock_guard lock(g_fileLock);
+    if (g_fileChecked)
+        return;
+    if (!isUsable())
+        copyFromAssets();
+    g_fileChecked = true;
+}
+
 QSqlDatabase YokatlasLocalDb::database()
 {
-    if (!g_open || !connection().isOpen())
-        initDb();
+    if (!g_open || !connection().isOpen()) {
+        ensureFile();
+        openOrThrow();
+    }
     return connection();
 }
 
 void YokatlasLocalDb::close()
 {
     closeFile();
+    const std::lock_guard lock(g_fileLock);
+    g_fileChecked = false;
 }
 
 void YokatlasLocalDb::refresh()
 {
     closeFile();
-    copyFromAssets();
+    {
+        const std::lock_guard lock(g_fileLock);
+        g_fileChecked = false;
+        copyFromAssets();
+        g_fileChecked = true;
+    }
     openOrThrow();
 }
 
@@ -401,7 +422,6 @@ YokatlasAramaSonucu YokatlasLocalDb::searchPrograms(const YokatlasAramaParams &p
 QCoro::Task<YokatlasAramaSonucu>
 YokatlasLocalDb::searchProgramsAsync(YokatlasAramaParams params, QString programTuru, int offset)
 {
-    database(); // the file is opened (and repaired) on this thread first
     const AramaSorgusu sorgu = aramaSorgusu(params, programTuru, offset);
     // Named, not a temporary of the co_await expression (GCC 12 destroys
     // those twice).
@@ -472,7 +492,6 @@ QStringList YokatlasLocalDb::getProgramAdlari()
 
 QCoro::Task<std::pair<QStringList, QStringList>> YokatlasLocalDb::getAdlarAsync()
 {
-    database(); // the file is opened (and repaired) on this thread first
     const QString file = path();
     using Adlar = std::pair<QStringList, QStringList>;
     QFuture<InThread<Adlar>> future = QtConcurrent::run([file] {

@@ -34,6 +34,10 @@ public:
     // The open connection; opens (and repairs) the file when needed.
     // Throws YokatlasDbError when the asset cannot be copied.
     static QSqlDatabase database();
+    // Checks the file once (and repairs it from the asset); any thread. The
+    // worker-thread reads call it on their worker, so the first read leaves
+    // the UI thread free. Throws YokatlasDbError like database().
+    static void ensureFile();
     static QString path();
     static void close();
     static void refresh();

@@ -106,14 +106,10 @@ YilProgramlari YokatlasPuanSorgusu::yilProgramlari(const QString &puanTuru, int 
 QFuture<std::optional<YilProgramlari>>
 YokatlasPuanSorgusu::yilProgramlariArkada(const QString &puanTuru, int yil, double puan)
 {
-    try {
-        YokatlasLocalDb::database(); // copies or repairs the file on first use
-    } catch (const YokatlasDbError &) {
-        // The worker reports the same failure when it cannot open the file.
-    }
     return QtConcurrent::run(&atlasThread(),
                              [puanTuru, yil, puan]() -> std::optional<YilProgramlari> {
                                  try {
+                                     YokatlasLocalDb::ensureFile();
                                      return yilProgramlari(puanTuru, yil, puan);
                                  } catch (const std::exception &) {
                                      return std::nullopt;

@@ -200,6 +200,30 @@ private Q_SLOTS:
             (QStringList{"O1", "O2", "O3"}));
     }
 
+    // The worker-thread reads check a stale file and replace it on their
+    // worker, once for two reads started together; the UI thread's own
+    // connection is not opened for them.
+    void asynchronousReadsRepairOnTheirWorker()
+    {
+        YokatlasLocalDb::close();
+        QFile::remove(YokatlasLocalDb::path());
+        AtlasFixture::write(YokatlasLocalDb::path(),
+                            {{"OWN", "Kendi", "U", "SAY", "lisans", "1", "1"}},
+                            YokatlasLocalDb::versiyon - 1);
+        QCoro::Task<std::pair<QStringList, QStringList>> adlar = YokatlasLocalDb::getAdlarAsync();
+        QCoro::Task<YokatlasAramaSonucu> arama
+            = YokatlasService::searchLisansProgramsAsync(YokatlasAramaParams{});
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("yokatlas"), false).isOpen());
+        const std::pair<QStringList, QStringList> names = QCoro::waitFor(std::move(adlar));
+        QCOMPARE(names.first.size(), 47);
+        QVERIFY(names.second.contains(QStringLiteral("ÜNİVERSİTE 1")));
+        QCOMPARE(QCoro::waitFor(std::move(arama)).toplam, 44);
+        QCOMPARE(QFileInfo(YokatlasLocalDb::path()).size(),
+                 QFileInfo(m_assets.filePath(QStringLiteral("yokatlas.db"))).size());
+        QVERIFY(!QFileInfo::exists(YokatlasLocalDb::path() + QStringLiteral(".yeni")));
+        QVERIFY(!QSqlDatabase::database(QStringLiteral("yokatlas"), false).isOpen());
+    }
+
     void searchFilters_data()
     {
         QTest::addColumn<QString>("arama");

@@ -8,6 +8,7 @@
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
 #include "core/paths.h"
+#include "core/startup_gate.h"
 #include "nuvela_app.h"
 #include "services/kv_box.h"
 #include "support/blocked_folder.h"
@@ -108,8 +109,8 @@ private Q_SLOTS:
         QList<Bootstrap::Step> steps = Bootstrap::startupSteps();
         int failAt = -1;
         for (int i = 0; i < steps.size(); ++i) {
-            if (steps.at(i).name == u"sqlite")
-                failAt = i + 1;
+            if (steps.at(i).name == u"theme")
+                failAt = i;
         }
         QVERIFY(failAt > 0);
         steps.insert(failAt, {QStringLiteral("cache"), []() -> QCoro::Task<> {
@@ -132,17 +133,20 @@ private Q_SLOTS:
     // caches live in memory and the user hears where the folder is.
     void unusableCacheFolderStillStarts()
     {
-        RecordingNotifier notifier;
         QTemporaryDir tmp;
         const QString blocked = TestSupport::blockFolder(tmp.filePath(QStringLiteral("boxes")));
         KvBox::closeAll();
         KvBox::setFolder(blocked);
         std::unique_ptr<QWidget> root(QCoro::waitFor(Bootstrap::start(Bootstrap::startupSteps())));
+        QVERIFY(root);
+        // The caches open after the root view's first frame: its notifier
+        // is the one that tells.
+        RecordingNotifier notifier;
+        QTRY_VERIFY(!StartupGate::instance().pending());
         KvBox::closeAll();
         KvBox::setFolder({});
-        QVERIFY(root);
         QVERIFY(memory(LogLevel::fatal, QStringLiteral("Zone")).isEmpty());
-        QCOMPARE(notifier.snackbars().size(), 1);
+        QTRY_COMPARE(notifier.snackbars().size(), 1);
         QCOMPARE(notifier.last().title, QStringLiteral("Önbellek kullanılamıyor"));
         QVERIFY(notifier.last().message.contains(blocked));
     }
@@ -180,6 +184,41 @@ private Q_SLOTS:
         QVERIFY(text->text().contains(QDir::toNativeSeparators(Paths::logsDir())));
         for (int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&host, QStringLiteral("startup_failure"), width, 700);
+    }
+
+    // The databases and caches are made ready after the root view's first
+    // frame; a step of that part that fails still ends start-up in the
+    // failure view.
+    void stepsAfterTheFirstFrame()
+    {
+        const QList<Bootstrap::Step> all = Bootstrap::startupSteps();
+        QStringList later;
+        for (const Bootstrap::Step &step : all) {
+            if (step.afterFirstFrame)
+                later << step.name;
+        }
+        QCOMPARE(later,
+                 (QStringList{"sqlite", "caches", "notifications", "lesson alarms",
+                              "alarm rebuild", "deep links"}));
+
+        QWidget host;
+        host.resize(900, 600);
+        QList<Bootstrap::Step> steps = all;
+        steps.append({QStringLiteral("late cache"),
+                      []() -> QCoro::Task<> {
+                          throw std::runtime_error("kutu açılamadı");
+                          co_return;
+                      },
+                      true});
+        Bootstrap::startInto(&host, steps);
+        host.show();
+        QTRY_VERIFY(host.findChild<NuvelaApp *>());
+        QTRY_VERIFY(host.findChild<QWidget *>(QStringLiteral("startupFailure")));
+        QTRY_VERIFY(!host.findChild<NuvelaApp *>());
+        QVERIFY(StartupGate::instance().failed());
+        const auto zone = memory(LogLevel::fatal, QStringLiteral("Zone"));
+        QCOMPARE(zone.size(), 1);
+        QVERIFY(zone.first().error->text.contains(QStringLiteral("kutu açılamadı")));
     }
 
     void rootViewLogsEveryNavigation()

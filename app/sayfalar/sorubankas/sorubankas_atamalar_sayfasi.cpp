@@ -1,6 +1,7 @@
 #include "sorubankas_atamalar_sayfasi.h"
 
 #include "core/guarded.h"
+#include "core/json_bounds.h"
 #include "core/navigation/app_navigator.h"
 #include "services/api_services/soru_bankasi_api_service.h"
 #include "sorubankas_ogrenci_sayfalari.h"
@@ -17,8 +18,6 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {} // namespace
 
@@ -54,7 +53,12 @@ double SoruAtamalarSayfasi::oran(const SoruAtama &a)
 
 QString SoruAtamalarSayfasi::yuzde(const SoruAtama &a)
 {
-    return QStringLiteral("%") + QString::number(qint64(std::round(oran(a) * 100)));
+    return QStringLiteral("%") + QString::number(json::clampedWhole(oran(a) * 100, 0, 100));
+}
+
+int SoruAtamalarSayfasi::ilerleme(const SoruAtama &a)
+{
+    return int(json::clampedWhole(oran(a) * 1000, 0, 1000));
 }
 
 QCoro::Task<> SoruAtamalarSayfasi::yukle()
@@ -125,7 +129,7 @@ void SoruAtamalarSayfasi::ciz()
         auto *progress = new QHBoxLayout;
         auto *bar = new QProgressBar(card);
         bar->setRange(0, 1000);
-        bar->setValue(int(std::min(1.0, oran(a)) * 1000));
+        bar->setValue(ilerleme(a));
         bar->setTextVisible(false);
         bar->setFixedHeight(8);
         bar->setStyleSheet(SB::sheet(

@@ -21,9 +21,11 @@ public:
     QCoro::Task<> yukle();
     QCoro::Task<> sil(SoruAtama atama);
 
-    // "%<p>" of finished ÷ students, halves away from zero; 0 without students.
+    // "%<p>" of finished ÷ students, halves away from zero, within 0 and 100;
+    // 0 without students. The bar's value is the same share out of 1000.
     static double oran(const SoruAtama &atama);
     static QString yuzde(const SoruAtama &atama);
+    static int ilerleme(const SoruAtama &atama);
 
 private:
     void ciz();

@@ -1,18 +1,17 @@
 #include "sorubankas_istatistik_cache.h"
 
 #include "core/guarded.h"
+#include "core/json_bounds.h"
 #include "services/api_services/soru_bankasi_api_service.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 
-#include <cmath>
-
 namespace {
 qint64 digits(const Json &value)
 {
     if (value.is_number_integer())
-        return value.get<qint64>();
+        return json::toInt(value, 0);
     if (!value.is_string())
         return 0;
     static const QRegularExpression re(QStringLiteral("^[0-9]+$"));
@@ -34,7 +33,7 @@ std::optional<SoruIstatistikCache::Oran> SoruIstatistikCache::oku(const std::opt
     o.dogru = digits(json::member(*ist, "dogru_sayisi"));
     if (o.toplam <= 0)
         return std::nullopt;
-    o.yuzde = int(std::round(double(o.dogru) / double(o.toplam) * 100.0));
+    o.yuzde = int(json::clampedWhole(double(o.dogru) / double(o.toplam) * 100.0, 0, 100));
     return o;
 }
 

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
+#include "core/startup_gate.h"
 #include "splash_timeline.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
@@ -132,7 +133,9 @@ void SplashView::tick()
 
 void SplashView::checkAndNavigate()
 {
-    if (m_left || elapsedMs() < SplashTimeline::kNavigateAfterMs)
+    // Start-up work still running (or failed) keeps the splash.
+    const StartupGate &gate = StartupGate::instance();
+    if (m_left || elapsedMs() < SplashTimeline::kNavigateAfterMs || gate.pending() || gate.failed())
         return;
     m_left = true;
     m_frame.stop();

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/navigation/app_navigator.h"
 #include "core/navigation/ui_animations.h"
+#include "core/startup_gate.h"
 #include "nuvela_app.h"
 #include "sayfalar/splash/splash_particles.h"
 #include "sayfalar/splash/splash_timeline.h"
@@ -47,6 +48,26 @@ private Q_SLOTS:
         QVERIFY(!app.navigator()->back());
         QTRY_VERIFY(app.host()->topPage());
         QCOMPARE(app.host()->topPage()->objectName(), QStringLiteral("websiteAnaSayfaView"));
+    }
+
+    // Start-up work left until after the first frame keeps the splash until
+    // it is done; a failure in it keeps it for the failure view.
+    void waitsForTheLateStartUpWork()
+    {
+        StartupGate &gate = StartupGate::instance();
+        gate.begin();
+        NuvelaApp app(QStringLiteral("/splash"));
+        app.resize(900, 700);
+        app.show();
+        m_now = m_now.addMSecs(4000);
+        QTest::qWait(80);
+        QCOMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/splash")});
+        gate.finish(false);
+        QTest::qWait(80);
+        QCOMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/splash")});
+        gate.begin();
+        gate.finish(true);
+        QTRY_COMPARE(app.navigator()->stackNames(), QStringList{QStringLiteral("/anasayfa")});
     }
 
     void compactBelow700_data()

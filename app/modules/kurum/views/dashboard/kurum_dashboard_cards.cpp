@@ -1,4 +1,5 @@
 #include "kurum_dashboard_cards.h"
+#include "core/json_bounds.h"
 #include "widgets/icons/icons.h"
 
 #include "modules/kurum/views/kurum_ui.h"
@@ -253,10 +254,11 @@ QList<int> trendHeights(const QList<Json> &trend)
     QList<int> heights;
     for (const Json &day : trend) {
         const qint64 value = json::intAt(day, "devamsiz");
-        int h = most >= 1 ? int(double(value) / double(most) * 100.0) : 0;
+        int h
+            = most >= 1 ? int(json::clampedWhole(double(value) / double(most) * 100.0, 0, 100)) : 0;
         if (value > 0)
             h = std::max(h, 6);
-        heights.append(std::max(h, 0));
+        heights.append(h);
     }
     return heights;
 }
