@@ -23,6 +23,7 @@ public:
         QColor background; // invalid: the kind's colour
         QColor foreground; // invalid: white
         bool atTop = false; // at the top of the window instead of the bottom
+        int cornerRadius = 10;
         // Shown at the left in a rounded box of `iconTint`; null: no box.
         QIcon icon;
         QColor iconTint;

@@ -166,11 +166,16 @@ std::optional<QDateTime> CacheService::lastFetch(qint64 kurumId, const QString &
 
 bool CacheService::isFresh(qint64 kurumId, const QString &name)
 {
+    return isFresh(kurumId, name, freshnessMsecs);
+}
+
+bool CacheService::isFresh(qint64 kurumId, const QString &name, qint64 maxAgeMsecs)
+{
     const std::optional<QDateTime> fetched = lastFetch(kurumId, name);
     if (!fetched)
         return false;
     const qint64 age = Clock::nowMsecs() - fetched->toMSecsSinceEpoch();
-    return age <= freshnessMsecs && !getList(kurumId, name).isEmpty();
+    return age <= maxAgeMsecs && !getList(kurumId, name).isEmpty();
 }
 
 void CacheService::invalidate(qint64 kurumId, const QString &name)

@@ -27,6 +27,8 @@ public:
     static void markFetch(qint64 kurumId, const QString &name);
     static std::optional<QDateTime> lastFetch(qint64 kurumId, const QString &name);
     static bool isFresh(qint64 kurumId, const QString &name);
+    // Fetched at most `maxAgeMsecs` ago, and not empty.
+    static bool isFresh(qint64 kurumId, const QString &name, qint64 maxAgeMsecs);
     static void invalidate(qint64 kurumId, const QString &name);
     static void
     upsertItem(qint64 kurumId, const QString &name, const Json &item, bool removeOnInactive = true);

@@ -3,7 +3,10 @@
 
 #include "core/clock.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "services/api_services/kurum_api_service.h"
 #include "services/api_services/kurum_egitim_api_service.h"
+#include "services/cache_service.h"
 
 #include <chrono>
 
@@ -62,6 +65,27 @@ public:
                       {.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); },
                        .basari = QStringLiteral("Ödev eklendi")});
     }
+};
+// A cached list under a name per month, fresh for five minutes, with a
+// delta step after its first whole read.
+class DenemeDelta : public KurumListeController
+{
+public:
+    DenemeDelta()
+    {
+        Okuma o;
+        o.liste = QStringLiteral("odevler");
+        o.istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); };
+        o.onbellekAdi = [](const Ofis::Baglam &b) {
+            return QStringLiteral("deneme_odevler_") + b.gun.toString(QStringLiteral("yyyy-MM"));
+        };
+        o.tazelik = std::chrono::minutes(5);
+        o.degisenler = [](const Ofis::Baglam &b, const QString &isaret) {
+            return KurumApiService::kurumKullanicilariDelta(b.kurumId, isaret, QStringLiteral("odev"));
+        };
+        okumalar({o});
+    }
+    Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
 };
 } // namespace
 
@@ -352,6 +376,157 @@ private Q_SLOTS:
         QTRY_COMPARE(f.service->requests().size(), 2); // the add and a forced reload
         QTRY_VERIFY(!again->yukleniyor());
         f.finishLeftoverWork();
+    }
+
+    // The cache name is worked out per load (here per month), the copy is
+    // fresh for as long as the read says, and a stale copy with a marker asks
+    // only the rows changed since, merged into the copy.
+    void cacheNameFreshnessAndDelta()
+    {
+        m_now = QDateTime(QDate(2025, 3, 14), QTime(10, 0));
+        Clock::setSource([this] { return m_now; });
+        const QString kDelta = QStringLiteral("kurum/kurum/kurum_kullanici_yonetimi.php");
+        f.service->script(kOdev,
+                          FakeService::json(Json{{"success", true},
+                                                 {"data", Json::array({Json{{"id", 1}, {"baslik", "bir"}}})},
+                                                 {"max_updated_at", "2025-03-14 09:00:00"}}));
+        auto c = makeController<DenemeDelta>();
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(CacheService::getList(12, QStringLiteral("deneme_odevler_2025-03")).size(), 1);
+
+        m_now = m_now.addSecs(4 * 60); // inside the read's five minutes
+        f.run(makeController<DenemeDelta>()->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(f.service->count(kDelta), 0);
+
+        m_now = m_now.addSecs(2 * 60);
+        f.service->script(kDelta,
+                          FakeService::json(Json{{"success", true},
+                                                 {"data", Json::array({Json{{"id", 1}, {"baslik", "bir*"}},
+                                                                       Json{{"id", 2}, {"baslik", "iki"}}})},
+                                                 {"max_updated_at", "2025-03-14 10:05:00"}}));
+        auto d = makeController<DenemeDelta>();
+        f.run(d->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(f.service->count(kDelta), 1);
+        QCOMPARE(f.service->last().queryValue(QStringLiteral("since")), QStringLiteral("2025-03-14 09:00:00"));
+        QStringList titles;
+        for (const Json &r : d->odevler())
+            titles << json::stringAt(r, "baslik");
+        QCOMPARE(titles, (QStringList{QStringLiteral("bir*"), QStringLiteral("iki")}));
+        QCOMPARE(CacheService::getLocalMaxUpdated(12, QStringLiteral("deneme_odevler_2025-03")).value_or(QString()),
+                 QStringLiteral("2025-03-14 10:05:00"));
+
+        // A refused delta step keeps the copy and is the read's failure.
+        m_now = m_now.addSecs(6 * 60);
+        f.service->script(kDelta, FakeService::json(Json{{"success", false}, {"message", "Sunucu meşgul"}}));
+        auto e = makeController<DenemeDelta>();
+        f.run(e->load());
+        QCOMPARE(e->odevler().size(), 2);
+        QCOMPARE(e->okumaHatasi(QStringLiteral("odevler")), QStringLiteral("Sunucu meşgul"));
+
+        // Another month has its own copy: none yet, so the whole read.
+        f.service->script(kOdev, rows(QStringLiteral("nisan")));
+        e->gunGit(20);
+        QTRY_COMPARE(f.service->count(kOdev), 2);
+        QTRY_COMPARE(firstTitle(e->odevler()), QStringLiteral("nisan"));
+        QCOMPARE(CacheService::getList(12, QStringLiteral("deneme_odevler_2025-04")).size(), 1);
+        f.finishLeftoverWork();
+    }
+
+    // A send's own success title and duration and its refusal title; empty,
+    // the named style's. The no-session refusal has the refusal title too.
+    void sendTitlesOverTheStyle_data()
+    {
+        QTest::addColumn<int>("stil");
+        QTest::addColumn<QString>("basariBasligi");
+        QTest::addColumn<int>("sure");
+        QTest::addColumn<QString>("retBasligi");
+        QTest::addColumn<QString>("okTitle");
+        QTest::addColumn<int>("okMs");
+        QTest::addColumn<QString>("refusedTitle");
+        const int kontrol = int(Ofis::Bildirim::kontrol);
+        const int finans = int(Ofis::Bildirim::finans);
+        QTest::newRow("the controllers' style") << kontrol << QString() << 0 << QString() << "Başarılı ✅" << 3000 << "Hata";
+        QTest::newRow("the finance style") << finans << QString() << 0 << QString() << "Başarılı ✓" << 2000 << "Hata";
+        QTest::newRow("the send's own") << finans << "Ödeme Alındı" << 5000 << "Ödeme Alınamadı"
+                                        << "Ödeme Alındı" << 5000 << "Ödeme Alınamadı";
+    }
+    void sendTitlesOverTheStyle()
+    {
+        QFETCH(int, stil);
+        QFETCH(QString, basariBasligi);
+        QFETCH(int, sure);
+        QFETCH(QString, retBasligi);
+        QFETCH(QString, okTitle);
+        QFETCH(int, okMs);
+        QFETCH(QString, refusedTitle);
+        auto c = controller();
+        settle();
+        const KurumOfisController::Gonderim g{.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); },
+                                              .basari = QStringLiteral("Kaydedildi"),
+                                              .yenile = false,
+                                              .bildirim = Ofis::Bildirim(stil),
+                                              .basariBasligi = basariBasligi,
+                                              .basariSuresi = std::chrono::milliseconds(sure),
+                                              .retBasligi = retBasligi};
+        f.service->script(kOdev, FakeService::json(Json{{"success", true}}));
+        QVERIFY(f.run(c->gonder(Json{{"baslik", "a"}}, g)));
+        QCOMPARE(f.notifier->last().title, okTitle);
+        QCOMPARE(f.notifier->last().message, QStringLiteral("Kaydedildi"));
+        QCOMPARE(qint64(f.notifier->last().duration.count()), qint64(okMs));
+        f.service->script(kOdev, FakeService::json(Json{{"success", false}, {"message", "Reddedildi"}}));
+        QVERIFY(!f.run(c->gonder(Json{{"baslik", "a"}}, g)));
+        QCOMPARE(f.lastSnackbarText(), refusedTitle + QStringLiteral("|Reddedildi"));
+        QVERIFY(f.notifier->last().kind == UserNotifier::Kind::error);
+        f.run(f.controller()->logout());
+        QVERIFY(!f.run(c->gonder(Json{{"baslik", "a"}}, g)));
+        QCOMPARE(f.lastSnackbarText(), refusedTitle + u'|' + KurumOfisController::kOturumYok);
+    }
+
+    // The named styles: titles, colours, icons, place, durations and corners.
+    void namedSnackbarStyles_data()
+    {
+        QTest::addColumn<int>("stil");
+        QTest::addColumn<bool>("basari");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("atTop");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("radius");
+        const int kontrol = int(Ofis::Bildirim::kontrol), finans = int(Ofis::Bildirim::finans);
+        const int merkez = int(Ofis::Bildirim::merkez), ust = int(Ofis::Bildirim::notrUst);
+        const QColor notr = QColor::fromRgba(0xD9E0E0E0);
+        QTest::newRow("controllers, success") << kontrol << true << "Başarılı ✅" << QColor::fromRgba(0xFFC8E6C9) << false << false << 3000 << 12;
+        QTest::newRow("controllers, failure") << kontrol << false << "Hata" << QColor::fromRgba(0xFFFFCDD2) << false << false << 3000 << 12;
+        QTest::newRow("finance, failure") << finans << false << "Hata" << QColor::fromRgba(0xFFFFCDD2) << false << false << 4000 << 10;
+        QTest::newRow("record pages, top") << ust << true << "Başarılı" << notr << false << true << 3000 << 10;
+        QTest::newRow("notification centre, success") << merkez << true << "Başarılı" << notr << true << false << 3000 << 10;
+        QTest::newRow("notification centre, failure") << merkez << false << "Hata" << notr << true << false << 3000 << 10;
+    }
+    void namedSnackbarStyles()
+    {
+        QFETCH(int, stil);
+        QFETCH(bool, basari);
+        QFETCH(QString, title);
+        QFETCH(QColor, background);
+        QFETCH(bool, icon);
+        QFETCH(bool, atTop);
+        QFETCH(int, ms);
+        QFETCH(int, radius);
+        OfisBildirim::goster(Ofis::Bildirim(stil), basari ? OfisBildirim::Tur::basari : OfisBildirim::Tur::hata,
+                             QStringLiteral("Bir mesaj"));
+        const UserNotifier::Snackbar &b = f.notifier->last();
+        QCOMPARE(b.title, title);
+        QCOMPARE(b.message, QStringLiteral("Bir mesaj"));
+        QVERIFY(b.kind == (basari ? UserNotifier::Kind::success : UserNotifier::Kind::error));
+        QCOMPARE(b.background, background);
+        QCOMPARE(!b.icon.isNull(), icon);
+        QCOMPARE(b.atTop, atTop);
+        QCOMPARE(qint64(b.duration.count()), qint64(ms));
+        QCOMPARE(b.cornerRadius, radius);
     }
 
     void secondWriteWhileOneRunsSendsNothing()

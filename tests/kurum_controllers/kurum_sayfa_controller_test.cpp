@@ -64,6 +64,8 @@ class KurumSayfaControllerTest : public QObject
     std::deque<FakeService::Reply> lists;
     std::deque<FakeService::Reply> posts;
     FakeService::Reply statsReply;
+    // When set, answers the list of vehicles in service.
+    std::optional<FakeService::Reply> servisReply;
     void answer()
     {
         statsReply = FakeService::json(Json{{"success", true}, {"genel", {{"toplam", 4}, {"aktif", 3}}}});
@@ -71,6 +73,8 @@ class KurumSayfaControllerTest : public QObject
             const QString action = r.queryValue(QStringLiteral("action"));
             if (action == u"istatistik")
                 return statsReply;
+            if (action == u"listele" && servisReply && r.queryValue(QStringLiteral("durum")) == u"serviste")
+                return *servisReply;
             if (action == u"listele" && !lists.empty()) {
                 auto reply = lists.front();
                 lists.pop_front();
@@ -84,12 +88,28 @@ class KurumSayfaControllerTest : public QObject
             return FakeService::json(Json{{"success", true}});
         });
     }
-    static QStringList plates(KurumListeController &c)
+    static QStringList plates(KurumListeController &c, const QString &liste = QStringLiteral("araclar"))
     {
         QStringList out;
-        for (const Json &row : c.liste(QStringLiteral("araclar"))())
+        for (const Json &row : c.liste(liste)())
             out << json::stringAt(row, "plaka");
         return out;
+    }
+    // The vehicles of one state, asked on demand with the state.
+    static Okuma durumdakiler()
+    {
+        Okuma o;
+        o.liste = QStringLiteral("durumdakiler");
+        o.parametreli = [](const Baglam &b, const Json &durum) {
+            return KurumTesisApiService::aracListele(b.kurumId, json::toString(durum));
+        };
+        return o;
+    }
+    static Okuma servistekiler()
+    {
+        return {QStringLiteral("servisler"), [](const Baglam &b) {
+                    return KurumTesisApiService::aracListele(b.kurumId, QStringLiteral("serviste"));
+                }};
     }
     QList<FakeService::Request> listRequests() const
     {
@@ -127,6 +147,7 @@ private Q_SLOTS:
         f.setUpSignedIn(7);
         lists.clear();
         posts.clear();
+        servisReply.reset();
         answer();
     }
     void cleanup() { f.tearDownKurum(); }
@@ -396,6 +417,132 @@ private Q_SLOTS:
         QCOMPARE(q.action == UserNotifier::Action::destructive, destructive);
         f.finishLeftoverWork();
         QCOMPARE(postCalls(), yes ? 1 : 0);
+    }
+
+    // Asked on demand with a parameter: a page load never asks it, only the
+    // newest ask's reply applies, and the page's own busy flag is not its.
+    void onDemandNewestAskWins()
+    {
+        Sayfa s = sayfa();
+        s.okumalar.append(durumdakiler());
+        lists.push_back(ok(rows({"34 A 1"})));
+        auto c = KurumListeController::sayfaIcin(s);
+        f.run(c->yukle(true));
+        QCOMPARE(listCalls(), 1);
+        const QString ad = QStringLiteral("durumdakiler");
+        lists.push_back(ok(rows({"eski"}), 400ms));
+        lists.push_back(ok(rows({"yeni"}), 50ms));
+        auto first = c->iste(ad, "aktif");
+        QTRY_COMPARE(listCalls(), 2);
+        auto second = c->iste(ad, "serviste");
+        QVERIFY(c->isteniyor(ad));
+        QVERIFY(!c->yukleniyor());
+        QVERIFY(f.run(std::move(second)));
+        QCOMPARE(plates(*c, ad), QStringList{QStringLiteral("yeni")});
+        QVERIFY(!c->isteniyor(ad));
+        QVERIFY(!f.run(std::move(first)));
+        QCOMPARE(plates(*c, ad), QStringList{QStringLiteral("yeni")});
+        QVERIFY(c->istekParametresi(ad) == Json("serviste"));
+        QCOMPARE(listRequests().last().queryValue(QStringLiteral("durum")), QStringLiteral("serviste"));
+        QCOMPARE(plates(*c), QStringList{QStringLiteral("34 A 1")});
+        // A page load leaves it alone.
+        f.run(c->yukle(true));
+        QCOMPARE(listCalls(), 4);
+        QCOMPARE(plates(*c, ad), QStringList{QStringLiteral("yeni")});
+    }
+
+    // A sign-out while its reply is held back changes nothing.
+    void onDemandSignOutWhileHeld()
+    {
+        Sayfa s = sayfa();
+        s.okumalar.append(durumdakiler());
+        auto c = KurumListeController::sayfaIcin(s);
+        const QString ad = QStringLiteral("durumdakiler");
+        lists.push_back(ok(rows({"geç"}), 400ms));
+        auto held = c->iste(ad, "aktif");
+        QTRY_COMPARE(listCalls(), 1);
+        QVERIFY(c->isteniyor(ad));
+        f.run(f.controller()->logout());
+        QVERIFY(!c->isteniyor(ad));
+        QVERIFY(!f.run(std::move(held)));
+        QVERIFY(plates(*c, ad).isEmpty());
+        QVERIFY(c->okumaHatasi(ad).isEmpty());
+        QVERIFY(c->istekParametresi(ad).is_null());
+        QVERIFY(f.notifier->snackbars().isEmpty() || f.notifier->last().title != u"Hata");
+        QVERIFY(!f.run(c->iste(ad, "aktif"))); // nothing is asked without an institution
+        QCOMPARE(listCalls(), 1);
+    }
+
+    // Its failure is its own: the page and its other lists keep showing, no
+    // snackbar; another parameter's ask empties the rows of the last one.
+    void onDemandFailureIsItsOwn()
+    {
+        Sayfa s = sayfa();
+        s.okumalar.append(durumdakiler());
+        lists.push_back(ok(rows({"34 A 1"})));
+        auto c = KurumListeController::sayfaIcin(s);
+        f.run(c->yukle(true));
+        const QString ad = QStringLiteral("durumdakiler");
+        lists.push_back(ok(rows({"34 S 1"})));
+        QVERIFY(f.run(c->iste(ad, "serviste")));
+        lists.push_back(refused("Durum bulunamadı"));
+        QVERIFY(!f.run(c->iste(ad, "hurda")));
+        QCOMPARE(c->okumaHatasi(ad), QStringLiteral("Durum bulunamadı"));
+        QVERIFY(plates(*c, ad).isEmpty());
+        QVERIFY(c->hata().isEmpty());
+        QVERIFY(c->okumaHatasi(QStringLiteral("araclar")).isEmpty());
+        QCOMPARE(plates(*c), QStringList{QStringLiteral("34 A 1")});
+        QCOMPARE(stat(*c, QStringLiteral("genel.toplam")), QStringLiteral("4"));
+        QVERIFY(f.notifier->snackbars().isEmpty());
+        // Asked again ("Tekrar Dene"), a success clears it.
+        lists.push_back(ok(rows({"34 H 1"})));
+        QVERIFY(f.run(c->iste(ad, "hurda")));
+        QVERIFY(c->okumaHatasi(ad).isEmpty());
+        QCOMPARE(plates(*c, ad), QStringList{QStringLiteral("34 H 1")});
+    }
+
+    // A filter or the day names the lists of its reads: only those are
+    // emptied and asked again; a held reply of another list still applies.
+    void contextChangeNamesItsLists_data()
+    {
+        QTest::addColumn<bool>("day");
+        QTest::newRow("a filter") << false;
+        QTest::newRow("the day") << true;
+    }
+    void contextChangeNamesItsLists()
+    {
+        QFETCH(bool, day);
+        Sayfa s = sayfa();
+        s.okumalar[0].bagli = {QStringLiteral("durum")};
+        s.okumalar[1].bagli = {QStringLiteral("durum")};
+        s.okumalar.append(servistekiler());
+        s.okumalar.back().bagli = {KurumListeController::kGunBagi};
+        lists.push_back(ok(rows({"A1"})));
+        servisReply = ok(rows({"S1"}));
+        auto c = KurumListeController::sayfaIcin(s);
+        f.run(c->yukle(true));
+        QCOMPARE(plates(*c, QStringLiteral("servisler")), QStringList{QStringLiteral("S1")});
+
+        lists.push_back(ok(rows({"A2"}), 400ms));
+        servisReply = ok(rows({"S2"}), 400ms);
+        auto reload = c->yukle(true);
+        QTRY_COMPARE(listCalls(), 4);
+        lists.push_back(ok(rows({"A3"})));
+        servisReply = ok(rows({"S3"}));
+        if (day)
+            c->gunGit(1);
+        else
+            c->sec(QStringLiteral("durum"), QStringLiteral("aktif"));
+        const QString own = day ? QStringLiteral("servisler") : QStringLiteral("araclar");
+        const QString other = day ? QStringLiteral("araclar") : QStringLiteral("servisler");
+        QVERIFY(plates(*c, own).isEmpty());
+        QCOMPARE(plates(*c, other), QStringList{day ? QStringLiteral("A1") : QStringLiteral("S1")});
+        f.run(std::move(reload));
+        QTRY_VERIFY(!c->yukleniyor());
+        QCOMPARE(plates(*c, own), QStringList{day ? QStringLiteral("S3") : QStringLiteral("A3")});
+        QCOMPARE(plates(*c, other), QStringList{day ? QStringLiteral("A2") : QStringLiteral("S2")});
+        QCOMPARE(listCalls(), 5);
+        QVERIFY(c->hata().isEmpty());
     }
 
     void idsReadLeniently_data()

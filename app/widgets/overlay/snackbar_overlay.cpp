@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMargin = 16;
 constexpr int kMaxWidth = 640;
@@ -80,14 +82,15 @@ void SnackbarOverlay::showNext()
     const Snackbar s = m_queue.takeFirst();
     const QColor bg = s.background.isValid() ? s.background : background(s.kind, AppTheme::isDark());
     const QColor fg = s.foreground.isValid() ? s.foreground : QColor(Qt::white);
-    setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: 10px; }"
+    setStyleSheet(QStringLiteral("#snackbar { background: %1; border-radius: %4px; }"
                                  "QLabel { color: %2; background: transparent; }"
                                  "#snackbarTitle { font-weight: bold; font-size: 14px; }"
                                  "#snackbarTile { background: %3; border-radius: 10px; }")
                       .arg(bg.name(QColor::HexArgb),
                            fg.name(QColor::HexArgb),
                            s.iconTint.isValid() ? s.iconTint.name(QColor::HexArgb)
-                                                : QStringLiteral("transparent")));
+                                                : QStringLiteral("transparent"))
+                      .arg(std::max(0, s.cornerRadius)));
     m_tile->setVisible(!s.icon.isNull());
     if (!s.icon.isNull())
         m_tile->setPixmap(s.icon.pixmap(QSize(20, 20), devicePixelRatioF()));

@@ -9,6 +9,7 @@
 #include "services/cache_service.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,11 @@ KurumOfisController::Rows nesneler(const Json &dizi)
             out.append(e);
     }
     return out;
+}
+
+QString basarisiz(const ApiResponse &r)
+{
+    return r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message;
 }
 
 double sonlu(double v)
@@ -101,6 +107,7 @@ Rx<Json> &KurumListeController::harita(const QString &ad)
 void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 {
     m_okumalar = std::move(okumalar);
+    m_okumaNesilleri.assign(size_t(m_okumalar.size()), 0);
     m_sira = sira;
     for (const Okuma &o : m_okumalar) {
         if (!o.liste.isEmpty())
@@ -130,20 +137,53 @@ Ofis::Baglam KurumListeController::baglam() const
 
 void KurumListeController::sec(const QString &filtre, const QString &deger)
 {
-    if (secim(filtre) != deger) {
-        m_secimler.insert(filtre, deger);
-        baglamDegisti();
-        Q_EMIT secimDegisti();
+    if (secim(filtre) == deger) {
+        Guarded::start(yukle(true));
+        return;
     }
-    Guarded::start(yukle(true));
+    m_secimler.insert(filtre, deger);
+    baglamSecildi(filtre);
 }
 
 void KurumListeController::gunGit(int gun)
 {
     m_gun = gun == 0 ? Clock::now().date() : baglam().gun.addDays(gun);
-    baglamDegisti();
+    baglamSecildi(kGunBagi);
+}
+
+QList<int> KurumListeController::baglamOkumalari(const QString &bag) const
+{
+    QList<int> out;
+    for (int i = 0; i < m_okumalar.size(); ++i) {
+        const QStringList &bagli = m_okumalar[i].bagli;
+        if (bagli.isEmpty() || bagli.contains(bag))
+            out.append(i);
+    }
+    return out;
+}
+
+void KurumListeController::baglamSecildi(const QString &bag)
+{
+    const QList<int> okumalar = baglamOkumalari(bag);
+    QStringList listeler;
+    QList<int> sorulacak;
+    for (int i : okumalar) {
+        if (!m_okumalar[i].liste.isEmpty())
+            listeler.append(m_okumalar[i].liste);
+        if (!m_okumalar[i].parametreli)
+            sorulacak.append(i);
+    }
+    if (okumalar.size() == m_okumalar.size()) {
+        baglamDegisti();
+    } else if (!listeler.isEmpty()) {
+        baglamDegisti(listeler);
+    } else {
+        ++m_baglamNesli;
+        m_yuklendi = false;
+        hata = QString();
+    }
     Q_EMIT secimDegisti();
-    Guarded::start(yukle(true));
+    Guarded::start(okut(true, sorulacak));
 }
 
 void KurumListeController::bugun()
@@ -160,6 +200,13 @@ void KurumListeController::sifirla()
     m_secimler = m_ilkSecimler;
     m_gun = QDate();
     m_gidenler.clear();
+    ++m_baglamNesli;
+    for (size_t i = 0; i < m_okumaNesilleri.size(); ++i)
+        ++m_okumaNesilleri[i];
+    m_parametreler.clear();
+    const QSet<QString> istenenler = std::exchange(m_istenenler, {});
+    for (const QString &ad : istenenler)
+        Q_EMIT istekDurumu(ad);
     for (auto &[ad, l] : m_listeler)
         l->set({});
     for (auto &[ad, t] : m_tamlar)
@@ -173,9 +220,19 @@ void KurumListeController::sifirla()
 
 void KurumListeController::baglamDegisti(const QStringList &listeler)
 {
-    yuklemeBaslat();
+    ++m_baglamNesli;
     m_yuklendi = false;
     hata = QString();
+    for (int i = 0; i < m_okumalar.size(); ++i) {
+        const Okuma &o = m_okumalar[i];
+        if (!listeler.isEmpty() && !listeler.contains(o.liste))
+            continue;
+        yeniNesil(i);
+        if (o.parametreli) {
+            bosalt(o.liste);
+            m_parametreler.remove(o.liste);
+        }
+    }
     QHash<QString, QString> hatalar = okumaHatalari();
     for (auto &[ad, l] : m_listeler) {
         if (listeler.isEmpty() || listeler.contains(ad)) {
@@ -186,6 +243,59 @@ void KurumListeController::baglamDegisti(const QStringList &listeler)
     okumaHatalari = hatalar;
 }
 
+quint64 KurumListeController::yeniNesil(int i)
+{
+    const quint64 n = ++m_okumaNesilleri[size_t(i)];
+    const Okuma &o = m_okumalar[i];
+    if (o.parametreli && m_istenenler.remove(o.liste))
+        Q_EMIT istekDurumu(o.liste);
+    return n;
+}
+
+void KurumListeController::bosalt(const QString &ad)
+{
+    if (m_haritalar.count(ad))
+        harita(ad).set(Json::object());
+    if (m_listeler.count(ad))
+        liste(ad).set({});
+}
+
+Json KurumListeController::okunan(const QString &ad)
+{
+    if (m_haritalar.count(ad))
+        return harita(ad)();
+    Json out = Json::array();
+    for (const Json &satir : liste(ad)())
+        out.push_back(satir);
+    return out;
+}
+
+QCoro::Task<bool> KurumListeController::iste(QString ad, Json parametre)
+{
+    int i = 0;
+    while (i < m_okumalar.size() && !(m_okumalar[i].parametreli && m_okumalar[i].liste == ad))
+        ++i;
+    if (i == m_okumalar.size() || kurumId() <= 0)
+        co_return false;
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    const auto onceki = m_parametreler.constFind(ad);
+    if (onceki == m_parametreler.cend() || *onceki != parametre) {
+        bosalt(ad);
+        m_parametreler.insert(ad, parametre);
+    }
+    hataKoy(ad, QString());
+    const quint64 n = yeniNesil(i);
+    m_istenenler.insert(ad);
+    Q_EMIT istekDurumu(ad);
+    const std::optional<QString> h = co_await oku(i, n, nesil, true, baglam(), std::move(parametre));
+    if (!h)
+        co_return false; // a newer ask, a reset or another institution owns the list now
+    m_istenenler.remove(ad);
+    Q_EMIT istekDurumu(ad);
+    co_return h->isEmpty();
+}
+
 void KurumListeController::yazimdanSonra()
 {
     Guarded::start(yukle(true));
@@ -193,36 +303,54 @@ void KurumListeController::yazimdanSonra()
 
 QCoro::Task<> KurumListeController::yukle(bool zorla)
 {
+    QList<int> hepsi;
+    for (int i = 0; i < m_okumalar.size(); ++i) {
+        if (!m_okumalar[i].parametreli)
+            hepsi.append(i);
+    }
+    return okut(zorla, std::move(hepsi));
+}
+
+QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
+{
     if (kurumId() <= 0)
         co_return;
     auto self = shared_from_this();
-    const Nesil nesil = yuklemeBaslat();
+    const Nesil nesil = simdikiNesil();
+    const quint64 baglamNesli = m_baglamNesli;
     Mesgul busy = mesgul();
-    const QList<Okuma> okumalar = m_okumalar;
     const Ofis::Baglam b = baglam();
+    std::vector<quint64> nesiller;
+    nesiller.reserve(size_t(hangileri.size()));
+    for (int i : hangileri)
+        nesiller.push_back(yeniNesil(i));
     QStringList hatalar;
+    bool hepsiGecti = true;
+    const auto topla = [&hatalar, &hepsiGecti](const std::optional<QString> &h) {
+        if (!h)
+            hepsiGecti = false;
+        else if (!h->isEmpty())
+            hatalar.append(*h);
+    };
     if (m_sira == Sira::sirayla) {
-        for (const Okuma &o : okumalar) {
-            const QString h = co_await oku(o, nesil, zorla, b);
-            if (!guncel(nesil) || isClosed())
+        for (qsizetype k = 0; k < hangileri.size(); ++k) {
+            const std::optional<QString> h = co_await oku(hangileri[k], nesiller[size_t(k)], nesil, zorla, b, Json());
+            if (!ayniKurum(nesil) || isClosed())
                 co_return;
-            if (!h.isEmpty())
-                hatalar.append(h);
+            topla(h);
         }
     } else {
-        std::vector<QCoro::Task<QString>> isler;
-        isler.reserve(size_t(okumalar.size()));
-        for (const Okuma &o : okumalar)
-            isler.push_back(oku(o, nesil, zorla, b));
-        for (QCoro::Task<QString> &is : isler) {
-            const QString h = co_await std::move(is);
-            if (!h.isEmpty())
-                hatalar.append(h);
-        }
-        if (!guncel(nesil) || isClosed())
+        std::vector<QCoro::Task<std::optional<QString>>> isler;
+        isler.reserve(nesiller.size());
+        for (qsizetype k = 0; k < hangileri.size(); ++k)
+            isler.push_back(oku(hangileri[k], nesiller[size_t(k)], nesil, zorla, b, Json()));
+        for (QCoro::Task<std::optional<QString>> &is : isler)
+            topla(co_await std::move(is));
+        if (!ayniKurum(nesil) || isClosed())
             co_return;
     }
-    sonuc(hatalar, okumalar.size());
+    if (hepsiGecti && baglamNesli == m_baglamNesli)
+        sonuc(hatalar, hangileri.size());
 }
 
 void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayisi)
@@ -253,27 +381,67 @@ void KurumListeController::hataKoy(const QString &ad, const QString &metin)
     okumaHatalari = h;
 }
 
-QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla, Ofis::Baglam b)
+QCoro::Task<std::optional<QString>> KurumListeController::oku(
+    int i, quint64 okumaNesli, Nesil nesil, bool zorla, Ofis::Baglam b, Json parametre)
+{
+    const std::function<bool()> gecerli = [this, i, okumaNesli, nesil] {
+        return ayniKurum(nesil) && !isClosed() && size_t(i) < m_okumaNesilleri.size()
+               && m_okumaNesilleri[size_t(i)] == okumaNesli;
+    };
+    if (!gecerli())
+        co_return std::nullopt;
+    const Okuma o = m_okumalar[i];
+    const QString onbellek = o.onbellekAdi ? o.onbellekAdi(b) : o.onbellek;
+    if (!onbellek.isEmpty() && !o.liste.isEmpty() && o.kaynak != Kaynak::butun && !o.parametreli) {
+        QCoro::Task<std::optional<QString>> is = onbellektenOku(o, onbellek, gecerli, zorla, b);
+        co_return co_await std::move(is);
+    }
+    QCoro::Task<ApiResponse> istek = o.parametreli ? o.parametreli(b, parametre) : o.istek(b);
+    const ApiResponse r = co_await std::move(istek);
+    if (!gecerli())
+        co_return std::nullopt;
+    const QString h = r.success ? uygula(o, r) : basarisiz(r);
+    hataKoy(o.liste, h);
+    co_return h;
+}
+
+QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
+    Okuma o, QString ad, std::function<bool()> gecerli, bool zorla, Ofis::Baglam b)
 {
     const qint64 id = b.kurumId;
-    const bool onbellekli = !o.onbellek.isEmpty() && !o.liste.isEmpty() && o.kaynak != Kaynak::butun;
-    if (onbellekli) {
-        const Rows kayitli = CacheService::getList(id, o.onbellek);
-        if (!kayitli.isEmpty())
-            liste(o.liste).set(kayitli);
-        if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, o.onbellek))
-            co_return QString();
-    }
-    QCoro::Task<ApiResponse> istek = o.istek(b);
-    const ApiResponse r = co_await std::move(istek);
-    if (!guncel(nesil) || isClosed())
+    const Rows kayitli = CacheService::getList(id, ad);
+    if (!kayitli.isEmpty())
+        liste(o.liste).set(kayitli);
+    if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, ad, o.tazelik.count()))
         co_return QString();
-    QString h = r.success ? uygula(o, r)
-                          : (r.message.isEmpty() ? QStringLiteral("Veriler yüklenemedi.") : r.message);
+    const QString isaret = CacheService::getLocalMaxUpdated(id, ad).value_or(QString());
+    const bool delta = o.degisenler && !kayitli.isEmpty() && !isaret.isEmpty();
+    QCoro::Task<ApiResponse> istek = delta ? o.degisenler(b, isaret) : o.istek(b);
+    const ApiResponse r = co_await std::move(istek);
+    if (!gecerli())
+        co_return std::nullopt;
+    QString h;
+    if (!r.success) {
+        h = basarisiz(r);
+    } else if (delta) {
+        // The changed rows go into the stored copy; no rows: nothing changed.
+        const Json &degisen = r.payload();
+        if (degisen.is_array()) {
+            CacheService::upsertItems(id, ad, nesneler(degisen));
+            liste(o.liste).set(CacheService::getList(id, ad));
+        } else if (!degisen.is_null()) {
+            h = kBeklenmeyen;
+        }
+    } else if (h = uygula(o, r); h.isEmpty()) {
+        CacheService::setList(id, ad, liste(o.liste)());
+    }
     hataKoy(o.liste, h);
-    if (h.isEmpty() && onbellekli) {
-        CacheService::setList(id, o.onbellek, liste(o.liste)());
-        CacheService::markFetch(id, o.onbellek);
+    if (h.isEmpty()) {
+        // A whole read without a marker leaves none, so the next load reads whole again.
+        const QString yeni = json::toString(r.member(o.isaretAnahtari));
+        if (!delta || !yeni.isEmpty())
+            CacheService::setLocalMaxUpdated(id, ad, yeni);
+        CacheService::markFetch(id, ad);
     }
     co_return h;
 }

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // A back-office controller configured by data: its reads (`Ofis::Okuma`)
 // fill named lists, maps and values, run together or in turn, over a context
@@ -49,6 +50,20 @@ public:
     // A forced load asks the service whatever the cache holds.
     QCoro::Task<> yukle(bool zorla);
 
+    // Asks the on-demand read (`Okuma::parametreli`) that fills `liste` with
+    // `parametre`; another parameter than the last empties the list first.
+    // Each such list has its own generation, busy flag and failure
+    // (`okumaHatasi`): only the newest ask's reply applies, and a sign-out
+    // while one is held back changes nothing. True on an applied success.
+    QCoro::Task<bool> iste(QString liste, Json parametre);
+    bool isteniyor(const QString &liste) const { return m_istenenler.contains(liste); }
+    // The parameter `liste` was last asked with; null before.
+    Json istekParametresi(const QString &liste) const { return m_parametreler.value(liste); }
+    // What fills `liste`: the map of a whole-reply read, else its rows as a JSON list.
+    Json okunan(const QString &liste);
+    // The context name of the day for `Okuma::bagli`.
+    static inline const QString kGunBagi = QStringLiteral("gun");
+
     // The context the reads are given: the institution, filters and day.
     Ofis::Baglam baglam() const;
     QString secim(const QString &filtre) const { return m_secimler.value(filtre, Ofis::kTumu); }
@@ -77,6 +92,8 @@ Q_SIGNALS:
     void secimDegisti();
     // A row action started or ended.
     void eylemDurumu();
+    // An on-demand read of `liste` was asked, or its reply applied.
+    void istekDurumu(const QString &liste);
 
 protected:
     void okumalar(QList<Okuma> okumalar, Sira sira = Sira::sirayla);
@@ -94,17 +111,37 @@ protected:
 
     // The lists keep only the rows of one context (a day, a folder): those
     // named (none named: all) are emptied now, the next load counts as a
-    // first one, and only a load started after this fills them.
+    // first one, and only a read asked after this fills them; the reads of
+    // other lists still apply.
     void baglamDegisti(const QStringList &listeler = {});
 
 private:
-    // Empty on success, else the failure's text.
-    QCoro::Task<QString> oku(Okuma okuma, Nesil nesil, bool zorla, Ofis::Baglam b);
+    // The reads given the context part `bag` (a filter's name or kGunBagi).
+    QList<int> baglamOkumalari(const QString &bag) const;
+    // A change of the context part `bag`: its lists are emptied and its reads asked again.
+    void baglamSecildi(const QString &bag);
+    // Asks the page reads among `hangileri`; the page's result follows only
+    // when they all applied and no newer load started.
+    QCoro::Task<> okut(bool zorla, QList<int> hangileri);
+    // Read `i` asked again from now on: older replies of it stop counting.
+    quint64 yeniNesil(int i);
+    void bosalt(const QString &ad);
+    // Empty on success, else the failure's text; none when the reply no
+    // longer counts (a newer ask of the same read, another institution).
+    QCoro::Task<std::optional<QString>>
+    oku(int i, quint64 okumaNesli, Nesil nesil, bool zorla, Ofis::Baglam b, Json parametre);
+    // The cached read: the stored copy at once, the delta step or the whole read.
+    QCoro::Task<std::optional<QString>>
+    onbellektenOku(Okuma o, QString ad, std::function<bool()> gecerli, bool zorla, Ofis::Baglam b);
     QString uygula(const Okuma &okuma, const ApiResponse &r);
     void hataKoy(const QString &ad, const QString &metin);
     void sonuc(const QStringList &hatalar, qsizetype okumaSayisi);
 
     QList<Okuma> m_okumalar;
+    std::vector<quint64> m_okumaNesilleri; // one per read
+    QSet<QString> m_istenenler;            // on-demand lists being asked
+    QHash<QString, Json> m_parametreler;
+    quint64 m_baglamNesli = 0; // a context change: older loads report nothing
     Sira m_sira = Sira::sirayla;
     bool m_yuklendi = false;
     QHash<QString, QString> m_secimler;

@@ -87,9 +87,9 @@ void KurumOfisController::Mesgul::birak()
     c->sayacDegisti();
 }
 
-void KurumOfisController::bildir(Ofis::Bildirim stil, bool basari, const QString &mesaj)
+void KurumOfisController::bildir(const Gonderim &g, bool basari, const QString &mesaj)
 {
-    OfisBildirim::goster(stil, basari ? OfisBildirim::Tur::basari : OfisBildirim::Tur::hata, mesaj);
+    OfisBildirim::goster(OfisBildirim::stil(g), basari ? OfisBildirim::Tur::basari : OfisBildirim::Tur::hata, mesaj);
 }
 
 void KurumOfisController::yazimdanSonra()
@@ -103,11 +103,11 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
         co_return false;
     const qint64 id = kurumId();
     if (id <= 0) {
-        bildir(g.bildirim, false, g.oturumYok.isEmpty() ? kOturumYok : g.oturumYok);
+        bildir(g, false, g.oturumYok.isEmpty() ? kOturumYok : g.oturumYok);
         co_return false;
     }
     if (!g.zorunlu.empty() && json::toString(json::member(govde, g.zorunlu)).trimmed().isEmpty()) {
-        bildir(g.bildirim, false, g.zorunluMetin);
+        bildir(g, false, g.zorunluMetin);
         co_return false;
     }
     if (!govde.is_object())
@@ -136,13 +136,13 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     busy = Mesgul();
     yazim = Mesgul();
     if (!r.success) {
-        bildir(g.bildirim, false, r.message.isEmpty() ? QStringLiteral("İşlem tamamlanamadı.") : r.message);
+        bildir(g, false, r.message.isEmpty() ? QStringLiteral("İşlem tamamlanamadı.") : r.message);
         if (r.outcomeUnknown)
             yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
     if (g.yenile)
         yazimdanSonra();
-    bildir(g.bildirim, true, g.basari);
+    bildir(g, true, g.basari);
     co_return true;
 }

@@ -102,7 +102,8 @@ protected:
     virtual void yazimdanSonra();
     void onInit() override;
 
-    static void bildir(Ofis::Bildirim stil, bool basari, const QString &mesaj);
+    // A send's outcome in its style, with the send's own titles and duration.
+    static void bildir(const Gonderim &g, bool basari, const QString &mesaj);
 
 private:
     void kurumDegisti();

@@ -2,13 +2,14 @@
 
 #include "core/user_notifier.h"
 #include "theme/renkler.h"
+#include "widgets/icons/icons.h"
 
 namespace OfisBildirim {
 
 namespace {
 using namespace std::chrono_literals;
 
-Stil renkli(QString basari, std::chrono::milliseconds basariSuresi, std::chrono::milliseconds hataSuresi)
+Stil renkli(QString basari, std::chrono::milliseconds basariSuresi, std::chrono::milliseconds hataSuresi, int kose)
 {
     Stil s;
     s.basariBasligi = std::move(basari);
@@ -18,6 +19,7 @@ Stil renkli(QString basari, std::chrono::milliseconds basariSuresi, std::chrono:
     s.hataYazi = Renkler::kirmiziYazi;
     s.basariSuresi = basariSuresi;
     s.hataSuresi = hataSuresi;
+    s.kose = kose;
     return s;
 }
 
@@ -29,6 +31,17 @@ Stil notrStili(bool ustte)
     s.basariZemin = s.hataZemin = s.notrZemin;
     s.basariYazi = s.hataYazi = s.notrYazi;
     s.ustte = ustte;
+    return s;
+}
+
+Stil merkezStili()
+{
+    Stil s = notrStili(false);
+    s.basariBasligi = QStringLiteral("Başarılı");
+    s.basariIkonu = Fa::circleCheck;
+    s.basariIkonRengi = Renkler::yesil;
+    s.hataIkonu = MaterialIcon::error;
+    s.hataIkonRengi = Renkler::kirmizi;
     return s;
 }
 
@@ -46,11 +59,14 @@ UserNotifier::Kind turu(const QString &baslik)
 
 const Stil &stil(Ofis::Bildirim ad)
 {
-    static const Stil kontrol = renkli(QStringLiteral("Başarılı ✅"), 3s, 3s);
-    static const Stil finans = renkli(QStringLiteral("Başarılı ✓"), 2s, 4s);
+    static const Stil kontrol = renkli(QStringLiteral("Başarılı ✅"), 3s, 3s, 12);
+    static const Stil finans = renkli(QStringLiteral("Başarılı ✓"), 2s, 4s, 10);
     static const Stil alt = notrStili(false);
     static const Stil ust = notrStili(true);
+    static const Stil merkez = merkezStili();
     switch (ad) {
+    case Ofis::Bildirim::merkez:
+        return merkez;
     case Ofis::Bildirim::kontrol:
         return kontrol;
     case Ofis::Bildirim::finans:
@@ -63,12 +79,29 @@ const Stil &stil(Ofis::Bildirim ad)
     return alt;
 }
 
+Stil stil(const Ofis::Gonderim &g)
+{
+    Stil s = stil(g.bildirim);
+    if (!g.basariBasligi.isEmpty())
+        s.basariBasligi = g.basariBasligi;
+    if (g.basariSuresi > 0ms)
+        s.basariSuresi = g.basariSuresi;
+    if (!g.retBasligi.isEmpty())
+        s.hataBasligi = g.retBasligi;
+    return s;
+}
+
 void goster(Ofis::Bildirim ad, Tur tur, const QString &mesaj)
 {
-    const Stil &s = stil(ad);
+    goster(stil(ad), tur, mesaj);
+}
+
+void goster(const Stil &s, Tur tur, const QString &mesaj)
+{
     UserNotifier::Snackbar b;
     b.message = mesaj;
     b.atTop = s.ustte;
+    b.cornerRadius = s.kose;
     switch (tur) {
     case Tur::basari:
         b.kind = UserNotifier::Kind::success;
@@ -76,6 +109,8 @@ void goster(Ofis::Bildirim ad, Tur tur, const QString &mesaj)
         b.duration = s.basariSuresi;
         b.background = s.basariZemin;
         b.foreground = s.basariYazi;
+        if (s.basariIkonu)
+            b.icon = Icons::icon(*s.basariIkonu, s.basariIkonRengi);
         break;
     case Tur::hata:
         b.kind = UserNotifier::Kind::error;
@@ -83,6 +118,8 @@ void goster(Ofis::Bildirim ad, Tur tur, const QString &mesaj)
         b.duration = s.hataSuresi;
         b.background = s.hataZemin;
         b.foreground = s.hataYazi;
+        if (s.hataIkonu)
+            b.icon = Icons::icon(*s.hataIkonu, s.hataIkonRengi);
         break;
     case Tur::uyari:
         b.kind = UserNotifier::Kind::warning;
@@ -113,6 +150,7 @@ void notr(const QString &baslik, const QString &mesaj, Yer yer)
     b.background = s.notrZemin;
     b.foreground = s.notrYazi;
     b.atTop = s.ustte;
+    b.cornerRadius = s.kose;
     UserNotifier::show(b);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
+#include "widgets/icons/glyphs.h"
 
 #include <QColor>
 #include <QString>
 
 #include <chrono>
+#include <optional>
 
 // The back office's snackbars, each style once (through UserNotifier).
 namespace OfisBildirim {
@@ -21,16 +23,25 @@ struct Stil
     std::chrono::milliseconds basariSuresi{3000};
     std::chrono::milliseconds hataSuresi{3000};
     bool ustte = false;
+    int kose = 10; // the corner radius
+    // An icon at the left of the success or the failure; none when unset.
+    std::optional<IconGlyph> basariIkonu, hataIkonu;
+    QColor basariIkonRengi, hataIkonRengi;
 };
 
 // The controllers' coloured pair: "Başarılı ✅" dark green on light green,
 // "Hata" dark red on light red, at the bottom. The finance pair: "Başarılı ✓"
 // for 2 s, "Hata" for 4 s. The record pages' neutral one: dark text on
 // translucent grey, 3 s, at the top (academic and communication pages) or the
-// bottom. "Uyarı" is the orange one in every style.
+// bottom. The notification centre's: "Başarılı" with a green check and "Hata"
+// with a red error icon, 3 s, at the bottom. The controllers' pair has corners
+// of radius 12. "Uyarı" is the orange one in every style.
 const Stil &stil(Ofis::Bildirim ad);
+// A send's named style under its own success title and duration and refusal title.
+Stil stil(const Ofis::Gonderim &g);
 
 void goster(Ofis::Bildirim ad, Tur tur, const QString &mesaj);
+void goster(const Stil &s, Tur tur, const QString &mesaj);
 
 inline void basarili(const QString &mesaj) { goster(Ofis::Bildirim::kontrol, Tur::basari, mesaj); }
 inline void hata(const QString &mesaj) { goster(Ofis::Bildirim::kontrol, Tur::hata, mesaj); }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 // What one back-office card and its detail sheet show, worked out from a row;
 // the card kit paints it.
@@ -127,6 +130,12 @@ struct Detay
     QString altBaslik;
     QList<Parca> satirlar;
     QList<DetayEylemi> eylemler;
+    // A read by the row's id: the page controller's on-demand read of this
+    // list, asked as the sheet opens. The sheet spins meanwhile, shows its
+    // own failure with "Tekrar Dene", then what `okundu` makes of the row and
+    // what was read (unset: this detail).
+    QString okuma;
+    std::function<Detay(const Json &satir, const Json &okunan)> okundu;
 };
 
 } // namespace Ofis

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
 
 // Which snackbar pair reports a send or a failed reload.
-enum class Bildirim { kontrol, finans, notrAlt, notrUst };
+enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };
 
 // What a request is given: the institution, the filters as chosen and the day.
 struct Baglam
@@ -73,8 +74,26 @@ struct Okuma
     QList<Deger> tamSayilar;
     QList<Deger> reelSayilar;
     // Cache-first: the stored copy shows at once and the service is asked
-    // unless it was fetched less than 60 s ago and is not empty.
+    // unless it was fetched less than `tazelik` ago and is not empty.
     QString onbellek;
+    // Asked only on demand with a parameter (`KurumListeController::iste`),
+    // never by a page's load: one exam's results, one row's detail.
+    using Parametreli = std::function<QCoro::Task<ApiResponse>(const Baglam &, const Json &parametre)>;
+    Parametreli parametreli;
+    // The filters this read is given ("gun": the day); a change of another
+    // leaves its list alone. Empty: the whole context.
+    QStringList bagli;
+    // The cache name worked out per load (a month, a class); set, it is used
+    // in place of `onbellek`.
+    std::function<QString(const Baglam &)> onbellekAdi;
+    std::chrono::milliseconds tazelik{60000};
+    // The delta step of a cached list: with a stored copy and its marker,
+    // only the rows changed since the marker are asked and merged into the
+    // copy (inactive ones leave it); the reply's `isaretAnahtari` member is
+    // the next marker. No copy or no marker: the whole read, whose marker is
+    // kept.
+    std::function<QCoro::Task<ApiResponse>(const Baglam &, const QString &isaret)> degisenler;
+    std::string isaretAnahtari = "max_updated_at";
 };
 
 // The one send: "send, report, reload".
@@ -93,6 +112,11 @@ struct Gonderim
     Bildirim bildirim = Bildirim::kontrol;
     // Said when no institution is signed in; empty: the kit's text.
     QString oturumYok;
+    // The success snackbar's title and how long it stays, and the title of a
+    // refusal; empty or zero: the style's.
+    QString basariBasligi;
+    std::chrono::milliseconds basariSuresi{0};
+    QString retBasligi;
 };
 
 // A question asked before an action, naming the row.
