@@ -17,6 +17,7 @@
 #include <QCoroTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -82,6 +83,25 @@ Kart kart(const Json &r)
     k.altDugmeler = {{QStringLiteral("Sonuçlar"), MaterialIcon::barChart, {}, QStringLiteral("sonuc")}};
     k.silEylemi = QStringLiteral("sil");
     return k;
+}
+
+// The detail of row `id` after `ms`, or its refusal.
+QCoro::Task<ApiResponse> ayrinti(qint64 id, int ms, bool bozukMu)
+{
+    if (ms > 0) {
+        QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await std::move(t);
+    }
+    ApiResponse r;
+    r.statusCode = 200;
+    if (bozukMu) {
+        r.message = QStringLiteral("Ayrıntı alınamadı");
+        r.data = Json{{"success", false}, {"message", "Ayrıntı alınamadı"}};
+        co_return r;
+    }
+    r.success = true;
+    r.data = Json{{"success", true}, {"data", {{"id", id}, {"not", "Ayrıntı " + std::to_string(id)}}}};
+    co_return r;
 }
 
 // A record page of three rows (the last without an id) whose actions write
@@ -481,6 +501,77 @@ private Q_SLOTS:
         QCOMPARE(m->rowCount(), 3);
         for (const int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
+    }
+
+    // The sheet's read by the row's id: a spinner in the sheet, its own
+    // failure with "Tekrar Dene" while the page keeps its cards, then what
+    // was read; the newest row opened wins.
+    void detailReadByRowId()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        auto gecikme = std::make_shared<QHash<qint64, int>>();
+        auto bozukMu = std::make_shared<bool>(true);
+        d.okumalar.append({.liste = QStringLiteral("ayrinti"),
+                           .kaynak = Kaynak::butun,
+                           .parametreli = [gecikme, bozukMu](const Baglam &, const Json &p) {
+                               const qint64 id = json::toInt(p);
+                               return ayrinti(id, gecikme->value(id), *bozukMu);
+                           }});
+        d.detay = [](const Json &r) {
+            Detay x{json::stringAt(r, "ad"), QStringLiteral("Ayrıntı"), {}, {}};
+            x.okuma = QStringLiteral("ayrinti");
+            x.okundu = [](const Json &satir, const Json &okunan) {
+                return Detay{json::stringAt(satir, "ad"), json::stringAt(json::member(okunan, "data"), "not"), {}, {}};
+            };
+            return x;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const auto acikSayfa = [&page]() -> OfisParcalari::DetaySayfasi * {
+            for (auto *s : page.window()->findChildren<OfisParcalari::DetaySayfasi *>())
+                if (s->isVisible())
+                    return s;
+            return nullptr;
+        };
+        const auto altBaslik = [](QWidget *sheet) {
+            auto *l = sheet ? sheet->findChild<QLabel *>(QStringLiteral("detayAltBasligi")) : nullptr;
+            return l ? l->text() : QString();
+        };
+        (*gecikme)[1] = 200;
+        page.detayAc(0);
+        QTRY_VERIFY(acikSayfa());
+        OfisParcalari::DetaySayfasi *sheet = acikSayfa();
+        QVERIFY(sheet->findChild<QWidget *>(QStringLiteral("detayOkunuyor")));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayBasligi"))->text(), QStringLiteral("Birinci"));
+        QTRY_VERIFY(sheet->findChild<QPushButton *>(QStringLiteral("detayTekrar")));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("detayHataMetni"))->text(), QStringLiteral("Ayrıntı alınamadı"));
+        QVERIFY(!sheet->findChild<QWidget *>(QStringLiteral("detayOkunuyor")));
+        QVERIFY(page.controller()->hata().isEmpty());
+        QCOMPARE(page.model()->rowCount(), 3);
+        QVERIFY(notifier->snackbars().isEmpty());
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(page.window(), QStringLiteral("ofis_cerceve_ayrinti_hatasi"), width, 700);
+
+        *bozukMu = false;
+        sheet->findChild<QPushButton *>(QStringLiteral("detayTekrar"))->click();
+        QTRY_VERIFY(sheet->findChild<QWidget *>(QStringLiteral("detayOkunuyor")));
+        QTRY_COMPARE(altBaslik(sheet), QStringLiteral("Ayrıntı 1"));
+        QVERIFY(!sheet->findChild<QWidget *>(QStringLiteral("detayHatasi")));
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(page.window(), QStringLiteral("ofis_cerceve_ayrinti"), width, 700);
+
+        // The first row's reply is held back while the second row is opened.
+        (*gecikme)[1] = 500;
+        (*gecikme)[2] = 50;
+        page.detayAc(0);
+        page.detayAc(1);
+        QTest::qWait(800);
+        QTRY_COMPARE(altBaslik(acikSayfa()), QStringLiteral("Ayrıntı 2"));
+        QCOMPARE(page.window()->findChildren<OfisParcalari::DetaySayfasi *>().size(), 1);
+        QCOMPARE(json::intAt(json::member(page.controller()->harita(QStringLiteral("ayrinti"))(), "data"), "id"), 2);
+        QVERIFY(!page.controller()->isteniyor(QStringLiteral("ayrinti")));
+        QVERIFY(log.isEmpty());
     }
 };
 

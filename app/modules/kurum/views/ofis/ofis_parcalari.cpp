@@ -42,6 +42,7 @@ QPushButton *yuzenButon(const Ofis::YuzenButon &b)
 DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
                            std::function<void(const Ofis::DetayEylemi &)> eylem)
     : BottomSheet(window, 640, 110)
+    , m_eylem(std::move(eylem))
 {
     setObjectName(QStringLiteral("detaySayfasi"));
     panel()->setObjectName(QStringLiteral("detayPaneli"));
@@ -55,8 +56,75 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
     tutamac->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
                                .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35))));
     outer->addWidget(tutamac, 0, Qt::AlignHCenter);
+    m_kaydirma = new QScrollArea;
+    m_kaydirma->setWidgetResizable(true);
+    m_kaydirma->setFrameShape(QFrame::NoFrame);
+    m_kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_kaydirma->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_kaydirma, 1);
+    kur(detay);
+}
 
+void DetaySayfasi::goster(const Ofis::Detay &detay)
+{
+    kur(detay);
+    place();
+}
+
+void DetaySayfasi::okunuyor()
+{
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("detayOkunuyor"));
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 12, 0, 12);
+    row->addWidget(new ProgressSpinner(28, RoleColorScheme::of(UserRole::kurum).primary, w), 0, Qt::AlignCenter);
+    durumKoy(w);
+}
+
+void DetaySayfasi::okunamadi(const QString &hata)
+{
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("detayHatasi"));
+    auto *col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 12, 0, 4);
+    col->setSpacing(10);
+    auto *metin = new QLabel(hata);
+    metin->setObjectName(QStringLiteral("detayHataMetni"));
+    metin->setWordWrap(true);
+    metin->setAlignment(Qt::AlignCenter);
+    metin->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::colors().error)));
+    col->addWidget(metin);
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    auto *tekrar = new QPushButton(QStringLiteral("Tekrar Dene"));
+    tekrar->setObjectName(QStringLiteral("detayTekrar"));
+    tekrar->setCursor(Qt::PointingHandCursor);
+    tekrar->setMinimumHeight(38);
+    tekrar->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                                         " border-radius: 10px; font-weight: 600; padding: 0 18px; }")
+                              .arg(AppTheme::css(renk)));
+    connect(tekrar, &QPushButton::clicked, this, &DetaySayfasi::tekrarIstendi);
+    col->addWidget(tekrar, 0, Qt::AlignHCenter);
+    durumKoy(w);
+}
+
+void DetaySayfasi::durumKoy(QWidget *durum)
+{
+    // Later: the state may go from inside its own button's click.
+    while (QLayoutItem *eski = m_durum->takeAt(0)) {
+        if (QWidget *w = eski->widget()) {
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete eski;
+    }
+    m_durum->addWidget(durum);
+    place();
+}
+
+void DetaySayfasi::kur(const Ofis::Detay &detay)
+{
     m_icerik = new QWidget;
+    m_icerik->setAutoFillBackground(false);
     auto *col = new QVBoxLayout(m_icerik);
     col->setContentsMargins(24, 14, 24, 20);
     col->setSpacing(8);
@@ -88,6 +156,9 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
         row->addWidget(text, 1);
         col->addLayout(row);
     }
+    m_durum = new QVBoxLayout;
+    m_durum->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(m_durum);
     if (!detay.eylemler.isEmpty()) {
         col->addSpacing(12);
         auto *buttons = new QHBoxLayout;
@@ -105,23 +176,18 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
                                                      " border: 1px solid %1; border-radius: 10px;"
                                                      " font-weight: 600; }")
                                           .arg(AppTheme::css(renk)));
-            connect(b, &QPushButton::clicked, this, [this, e, eylem] {
+            connect(b, &QPushButton::clicked, this, [this, e] {
                 close();
-                if (eylem)
-                    eylem(e);
+                if (m_eylem)
+                    m_eylem(e);
             });
             buttons->addWidget(b, 1);
         }
         col->addLayout(buttons);
     }
-    auto *scroll = new QScrollArea;
-    scroll->setWidget(m_icerik);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    m_icerik->setAutoFillBackground(false);
-    outer->addWidget(scroll, 1);
+    if (QWidget *eski = m_kaydirma->takeWidget())
+        eski->deleteLater();
+    m_kaydirma->setWidget(m_icerik);
 }
 
 int DetaySayfasi::panelHeight(int width, int available) const

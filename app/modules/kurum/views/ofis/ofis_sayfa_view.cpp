@@ -35,6 +35,11 @@
 using namespace Ofis;
 
 namespace {
+QCoro::Task<> bekle(QCoro::Task<bool> is)
+{
+    co_await std::move(is);
+}
+
 // A summary card that can be clicked (a count card that toggles a filter).
 class OzetKarti : public StatCard
 {
@@ -755,10 +760,14 @@ void OfisSayfaView::detayGoster(const Json &satir)
 {
     if (!m_sayfa.detay)
         return;
+    // One sheet at a time: another row's replaces the one shown.
+    for (auto *acik : window()->findChildren<OfisParcalari::DetaySayfasi *>())
+        acik->close();
     const std::weak_ptr<KurumListeController> zayif = m_c;
     const Sayfa *s = &m_sayfa;
     QPointer<OfisSayfaView> self(this);
-    auto *sheet = new OfisParcalari::DetaySayfasi(window(), m_sayfa.detay(satir), [self, zayif, s, satir](const DetayEylemi &e) {
+    const Detay detay = m_sayfa.detay(satir);
+    auto *sheet = new OfisParcalari::DetaySayfasi(window(), detay, [self, zayif, s, satir](const DetayEylemi &e) {
         auto c = zayif.lock();
         if (!c || !self)
             return;
@@ -767,6 +776,32 @@ void OfisSayfaView::detayGoster(const Json &satir)
         else if (!e.ad.isEmpty())
             c->eylemSor(s->satirEylemleri.value(e.ad), satir);
     });
+    const qint64 id = satirId(satir);
+    if (!detay.okuma.isEmpty() && id > 0) {
+        // The sheet follows its read by the row's id; a reply for another row is not its own.
+        const Json parametre = id;
+        const auto guncelle = [sheet, zayif, detay, satir, parametre] {
+            auto c = zayif.lock();
+            if (!c || c->istekParametresi(detay.okuma) != parametre)
+                return;
+            if (c->isteniyor(detay.okuma))
+                sheet->okunuyor();
+            else if (const QString h = c->okumaHatasi(detay.okuma); !h.isEmpty())
+                sheet->okunamadi(h);
+            else
+                sheet->goster(detay.okundu ? detay.okundu(satir, c->okunan(detay.okuma)) : detay);
+        };
+        connect(m_c.get(), &KurumListeController::istekDurumu, sheet, [guncelle, ad = detay.okuma](const QString &l) {
+            if (l == ad)
+                guncelle();
+        });
+        const auto iste = [zayif, ad = detay.okuma, parametre] {
+            if (auto c = zayif.lock())
+                Guarded::start(bekle(c->iste(ad, parametre)));
+        };
+        connect(sheet, &OfisParcalari::DetaySayfasi::tekrarIstendi, sheet, iste);
+        iste();
+    }
     sheet->ac();
 }
 
