@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QCoroTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -186,13 +187,16 @@ class OfisCerceveTest : public QObject, KurumSayfaFixture
             out << page.model()->kart(i).baslik;
         return out;
     }
+    // Typed over what the field holds, key by key (Turkish letters too).
     static void yaz(QLineEdit *field, const QString &metin)
     {
         field->selectAll();
         if (metin.isEmpty())
             QTest::keyClick(field, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(field, metin);
+        for (const QChar c : metin) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
     }
     // A page of three people over one read that writes the search sent to `log`.
     static Sayfa aramaSayfasi(QStringList *log, Arama arama, int ms = 0)
