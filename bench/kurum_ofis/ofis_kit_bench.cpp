@@ -1,9 +1,10 @@
 // The back-office kit under load: a reply of 1,000 vehicles applied to the
 // record page and painted (each pass of the event loop from the filter tap
 // to the painted list, and those after it, as a frame), the 1,000 cards
-// scrolled frame by frame, and a form of 12 fields of every kind opened in
-// its dialog to the first paint. Frames may take at most 16 ms, the form
-// 30 ms; the run exits with 1 and says which did not. Run by hand (built
+// scrolled frame by frame, a search keystroke narrowing them, and a form of
+// 12 fields of every kind opened in its dialog to the first paint. Frames
+// may take at most 16 ms, the form 30 ms; the run exits with 1 and says
+// which did not. Run by hand (built
 // with -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./ofis_kit_bench
 #include "../support/measure.h"
 #include "../support/route_timing.h"
@@ -250,6 +251,25 @@ int main(int argc, char **argv)
             return 2;
         }
         ok &= reportFrames("1,000 vehicles: scroll frames (120 px steps)", frames, kKare);
+
+        // A search keystroke, once typing pauses: the loaded rows narrowed
+        // and the list painted, as one frame.
+        settle(300);
+        std::vector<double> aramalar;
+        const QStringList metinler{QStringLiteral("3"), QStringLiteral("34"), QStringLiteral("34 nvl 1"),
+                                   QStringLiteral("ŞOFÖR 5"), QStringLiteral("mercedes"), QString()};
+        for (int tur = 0; tur < 5; ++tur) {
+            for (const QString &metin : metinler) {
+                page.arama()->setText(metin);
+                QElapsedTimer t;
+                t.start();
+                Q_EMIT page.arama()->ara(metin);
+                QCoreApplication::processEvents();
+                list->viewport()->repaint();
+                aramalar.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+        }
+        ok &= reportFrames("1,000 vehicles: search keystroke to the painted list", aramalar, kKare);
     }
 
     {

@@ -1,7 +1,8 @@
 // The one page frame over a declared record page: the card list's menu, foot
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
-// header that scrolls away; group header rows.
+// header that scrolls away; group header rows; the search field, the action
+// row, drop-down, loaded and local filters, count cards and the day step.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -11,11 +12,18 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/renkler.h"
+#include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
 
+#include <QComboBox>
 #include <QCoroTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Ofis;
 using namespace std::chrono_literals;
@@ -57,6 +66,40 @@ Json kayit(int id, const char *ad, const char *grup = "")
     if (id > 0)
         r["id"] = id;
     return r;
+}
+
+QCoro::Task<ApiResponse> gecikmeli(Json rows, int ms)
+{
+    if (ms > 0) {
+        QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await std::move(t);
+    }
+    ApiResponse r;
+    r.success = true;
+    r.statusCode = 200;
+    r.data = Json{{"success", true}, {"data", std::move(rows)}};
+    co_return r;
+}
+
+// A read that writes what each request sends of `ad` to `log` ("-": nothing)
+// and answers `satirlar` for that context after `ms` of it.
+Okuma kayitli(const QString &liste, QStringList *log, const QString &ad, std::function<Json(const Baglam &)> satirlar,
+              std::function<int(const Baglam &)> ms = {})
+{
+    return {.liste = liste, .istek = [=](const Baglam &b) {
+                log->append(ad == u"gun" ? b.gunMetni() : b.filtre(ad).value_or(QStringLiteral("-")));
+                return gecikmeli(satirlar(b), ms ? ms(b) : 0);
+            }};
+}
+
+Json kisi(int id, const char *ad, const char *sehir, const char *grup = "A")
+{
+    return Json{{"id", id}, {"ad", ad}, {"sehir", sehir}, {"grup", grup}};
+}
+
+Json kisiler()
+{
+    return Json::array({kisi(1, "Birinci", "Ankara"), kisi(2, "İkinci", "İzmir", "B"), kisi(3, "Üçüncü", "Bursa")});
 }
 
 // Writes "action:id" to the log, after `ms`.
@@ -157,6 +200,38 @@ class OfisCerceveTest : public QObject, KurumSayfaFixture
         a->trigger();
         menu->close();
     }
+    static QStringList basliklar(const OfisSayfaView &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.model()->rowCount(); ++i)
+            out << page.model()->kart(i).baslik;
+        return out;
+    }
+    // Typed over what the field holds, key by key (Turkish letters too).
+    static void yaz(QLineEdit *field, const QString &metin)
+    {
+        field->selectAll();
+        if (metin.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        for (const QChar c : metin) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &press);
+        }
+    }
+    // A page of three people over one read that writes the search sent to `log`.
+    static Sayfa aramaSayfasi(QStringList *log, Arama arama, int ms = 0)
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Kişiler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, log, arama.parametre.isEmpty() ? QStringLiteral("arama") : arama.parametre,
+                              [](const Baglam &) { return kisiler(); }, [ms](const Baglam &) { return ms; })};
+        d.kart = &kart;
+        d.bosMetin = QStringLiteral("Kayıt yok");
+        d.arama = std::move(arama);
+        return d;
+    }
+
     bool ac(OfisSayfaView &page, int width = 900)
     {
         page.resize(width, 800);
@@ -572,6 +647,307 @@ private Q_SLOTS:
         QCOMPARE(json::intAt(json::member(page.controller()->harita(QStringLiteral("ayrinti"))(), "data"), "id"), 2);
         QVERIFY(!page.controller()->isteniyor(QStringLiteral("ayrinti")));
         QVERIFY(log.isEmpty());
+    }
+
+    // The search narrows the loaded rows as typed, simple Turkish lower case
+    // on both sides, over every declared member, without a request; a text
+    // that matches nothing says so in its own words.
+    void searchNarrowsTheLoadedRows_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("beklenen");
+        QTest::newRow("lower") << "ikinci" << QStringList{QStringLiteral("İkinci")};
+        QTest::newRow("dotted capitals") << "İKİNCİ" << QStringList{QStringLiteral("İkinci")};
+        QTest::newRow("blanks round it") << "  bir " << QStringList{QStringLiteral("Birinci")};
+        QTest::newRow("second member") << "izmir" << QStringList{QStringLiteral("İkinci")};
+        QTest::newRow("across members") << "üçüncü bur" << QStringList{QStringLiteral("Üçüncü")};
+        QTest::newRow("no match") << "zzz" << QStringList{};
+    }
+    void searchNarrowsTheLoadedRows()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QStringList, beklenen);
+        QStringList log;
+        OfisSayfaView page(aramaSayfasi(&log, {.ipucu = QStringLiteral("Kişi ara..."), .alanlar = {"ad", "sehir"},
+                                                .eslesmeYok = QStringLiteral("Aramaya uyan kişi yok")}));
+        QVERIFY(ac(page));
+        OfisArama *field = page.arama();
+        QVERIFY(field && field->isVisible());
+        QCOMPARE(field->placeholderText(), QStringLiteral("Kişi ara..."));
+        yaz(field, metin);
+        QTRY_COMPARE(basliklar(page), beklenen);
+        QVERIFY(!field->bekliyor());
+        QCOMPARE(log.size(), 1);
+        auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        if (beklenen.isEmpty()) {
+            QCOMPARE(alan->currentWidget(), bos);
+            QCOMPARE(bos->message(), QStringLiteral("Aramaya uyan kişi yok"));
+        }
+        yaz(field, QString());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(alan->currentWidget(), liste(page));
+        QCOMPARE(log.size(), 1);
+    }
+
+    // The field stands outside the list area: while the list reloads it keeps
+    // its text and focus, and the new rows are searched as they come.
+    void searchKeepsItsTextAcrossReloads()
+    {
+        QStringList log;
+        int yanit = 0;
+        Sayfa d = aramaSayfasi(&log, {.ipucu = QStringLiteral("Kişi ara..."), .alanlar = {"ad"}});
+        d.okumalar = {kayitli(d.liste, &log, QStringLiteral("arama"),
+                              [&yanit](const Baglam &) {
+                                  return ++yanit == 1 ? kisiler()
+                                                      : Json::array({kisi(1, "Birinci", "Ankara"), kisi(4, "Bireysel", "Van")});
+                              },
+                              [](const Baglam &) { return 150; })};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        OfisArama *field = page.arama();
+        auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        QVERIFY(!alan->isAncestorOf(field));
+        field->setFocus();
+        yaz(field, QStringLiteral("bir"));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Birinci")});
+        QTest::keyClick(field, Qt::Key_F5);
+        QTRY_VERIFY(page.controller()->yukleniyor());
+        QVERIFY(field->isVisible() && field->hasFocus());
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci"), QStringLiteral("Bireysel")}));
+        QCOMPARE(field->text(), QStringLiteral("bir"));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(log.size(), 2);
+    }
+
+    // A search the service runs: sent once typing pauses, or on Enter and
+    // on clearing; an empty text sends none.
+    void searchSentToTheService_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("while typing") << false;
+        QTest::newRow("on Enter") << true;
+    }
+    void searchSentToTheService()
+    {
+        QFETCH(bool, enter);
+        QStringList log;
+        OfisSayfaView page(aramaSayfasi(&log, {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"),
+                                                .tetik = enter ? AramaTetigi::enter : AramaTetigi::yazarken,
+                                                .gecikme = 400}));
+        QVERIFY(ac(page));
+        OfisArama *field = page.arama();
+        yaz(field, QStringLiteral("ab"));
+        QTest::qWait(enter ? 500 : 200);
+        QCOMPARE(log, QStringList{QStringLiteral("-")});
+        if (enter)
+            QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab")}));
+        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        // All rows come from the service: nothing is narrowed here.
+        QCOMPARE(page.model()->rowCount(), 3);
+        yaz(field, QString());
+        QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab"), QStringLiteral("-")}));
+        QTest::qWait(450);
+        QCOMPARE(log.size(), 3);
+    }
+
+    // The action row: a menu over a filter's values whose button reads the
+    // chosen one, a menu of handlers, a plain handler and a button whose
+    // text follows the page state.
+    void actionRowParts()
+    {
+        QStringList log, isler;
+        Sayfa d;
+        d.baslik = QStringLiteral("Eylemler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, &log, QStringLiteral("yil"), [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.filtreler = {{QStringLiteral("yil"), filtreDegerleri(QStringList{QStringLiteral("2025"), QStringLiteral("2024")})}};
+        const auto isYaz = [&isler](const QString &ne) {
+            return [&isler, ne](KurumListeController &c, QWidget *sayfa) {
+                isler << ne + u':' + QString::number(c.liste(QStringLiteral("kisiler"))().size())
+                             + (qobject_cast<OfisSayfaView *>(sayfa) ? QString() : QStringLiteral("?"));
+            };
+        };
+        d.eylemler = {
+            {.ikon = MaterialIcon::calendarToday, .ipucu = QStringLiteral("Yıl"), .filtre = QStringLiteral("yil")},
+            {.ikon = MaterialIcon::download, .ipucu = QStringLiteral("Dışa Aktar"),
+             .menu = {{QStringLiteral("CSV Kopyala"), isYaz(QStringLiteral("csv"))}, {QStringLiteral("PDF"), isYaz(QStringLiteral("pdf"))}}},
+            {.ikon = Fa::sort, .ipucu = QStringLiteral("Sırala"), .calistir = isYaz(QStringLiteral("sirala"))},
+            {.ipucu = QStringLiteral("Sayı"),
+             .metin = [](const KurumListeController &c) { return QStringLiteral("%1 kişi").arg(c.secim(QStringLiteral("yil"))); }},
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QCOMPARE(page.findChild<AtlasChip *>(QStringLiteral("filtre_yil_2025")), nullptr);
+
+        auto *yil = page.findChild<QToolButton *>(QStringLiteral("eylem_Yıl"));
+        QVERIFY(yil && yil->isVisible());
+        QCOMPARE(yil->text(), QStringLiteral("2025"));
+        QMenu *yillar = yil->menu();
+        QVERIFY(yillar);
+        QCOMPARE(yillar->actions().size(), 2);
+        QVERIFY(yillar->actions().at(0)->isChecked());
+        yillar->actions().at(1)->trigger();
+        QTRY_COMPARE(log, (QStringList{QStringLiteral("2025"), QStringLiteral("2024")}));
+        QTRY_COMPARE(yil->text(), QStringLiteral("2024"));
+        QVERIFY(yillar->actions().at(1)->isChecked() && !yillar->actions().at(0)->isChecked());
+        QTRY_COMPARE(page.findChild<QToolButton *>(QStringLiteral("eylem_Sayı"))->text(), QStringLiteral("2024 kişi"));
+
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QMenu *disa = page.findChild<QToolButton *>(QStringLiteral("eylem_Dışa Aktar"))->menu();
+        QVERIFY(disa);
+        QCOMPARE(disa->actions().size(), 2);
+        QCOMPARE(disa->actions().at(1)->text(), QStringLiteral("PDF"));
+        disa->actions().at(0)->trigger();
+        page.findChild<QToolButton *>(QStringLiteral("eylem_Sırala"))->click();
+        QCOMPARE(isler, (QStringList{QStringLiteral("csv:3"), QStringLiteral("sirala:3")}));
+        QCOMPARE(log.size(), 2);
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_eylemler"), width, 500);
+    }
+
+    // A drop-down filter whose values come from a loaded list; "Tümü" is
+    // never sent.
+    void dropDownFromALoadedList()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Sınıflar");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(QStringLiteral("siniflar"), Json::array({Json{{"id", "9-A"}, {"ad", "9-A Şubesi"}},
+                                                                      Json{{"id", "9-B"}, {"ad", "9-B Şubesi"}},
+                                                                      Json{{"ad", "Kodsuz"}}})),
+                      kayitli(d.liste, &log, QStringLiteral("sinif"), [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.filtreler = {{.ad = QStringLiteral("sinif"), .degerler = {{kTumu, kTumu, {}}}, .acilir = true,
+                        .degerListesi = QStringLiteral("siniflar")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *box = page.findChild<QComboBox *>(QStringLiteral("filtre_sinif"));
+        QVERIFY(box && box->isVisible());
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i) + u'=' + box->itemData(i).toString();
+        QCOMPARE(items, (QStringList{QStringLiteral("Tümü=Tümü"), QStringLiteral("9-A Şubesi=9-A"), QStringLiteral("9-B Şubesi=9-B")}));
+        QCOMPARE(box->currentIndex(), 0);
+        box->setCurrentIndex(2);
+        Q_EMIT box->activated(2);
+        QTRY_COMPARE(log.last(), QStringLiteral("9-B"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(box->currentIndex(), 2);
+        box->setCurrentIndex(0);
+        Q_EMIT box->activated(0);
+        QTRY_COMPARE(log.size(), 3);
+        QCOMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("9-B"), QStringLiteral("-")}));
+    }
+
+    // Chips and a count card choose a filter value: a local filter narrows
+    // the loaded rows without a request, another is sent ("Tümü" never); a
+    // second press on the card gives "Tümü" back.
+    void chipsAndCountCardsChooseAFilter_data()
+    {
+        QTest::addColumn<bool>("yerel");
+        QTest::newRow("local") << true;
+        QTest::newRow("sent") << false;
+    }
+    void chipsAndCountCardsChooseAFilter()
+    {
+        QFETCH(bool, yerel);
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Gruplar");
+        d.liste = QStringLiteral("kisiler");
+        // The service answers the rows of the group sent.
+        d.okumalar = {kayitli(d.liste, &log, QStringLiteral("grup"), [](const Baglam &b) {
+            Json out = Json::array();
+            for (const Json &r : kisiler()) {
+                if (!b.filtre(QStringLiteral("grup")) || json::stringAt(r, "grup") == *b.filtre(QStringLiteral("grup")))
+                    out.push_back(r);
+            }
+            return out;
+        })};
+        d.kart = &kart;
+        d.filtreler = {{.ad = QStringLiteral("grup"),
+                        .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
+                        .yerel = yerel ? uyeEsit("grup") : nullptr}};
+        d.ozet = {{.etiket = QStringLiteral("A grubu"), .renk = Renkler::mavi, .ikon = MaterialIcon::group,
+                   .liste = d.liste, .say = [](const Json &r) { return json::stringAt(r, "grup") == u"A"; },
+                   .filtre = QStringLiteral("grup"), .filtreDegeri = QStringLiteral("A")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_A grubu"));
+        QVERIFY(card);
+        QCOMPARE(card->value(), QStringLiteral("2"));
+
+        page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->click();
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
+        QVERIFY(page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->isSelected());
+        QCOMPARE(page.secim(QStringLiteral("grup")), QStringLiteral("B"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci"), QStringLiteral("Üçüncü")}));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(log, yerel ? QStringList{QStringLiteral("-")}
+                            : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));
+    }
+
+    // A form's drop-down from a code table: its codes in order, by label.
+    void optionsFromACodeTable()
+    {
+        const KodTablosu t = KodTablosu::kodunKendisi({{QStringLiteral("aktif"), QStringLiteral("Aktif"), Renkler::yesil, {}},
+                                                       {QStringLiteral("arizali"), QStringLiteral("Arızalı"), Renkler::turuncu, {}}});
+        QStringList out;
+        for (const Secenek &s : secenekler(t))
+            out << s.kod + u'=' + s.etiket;
+        QCOMPARE(out, (QStringList{QStringLiteral("aktif=Aktif"), QStringLiteral("arizali=Arızalı")}));
+        QVERIFY(secenekler(KodTablosu::kodunKendisi({})).isEmpty());
+    }
+
+    // The day step: each step and "Bugün" asks for its day at once, the list
+    // empties on the change, and only the newest day's reply fills it.
+    void dayStep()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Gün");
+        d.liste = QStringLiteral("gun");
+        d.gunAdimi = true;
+        d.okumalar = {kayitli(d.liste, &log, QStringLiteral("gun"),
+                              [](const Baglam &b) { return Json::array({Json{{"id", 1}, {"ad", b.gunMetni().toStdString()}}}); },
+                              [](const Baglam &b) { return b.gun == QDate(2026, 3, 3) ? 250 : 20; })};
+        d.kart = &kart;
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 1; }));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun && gun->isVisible());
+        QCOMPARE(gun->date(), QDate(2026, 3, 2));
+        QCOMPARE(basliklar(page), QStringList{QStringLiteral("2026-03-02")});
+        auto *ileri = gun->findChild<QToolButton *>(QStringLiteral("dayNext"));
+        ileri->click();
+        QCOMPARE(page.model()->rowCount(), 0);
+        ileri->click();
+        QCOMPARE(gun->date(), QDate(2026, 3, 4));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("2026-03-04")});
+        // The slower reply of the day before changes nothing.
+        QTest::qWait(300);
+        QCOMPARE(basliklar(page), QStringList{QStringLiteral("2026-03-04")});
+        gun->findChild<QToolButton *>(QStringLiteral("dayToday"))->click();
+        QCOMPARE(page.model()->rowCount(), 0);
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("2026-03-02")});
+        QCOMPARE(gun->date(), QDate(2026, 3, 2));
+        QCOMPARE(log, (QStringList{QStringLiteral("2026-03-02"), QStringLiteral("2026-03-03"), QStringLiteral("2026-03-04"),
+                                   QStringLiteral("2026-03-02")}));
     }
 };
 

@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Ofis;
 using namespace KurumYonetim;
@@ -575,6 +576,84 @@ private Q_SLOTS:
         QCOMPARE(frame->findChild<AppGradientAppBar *>(), nullptr);
         QVERIFY(frame->actionRow() && frame->actionRow()->isVisible());
         TestSupport::saveScreenshot(home.get(), QStringLiteral("ofis_arac_home"), width, 800);
+    }
+
+    // The vehicles page searches the loaded vehicles by plate, make, model
+    // and driver, capitals alike, without asking the service.
+    void vehicleSearch_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QStringList>("plakalar");
+        QTest::newRow("plate") << "34 nvl" << QStringList{QStringLiteral("34 NVL 043")};
+        QTest::newRow("driver") << "HASAN" << QStringList{QStringLiteral("34 NVL 043")};
+        QTest::newRow("make and model") << "mercedes sprinter" << QStringList{QStringLiteral("06 OKL 12")};
+        QTest::newRow("capital I") << "ISUZU" << QStringList{QStringLiteral("16 KMY 90")};
+        QTest::newRow("none") << "tesla" << QStringList{};
+    }
+    void vehicleSearch()
+    {
+        QFETCH(QString, metin);
+        QFETCH(QStringList, plakalar);
+        ornekSatirlar();
+        KurumAracView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 4; }));
+        const auto before = requestsTo(kArac).size();
+        QTest::keyClicks(page.arama(), metin);
+        QStringList shown;
+        QVERIFY(QTest::qWaitFor([&] {
+            shown.clear();
+            for (int i = 0; i < page.model()->rowCount(); ++i)
+                shown << page.model()->kart(i).baslik;
+            return shown == plakalar;
+        }));
+        QCOMPARE(requestsTo(kArac).size(), before);
+        if (plakalar.isEmpty()) {
+            auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+            QVERIFY(bos && bos->isVisible());
+            QCOMPARE(bos->message(), QStringLiteral("Araç bulunamadı"));
+        }
+    }
+
+    // F5 on the record page asks the service again; the search keeps its
+    // text and narrows the new rows.
+    void vehiclesF5AsksAgain()
+    {
+        ornekSatirlar();
+        KurumAracView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 4; }));
+        QTest::keyClicks(page.arama(), QStringLiteral("ford"));
+        QTRY_COMPARE(page.model()->rowCount(), 1);
+        const auto before = requestsTo(kArac, QStringLiteral("listele")).size();
+        QTest::keyClick(&page, Qt::Key_F5);
+        QTRY_VERIFY(requestsTo(kArac, QStringLiteral("listele")).size() > before);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(page.arama()->text(), QStringLiteral("ford"));
+        QCOMPARE(page.model()->rowCount(), 1);
+        QCOMPARE(page.model()->kart(0).baslik, QStringLiteral("34 NVL 043"));
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_arac_arama"), width, 800);
+    }
+
+    // A controller page inside the home gives its actions to the row above
+    // the body; its "Yenile" there asks the service again.
+    void controllerPageActionsInsideTheHome()
+    {
+        ornekSatirlar();
+        const auto home = openHome(25, 900, 800);
+        KurumDuyurularView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<KurumDuyurularView *>()) && page->isVisible());
+        QTRY_VERIFY(!page->controller()->yukleniyor());
+        auto *frame = page->findChild<AppShell *>();
+        QVERIFY(frame && frame->isInShell());
+        QWidget *row = frame->actionRow();
+        QVERIFY(row && row->isVisible());
+        auto *yenile = row->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QVERIFY(yenile && yenile->isVisible());
+        const auto before = requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size();
+        yenile->click();
+        QTRY_VERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size() > before);
     }
 
     // The vehicles page's filter chips, in the home under the application's

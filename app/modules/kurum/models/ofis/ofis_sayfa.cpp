@@ -38,6 +38,13 @@ QList<FiltreDegeri> filtreDegerleri(const QStringList &etiketler)
     return out;
 }
 
+std::function<bool(const Json &satir, const QString &kod)> uyeEsit(std::string anahtar)
+{
+    return [anahtar = std::move(anahtar)](const Json &satir, const QString &kod) {
+        return json::toString(json::member(satir, anahtar), {}) == kod;
+    };
+}
+
 QList<Secenek> secenekler(const KodTablosu &tablo)
 {
     QList<Secenek> out;

@@ -166,7 +166,20 @@ struct Filtre
 {
     QString ad;
     QList<FiltreDegeri> degerler;
+    // A drop-down in place of the chips.
+    bool acilir = false;
+    // Values from a loaded list, after the declared ones: one per row, its
+    // code and label members (the code when the row has no label).
+    QString degerListesi;
+    std::string kodAnahtari = "id";
+    std::string etiketAnahtari = "ad";
+    // Set: the filter narrows the loaded rows without a request, keeping
+    // those it accepts for the chosen value ("Tümü" keeps all).
+    std::function<bool(const Json &satir, const QString &kod)> yerel;
 };
+
+// A local filter's test: the row's member `anahtar`, as text, is the code.
+std::function<bool(const Json &satir, const QString &kod)> uyeEsit(std::string anahtar);
 
 struct OzetKart
 {
@@ -206,14 +219,33 @@ struct Sekme
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> govde;
 };
 
-// A button of the page (action row or app bar): opens a form, or says what is not
-// available yet.
+// A handler of the page's action row, given the page's controller and the page.
+using SayfaIsi = std::function<void(KurumListeController &c, QWidget *sayfa)>;
+
+// An entry of an action's menu.
+struct MenuGirdisi
+{
+    QString etiket;
+    SayfaIsi calistir;
+};
+
+// A button of the page (action row or app bar): opens a form, says what is
+// not available yet, runs a handler, or opens a menu of entries.
 struct SayfaEylemi
 {
     IconGlyph ikon;
     QString ipucu;
     QString form;
     QString bilgi;
+    SayfaIsi calistir;
+    // The button's text from the page state, worked out again whenever it
+    // changes (the chosen year "2025"); unset: an icon button.
+    std::function<QString(const KurumListeController &c)> metin;
+    QList<MenuGirdisi> menu;
+    // The values of this filter as the menu's entries, the chosen one ticked;
+    // without `metin` the button reads the chosen value's label. The filter
+    // draws no row of its own.
+    QString filtre;
 };
 
 struct YuzenButon
@@ -251,6 +283,25 @@ struct Serit
     int genislik = 200; // each tile's width
 };
 
+// How the search field asks: as you type, or on Enter and on clearing.
+enum class AramaTetigi { yazarken, enter };
+
+// The page's search field, above the filters; it keeps its text and focus
+// while the list reloads.
+struct Arama
+{
+    QString ipucu; // empty: no search field
+    // The loaded rows' members it matches, lower-cased on both sides; the
+    // shown list narrows without a request.
+    QList<std::string> alanlar;
+    // Or the text is sent to the service as this choice (`Baglam::filtre`).
+    QString parametre;
+    AramaTetigi tetik = AramaTetigi::yazarken;
+    int gecikme = 300; // ms after the last keystroke, while typing
+    // Said when the text matches none of the loaded rows; empty: the page's empty text.
+    QString eslesmeYok;
+};
+
 struct Sayfa
 {
     QString baslik;
@@ -286,6 +337,7 @@ struct Sayfa
     // The header card, summary row and strip scroll away with the cards
     // (the column layout always scrolls them).
     bool ustKayar = false;
+    Arama arama;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -19,8 +19,11 @@
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
 
+#include <QActionGroup>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -162,11 +165,8 @@ void OfisSayfaView::kur()
     // The frame first and every widget made in its final parent: under the
     // application's style sheet each re-parenting styles a subtree again.
     QList<QWidget *> actions;
-    for (const SayfaEylemi &e : s.eylemler) {
-        QToolButton *b = eylemDugmesi(e.ikon, e.ipucu);
-        connect(b, &QToolButton::clicked, this, [this, e] { eylemCalistir(e); });
-        actions.append(b);
-    }
+    for (const SayfaEylemi &e : s.eylemler)
+        actions.append(eylemDugmesiKur(e));
     QToolButton *yenileDugmesi = eylemDugmesi(MaterialIcon::refresh, QStringLiteral("Yenile"));
     yenileDugmesi->setObjectName(QStringLiteral("yenileDugmesi"));
     connect(yenileDugmesi, &QToolButton::clicked, this, &OfisSayfaView::yenile);
@@ -265,8 +265,13 @@ void OfisSayfaView::kur()
     }
     if (!kayan && !s.ozet.isEmpty())
         col->addWidget(ozetSatiri(body));
-    for (const Filtre &f : s.filtreler)
-        col->addWidget(filtreSatiri(body, f));
+    if (!s.arama.ipucu.isEmpty())
+        col->addWidget(aramaKur(body));
+    for (const Filtre &f : s.filtreler) {
+        // A filter an action's menu chooses has no row.
+        if (std::none_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
+            col->addWidget(filtreSatiri(body, f));
+    }
     if (kayan) {
         col->addWidget(kayan, 1);
         if (!s.ozet.isEmpty())
@@ -289,7 +294,7 @@ void OfisSayfaView::kur()
         m_kartlar->setIcerigeUyar(kayan != nullptr);
         m_alan->addWidget(m_kartlar);
     }
-    const bool bosMetniVar = !s.bosMetin.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+    const bool bosMetniVar = !s.bosMetin.isEmpty() || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
         return !t.bosMetin.isEmpty();
     });
     if (bosMetniVar) {
@@ -319,6 +324,8 @@ void OfisSayfaView::kur()
     }
     for (const EkListe &e : std::as_const(m_ekListeler))
         listeler.append(e.liste);
+    for (const Filtre &f : s.filtreler)
+        listeler.append(f.degerListesi);
     listeler.removeDuplicates();
     for (const QString &ad : listeler) {
         if (!ad.isEmpty())
@@ -499,7 +506,7 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         std::function<void()> tik;
         if (!k.filtre.isEmpty())
             tik = [this, k] {
-                m_c->sec(k.filtre, m_c->secim(k.filtre) == k.filtreDegeri ? kTumu : k.filtreDegeri);
+                filtreSec(k.filtre, secim(k.filtre) == k.filtreDegeri ? kTumu : k.filtreDegeri);
             };
         auto *card = new OzetKarti(k, tik, row);
         card->setObjectName(QStringLiteral("ozet_") + k.etiket);
@@ -558,29 +565,109 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(8);
-    QList<std::pair<AtlasChip *, QString>> chips;
-    const QColor renk = m_sayfa.filtreRengi.isValid() ? m_sayfa.filtreRengi : Renkler::gri;
-    for (const FiltreDegeri &v : f.degerler) {
-        AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
-                                                    v.renk.isValid() ? v.renk : renk, false, {}, row);
-        chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
-        // As wide as its text, chosen or not.
-        chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        const QString ad = f.ad, kod = v.kod;
-        connect(chip, &QPushButton::clicked, this, [this, ad, kod] { m_c->sec(ad, kod); });
-        chips.append({chip, v.kod});
-        layout->addWidget(chip);
-    }
-    layout->addStretch(1);
     const QString ad = f.ad;
-    m_guncelleyiciler.append([this, chips, ad] {
-        const QString secili = m_c->secim(ad);
-        for (const auto &[chip, kod] : chips) {
+    if (f.acilir) {
+        auto *box = new QComboBox(row);
+        box->setObjectName(QStringLiteral("filtre_") + f.ad);
+        box->setAccessibleName(f.ad);
+        box->setMinimumHeight(34);
+        layout->addWidget(box);
+        layout->addStretch(1);
+        connect(box, &QComboBox::activated, this, [this, ad, box](int i) { filtreSec(ad, box->itemData(i).toString()); });
+        m_guncelleyiciler.append([this, &f, box] {
+            const QList<FiltreDegeri> values = degerler(f);
+            bool ayni = values.size() == box->count();
+            for (int i = 0; ayni && i < values.size(); ++i)
+                ayni = box->itemData(i).toString() == values[i].kod
+                       && box->itemText(i) == (values[i].etiket.isEmpty() ? values[i].kod : values[i].etiket);
+            const QSignalBlocker sessiz(box);
+            if (!ayni) {
+                box->clear();
+                for (const FiltreDegeri &v : values)
+                    box->addItem(v.etiket.isEmpty() ? v.kod : v.etiket, v.kod);
+            }
+            box->setCurrentIndex(box->findData(secim(f.ad)));
+        });
+        return scroll;
+    }
+    const QColor renk = m_sayfa.filtreRengi.isValid() ? m_sayfa.filtreRengi : Renkler::gri;
+    auto chips = std::make_shared<QList<std::pair<AtlasChip *, QString>>>();
+    layout->addStretch(1);
+    // The chips are made again only when the filter's values change.
+    m_guncelleyiciler.append([this, &f, chips, row, layout, renk] {
+        const QList<FiltreDegeri> values = degerler(f);
+        bool ayni = values.size() == chips->size();
+        for (int i = 0; ayni && i < values.size(); ++i)
+            ayni = chips->at(i).second == values[i].kod;
+        if (!ayni) {
+            // Later: the chip pressed may be among them.
+            for (const auto &c : std::as_const(*chips)) {
+                c.first->hide();
+                c.first->deleteLater();
+            }
+            chips->clear();
+            for (const FiltreDegeri &v : values) {
+                AtlasChip *chip = ListeParcalari::filtreCip(v.etiket.isEmpty() ? v.kod : v.etiket,
+                                                            v.renk.isValid() ? v.renk : renk, false, {}, row);
+                chip->setObjectName(QStringLiteral("filtre_") + f.ad + u'_' + v.kod);
+                // As wide as its text, chosen or not.
+                chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+                const QString ad = f.ad, kod = v.kod;
+                connect(chip, &QPushButton::clicked, this, [this, ad, kod] { filtreSec(ad, kod); });
+                layout->insertWidget(int(chips->size()), chip);
+                chips->append({chip, v.kod});
+            }
+        }
+        const QString secili = secim(f.ad);
+        for (const auto &[chip, kod] : std::as_const(*chips)) {
             chip->setSelected(kod == secili);
             chip->setMinimumWidth(chip->sizeHint().width());
         }
     });
     return scroll;
+}
+
+QList<FiltreDegeri> OfisSayfaView::degerler(const Filtre &f) const
+{
+    QList<FiltreDegeri> out = f.degerler;
+    if (f.degerListesi.isEmpty())
+        return out;
+    for (const Json &r : m_c->liste(f.degerListesi)()) {
+        const QString kod = json::stringAt(r, f.kodAnahtari);
+        if (kod.isEmpty() || std::any_of(out.begin(), out.end(), [&](const FiltreDegeri &v) { return v.kod == kod; }))
+            continue;
+        out.append({kod, json::stringAt(r, f.etiketAnahtari, kod), {}});
+    }
+    return out;
+}
+
+const Filtre *OfisSayfaView::filtre(const QString &ad) const
+{
+    for (const Filtre &f : m_sayfa.filtreler) {
+        if (f.ad == ad)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString OfisSayfaView::secim(const QString &ad) const
+{
+    const Filtre *f = filtre(ad);
+    if (!f || !f->yerel)
+        return m_c->secim(ad);
+    return m_yereller.value(ad, f->degerler.isEmpty() ? kTumu : f->degerler.front().kod);
+}
+
+void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
+{
+    const Filtre *f = filtre(ad);
+    if (!f || !f->yerel) {
+        m_c->sec(ad, kod);
+        return;
+    }
+    m_yereller.insert(ad, kod);
+    suz();
+    goster();
 }
 
 int OfisSayfaView::seciliSekme() const
@@ -609,10 +696,137 @@ QString OfisSayfaView::gosterilenListe() const
     return i >= 0 ? m_sayfa.sekmeler[i].liste : m_sayfa.liste;
 }
 
+QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
+{
+    QToolButton *b = eylemDugmesi(e.ikon, e.ipucu);
+    b->setObjectName(QStringLiteral("eylem_") + e.ipucu);
+    const QPointer<QToolButton> dugme(b);
+    const Filtre *f = e.filtre.isEmpty() ? nullptr : filtre(e.filtre);
+    if (e.metin || f) {
+        // Its text follows the page state.
+        b->setToolButtonStyle(e.ikon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+        b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 13px; font-weight: 700; }"));
+        const auto metin = e.metin;
+        m_guncelleyiciler.append([this, dugme, metin, f] {
+            if (!dugme)
+                return;
+            QString t;
+            if (metin) {
+                t = metin(*m_c);
+            } else {
+                const QString kod = secim(f->ad);
+                for (const FiltreDegeri &v : degerler(*f)) {
+                    if (v.kod == kod)
+                        t = v.etiket.isEmpty() ? v.kod : v.etiket;
+                }
+            }
+            if (dugme->text() != t)
+                dugme->setText(t);
+        });
+    }
+    if (e.menu.isEmpty() && !f) {
+        connect(b, &QToolButton::clicked, this, [this, e] { eylemCalistir(e); });
+        return b;
+    }
+    auto *menu = new QMenu(b);
+    menu->setObjectName(QStringLiteral("eylemMenusu"));
+    for (const MenuGirdisi &g : e.menu) {
+        QAction *a = menu->addAction(g.etiket);
+        const SayfaIsi is = g.calistir;
+        connect(a, &QAction::triggered, this, [this, is] {
+            if (is)
+                is(*m_c, this);
+        });
+    }
+    if (f) {
+        // The filter's values, the chosen one ticked; made again only when they change.
+        auto *grup = new QActionGroup(menu);
+        const QPointer<QMenu> m(menu);
+        m_guncelleyiciler.append([this, m, grup, f] {
+            if (!m)
+                return;
+            const QList<FiltreDegeri> values = degerler(*f);
+            QList<QAction *> actions = grup->actions();
+            bool ayni = values.size() == actions.size();
+            for (int i = 0; ayni && i < values.size(); ++i)
+                ayni = actions[i]->data().toString() == values[i].kod;
+            if (!ayni) {
+                for (QAction *a : std::as_const(actions)) {
+                    grup->removeAction(a);
+                    m->removeAction(a);
+                    a->deleteLater();
+                }
+                actions.clear();
+                for (const FiltreDegeri &v : values) {
+                    QAction *a = m->addAction(v.etiket.isEmpty() ? v.kod : v.etiket);
+                    a->setCheckable(true);
+                    a->setData(v.kod);
+                    grup->addAction(a);
+                    const QString ad = f->ad, kod = v.kod;
+                    connect(a, &QAction::triggered, this, [this, ad, kod] { filtreSec(ad, kod); });
+                    actions.append(a);
+                }
+            }
+            const QString secili = secim(f->ad);
+            for (QAction *a : std::as_const(actions))
+                a->setChecked(a->data().toString() == secili);
+        });
+    }
+    b->setMenu(menu);
+    b->setPopupMode(QToolButton::InstantPopup);
+    return b;
+}
+
+QWidget *OfisSayfaView::aramaKur(QWidget *parent)
+{
+    auto *wrap = new QWidget(parent);
+    auto *row = new QHBoxLayout(wrap);
+    row->setContentsMargins(16, 0, 16, 0);
+    m_arama = new OfisArama(m_sayfa.arama, wrap);
+    row->addWidget(m_arama);
+    connect(m_arama, &OfisArama::ara, this, [this](const QString &metin) {
+        if (!m_sayfa.arama.parametre.isEmpty()) {
+            m_c->sec(m_sayfa.arama.parametre, metin);
+            return;
+        }
+        const QString aranan = OfisAramaDizini::kucuk(metin);
+        if (aranan == m_aranan)
+            return;
+        m_aranan = aranan;
+        suz();
+        goster();
+    });
+    return wrap;
+}
+
 void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
-    m_model->setRows(m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)());
+    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
+    if (m_arama && m_sayfa.arama.parametre.isEmpty())
+        m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
+    suz();
+}
+
+void OfisSayfaView::suz()
+{
+    QList<const Filtre *> yereller;
+    for (const Filtre &f : m_sayfa.filtreler) {
+        if (f.yerel && secim(f.ad) != kTumu)
+            yereller.append(&f);
+    }
+    if (m_aranan.isEmpty() && yereller.isEmpty()) {
+        m_model->setRows(m_kaynak);
+        return;
+    }
+    QList<Json> rows;
+    for (qsizetype i = 0; i < m_kaynak.size(); ++i) {
+        const Json &r = m_kaynak.at(i);
+        if (m_dizin.uyar(i, m_aranan)
+            && std::all_of(yereller.begin(), yereller.end(), [&](const Filtre *f) { return f->yerel(r, secim(f->ad)); }))
+            rows.append(r);
+    }
+    m_model->setRows(rows);
 }
 
 void OfisSayfaView::goster()
@@ -645,7 +859,10 @@ void OfisSayfaView::goster()
     const QString hata = !m_c->hata().isEmpty() ? m_c->hata()
                          : toplam == 0 && !ad.isEmpty() ? m_c->okumaHatasi(ad)
                                                        : QString();
-    const QString bosMetin = sekme >= 0 && !m_sayfa.sekmeler[sekme].bosMetin.isEmpty()
+    // Rows the search text narrowed away say so, where the page has words for it.
+    const bool eslesmedi = n == 0 && !m_kaynak.isEmpty() && !m_aranan.isEmpty() && !m_sayfa.arama.eslesmeYok.isEmpty();
+    const QString bosMetin = eslesmedi ? m_sayfa.arama.eslesmeYok
+                             : sekme >= 0 && !m_sayfa.sekmeler[sekme].bosMetin.isEmpty()
                                  ? m_sayfa.sekmeler[sekme].bosMetin
                                  : m_sayfa.bosMetin;
     if (!hata.isEmpty()) {
@@ -809,6 +1026,8 @@ void OfisSayfaView::eylemCalistir(const SayfaEylemi &e)
 {
     if (!e.form.isEmpty())
         formAc(e.form);
+    else if (e.calistir)
+        e.calistir(*m_c, this);
     else if (!e.bilgi.isEmpty())
         OfisBildirim::goster(m_c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
 }

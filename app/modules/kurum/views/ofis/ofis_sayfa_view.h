@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ofis_arama.h"
+
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 
@@ -17,11 +19,13 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
+class QToolButton;
 
 // A back-office page drawn from its declaration over a list controller: the
-// frame and its actions, a header card, summary cards, filter chips, tabs,
-// the card list (model/view) and, in the list area only, the spinner, the
-// empty text or the failure state; the detail sheet, the forms, the row
+// frame and its actions (buttons, labelled buttons, menus), a header card,
+// summary cards, a search field, filter chips or drop-downs, tabs, the card
+// list (model/view) and, in the list area only, the spinner, the empty text
+// or the failure state; the detail sheet, the forms, the row
 // actions and the floating button. A record page owns an unregistered
 // controller made from its declaration and loads after its first frame; a
 // page over a registered controller uses that one. Shown again, it asks the
@@ -37,6 +41,12 @@ public:
     KurumListeController *controller() const { return m_c.get(); }
     AppShell *shell() const { return m_shell; }
     OfisKartModel *model() const { return m_model; }
+    OfisArama *arama() const { return m_arama; }
+    // The value chosen in filter `ad` (a local filter's is the page's own).
+    QString secim(const QString &ad) const;
+    // Chooses `kod` in filter `ad`: a local filter narrows the rows shown,
+    // another asks the controller to load again.
+    void filtreSec(const QString &ad, const QString &kod);
     // Opens the named form of the declaration.
     void formAc(const QString &ad);
     void detayAc(int row);
@@ -70,7 +80,15 @@ private:
     Ofis::Kart kartHazirla(Ofis::Kart k, const Json &satir) const;
     QWidget *ozetSatiri(QWidget *parent);
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
+    QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
+    QWidget *aramaKur(QWidget *parent);
+    const Ofis::Filtre *filtre(const QString &ad) const;
+    // The filter's declared values, then those of its loaded list.
+    QList<Ofis::FiltreDegeri> degerler(const Ofis::Filtre &f) const;
+    // The shown list changed: its search text is made once, then `suz`.
     void satirlariKoy();
+    // The loaded rows narrowed by the search text and the local filters.
+    void suz();
     void goster();
     int seciliSekme() const;
     // The body of tab `i`, made on first show; null when it declares none.
@@ -99,6 +117,11 @@ private:
     QLabel *m_ustAlt = nullptr;
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
+    QList<Json> m_kaynak; // the shown list as loaded
+    OfisArama *m_arama = nullptr;
+    OfisAramaDizini m_dizin;
+    QString m_aranan; // lower-cased
+    QHash<QString, QString> m_yereller; // local filters' values
     bool m_gosterildi = false;
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;

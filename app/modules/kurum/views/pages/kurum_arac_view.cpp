@@ -113,6 +113,8 @@ Sayfa KurumAracView::sayfa()
         {QStringLiteral("istatistik"),
          [](const Baglam &b) { return KurumTesisApiService::aracIstatistik(b.kurumId); }, Kaynak::butun},
     };
+    s.arama = {.ipucu = QStringLiteral("Araç ara (plaka, marka, şoför)..."),
+               .alanlar = {"plaka", "marka", "model", "sofor_adi"}};
     s.filtreler = {{QStringLiteral("durum"), filtreDegerleri(durumlar())}};
     s.ozet = {
         {QStringLiteral("Toplam"), Renkler::mavi, MaterialIcon::directionsCar, QStringLiteral("genel.toplam")},

@@ -3,7 +3,7 @@
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 // The institution's vehicle register: vehicles by status, counts by status,
-// a status filter and the add dialog.
+// a search over the loaded vehicles, a status filter and the add dialog.
 class KurumAracView : public OfisSayfaView
 {
     Q_OBJECT
