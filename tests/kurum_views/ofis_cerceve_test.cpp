@@ -1,22 +1,26 @@
 // The one page frame over a declared record page: the card list's menu, foot
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
-// header that scrolls away; group header rows.
+// header that scrolls away; group header rows; a form opened on a row.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
 
 #include <QCoroTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -105,6 +109,58 @@ Sayfa sayfa(QStringList *log, int ms = 0)
                                   [](const Json &r) { return QStringLiteral("\"%1\" silinecek.").arg(json::stringAt(r, "ad")); }));
     return d;
 }
+
+// Records the body, then answers after `ms`: a success, or the service's refusal.
+QCoro::Task<ApiResponse> yanitla(QList<Json> *giden, Json govde, bool kabul, int ms)
+{
+    giden->append(std::move(govde));
+    QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(ms));
+    co_await std::move(t);
+    ApiResponse r;
+    r.statusCode = 200;
+    r.success = kabul;
+    r.message = kabul ? QStringLiteral("Kaydedildi") : QStringLiteral("Kayıt güncellenemedi");
+    r.data = Json{{"success", kabul}, {"message", r.message.toStdString()}};
+    co_return r;
+}
+
+// A page whose rows are edited in a form: from the card's menu, its foot
+// button and the detail sheet; the save sends through `giden`, accepted
+// while `*kabul`.
+Sayfa duzenlemeSayfasi(QList<Json> *giden, const bool *kabul)
+{
+    Sayfa d;
+    d.baslik = QStringLiteral("Kayıtlar");
+    d.liste = QStringLiteral("kayitlar");
+    d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Birinci", "9-A"), kayit(2, "İkinci", "10-B")}))};
+    d.kart = [](const Json &r) {
+        Kart k;
+        k.id = satirId(r);
+        k.baslik = json::stringAt(r, "ad");
+        k.dugme = MaterialIcon::moreVert;
+        k.acilir = true;
+        k.menu = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+        k.altDugmeler = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+        return k;
+    };
+    d.detay = [](const Json &r) {
+        return Detay{json::stringAt(r, "ad"), {}, {}, {{QStringLiteral("Düzenle"), MaterialIcon::edit, true, QStringLiteral("duzenle"), {}}}};
+    };
+    SatirEylemi duzenle;
+    Form f;
+    f.baslik = QStringLiteral("Kaydı Düzenle");
+    f.onay = QStringLiteral("Kaydet");
+    f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad"), .kirp = true},
+                 {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("not"), .etiket = QStringLiteral("Not")}};
+    f.acilis = [](Girdi &g, const Json &satir) { g[QStringLiteral("not")] = json::stringAt(satir, "grup") + QStringLiteral(" sınıfı"); };
+    duzenle.form = f;
+    duzenle.anahtarlar = {"grup"};
+    duzenle.gonderim.istek = [giden, kabul](const Json &govde) { return yanitla(giden, govde, *kabul, 120); };
+    duzenle.gonderim.basari = QStringLiteral("Kayıt güncellendi");
+    d.satirEylemleri.insert(QStringLiteral("duzenle"), duzenle);
+    return d;
+}
+
 } // namespace
 
 class OfisCerceveTest : public QObject, KurumSayfaFixture
@@ -482,6 +538,75 @@ private Q_SLOTS:
         for (const int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
     }
+
+    // A form on a row, from each place that offers it: it opens filled from
+    // the row; the save is busy from the press to the reply, the row too, and
+    // sends the row's id and declared keys with the fields; a refusal keeps
+    // the dialog and what was typed and says "Hata"; only a success closes it.
+    void rowFormSendsTheRowsKeys_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("menu entry") << "menu";
+        QTest::newRow("foot button") << "alt";
+        QTest::newRow("detail sheet") << "detay";
+    }
+    void rowFormSendsTheRowsKeys()
+    {
+        QFETCH(QString, yol);
+        QList<Json> giden;
+        bool kabul = false;
+        OfisSayfaView page(duzenlemeSayfasi(&giden, &kabul));
+        QVERIFY(ac(page));
+        OfisKartListesi *list = liste(page);
+        if (yol == u"menu") {
+            QMenu *menu = menuAc(list, 1);
+            QVERIFY(menu);
+            menudenSec(menu, QStringLiteral("duzenle"));
+        } else if (yol == u"alt") {
+            tikla(list, geometri(list, 1).altDugmeler.front().center());
+        } else {
+            page.detayAc(1);
+            auto *sheet = page.window()->findChild<OfisParcalari::DetaySayfasi *>();
+            QVERIFY(sheet);
+            QTRY_VERIFY(sheet->isVisible());
+            auto *b = sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi"));
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QPointer<OfisFormDialog> dialog = page.window()->findChild<OfisFormDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->form().baslik, QStringLiteral("Kaydı Düzenle"));
+        QCOMPARE(dialog->girdi().value(QStringLiteral("ad")), QStringLiteral("İkinci"));
+        QCOMPARE(dialog->girdi().value(QStringLiteral("not")), QStringLiteral("10-B sınıfı"));
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("  İkinci Kayıt "));
+
+        dialog->onayla();
+        QVERIFY(dialog->onayDugmesi()->isBusy());
+        QTRY_COMPARE(page.model()->kart(1).dugme, Fa::hourglass);
+        dialog->onayla();
+        page.satirEylemiIste(1, QStringLiteral("duzenle"));
+        QTRY_VERIFY(!dialog->onayDugmesi()->isBusy());
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(page.window()->findChildren<OfisFormDialog *>().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->girdi().value(QStringLiteral("ad")), QStringLiteral("  İkinci Kayıt "));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt güncellenemedi"));
+        QVERIFY(page.model()->kart(1).dugme != Fa::hourglass);
+
+        kabul = true;
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(giden.size(), 2);
+        const Json &govde = giden.last();
+        QVERIFY(json::intAt(govde, "kurum_id") > 0);
+        QCOMPARE(json::intAt(govde, "id"), 2);
+        QCOMPARE(json::stringAt(govde, "grup"), QStringLiteral("10-B"));
+        QCOMPARE(json::stringAt(govde, "ad"), QStringLiteral("İkinci Kayıt"));
+        QCOMPARE(json::stringAt(govde, "not"), QStringLiteral("10-B sınıfı"));
+        QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Kayıt güncellendi"));
+    }
+
 };
 
 NUVELA_REGISTER_TEST(OfisCerceveTest);

@@ -116,6 +116,11 @@ struct SatirEylemi
     bool idGerekir = true;
     // The entry of the card's menu that runs it; empty: the card's button runs it.
     QString menu;
+    // A form opened on the row (an edit), filled from it: its save sends the
+    // row's `id` and `anahtarlar` with the fields through `gonderim`, and
+    // only a success closes it.
+    std::optional<Form> form;
+    QList<std::string> anahtarlar;
 };
 
 // A deletion of the row by its id, asked first naming the row.

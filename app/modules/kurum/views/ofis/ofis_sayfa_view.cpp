@@ -114,6 +114,54 @@ QLabel *bolumBasligi(const QString &metin, QWidget *parent)
     return l;
 }
 
+// A form dialog over `pencere` that closes itself; only a success closes it.
+void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
+{
+    auto *dialog = new OfisFormDialog(std::move(form), std::move(gonderen), pencere);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+// A row action: its form opened on the row, or its send (asked first where
+// it declares a question).
+void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeController> &c, const SatirEylemi &e,
+                       const Json &satir, bool uyariUstte)
+{
+    if (!e.form) {
+        c->eylemSor(e, satir);
+        return;
+    }
+    if (e.idGerekir && satirId(satir) <= 0)
+        return;
+    Form form = *e.form;
+    form.satir = satir;
+    form.uyariUstte = uyariUstte;
+    const std::weak_ptr<KurumListeController> zayif = c;
+    formDialoguAc(
+        std::move(form),
+        [zayif, e, satir](Json alanlar) -> QCoro::Task<bool> {
+            auto c = zayif.lock();
+            if (!c)
+                co_return false;
+            // The row's keys, then what was typed.
+            Json govde = Json::object();
+            govde["id"] = satirId(satir);
+            for (const std::string &k : e.anahtarlar)
+                govde[k] = json::member(satir, k);
+            for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
+                govde[it.key()] = it.value();
+            // Sent as the row's action: the row is busy until the reply.
+            SatirEylemi kayit = e;
+            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, {}}, govde](const Json &) {
+                return c->formGonder(f, govde);
+            };
+            QCoro::Task<bool> is = c->eylem(std::move(kayit), satir);
+            const bool ok = co_await std::move(is);
+            co_return ok;
+        },
+        pencere);
+}
+
 QToolButton *eylemDugmesi(const IconGlyph &ikon, const QString &ipucu)
 {
     auto *b = new QToolButton;
@@ -446,7 +494,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     // Only actions that can run on this row are offered.
     const auto calisir = [&](const QString &ad) {
         const auto it = m_sayfa.satirEylemleri.constFind(ad);
-        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde)
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form)
                && (!it->idGerekir || satirId(satir) > 0);
     };
     if (!k.dugmeEylemi.isEmpty()) {
@@ -703,7 +751,7 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     const std::weak_ptr<KurumListeController> zayif = m_c;
-    auto *dialog = new OfisFormDialog(
+    formDialoguAc(
         f.form,
         [zayif, f](Json govde) -> QCoro::Task<bool> {
             auto c = zayif.lock();
@@ -714,8 +762,6 @@ void OfisSayfaView::formAc(const QString &ad)
             co_return ok;
         },
         window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
 }
 
 void OfisSayfaView::dugmeyeBasildi(int row, const QPoint &globalPos)
@@ -742,7 +788,7 @@ void OfisSayfaView::eylemIste(OfisKartModel *model, int row, const QString &eyle
     const Json &satir = model->row(row);
     if (it == m_sayfa.satirEylemleri.constEnd() || m_c->gidiyor(satir))
         return;
-    m_c->eylemSor(*it, satir);
+    satirEylemiBaslat(window(), m_c, *it, satir, m_sayfa.bildirimUstte);
 }
 
 void OfisSayfaView::detayAc(int row)
@@ -764,8 +810,8 @@ void OfisSayfaView::detayGoster(const Json &satir)
             return;
         if (!e.bilgi.isEmpty())
             OfisBildirim::goster(c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
-        else if (!e.ad.isEmpty())
-            c->eylemSor(s->satirEylemleri.value(e.ad), satir);
+        else if (const auto it = s->satirEylemleri.constFind(e.ad); it != s->satirEylemleri.constEnd() && !c->gidiyor(satir))
+            satirEylemiBaslat(self->window(), c, *it, satir, s->bildirimUstte);
     });
     sheet->ac();
 }
