@@ -1,11 +1,13 @@
 // The one page frame over a declared record page: the card list's menu, foot
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
-// header that scrolls away; group header rows; a form opened on a row.
+// header that scrolls away; group header rows; a form opened on a row; the
+// page's ticks.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
@@ -16,6 +18,7 @@
 #include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
 
+#include <QCheckBox>
 #include <QCoroTimer>
 #include <QLabel>
 #include <QMenu>
@@ -161,6 +164,17 @@ Sayfa duzenlemeSayfasi(QList<Json> *giden, const bool *kabul)
     return d;
 }
 
+// A read that answers what `rows` holds at the time.
+Okuma degisen(const QString &liste, std::shared_ptr<Json> rows)
+{
+    return {.liste = liste, .istek = [rows](const Baglam &) {
+                ApiResponse r;
+                r.success = true;
+                r.statusCode = 200;
+                r.data = Json{{"success", true}, {"data", *rows}};
+                return hazir(r);
+            }};
+}
 } // namespace
 
 class OfisCerceveTest : public QObject, KurumSayfaFixture
@@ -605,6 +619,95 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(govde, "ad"), QStringLiteral("İkinci Kayıt"));
         QCOMPARE(json::stringAt(govde, "not"), QStringLiteral("10-B sınıfı"));
         QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Kayıt güncellendi"));
+    }
+
+    // The page's ticks: "Tümünü Seç" ticks every row with an id and the count
+    // says so; the page reads them in the order ticked; a reload keeps the
+    // ticks of rows still there; a new filter, day or tab clears them.
+    void selectionInTheFrame_data()
+    {
+        QTest::addColumn<QString>("degisim");
+        QTest::newRow("filter") << "filtre";
+        QTest::newRow("day") << "gun";
+        QTest::newRow("tab") << "sekme";
+    }
+    void selectionInTheFrame()
+    {
+        QFETCH(QString, degisim);
+        QStringList log;
+        auto rows = std::make_shared<Json>(Json::array({kayit(1, "Birinci"), kayit(2, "İkinci"), kayit(3, "Üçüncü"), kayit(0, "Kimliksiz")}));
+        Sayfa d = sayfa(&log);
+        d.okumalar = {degisen(d.liste, rows)};
+        d.filtreler = {{QStringLiteral("durum"), filtreDegerleri(QStringList{kTumu, QStringLiteral("Açık")})}};
+        d.sekmeler = {{QStringLiteral("Hepsi"), MaterialIcon::list, d.liste}, {QStringLiteral("Yine"), MaterialIcon::list, d.liste}};
+        d.secim = true;
+        d.secimMetni = [](qsizetype n) { return QStringLiteral("%1 kayıt seçildi").arg(n); };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        OfisKartListesi *list = liste(page);
+        OfisSecim *secim = page.secim();
+        QVERIFY(secim);
+        QCOMPARE(list->secim(), secim);
+        auto *bar = page.findChild<QWidget *>(QStringLiteral("secimCubugu"));
+        auto *hepsi = page.findChild<QCheckBox *>(QStringLiteral("hepsiniSec"));
+        auto *sayi = page.findChild<QLabel *>(QStringLiteral("secimSayisi"));
+        QVERIFY(bar && hepsi && sayi);
+        QVERIFY(bar->isVisible());
+        QVERIFY(page.model()->kart(0).secilebilir);
+        QVERIFY(!page.model()->kart(3).secilebilir);
+        QCOMPARE(sayi->text(), QStringLiteral("0 kayıt seçildi"));
+
+        // Ticked by hand: the page reads them in that order.
+        tikla(list, geometri(list, 2).secim.center());
+        tikla(list, geometri(list, 0).secim.center());
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 1}));
+        QCOMPARE(page.seciliSatirlar().size(), 2);
+        QCOMPARE(json::stringAt(page.seciliSatirlar().front(), "ad"), QStringLiteral("Üçüncü"));
+        QVERIFY(!hepsi->isChecked());
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 1, 2}));
+        QVERIFY(hepsi->isChecked());
+        QCOMPARE(sayi->text(), QStringLiteral("3 kayıt seçildi"));
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_secim"), width, 700);
+
+        // A reload without the first row keeps the others.
+        rows->erase(rows->begin());
+        page.yenile();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 2}));
+        QCOMPARE(sayi->text(), QStringLiteral("2 kayıt seçildi"));
+        QVERIFY(hepsi->isChecked());
+
+        if (degisim == u"filtre")
+            page.controller()->sec(QStringLiteral("durum"), QStringLiteral("Açık"));
+        else if (degisim == u"gun")
+            page.controller()->gunGit(1);
+        else
+            page.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
+        QCOMPARE(secim->sayi(), 0);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(secim->sayi(), 0);
+        QCOMPARE(sayi->text(), QStringLiteral("0 kayıt seçildi"));
+        QVERIFY(!hepsi->isChecked());
+        // "Tümünü Seç" on every row ticked clears them.
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->sayi(), 2);
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->sayi(), 0);
+    }
+
+    // A page without a selection has no tick boxes and no bar.
+    void noSelectionDeclared()
+    {
+        QStringList log;
+        OfisSayfaView page(sayfa(&log));
+        QVERIFY(ac(page));
+        QVERIFY(!page.secim());
+        QVERIFY(!liste(page)->secim());
+        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("secimCubugu")));
+        QVERIFY(!page.model()->kart(0).secilebilir);
     }
 
 };

@@ -267,6 +267,12 @@ struct Sayfa
     // The header card, summary row and strip scroll away with the cards
     // (the column layout always scrolls them).
     bool ustKayar = false;
+    // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
+    // count: a new filter, day or tab clears the ticks, a reload keeps those
+    // of rows still there.
+    bool secim = false;
+    // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
+    std::function<QString(qsizetype)> secimMetni;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

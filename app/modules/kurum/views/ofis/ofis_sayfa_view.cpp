@@ -7,6 +7,7 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
@@ -19,6 +20,7 @@
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -114,6 +116,17 @@ QLabel *bolumBasligi(const QString &metin, QWidget *parent)
     return l;
 }
 
+// The ids above 0 of `satirlar`, in order.
+QList<qint64> satirKimlikleri(const QList<Json> &satirlar)
+{
+    QList<qint64> ids;
+    for (const Json &r : satirlar) {
+        if (const qint64 id = satirId(r); id > 0)
+            ids.append(id);
+    }
+    return ids;
+}
+
 // A form dialog over `pencere` that closes itself; only a success closes it.
 void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
 {
@@ -201,6 +214,8 @@ void OfisSayfaView::kur()
     m_model = new OfisKartModel([this](const Json &r) { return kartYap(r); }, this);
     if (s.grup)
         m_model->setGrup(s.grup);
+    if (s.secim)
+        m_secim = new OfisSecim(this);
 
     // The frame first and every widget made in its final parent: under the
     // application's style sheet each re-parenting styles a subtree again.
@@ -235,6 +250,9 @@ void OfisSayfaView::kur()
         m_c->seciliSekme.subscribe(this, [this] {
             if (m_sekmeler->currentIndex() != m_c->seciliSekme())
                 m_sekmeler->setCurrentIndex(m_c->seciliSekme());
+            // Another tab is another context.
+            if (m_secim)
+                m_secim->temizle();
             satirlariKoy();
             goster();
         });
@@ -318,6 +336,9 @@ void OfisSayfaView::kur()
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
 
+    if (m_secim)
+        ustCol->addWidget(secimCubugu(ust));
+
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
@@ -385,7 +406,11 @@ void OfisSayfaView::kur()
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
-    connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] { goster(); });
+    connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
+        if (m_secim)
+            m_secim->temizle();
+        goster();
+    });
     connect(m_c.get(), &KurumListeController::eylemDurumu, m_model, &OfisKartModel::yenile);
     for (const EkListe &e : std::as_const(m_ekListeler)) {
         connect(m_c.get(), &KurumListeController::eylemDurumu, e.model, &OfisKartModel::yenile);
@@ -399,6 +424,10 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
 {
     auto *list = new OfisKartListesi(model, parent);
     list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
+    if (model == m_model) {
+        // The page's own cards take its ticks.
+        list->setSecim(m_secim);
+    }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
     connect(list, &OfisKartListesi::dokunuldu, this, [this, model](int row) {
@@ -513,6 +542,8 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
     if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
         k.silEylemi.clear();
+    if (m_secim)
+        k.secilebilir = satirId(satir) > 0;
     if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
         // Busy from press to reply.
         k.menu.clear();
@@ -652,10 +683,64 @@ QString OfisSayfaView::gosterilenListe() const
     return i >= 0 ? m_sayfa.sekmeler[i].liste : m_sayfa.liste;
 }
 
+QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("secimCubugu"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(12);
+    auto *hepsi = new QCheckBox(QStringLiteral("Tümünü Seç"), bar);
+    hepsi->setObjectName(QStringLiteral("hepsiniSec"));
+    row->addWidget(hepsi);
+    row->addStretch(1);
+    auto *sayi = new QLabel(bar);
+    sayi->setObjectName(QStringLiteral("secimSayisi"));
+    sayi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    row->addWidget(sayi);
+    const auto kimlikler = [this] { return satirKimlikleri(m_model->rows()); };
+    // Ticks every row shown, or clears the ticks when all are.
+    connect(hepsi, &QCheckBox::clicked, this, [this, kimlikler] {
+        const QList<qint64> ids = kimlikler();
+        if (m_secim->hepsiSecili(ids))
+            m_secim->temizle();
+        else
+            m_secim->hepsiniSec(ids);
+    });
+    const auto guncelle = [this, bar, hepsi, sayi, kimlikler] {
+        const QList<qint64> ids = kimlikler();
+        bar->setVisible(!ids.isEmpty());
+        hepsi->setChecked(m_secim->hepsiSecili(ids));
+        const qsizetype n = m_secim->sayi();
+        sayi->setText(m_sayfa.secimMetni ? m_sayfa.secimMetni(n) : QStringLiteral("%1 seçildi").arg(n));
+    };
+    connect(m_secim, &OfisSecim::degisti, bar, guncelle);
+    m_guncelleyiciler.append(guncelle);
+    return bar;
+}
+
+QList<Json> OfisSayfaView::seciliSatirlar() const
+{
+    QList<Json> satirlar;
+    if (!m_secim)
+        return satirlar;
+    QHash<qint64, const Json *> satirOf;
+    for (const Json &r : m_model->rows())
+        satirOf.insert(satirId(r), &r);
+    for (qint64 id : m_secim->secilenler()) {
+        if (const Json *r = satirOf.value(id))
+            satirlar.append(*r);
+    }
+    return satirlar;
+}
+
 void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
     m_model->setRows(m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)());
+    // Ticks stay only on rows still there.
+    if (m_secim)
+        m_secim->yalnizca(satirKimlikleri(m_model->rows()));
 }
 
 void OfisSayfaView::goster()
