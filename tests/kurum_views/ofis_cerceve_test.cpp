@@ -2,7 +2,7 @@
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
 // header that scrolls away; group header rows; a form opened on a row; the
-// page's ticks.
+// page's ticks; tiles in columns.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -708,6 +708,51 @@ private Q_SLOTS:
         QVERIFY(!liste(page)->secim());
         QVERIFY(!page.findChild<QWidget *>(QStringLiteral("secimCubugu")));
         QVERIFY(!page.model()->kart(0).secilebilir);
+    }
+
+    // A page declared as a grid lays its cards as tiles in columns by width:
+    // one column when narrow, side by side when wide.
+    void gridDeclaredOnThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("enAz");
+        QTest::addColumn<int>("enCok");
+        QTest::newRow("500") << 500 << 1 << 1;
+        QTest::newRow("900") << 900 << 2 << 3;
+        QTest::newRow("1400") << 1400 << 3 << 5;
+    }
+    void gridDeclaredOnThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, enAz);
+        QFETCH(int, enCok);
+        QStringList log;
+        Json rows = Json::array();
+        for (int i = 1; i <= 8; ++i)
+            rows.push_back(kayit(i, "Raf"));
+        Sayfa d = sayfa(&log);
+        d.okumalar = {okuma(d.liste, rows)};
+        d.izgara = 260;
+        OfisSayfaView page(d);
+        QVERIFY(ac(page, width));
+        OfisKartListesi *list = liste(page);
+        QVERIFY(list->isWrapping());
+        QTRY_VERIFY(list->visualRect(page.model()->index(7)).height() > 40);
+        const QRect ilk = list->visualRect(page.model()->index(0));
+        int ayniSatirda = 0;
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            const QRect r = list->visualRect(page.model()->index(i));
+            if (r.top() == ilk.top())
+                ++ayniSatirda;
+            QVERIFY(r.width() >= 260);
+            QCOMPARE(r.width(), ilk.width());
+            QVERIFY(r.right() < list->viewport()->width());
+        }
+        QVERIFY2(ayniSatirda >= enAz && ayniSatirda <= enCok, qPrintable(QString::number(ayniSatirda)));
+        // The next tile starts the next row under the first.
+        QCOMPARE(list->visualRect(page.model()->index(ayniSatirda)).left(), ilk.left());
+        QVERIFY(list->visualRect(page.model()->index(ayniSatirda)).top() > ilk.top());
+        TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_izgara"), width, 700);
     }
 
 };

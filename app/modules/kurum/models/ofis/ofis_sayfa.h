@@ -273,6 +273,8 @@ struct Sayfa
     bool secim = false;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
+    // The cards as tiles in columns, each at least this wide; 0: a card a row.
+    int izgara = 0;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

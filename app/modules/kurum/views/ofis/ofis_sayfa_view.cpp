@@ -425,8 +425,10 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
     auto *list = new OfisKartListesi(model, parent);
     list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
     if (model == m_model) {
-        // The page's own cards take its ticks.
+        // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
+        if (m_sayfa.izgara > 0)
+            list->setIzgara(m_sayfa.izgara);
     }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
