@@ -2,7 +2,7 @@
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
 // header that scrolls away; group header rows; a form opened on a row; the
-// page's ticks; tiles in columns.
+// page's ticks; tiles in columns; the summary row's own failure.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
@@ -14,6 +14,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "theme/renkler.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
@@ -755,6 +756,47 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_izgara"), width, 700);
     }
 
+    // The summary row's own failure: its cards show "–" and the failure says
+    // the read's message under them with "Tekrar Dene", while the list of
+    // another read shows its rows; a retry that succeeds hides it.
+    void summaryRowsOwnFailure()
+    {
+        QStringList log;
+        bool bozukMu = true;
+        Sayfa d = sayfa(&log);
+        ApiResponse iyi;
+        iyi.success = true;
+        iyi.statusCode = 200;
+        iyi.data = Json{{"success", true}, {"data", Json::array({kayit(1, "Açık"), kayit(2, "Açık")})}};
+        const Okuma kotu = bozuk(QStringLiteral("sayilar"));
+        d.okumalar.append({.liste = QStringLiteral("sayilar"), .istek = [&bozukMu, kotu, iyi](const Baglam &b) {
+                               return bozukMu ? kotu.istek(b) : hazir(iyi);
+                           }});
+        d.ozet = {{.etiket = QStringLiteral("Açık"), .renk = Renkler::yesil, .ikon = MaterialIcon::list, .liste = QStringLiteral("sayilar")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *hata = page.findChild<QWidget *>(QStringLiteral("ozetHatasi"));
+        QVERIFY(hata);
+        QTRY_VERIFY(hata->isVisible());
+        auto *metin = hata->findChild<QLabel *>();
+        QVERIFY(metin);
+        QCOMPARE(metin->text(), QStringLiteral("Kayıtlar alınamadı"));
+        auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_Açık"));
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->value(), QStringLiteral("–"));
+        QVERIFY(liste(page)->isVisible());
+        QCOMPARE(page.model()->rowCount(), 3);
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_ozet_hatasi"), width, 700);
+        auto *tekrar = hata->findChild<QPushButton *>(QStringLiteral("retryButton"));
+        QVERIFY(tekrar);
+        QCOMPARE(tekrar->text(), QStringLiteral("Tekrar Dene"));
+        bozukMu = false;
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        QTRY_VERIFY(!hata->isVisible());
+        QCOMPARE(kart->value(), QStringLiteral("2"));
+        QCOMPARE(page.model()->rowCount(), 3);
+    }
 };
 
 NUVELA_REGISTER_TEST(OfisCerceveTest);
