@@ -272,7 +272,7 @@ private Q_SLOTS:
              }},
             {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("sira")},
         };
-        f.acilis = [](Girdi &g) { g[QStringLiteral("sira")] = QStringLiteral("4"); };
+        f.acilis = [](Girdi &g, const Json &) { g[QStringLiteral("sira")] = QStringLiteral("4"); };
         const Girdi g = ilkGirdi(f);
         QCOMPARE(g.value(QStringLiteral("ad")), QStringLiteral("Ali"));
         QCOMPARE(g.value(QStringLiteral("ogretmen")), QStringLiteral("7"));
@@ -280,6 +280,67 @@ private Q_SLOTS:
         QCOMPARE(reads, 1);
         QVERIFY(maskeli(QStringLiteral("ab••")));
         QVERIFY(!maskeli(QStringLiteral("abc")));
+    }
+
+    // A form opened on a row starts with the row's member of each field's
+    // key, in the form the field shows and reads back.
+    void rowFillsTheForm_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("withTime");
+        QTest::addColumn<QString>("rowJson");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("text") << int(AlanTuru::metin) << false << R"("Kesirler")" << "Kesirler";
+        QTest::newRow("whole number") << int(AlanTuru::tamSayi) << false << "12" << "12";
+        QTest::newRow("amount with decimals") << int(AlanTuru::tutar) << false << "1500.5" << "1500,50";
+        QTest::newRow("whole amount") << int(AlanTuru::tutar) << false << "2000.0" << "2000";
+        QTest::newRow("amount as text") << int(AlanTuru::tutar) << false << R"("1.250,75")" << "1.250,75";
+        QTest::newRow("date of a date-time") << int(AlanTuru::tarih) << false << R"("2026-03-14 09:30:00")" << "2026-03-14";
+        QTest::newRow("date with its time") << int(AlanTuru::tarih) << true << R"("2026-03-14T09:30:00")" << "2026-03-14 09:30";
+        QTest::newRow("time with seconds") << int(AlanTuru::saat) << false << R"("08:40:00")" << "08:40";
+        QTest::newRow("switch true") << int(AlanTuru::anahtar) << false << "true" << "1";
+        QTest::newRow("switch one") << int(AlanTuru::anahtar) << false << "1" << "1";
+        QTest::newRow("switch zero text") << int(AlanTuru::anahtar) << false << R"("0")" << "";
+        QTest::newRow("choice code") << int(AlanTuru::secim) << false << "7" << "7";
+        QTest::newRow("missing keeps the start") << int(AlanTuru::metin) << false << "" << "baslangic";
+        QTest::newRow("null keeps the start") << int(AlanTuru::metin) << false << "null" << "baslangic";
+        QTest::newRow("object keeps the start") << int(AlanTuru::metin) << false << R"({"a":1})" << "baslangic";
+    }
+    void rowFillsTheForm()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, withTime);
+        QFETCH(QString, rowJson);
+        QFETCH(QString, shown);
+        Form f = tekAlan({.tur = AlanTuru(kind), .anahtar = QStringLiteral("alan"), .baslangic = QStringLiteral("baslangic"),
+                          .secenekler = {{QStringLiteral("3"), {}}, {QStringLiteral("7"), {}}}, .saatli = withTime});
+        f.satir = Json{{"id", 5}};
+        if (!rowJson.isEmpty())
+            f.satir["alan"] = json::parse(rowJson);
+        QCOMPARE(ilkGirdi(f).value(QStringLiteral("alan")), shown);
+    }
+
+    // `acilis` is given the row the form opened on, after the row filled the
+    // fields; a form for a new record gets null.
+    void openingIsGivenTheRow()
+    {
+        Form f = tekAlan({.anahtar = QStringLiteral("baslik")});
+        Json verilen = Json::array();
+        f.acilis = [&verilen](Girdi &g, const Json &satir) {
+            verilen = satir;
+            g[QStringLiteral("baslik")] += QStringLiteral(" (kopya)");
+        };
+        QCOMPARE(ilkGirdi(f).value(QStringLiteral("baslik")), QStringLiteral(" (kopya)"));
+        QVERIFY(verilen.is_null());
+        f.satir = Json{{"id", 3}, {"baslik", "Deney raporu"}};
+        QCOMPARE(ilkGirdi(f).value(QStringLiteral("baslik")), QStringLiteral("Deney raporu (kopya)"));
+        QCOMPARE(json::intAt(verilen, "id"), 3);
+        // What the row filled reads back as the service sent it.
+        Form t = tekAlan({.tur = AlanTuru::tutar, .anahtar = QStringLiteral("tutar")});
+        t.satir = Json{{"tutar", 1500.5}};
+        const Okunan o = oku(t, ilkGirdi(t));
+        QVERIFY(o.govde);
+        QCOMPARE(json::member(*o.govde, "tutar").get<double>(), 1500.5);
     }
 };
 

@@ -2,11 +2,15 @@
 // buttons, Delete key and tap; a busy row; tabs with their own empty text,
 // body, badge and failure; the column layout with sections, a strip and a
 // header that scrolls away; group header rows; the search field, the action
-// row, drop-down, loaded and local filters, count cards and the day step.
+// row, drop-down, loaded and local filters, count cards and the day step; a
+// form opened on a row; the page's ticks; tiles in columns; the summary row's
+// own failure.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/models/ofis/ofis_secim.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -18,13 +22,16 @@
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 #include "widgets/stat_card.h"
+#include "widgets/busy_button.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoroTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -167,6 +174,69 @@ Sayfa sayfa(QStringList *log, int ms = 0)
                             silme([log](qint64 id) { return calis(log, QStringLiteral("sil"), id, 0); },
                                   [](const Json &r) { return QStringLiteral("\"%1\" silinecek.").arg(json::stringAt(r, "ad")); }));
     return d;
+}
+
+// Records the body, then answers after `ms`: a success, or the service's refusal.
+QCoro::Task<ApiResponse> yanitla(QList<Json> *giden, Json govde, bool kabul, int ms)
+{
+    giden->append(std::move(govde));
+    QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(ms));
+    co_await std::move(t);
+    ApiResponse r;
+    r.statusCode = 200;
+    r.success = kabul;
+    r.message = kabul ? QStringLiteral("Kaydedildi") : QStringLiteral("Kayıt güncellenemedi");
+    r.data = Json{{"success", kabul}, {"message", r.message.toStdString()}};
+    co_return r;
+}
+
+// A page whose rows are edited in a form: from the card's menu, its foot
+// button and the detail sheet; the save sends through `giden`, accepted
+// while `*kabul`.
+Sayfa duzenlemeSayfasi(QList<Json> *giden, const bool *kabul)
+{
+    Sayfa d;
+    d.baslik = QStringLiteral("Kayıtlar");
+    d.liste = QStringLiteral("kayitlar");
+    d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Birinci", "9-A"), kayit(2, "İkinci", "10-B")}))};
+    d.kart = [](const Json &r) {
+        Kart k;
+        k.id = satirId(r);
+        k.baslik = json::stringAt(r, "ad");
+        k.dugme = MaterialIcon::moreVert;
+        k.acilir = true;
+        k.menu = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+        k.altDugmeler = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+        return k;
+    };
+    d.detay = [](const Json &r) {
+        return Detay{json::stringAt(r, "ad"), {}, {}, {{QStringLiteral("Düzenle"), MaterialIcon::edit, true, QStringLiteral("duzenle"), {}}}};
+    };
+    SatirEylemi duzenle;
+    Form f;
+    f.baslik = QStringLiteral("Kaydı Düzenle");
+    f.onay = QStringLiteral("Kaydet");
+    f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad"), .kirp = true},
+                 {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("not"), .etiket = QStringLiteral("Not")}};
+    f.acilis = [](Girdi &g, const Json &satir) { g[QStringLiteral("not")] = json::stringAt(satir, "grup") + QStringLiteral(" sınıfı"); };
+    duzenle.form = f;
+    duzenle.anahtarlar = {"grup"};
+    duzenle.gonderim.istek = [giden, kabul](const Json &govde) { return yanitla(giden, govde, *kabul, 120); };
+    duzenle.gonderim.basari = QStringLiteral("Kayıt güncellendi");
+    d.satirEylemleri.insert(QStringLiteral("duzenle"), duzenle);
+    return d;
+}
+
+// A read that answers what `rows` holds at the time.
+Okuma degisen(const QString &liste, std::shared_ptr<Json> rows)
+{
+    return {.liste = liste, .istek = [rows](const Baglam &) {
+                ApiResponse r;
+                r.success = true;
+                r.statusCode = 200;
+                r.data = Json{{"success", true}, {"data", *rows}};
+                return hazir(r);
+            }};
 }
 } // namespace
 
@@ -948,6 +1018,250 @@ private Q_SLOTS:
         QCOMPARE(gun->date(), QDate(2026, 3, 2));
         QCOMPARE(log, (QStringList{QStringLiteral("2026-03-02"), QStringLiteral("2026-03-03"), QStringLiteral("2026-03-04"),
                                    QStringLiteral("2026-03-02")}));
+    }
+
+    // A form on a row, from each place that offers it: it opens filled from
+    // the row; the save is busy from the press to the reply, the row too, and
+    // sends the row's id and declared keys with the fields; a refusal keeps
+    // the dialog and what was typed and says "Hata"; only a success closes it.
+    void rowFormSendsTheRowsKeys_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("menu entry") << "menu";
+        QTest::newRow("foot button") << "alt";
+        QTest::newRow("detail sheet") << "detay";
+    }
+    void rowFormSendsTheRowsKeys()
+    {
+        QFETCH(QString, yol);
+        QList<Json> giden;
+        bool kabul = false;
+        OfisSayfaView page(duzenlemeSayfasi(&giden, &kabul));
+        QVERIFY(ac(page));
+        OfisKartListesi *list = liste(page);
+        if (yol == u"menu") {
+            QMenu *menu = menuAc(list, 1);
+            QVERIFY(menu);
+            menudenSec(menu, QStringLiteral("duzenle"));
+        } else if (yol == u"alt") {
+            tikla(list, geometri(list, 1).altDugmeler.front().center());
+        } else {
+            page.detayAc(1);
+            auto *sheet = page.window()->findChild<OfisParcalari::DetaySayfasi *>();
+            QVERIFY(sheet);
+            QTRY_VERIFY(sheet->isVisible());
+            auto *b = sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi"));
+            QVERIFY(b);
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QPointer<OfisFormDialog> dialog = page.window()->findChild<OfisFormDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->form().baslik, QStringLiteral("Kaydı Düzenle"));
+        QCOMPARE(dialog->girdi().value(QStringLiteral("ad")), QStringLiteral("İkinci"));
+        QCOMPARE(dialog->girdi().value(QStringLiteral("not")), QStringLiteral("10-B sınıfı"));
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("  İkinci Kayıt "));
+
+        dialog->onayla();
+        QVERIFY(dialog->onayDugmesi()->isBusy());
+        QTRY_COMPARE(page.model()->kart(1).dugme, Fa::hourglass);
+        dialog->onayla();
+        page.satirEylemiIste(1, QStringLiteral("duzenle"));
+        QTRY_VERIFY(!dialog->onayDugmesi()->isBusy());
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(page.window()->findChildren<OfisFormDialog *>().size(), 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->girdi().value(QStringLiteral("ad")), QStringLiteral("  İkinci Kayıt "));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt güncellenemedi"));
+        QVERIFY(page.model()->kart(1).dugme != Fa::hourglass);
+
+        kabul = true;
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(giden.size(), 2);
+        const Json &govde = giden.last();
+        QVERIFY(json::intAt(govde, "kurum_id") > 0);
+        QCOMPARE(json::intAt(govde, "id"), 2);
+        QCOMPARE(json::stringAt(govde, "grup"), QStringLiteral("10-B"));
+        QCOMPARE(json::stringAt(govde, "ad"), QStringLiteral("İkinci Kayıt"));
+        QCOMPARE(json::stringAt(govde, "not"), QStringLiteral("10-B sınıfı"));
+        QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Kayıt güncellendi"));
+    }
+
+    // The page's ticks: "Tümünü Seç" ticks every row with an id and the count
+    // says so; the page reads them in the order ticked; a reload keeps the
+    // ticks of rows still there; a new filter, day or tab clears them.
+    void selectionInTheFrame_data()
+    {
+        QTest::addColumn<QString>("degisim");
+        QTest::newRow("filter") << "filtre";
+        QTest::newRow("day") << "gun";
+        QTest::newRow("tab") << "sekme";
+    }
+    void selectionInTheFrame()
+    {
+        QFETCH(QString, degisim);
+        QStringList log;
+        auto rows = std::make_shared<Json>(Json::array({kayit(1, "Birinci"), kayit(2, "İkinci"), kayit(3, "Üçüncü"), kayit(0, "Kimliksiz")}));
+        Sayfa d = sayfa(&log);
+        d.okumalar = {degisen(d.liste, rows)};
+        d.filtreler = {{QStringLiteral("durum"), filtreDegerleri(QStringList{kTumu, QStringLiteral("Açık")})}};
+        d.sekmeler = {{QStringLiteral("Hepsi"), MaterialIcon::list, d.liste}, {QStringLiteral("Yine"), MaterialIcon::list, d.liste}};
+        d.secim = true;
+        d.secimMetni = [](qsizetype n) { return QStringLiteral("%1 kayıt seçildi").arg(n); };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        OfisKartListesi *list = liste(page);
+        OfisSecim *secim = page.secim();
+        QVERIFY(secim);
+        QCOMPARE(list->secim(), secim);
+        auto *bar = page.findChild<QWidget *>(QStringLiteral("secimCubugu"));
+        auto *hepsi = page.findChild<QCheckBox *>(QStringLiteral("hepsiniSec"));
+        auto *sayi = page.findChild<QLabel *>(QStringLiteral("secimSayisi"));
+        QVERIFY(bar && hepsi && sayi);
+        QVERIFY(bar->isVisible());
+        QVERIFY(page.model()->kart(0).secilebilir);
+        QVERIFY(!page.model()->kart(3).secilebilir);
+        QCOMPARE(sayi->text(), QStringLiteral("0 kayıt seçildi"));
+
+        // Ticked by hand: the page reads them in that order.
+        tikla(list, geometri(list, 2).secim.center());
+        tikla(list, geometri(list, 0).secim.center());
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 1}));
+        QCOMPARE(page.seciliSatirlar().size(), 2);
+        QCOMPARE(json::stringAt(page.seciliSatirlar().front(), "ad"), QStringLiteral("Üçüncü"));
+        QVERIFY(!hepsi->isChecked());
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 1, 2}));
+        QVERIFY(hepsi->isChecked());
+        QCOMPARE(sayi->text(), QStringLiteral("3 kayıt seçildi"));
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_secim"), width, 700);
+
+        // A reload without the first row keeps the others.
+        rows->erase(rows->begin());
+        page.yenile();
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(secim->secilenler(), (QList<qint64>{3, 2}));
+        QCOMPARE(sayi->text(), QStringLiteral("2 kayıt seçildi"));
+        QVERIFY(hepsi->isChecked());
+
+        if (degisim == u"filtre")
+            page.controller()->sec(QStringLiteral("durum"), QStringLiteral("Açık"));
+        else if (degisim == u"gun")
+            page.controller()->gunGit(1);
+        else
+            page.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
+        QCOMPARE(secim->sayi(), 0);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(secim->sayi(), 0);
+        QCOMPARE(sayi->text(), QStringLiteral("0 kayıt seçildi"));
+        QVERIFY(!hepsi->isChecked());
+        // "Tümünü Seç" on every row ticked clears them.
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->sayi(), 2);
+        QTest::mouseClick(hepsi, Qt::LeftButton);
+        QCOMPARE(secim->sayi(), 0);
+    }
+
+    // A page without a selection has no tick boxes and no bar.
+    void noSelectionDeclared()
+    {
+        QStringList log;
+        OfisSayfaView page(sayfa(&log));
+        QVERIFY(ac(page));
+        QVERIFY(!page.secim());
+        QVERIFY(!liste(page)->secim());
+        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("secimCubugu")));
+        QVERIFY(!page.model()->kart(0).secilebilir);
+    }
+
+    // A page declared as a grid lays its cards as tiles in columns by width:
+    // one column when narrow, side by side when wide.
+    void gridDeclaredOnThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("enAz");
+        QTest::addColumn<int>("enCok");
+        QTest::newRow("500") << 500 << 1 << 1;
+        QTest::newRow("900") << 900 << 2 << 3;
+        QTest::newRow("1400") << 1400 << 3 << 5;
+    }
+    void gridDeclaredOnThePage()
+    {
+        QFETCH(int, width);
+        QFETCH(int, enAz);
+        QFETCH(int, enCok);
+        QStringList log;
+        Json rows = Json::array();
+        for (int i = 1; i <= 8; ++i)
+            rows.push_back(kayit(i, "Raf"));
+        Sayfa d = sayfa(&log);
+        d.okumalar = {okuma(d.liste, rows)};
+        d.izgara = 260;
+        OfisSayfaView page(d);
+        QVERIFY(ac(page, width));
+        OfisKartListesi *list = liste(page);
+        QVERIFY(list->isWrapping());
+        QTRY_VERIFY(list->visualRect(page.model()->index(7)).height() > 40);
+        const QRect ilk = list->visualRect(page.model()->index(0));
+        int ayniSatirda = 0;
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            const QRect r = list->visualRect(page.model()->index(i));
+            if (r.top() == ilk.top())
+                ++ayniSatirda;
+            QVERIFY(r.width() >= 260);
+            QCOMPARE(r.width(), ilk.width());
+            QVERIFY(r.right() < list->viewport()->width());
+        }
+        QVERIFY2(ayniSatirda >= enAz && ayniSatirda <= enCok, qPrintable(QString::number(ayniSatirda)));
+        // The next tile starts the next row under the first.
+        QCOMPARE(list->visualRect(page.model()->index(ayniSatirda)).left(), ilk.left());
+        QVERIFY(list->visualRect(page.model()->index(ayniSatirda)).top() > ilk.top());
+        TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_izgara"), width, 700);
+    }
+
+    // The summary row's own failure: its cards show "–" and the failure says
+    // the read's message under them with "Tekrar Dene", while the list of
+    // another read shows its rows; a retry that succeeds hides it.
+    void summaryRowsOwnFailure()
+    {
+        QStringList log;
+        bool bozukMu = true;
+        Sayfa d = sayfa(&log);
+        ApiResponse iyi;
+        iyi.success = true;
+        iyi.statusCode = 200;
+        iyi.data = Json{{"success", true}, {"data", Json::array({kayit(1, "Açık"), kayit(2, "Açık")})}};
+        const Okuma kotu = bozuk(QStringLiteral("sayilar"));
+        d.okumalar.append({.liste = QStringLiteral("sayilar"), .istek = [&bozukMu, kotu, iyi](const Baglam &b) {
+                               return bozukMu ? kotu.istek(b) : hazir(iyi);
+                           }});
+        d.ozet = {{.etiket = QStringLiteral("Açık"), .renk = Renkler::yesil, .ikon = MaterialIcon::list, .liste = QStringLiteral("sayilar")}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *hata = page.findChild<QWidget *>(QStringLiteral("ozetHatasi"));
+        QVERIFY(hata);
+        QTRY_VERIFY(hata->isVisible());
+        auto *metin = hata->findChild<QLabel *>();
+        QVERIFY(metin);
+        QCOMPARE(metin->text(), QStringLiteral("Kayıtlar alınamadı"));
+        auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_Açık"));
+        QVERIFY(kart && kart->isVisible());
+        QCOMPARE(kart->value(), QStringLiteral("–"));
+        QVERIFY(liste(page)->isVisible());
+        QCOMPARE(page.model()->rowCount(), 3);
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_ozet_hatasi"), width, 700);
+        auto *tekrar = hata->findChild<QPushButton *>(QStringLiteral("retryButton"));
+        QVERIFY(tekrar);
+        QCOMPARE(tekrar->text(), QStringLiteral("Tekrar Dene"));
+        bozukMu = false;
+        QTest::mouseClick(tekrar, Qt::LeftButton);
+        QTRY_VERIFY(!hata->isVisible());
+        QCOMPARE(kart->value(), QStringLiteral("2"));
+        QCOMPARE(page.model()->rowCount(), 3);
     }
 };
 

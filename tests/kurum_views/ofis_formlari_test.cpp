@@ -179,7 +179,7 @@ private Q_SLOTS:
              .enErkenAlan = QStringLiteral("baslangic")},
         };
         // The starting input is worked out as the form opens.
-        f.acilis = [start](Girdi &g) {
+        f.acilis = [start](Girdi &g, const Json &) {
             for (const QString &pair : start.split(u',', Qt::SkipEmptyParts))
                 g[pair.section(u'=', 0, 0)] = pair.section(u'=', 1);
         };
@@ -307,7 +307,7 @@ private Q_SLOTS:
             {.tur = AlanTuru::tamSayi, .anahtar = QStringLiteral("gunluk_limit"),
              .etiket = QStringLiteral("Günlük SMS Limiti (0=sınırsız)"), .enAz = 0},
         };
-        f.acilis = [](Girdi &g) {
+        f.acilis = [](Girdi &g, const Json &) {
             g[QStringLiteral("api_sifre")] = QStringLiteral("••••••12");
             g[QStringLiteral("gonderici_adi")] = QStringLiteral("NUVELA");
             g[QStringLiteral("gunluk_limit")] = QStringLiteral("0");

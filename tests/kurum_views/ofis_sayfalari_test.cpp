@@ -18,6 +18,7 @@
 #include "modules/kurum/views/pages/kurum_toplantilar_view.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_theme.h"
+#include "theme/renkler.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
@@ -370,6 +371,8 @@ private Q_SLOTS:
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("Sil"));
+        QCOMPARE(m->kart(0).menu.front().renk, Renkler::kirmizi600);
+        QCOMPARE(m->kart(0).menu.front().eylem, QStringLiteral("sil"));
         TestSupport::saveScreenshot(&page, QStringLiteral("ofis_odev_menusu"), 900, 800);
         notifier->setNextAnswer(false);
         menu->actions().front()->trigger();

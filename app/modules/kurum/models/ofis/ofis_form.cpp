@@ -89,6 +89,37 @@ QString tarihKurali(const Form &form, const Alan &a, const Girdi &g, QDate tarih
     }
     return {};
 }
+// A row's member as the field shows it: a date as "yyyy-MM-dd" (with its
+// " HH:mm"), a time as "HH:mm", a switch as "1" while on, an amount in the
+// typed form ("1500,5"); nothing when the row lacks it.
+std::optional<QString> satirMetni(const Alan &a, const Json &satir)
+{
+    const Json &v = json::member(satir, a.anahtar.toStdString());
+    if (v.is_null() || v.is_object() || v.is_array())
+        return std::nullopt;
+    switch (a.tur) {
+    case AlanTuru::anahtar: {
+        const bool acik = v.is_boolean() ? v.get<bool>()
+                                         : (v.is_number() ? v.get<double>() != 0 : json::toString(v) == u"1");
+        return acik ? QStringLiteral("1") : QString();
+    }
+    case AlanTuru::tarih: {
+        QString t = json::toString(v).trimmed();
+        t.replace(u'T', u' ');
+        return a.saatli ? t.left(16) : t.left(10);
+    }
+    case AlanTuru::saat:
+        return json::toString(v).trimmed().left(5);
+    case AlanTuru::tutar:
+        if (v.is_number_float()) {
+            const double d = v.get<double>();
+            return d == std::floor(d) ? QString::number(qint64(d)) : QString::number(d, 'f', 2).replace(u'.', u',');
+        }
+        return json::toString(v);
+    default:
+        return json::toString(v);
+    }
+}
 } // namespace
 
 bool maskeli(const QString &deger)
@@ -135,10 +166,14 @@ Girdi ilkGirdi(const Form &form)
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;
         }
+        if (form.satir.is_object()) {
+            if (const auto deger = satirMetni(a, form.satir))
+                baslangic = *deger;
+        }
         g.insert(a.anahtar, baslangic);
     }
     if (form.acilis)
-        form.acilis(g);
+        form.acilis(g, form.satir);
     return g;
 }
 

@@ -80,8 +80,12 @@ struct Form
     QString basari;
     // "Uyarı" at the top of the window (academic and communication pages).
     bool uyariUstte = false;
-    // Works out the starting input when the form opens (a row's values, a next number).
-    std::function<void(Girdi &)> acilis;
+    // The row a form opened on a row edits; null for a new record. Its
+    // members fill the fields of the same key when the form opens.
+    Json satir;
+    // Works out the starting input when the form opens (a row's values, a
+    // next number), given the row (null for a new record).
+    std::function<void(Girdi &, const Json &satir)> acilis;
     // A check over the whole input once every field reads: the "Uyarı" text that
     // refuses it, or empty.
     std::function<QString(const Girdi &)> denetle;
@@ -95,7 +99,8 @@ struct Okunan
 };
 
 // The input at opening: each field's starting text (its choices read from
-// their source), then the form's `acilis`.
+// their source), the row's member of its key when the form has a row, then
+// the form's `acilis`.
 Girdi ilkGirdi(const Form &form);
 // `acilan` is the input the form opened with: a masked password still equal
 // to it is left out.

@@ -140,6 +140,11 @@ struct SatirEylemi
     bool idGerekir = true;
     // The entry of the card's menu that runs it; empty: the card's button runs it.
     QString menu;
+    // A form opened on the row (an edit), filled from it: its save sends the
+    // row's `id` and `anahtarlar` with the fields through `gonderim`, and
+    // only a success closes it.
+    std::optional<Form> form;
+    QList<std::string> anahtarlar;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -338,6 +343,14 @@ struct Sayfa
     // (the column layout always scrolls them).
     bool ustKayar = false;
     Arama arama;
+    // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
+    // count: a new filter, day or tab clears the ticks, a reload keeps those
+    // of rows still there.
+    bool secim = false;
+    // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
+    std::function<QString(qsizetype)> secimMetni;
+    // The cards as tiles in columns, each at least this wide; 0: a card a row.
+    int izgara = 0;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

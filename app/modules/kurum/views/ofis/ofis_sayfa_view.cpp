@@ -7,6 +7,7 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
@@ -21,6 +22,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -122,6 +124,65 @@ QLabel *bolumBasligi(const QString &metin, QWidget *parent)
     return l;
 }
 
+// The ids above 0 of `satirlar`, in order.
+QList<qint64> satirKimlikleri(const QList<Json> &satirlar)
+{
+    QList<qint64> ids;
+    for (const Json &r : satirlar) {
+        if (const qint64 id = satirId(r); id > 0)
+            ids.append(id);
+    }
+    return ids;
+}
+
+// A form dialog over `pencere` that closes itself; only a success closes it.
+void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
+{
+    auto *dialog = new OfisFormDialog(std::move(form), std::move(gonderen), pencere);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+// A row action: its form opened on the row, or its send (asked first where
+// it declares a question).
+void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeController> &c, const SatirEylemi &e,
+                       const Json &satir, bool uyariUstte)
+{
+    if (!e.form) {
+        c->eylemSor(e, satir);
+        return;
+    }
+    if (e.idGerekir && satirId(satir) <= 0)
+        return;
+    Form form = *e.form;
+    form.satir = satir;
+    form.uyariUstte = uyariUstte;
+    const std::weak_ptr<KurumListeController> zayif = c;
+    formDialoguAc(
+        std::move(form),
+        [zayif, e, satir](Json alanlar) -> QCoro::Task<bool> {
+            auto c = zayif.lock();
+            if (!c)
+                co_return false;
+            // The row's keys, then what was typed.
+            Json govde = Json::object();
+            govde["id"] = satirId(satir);
+            for (const std::string &k : e.anahtarlar)
+                govde[k] = json::member(satir, k);
+            for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
+                govde[it.key()] = it.value();
+            // Sent as the row's action: the row is busy until the reply.
+            SatirEylemi kayit = e;
+            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, {}}, govde](const Json &) {
+                return c->formGonder(f, govde);
+            };
+            QCoro::Task<bool> is = c->eylem(std::move(kayit), satir);
+            const bool ok = co_await std::move(is);
+            co_return ok;
+        },
+        pencere);
+}
+
 QToolButton *eylemDugmesi(const IconGlyph &ikon, const QString &ipucu)
 {
     auto *b = new QToolButton;
@@ -161,6 +222,8 @@ void OfisSayfaView::kur()
     m_model = new OfisKartModel([this](const Json &r) { return kartYap(r); }, this);
     if (s.grup)
         m_model->setGrup(s.grup);
+    if (s.secim)
+        m_secim = new OfisSecim(this);
 
     // The frame first and every widget made in its final parent: under the
     // application's style sheet each re-parenting styles a subtree again.
@@ -192,6 +255,9 @@ void OfisSayfaView::kur()
         m_c->seciliSekme.subscribe(this, [this] {
             if (m_sekmeler->currentIndex() != m_c->seciliSekme())
                 m_sekmeler->setCurrentIndex(m_c->seciliSekme());
+            // Another tab is another context.
+            if (m_secim)
+                m_secim->temizle();
             satirlariKoy();
             goster();
         });
@@ -280,6 +346,9 @@ void OfisSayfaView::kur()
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
 
+    if (m_secim)
+        ustCol->addWidget(secimCubugu(ust));
+
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
@@ -349,7 +418,11 @@ void OfisSayfaView::kur()
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
-    connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] { goster(); });
+    connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
+        if (m_secim)
+            m_secim->temizle();
+        goster();
+    });
     connect(m_c.get(), &KurumListeController::eylemDurumu, m_model, &OfisKartModel::yenile);
     for (const EkListe &e : std::as_const(m_ekListeler)) {
         connect(m_c.get(), &KurumListeController::eylemDurumu, e.model, &OfisKartModel::yenile);
@@ -363,6 +436,12 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
 {
     auto *list = new OfisKartListesi(model, parent);
     list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
+    if (model == m_model) {
+        // The page's own cards take its ticks and its tiles.
+        list->setSecim(m_secim);
+        if (m_sayfa.izgara > 0)
+            list->setIzgara(m_sayfa.izgara);
+    }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
     connect(list, &OfisKartListesi::dokunuldu, this, [this, model](int row) {
@@ -458,7 +537,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     // Only actions that can run on this row are offered.
     const auto calisir = [&](const QString &ad) {
         const auto it = m_sayfa.satirEylemleri.constFind(ad);
-        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde)
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form)
                && (!it->idGerekir || satirId(satir) > 0);
     };
     if (!k.dugmeEylemi.isEmpty()) {
@@ -477,6 +556,8 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
     if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
         k.silEylemi.clear();
+    if (m_secim)
+        k.secilebilir = satirId(satir) > 0;
     if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
         // Busy from press to reply.
         k.menu.clear();
@@ -799,6 +880,57 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
     return wrap;
 }
 
+QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
+{
+    auto *bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("secimCubugu"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 0, 16, 0);
+    row->setSpacing(12);
+    auto *hepsi = new QCheckBox(QStringLiteral("Tümünü Seç"), bar);
+    hepsi->setObjectName(QStringLiteral("hepsiniSec"));
+    row->addWidget(hepsi);
+    row->addStretch(1);
+    auto *sayi = new QLabel(bar);
+    sayi->setObjectName(QStringLiteral("secimSayisi"));
+    sayi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+    row->addWidget(sayi);
+    const auto kimlikler = [this] { return satirKimlikleri(m_model->rows()); };
+    // Ticks every row shown, or clears the ticks when all are.
+    connect(hepsi, &QCheckBox::clicked, this, [this, kimlikler] {
+        const QList<qint64> ids = kimlikler();
+        if (m_secim->hepsiSecili(ids))
+            m_secim->temizle();
+        else
+            m_secim->hepsiniSec(ids);
+    });
+    const auto guncelle = [this, bar, hepsi, sayi, kimlikler] {
+        const QList<qint64> ids = kimlikler();
+        bar->setVisible(!ids.isEmpty());
+        hepsi->setChecked(m_secim->hepsiSecili(ids));
+        const qsizetype n = m_secim->sayi();
+        sayi->setText(m_sayfa.secimMetni ? m_sayfa.secimMetni(n) : QStringLiteral("%1 seçildi").arg(n));
+    };
+    connect(m_secim, &OfisSecim::degisti, bar, guncelle);
+    m_guncelleyiciler.append(guncelle);
+    return bar;
+}
+
+QList<Json> OfisSayfaView::seciliSatirlar() const
+{
+    QList<Json> satirlar;
+    if (!m_secim)
+        return satirlar;
+    QHash<qint64, const Json *> satirOf;
+    for (const Json &r : m_model->rows())
+        satirOf.insert(satirId(r), &r);
+    for (qint64 id : m_secim->secilenler()) {
+        if (const Json *r = satirOf.value(id))
+            satirlar.append(*r);
+    }
+    return satirlar;
+}
+
 void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
@@ -806,6 +938,9 @@ void OfisSayfaView::satirlariKoy()
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();
+    // Ticks stay only on rows still there.
+    if (m_secim)
+        m_secim->yalnizca(satirKimlikleri(m_kaynak));
 }
 
 void OfisSayfaView::suz()
@@ -925,7 +1060,7 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     const std::weak_ptr<KurumListeController> zayif = m_c;
-    auto *dialog = new OfisFormDialog(
+    formDialoguAc(
         f.form,
         [zayif, f](Json govde) -> QCoro::Task<bool> {
             auto c = zayif.lock();
@@ -936,8 +1071,6 @@ void OfisSayfaView::formAc(const QString &ad)
             co_return ok;
         },
         window());
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
 }
 
 void OfisSayfaView::dugmeyeBasildi(int row, const QPoint &globalPos)
@@ -964,7 +1097,7 @@ void OfisSayfaView::eylemIste(OfisKartModel *model, int row, const QString &eyle
     const Json &satir = model->row(row);
     if (it == m_sayfa.satirEylemleri.constEnd() || m_c->gidiyor(satir))
         return;
-    m_c->eylemSor(*it, satir);
+    satirEylemiBaslat(window(), m_c, *it, satir, m_sayfa.bildirimUstte);
 }
 
 void OfisSayfaView::detayAc(int row)
@@ -990,8 +1123,8 @@ void OfisSayfaView::detayGoster(const Json &satir)
             return;
         if (!e.bilgi.isEmpty())
             OfisBildirim::goster(c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
-        else if (!e.ad.isEmpty())
-            c->eylemSor(s->satirEylemleri.value(e.ad), satir);
+        else if (const auto it = s->satirEylemleri.constFind(e.ad); it != s->satirEylemleri.constEnd() && !c->gidiyor(satir))
+            satirEylemiBaslat(self->window(), c, *it, satir, s->bildirimUstte);
     });
     const qint64 id = satirId(satir);
     if (!detay.okuma.isEmpty() && id > 0) {

@@ -15,6 +15,7 @@ class AppShell;
 class EmptyState;
 class OfisKartListesi;
 class OfisKartModel;
+class OfisSecim;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -47,6 +48,10 @@ public:
     // Chooses `kod` in filter `ad`: a local filter narrows the rows shown,
     // another asks the controller to load again.
     void filtreSec(const QString &ad, const QString &kod);
+    // The ticks of a page that declares a selection; null otherwise.
+    OfisSecim *secim() const { return m_secim; }
+    // The ticked rows of the list shown, in the order they were ticked.
+    QList<Json> seciliSatirlar() const;
     // Opens the named form of the declaration.
     void formAc(const QString &ad);
     void detayAc(int row);
@@ -79,6 +84,8 @@ private:
     // Offers only the actions that can run on the row; busy while one is sent.
     Ofis::Kart kartHazirla(Ofis::Kart k, const Json &satir) const;
     QWidget *ozetSatiri(QWidget *parent);
+    // "Tümünü Seç" and the count of ticked rows.
+    QWidget *secimCubugu(QWidget *parent);
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
     QWidget *aramaKur(QWidget *parent);
@@ -113,6 +120,7 @@ private:
     QHash<int, QWidget *> m_sekmeGovdeleri; // made on first show
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
+    OfisSecim *m_secim = nullptr;
     QTabBar *m_sekmeler = nullptr;
     QLabel *m_ustAlt = nullptr;
     QPointer<QPushButton> m_fab; // on the plain page only
