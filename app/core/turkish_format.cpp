@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +255,26 @@ std::optional<double> readNumber(const QString &text)
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+QString plainText(const Json &value)
+{
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        // Within 2^53 every whole real is exact as an integer.
+        if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= 9007199254740992.0)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    if (value.is_array()) {
+        QStringList items;
+        items.reserve(qsizetype(value.size()));
+        for (const Json &item : value)
+            if (QString text = plainText(item); !text.isEmpty())
+                items << std::move(text);
+        return items.join(QStringLiteral(", "));
+    }
+    return json::toString(value);
 }
 
 QString firstLetter(const QString &name)

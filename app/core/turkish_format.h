@@ -1,5 +1,7 @@
 #pragma once
 
+#include "json.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -75,6 +77,12 @@ std::optional<QDateTime> readIsoDateTime(const QString &text);
 // group is 0 ("0.500" is a half). None when it is not a finite number, so
 // what cannot be read is never taken as 0.
 std::optional<double> readNumber(const QString &text);
+
+// A service value as the user reads it: text as it came, a whole real
+// without ".0" ("12", not "12.0"), any other number in its shortest form
+// with a full stop ("2.5"), "true"/"false", nothing for null, a list as its
+// items' texts joined by ", " (empty ones left out), an object as compact JSON.
+QString plainText(const Json &value);
 
 // The first letter of a name in Turkish upper case ("i" -> "İ"); "?" when
 // the name is empty or blank.

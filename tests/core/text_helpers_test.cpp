@@ -154,6 +154,38 @@ private Q_SLOTS:
         QCOMPARE(TurkishFormat::firstLetter(name), letter);
     }
 
+    // A service value as the user reads it.
+    void plainText_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << R"("Ali Veli")" << "Ali Veli";
+        QTest::newRow("text of a real stays") << R"("12.0")" << "12.0";
+        QTest::newRow("whole number") << "12" << "12";
+        QTest::newRow("negative whole") << "-250" << "-250";
+        QTest::newRow("beyond 63 bits") << "18446744073709551615" << "18446744073709551615";
+        QTest::newRow("whole real") << "12.0" << "12";
+        QTest::newRow("negative whole real") << "-1500.0" << "-1500";
+        QTest::newRow("negative zero") << "-0.0" << "0";
+        QTest::newRow("real") << "2.5" << "2.5";
+        QTest::newRow("tenth") << "0.1" << "0.1";
+        QTest::newRow("many places") << "85.333333333333" << "85.333333333333";
+        QTest::newRow("huge real") << "1e300" << "1e+300";
+        QTest::newRow("true") << "true" << "true";
+        QTest::newRow("false") << "false" << "false";
+        QTest::newRow("null") << "null" << "";
+        QTest::newRow("list") << R"([1, 2.0, "a", null, ""])" << "1, 2, a";
+        QTest::newRow("empty list") << "[]" << "";
+        QTest::newRow("object") << R"({"a":1})" << R"({"a":1})";
+    }
+    void plainText()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        const Json parsed = json::parse(value);
+        QVERIFY(!parsed.is_discarded());
+        QCOMPARE(TurkishFormat::plainText(parsed), text);
+    }
     // Numbers as people type them; what is not one is none, never 0.
     void readNumber_data()
     {

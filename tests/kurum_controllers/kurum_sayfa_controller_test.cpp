@@ -10,6 +10,24 @@
 using namespace Ofis;
 using namespace std::chrono_literals;
 
+namespace {
+// A controller's add methods, recording the bodies they were given.
+struct Ekleyen
+{
+    QStringList alinan;
+    QCoro::Task<bool> ekle(Json g)
+    {
+        alinan << QStringLiteral("ekle ") + json::dumpString(g);
+        co_return true;
+    }
+    QCoro::Task<bool> etkinlikEkle(Json g)
+    {
+        alinan << QStringLiteral("etkinlikEkle ") + json::dumpString(g);
+        co_return false;
+    }
+};
+} // namespace
+
 // A record page's own controller against the fake service: its reads,
 // filters, overlapping loads, failures per read, row actions and their
 // questions, and a sign-out or a closed page while a reply is held back.
@@ -332,6 +350,36 @@ private Q_SLOTS:
         QVERIFY(f.run(c->formGonder(form, Json{{"plaka", "34 A 2"}})));
         QCOMPARE(f.notifier->last().title + u'|' + f.notifier->last().message, QStringLiteral("Başarılı|Araç eklendi"));
         QTRY_VERIFY(listCalls() == before + 1 && !c->yukleniyor());
+    }
+
+    // A declared add hands the typed body to the controller's method (its
+    // `ekle` unless named) and answers with it, sending nothing itself; the
+    // form keeps the controller; without one the form has no add.
+    void declaredAddRunsTheMethod_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("ekle") << false << QStringLiteral(R"(ekle {"plaka":"34 A 1"})") << true;
+        QTest::newRow("named method") << true << QStringLiteral(R"(etkinlikEkle {"plaka":"34 A 1"})") << false;
+    }
+    void declaredAddRunsTheMethod()
+    {
+        QFETCH(bool, named);
+        QFETCH(QString, received);
+        QFETCH(bool, answer);
+        auto c = KurumListeController::sayfaIcin(sayfa());
+        auto ekleyen = std::make_shared<Ekleyen>();
+        const std::weak_ptr<Ekleyen> zayif = ekleyen;
+        SayfaFormu form;
+        form.ekle = named ? ekleme(ekleyen, &Ekleyen::etkinlikEkle) : ekleme(ekleyen);
+        ekleyen.reset();
+        QVERIFY(!zayif.expired());
+        f.service->clear();
+        QCOMPARE(f.run(c->formGonder(form, Json{{"plaka", "34 A 1"}})), answer);
+        QCOMPARE(zayif.lock()->alinan, QStringList{received});
+        QCOMPARE(postCalls(), 0);
+        QVERIFY(!ekleme(std::shared_ptr<Ekleyen>()));
     }
 
     // Nothing is sent while no institution is signed in; the send's own text says so.

@@ -2,6 +2,7 @@
 #include "support/test_main.h"
 
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "theme/renkler.h"
 
 #include <QTest>
 
@@ -40,7 +41,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<IconGlyph>("icon");
-        const QColor grey = KodTablosu::kGri;
+        const QColor grey = Renkler::gri;
         QTest::newRow("known") << false << "aktif"
                                << "Aktif" << QColor(Qt::green) << MaterialIcon::checkCircle;
         QTest::newRow("known without colour: grey") << false << "pasif"
@@ -110,7 +111,7 @@ private Q_SLOTS:
             MaterialIcon::groups);
         QCOMPARE(t.etiket(code), label);
         const bool known = code == QLatin1String("yillik");
-        QCOMPARE(t.renk(code), known ? QColor(Qt::green) : KodTablosu::kGri);
+        QCOMPARE(t.renk(code), known ? QColor(Qt::green) : Renkler::gri);
         QVERIFY(t.ikon(code) == MaterialIcon::groups);
     }
 

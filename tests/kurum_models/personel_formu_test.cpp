@@ -379,6 +379,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("array") << Json{{"diller", Json::array({"A", "B"})}} << "A, B";
         QTest::newRow("text holding an array") << Json{{"diller", "[\"A\",\"B\"]"}} << "A, B";
+        QTest::newRow("empty items left out") << Json{{"diller", Json::array({"A", nullptr, "", "B"})}} << "A, B";
         QTest::newRow("the _text key first")
             << Json{{"diller", Json::array({"A"})}, {"diller_text", "X, Y"}} << "X, Y";
         QTest::newRow("plain text") << Json{{"diller", "Türkçe"}} << "Türkçe";

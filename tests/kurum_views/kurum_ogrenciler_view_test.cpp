@@ -24,12 +24,14 @@
 #include "widgets/date_picker.h"
 #include "widgets/overlay/dialog_driver.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -894,6 +896,8 @@ private Q_SLOTS:
         big.fill(Qt::darkGreen);
         QVERIFY(big.save(good));
         RecordingFileDialogs pickers;
+        FakeMediaDevices devices;
+        devices.camera = false; // the gallery at once
         pickers.setNextOpen({bad});
         service->clear();
         form->findChild<QToolButton *>(QStringLiteral("fotoKamera"))->click();
@@ -908,6 +912,48 @@ private Q_SLOTS:
         QVERIFY(!form->onayButonu()->isBusy());
         QCOMPARE(foto->fotoUrl(),
                  QStringLiteral("https://cdn.nuvela.app/fotograflar/ogrenci-yeni.jpg"));
+        QCOMPARE(service->count(QStringLiteral("ogrenci_belge_yukle.php")), 1);
+        form->close();
+    }
+
+    // Where there is a camera the button asks the source; the camera's
+    // picture is uploaded like a picked one, a failing camera says "Hata".
+    void photoFromTheCamera()
+    {
+        KurumOgrencilerGelismisView view(true);
+        view.resize(900, 800);
+        QVERIFY(openPage(view, [&] { return view.model()->rowCount() == 9; }));
+        QPointer<OgrenciIslemDialog> form = openForm(view, 101);
+        QVERIFY(form);
+        QTemporaryDir dir;
+        const QString shot = dir.filePath(QStringLiteral("kamera.jpg"));
+        QImage picture(1280, 720, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(shot));
+        RecordingFileDialogs pickers;
+        FakeMediaDevices devices;
+        const auto fromTheCamera = [&] {
+            form->findChild<QToolButton *>(QStringLiteral("fotoKamera"))->click();
+            auto *menu = form->findChild<QMenu *>(QStringLiteral("fotoKaynagi"));
+            QVERIFY(menu);
+            for (QAction *a : menu->actions())
+                if (a->text() == u"Kameradan Çek")
+                    a->trigger();
+            menu->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        devices.photo.error = QStringLiteral("Kamera açılamadı");
+        service->clear();
+        fromTheCamera();
+        QCOMPARE(notifier->last().title + u'|' + notifier->last().message, QStringLiteral("Hata|Kamera açılamadı"));
+        QCOMPARE(service->requests().size(), 0);
+
+        devices.photo = {shot, {}};
+        fromTheCamera();
+        auto *foto = form->findChild<FotoSecici *>();
+        QVERIFY(waitUntil([&] { return !foto->fotoUrl().isEmpty(); }, 5000));
+        QCOMPARE(devices.photosTaken, 2);
+        QVERIFY(pickers.openRequests().isEmpty());
         QCOMPARE(service->count(QStringLiteral("ogrenci_belge_yukle.php")), 1);
         form->close();
     }

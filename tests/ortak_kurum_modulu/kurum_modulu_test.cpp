@@ -537,6 +537,10 @@ private Q_SLOTS:
                                    << "Pilav";
         QTest::newRow("neither") << R"({"kalori":120,"x":null,"y":"","z":"Ayran"})"
                                  << "120, Ayran";
+        QTest::newRow("numbers as read") << R"([120.0, "Ayran", null, 2.5])"
+                                         << "120, Ayran, 2.5";
+        QTest::newRow("a real among values") << R"({"kalori":350.0,"z":"Pilav"})"
+                                             << "350, Pilav";
         QTest::newRow("text") << R"("Sütlaç")"
                               << "Sütlaç";
         QTest::newRow("number") << "5"

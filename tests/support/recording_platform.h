@@ -102,6 +102,14 @@ public:
     bool hasMicrophone() const override { return mic; }
     bool hasCamera() const override { return camera; }
     bool canPlayMedia() const override { return playback; }
+    // Answers with `photo` at once and counts the asks.
+    Photo photo;
+    int photosTaken = 0;
+    void takePhoto(QObject *, PhotoDone done) override
+    {
+        ++photosTaken;
+        done(photo);
+    }
 
 private:
     MediaDevices *m_previous;

@@ -2,6 +2,7 @@
 
 #include "telefon_kurali.h"
 
+#include "core/turkish_format.h"
 #include "models/model_json.h"
 
 namespace PersonelFormu {
@@ -501,21 +502,15 @@ QString listeAlani(const Json &row, std::string_view key)
     if (const Json &t = json::member(row, textKey); t.is_string() && !t.get<std::string>().empty())
         return json::toString(t);
     const Json &v = json::member(row, key);
-    const auto join = [](const Json &list) {
-        QStringList parts;
-        for (const Json &e : list)
-            parts << json::toString(e);
-        return parts.join(QStringLiteral(", "));
-    };
     if (v.is_null())
         return {};
     if (v.is_array())
-        return join(v);
+        return TurkishFormat::plainText(v);
     const QString text = json::toString(v);
     if (!text.startsWith(u'['))
         return text;
     const Json decoded = json::parse(text);
-    return !decoded.is_discarded() && decoded.is_array() ? join(decoded) : text;
+    return !decoded.is_discarded() && decoded.is_array() ? TurkishFormat::plainText(decoded) : text;
 }
 
 const QList<OrtakAlan> &ortakAlanlar()

@@ -98,7 +98,7 @@ QCoro::Task<> MemberAuthBase::pickAndUploadPhoto()
     const std::optional<SignedIn> user = signedIn();
     if (!user || isUploadingPhoto() || !m_profile.uploadPhoto)
         co_return;
-    const std::optional<QString> picked = ProfilFotografi::sec();
+    const std::optional<QString> picked = co_await ProfilFotografi::sec();
     if (!picked)
         co_return;
     const QString path = *picked;

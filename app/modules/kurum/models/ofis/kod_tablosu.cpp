@@ -1,5 +1,7 @@
 #include "kod_tablosu.h"
 
+#include "theme/renkler.h"
+
 #include <QRegularExpression>
 
 KodTablosu KodTablosu::kuruldu(std::initializer_list<Kod> kodlar, Yedek yedek, Kod sabit)
@@ -13,12 +15,12 @@ KodTablosu KodTablosu::kuruldu(std::initializer_list<Kod> kodlar, Yedek yedek, K
 
 KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon)
 {
-    return kuruldu(kodlar, Yedek::kodunKendisi, {QString(), QString(), kGri, ikon});
+    return kuruldu(kodlar, Yedek::kodunKendisi, {QString(), QString(), Renkler::gri, ikon});
 }
 
 KodTablosu KodTablosu::guzellestirerek(std::initializer_list<Kod> kodlar, IconGlyph ikon)
 {
-    return kuruldu(kodlar, Yedek::guzellestirilmis, {QString(), QString(), kGri, ikon});
+    return kuruldu(kodlar, Yedek::guzellestirilmis, {QString(), QString(), Renkler::gri, ikon});
 }
 
 KodTablosu KodTablosu::sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek)
@@ -28,7 +30,7 @@ KodTablosu KodTablosu::sabitYedekli(std::initializer_list<Kod> kodlar, Kod yedek
 
 KodTablosu KodTablosu::digerli(std::initializer_list<Kod> kodlar, IconGlyph ikon)
 {
-    return sabitYedekli(kodlar, {QStringLiteral("diger"), QStringLiteral("Diğer"), kGri, ikon});
+    return sabitYedekli(kodlar, {QStringLiteral("diger"), QStringLiteral("Diğer"), Renkler::gri, ikon});
 }
 
 const KodTablosu::Kod *KodTablosu::bul(const QString &kod) const

@@ -25,8 +25,6 @@ public:
         IconGlyph ikon;
     };
 
-    static inline const QColor kGri = QColor::fromRgba(0xFF9E9E9E);
-
     // A missing code shows as itself, grey, with `ikon`.
     static KodTablosu kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
     // A missing code shows as guzellestir(code), grey, with `ikon`.

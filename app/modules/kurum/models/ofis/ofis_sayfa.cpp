@@ -2,6 +2,8 @@
 
 #include "kod_tablosu.h"
 
+#include "theme/renkler.h"
+
 #include <algorithm>
 
 namespace Ofis {
@@ -24,7 +26,7 @@ SatirEylemi silme(std::function<QCoro::Task<bool>(qint64 id)> sil, std::function
 
 QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo)
 {
-    QList<FiltreDegeri> out{{kTumu, kTumu, KodTablosu::kGri}};
+    QList<FiltreDegeri> out{{kTumu, kTumu, Renkler::gri}};
     for (const QString &kod : tablo.kodlar())
         out.append({kod, tablo.etiket(kod), tablo.renk(kod)});
     return out;

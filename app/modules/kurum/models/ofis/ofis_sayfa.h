@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -149,6 +150,17 @@ struct SatirEylemi
 
 // A deletion of the row by its id, asked first naming the row.
 SatirEylemi silme(std::function<QCoro::Task<bool>(qint64 id)> sil, std::function<QString(const Json &satir)> soru);
+
+// A form's add through the controller's method (its `ekle` unless named);
+// none without a controller, so the form is not offered.
+template <class C>
+std::function<QCoro::Task<bool>(Json govde)> ekleme(std::shared_ptr<C> c,
+                                                    QCoro::Task<bool> (C::*ekle)(Json) = &C::ekle)
+{
+    if (!c || !ekle)
+        return {};
+    return [c = std::move(c), ekle](Json govde) { return (c.get()->*ekle)(std::move(govde)); };
+}
 
 // A form and where its body goes: the page's send, or a handler.
 struct SayfaFormu

@@ -1,10 +1,10 @@
 #include "filtre_cipleri.h"
 
-#include "liste_parcalari.h"
 #include "ogrenci_karti.h"
 
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"

@@ -14,6 +14,7 @@
 #include "core/guarded.h"
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/ortak/views/ortak_gorsel.h"
 #include "sayfalar/shared/views/atlas_ui.h"

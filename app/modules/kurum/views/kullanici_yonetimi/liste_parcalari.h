@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 
-class AtlasChip;
 class EmptyState;
 class KurumKullaniciController;
 class QHBoxLayout;
@@ -25,13 +24,6 @@ class StatCard;
 
 // Pieces the user-management list screens share.
 namespace ListeParcalari {
-
-// A row that scrolls sideways, with a thin bar shown only when it is wider than the page.
-QScrollArea *yanKaydirma(QWidget *content, int height);
-// A filter chip: filled with its colour when selected, else tinted; made in
-// `parent` where given (its sheet is not styled again when placed).
-AtlasChip *filtreCip(const QString &text, const QColor &color, bool selected, const IconGlyph &icon = {},
-                     QWidget *parent = nullptr);
 
 struct Istatistik
 {

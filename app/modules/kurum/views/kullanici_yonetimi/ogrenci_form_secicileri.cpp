@@ -1,6 +1,5 @@
 #include "ogrenci_form_secicileri.h"
 
-#include "foto_hazirlama.h"
 #include "ogrenci_dialoglari.h"
 
 #include "core/guarded.h"
@@ -10,7 +9,9 @@
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/models/telefon_kurali.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/ortak/controllers/foto_hazirlama.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
+#include "modules/ortak/views/foto_kaynagi.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -545,9 +546,7 @@ FotoSecici::FotoSecici(std::shared_ptr<KurumKullaniciController> c,
             UserNotifier::show(s);
             return;
         }
-        // The checks of every profile photo: readable, size-limited, an image.
-        if (const std::optional<QString> path = ProfilFotografi::sec())
-            Guarded::start(yukle(*path));
+        FotoKaynagi::sor(m_kamera, [this](ProfilFotografi::Kaynak kaynak) { Guarded::start(secVeYukle(kaynak)); });
     });
     connect(m_sil, &QToolButton::clicked, this, &FotoSecici::kaldirSor);
     yenile();
@@ -562,6 +561,15 @@ void FotoSecici::yenile()
     m_not->setText(!m_id  ? QStringLiteral("Önce kaydet, sonra foto ekle")
                    : foto ? QStringLiteral("Fotoğrafa dokun: önizle • Kamera: değiştir")
                           : QStringLiteral("Profil fotoğrafı ekle"));
+}
+
+QCoro::Task<> FotoSecici::secVeYukle(ProfilFotografi::Kaynak kaynak)
+{
+    QPointer<FotoSecici> self(this);
+    // The checks of every profile photo: readable, size-limited, an image.
+    const std::optional<QString> path = co_await ProfilFotografi::sec(kaynak);
+    if (path && self)
+        co_await self->yukle(*path);
 }
 
 QCoro::Task<> FotoSecici::yukle(QString path)

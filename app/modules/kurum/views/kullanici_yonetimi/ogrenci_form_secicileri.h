@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/settings_keys.h"
+#include "modules/ortak/controllers/profil_fotografi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -86,6 +87,8 @@ protected:
 
 private:
     QCoro::Task<> kaldir();
+    // The photo picked from `kaynak`, then uploaded.
+    QCoro::Task<> secVeYukle(ProfilFotografi::Kaynak kaynak);
     void yenile();
 
     std::shared_ptr<KurumKullaniciController> m_c;

@@ -1,6 +1,5 @@
 #include "personel_form_dialog.h"
 
-#include "foto_hazirlama.h"
 #include "ogrenci_form_secicileri.h"
 #include "sehir_ilce_secici.h"
 
@@ -13,7 +12,9 @@
 #include "models/model_json.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/models/telefon_kurali.h"
+#include "modules/ortak/controllers/foto_hazirlama.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
+#include "modules/ortak/views/foto_kaynagi.h"
 #include "services/diyanet_location_service.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -391,7 +392,7 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
                      avatar,
                      [refresh] { (*refresh)(); });
     const QString rol = k.rol;
-    QObject::connect(kamera, &QToolButton::clicked, w, [c, rol, id, d, refresh, w] {
+    QObject::connect(kamera, &QToolButton::clicked, w, [c, rol, id, d, refresh, w, kamera] {
         if (!id) {
             UserNotifier::Snackbar s;
             s.kind = UserNotifier::Kind::info;
@@ -402,24 +403,26 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
             UserNotifier::show(s);
             return;
         }
-        // The checks of every profile photo: readable, size-limited, an image.
-        const std::optional<QString> path = ProfilFotografi::sec();
-        if (!path)
-            return;
-        Guarded::start(fotoDegistir(
-            [c, rol, id = *id, path = *path]() -> QCoro::Task<std::optional<QString>> {
-                const std::optional<FotoHazirlama::Hazir> hazir
-                    = co_await FotoHazirlama::hazirla(path);
-                if (!hazir) {
-                    OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
-                    co_return std::nullopt;
-                }
-                // The shrunk copy goes once the upload has read it.
-                co_return co_await c->personelFotoYukle(rol, id, hazir->yol);
-            },
-            d,
-            refresh,
-            w));
+        FotoKaynagi::sor(kamera, [c, rol, id = *id, d, refresh, w](ProfilFotografi::Kaynak kaynak) {
+            Guarded::start(fotoDegistir(
+                [c, rol, id, kaynak]() -> QCoro::Task<std::optional<QString>> {
+                    // The checks of every profile photo: readable, size-limited, an image.
+                    const std::optional<QString> path = co_await ProfilFotografi::sec(kaynak);
+                    if (!path)
+                        co_return std::nullopt;
+                    const std::optional<FotoHazirlama::Hazir> hazir
+                        = co_await FotoHazirlama::hazirla(*path);
+                    if (!hazir) {
+                        OgrenciDialoglari::hataGoster(QStringLiteral("Fotoğraf okunamadı"));
+                        co_return std::nullopt;
+                    }
+                    // The shrunk copy goes once the upload has read it.
+                    co_return co_await c->personelFotoYukle(rol, id, hazir->yol);
+                },
+                d,
+                refresh,
+                w));
+        });
     });
     QObject::connect(sil, &QToolButton::clicked, w, [c, rol, id, d, refresh, w] {
         if (!id)

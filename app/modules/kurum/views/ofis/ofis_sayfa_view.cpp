@@ -8,7 +8,7 @@
 #include "core/guarded.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
-#include "modules/kurum/views/kullanici_yonetimi/liste_parcalari.h"
+#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"

@@ -13,7 +13,7 @@ const KodTablosu &durumlar()
         {QStringLiteral("aktif"), QStringLiteral("Aktif"), Renkler::yesil, {}},
         {QStringLiteral("serviste"), QStringLiteral("Serviste"), Renkler::mavi, {}},
         {QStringLiteral("arizali"), QStringLiteral("Arızalı"), Renkler::turuncu, {}},
-        {QStringLiteral("pasif"), QStringLiteral("Pasif"), KodTablosu::kGri, {}},
+        {QStringLiteral("pasif"), QStringLiteral("Pasif"), Renkler::gri, {}},
     });
     return t;
 }

@@ -60,7 +60,7 @@ Sayfa KurumBelgelerView::sayfa(std::shared_ptr<KurumBelgeController> c)
                         {QStringLiteral("personel"), {}}, {QStringLiteral("veli"), {}},
                         {QStringLiteral("kurum"), {}}}},
     };
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

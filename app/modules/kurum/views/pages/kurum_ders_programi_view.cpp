@@ -78,7 +78,7 @@ Sayfa KurumDersProgramiView::sayfa(std::shared_ptr<KurumDersProgramiController> 
     f.form = dersFormu();
     if (!c)
         return d;
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" dersi silinecek.").arg(json::stringAt(r, "ders_adi"));

@@ -60,7 +60,7 @@ Sayfa KurumDijitalView::sayfa(std::shared_ptr<KurumDijitalController> c)
          .secenekler = {{QStringLiteral("video"), {}}, {QStringLiteral("pdf"), {}}, {QStringLiteral("sunu"), {}},
                         {QStringLiteral("interaktif"), {}}, {QStringLiteral("diger"), {}}}},
     };
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" kaynağı silinecek.").arg(json::stringAt(r, "baslik"));

@@ -79,7 +79,7 @@ Sayfa KurumDuyurularView::sayfa(std::shared_ptr<KurumDuyuruController> c)
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("oncelik"), .etiket = QStringLiteral("Öncelik"),
          .secenekler = {{QStringLiteral("normal"), {}}, {QStringLiteral("onemli"), {}}, {QStringLiteral("acil"), {}}}},
     };
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

@@ -49,7 +49,7 @@ Sayfa KurumEtkinliklerView::sayfa(std::shared_ptr<KurumEtkinlikController> c)
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("etkinlik_turu"), .etiket = QStringLiteral("Tür"),
          .baslangic = QStringLiteral("diger"), .secenekler = turler},
     };
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

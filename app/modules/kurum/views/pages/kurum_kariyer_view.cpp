@@ -42,7 +42,7 @@ Sayfa KurumKariyerView::sayfa(std::shared_ptr<KurumKariyerController> c)
     };
     if (!c)
         return d;
-    f.ekle = [c](Json g) { return c->etkinlikEkle(std::move(g)); };
+    f.ekle = ekleme(c, &KurumKariyerController::etkinlikEkle);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

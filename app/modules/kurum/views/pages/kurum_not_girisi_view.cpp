@@ -82,8 +82,7 @@ Sayfa KurumNotGirisiView::sayfa(std::shared_ptr<KurumNotController> c)
     d.kart = &KurumNotGirisiView::kart;
     d.yuzen = {QStringLiteral("Not Ekle"), MaterialIcon::grading, kNotYesil, QStringLiteral("ekle")};
     f.form = notFormu();
-    if (c)
-        f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

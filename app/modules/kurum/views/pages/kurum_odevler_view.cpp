@@ -64,7 +64,7 @@ Sayfa KurumOdevlerView::sayfa(std::shared_ptr<KurumOdevController> c)
     d.kart = &KurumOdevlerView::kart;
     d.yuzen = {QStringLiteral("Ödev Ekle"), MaterialIcon::assignment, kOdevAmber, QStringLiteral("ekle")};
     f.form = odevFormu();
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     SatirEylemi sil = silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" ödevi silinecek.").arg(json::stringAt(r, "baslik"));

@@ -91,7 +91,7 @@ Sayfa KurumSinavTakvimiView::sayfa(std::shared_ptr<KurumSinavTakvimiController> 
     f.form = sinavFormu();
     if (!c)
         return d;
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     d.satirEylemleri.insert(QStringLiteral("sil"), silme([c](qint64 id) { return c->sil(id); }, [](const Json &r) -> QString {
         return QStringLiteral("\"%1\" sınavı silinecek.").arg(json::stringAt(r, "ders_adi"));

@@ -70,7 +70,7 @@ Sayfa KurumToplantilarView::sayfa(std::shared_ptr<KurumToplantiController> c)
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("gundem"), .etiket = QStringLiteral("Gündem"),
          .kirp = true, .satir = 3},
     };
-    f.ekle = [c](Json g) { return c->ekle(std::move(g)); };
+    f.ekle = ekleme(c);
     d.formlar.insert(QStringLiteral("ekle"), f);
     return d;
 }

@@ -4,6 +4,7 @@
 #include "kurum_liste_sayfasi.h"
 #include "kurum_liste_state.h"
 #include "kurum_modulu_ortak.h"
+#include "core/turkish_format.h"
 #include "services/api_services/kurum_yemekhane_api_service.h"
 #include "theme/app_theme.h"
 #include "widgets/app_shell.h"
@@ -83,19 +84,15 @@ QString KurumYemekhaneView::gunAd(const QString &tarih)
 
 QString KurumYemekhaneView::kalemListesi(const Json &value)
 {
-    if (value.is_array()) {
-        QStringList items;
-        for (const Json &item : value)
-            items << json::toString(item);
-        return items.join(QStringLiteral(", "));
-    }
+    if (value.is_array())
+        return TurkishFormat::plainText(value);
     if (value.is_object()) {
         const QString ad = ilkMetin(value, {"ad", "name"});
         if (!ad.isNull())
             return ad;
         QStringList items;
         for (const auto &[key, item] : value.items()) {
-            const QString text = json::toString(item);
+            const QString text = TurkishFormat::plainText(item);
             if (!text.isEmpty())
                 items << text;
         }

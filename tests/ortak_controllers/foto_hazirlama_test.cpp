@@ -1,6 +1,6 @@
 #include "support/test_main.h"
 
-#include "modules/kurum/views/kullanici_yonetimi/foto_hazirlama.h"
+#include "modules/ortak/controllers/foto_hazirlama.h"
 
 #include <QCoroTask>
 #include <QImage>
