@@ -6,6 +6,7 @@
 #include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "core/user_notifier.h"
+#include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "services/cache_service.h"
 
 #include <cmath>
@@ -264,7 +265,7 @@ QCoro::Task<QString> KurumListeController::oku(Okuma o, Nesil nesil, bool zorla,
         if (!zorla && !kayitli.isEmpty() && CacheService::isFresh(id, o.onbellek))
             co_return QString();
     }
-    QCoro::Task<ApiResponse> istek = o.istek(b);
+    QCoro::Task<ApiResponse> istek = Ofis::sinirli(o.istek(b), o);
     const ApiResponse r = co_await std::move(istek);
     if (!guncel(nesil) || isClosed())
         co_return QString();

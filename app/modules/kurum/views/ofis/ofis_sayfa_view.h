@@ -72,6 +72,7 @@ private:
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     void satirlariKoy();
     void goster();
+    void kesildiNotu();
     int seciliSekme() const;
     // The body of tab `i`, made on first show; null when it declares none.
     QWidget *sekmeGovdesi(int i);
@@ -97,6 +98,7 @@ private:
     OfisKartModel *m_model = nullptr;
     QTabBar *m_sekmeler = nullptr;
     QLabel *m_ustAlt = nullptr;
+    QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
     bool m_gosterildi = false;
