@@ -110,11 +110,14 @@ int main(int argc, char **argv)
     const FakeService::Reply araclar
         = FakeService::json(Json{{"success", true}, {"data", OfisBench::araclar(kSatir, nullptr, 40)}});
     std::printf("vehicle reply: %.1f MB\n", double(araclar.body.size()) / 1e6);
+    const FakeService::Reply birkac
+        = FakeService::json(Json{{"success", true}, {"data", OfisBench::araclar(3, nullptr)}});
+    bool isinma = true;
     service.respond(QStringLiteral("kurum/kurum/kurum_arac.php"), [&](const FakeService::Request &r) {
         if (r.queryValue(QStringLiteral("action")) == u"istatistik")
             return FakeService::json(
                 Json{{"success", true}, {"genel", {{"toplam", kSatir}, {"aktif", 1}, {"bakim_gerekli", 1}}}});
-        return araclar;
+        return isinma ? birkac : araclar;
     });
     const QHash<QString, FakeService::Reply> tablolar{
         {QStringLiteral("portfolyo"), FakeService::json(Json{{"success", true}, {"data", takip("baslik", 30)}})},
@@ -128,6 +131,14 @@ int main(int argc, char **argv)
     });
     OfisBench::kurumGir();
 
+    {
+        // Untimed: the process's first page (style sheet, fonts) over a few rows.
+        KurumAracView ilk;
+        ilk.resize(1280, 900);
+        ilk.show();
+        OfisBench::turlar(yuklendi(ilk), 10000, 300);
+    }
+    isinma = false;
     {
         std::unique_ptr<OfisSayfaView> page = std::make_unique<KurumAracView>();
         page->resize(1280, 900);
