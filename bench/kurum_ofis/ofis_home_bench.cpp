@@ -6,10 +6,13 @@
 // -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./ofis_home_bench
 // (BENCH_VERBOSE=1 prints every visit; BENCH_PAGES=20,43 times only those
 // indices, for a profiler; NUVELA_SCREENSHOTS=<dir> saves the pages at 500,
-// 900 and 1400 px).
+// 900 and 1400 px). The memory held and its peak after each round of
+// visits must not grow after the second round by more than 5% (4 MB at
+// least): a page left behind, or a reply kept, would.
 #include "../support/home_shots.h"
 #include "../support/measure.h"
 #include "../support/route_timing.h"
+#include "ofis_bench_ortak.h"
 #include "bootstrap.h"
 #include "caches/cache_test_support.h"
 #include "core/di.h"
@@ -43,6 +46,8 @@ const QList<int> kOfisSayfalari{20, 21, 22, 23, 25, 27, 36, 37, 43, 49, 52, 56};
 constexpr int kSonraki = 44;
 constexpr int kTurlar = 9;
 constexpr double kKat = 3;
+constexpr double kBuyume = 0.05;
+constexpr double kBuyumeMb = 4;
 
 // The indices of BENCH_PAGES, else all of them.
 QList<int> secilenSayfalar()
@@ -111,6 +116,7 @@ int main(int argc, char **argv)
         std::vector<double> bos;
         std::vector<PageFrames> sayfalar;
         const QList<int> indices = secilenSayfalar();
+        std::vector<OfisBench::Bellek> bellekler;
         for (int tur = 0; tur < kTurlar; ++tur) {
             for (int index : indices) {
                 // Untimed: a page of a later issue, so that the index changes
@@ -129,6 +135,7 @@ int main(int argc, char **argv)
                     std::printf("  page %2d: %7.2f ms\n", index, ms);
                 settle(150); // its replies land before the next timing
             }
+            bellekler.push_back(OfisBench::bellek());
         }
         const double bosMedyan = median(bos);
         const double sinir = kKat * bosMedyan;
@@ -152,6 +159,24 @@ int main(int argc, char **argv)
                         m / std::max(bosMedyan, 0.01),
                         within ? "ok" : "SLOW");
         }
+        // From the second round on, each round visits what the one before did.
+        std::printf("memory after each round of the %lld pages (held / peak, MB):", qlonglong(indices.size()));
+        for (const OfisBench::Bellek &b : bellekler)
+            std::printf(" %.0f/%.0f", b.simdi, b.tepe);
+        std::printf("\n");
+        if (bellekler.size() >= 3) {
+            const OfisBench::Bellek &ikinci = bellekler[1];
+            const OfisBench::Bellek &son = bellekler.back();
+            const auto sinirMb = [](double mb) { return mb + std::max(kBuyumeMb, mb * kBuyume); };
+            const bool sabit = son.simdi <= sinirMb(ikinci.simdi) && son.tepe <= sinirMb(ikinci.tepe);
+            std::printf("%-58s %+.1f MB held, %+.1f MB peak (round 2 to %lld) %s\n",
+                        "memory from the second round of visits to the last",
+                        son.simdi - ikinci.simdi,
+                        son.tepe - ikinci.tepe,
+                        qlonglong(bellekler.size()),
+                        sabit ? "ok" : "GROWS");
+            ok = ok && sabit;
+        }
     }
     saveHomeShots([] { return new KurumHomeView; },
                   [&](int index) { auth->changeTabDesktop(index); },
@@ -159,7 +184,7 @@ int main(int argc, char **argv)
                   QStringLiteral("kurum_ofis"));
     if (!ok)
         std::printf("FAILED: a back-office page takes more than %.0f times the empty page to its "
-                    "first paint (SLOW above)\n",
+                    "first paint, or memory grows with the visits (above)\n",
                     kKat);
     Di::instance().reset();
     KvBox::closeAll(); // before the SQL driver goes at exit

@@ -6,6 +6,7 @@
 // says which did not. Run by hand (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_kart_bench
 #include "../support/measure.h"
+#include "ofis_bench_ortak.h"
 #include "support/fake_service.h"
 
 #include "core/navigation/ui_animations.h"
@@ -25,6 +26,7 @@
 #include <vector>
 
 using namespace Ofis;
+using OfisBench::kaydir;
 
 namespace {
 constexpr int kKartlar = 1000;
@@ -69,36 +71,15 @@ QList<Json> satirlar()
     return out;
 }
 
-std::vector<double> kaydir(OfisKartListesi &list)
-{
-    QScrollBar *bar = list.verticalScrollBar();
-    bar->setValue(0);
-    settle(100);
-    std::vector<double> frames;
-    for (int step = 0; step < 4000 && bar->value() < bar->maximum(); ++step) {
-        QElapsedTimer t;
-        t.start();
-        bar->setValue(bar->value() + 120);
-        QCoreApplication::processEvents();
-        list.viewport()->repaint();
-        frames.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return frames;
-}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
     FakeService service;
-    if (!service.start()) {
-        std::fprintf(stderr, "ofis_kart_bench: the fake service did not start\n");
+    if (!OfisBench::hazirla(service, "ofis_kart_bench"))
         return 2;
-    }
     QByteArray png;
     {
         QImage image(240, 240, QImage::Format_RGB32);

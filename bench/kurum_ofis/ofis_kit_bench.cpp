@@ -8,12 +8,11 @@
 // with -DNUVELA_BUILD_BENCH=ON): QT_QPA_PLATFORM=offscreen ./ofis_kit_bench
 #include "../support/measure.h"
 #include "../support/route_timing.h"
+#include "ofis_bench_ortak.h"
 #include "support/fake_service.h"
 
 #include "core/di.h"
 #include "core/navigation/ui_animations.h"
-#include "models/kurum/kurum_model.h"
-#include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_form.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
@@ -32,45 +31,13 @@
 #include <vector>
 
 using namespace Ofis;
+using OfisBench::araclar;
+using OfisBench::Boyamalar;
 
 namespace {
 constexpr int kAraclar = 1000;
 constexpr double kKare = 16;
 constexpr double kForm = 30;
-
-Json araclar(int count, const char *durum)
-{
-    static const char *tipler[] = {"binek", "otobus", "minibus", "kamyon"};
-    static const char *durumlar[] = {"aktif", "serviste", "arizali", "pasif"};
-    Json rows = Json::array();
-    for (int i = 1; i <= count; ++i) {
-        Json r{{"id", i},
-               {"plaka", QStringLiteral("34 NVL %1").arg(i, 3, 10, QLatin1Char('0')).toStdString()},
-               {"marka", i % 3 ? "Ford" : "Mercedes-Benz"},
-               {"model", i % 3 ? "Transit Custom" : "Sprinter"},
-               {"model_yili", 2010 + i % 15},
-               {"tip", tipler[i % 4]},
-               {"durum", durum ? durum : durumlar[i % 4]},
-               {"km", 1000 * (i % 300)}};
-        if (i % 2)
-            r["sofor_adi"] = QStringLiteral("Şoför %1 Yılmaz").arg(i).toStdString();
-        rows.push_back(std::move(r));
-    }
-    return rows;
-}
-
-// Paints of a widget, so that a frame is known to have shown the list.
-class Boyamalar : public QObject
-{
-public:
-    int sayi = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++sayi;
-        return false;
-    }
-};
 
 // Every kind of field, twelve in all.
 Form onIkiAlan()
@@ -172,16 +139,9 @@ int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    AppFonts::registerAll();
-    // The program's style sheet: its thin scroll bars, not the bare style's.
-    AppTheme::apply(AppTheme::lightTheme());
-    UiAnimations::setEnabled(false);
-    CacheService::init();
     FakeService service;
-    if (!service.start()) {
-        std::fprintf(stderr, "ofis_kit_bench: the fake service did not start\n");
+    if (!OfisBench::hazirla(service, "ofis_kit_bench"))
         return 2;
-    }
     // Made once: the service answers in this thread, and its own work is no frame of the page.
     const FakeService::Reply karisik
         = FakeService::json(Json{{"success", true}, {"data", araclar(kAraclar, nullptr)}});
@@ -194,10 +154,7 @@ int main(int argc, char **argv)
                      {"genel", {{"toplam", kAraclar}, {"aktif", 250}, {"bakim_gerekli", 250}}}});
         return r.queryValue(QStringLiteral("durum")) == u"aktif" ? aktif : karisik;
     });
-    KurumModel kurum;
-    kurum.id = 1;
-    kurum.kurumAdi = QStringLiteral("Bilgi Koleji");
-    KurumAuthController::bul()->currentKurum = kurum;
+    OfisBench::kurumGir();
 
     bool ok = true;
     {
@@ -236,16 +193,7 @@ int main(int argc, char **argv)
         ok &= reportFrames("1,000 vehicles: frames after it (layout)", kareler.sonra, kKare);
 
         settle(300);
-        QScrollBar *bar = list->verticalScrollBar();
-        std::vector<double> frames;
-        for (int step = 0; step < 2000 && bar->value() < bar->maximum(); ++step) {
-            QElapsedTimer t;
-            t.start();
-            bar->setValue(bar->value() + 120);
-            QCoreApplication::processEvents();
-            list->viewport()->repaint();
-            frames.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
+        const std::vector<double> frames = OfisBench::kaydir(*list, 2000);
         if (frames.empty()) {
             std::fprintf(stderr, "ofis_kit_bench: the list of 1,000 cards does not scroll\n");
             return 2;

@@ -5,14 +5,21 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/di.h"
+#include "models/kurum/kurum_model.h"
+#include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kart/kart_cizimi.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
+#include <QCoroTask>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -60,6 +67,33 @@ Kart tamKart(const Json &r)
     k.acilan.append({{{{}, QStringLiteral("Açıklama satırı"), {}}}});
     k.silEylemi = QStringLiteral("sil");
     return k;
+}
+
+Json satirDizisi(int n)
+{
+    Json out = Json::array();
+    for (int i = 1; i <= n; ++i)
+        out.push_back(satir(i, QStringLiteral("Kayıt %1").arg(i)));
+    return out;
+}
+
+QCoro::Task<ApiResponse> hazir(ApiResponse r)
+{
+    co_return r;
+}
+
+ApiResponse basarili(Json yanit)
+{
+    ApiResponse r;
+    r.success = true;
+    r.statusCode = 200;
+    r.data = std::move(yanit);
+    return r;
+}
+
+qsizetype nesneSayisi(const Json &dizi)
+{
+    return std::count_if(dizi.begin(), dizi.end(), [](const Json &e) { return e.is_object(); });
 }
 
 // Counts what a model told its views.
@@ -173,6 +207,155 @@ private Q_SLOTS:
                      + s.layout.count(),
                  0);
         QCOMPARE(kartlar, 1);
+    }
+
+    // A list longer than a page shows: its first rows, plain or under their
+    // group headers, and the model says it was cut until a shorter list comes.
+    void longListsAreCut_data()
+    {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<bool>("gruplu");
+        QTest::addColumn<int>("gosterilen");
+        QTest::addColumn<bool>("kesik");
+        QTest::newRow("as many as shown") << 5000 << false << 5000 << false;
+        QTest::newRow("one more") << 5001 << false << 5000 << true;
+        QTest::newRow("a hundred thousand") << 100000 << false << 5000 << true;
+        QTest::newRow("a hundred thousand in two groups") << 100000 << true << 5002 << true;
+    }
+    void longListsAreCut()
+    {
+        QFETCH(int, satir);
+        QFETCH(bool, gruplu);
+        QFETCH(int, gosterilen);
+        QFETCH(bool, kesik);
+        OfisKartModel model([](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            return k;
+        });
+        if (gruplu)
+            model.setGrup([](const Json &r) {
+                const bool tek = json::intAt(r, "id") % 2;
+                return Grup{tek ? QStringLiteral("tek") : QStringLiteral("cift"), QString()};
+            });
+        model.setRows(satirlar(satir));
+        QCOMPARE(model.rowCount(), gosterilen);
+        QCOMPARE(model.kesildi(), kesik);
+        QCOMPARE(model.rows().size(), satir);
+        qint64 enBuyuk = 0;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            if (!model.grupMu(i))
+                enBuyuk = std::max(enBuyuk, json::intAt(model.row(i), "id"));
+        }
+        QCOMPARE(enBuyuk, qint64(std::min(satir, 5000)));
+        model.setRows(satirlar(10));
+        QVERIFY(!model.kesildi());
+        QCOMPARE(model.rowCount(), gruplu ? 12 : 10);
+    }
+
+    // A read keeps the rows a page shows and one more, wherever they stand
+    // in the list; what it does not read as rows stays for the read to judge.
+    void aReadKeepsTheRowsShownAndOneMore_data()
+    {
+        QTest::addColumn<Json>("yanit");
+        QTest::addColumn<int>("kaynak");
+        QTest::addColumn<QString>("uye");
+        QTest::addColumn<int>("nesne"); // objects left in the member read; -1: the reply as it came
+
+        QTest::newRow("data of a hundred thousand") << Json{{"data", satirDizisi(100000)}} << int(Kaynak::data)
+                                                    << QString() << 5001;
+        QTest::newRow("a member of a hundred thousand")
+            << Json{{"data", satirDizisi(6000)}, {"liste", satirDizisi(100000)}} << int(Kaynak::uye)
+            << QStringLiteral("liste") << 5001;
+        Json karisik = Json::array();
+        for (int i = 1; i <= 20000; ++i)
+            karisik.push_back(i % 2 ? Json(i) : satir(i, QStringLiteral("Kayıt")));
+        QTest::newRow("other values between the rows") << Json{{"data", karisik}} << int(Kaynak::data) << QString()
+                                                       << 5001;
+        QTest::newRow("as many as kept") << Json{{"data", satirDizisi(5001)}} << int(Kaynak::data) << QString() << -1;
+        QTest::newRow("the whole reply") << Json{{"data", satirDizisi(6000)}} << int(Kaynak::butun) << QString()
+                                         << -1;
+        QTest::newRow("a text where rows are read") << Json{{"data", "metin"}} << int(Kaynak::data) << QString() << -1;
+    }
+    void aReadKeepsTheRowsShownAndOneMore()
+    {
+        QFETCH(Json, yanit);
+        QFETCH(int, kaynak);
+        QFETCH(QString, uye);
+        QFETCH(int, nesne);
+        Okuma o;
+        o.liste = QStringLiteral("kayitlar");
+        o.kaynak = Kaynak(kaynak);
+        o.uye = uye.toStdString();
+        const ApiResponse r = QCoro::waitFor(sinirli(hazir(basarili(yanit)), o));
+        QVERIFY(r.success);
+        if (nesne < 0) {
+            QVERIFY(*r.data == yanit);
+            return;
+        }
+        const std::string okunan = uye.isEmpty() ? std::string("data") : uye.toStdString();
+        const Json &dizi = r.data->at(okunan);
+        QCOMPARE(nesneSayisi(dizi), qsizetype(nesne));
+        QVERIFY(dizi.back().is_object());
+        // The rows kept are the first ones, in their order.
+        const Json &once = yanit.at(okunan);
+        QVERIFY(Json(once.begin(), once.begin() + qsizetype(dizi.size())) == dizi);
+        for (const auto &[anahtar, deger] : yanit.items()) {
+            if (anahtar != okunan)
+                QVERIFY(r.data->at(anahtar) == deger);
+        }
+    }
+
+    // A page given more rows than it shows says so above its cards; a reply
+    // that fits takes the note away.
+    void aPageSaysItsListWasCut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void aPageSaysItsListWasCut()
+    {
+        QFETCH(int, width);
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        auto satirSayisi = std::make_shared<int>(100000);
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        s.okumalar = {{.liste = QStringLiteral("kayitlar"),
+                       .istek = [satirSayisi](const Baglam &) {
+                           return hazir(basarili(Json{{"success", true}, {"data", satirDizisi(*satirSayisi)}}));
+                       },
+                       .eksik = Eksik::bosaltilir}};
+        {
+            OfisSayfaView page(s);
+            page.resize(width, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QTRY_COMPARE(page.model()->rowCount(), 5000);
+            auto *not_ = page.findChild<QLabel *>(QStringLiteral("kesildiNotu"));
+            QVERIFY(not_);
+            QTRY_VERIFY(not_->isVisible());
+            QCOMPARE(not_->text(), QStringLiteral("İlk 5.000 kayıt gösteriliyor"));
+            QVERIFY(not_->geometry().bottom() <= page.findChild<QListView *>(QStringLiteral("kartListesi"))
+                                                     ->mapTo(&page, QPoint(0, 0)).y());
+            QCOMPARE(page.controller()->liste(QStringLiteral("kayitlar"))().size(), 5001);
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_kesik_liste"), width, 700);
+            *satirSayisi = 10;
+            page.yenile();
+            QTRY_COMPARE(page.model()->rowCount(), 10);
+            QVERIFY(!not_->isVisible());
+        }
+        Di::instance().reset();
     }
 
     void rowsWithoutIdMatchByPlace()

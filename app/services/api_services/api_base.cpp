@@ -373,9 +373,13 @@ QCoro::Task<std::optional<ApiResponse>> envelopeOf(Outcome &outcome, QString cli
     const Reply &reply = std::get<Reply>(outcome);
     ApiDetail::Decoded decoded;
     if (reply.body.size() > kWorkerParseBytes) {
-        QFuture<ApiDetail::Decoded> reading
-            = QtConcurrent::run(&ApiDetail::decode, reply.body, reply.contentType);
-        decoded = co_await reading;
+        // The result is moved out, not copied: a copy of a large reply on
+        // the UI thread would cost what the worker saved.
+        auto read = std::make_shared<ApiDetail::Decoded>();
+        QFuture<void> reading = QtConcurrent::run(
+            [read, body = reply.body, type = reply.contentType] { *read = ApiDetail::decode(body, type); });
+        co_await reading;
+        decoded = std::move(*read);
     } else {
         decoded = ApiDetail::decode(reply.body, reply.contentType);
     }

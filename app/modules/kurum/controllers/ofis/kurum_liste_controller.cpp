@@ -6,6 +6,7 @@
 #include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "core/user_notifier.h"
+#include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "services/cache_service.h"
 
 #include <cmath>
@@ -396,7 +397,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
         QCoro::Task<std::optional<QString>> is = onbellektenOku(o, onbellek, gecerli, zorla, b);
         co_return co_await std::move(is);
     }
-    QCoro::Task<ApiResponse> istek = o.parametreli ? o.parametreli(b, parametre) : o.istek(b);
+    QCoro::Task<ApiResponse> istek = Ofis::sinirli(o.parametreli ? o.parametreli(b, parametre) : o.istek(b), o);
     const ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;
@@ -416,7 +417,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         co_return QString();
     const QString isaret = CacheService::getLocalMaxUpdated(id, ad).value_or(QString());
     const bool delta = o.degisenler && !kayitli.isEmpty() && !isaret.isEmpty();
-    QCoro::Task<ApiResponse> istek = delta ? o.degisenler(b, isaret) : o.istek(b);
+    QCoro::Task<ApiResponse> istek = Ofis::sinirli(delta ? o.degisenler(b, isaret) : o.istek(b), o);
     const ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;

@@ -68,16 +68,18 @@ const Json &OfisKartModel::row(int index) const
 QList<OfisKartSatiri> OfisKartModel::satirlar() const
 {
     QList<OfisKartSatiri> out;
+    const qsizetype n = std::min(m_rows.size(), Ofis::kEnFazlaSatir);
     if (!m_grupFn) {
-        out.resize(m_rows.size());
-        for (qsizetype i = 0; i < m_rows.size(); ++i)
+        out.resize(n);
+        for (qsizetype i = 0; i < n; ++i)
             out[i].veri = &m_rows.at(i);
         return out;
     }
     // The groups in the order they first come, each with its rows in order.
     QList<std::pair<Ofis::Grup, QList<const Json *>>> gruplar;
     QHash<QString, qsizetype> yer;
-    for (const Json &r : m_rows) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const Json &r = m_rows.at(i);
         const Ofis::Grup g = m_grupFn(r);
         auto it = yer.constFind(g.anahtar);
         if (it == yer.constEnd()) {
@@ -86,7 +88,7 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
         }
         gruplar[*it].second.append(&r);
     }
-    out.reserve(m_rows.size() + gruplar.size());
+    out.reserve(n + gruplar.size());
     for (const auto &[g, satirlar] : gruplar) {
         OfisKartSatiri baslik;
         baslik.grup = g.anahtar;

@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "modules/kurum/models/ofis/ofis_kart.h"
+#include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "widgets/record_list_model.h"
 
 #include <QList>
@@ -51,8 +52,11 @@ public:
     // The rows to show. Cheap to call on every change of the page: the list
     // the model holds already costs nothing; a new one is matched row by row
     // (by "id"), changed rows are replaced in place and only the surplus is
-    // removed or inserted.
+    // removed or inserted. Only the first `Ofis::kEnFazlaSatir` rows are
+    // shown.
     void setRows(QList<Json> rows);
+    // Whether the rows given are more than those shown.
+    bool kesildi() const { return Ofis::kesildi(m_rows.size()); }
     // Works the cards out again from the same rows (marks that depend on now).
     void yenile();
     const QList<Json> &rows() const { return m_rows; }

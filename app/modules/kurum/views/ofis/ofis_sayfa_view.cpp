@@ -1017,8 +1017,27 @@ void OfisSayfaView::goster()
     } else {
         m_alan->setCurrentWidget(m_kartlar);
     }
+    kesildiNotu();
     for (const auto &g : m_guncelleyiciler)
         g();
+}
+
+void OfisSayfaView::kesildiNotu()
+{
+    // A list longer than a page shows says so above its cards.
+    const bool kesik = m_kartlar && m_alan->currentWidget() == m_kartlar && m_model->kesildi();
+    if (kesik && !m_kesildi) {
+        auto *kolon = qobject_cast<QBoxLayout *>(m_alan->parentWidget()->layout());
+        if (!kolon)
+            return;
+        m_kesildi = new QLabel(Ofis::kesildiMetni(), m_alan->parentWidget());
+        m_kesildi->setObjectName(QStringLiteral("kesildiNotu"));
+        m_kesildi->setStyleSheet(QStringLiteral("color: %1; font-size: 13px; font-weight: 600; padding: 4px 16px;")
+                                     .arg(AppTheme::css(AppTheme::textGray())));
+        kolon->insertWidget(kolon->indexOf(m_alan), m_kesildi);
+    }
+    if (m_kesildi)
+        m_kesildi->setVisible(kesik);
 }
 
 void OfisSayfaView::yenile()

@@ -97,6 +97,7 @@ private:
     // The loaded rows narrowed by the search text and the local filters.
     void suz();
     void goster();
+    void kesildiNotu();
     int seciliSekme() const;
     // The body of tab `i`, made on first show; null when it declares none.
     QWidget *sekmeGovdesi(int i);
@@ -123,6 +124,7 @@ private:
     OfisSecim *m_secim = nullptr;
     QTabBar *m_sekmeler = nullptr;
     QLabel *m_ustAlt = nullptr;
+    QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
     QList<Json> m_kaynak; // the shown list as loaded
