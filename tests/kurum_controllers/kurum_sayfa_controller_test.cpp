@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace Ofis;
 using namespace std::chrono_literals;
 
@@ -81,6 +83,9 @@ class KurumSayfaControllerTest : public QObject
     // Answers the vehicle endpoint by action from the queues below.
     std::deque<FakeService::Reply> lists;
     std::deque<FakeService::Reply> posts;
+    // The vehicles on duty, when set: read apart so that two reads together
+    // cannot take each other's reply from the queue.
+    std::optional<FakeService::Reply> onDutyReply;
     FakeService::Reply statsReply;
     // When set, answers the list of vehicles in service.
     std::optional<FakeService::Reply> servisReply;
@@ -93,6 +98,8 @@ class KurumSayfaControllerTest : public QObject
                 return statsReply;
             if (action == u"listele" && servisReply && r.queryValue(QStringLiteral("durum")) == u"serviste")
                 return *servisReply;
+            if (action == u"listele" && onDutyReply && r.queryValue(QStringLiteral("durum")) == u"serviste")
+                return *onDutyReply;
             if (action == u"listele" && !lists.empty()) {
                 auto reply = lists.front();
                 lists.pop_front();
@@ -164,6 +171,7 @@ private Q_SLOTS:
     {
         f.setUpSignedIn(7);
         lists.clear();
+        onDutyReply.reset();
         posts.clear();
         servisReply.reset();
         answer();
@@ -294,7 +302,7 @@ private Q_SLOTS:
                                return KurumTesisApiService::aracListele(b.kurumId, QStringLiteral("serviste"));
                            }});
         lists.push_back(ok(rows({"34 A 1"})));
-        lists.push_back(refused("Servisler okunamadı"));
+        onDutyReply = refused("Servisler okunamadı");
         auto c = KurumListeController::sayfaIcin(s);
         f.run(c->yukle(true));
         QVERIFY(c->hata().isEmpty());
