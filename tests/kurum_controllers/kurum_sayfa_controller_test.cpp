@@ -275,8 +275,9 @@ private Q_SLOTS:
         s.okumalar.append({QStringLiteral("servisler"), [](const Baglam &b) {
                                return KurumTesisApiService::aracListele(b.kurumId, QStringLiteral("serviste"));
                            }});
+        // Each list answered by its own route: replies that go out together may arrive in any order.
         lists.push_back(ok(rows({"34 A 1"})));
-        lists.push_back(refused("Servisler okunamadı"));
+        servisReply = refused("Servisler okunamadı");
         auto c = KurumListeController::sayfaIcin(s);
         f.run(c->yukle(true));
         QVERIFY(c->hata().isEmpty());
