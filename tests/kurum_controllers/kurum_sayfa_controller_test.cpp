@@ -83,9 +83,6 @@ class KurumSayfaControllerTest : public QObject
     // Answers the vehicle endpoint by action from the queues below.
     std::deque<FakeService::Reply> lists;
     std::deque<FakeService::Reply> posts;
-    // The vehicles on duty, when set: read apart so that two reads together
-    // cannot take each other's reply from the queue.
-    std::optional<FakeService::Reply> onDutyReply;
     FakeService::Reply statsReply;
     // When set, answers the list of vehicles in service.
     std::optional<FakeService::Reply> servisReply;
@@ -98,8 +95,6 @@ class KurumSayfaControllerTest : public QObject
                 return statsReply;
             if (action == u"listele" && servisReply && r.queryValue(QStringLiteral("durum")) == u"serviste")
                 return *servisReply;
-            if (action == u"listele" && onDutyReply && r.queryValue(QStringLiteral("durum")) == u"serviste")
-                return *onDutyReply;
             if (action == u"listele" && !lists.empty()) {
                 auto reply = lists.front();
                 lists.pop_front();
@@ -171,7 +166,6 @@ private Q_SLOTS:
     {
         f.setUpSignedIn(7);
         lists.clear();
-        onDutyReply.reset();
         posts.clear();
         servisReply.reset();
         answer();
@@ -301,8 +295,9 @@ private Q_SLOTS:
         s.okumalar.append({QStringLiteral("servisler"), [](const Baglam &b) {
                                return KurumTesisApiService::aracListele(b.kurumId, QStringLiteral("serviste"));
                            }});
+        // Each list answered by its own route: replies that go out together may arrive in any order.
         lists.push_back(ok(rows({"34 A 1"})));
-        onDutyReply = refused("Servisler okunamadı");
+        servisReply = refused("Servisler okunamadı");
         auto c = KurumListeController::sayfaIcin(s);
         f.run(c->yukle(true));
         QVERIFY(c->hata().isEmpty());
