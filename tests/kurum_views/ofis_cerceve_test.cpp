@@ -21,6 +21,7 @@
 #include "theme/renkler.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
+#include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
 #include "widgets/busy_button.h"
 
@@ -39,6 +40,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Ofis;
 using namespace std::chrono_literals;
@@ -494,6 +496,57 @@ private Q_SLOTS:
             tabs->setCurrentIndex(1);
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_sekme_hatasi"), width, 700);
         }
+    }
+
+    // The tab bar lets its ground show through: on the role band white texts
+    // and a white line under the chosen tab, on the light page the role colour.
+    void tabBarReadsOnItsGround_data()
+    {
+        QTest::addColumn<bool>("bant");
+        QTest::newRow("role band") << true;
+        QTest::newRow("light page") << false;
+    }
+    void tabBarReadsOnItsGround()
+    {
+        QFETCH(bool, bant);
+        const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+        const QColor zemin = bant ? birincil : QColor(Qt::white);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, zemin);
+        host.setPalette(pal);
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QTabBar *tabs = OfisParcalari::sekmeCubugu(
+            {{QStringLiteral("Kariyer"), MaterialIcon::event, QStringLiteral("a")},
+             {QStringLiteral("Staj"), MaterialIcon::work, QStringLiteral("b")},
+             {QStringLiteral("Mezunlar"), MaterialIcon::school, QStringLiteral("c")}},
+            bant);
+        layout->addWidget(tabs);
+        layout->addStretch(1);
+        for (const int width : {500, 900, 1400}) {
+            host.resize(width, 80);
+            host.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+            QTRY_COMPARE(tabs->width(), width);
+            const QImage img = host.grab().toImage();
+            const auto renk = [&](QPoint at) {
+                const QPoint p = (QPointF(tabs->mapTo(&host, at)) * img.devicePixelRatio()).toPoint();
+                return img.pixelColor(p);
+            };
+            const auto yakin = [](const QColor &a, const QColor &b) {
+                return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+            };
+            // An unchosen tab's corner is the ground; the chosen tab's foot is its line.
+            const QRect diger = tabs->tabRect(1);
+            QVERIFY2(yakin(renk(diger.topLeft() + QPoint(4, 4)), zemin), qPrintable(renk(diger.topLeft() + QPoint(4, 4)).name()));
+            const QRect secili = tabs->tabRect(0);
+            const QColor cizgi = renk(QPoint(secili.center().x(), secili.bottom() - 1));
+            QVERIFY2(yakin(cizgi, bant ? QColor(Qt::white) : birincil), qPrintable(cizgi.name()));
+            QVERIFY(!yakin(renk(QPoint(diger.center().x(), diger.bottom() - 1)), bant ? QColor(Qt::white) : birincil));
+        }
+        TestSupport::saveScreenshot(&host, bant ? QStringLiteral("ofis_sekmeler_bant") : QStringLiteral("ofis_sekmeler_acik"));
     }
 
     // The value a summary card shows: counted rows, or a value looked up by code.

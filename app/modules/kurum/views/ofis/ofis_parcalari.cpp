@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace OfisParcalari {
@@ -21,6 +22,27 @@ QWidget *yukleniyor(QWidget *parent)
     col->addWidget(new ProgressSpinner(36, RoleColorScheme::of(UserRole::kurum).primary, page), 0, Qt::AlignCenter);
     col->addStretch(1);
     return page;
+}
+
+QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
+{
+    auto *bar = new QTabBar;
+    bar->setObjectName(QStringLiteral("sekmeler"));
+    bar->setExpanding(true);
+    bar->setDrawBase(false);
+    bar->setDocumentMode(true);
+    const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+    const QColor metin = bantUstunde ? QColor(255, 255, 255, 190) : AppTheme::textGray();
+    const QColor secili = bantUstunde ? QColor(Qt::white) : birincil;
+    for (const Ofis::Sekme &t : sekmeler)
+        bar->addTab(Icons::icon(t.ikon, metin), t.baslik);
+    bar->setStyleSheet(QStringLiteral("QTabBar { background: transparent; }"
+                                      "QTabBar::tab { background: transparent; color: %1; border: none;"
+                                      " border-bottom: 3px solid transparent; padding: 10px 12px;"
+                                      " font-size: 14px; font-weight: 600; }"
+                                      "QTabBar::tab:selected { color: %2; border-bottom: 3px solid %2; }")
+                           .arg(AppTheme::css(metin), AppTheme::css(secili)));
+    return bar;
 }
 
 QPushButton *yuzenButon(const Ofis::YuzenButon &b)

@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QScrollArea;
+class QTabBar;
 class QVBoxLayout;
 
 // Pieces the record page and the controller page share.
@@ -15,6 +16,10 @@ namespace OfisParcalari {
 
 // The centred spinner of a page whose rows are loading.
 QWidget *yukleniyor(QWidget *parent);
+// The page's tab bar. On the role band (app bar, or bare in the home):
+// white texts and a white line under the chosen tab; on the light page:
+// grey texts, the chosen one in the role colour.
+QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
 // The detail sheet of one row: title, subtitle, its rows and, at the end,

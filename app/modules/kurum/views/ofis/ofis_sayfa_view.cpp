@@ -241,12 +241,7 @@ void OfisSayfaView::kur()
         connect(fab, &QPushButton::clicked, this, [this, form] { formAc(form); });
     }
     if (!s.sekmeler.isEmpty()) {
-        m_sekmeler = new QTabBar;
-        m_sekmeler->setObjectName(QStringLiteral("sekmeler"));
-        m_sekmeler->setExpanding(true);
-        m_sekmeler->setDrawBase(false);
-        for (const Sekme &t : s.sekmeler)
-            m_sekmeler->addTab(Icons::icon(t.ikon, AppTheme::textGray()), t.baslik);
+        m_sekmeler = OfisParcalari::sekmeCubugu(s.sekmeler, s.cerceve);
         m_sekmeler->setCurrentIndex(std::clamp(m_c->seciliSekme(), 0, int(s.sekmeler.size()) - 1));
         connect(m_sekmeler, &QTabBar::currentChanged, this, [this](int i) {
             if (i >= 0 && i != m_c->seciliSekme())
