@@ -77,7 +77,7 @@ public:
         o.liste = QStringLiteral("odevler");
         o.istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); };
         o.onbellekAdi = [](const Ofis::Baglam &b) {
-            return QStringLiteral("deneme_odevler_") + b.gun.toString(QStringLiteral("yyyy-MM"));
+            return QStringLiteral("deneme_odevler_%1").arg(b.gun.toString(QStringLiteral("yyyy-MM")));
         };
         o.tazelik = std::chrono::minutes(5);
         o.degisenler = [](const Ofis::Baglam &b, const QString &isaret) {

@@ -726,6 +726,7 @@ private Q_SLOTS:
         };
         OfisSayfaView page(d);
         QVERIFY(ac(page));
+        notifier->clear(); // the sign-in's welcome
         const auto acikSayfa = [&page]() -> OfisParcalari::DetaySayfasi * {
             for (auto *s : page.window()->findChildren<OfisParcalari::DetaySayfasi *>())
                 if (s->isVisible())

@@ -83,18 +83,13 @@ protected:
     };
     Mesgul mesgul() { return Mesgul(this, false); }
 
-    // The generation of one load: the institution's and the load's own.
+    // The institution's generation a reply was asked in; each read keeps its own beside it.
     struct Nesil
     {
         quint64 kurum = 0;
-        quint64 yukleme = 0;
     };
-    // Starts a load generation; older ones stop counting.
-    Nesil yuklemeBaslat() { return {m_kurumNesli, ++m_yukleme}; }
-    // Still the newest load of the same institution.
-    bool guncel(const Nesil &n) const { return n.kurum == m_kurumNesli && n.yukleme == m_yukleme; }
     bool ayniKurum(const Nesil &n) const { return n.kurum == m_kurumNesli; }
-    Nesil simdikiNesil() const { return {m_kurumNesli, m_yukleme}; }
+    Nesil simdikiNesil() const { return {m_kurumNesli}; }
 
     // Everything back to its initial state (a change of institution).
     virtual void sifirla() {}
@@ -112,7 +107,6 @@ private:
     std::shared_ptr<KurumAuthController> m_auth;
     qint64 m_gorulenKurum = 0;
     quint64 m_kurumNesli = 1;
-    quint64 m_yukleme = 0;
     int m_mesgul = 0;
     int m_yazim = 0;
 };
