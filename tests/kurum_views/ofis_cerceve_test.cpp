@@ -1166,7 +1166,7 @@ private Q_SLOTS:
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         OfisKartListesi *list = liste(page);
-        OfisSecim *secim = page.secim();
+        OfisSecim *secim = page.isaretliler();
         QVERIFY(secim);
         QCOMPARE(list->secim(), secim);
         auto *bar = page.findChild<QWidget *>(QStringLiteral("secimCubugu"));
@@ -1225,7 +1225,7 @@ private Q_SLOTS:
         QStringList log;
         OfisSayfaView page(sayfa(&log));
         QVERIFY(ac(page));
-        QVERIFY(!page.secim());
+        QVERIFY(!page.isaretliler());
         QVERIFY(!liste(page)->secim());
         QVERIFY(!page.findChild<QWidget *>(QStringLiteral("secimCubugu")));
         QVERIFY(!page.model()->kart(0).secilebilir);
