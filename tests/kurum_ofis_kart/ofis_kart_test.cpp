@@ -6,6 +6,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/turkish_format.h"
 #include "models/kurum/kurum_model.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Ofis;
@@ -357,6 +359,72 @@ private Q_SLOTS:
             page.yenile();
             QTRY_COMPARE(page.model()->rowCount(), 10);
             QVERIFY(!not_->isVisible());
+        }
+        Di::instance().reset();
+    }
+
+    // A cut list's tab badge, header line and count card say the rows shown
+    // (5.000), or the service's total where the page declares one; never
+    // the cut list's length with its mark.
+    void aCutListCountsWhatItShows_data()
+    {
+        QTest::addColumn<bool>("toplamli");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("ustAlt");
+        QTest::newRow("rows shown") << false << "Kayıtlar (5.000)" << "5.000 kayıt";
+        QTest::newRow("the service's total") << true << "Kayıtlar (123.456)" << "123.456 kayıt";
+    }
+    void aCutListCountsWhatItShows()
+    {
+        QFETCH(bool, toplamli);
+        QFETCH(QString, rozet);
+        QFETCH(QString, ustAlt);
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        Sekme t;
+        t.baslik = QStringLiteral("Kayıtlar");
+        t.liste = QStringLiteral("kayitlar");
+        t.sayiRozeti = true;
+        s.sekmeler = {t};
+        s.ust.baslik = QStringLiteral("Kayıtlar");
+        s.ust.alt = [](qsizetype n) -> QString { return TurkishFormat::count(n) + QStringLiteral(" kayıt"); };
+        OzetKart sayac;
+        sayac.etiket = QStringLiteral("Toplam");
+        sayac.liste = QStringLiteral("kayitlar");
+        s.ozet = {sayac};
+        if (toplamli) {
+            s.sekmeler[0].toplam = QStringLiteral("toplam");
+            s.ust.toplam = QStringLiteral("toplam");
+        }
+        s.okumalar = {{.liste = QStringLiteral("kayitlar"),
+                       .istek = [](const Baglam &) {
+                           return hazir(basarili(
+                               Json{{"success", true}, {"data", satirDizisi(6000)}, {"toplam", 123456}}));
+                       },
+                       .tamSayilar = {{"toplam", QStringLiteral("toplam")}}}};
+        {
+            OfisSayfaView page(s);
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QTRY_COMPARE(page.model()->rowCount(), 5000);
+            auto *tabs = page.findChild<QTabBar *>();
+            QVERIFY(tabs);
+            QTRY_COMPARE(tabs->tabText(0), rozet);
+            auto *alt = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+            QVERIFY(alt);
+            QCOMPARE(alt->text(), ustAlt);
+            QCOMPARE(ozetDegeri(sayac, page.controller()->liste(QStringLiteral("kayitlar"))()), QStringLiteral("5.000"));
         }
         Di::instance().reset();
     }
