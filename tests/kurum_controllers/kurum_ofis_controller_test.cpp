@@ -529,6 +529,48 @@ private Q_SLOTS:
         QCOMPARE(b.cornerRadius, radius);
     }
 
+    // A reload of named lists asks only their reads.
+    void reloadOfNamedListsOnly()
+    {
+        answerByInstitution();
+        auto c = controller();
+        settle();
+        f.service->clear();
+        f.run(c->yenile({QStringLiteral("notlar")}));
+        QCOMPARE(f.service->requests().size(), 1);
+        QVERIFY(f.service->requests().first().path.endsWith(QStringLiteral("kurum_notlar.php")));
+        QVERIFY(!c->yukleniyor());
+    }
+
+    // A send may say the reply's own "message" on success; without one, its text.
+    void successSaysTheReplysMessage_data()
+    {
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<bool>("yanitMesaji");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the reply's message") << Json{{"success", true}, {"message", "3 öğrenci atandı"}} << true
+                                             << "3 öğrenci atandı";
+        QTest::newRow("no message") << Json{{"success", true}} << true << "Atandı";
+        QTest::newRow("a blank message") << Json{{"success", true}, {"message", "  "}} << true << "Atandı";
+        QTest::newRow("not asked for") << Json{{"success", true}, {"message", "3 öğrenci atandı"}} << false
+                                       << "Atandı";
+    }
+    void successSaysTheReplysMessage()
+    {
+        QFETCH(Json, reply);
+        QFETCH(bool, yanitMesaji);
+        QFETCH(QString, said);
+        auto c = controller();
+        settle();
+        f.service->script(kOdev, FakeService::json(reply));
+        QVERIFY(f.run(c->gonder(Json{{"baslik", "a"}},
+                                {.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); },
+                                 .basari = QStringLiteral("Atandı"),
+                                 .yenile = false,
+                                 .yanitMesaji = yanitMesaji})));
+        QCOMPARE(f.lastSnackbarText(), QStringLiteral("Başarılı ✅|") + said);
+    }
+
     void secondWriteWhileOneRunsSendsNothing()
     {
         auto c = controller();

@@ -68,6 +68,9 @@ Kart tamKart(const Json &r)
                      {QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")},
                      {QStringLiteral("Analiz"), {}, QColor(0xFF8E24AA), QStringLiteral("analiz")}};
     k.acilan.append({{{{}, QStringLiteral("Açıklama satırı"), {}}}});
+    // A row with a description is a taller card.
+    for (int i = 0; r.contains("aciklama") && i < 4; ++i)
+        k.satirlar.append({{{{}, json::stringAt(r, "aciklama"), {}}}});
     k.silEylemi = QStringLiteral("sil");
     return k;
 }
@@ -375,29 +378,50 @@ private Q_SLOTS:
         QCOMPARE(model.kart(1).baslik, QStringLiteral("c"));
     }
 
+    void reloadKeepsTheScrollPlace_data()
+    {
+        QTest::addColumn<int>("sayi");
+        QTest::newRow("300 rows") << 300;
+        QTest::newRow("3,000 rows") << 3000;
+    }
     void reloadKeepsTheScrollPlace()
     {
+        // Every tenth row changes and the one above the top card grows: the
+        // top card stays the top card, at the same offset, and the list is
+        // laid out again at once, not in batches from its start.
+        QFETCH(int, sayi);
         OfisKartModel model(&tamKart);
-        model.setRows(satirlar(300));
+        model.setRows(satirlar(sayi));
         OfisKartListesi list(&model);
         list.resize(900, 700);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTRY_VERIFY(list.verticalScrollBar()->maximum() > 5000);
-        QTest::qWait(200);
-        list.verticalScrollBar()->setValue(4000);
+        QTRY_VERIFY(list.verticalScrollBar()->maximum() > sayi * 100);
+        QTest::qWait(100);
         QCoreApplication::processEvents();
-        const QPoint orta = list.viewport()->rect().center();
-        const QModelIndex ust = list.indexAt(orta);
+        list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() * 2 / 3);
+        QCoreApplication::processEvents();
+        const QPoint ustKose(10, 10);
+        const QModelIndex ust = list.indexAt(ustKose);
         QVERIFY(ust.isValid());
+        QVERIFY(ust.row() > sayi / 2);
+        const int ustY = list.visualRect(ust).top();
+        const int ustundeki = list.visualRect(model.index(ust.row() - 1)).height();
         QList<Json> yeni = model.rows();
+        for (int i = 0; i < yeni.size(); i += 10)
+            yeni[i] = satir(int(json::intAt(yeni[i], "id")), QStringLiteral("Değişti %1").arg(i));
         yeni[ust.row()] = satir(int(json::intAt(yeni[ust.row()], "id")), QStringLiteral("Yeni başlık"));
-        yeni[ust.row() + 1] = satir(int(json::intAt(yeni[ust.row() + 1], "id")), QStringLiteral("Bir daha"));
+        yeni[ust.row() - 1]["aciklama"] = "Uzun bir açıklama";
         model.setRows(yeni);
         QCoreApplication::processEvents();
-        QCOMPARE(list.verticalScrollBar()->value(), 4000);
-        QTRY_COMPARE(list.indexAt(orta), ust);
+        QCOMPARE(list.indexAt(ustKose), ust);
+        QCOMPARE(list.visualRect(ust).top(), ustY);
         QCOMPARE(model.kart(ust.row()).baslik, QStringLiteral("Yeni başlık"));
+        QVERIFY(list.visualRect(model.index(ust.row() - 1)).height() > ustundeki);
+        // Still there once every batch the list might lay out has run.
+        QTest::qWait(200);
+        QCOMPARE(list.indexAt(ustKose), ust);
+        QCOMPARE(list.visualRect(ust).top(), ustY);
     }
 
     void selectionKeepsItsOrder()

@@ -312,6 +312,16 @@ QCoro::Task<> KurumListeController::yukle(bool zorla)
     return okut(zorla, std::move(hepsi));
 }
 
+QCoro::Task<> KurumListeController::yenile(QStringList listeler)
+{
+    QList<int> hangileri;
+    for (int i = 0; i < m_okumalar.size(); ++i) {
+        if (!m_okumalar[i].parametreli && listeler.contains(m_okumalar[i].liste))
+            hangileri.append(i);
+    }
+    return okut(true, std::move(hangileri));
+}
+
 QCoro::Task<> KurumListeController::okut(bool zorla, QList<int> hangileri)
 {
     if (kurumId() <= 0)

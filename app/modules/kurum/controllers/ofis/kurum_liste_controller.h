@@ -49,6 +49,9 @@ public:
     QCoro::Task<> load() override { return yukle(false); }
     // A forced load asks the service whatever the cache holds.
     QCoro::Task<> yukle(bool zorla);
+    // Asks the service again for the named lists only (reads on demand are
+    // asked with `iste`).
+    QCoro::Task<> yenile(QStringList listeler);
 
     // Asks the on-demand read (`Okuma::parametreli`) that fills `liste` with
     // `parametre`; another parameter than the last empties the list first.

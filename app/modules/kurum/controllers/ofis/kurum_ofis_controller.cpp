@@ -143,6 +143,7 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     }
     if (g.yenile)
         yazimdanSonra();
-    bildir(g, true, g.basari);
+    const QString yanit = g.yanitMesaji ? json::toString(r.member("message")).trimmed() : QString();
+    bildir(g, true, yanit.isEmpty() ? g.basari : yanit);
     co_return true;
 }

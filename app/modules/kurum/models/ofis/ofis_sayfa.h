@@ -118,6 +118,8 @@ struct Gonderim
     QString basariBasligi;
     std::chrono::milliseconds basariSuresi{0};
     QString retBasligi;
+    // The success says the reply's "message" when it sends one, else `basari`.
+    bool yanitMesaji = false;
 };
 
 // A question asked before an action, naming the row.
