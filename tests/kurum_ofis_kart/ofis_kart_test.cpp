@@ -20,12 +20,15 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Ofis;
 
@@ -751,6 +754,56 @@ private Q_SLOTS:
         const KartCizimi::KartGoruntuHavuzu sonra = KartCizimi::kartGoruntuHavuzu();
         QVERIFY(sonra.yeniden > once.yeniden);
         QCOMPARE(sonra.yeni, once.yeni);
+    }
+
+    // A tall kept piece is copied as it is, and without waiting for the
+    // global thread pool (here held busy by other work).
+    void tallPieceCopiedOnThisThread()
+    {
+        QImage piece(1200, 400, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < piece.height(); ++y)
+            for (int x = 0; x < piece.width(); ++x)
+                piece.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256, (x * y) % 256));
+        const QPixmap pixmap = QPixmap::fromImage(piece);
+        const auto canvas = [] {
+            QImage c(1240, 440, QImage::Format_ARGB32_Premultiplied);
+            c.fill(Qt::white);
+            return c;
+        };
+        // A scrolled list paints through a clip of several rectangles.
+        const QRegion clip = QRegion(0, 0, 1240, 200) + QRegion(0, 260, 600, 180);
+        QImage expected = canvas();
+        {
+            QPainter g(&expected);
+            g.setClipRegion(clip);
+            g.drawImage(QPoint(7, 13), piece);
+        }
+
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int held = pool->maxThreadCount();
+        for (int i = 0; i < held; ++i)
+            pool->start([&gate] { gate.tryAcquire(1, 3000); });
+        QImage fromImage = canvas();
+        QImage fromPixmap = canvas();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QPainter g(&fromImage);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), piece);
+        }
+        {
+            QPainter g(&fromPixmap);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), pixmap);
+        }
+        const qint64 took = clock.elapsed();
+        gate.release(held);
+        pool->waitForDone();
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QCOMPARE(fromImage, expected);
+        QCOMPARE(fromPixmap, expected);
     }
 
     // Rows under header rows by their group, groups in the order they first
