@@ -826,6 +826,68 @@ private Q_SLOTS:
         QVERIFY(row != office.payload().end());
         QCOMPARE(json::stringAt(*row, "belge_adi"), QStringLiteral("Gezi izin formu"));
     }
+
+    // The branches keep their counts through every placement and removal,
+    // a deleted branch leaves its students without one, and each institution
+    // sees only its own branches, teachers, students and levels.
+    void branchesAndClassesFollowEveryChange()
+    {
+        const auto sube = [this](qint64 kurum, qint64 id) {
+            const ApiResponse subeler = run(KurumApiService::kurumSubeler(kurum));
+            for (const Json &r : subeler.payload()) {
+                if (json::intAt(r, "id") == id)
+                    return r;
+            }
+            return Json();
+        };
+        QCOMPARE(ids(run(KurumApiService::kurumSubeler(2))), (QSet<qint64>{11}));
+        QCOMPARE(ids(run(KurumApiService::kurumOgretmenleri(2))), (QSet<qint64>{21, 22}));
+        QCOMPARE(ids(run(KurumApiService::kurumSubesizOgrenciler(2))), (QSet<qint64>{203, 204}));
+        QVERIFY(!ids(run(KurumApiService::kurumSubesizOgrenciler(1))).contains(203));
+
+        const ApiResponse added = run(KurumApiService::kurumSubeEkle(
+            Json{{"kurum_id", 1}, {"sube_adi", "Sözel"}, {"sinif_seviyesi", "12"}, {"ogretmen_id", 3}, {"aciklama", ""}}));
+        QVERIFY2(added.success, qPrintable(added.message));
+        const qint64 id = json::intAt(*added.data, "id");
+        QCOMPARE(json::stringAt(sube(1, id), "ogretmen_adi"), QStringLiteral("Ahmet Kılıç"));
+        QVERIFY(run(KurumApiService::kurumTopluOgrenciSubeAta(1, {1, 3}, id)).success);
+        QCOMPARE(json::intAt(sube(1, id), "ogrenci_sayisi"), 2);
+        QCOMPARE(ids(run(KurumApiService::kurumSubeOgrencileri(1, id))), (QSet<qint64>{1, 3}));
+        QVERIFY(!ids(run(KurumApiService::kurumSubesizOgrenciler(1))).contains(1));
+
+        const ApiResponse sinif = run(KurumApiService::kurumSinifEkle(
+            Json{{"kurum_id", 1}, {"sube_id", id}, {"sinif_adi", "12-S"}, {"ogretmen_id", 0}, {"aciklama", ""}}));
+        QVERIFY2(sinif.success, qPrintable(sinif.message));
+        const qint64 sinifId = json::intAt(*sinif.data, "id");
+        QCOMPARE(json::intAt(sube(1, id), "sinif_sayisi"), 1);
+        QVERIFY(run(KurumApiService::kurumTopluOgrenciSinifAta(1, {1, 3}, sinifId)).success);
+        QCOMPARE(ids(run(KurumApiService::kurumSinifOgrencileri(1, sinifId))), (QSet<qint64>{1, 3}));
+        QVERIFY(run(KurumApiService::kurumOgrenciSinifCikar(1, 3)).success);
+        QCOMPARE(ids(run(KurumApiService::kurumSinifsizOgrenciler(1, id))), (QSet<qint64>{3}));
+
+        QVERIFY(run(KurumApiService::kurumSinifSil(1, sinifId)).success);
+        QVERIFY(run(KurumApiService::kurumSubeSil(1, id)).success);
+        QVERIFY(sube(1, id).is_null());
+        QVERIFY(ids(run(KurumApiService::kurumSubesizOgrenciler(1))).contains(1));
+        // Another institution's branch is not found.
+        QVERIFY(!run(KurumApiService::kurumSubeSil(2, 1)).success);
+    }
+
+    void levelsAndSectionsByInstitution()
+    {
+        const ApiResponse second = run(KurumApiService::kurumSinifDuzeySubeTumu(2));
+        QCOMPARE(ids(second, "duzeyler"), (QSet<qint64>{11, 12, 13}));
+        QCOMPARE(ids(second, "subeler"), (QSet<qint64>{111, 121, 122}));
+        QVERIFY(run(KurumApiService::kurumVarsayilanDuzeyleriOlustur(2)).success);
+        QCOMPARE(ids(run(KurumApiService::kurumSinifDuzeySubeTumu(2)), "duzeyler").size(), 5);
+        const ApiResponse added = run(KurumApiService::kurumSinifSubeEkle(1, 1, QStringLiteral("C"), 3));
+        QVERIFY2(added.success, qPrintable(added.message));
+        const ApiResponse first = run(KurumApiService::kurumSinifDuzeySubeTumu(1));
+        QVERIFY(ids(first, "subeler").contains(json::intAt(*added.data, "id")));
+        QCOMPARE(json::intAt(json::listAt(*first.data, "duzeyler").at(0), "sube_sayisi"), 3);
+        QVERIFY(run(KurumApiService::kurumSinifDuzeySil(1, 1)).success);
+        QVERIFY(!ids(run(KurumApiService::kurumSinifDuzeySubeTumu(1)), "subeler").contains(11));
+    }
 };
 
 NUVELA_REGISTER_TEST(ScenarioTest);

@@ -6,6 +6,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/turkish_format.h"
 #include "models/kurum/kurum_model.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
@@ -19,11 +20,15 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Ofis;
 
@@ -361,6 +366,72 @@ private Q_SLOTS:
         Di::instance().reset();
     }
 
+    // A cut list's tab badge, header line and count card say the rows shown
+    // (5.000), or the service's total where the page declares one; never
+    // the cut list's length with its mark.
+    void aCutListCountsWhatItShows_data()
+    {
+        QTest::addColumn<bool>("toplamli");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("ustAlt");
+        QTest::newRow("rows shown") << false << "Kayıtlar (5.000)" << "5.000 kayıt";
+        QTest::newRow("the service's total") << true << "Kayıtlar (123.456)" << "123.456 kayıt";
+    }
+    void aCutListCountsWhatItShows()
+    {
+        QFETCH(bool, toplamli);
+        QFETCH(QString, rozet);
+        QFETCH(QString, ustAlt);
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        Sekme t;
+        t.baslik = QStringLiteral("Kayıtlar");
+        t.liste = QStringLiteral("kayitlar");
+        t.sayiRozeti = true;
+        s.sekmeler = {t};
+        s.ust.baslik = QStringLiteral("Kayıtlar");
+        s.ust.alt = [](qsizetype n) -> QString { return TurkishFormat::count(n) + QStringLiteral(" kayıt"); };
+        OzetKart sayac;
+        sayac.etiket = QStringLiteral("Toplam");
+        sayac.liste = QStringLiteral("kayitlar");
+        s.ozet = {sayac};
+        if (toplamli) {
+            s.sekmeler[0].toplam = QStringLiteral("toplam");
+            s.ust.toplam = QStringLiteral("toplam");
+        }
+        s.okumalar = {{.liste = QStringLiteral("kayitlar"),
+                       .istek = [](const Baglam &) {
+                           return hazir(basarili(
+                               Json{{"success", true}, {"data", satirDizisi(6000)}, {"toplam", 123456}}));
+                       },
+                       .tamSayilar = {{"toplam", QStringLiteral("toplam")}}}};
+        {
+            OfisSayfaView page(s);
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QTRY_COMPARE(page.model()->rowCount(), 5000);
+            auto *tabs = page.findChild<QTabBar *>();
+            QVERIFY(tabs);
+            QTRY_COMPARE(tabs->tabText(0), rozet);
+            auto *alt = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+            QVERIFY(alt);
+            QCOMPARE(alt->text(), ustAlt);
+            QCOMPARE(ozetDegeri(sayac, page.controller()->liste(QStringLiteral("kayitlar"))()), QStringLiteral("5.000"));
+        }
+        Di::instance().reset();
+    }
+
     void rowsWithoutIdMatchByPlace()
     {
         OfisKartModel model([](const Json &r) {
@@ -683,6 +754,56 @@ private Q_SLOTS:
         const KartCizimi::KartGoruntuHavuzu sonra = KartCizimi::kartGoruntuHavuzu();
         QVERIFY(sonra.yeniden > once.yeniden);
         QCOMPARE(sonra.yeni, once.yeni);
+    }
+
+    // A tall kept piece is copied as it is, and without waiting for the
+    // global thread pool (here held busy by other work).
+    void tallPieceCopiedOnThisThread()
+    {
+        QImage piece(1200, 400, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < piece.height(); ++y)
+            for (int x = 0; x < piece.width(); ++x)
+                piece.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256, (x * y) % 256));
+        const QPixmap pixmap = QPixmap::fromImage(piece);
+        const auto canvas = [] {
+            QImage c(1240, 440, QImage::Format_ARGB32_Premultiplied);
+            c.fill(Qt::white);
+            return c;
+        };
+        // A scrolled list paints through a clip of several rectangles.
+        const QRegion clip = QRegion(0, 0, 1240, 200) + QRegion(0, 260, 600, 180);
+        QImage expected = canvas();
+        {
+            QPainter g(&expected);
+            g.setClipRegion(clip);
+            g.drawImage(QPoint(7, 13), piece);
+        }
+
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int held = pool->maxThreadCount();
+        for (int i = 0; i < held; ++i)
+            pool->start([&gate] { gate.tryAcquire(1, 3000); });
+        QImage fromImage = canvas();
+        QImage fromPixmap = canvas();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QPainter g(&fromImage);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), piece);
+        }
+        {
+            QPainter g(&fromPixmap);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), pixmap);
+        }
+        const qint64 took = clock.elapsed();
+        gate.release(held);
+        pool->waitForDone();
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QCOMPARE(fromImage, expected);
+        QCOMPARE(fromPixmap, expected);
     }
 
     // Rows under header rows by their group, groups in the order they first

@@ -455,6 +455,10 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return trialExam(op.mid(7), params);
     if (op.startsWith(QLatin1String("sorubankas.")))
         return questionBank(op.mid(11), params);
+    if (op.startsWith(QLatin1String("subeler.")))
+        return kurumSubeleri(op.mid(8), params);
+    if (op.startsWith(QLatin1String("sinifDuzey.")))
+        return sinifDuzeyleri(op.mid(11), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 

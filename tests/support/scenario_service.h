@@ -77,6 +77,9 @@ private:
     // the question bank and the stand-in AI provider (scenario_sorubankas.cpp)
     FakeService::Reply questionBank(const QString &op, const Params &params);
     FakeService::Reply fakeAi(const Json &body) const;
+    // the institution's branches, classes, class levels and sections (scenario_subeler.cpp)
+    FakeService::Reply kurumSubeleri(const QString &op, const Params &params);
+    FakeService::Reply sinifDuzeyleri(const QString &op, const Params &params);
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)
