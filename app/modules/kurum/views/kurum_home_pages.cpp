@@ -17,6 +17,7 @@
 #include "pages/kurum_not_girisi_view.h"
 #include "pages/kurum_ogrenci_takip_view.h"
 #include "pages/kurum_sinav_takvimi_view.h"
+#include "pages/kurum_sinif_duzeyleri_view.h"
 #include "pages/kurum_belgeler_view.h"
 #include "pages/kurum_dijital_view.h"
 #include "pages/kurum_duyurular_view.h"
@@ -186,6 +187,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
     // The back office on the kit of views/ofis.
     case 21:
         return [](QWidget *in) { return new KurumOdevlerView(in); };
+    case 58:
+        return [](QWidget *in) { return new KurumSinifDuzeyleriView(in); };
     case 25:
         return [](QWidget *in) { return new KurumYonetim::KurumDuyurularView(in); };
     case 27:

@@ -6,9 +6,9 @@
 
 #include "core/clock.h"
 #include "core/guarded.h"
+#include "modules/kurum/controllers/kurum_sinif_duzeyi_controller.h"
 #include "modules/kurum/controllers/kurum_kullanici_controller.h"
 #include "modules/kurum/models/ogrenci_formu.h"
-#include "services/api_services/kurum_api_service.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -44,6 +45,7 @@ struct Alanlar
     QComboBox *kademe, *sinif, *sube, *etiket, *anneBaba;
     DatePicker *dogum;
     QLabel *subeNotu;
+    QProgressBar *subeBari;
     RenkSecici *renk;
     FotoSecici *foto;
     SehirIlceSecici *sehirIlce;
@@ -75,29 +77,6 @@ void sec(QComboBox *box, const QVariant &value)
     const QSignalBlocker block(box);
     const int i = value.isValid() ? box->findData(value) : 0;
     box->setCurrentIndex(i < 0 ? 0 : i);
-}
-
-// The institution's class levels and branches, then the rows that show them.
-QCoro::Task<> duzeyleriYukle(QPointer<OgrenciIslemDialog> guard,
-                             qint64 kurumId,
-                             std::shared_ptr<Durum> durum,
-                             std::shared_ptr<QList<Json>> duzeyler,
-                             std::shared_ptr<QList<Json>> subeler,
-                             std::shared_ptr<std::function<void()>> yenile)
-{
-    if (kurumId <= 0)
-        co_return;
-    const ApiResponse r = co_await KurumApiService::kurumSinifDuzeySubeTumu(kurumId);
-    if (!guard || !r.success || !r.data)
-        co_return;
-    // The lists stand at the top of the reply or inside its data map.
-    const Json &kaynak = json::has(r.payload(), "duzeyler") ? r.payload() : *r.data;
-    for (const Json &x : json::listAt(kaynak, "duzeyler"))
-        duzeyler->append(x);
-    for (const Json &x : json::listAt(kaynak, "subeler"))
-        subeler->append(x);
-    OgrenciFormu::duzeyiGuncelle(*durum, *duzeyler);
-    (*yenile)();
 }
 
 } // namespace
@@ -169,6 +148,13 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
     a->sube = new QComboBox;
     a->sube->setObjectName(QStringLiteral("sube"));
     form->addRow(QStringLiteral("Şube"), a->sube);
+    // A thin bar stands in for the drop-down while the sections load.
+    a->subeBari = new QProgressBar;
+    a->subeBari->setObjectName(QStringLiteral("subeBari"));
+    a->subeBari->setRange(0, 0);
+    a->subeBari->setTextVisible(false);
+    a->subeBari->setFixedHeight(4);
+    form->addRow(QStringLiteral("Şube"), a->subeBari);
     a->subeNotu = new QLabel;
     a->subeNotu->setStyleSheet(
         QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(AppTheme::textGray())));
@@ -249,9 +235,8 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
         const auto duzey = OgrenciFormu::eslesenDuzey(sinif, *duzeyler);
         QList<std::pair<QVariant, QString>> sb;
         if (duzey)
-            for (const Json &r : *subeler)
-                if (json::intAt(r, "sinif_duzeyi_id", -1) == *duzey)
-                    sb.append({json::intAt(r, "id"), json::stringAt(r, "ad")});
+            for (const Json &r : KurumSinifDuzeyiController::subelerByDuzey(*subeler, *duzey))
+                sb.append({json::intAt(r, "id"), json::stringAt(r, "ad")});
         doldur(a->sube, sb, QStringLiteral("Şube seçin"));
         a->sube->setEnabled(!sb.isEmpty());
         sec(a->sube, st.sinifSubesiId ? QVariant(*st.sinifSubesiId) : QVariant());
@@ -287,8 +272,21 @@ OgrenciIslemDialog *ogrenciFormu(const std::shared_ptr<KurumKullaniciController>
                               v.isValid() ? std::optional<qint64>(v.toLongLong()) : std::nullopt);
     });
 
-    QPointer<OgrenciIslemDialog> guard(d);
-    Guarded::start(duzeyleriYukle(guard, c->kurumId(), durum, duzeyler, subeler, yenile));
+    // The levels and sections are the registered controller's, followed as they reload.
+    auto dc = KurumSinifDuzeyiController::bul();
+    const auto izle = [dc, a, durum, duzeyler, subeler, yenile] {
+        *duzeyler = dc->duzeyler();
+        *subeler = dc->subeler();
+        const bool bekliyor = dc->yukleniyor() && duzeyler->isEmpty();
+        a->form->setRowVisible(a->subeBari, bekliyor);
+        a->form->setRowVisible(a->sube, !bekliyor);
+        OgrenciFormu::duzeyiGuncelle(*durum, *duzeyler);
+        (*yenile)();
+    };
+    dc->duzeyler.subscribe(d, izle);
+    dc->subeler.subscribe(d, izle);
+    dc->yukleniyor.subscribe(d, izle);
+    izle();
 
     // Everything typed, read into the form's values when it is sent.
     auto oku = [a, durum] {

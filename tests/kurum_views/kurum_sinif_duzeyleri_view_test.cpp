@@ -1,0 +1,258 @@
+#include "kurum_sayfa_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/controllers/kurum_kullanici_controller.h"
+#include "modules/kurum/controllers/kurum_sinif_duzeyi_controller.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_dialoglari.h"
+#include "modules/kurum/views/kullanici_yonetimi/ogrenci_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_iki_panel.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/pages/kurum_sinif_duzeyleri_view.h"
+#include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <chrono>
+
+namespace {
+const QString kDuzey = QStringLiteral("kurum/kurum/kurum_sinif_yonetimi.php");
+
+QString basliklar(const OfisKartModel &m)
+{
+    QStringList out;
+    for (int i = 0; i < m.rowCount(); ++i)
+        out << (m.grupMu(i) ? u'[' + m.at(i).grupBaslik + u']' : json::stringAt(m.row(i), "ad"));
+    return out.join(u' ');
+}
+} // namespace
+
+// The class levels page over its controller and the scenario: grouping,
+// the panes at both sides of the width, selection, the dialogs and the
+// load's spinner and failure.
+class KurumSinifDuzeyleriViewTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+
+    std::unique_ptr<KurumSinifDuzeyleriView> page(int width = 1200)
+    {
+        auto p = std::make_unique<KurumSinifDuzeyleriView>();
+        p->resize(width, 800);
+        p->show();
+        if (!QTest::qWaitFor([] { return !KurumSinifDuzeyiController::bul()->yukleniyor(); }, 3000))
+            qWarning("the first load is still running");
+        settle(10);
+        return p;
+    }
+    static std::shared_ptr<KurumSinifDuzeyiController> c() { return KurumSinifDuzeyiController::bul(); }
+    // The dialog the page opened last.
+    static OfisFormDialog *dialog(QWidget *p)
+    {
+        const auto all = p->findChildren<OfisFormDialog *>();
+        return all.isEmpty() ? nullptr : all.last();
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // Levels fall into groups by their category as received, "Diğer" for a
+    // missing or blank one, in the order of their first member.
+    void groupsInFirstSeenOrder()
+    {
+        service->script(kDuzey, FakeService::json(Json{
+            {"success", true},
+            {"duzeyler", Json::array({Json{{"id", 1}, {"ad", "9. Sınıf"}, {"kategori", "Lise"}},
+                                      Json{{"id", 2}, {"ad", "TYT"}},
+                                      Json{{"id", 3}, {"ad", "10. Sınıf"}, {"kategori", "Lise"}},
+                                      Json{{"id", 4}, {"ad", "KPSS"}, {"kategori", "  "}},
+                                      Json{{"id", 5}, {"ad", "ALES"}, {"kategori", " Sınav"}}})},
+            {"subeler", Json::array()}}));
+        auto p = page();
+        QCOMPARE(basliklar(*p->duzeyListesi()->kartModeli()),
+                 QStringLiteral("[Lise] 9. Sınıf 10. Sınıf [Diğer] TYT KPSS [ Sınav] ALES"));
+    }
+
+    // Above the width the panes stand side by side, at it and below one above the other.
+    void panesAtBothSidesOfTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("yanYana");
+        QTest::newRow("820") << 820 << false;
+        QTest::newRow("821") << 821 << true;
+        QTest::newRow("500") << 500 << false;
+        QTest::newRow("1400") << 1400 << true;
+    }
+    void panesAtBothSidesOfTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, yanYana);
+        auto p = page(width);
+        QCOMPARE(p->paneller()->yanYana(), yanYana);
+    }
+
+    // A tap selects a level and shows its sections; deleting it clears the selection.
+    void selectionShowsItsSections()
+    {
+        auto p = page();
+        auto *list = p->duzeyListesi();
+        QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
+        Q_EMIT list->dokunuldu(1);
+        QVERIFY(c()->seciliDuzey());
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("subeBasligi"))->text(), QStringLiteral("9. Sınıf — Şubeler"));
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("subeRozeti"))->text(), QStringLiteral("2"));
+        QCOMPARE(p->subeKartlari()->findChildren<QFrame *>(QStringLiteral("subeKarti")).size(), 2);
+        QVERIFY(list->kartModeli()->kart(1).zemin.isValid());
+        QVERIFY(!list->kartModeli()->kart(2).zemin.isValid());
+
+        notifier->setNextAnswer(true);
+        p->duzeyEylemi(1, QStringLiteral("sil"));
+        QCOMPARE(notifier->asked().last().title, QStringLiteral("Silme Onayı"));
+        QCOMPARE(notifier->asked().last().message, QStringLiteral("9. Sınıf düzeyini sil?"));
+        QTRY_VERIFY(!c()->seciliDuzey());
+        QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QTRY_COMPARE(notifier->last().message, QStringLiteral("Düzey ve şubeleri silindi"));
+    }
+
+    // A section added in the dialog shows on its level; a blank name keeps the dialog and its input.
+    void sectionDialog()
+    {
+        auto p = page();
+        Q_EMIT p->duzeyListesi()->dokunuldu(1);
+        p->subeDialogu(1, std::nullopt);
+        QPointer<OfisFormDialog> d = dialog(p.get());
+        QVERIFY(d);
+        QCOMPARE(d->form().baslik, QStringLiteral("Yeni Şube"));
+        d->setDeger(QStringLiteral("ad"), QStringLiteral("  "));
+        d->setDeger(QStringLiteral("sira"), QStringLiteral("3"));
+        d->onayla();
+        QTRY_COMPARE(notifier->last().message, QStringLiteral("Şube adı zorunlu"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->girdi().value(QStringLiteral("sira")), QStringLiteral("3"));
+        d->setDeger(QStringLiteral("ad"), QStringLiteral("C"));
+        d->onayla();
+        QTRY_VERIFY(!d || !d->isVisible());
+        QTRY_COMPARE(p->findChild<QLabel *>(QStringLiteral("subeRozeti"))->text(), QStringLiteral("3"));
+        QCOMPARE(notifier->last().message, QStringLiteral("Şube eklendi"));
+    }
+
+    // The level dialog opens empty for a new level even after a cancelled
+    // edit; "Sıra" takes digits only.
+    void levelDialogOpensEmptyAfterACancelledEdit()
+    {
+        auto p = page();
+        p->duzeyEylemi(1, QStringLiteral("duzenle"));
+        OfisFormDialog *d = dialog(p.get());
+        QCOMPARE(d->form().baslik, QStringLiteral("Düzey Düzenle"));
+        QCOMPARE(d->girdi().value(QStringLiteral("ad")), QStringLiteral("9. Sınıf"));
+        QCOMPARE(d->girdi().value(QStringLiteral("sira")), QStringLiteral("1"));
+        d->reject();
+        p->findChild<QPushButton *>(QStringLiteral("yeniDuzey"))->click();
+        d = dialog(p.get());
+        QCOMPARE(d->form().baslik, QStringLiteral("Yeni Sınıf Düzeyi"));
+        QVERIFY(d->girdi().value(QStringLiteral("ad")).isEmpty());
+        QVERIFY(d->form().alanlar.at(2).tur == Ofis::AlanTuru::tamSayi);
+    }
+
+    // The whole page is a spinner while the first load runs with no levels;
+    // a failed first load shows its failure with "Tekrar Dene".
+    void spinnerThenFailure()
+    {
+        auto slow = FakeService::json(Json{{"success", false}, {"message", "Sunucuya ulaşılamadı"}}, 500);
+        slow.delay = std::chrono::milliseconds(300);
+        service->script(kDuzey, slow);
+        KurumSinifDuzeyleriView p;
+        p.resize(900, 700);
+        p.show();
+        QTRY_VERIFY(c()->yukleniyor());
+        QVERIFY(p.gosterilen() != p.paneller());
+        QTRY_VERIFY(!c()->yukleniyor());
+        auto *e = qobject_cast<EmptyState *>(p.gosterilen());
+        QVERIFY(e);
+        QVERIFY(e->isFailure());
+        service->script(kDuzey, FakeService::json(Json{{"success", true},
+                                                        {"duzeyler", Json::array({Json{{"id", 1}, {"ad", "9"}}})},
+                                                        {"subeler", Json::array()}}));
+        QPushButton *tekrar = nullptr;
+        for (QPushButton *b : e->findChildren<QPushButton *>())
+            tekrar = b->text() == u"Tekrar Dene" ? b : tekrar;
+        QVERIFY(tekrar);
+        tekrar->click();
+        QTRY_COMPARE(p.gosterilen(), static_cast<QWidget *>(p.paneller()));
+    }
+
+    // The default levels are asked first and sent once.
+    void defaultLevels()
+    {
+        auto p = page();
+        notifier->setNextAnswer(true);
+        service->clear();
+        p->varsayilanDugmesi()->click();
+        QCOMPARE(notifier->asked().last().title, QStringLiteral("Varsayılanları Oluştur"));
+        QCOMPARE(notifier->asked().last().confirmLabel, QStringLiteral("Oluştur"));
+        QVERIFY(!p->varsayilanDugmesi()->isEnabled());
+        QTRY_VERIFY(p->varsayilanDugmesi()->isEnabled());
+        QCOMPARE(notifier->last().message, QStringLiteral("0 düzey oluşturuldu"));
+    }
+
+    // The student form offers the controller's sections of the class's
+    // level (ids sent as text too), shows the bar while they load, follows
+    // a reload and sends nothing of its own.
+    void studentFormFollowsTheController()
+    {
+        Json subeler = Json::array({Json{{"id", "30"}, {"sinif_duzeyi_id", "7"}, {"ad", "A"}}});
+        const auto yanit = [&subeler](std::chrono::milliseconds gecikme) {
+            auto r = FakeService::json(Json{{"success", true},
+                                            {"duzeyler", Json::array({Json{{"id", "7"}, {"ad", "9. Sınıf"}}})},
+                                            {"subeler", subeler}});
+            r.delay = gecikme;
+            return r;
+        };
+        service->script(kDuzey, yanit(std::chrono::milliseconds(300)));
+        QWidget host;
+        host.resize(900, 800);
+        host.show();
+        QPointer<OgrenciIslemDialog> d = OgrenciDialoglari::ogrenciFormu(KurumKullaniciController::bul(), std::nullopt, &host);
+        d->open();
+        auto *bar = d->findChild<QProgressBar *>(QStringLiteral("subeBari"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        auto *kademe = d->findChild<QComboBox *>(QStringLiteral("kademe"));
+        auto *sinif = d->findChild<QComboBox *>(QStringLiteral("sinif"));
+        auto *sube = d->findChild<QComboBox *>(QStringLiteral("sube"));
+        kademe->setCurrentIndex(kademe->findData(QStringLiteral("lise")));
+        sinif->setCurrentIndex(sinif->findData(QStringLiteral("9. Sınıf")));
+        QTRY_COMPARE(sube->count(), 2); // none, A
+        QVERIFY(!bar->isVisible());
+        subeler.push_back(Json{{"id", 31}, {"sinif_duzeyi_id", 7}, {"ad", "B"}});
+        service->script(kDuzey, yanit({}));
+        service->clear();
+        run(c()->yukle());
+        QTRY_COMPARE(sube->count(), 3);
+        QCOMPARE(service->requests().size(), 1); // the controller's reload only
+        delete d;
+    }
+
+    void screenshots()
+    {
+        auto p = page();
+        Q_EMIT p->duzeyListesi()->dokunuldu(1);
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(p.get(), QStringLiteral("sinif_duzeyleri"), width, 800);
+        p->duzeyDialogu(std::nullopt);
+        settle(5);
+        TestSupport::saveScreenshot(dialog(p.get()), QStringLiteral("sinif_duzeyi_dialogu"));
+    }
+};
+
+NUVELA_REGISTER_TEST(KurumSinifDuzeyleriViewTest);
+#include "kurum_sinif_duzeyleri_view_test.moc"
