@@ -10,6 +10,10 @@
 #include "services/cache_service.h"
 
 #include <algorithm>
+#include <QCoroFuture>
+#include <QFuture>
+#include <QtConcurrentRun>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -454,7 +458,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     const QString isaret = CacheService::getLocalMaxUpdated(id, ad).value_or(QString());
     const bool delta = o.degisenler && !kayitli.isEmpty() && !isaret.isEmpty();
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(delta ? o.degisenler(b, isaret) : o.istek(b), o);
-    const ApiResponse r = co_await std::move(istek);
+    ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;
     QString h;
@@ -462,10 +466,21 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         h = basarisiz(r);
     } else if (delta) {
         // The changed rows go into the stored copy; no rows: nothing changed.
+        // The copy is read, merged and written out on a worker, and only the
+        // newest ask of this read stores and shows the result.
         const Json &degisen = r.payload();
         if (degisen.is_array()) {
-            CacheService::upsertItems(id, ad, nesneler(degisen));
-            liste(o.liste).set(CacheService::getList(id, ad));
+            auto yanit = std::make_shared<ApiResponse>(std::move(r));
+            QFuture<CacheService::MergedList> birlesim
+                = QtConcurrent::run([kayit = CacheService::listText(id, ad), yanit] {
+                      return CacheService::mergeItems(kayit, nesneler(yanit->payload()));
+                  });
+            const CacheService::MergedList birlesen = co_await birlesim;
+            if (!gecerli())
+                co_return std::nullopt;
+            CacheService::writeMerged(id, ad, birlesen);
+            liste(o.liste).set(birlesen.rows);
+            r = std::move(*yanit);
         } else if (!degisen.is_null()) {
             h = kBeklenmeyen;
         }
