@@ -1,4 +1,5 @@
 #include "kurum_fixture.h"
+#include "support/json_metatype.h"
 #include "support/test_main.h"
 
 #include "core/clock.h"
@@ -86,6 +87,22 @@ public:
         okumalar({o});
     }
     Rx<Rows> &odevler = liste(QStringLiteral("odevler"));
+};
+// One read whose reply fills a list from "data", a list from "gecmis" and
+// the map "ozet", so the service is asked once.
+class DenemeHedefler : public KurumListeController
+{
+public:
+    DenemeHedefler()
+    {
+        Okuma o;
+        o.liste = QStringLiteral("odevler");
+        o.istek = [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); };
+        o.ekHedefler = {{QStringLiteral("gecmis"), "gecmis"},
+                        {QStringLiteral("ozet"), "ozet", true},
+                        {QStringLiteral("yanit"), {}, true}};
+        okumalar({o});
+    }
 };
 } // namespace
 
@@ -433,6 +450,80 @@ private Q_SLOTS:
         QTRY_COMPARE(firstTitle(e->odevler()), QStringLiteral("nisan"));
         QCOMPARE(CacheService::getList(12, QStringLiteral("deneme_odevler_2025-04")).size(), 1);
         f.finishLeftoverWork();
+    }
+
+    // One reply fills its list, the other lists and maps it names, in one
+    // request; a wrong type in any target fills none and fails them all.
+    void oneReplyFillsSeveralTargets_data()
+    {
+        QTest::addColumn<Json>("reply");
+        QTest::addColumn<int>("odevler");
+        QTest::addColumn<int>("gecmis");
+        QTest::addColumn<int>("ozet");
+        QTest::addColumn<QString>("hata");
+        const Json odev = Json::array({Json{{"id", 1}}, Json{{"id", 2}}});
+        const Json gecmis = Json::array({Json{{"id", 7}}});
+        QTest::newRow("two lists and a map")
+            << Json{{"success", true}, {"data", odev}, {"gecmis", gecmis}, {"ozet", {{"toplam", 3}}}} << 2 << 1 << 3
+            << "";
+        QTest::newRow("a target missing keeps its own")
+            << Json{{"success", true}, {"data", odev}} << 2 << 0 << 0 << "";
+        QTest::newRow("a list where a map is read")
+            << Json{{"success", true}, {"data", odev}, {"gecmis", gecmis}, {"ozet", Json::array()}} << 0 << 0 << 0
+            << "Sunucudan beklenmeyen bir yanıt geldi.";
+        QTest::newRow("a map where a list is read")
+            << Json{{"success", true}, {"data", odev}, {"gecmis", {{"id", 7}}}, {"ozet", {{"toplam", 3}}}} << 0 << 0
+            << 0 << "Sunucudan beklenmeyen bir yanıt geldi.";
+        QTest::newRow("refused") << Json{{"success", false}, {"message", "Sunucu meşgul"}} << 0 << 0 << 0
+                                 << "Sunucu meşgul";
+    }
+    void oneReplyFillsSeveralTargets()
+    {
+        QFETCH(Json, reply);
+        QFETCH(int, odevler);
+        QFETCH(int, gecmis);
+        QFETCH(int, ozet);
+        QFETCH(QString, hata);
+        f.service->script(kOdev, FakeService::json(reply));
+        auto c = makeController<DenemeHedefler>();
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(c->liste(QStringLiteral("odevler"))().size(), odevler);
+        QCOMPARE(c->liste(QStringLiteral("gecmis"))().size(), gecmis);
+        QCOMPARE(json::intAt(c->harita(QStringLiteral("ozet"))(), "toplam"), ozet);
+        QCOMPARE(c->harita(QStringLiteral("yanit"))() == reply, hata.isEmpty());
+        for (const QString &ad : {QStringLiteral("odevler"), QStringLiteral("gecmis"), QStringLiteral("ozet")})
+            QCOMPARE(c->okumaHatasi(ad), hata);
+    }
+
+    // A tab's own read runs with the page's and fills the tab's list.
+    void aTabDeclaresItsOwnRead()
+    {
+        const QString kNot = QStringLiteral("kurum/kurum/kurum_notlar.php");
+        f.service->script(kOdev, rows(QStringLiteral("ödev")));
+        f.service->script(kNot, rows(QStringLiteral("not")));
+        Ofis::Sayfa s;
+        s.liste = QStringLiteral("odevler");
+        s.okumalar = {{QStringLiteral("odevler"),
+                       [](const Ofis::Baglam &b) { return KurumEgitimApiService::odevlerGetir(b.kurumId); }}};
+        Ofis::Sekme odev;
+        odev.baslik = QStringLiteral("Ödevler");
+        odev.liste = QStringLiteral("odevler");
+        Ofis::Sekme not_;
+        not_.baslik = QStringLiteral("Notlar");
+        not_.liste = QStringLiteral("notlar");
+        not_.okuma = Ofis::Okuma{.istek = [](const Ofis::Baglam &b) {
+            return KurumEgitimApiService::notlarGetir(b.kurumId);
+        }};
+        s.sekmeler = {odev, not_};
+        QCOMPARE(Ofis::sayfaOkumalari(s).size(), 2);
+        QCOMPARE(Ofis::sayfaOkumalari(s).back().liste, QStringLiteral("notlar"));
+        auto c = KurumListeController::sayfaIcin(s);
+        f.run(c->load());
+        QCOMPARE(f.service->count(kOdev), 1);
+        QCOMPARE(f.service->count(kNot), 1);
+        QCOMPARE(firstTitle(c->liste(QStringLiteral("odevler"))()), QStringLiteral("ödev"));
+        QCOMPARE(firstTitle(c->liste(QStringLiteral("notlar"))()), QStringLiteral("not"));
     }
 
     // A send's own success title and duration and its refusal title; empty,

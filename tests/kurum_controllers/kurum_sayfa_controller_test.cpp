@@ -5,8 +5,10 @@
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 
+#include <QHash>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using namespace Ofis;
@@ -306,6 +308,58 @@ private Q_SLOTS:
         QCOMPARE(c->okumaHatasi(QStringLiteral("servisler")), QStringLiteral("Servisler okunamadı"));
         QVERIFY(c->okumaHatasi(QStringLiteral("araclar")).isEmpty());
         QVERIFY(f.notifier->snackbars().isEmpty());
+    }
+
+    // Replies to reads sent together each fill their own list, whatever the
+    // order they come back in.
+    void repliesSentTogetherInAnyOrder_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("in the order sent") << QStringList{"araclar", "istatistik", "servisler"};
+        QTest::newRow("reversed") << QStringList{"servisler", "istatistik", "araclar"};
+        QTest::newRow("the map first") << QStringList{"istatistik", "araclar", "servisler"};
+    }
+    void repliesSentTogetherInAnyOrder()
+    {
+        QFETCH(QStringList, order);
+        Sayfa s = sayfa();
+        s.okumalar.append({QStringLiteral("servisler"), [](const Baglam &b) {
+                               return KurumTesisApiService::aracListele(b.kurumId, QStringLiteral("serviste"));
+                           }});
+        const auto held = [](FakeService::Reply r, const char *key) {
+            r.heldAs = QString::fromLatin1(key);
+            return r;
+        };
+        lists.push_back(held(ok(rows({"34 A 1"})), "araclar"));
+        servisReply = held(ok(rows({"06 S 2", "06 S 3"})), "servisler");
+        statsReply = held(statsReply, "istatistik");
+        auto c = KurumListeController::sayfaIcin(s);
+        Guarded::start(c->yukle(true));
+        const auto heldNow = [this] {
+            return f.service->heldCount(QStringLiteral("araclar")) + f.service->heldCount(QStringLiteral("servisler"))
+                   + f.service->heldCount(QStringLiteral("istatistik"));
+        };
+        QTRY_COMPARE(heldNow(), 3);
+        const QHash<QString, std::function<bool()>> applied{
+            {QStringLiteral("araclar"), [&] { return plates(*c) == QStringList{QStringLiteral("34 A 1")}; }},
+            {QStringLiteral("servisler"),
+             [&] {
+                 return plates(*c, QStringLiteral("servisler"))
+                        == QStringList{QStringLiteral("06 S 2"), QStringLiteral("06 S 3")};
+             }},
+            {QStringLiteral("istatistik"), [&] { return stat(*c, QStringLiteral("genel.toplam")) == u"4"; }},
+        };
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            f.service->release(order[i]);
+            QTRY_VERIFY2(applied[order[i]](), qPrintable(order[i]));
+            // The replies still held back have filled nothing.
+            for (qsizetype j = i + 1; j < order.size(); ++j)
+                QVERIFY2(!applied[order[j]](), qPrintable(order[j]));
+        }
+        QTRY_VERIFY(!c->yukleniyor());
+        QVERIFY(c->hata().isEmpty());
+        for (const auto &check : applied)
+            QVERIFY(check());
     }
 
     void pageClosedWhileReplyHeld()

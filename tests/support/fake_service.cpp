@@ -268,7 +268,9 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
     m_requests.append(std::move(r));
 
     Reply reply = replyFor(m_requests.last());
-    if (reply.delay.count() > 0) {
+    if (!reply.heldAs.isEmpty()) {
+        m_held[reply.heldAs].append({QPointer<QTcpSocket>(socket), reply});
+    } else if (reply.delay.count() > 0) {
         QPointer<QTcpSocket> guard(socket);
         QTimer::singleShot(reply.delay, socket, [guard, reply] {
             if (guard && guard->state() == QAbstractSocket::ConnectedState)
@@ -278,6 +280,14 @@ bool FakeService::handleRequest(const QHttpServerRequest &request, QTcpSocket *s
         write(socket, reply);
     }
     return true;
+}
+
+void FakeService::release(const QString &key)
+{
+    for (const auto &[socket, reply] : m_held.take(key)) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            write(socket, reply);
+    }
 }
 
 void FakeService::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)

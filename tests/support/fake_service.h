@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -60,6 +62,8 @@ public:
         // Sends only this many body bytes (Content-Length still promises all)
         // and closes the connection.
         qsizetype truncateAt = -1;
+        // Kept back until release() with this key (empty: not kept).
+        QString heldAs;
     };
 
     enum class Mode { http, https };
@@ -88,6 +92,11 @@ public:
     // a client outside the process can trust it.
     QByteArray certificatePem() const { return m_certificatePem; }
 
+    // Sends the replies kept back under `key`, in the order their requests
+    // came; how many are kept back under it.
+    void release(const QString &key);
+    int heldCount(const QString &key) const { return int(m_held.value(key).size()); }
+
     const QList<Request> &requests() const { return m_requests; }
     Request last() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
     int count(const QString &path) const;
@@ -113,6 +122,7 @@ private:
     QHash<QString, Reply> m_scripted;
     QHash<QString, std::deque<Reply>> m_queued;
     QHash<QString, Responder> m_responders;
+    QHash<QString, QList<QPair<QPointer<QTcpSocket>, Reply>>> m_held;
     std::unique_ptr<QTemporaryDir> m_certDir;
     Responder m_responder;
     QByteArray m_certificatePem;

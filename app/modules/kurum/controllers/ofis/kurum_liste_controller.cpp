@@ -9,6 +9,11 @@
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "services/cache_service.h"
 
+#include <algorithm>
+#include <QCoroFuture>
+#include <QFuture>
+#include <QtConcurrentRun>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -44,6 +49,30 @@ QString satirAnahtari(const Json &satir)
     return id > 0 ? QString::number(id) : json::dumpString(satir);
 }
 
+// The lists and maps a read fills: its own and the others of the same reply.
+QStringList hedefAdlari(const Ofis::Okuma &o)
+{
+    QStringList out;
+    if (!o.liste.isEmpty())
+        out.append(o.liste);
+    for (const Ofis::Hedef &h : o.ekHedefler) {
+        if (!h.ad.isEmpty())
+            out.append(h.ad);
+    }
+    return out;
+}
+
+// What a further target reads in the reply; null when the reply lacks it.
+const Json &hedefDegeri(const Ofis::Hedef &h, const ApiResponse &r)
+{
+    if (!h.uye.empty())
+        return r.member(h.uye);
+    if (!h.harita)
+        return r.payload();
+    static const Json kYok;
+    return r.data ? *r.data : kYok;
+}
+
 QCoro::Task<> sonucsuz(QCoro::Task<bool> is)
 {
     co_await std::move(is);
@@ -55,7 +84,7 @@ class SayfaController : public KurumListeController
 public:
     explicit SayfaController(const Ofis::Sayfa &s)
     {
-        okumalar(s.okumalar, s.sira);
+        okumalar(Ofis::sayfaOkumalari(s), s.sira);
         filtreler(s.filtreler);
         bildirimStili(s.bildirimUstte ? Ofis::Bildirim::notrUst : Ofis::Bildirim::notrAlt);
     }
@@ -113,6 +142,8 @@ void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
     for (const Okuma &o : m_okumalar) {
         if (!o.liste.isEmpty())
             o.kaynak == Kaynak::butun ? (void)harita(o.liste) : (void)liste(o.liste);
+        for (const Ofis::Hedef &h : o.ekHedefler)
+            h.harita ? (void)harita(h.ad) : (void)liste(h.ad);
         for (const Deger &d : o.tamSayilar)
             tam(d.ad);
         for (const Deger &d : o.reelSayilar)
@@ -169,8 +200,7 @@ void KurumListeController::baglamSecildi(const QString &bag)
     QStringList listeler;
     QList<int> sorulacak;
     for (int i : okumalar) {
-        if (!m_okumalar[i].liste.isEmpty())
-            listeler.append(m_okumalar[i].liste);
+        listeler.append(hedefAdlari(m_okumalar[i]));
         if (!m_okumalar[i].parametreli)
             sorulacak.append(i);
     }
@@ -226,11 +256,14 @@ void KurumListeController::baglamDegisti(const QStringList &listeler)
     hata = QString();
     for (int i = 0; i < m_okumalar.size(); ++i) {
         const Okuma &o = m_okumalar[i];
-        if (!listeler.isEmpty() && !listeler.contains(o.liste))
+        const QStringList adlar = hedefAdlari(o);
+        if (!listeler.isEmpty()
+            && std::none_of(adlar.begin(), adlar.end(), [&](const QString &ad) { return listeler.contains(ad); }))
             continue;
         yeniNesil(i);
         if (o.parametreli) {
-            bosalt(o.liste);
+            for (const QString &ad : adlar)
+                bosalt(ad);
             m_parametreler.remove(o.liste);
         }
     }
@@ -282,10 +315,11 @@ QCoro::Task<bool> KurumListeController::iste(QString ad, Json parametre)
     const Nesil nesil = simdikiNesil();
     const auto onceki = m_parametreler.constFind(ad);
     if (onceki == m_parametreler.cend() || *onceki != parametre) {
-        bosalt(ad);
+        for (const QString &hedef : hedefAdlari(m_okumalar[i]))
+            bosalt(hedef);
         m_parametreler.insert(ad, parametre);
     }
-    hataKoy(ad, QString());
+    hatalariKoy(m_okumalar[i], QString());
     const quint64 n = yeniNesil(i);
     m_istenenler.insert(ad);
     Q_EMIT istekDurumu(ad);
@@ -380,6 +414,12 @@ void KurumListeController::sonuc(const QStringList &hatalar, qsizetype okumaSayi
     }
 }
 
+void KurumListeController::hatalariKoy(const Okuma &o, const QString &metin)
+{
+    for (const QString &ad : hedefAdlari(o))
+        hataKoy(ad, metin);
+}
+
 void KurumListeController::hataKoy(const QString &ad, const QString &metin)
 {
     if (ad.isEmpty() || okumaHatalari().value(ad) == metin)
@@ -412,7 +452,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::oku(
     if (!gecerli())
         co_return std::nullopt;
     const QString h = r.success ? uygula(o, r) : basarisiz(r);
-    hataKoy(o.liste, h);
+    hatalariKoy(o, h);
     co_return h;
 }
 
@@ -428,7 +468,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     const QString isaret = CacheService::getLocalMaxUpdated(id, ad).value_or(QString());
     const bool delta = o.degisenler && !kayitli.isEmpty() && !isaret.isEmpty();
     QCoro::Task<ApiResponse> istek = Ofis::sinirli(delta ? o.degisenler(b, isaret) : o.istek(b), o);
-    const ApiResponse r = co_await std::move(istek);
+    ApiResponse r = co_await std::move(istek);
     if (!gecerli())
         co_return std::nullopt;
     QString h;
@@ -436,17 +476,28 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
         h = basarisiz(r);
     } else if (delta) {
         // The changed rows go into the stored copy; no rows: nothing changed.
+        // The copy is read, merged and written out on a worker, and only the
+        // newest ask of this read stores and shows the result.
         const Json &degisen = r.payload();
         if (degisen.is_array()) {
-            CacheService::upsertItems(id, ad, nesneler(degisen));
-            liste(o.liste).set(CacheService::getList(id, ad));
+            auto yanit = std::make_shared<ApiResponse>(std::move(r));
+            QFuture<CacheService::MergedList> birlesim
+                = QtConcurrent::run([kayit = CacheService::listText(id, ad), yanit] {
+                      return CacheService::mergeItems(kayit, nesneler(yanit->payload()));
+                  });
+            const CacheService::MergedList birlesen = co_await birlesim;
+            if (!gecerli())
+                co_return std::nullopt;
+            CacheService::writeMerged(id, ad, birlesen);
+            liste(o.liste).set(birlesen.rows);
+            r = std::move(*yanit);
         } else if (!degisen.is_null()) {
             h = kBeklenmeyen;
         }
     } else if (h = uygula(o, r); h.isEmpty()) {
         CacheService::setList(id, ad, liste(o.liste)());
     }
-    hataKoy(o.liste, h);
+    hatalariKoy(o, h);
     if (h.isEmpty()) {
         // A whole read without a marker leaves none, so the next load reads whole again.
         const QString yeni = json::toString(r.member(o.isaretAnahtari));
@@ -460,7 +511,12 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
 // A success whose rows are of the wrong type is a failed read.
 QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
 {
-    static const Json kYok;
+    // The reply's other targets are checked first, so a wrong one fills none.
+    for (const Ofis::Hedef &h : o.ekHedefler) {
+        const Json &v = hedefDegeri(h, r);
+        if (!v.is_null() && !(h.harita ? v.is_object() : v.is_array()))
+            return kBeklenmeyen;
+    }
     if (o.kaynak == Kaynak::butun) {
         if (!o.liste.isEmpty()) {
             if (!r.data || !r.data->is_object())
@@ -475,6 +531,15 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
             return kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)
             liste(o.liste).set({});
+    }
+    for (const Ofis::Hedef &h : o.ekHedefler) {
+        const Json &v = hedefDegeri(h, r);
+        if (v.is_null() && o.eksik == Eksik::korunur)
+            continue;
+        if (h.harita)
+            harita(h.ad).set(v.is_null() ? Json::object() : v);
+        else
+            liste(h.ad).set(v.is_null() ? Rows() : nesneler(v));
     }
     for (const Deger &d : o.tamSayilar)
         tam(d.ad).set(json::toInt(r.member(d.anahtar)));

@@ -138,6 +138,8 @@ private:
     onbellektenOku(Okuma o, QString ad, std::function<bool()> gecerli, bool zorla, Ofis::Baglam b);
     QString uygula(const Okuma &okuma, const ApiResponse &r);
     void hataKoy(const QString &ad, const QString &metin);
+    // The failure (or none) of every list and map read `o` fills.
+    void hatalariKoy(const Okuma &o, const QString &metin);
     void sonuc(const QStringList &hatalar, qsizetype okumaSayisi);
 
     QList<Okuma> m_okumalar;

@@ -6,7 +6,9 @@
 #include <QFuture>
 #include <QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Ofis {
 
@@ -33,18 +35,31 @@ void satirlariKirp(Json &dizi, qsizetype enFazla)
 QCoro::Task<ApiResponse> sinirli(QCoro::Task<ApiResponse> yanit, const Okuma &okuma)
 {
     // Read before the first suspension: the declaration may not outlive it.
-    const bool liste = !okuma.liste.isEmpty() && okuma.kaynak != Kaynak::butun;
-    const std::string uye = okuma.kaynak == Kaynak::uye ? okuma.uye : std::string("data");
+    std::vector<std::string> uyeler;
+    const auto ekle = [&uyeler](std::string uye) {
+        if (std::find(uyeler.begin(), uyeler.end(), uye) == uyeler.end())
+            uyeler.push_back(std::move(uye));
+    };
+    if (!okuma.liste.isEmpty() && okuma.kaynak != Kaynak::butun)
+        ekle(okuma.kaynak == Kaynak::uye ? okuma.uye : std::string("data"));
+    for (const Hedef &h : okuma.ekHedefler) {
+        if (!h.harita)
+            ekle(h.uye.empty() ? std::string("data") : h.uye);
+    }
     ApiResponse r = co_await std::move(yanit);
-    if (!liste || !r.data || !r.data->is_object())
+    if (uyeler.empty() || !r.data || !r.data->is_object())
         co_return r;
-    const auto it = r.data->find(uye);
-    if (it == r.data->end() || !it->is_array() || qsizetype(it->size()) <= kEnFazlaSatir + 1)
+    std::erase_if(uyeler, [&r](const std::string &uye) {
+        const auto it = r.data->find(uye);
+        return it == r.data->end() || !it->is_array() || qsizetype(it->size()) <= kEnFazlaSatir + 1;
+    });
+    if (uyeler.empty())
         co_return r;
     // The whole reply goes to the worker and back; only the pointer moves.
     auto kutu = std::make_shared<ApiResponse>(std::move(r));
-    QFuture<void> kirpma = QtConcurrent::run([kutu, uye] {
-        satirlariKirp(kutu->data->at(uye), kEnFazlaSatir + 1);
+    QFuture<void> kirpma = QtConcurrent::run([kutu, uyeler = std::move(uyeler)] {
+        for (const std::string &uye : uyeler)
+            satirlariKirp(kutu->data->at(uye), kEnFazlaSatir + 1);
     });
     co_await kirpma;
     co_return std::move(*kutu);

@@ -57,6 +57,19 @@ QList<Secenek> secenekler(const KodTablosu &tablo)
     return out;
 }
 
+QList<Okuma> sayfaOkumalari(const Sayfa &sayfa)
+{
+    QList<Okuma> out = sayfa.okumalar;
+    for (const Sekme &t : sayfa.sekmeler) {
+        if (!t.okuma)
+            continue;
+        out.append(*t.okuma);
+        if (out.back().liste.isEmpty())
+            out.back().liste = t.liste;
+    }
+    return out;
+}
+
 QString yolDegeri(const Json &map, const QString &yol)
 {
     const Json *at = &map;

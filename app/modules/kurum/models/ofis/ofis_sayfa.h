@@ -64,6 +64,15 @@ struct Deger
     QString ad;
 };
 
+// A further list or map that the same reply fills, so a page asks once.
+struct Hedef
+{
+    QString ad; // the list or map it fills
+    // The reply's member; empty: "data" for a list, the whole reply for a map.
+    std::string uye;
+    bool harita = false; // a map (an object) in place of a list
+};
+
 // One read of a page or controller.
 struct Okuma
 {
@@ -95,6 +104,9 @@ struct Okuma
     // kept.
     std::function<QCoro::Task<ApiResponse>(const Baglam &, const QString &isaret)> degisenler;
     std::string isaretAnahtari = "max_updated_at";
+    // The other lists and maps of the same reply, applied with `liste` (a
+    // wrong type in any fails the whole read, which fills none of them).
+    QList<Hedef> ekHedefler;
 };
 
 // The one send: "send, report, reload".
@@ -239,6 +251,9 @@ struct Sekme
     // The whole number (`Okuma::tamSayilar`) the badge says: the service's
     // total; empty: the rows shown.
     QString toplam;
+    // The tab's own read, run with the page's reads; it fills `liste`
+    // unless it names its own.
+    std::optional<Okuma> okuma;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -379,6 +394,10 @@ QList<FiltreDegeri> filtreDegerleri(const KodTablosu &tablo);
 QList<FiltreDegeri> filtreDegerleri(const QStringList &etiketler);
 // A drop-down's options from a code table, each shown by its label.
 QList<Secenek> secenekler(const KodTablosu &tablo);
+
+// The page's reads, then each tab's own (filling the tab's list unless it
+// names its own).
+QList<Okuma> sayfaOkumalari(const Sayfa &sayfa);
 
 // A value read from `map` by a dotted path, as its text; "0" when missing.
 QString yolDegeri(const Json &map, const QString &yol);
