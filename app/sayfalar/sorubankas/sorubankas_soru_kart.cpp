@@ -9,6 +9,7 @@
 #include "widgets/clamped_label.h"
 #include "widgets/icons/icons.h"
 #include "widgets/network_image_cache.h"
+#include "widgets/strip_copy.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -489,7 +490,7 @@ void SoruKartDelegate::paint(QPainter *p,
     if (const Resim *r = m_resimler.object(y.soru.id);
         r && r->surum == y.surum && r->secili == secili && r->koyu == koyu && r->dpr == dpr
         && r->gorsel == gorsel.cacheKey()) {
-        p->drawPixmap(option.rect.topLeft(), r->pm);
+        StripCopy::draw(*p, option.rect.topLeft(), r->pm);
         return;
     }
     // Drawn once into a picture of the card: a scroll only copies it.
@@ -500,7 +501,7 @@ void SoruKartDelegate::paint(QPainter *p,
     m_resimler.insert(y.soru.id,
                       new Resim{y.surum, secili, koyu, dpr, gorsel.cacheKey(), pm},
                       SBKartDelegate::kb(pm));
-    p->drawPixmap(option.rect.topLeft(), pm);
+    StripCopy::draw(*p, option.rect.topLeft(), pm);
 }
 
 void SoruKartDelegate::ciz(QPainter *p, const Yerlesim &y, bool secili, const QPixmap &gorsel) const
