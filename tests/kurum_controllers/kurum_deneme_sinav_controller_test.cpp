@@ -316,43 +316,41 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(c->sonuclar().front(), "ad_soyad"), first);
     }
 
-    // Only the newest results reply fills the exam and its rows.
+    // Only the newest results reply fills the exam and its rows, whichever
+    // of two replies comes back first.
     void newestResultsWin_data()
     {
-        QTest::addColumn<int>("firstDelay");
-        QTest::addColumn<int>("secondDelay");
-        QTest::newRow("older reply last") << 400 << 0;
-        QTest::newRow("newer reply last") << 0 << 300;
+        QTest::addColumn<bool>("newerFirst");
+        QTest::newRow("older reply last") << true;
+        QTest::newRow("newer reply last") << false;
     }
     void newestResultsWin()
     {
-        QFETCH(int, firstDelay);
-        QFETCH(int, secondDelay);
+        QFETCH(bool, newerFirst);
         auto c = settled();
-        FakeService::Request probe;
-        auto older = scenario->answer([] {
-            FakeService::Request r;
-            r.method = "GET";
-            r.path = QStringLiteral("/nuvela/api/sinav/deneme_sinavlari.php");
-            r.query = {{"action", "sonuclar"}, {"sinav_id", "1"}, {"kurum_id", "1"}};
-            return r;
-        }());
-        auto newer = scenario->answer([] {
-            FakeService::Request r;
-            r.method = "GET";
-            r.path = QStringLiteral("/nuvela/api/sinav/deneme_sinavlari.php");
-            r.query = {{"action", "sonuclar"}, {"sinav_id", "2"}, {"kurum_id", "1"}};
-            return r;
-        }());
-        older.delay = std::chrono::milliseconds(firstDelay);
-        newer.delay = std::chrono::milliseconds(secondDelay);
-        f.service->enqueue(kPath, older);
-        f.service->enqueue(kPath, newer);
-        QCoro::Task<bool> a = c->loadSonuclar(1);
-        QCoro::Task<bool> b = c->loadSonuclar(2);
-        QVERIFY(f.run(std::move(b)));
-        QVERIFY(!f.run(std::move(a)));
-        QTest::qWait(firstDelay + 50);
+        f.service->respond(kPath, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == QLatin1String("sonuclar"))
+                reply.heldAs = QStringLiteral("sinav") + r.queryValue(QStringLiteral("sinav_id"));
+            return reply;
+        });
+        QCoro::Task<bool> older = c->loadSonuclar(1);
+        QCoro::Task<bool> newer = c->loadSonuclar(2);
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("sinav1"))
+                         + f.service->heldCount(QStringLiteral("sinav2")),
+                     2);
+        if (newerFirst) {
+            f.service->release(QStringLiteral("sinav2"));
+            QVERIFY(f.run(std::move(newer)));
+            f.service->release(QStringLiteral("sinav1"));
+            QVERIFY(!f.run(std::move(older)));
+        } else {
+            f.service->release(QStringLiteral("sinav1"));
+            QVERIFY(!f.run(std::move(older)));
+            f.service->release(QStringLiteral("sinav2"));
+            QVERIFY(f.run(std::move(newer)));
+        }
+        f.service->respond(kPath, [this](const FakeService::Request &r) { return scenario->answer(r); });
         QCOMPARE(json::intAt(*c->selectedSinav(), "id"), 2);
         QCOMPARE(c->sonuclar().size(), 8);
         QVERIFY(!c->yukleniyor());
