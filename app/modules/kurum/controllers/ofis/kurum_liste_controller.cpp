@@ -6,6 +6,7 @@
 #include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "core/user_notifier.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
 #include "services/cache_service.h"
 
@@ -16,13 +17,16 @@
 namespace {
 const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
 
-KurumOfisController::Rows nesneler(const Json &dizi)
+KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Json &)> &duzelt = {})
 {
     KurumOfisController::Rows out;
     out.reserve(qsizetype(dizi.size()));
     for (const Json &e : dizi) {
-        if (e.is_object())
+        if (e.is_object()) {
             out.append(e);
+            if (duzelt)
+                duzelt(out.back());
+        }
     }
     return out;
 }
@@ -424,12 +428,30 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     QString h;
     if (!r.success) {
         h = basarisiz(r);
-    } else if (delta) {
+    } else if (delta && (o.deltaAnahtari.empty() || r.member(o.deltaAnahtari) == Json(true))) {
         // The changed rows go into the stored copy; no rows: nothing changed.
         const Json &degisen = r.payload();
         if (degisen.is_array()) {
-            CacheService::upsertItems(id, ad, nesneler(degisen));
-            liste(o.liste).set(CacheService::getList(id, ad));
+            Rows kalan = nesneler(degisen, o.satir);
+            if (o.silindiAnahtari.empty()) {
+                CacheService::upsertItems(id, ad, kalan);
+                liste(o.liste).set(CacheService::getList(id, ad));
+            } else {
+                QSet<qint64> silinen;
+                kalan.removeIf([&](const Json &satir) {
+                    if (!Bayrak::etkin(satir, o.silindiAnahtari))
+                        return false;
+                    silinen.insert(Ofis::satirId(satir));
+                    return true;
+                });
+                CacheService::upsertItems(id, ad, kalan, false);
+                Rows birlesik = CacheService::getList(id, ad);
+                if (!silinen.isEmpty()) {
+                    birlesik.removeIf([&](const Json &satir) { return silinen.contains(Ofis::satirId(satir)); });
+                    CacheService::setList(id, ad, birlesik);
+                }
+                liste(o.liste).set(birlesik);
+            }
         } else if (!degisen.is_null()) {
             h = kBeklenmeyen;
         }
@@ -438,9 +460,10 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     }
     hataKoy(o.liste, h);
     if (h.isEmpty()) {
-        // A whole read without a marker leaves none, so the next load reads whole again.
+        // A whole read without a marker leaves none, so the next load reads
+        // whole again; a read without a marker member keeps its rows' own.
         const QString yeni = json::toString(r.member(o.isaretAnahtari));
-        if (!delta || !yeni.isEmpty())
+        if (!o.isaretAnahtari.empty() && (!delta || !yeni.isEmpty()))
             CacheService::setLocalMaxUpdated(id, ad, yeni);
         CacheService::markFetch(id, ad);
     }
@@ -460,7 +483,7 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
     } else if (!o.liste.isEmpty()) {
         const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();
         if (kaynak.is_array())
-            liste(o.liste).set(nesneler(kaynak));
+            liste(o.liste).set(nesneler(kaynak, o.satir));
         else if (!kaynak.is_null())
             return kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)

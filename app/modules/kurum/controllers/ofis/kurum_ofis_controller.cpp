@@ -141,8 +141,13 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
             yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
+    QString metin = g.basari;
+    if (g.yanit) {
+        if (QString m = g.yanit(r, govde); !m.isEmpty())
+            metin = std::move(m);
+    }
     if (g.yenile)
         yazimdanSonra();
-    bildir(g, true, g.basari);
+    bildir(g, true, metin);
     co_return true;
 }

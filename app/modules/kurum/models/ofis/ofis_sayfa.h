@@ -94,7 +94,17 @@ struct Okuma
     // the next marker. No copy or no marker: the whole read, whose marker is
     // kept.
     std::function<QCoro::Task<ApiResponse>(const Baglam &, const QString &isaret)> degisenler;
+    // Empty: the marker is the stored copy's own newest change of its rows.
     std::string isaretAnahtari = "max_updated_at";
+    // Set: a delta reply whose member of this name is not true is the whole
+    // list, not the changes ("is_delta").
+    std::string deltaAnahtari;
+    // Set: a changed row flagged by this member (`Bayrak::etkin`) leaves
+    // the copy, and inactive rows stay in it.
+    std::string silindiAnahtari;
+    // Done to each row as read, before it is shown or stored (a secret
+    // member taken out).
+    std::function<void(Json &satir)> satir;
 };
 
 // The one send: "send, report, reload".
@@ -118,6 +128,9 @@ struct Gonderim
     QString basariBasligi;
     std::chrono::milliseconds basariSuresi{0};
     QString retBasligi;
+    // Reads a success's reply before it is said (a new id, a new state);
+    // the text it gives is said in place of `basari` unless empty.
+    std::function<QString(const ApiResponse &yanit, const Json &govde)> yanit;
 };
 
 // A question asked before an action, naming the row.
