@@ -12,6 +12,7 @@
 #include "services/api_services/kurum_api_service.h"
 #include "services/api_services/kurum_belge_api_service.h"
 #include "services/api_services/kurum_iletisim_api_service.h"
+#include "services/api_services/kurum_personel_api_service.h"
 #include "services/api_services/kurum_sikayet_api_service.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "services/api_services/kurum_toplanti_api_service.h"
@@ -755,6 +756,52 @@ private Q_SLOTS:
         const QSet<qint64> other = ids(run(read(2, veliId)));
         QVERIFY(!other.isEmpty());
         QVERIFY(!other.intersects(expected));
+    }
+
+    // The staff register answers each institution with its own rows, never
+    // a password; a list asked since a moment says it is a delta and flags
+    // deleted rows; activation flips the flag and names the new state.
+    void staffRegisterKeepsToItsInstitution_data()
+    {
+        QTest::addColumn<MemberRead>("read");
+        QTest::newRow("staff") << MemberRead([](qint64 k, qint64) { return KurumPersonelApiService::personelListesi(k); });
+        QTest::newRow("departments") << MemberRead([](qint64 k, qint64) { return KurumPersonelApiService::departmanListesi(k); });
+        QTest::newRow("positions") << MemberRead([](qint64 k, qint64) { return KurumPersonelApiService::pozisyonListesi(k); });
+        QTest::newRow("leave") << MemberRead([](qint64 k, qint64) { return KurumPersonelApiService::personelIzinleri(k); });
+    }
+    void staffRegisterKeepsToItsInstitution()
+    {
+        QFETCH(MemberRead, read);
+        QSet<qint64> seen;
+        for (qint64 kurum : {1, 2}) {
+            const ApiResponse r = run(read(kurum, 0));
+            QVERIFY2(r.success, qPrintable(r.message));
+            QVERIFY(!r.payload().empty());
+            for (const Json &row : r.payload()) {
+                QCOMPARE(json::intAt(row, "kurum_id"), kurum);
+                QVERIFY(!row.contains("sifre"));
+                QVERIFY(!seen.contains(json::intAt(row, "id")));
+                seen.insert(json::intAt(row, "id"));
+            }
+        }
+    }
+    void staffDeltaAndActivation()
+    {
+        const ApiResponse whole = run(KurumPersonelApiService::personelListesi(1));
+        QVERIFY(whole.member("is_delta") == Json(false));
+        QVERIFY(run(KurumPersonelApiService::personelSil(9, 1)).success);
+        const ApiResponse delta = run(KurumPersonelApiService::personelListesi(1, QStringLiteral("2000-01-01 00:00:00")));
+        QVERIFY(delta.member("is_delta") == Json(true));
+        bool flagged = false;
+        for (const Json &row : delta.payload())
+            flagged = flagged || (json::intAt(row, "id") == 9 && json::boolAt(row, "silindi"));
+        QVERIFY(flagged);
+        const ApiResponse off = run(KurumPersonelApiService::personelAktifPasif(1, 3));
+        QVERIFY2(off.success, qPrintable(off.message));
+        QVERIFY(off.member("yeni_durum") == Json(0));
+        QVERIFY(run(KurumPersonelApiService::personelAktifPasif(1, 3)).member("yeni_durum") == Json(1));
+        // Another institution's staff member is not found.
+        QVERIFY(!run(KurumPersonelApiService::personelAktifPasif(2, 3)).success);
     }
 
     // The week's menu runs Monday to Friday of the current week ("@week").

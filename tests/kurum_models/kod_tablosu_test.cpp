@@ -120,23 +120,31 @@ private Q_SLOTS:
         QTest::addColumn<Json>("value");
         QTest::addColumn<bool>("onlyOne");
         QTest::addColumn<bool>("trueOrOne");
-        QTest::newRow("1") << Json(1) << true << true;
-        QTest::newRow("1.0") << Json(1.0) << true << true;
-        QTest::newRow("true") << Json(true) << false << true;
-        QTest::newRow("text 1") << Json("1") << false << false;
-        QTest::newRow("0") << Json(0) << false << false;
-        QTest::newRow("2") << Json(2) << false << false;
-        QTest::newRow("false") << Json(false) << false << false;
-        QTest::newRow("null") << Json() << false << false;
-        QTest::newRow("text true") << Json("true") << false << false;
+        QTest::addColumn<bool>("active");
+        QTest::newRow("1") << Json(1) << true << true << true;
+        QTest::newRow("1.0") << Json(1.0) << true << true << true;
+        QTest::newRow("true") << Json(true) << false << true << true;
+        QTest::newRow("text 1") << Json("1") << false << false << true;
+        QTest::newRow("0") << Json(0) << false << false << false;
+        QTest::newRow("2") << Json(2) << false << false << false;
+        QTest::newRow("false") << Json(false) << false << false << false;
+        QTest::newRow("null") << Json() << false << false << false;
+        QTest::newRow("text true") << Json("true") << false << false << false;
     }
     void flags()
     {
         QFETCH(Json, value);
         QFETCH(bool, onlyOne);
         QFETCH(bool, trueOrOne);
+        QFETCH(bool, active);
         QCOMPARE(Bayrak::yalnizBir(value), onlyOne);
         QCOMPARE(Bayrak::dogruVeyaBir(value), trueOrOne);
+        // The active reader by name: true, 1 or "1"; a missing member is not set.
+        Json satir = Json::object();
+        if (!value.is_null())
+            satir["aktif"] = value;
+        QCOMPARE(Bayrak::etkin(satir), active);
+        QCOMPARE(Bayrak::etkin(Json{{"portal_aktif", value}}, "portal_aktif"), active);
     }
 };
 

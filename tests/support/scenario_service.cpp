@@ -640,6 +640,8 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
             }
         }
         mergeInto(*it, set);
+        if (const std::string flip = json::stringAt(spec, "toggle").toStdString(); !flip.empty())
+            (*it)[flip] = json::toBool(json::member(*it, flip)) ? 0 : 1;
         if (remove) {
             (*it)["silindi"] = 1;
             (*it)["deleted_at"] = stamp().toStdString();
@@ -656,6 +658,9 @@ FakeService::Reply ScenarioService::update(const Json &spec, const Params &param
     if (!remove && !multi)
         reply["data"] = visible(first, spec);
     mergeInto(reply, expandAll(json::member(spec, "reply"), params));
+    // A flipped flag's new value, under the name the client reads.
+    if (const QString flip = json::stringAt(spec, "toggle"); !flip.isEmpty() && !first.is_null())
+        reply[json::stringAt(spec, "toggledAs", flip).toStdString()] = first[flip.toStdString()];
     return FakeService::json(reply);
 }
 

@@ -433,4 +433,8 @@ inline constexpr IconGlyph visibilityOff{IconFont::material, 0xE8F5};
 inline constexpr IconGlyph warning{IconFont::material, 0xE002};
 inline constexpr IconGlyph waterDrop{IconFont::material, 0xE798};
 inline constexpr IconGlyph work{IconFont::material, 0xE8F9};
+inline constexpr IconGlyph workOutline{IconFont::material, 0xE943};
+inline constexpr IconGlyph beachAccess{IconFont::material, 0xEB3E};
+inline constexpr IconGlyph accountTree{IconFont::material, 0xE97A};
+inline constexpr IconGlyph cake{IconFont::material, 0xE7E9};
 } // namespace MaterialIcon

@@ -13,9 +13,12 @@
 #include "modules/kurum/controllers/kurum_mufredat_controller.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "modules/kurum/controllers/kurum_odev_controller.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
 #include "modules/kurum/controllers/kurum_veli_gorusme_controller.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
 
 namespace {
 template<typename T>
@@ -54,6 +57,9 @@ void dependencies()
     lazily<KurumBelgeController>();
     lazily<KurumToplantiController>();
     lazily<KurumMufredatController>();
+    lazily<KurumPersonelController>();
+    lazily<KurumPersonelIzinController>();
+    lazily<PersonelModuleController>();
 }
 
 } // namespace KurumBinding

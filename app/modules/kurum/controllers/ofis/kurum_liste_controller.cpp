@@ -6,7 +6,9 @@
 #include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "core/user_notifier.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
+#include "services/cache_json.h"
 #include "services/cache_service.h"
 
 #include <algorithm>
@@ -21,13 +23,16 @@
 namespace {
 const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
 
-KurumOfisController::Rows nesneler(const Json &dizi)
+KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Json &)> &duzelt = {})
 {
     KurumOfisController::Rows out;
     out.reserve(qsizetype(dizi.size()));
     for (const Json &e : dizi) {
-        if (e.is_object())
+        if (e.is_object()) {
             out.append(e);
+            if (duzelt)
+                duzelt(out.back());
+        }
     }
     return out;
 }
@@ -474,17 +479,33 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     QString h;
     if (!r.success) {
         h = basarisiz(r);
-    } else if (delta) {
+    } else if (delta && (o.deltaAnahtari.empty() || r.member(o.deltaAnahtari) == Json(true))) {
         // The changed rows go into the stored copy; no rows: nothing changed.
         // The copy is read, merged and written out on a worker, and only the
         // newest ask of this read stores and shows the result.
         const Json &degisen = r.payload();
         if (degisen.is_array()) {
             auto yanit = std::make_shared<ApiResponse>(std::move(r));
-            QFuture<CacheService::MergedList> birlesim
-                = QtConcurrent::run([kayit = CacheService::listText(id, ad), yanit] {
-                      return CacheService::mergeItems(kayit, nesneler(yanit->payload()));
-                  });
+            QFuture<CacheService::MergedList> birlesim = QtConcurrent::run(
+                [kayit = CacheService::listText(id, ad), yanit, satir = o.satir, silindi = o.silindiAnahtari] {
+                    Rows kalan = nesneler(yanit->payload(), satir);
+                    // With a deletion flag, flagged rows leave the copy and
+                    // inactive ones stay in it.
+                    QSet<qint64> silinen;
+                    if (!silindi.empty())
+                        kalan.removeIf([&](const Json &s) {
+                            if (!Bayrak::etkin(s, silindi))
+                                return false;
+                            silinen.insert(Ofis::satirId(s));
+                            return true;
+                        });
+                    CacheService::MergedList m = CacheService::mergeItems(kayit, kalan, silindi.empty());
+                    if (!silinen.isEmpty()) {
+                        m.rows.removeIf([&](const Json &s) { return silinen.contains(Ofis::satirId(s)); });
+                        m.text = CacheJson::arrayText(m.rows);
+                    }
+                    return m;
+                });
             const CacheService::MergedList birlesen = co_await birlesim;
             if (!gecerli())
                 co_return std::nullopt;
@@ -499,9 +520,10 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
     }
     hatalariKoy(o, h);
     if (h.isEmpty()) {
-        // A whole read without a marker leaves none, so the next load reads whole again.
+        // A whole read without a marker leaves none, so the next load reads
+        // whole again; a read without a marker member keeps its rows' own.
         const QString yeni = json::toString(r.member(o.isaretAnahtari));
-        if (!delta || !yeni.isEmpty())
+        if (!o.isaretAnahtari.empty() && (!delta || !yeni.isEmpty()))
             CacheService::setLocalMaxUpdated(id, ad, yeni);
         CacheService::markFetch(id, ad);
     }
@@ -526,7 +548,7 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
     } else if (!o.liste.isEmpty()) {
         const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();
         if (kaynak.is_array())
-            liste(o.liste).set(nesneler(kaynak));
+            liste(o.liste).set(nesneler(kaynak, o.satir));
         else if (!kaynak.is_null())
             return kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)

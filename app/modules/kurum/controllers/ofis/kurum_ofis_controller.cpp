@@ -141,9 +141,17 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
             yazimdanSonra(); // shows whether the write was stored
         co_return false;
     }
+    QString metin = g.basari;
+    if (g.yanitMesaji) {
+        if (QString m = json::toString(r.member("message")).trimmed(); !m.isEmpty())
+            metin = std::move(m);
+    }
+    if (g.yanit) {
+        if (QString m = g.yanit(r, govde); !m.isEmpty())
+            metin = std::move(m);
+    }
     if (g.yenile)
         yazimdanSonra();
-    const QString yanit = g.yanitMesaji ? json::toString(r.member("message")).trimmed() : QString();
-    bildir(g, true, yanit.isEmpty() ? g.basari : yanit);
+    bildir(g, true, metin);
     co_return true;
 }

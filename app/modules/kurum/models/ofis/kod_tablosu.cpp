@@ -107,4 +107,9 @@ bool dogruVeyaBir(const Json &deger)
     return (deger.is_boolean() && deger.get<bool>()) || yalnizBir(deger);
 }
 
+bool etkin(const Json &satir, std::string_view anahtar)
+{
+    return json::boolAt(satir, anahtar);
+}
+
 } // namespace Bayrak

@@ -67,4 +67,6 @@ namespace Bayrak {
 bool yalnizBir(const Json &deger);
 // Set when the value is true or the number 1.
 bool dogruVeyaBir(const Json &deger);
+// A record's flag member (its active flag unless named) set as true, 1 or "1".
+bool etkin(const Json &satir, std::string_view anahtar = "aktif");
 } // namespace Bayrak

@@ -103,10 +103,20 @@ struct Okuma
     // the next marker. No copy or no marker: the whole read, whose marker is
     // kept.
     std::function<QCoro::Task<ApiResponse>(const Baglam &, const QString &isaret)> degisenler;
+    // Empty: the marker is the stored copy's own newest change of its rows.
     std::string isaretAnahtari = "max_updated_at";
     // The other lists and maps of the same reply, applied with `liste` (a
     // wrong type in any fails the whole read, which fills none of them).
     QList<Hedef> ekHedefler;
+    // Set: a delta reply whose member of this name is not true is the whole
+    // list, not the changes ("is_delta").
+    std::string deltaAnahtari;
+    // Set: a changed row flagged by this member (`Bayrak::etkin`) leaves
+    // the copy, and inactive rows stay in it.
+    std::string silindiAnahtari;
+    // Done to each row as read, before it is shown or stored (a secret
+    // member taken out).
+    std::function<void(Json &satir)> satir;
 };
 
 // The one send: "send, report, reload".
@@ -132,6 +142,9 @@ struct Gonderim
     QString retBasligi;
     // The success says the reply's "message" when it sends one, else `basari`.
     bool yanitMesaji = false;
+    // Reads a success's reply before it is said (a new id, a new state);
+    // the text it gives is said in place of the above unless empty.
+    std::function<QString(const ApiResponse &yanit, const Json &govde)> yanit;
 };
 
 // A question asked before an action, naming the row.
