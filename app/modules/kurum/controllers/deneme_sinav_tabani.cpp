@@ -20,7 +20,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
 const QString kHata = QStringLiteral("Hata");
 
 // A results reply of the wrong shape is a failed read.
@@ -32,7 +31,7 @@ QCoro::Task<ApiResponse> denetle(QCoro::Task<ApiResponse> istek)
     const Json &sinav = r.member("sinav");
     if (!r.payload().is_array() || !(sinav.is_null() || sinav.is_object())) {
         r.success = false;
-        r.message = kBeklenmeyen;
+        r.message = KurumListeController::kBeklenmeyen;
     }
     co_return r;
 }
@@ -377,7 +376,7 @@ QCoro::Task<> DenemeSinavTabani::uploadPdf()
            .arg(r.statusCode));
     const Json &veri = r.payload();
     if (!r.success || !veri.is_object()) {
-        const QString mesaj = !r.success && !r.message.isEmpty() ? r.message : kBeklenmeyen;
+        const QString mesaj = !r.success && !r.message.isEmpty() ? r.message : KurumListeController::kBeklenmeyen;
         iz(QStringLiteral("❌ PDF yükleme başarısız: ") + mesaj);
         OfisBildirim::hata(mesaj);
         co_return;

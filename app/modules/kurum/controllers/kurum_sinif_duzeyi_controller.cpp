@@ -4,7 +4,6 @@
 
 namespace {
 const QString kTumu = QStringLiteral("tumu");
-const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
 
 // The lists stand at the top of the reply, or inside its "data"; a member
 // that is there but not a list makes the reply unreadable.
@@ -26,7 +25,7 @@ QCoro::Task<ApiResponse> tumunuOku(qint64 kurumId)
             tumu[ad] = v;
         else if (!v.is_null()) {
             r.success = false;
-            r.message = kBeklenmeyen;
+            r.message = KurumListeController::kBeklenmeyen;
             co_return r;
         }
     }

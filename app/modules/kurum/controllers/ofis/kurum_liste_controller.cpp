@@ -21,7 +21,6 @@
 #include <vector>
 
 namespace {
-const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
 
 KurumOfisController::Rows nesneler(const Json &dizi, const std::function<void(Json &)> &duzelt = {})
 {
@@ -513,7 +512,7 @@ QCoro::Task<std::optional<QString>> KurumListeController::onbellektenOku(
             liste(o.liste).set(birlesen.rows);
             r = std::move(*yanit);
         } else if (!degisen.is_null()) {
-            h = kBeklenmeyen;
+            h = KurumListeController::kBeklenmeyen;
         }
     } else if (h = uygula(o, r); h.isEmpty()) {
         CacheService::setList(id, ad, liste(o.liste)());
@@ -537,12 +536,12 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
     for (const Ofis::Hedef &h : o.ekHedefler) {
         const Json &v = hedefDegeri(h, r);
         if (!v.is_null() && !(h.harita ? v.is_object() : v.is_array()))
-            return kBeklenmeyen;
+            return KurumListeController::kBeklenmeyen;
     }
     if (o.kaynak == Kaynak::butun) {
         if (!o.liste.isEmpty()) {
             if (!r.data || !r.data->is_object())
-                return kBeklenmeyen;
+                return KurumListeController::kBeklenmeyen;
             harita(o.liste).set(*r.data);
         }
     } else if (!o.liste.isEmpty()) {
@@ -550,7 +549,7 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
         if (kaynak.is_array())
             liste(o.liste).set(nesneler(kaynak, o.satir));
         else if (!kaynak.is_null())
-            return kBeklenmeyen;
+            return KurumListeController::kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)
             liste(o.liste).set({});
     }

@@ -25,6 +25,9 @@ public:
     using Sira = Ofis::Sira;
     using Deger = Ofis::Deger;
 
+    // Said when a success carries data of the wrong type.
+    static inline const QString kBeklenmeyen = QStringLiteral("Sunucudan beklenmeyen bir yanıt geldi.");
+
     // An unregistered controller of a record page's reads and filters.
     static std::shared_ptr<KurumListeController> sayfaIcin(const Ofis::Sayfa &sayfa);
 
