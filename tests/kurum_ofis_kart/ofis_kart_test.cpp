@@ -6,6 +6,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/turkish_format.h"
 #include "models/kurum/kurum_model.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/models/ofis/ofis_satirlar.h"
@@ -19,11 +20,15 @@
 #include "widgets/icons/app_fonts.h"
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace Ofis;
 
@@ -65,6 +70,9 @@ Kart tamKart(const Json &r)
                      {QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")},
                      {QStringLiteral("Analiz"), {}, QColor(0xFF8E24AA), QStringLiteral("analiz")}};
     k.acilan.append({{{{}, QStringLiteral("Açıklama satırı"), {}}}});
+    // A row with a description is a taller card.
+    for (int i = 0; r.contains("aciklama") && i < 4; ++i)
+        k.satirlar.append({{{{}, json::stringAt(r, "aciklama"), {}}}});
     k.silEylemi = QStringLiteral("sil");
     return k;
 }
@@ -358,6 +366,72 @@ private Q_SLOTS:
         Di::instance().reset();
     }
 
+    // A cut list's tab badge, header line and count card say the rows shown
+    // (5.000), or the service's total where the page declares one; never
+    // the cut list's length with its mark.
+    void aCutListCountsWhatItShows_data()
+    {
+        QTest::addColumn<bool>("toplamli");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("ustAlt");
+        QTest::newRow("rows shown") << false << "Kayıtlar (5.000)" << "5.000 kayıt";
+        QTest::newRow("the service's total") << true << "Kayıtlar (123.456)" << "123.456 kayıt";
+    }
+    void aCutListCountsWhatItShows()
+    {
+        QFETCH(bool, toplamli);
+        QFETCH(QString, rozet);
+        QFETCH(QString, ustAlt);
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        Sekme t;
+        t.baslik = QStringLiteral("Kayıtlar");
+        t.liste = QStringLiteral("kayitlar");
+        t.sayiRozeti = true;
+        s.sekmeler = {t};
+        s.ust.baslik = QStringLiteral("Kayıtlar");
+        s.ust.alt = [](qsizetype n) -> QString { return TurkishFormat::count(n) + QStringLiteral(" kayıt"); };
+        OzetKart sayac;
+        sayac.etiket = QStringLiteral("Toplam");
+        sayac.liste = QStringLiteral("kayitlar");
+        s.ozet = {sayac};
+        if (toplamli) {
+            s.sekmeler[0].toplam = QStringLiteral("toplam");
+            s.ust.toplam = QStringLiteral("toplam");
+        }
+        s.okumalar = {{.liste = QStringLiteral("kayitlar"),
+                       .istek = [](const Baglam &) {
+                           return hazir(basarili(
+                               Json{{"success", true}, {"data", satirDizisi(6000)}, {"toplam", 123456}}));
+                       },
+                       .tamSayilar = {{"toplam", QStringLiteral("toplam")}}}};
+        {
+            OfisSayfaView page(s);
+            page.resize(900, 700);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QTRY_COMPARE(page.model()->rowCount(), 5000);
+            auto *tabs = page.findChild<QTabBar *>();
+            QVERIFY(tabs);
+            QTRY_COMPARE(tabs->tabText(0), rozet);
+            auto *alt = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+            QVERIFY(alt);
+            QCOMPARE(alt->text(), ustAlt);
+            QCOMPARE(ozetDegeri(sayac, page.controller()->liste(QStringLiteral("kayitlar"))()), QStringLiteral("5.000"));
+        }
+        Di::instance().reset();
+    }
+
     void rowsWithoutIdMatchByPlace()
     {
         OfisKartModel model([](const Json &r) {
@@ -372,29 +446,50 @@ private Q_SLOTS:
         QCOMPARE(model.kart(1).baslik, QStringLiteral("c"));
     }
 
+    void reloadKeepsTheScrollPlace_data()
+    {
+        QTest::addColumn<int>("sayi");
+        QTest::newRow("300 rows") << 300;
+        QTest::newRow("3,000 rows") << 3000;
+    }
     void reloadKeepsTheScrollPlace()
     {
+        // Every tenth row changes and the one above the top card grows: the
+        // top card stays the top card, at the same offset, and the list is
+        // laid out again at once, not in batches from its start.
+        QFETCH(int, sayi);
         OfisKartModel model(&tamKart);
-        model.setRows(satirlar(300));
+        model.setRows(satirlar(sayi));
         OfisKartListesi list(&model);
         list.resize(900, 700);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QTRY_VERIFY(list.verticalScrollBar()->maximum() > 5000);
-        QTest::qWait(200);
-        list.verticalScrollBar()->setValue(4000);
+        QTRY_VERIFY(list.verticalScrollBar()->maximum() > sayi * 100);
+        QTest::qWait(100);
         QCoreApplication::processEvents();
-        const QPoint orta = list.viewport()->rect().center();
-        const QModelIndex ust = list.indexAt(orta);
+        list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum() * 2 / 3);
+        QCoreApplication::processEvents();
+        const QPoint ustKose(10, 10);
+        const QModelIndex ust = list.indexAt(ustKose);
         QVERIFY(ust.isValid());
+        QVERIFY(ust.row() > sayi / 2);
+        const int ustY = list.visualRect(ust).top();
+        const int ustundeki = list.visualRect(model.index(ust.row() - 1)).height();
         QList<Json> yeni = model.rows();
+        for (int i = 0; i < yeni.size(); i += 10)
+            yeni[i] = satir(int(json::intAt(yeni[i], "id")), QStringLiteral("Değişti %1").arg(i));
         yeni[ust.row()] = satir(int(json::intAt(yeni[ust.row()], "id")), QStringLiteral("Yeni başlık"));
-        yeni[ust.row() + 1] = satir(int(json::intAt(yeni[ust.row() + 1], "id")), QStringLiteral("Bir daha"));
+        yeni[ust.row() - 1]["aciklama"] = "Uzun bir açıklama";
         model.setRows(yeni);
         QCoreApplication::processEvents();
-        QCOMPARE(list.verticalScrollBar()->value(), 4000);
-        QTRY_COMPARE(list.indexAt(orta), ust);
+        QCOMPARE(list.indexAt(ustKose), ust);
+        QCOMPARE(list.visualRect(ust).top(), ustY);
         QCOMPARE(model.kart(ust.row()).baslik, QStringLiteral("Yeni başlık"));
+        QVERIFY(list.visualRect(model.index(ust.row() - 1)).height() > ustundeki);
+        // Still there once every batch the list might lay out has run.
+        QTest::qWait(200);
+        QCOMPARE(list.indexAt(ustKose), ust);
+        QCOMPARE(list.visualRect(ust).top(), ustY);
     }
 
     void selectionKeepsItsOrder()
@@ -659,6 +754,56 @@ private Q_SLOTS:
         const KartCizimi::KartGoruntuHavuzu sonra = KartCizimi::kartGoruntuHavuzu();
         QVERIFY(sonra.yeniden > once.yeniden);
         QCOMPARE(sonra.yeni, once.yeni);
+    }
+
+    // A tall kept piece is copied as it is, and without waiting for the
+    // global thread pool (here held busy by other work).
+    void tallPieceCopiedOnThisThread()
+    {
+        QImage piece(1200, 400, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < piece.height(); ++y)
+            for (int x = 0; x < piece.width(); ++x)
+                piece.setPixelColor(x, y, QColor(x % 256, y % 256, (x + y) % 256, (x * y) % 256));
+        const QPixmap pixmap = QPixmap::fromImage(piece);
+        const auto canvas = [] {
+            QImage c(1240, 440, QImage::Format_ARGB32_Premultiplied);
+            c.fill(Qt::white);
+            return c;
+        };
+        // A scrolled list paints through a clip of several rectangles.
+        const QRegion clip = QRegion(0, 0, 1240, 200) + QRegion(0, 260, 600, 180);
+        QImage expected = canvas();
+        {
+            QPainter g(&expected);
+            g.setClipRegion(clip);
+            g.drawImage(QPoint(7, 13), piece);
+        }
+
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int held = pool->maxThreadCount();
+        for (int i = 0; i < held; ++i)
+            pool->start([&gate] { gate.tryAcquire(1, 3000); });
+        QImage fromImage = canvas();
+        QImage fromPixmap = canvas();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QPainter g(&fromImage);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), piece);
+        }
+        {
+            QPainter g(&fromPixmap);
+            g.setClipRegion(clip);
+            KartCizimi::yapistir(g, QPoint(7, 13), pixmap);
+        }
+        const qint64 took = clock.elapsed();
+        gate.release(held);
+        pool->waitForDone();
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QCOMPARE(fromImage, expected);
+        QCOMPARE(fromPixmap, expected);
     }
 
     // Rows under header rows by their group, groups in the order they first

@@ -141,8 +141,8 @@ private Q_SLOTS:
                             << "nuvela_ai";
         QTest::newRow("60") << 60 << "Akademi"
                             << "kurum-akademi-0";
-        QTest::newRow("12 later") << 12 << "YKS Deneme"
-                                  << "yakindaView";
+        QTest::newRow("12") << 12 << "YKS Deneme"
+                            << "kurumDenemeSinavView";
         QTest::newRow("52") << 52 << "Kariyer & Staj"
                             << "kurumKariyerView";
         QTest::newRow("20") << 20 << "Ders Programı"

@@ -554,18 +554,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kod");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("counted") << "" << "3";
+        QTest::newRow("counted") << "" << "5";
         QTest::newRow("by code") << "aktif" << "7";
         QTest::newRow("numeric code") << "12" << "2";
         QTest::newRow("text value") << "bakim" << "4";
         QTest::newRow("missing code") << "hurda" << "0";
+        QTest::newRow("whole real value") << "ortalama" << "12";
+        QTest::newRow("real code") << "3" << "2.5";
     }
     void summaryValue()
     {
         QFETCH(QString, kod);
         QFETCH(QString, beklenen);
         const QList<Json> rows{Json{{"durum", "aktif"}, {"sayi", 7}}, Json{{"durum", 12}, {"sayi", 2}},
-                               Json{{"durum", "bakim"}, {"sayi", "4"}}};
+                               Json{{"durum", "bakim"}, {"sayi", "4"}}, Json{{"durum", "ortalama"}, {"sayi", 12.0}},
+                               Json{{"durum", 3.0}, {"sayi", 2.5}}};
         OzetKart k;
         k.liste = QStringLiteral("sayilar");
         k.kodAnahtari = "durum";
@@ -1166,7 +1169,7 @@ private Q_SLOTS:
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         OfisKartListesi *list = liste(page);
-        OfisSecim *secim = page.secim();
+        OfisSecim *secim = page.isaretliler();
         QVERIFY(secim);
         QCOMPARE(list->secim(), secim);
         auto *bar = page.findChild<QWidget *>(QStringLiteral("secimCubugu"));
@@ -1225,7 +1228,7 @@ private Q_SLOTS:
         QStringList log;
         OfisSayfaView page(sayfa(&log));
         QVERIFY(ac(page));
-        QVERIFY(!page.secim());
+        QVERIFY(!page.isaretliler());
         QVERIFY(!liste(page)->secim());
         QVERIFY(!page.findChild<QWidget *>(QStringLiteral("secimCubugu")));
         QVERIFY(!page.model()->kart(0).secilebilir);

@@ -14,6 +14,7 @@
 #include "modules/kurum/views/pages/kurum_dijital_view.h"
 #include "modules/kurum/views/pages/kurum_duyurular_view.h"
 #include "modules/kurum/views/pages/kurum_etkinlikler_view.h"
+#include "modules/kurum/views/pages/kurum_kariyer_view.h"
 #include "modules/kurum/views/pages/kurum_odevler_view.h"
 #include "modules/kurum/views/pages/kurum_toplantilar_view.h"
 #include "sayfalar/shared/views/atlas_ui.h"
@@ -657,6 +658,58 @@ private Q_SLOTS:
         const auto before = requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size();
         yenile->click();
         QTRY_VERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_iletisim.php")).size() > before);
+    }
+
+    // A page shown again in the home asks the service again; its rows stay
+    // on screen meanwhile, and a reload that fails says "Hata".
+    void shownAgainAsksAgain_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("documents") << 36 << "kurum/kurum/kurum_kurumsal.php";
+        QTest::newRow("meetings") << 37 << "kurum/kurum/kurum_kurumsal.php";
+        QTest::newRow("digital resources") << 49 << "kurum/kurum/kurum_dijital.php";
+        QTest::newRow("career") << 52 << "kurum/kurum/kurum_kariyer.php";
+    }
+    void shownAgainAsksAgain()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, path);
+        ornekSatirlar();
+        const auto home = openHome(index, 900, 800);
+        OfisSayfaView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<OfisSayfaView *>()) && page->isVisible());
+        QTRY_VERIFY(!page->controller()->yukleniyor() && page->model()->rowCount() > 0);
+        const int rows = page->model()->rowCount();
+
+        service->respond(path, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}}, 503);
+        });
+        auto auth = KurumAuthController::bul();
+        const QPointer<OfisSayfaView> first(page);
+        auth->changeTabDesktop(0);
+        QTRY_VERIFY(!first || !first->isVisible());
+        settle();
+        const auto before = requestsTo(path).size();
+        const auto shown = notifier->snackbars().size();
+
+        auth->changeTabDesktop(index);
+        const auto shownPage = [&] {
+            for (OfisSayfaView *p : home->findChildren<OfisSayfaView *>()) {
+                if (p->isVisible())
+                    return p;
+            }
+            return static_cast<OfisSayfaView *>(nullptr);
+        };
+        QTRY_VERIFY((page = shownPage()));
+        QTRY_VERIFY(requestsTo(path).size() > before);
+        QCOMPARE(page->model()->rowCount(), rows);
+        QTRY_VERIFY(!page->controller()->yukleniyor());
+        QTRY_VERIFY(notifier->snackbars().size() > shown);
+        QCOMPARE(lastSnackbar(), QStringLiteral("Hata|Sunucu bakımda"));
+        QCOMPARE(page->model()->rowCount(), rows);
+        auto *failure = page->findChild<EmptyState *>(QStringLiteral("errorState"));
+        QVERIFY(!failure || !failure->isVisible());
     }
 
     // The vehicles page's filter chips, in the home under the application's

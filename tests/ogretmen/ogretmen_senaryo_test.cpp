@@ -77,7 +77,7 @@ private Q_SLOTS:
 
         OgretmenDenemeSonucState exams;
         f.run(exams.loadSinavlar(auth->currentUser()->id));
-        QCOMPARE(exams.sinavlar().size(), std::size_t(3));
+        QCOMPARE(exams.sinavlar().size(), std::size_t(4));
         f.run(exams.loadSonuclar(Json{{"id", 1}}));
         QCOMPARE(exams.sonuclar().size(), std::size_t(24));
 

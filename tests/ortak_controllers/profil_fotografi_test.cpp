@@ -98,6 +98,45 @@ private Q_SLOTS:
             QVERIFY2(said.contains(u'|') ? shown == said : shown.startsWith(said + u'|'), qPrintable(shown));
         }
     }
+
+    // A camera picture is the app's own temporary file: let go after its
+    // upload, or refused, it is removed; the gallery's file is the user's.
+    void cameraPictureGoesWhenLetGo_data()
+    {
+        QTest::addColumn<int>("kaynak");
+        QTest::addColumn<bool>("isPicture");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("camera picture uploaded") << int(Kaynak::kamera) << true << false;
+        QTest::newRow("camera file refused") << int(Kaynak::kamera) << false << false;
+        QTest::newRow("gallery picture uploaded") << int(Kaynak::galeri) << true << true;
+        QTest::newRow("gallery file refused") << int(Kaynak::galeri) << false << true;
+    }
+    void cameraPictureGoesWhenLetGo()
+    {
+        QFETCH(int, kaynak);
+        QFETCH(bool, isPicture);
+        QFETCH(bool, kept);
+        RecordingNotifier notifier;
+        RecordingFileDialogs dialogs;
+        FakeMediaDevices devices;
+        devices.camera = true;
+        const QString path = isPicture ? picture() : notAPicture();
+        devices.photo.path = path;
+        dialogs.setNextOpen({path});
+
+        const std::optional<QString> got = QCoro::waitFor(ProfilFotografi::sec(Kaynak(kaynak)));
+        QCOMPARE(got.has_value(), isPicture);
+        if (got) {
+            QVERIFY(QFile::exists(path));
+            const ProfilFotografi::GeciciFoto upload(*got);
+        }
+        QCOMPARE(QFile::exists(path), kept);
+        // Let go again, or a path never picked: nothing else goes.
+        const QString other = picture();
+        ProfilFotografi::birak(path);
+        ProfilFotografi::birak(other);
+        QVERIFY(QFile::exists(other));
+    }
 };
 
 NUVELA_REGISTER_TEST(ProfilFotografiTest);

@@ -226,6 +226,16 @@ FakeService::Reply ScenarioService::answer(const FakeService::Request &request)
                       .arg(directory.status));
         return directory;
     }
+    if (request.path.startsWith(QLatin1String("/nuvela/api/uploads/"))) {
+        const std::optional<FakeService::Reply> file
+            = request.method == "GET" ? storedFile(request.path.mid(20)) : std::nullopt;
+        const FakeService::Reply served = file ? *file : failure(404, QStringLiteral("Dosya bulunamadı"));
+        if (m_log)
+            m_log(QStringLiteral("%1 %2 -> %3 (senaryo dosyası)")
+                      .arg(QString::fromLatin1(request.method), request.path)
+                      .arg(served.status));
+        return served;
+    }
     if (request.path.startsWith(kUploads)) {
         const auto stored = m_uploads.constFind(request.path);
         FakeService::Reply served = failure(404, QStringLiteral("Dosya bulunamadı"));
@@ -441,6 +451,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return insertMany(spec, params);
     if (op.startsWith(QLatin1String("messaging.")))
         return messaging(op.mid(10), params);
+    if (op.startsWith(QLatin1String("deneme.")))
+        return trialExam(op.mid(7), params);
     if (op.startsWith(QLatin1String("sorubankas.")))
         return questionBank(op.mid(11), params);
     if (op.startsWith(QLatin1String("subeler.")))

@@ -84,6 +84,9 @@ private:
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)
     FakeService::Reply locationDirectory(const QString &path) const;
+    // the institution's trial exams and their stored PDFs (scenario_deneme.cpp)
+    FakeService::Reply trialExam(const QString &op, const Params &params);
+    std::optional<FakeService::Reply> storedFile(const QString &rest) const;
     // the students' side of the question bank (scenario_sorubankas_ogrenci.cpp)
     std::optional<FakeService::Reply> studentQuestionBank(const QString &op, const Params &params);
     Json studentAssignment(const Json &atama, qint64 ogrenciId);

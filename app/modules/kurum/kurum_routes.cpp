@@ -11,6 +11,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
 #include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
+#include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -57,6 +58,19 @@ QList<RouteEntry> entries()
          [] { return new KurumAyarlarView(true); },
          binding,
          RouteTransition::slide},
+        {QStringLiteral("/kurum/deneme-sinav"),
+         [] {
+             auto *page = new QWidget;
+             page->setObjectName(QStringLiteral("denemeSinavSayfasi"));
+             AppShell::fill(page,
+                            {QStringLiteral("YKS Deneme"),
+                             {QStringLiteral("Kurum"), QStringLiteral("YKS Deneme")},
+                             UserRole::kurum,
+                             new KurumDenemeSinavView});
+             return page;
+         },
+         binding,
+         RouteTransition::slide},
         {QStringLiteral("/kurum/arac"),
          [] { return new KurumAracView; },
          binding,
@@ -97,7 +111,6 @@ QList<RouteEntry> entries()
     const std::pair<const char *, const char *> later[] = {
         {"/kurum/mesajlar", "Mesajlar"},
         {"/kurum/istatistikler", "İstatistikler"},
-        {"/kurum/deneme-sinav", "YKS Deneme"},
     };
     for (const auto &[name, title] : later) {
         const QString route = QString::fromLatin1(name);

@@ -4,6 +4,7 @@
 #include "core/navigation/app_navigator.h"
 #include "platform/file_dialogs.h"
 #include "services/ai_exception.h"
+#include "services/pdf/pdf_metin.h"
 #include "sorubankas_ai_onizleme_view.h"
 #include "sorubankas_kategori.h"
 #include "sorubankas_kategori_alanlari.h"
@@ -30,20 +31,6 @@ using namespace std::chrono_literals;
 namespace {
 constexpr int kMaxSide = 2600;
 
-QString loadError(QPdfDocument::Error e)
-{
-    switch (e) {
-    case QPdfDocument::Error::IncorrectPassword:
-        return QStringLiteral("PDF parola korumalı; parolasız bir kopyasını seçin.");
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("PDF'in güvenlik şeması desteklenmiyor.");
-    case QPdfDocument::Error::InvalidFileFormat:
-        return QStringLiteral("Dosya geçerli bir PDF değil.");
-    default:
-        return QStringLiteral("PDF açılamadı.");
-    }
-}
-
 struct Sayfa
 {
     QByteArray png;
@@ -53,19 +40,7 @@ struct Sayfa
 
 int SorubankasPdfImportView::sayfaSayisi(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")) {
-        *error = QStringLiteral("Dosya geçerli bir PDF değil.");
-        return -1;
-    }
-    file.close();
-    QPdfDocument doc;
-    const QPdfDocument::Error loaded = doc.load(path);
-    if (loaded != QPdfDocument::Error::None) {
-        *error = loadError(loaded);
-        return -1;
-    }
-    return doc.pageCount();
+    return PdfMetin::sayfaSayisi(path, error);
 }
 
 QByteArray SorubankasPdfImportView::sayfaPng(const QString &path, int page, int dpi, QString *error)
@@ -73,7 +48,7 @@ QByteArray SorubankasPdfImportView::sayfaPng(const QString &path, int page, int 
     QPdfDocument doc;
     const QPdfDocument::Error loaded = doc.load(path);
     if (loaded != QPdfDocument::Error::None) {
-        *error = loadError(loaded);
+        *error = PdfMetin::acmaHatasi(loaded);
         return {};
     }
     QSizeF points = doc.pagePointSize(page);

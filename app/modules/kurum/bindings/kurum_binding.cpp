@@ -5,6 +5,7 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_belge_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
+#include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
 #include "modules/kurum/controllers/kurum_ders_programi_controller.h"
 #include "modules/kurum/controllers/kurum_duyuru_controller.h"
 #include "modules/kurum/controllers/kurum_envanter_controller.h"
@@ -45,6 +46,7 @@ void dependencies()
     lazily<KurumOdevController>();
     lazily<KurumNotController>();
     lazily<KurumSinavTakvimiController>();
+    lazily<KurumDenemeSinavController>();
     lazily<KurumVeliGorusmeController>();
     lazily<KurumDuyuruController>();
     lazily<KurumEtkinlikController>();

@@ -1,6 +1,7 @@
 #include "kurum_home_pages.h"
 
 #include "dashboard/kurum_dashboard_view.h"
+#include "deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/ai/kurum_ai_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
@@ -198,6 +199,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumYonetim::KurumToplantilarView(in); };
     case 43:
         return [](QWidget *in) { return new KurumAracView(in); };
+    case 12:
+        return [](QWidget *in) { return new KurumDenemeSinavView(in); };
     case 49:
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case KurumAuthController::kAkademiTab:

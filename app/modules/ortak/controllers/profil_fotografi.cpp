@@ -7,7 +7,9 @@
 #include "services/upload_check.h"
 
 #include <QCoroFuture>
+#include <QFile>
 #include <QPromise>
+#include <QSet>
 
 #include <memory>
 
@@ -27,7 +29,20 @@ QCoro::Task<MediaDevices::Photo> cek(MediaDevices *kamera)
     });
     co_return co_await cekilen;
 }
+
+// The camera's pictures not yet let go.
+QSet<QString> &kameraResimleri()
+{
+    static QSet<QString> yollar;
+    return yollar;
+}
 } // namespace
+
+void birak(const QString &yol)
+{
+    if (!yol.isEmpty() && kameraResimleri().remove(yol))
+        QFile::remove(yol);
+}
 
 bool kameraVar()
 {
@@ -50,6 +65,8 @@ QCoro::Task<std::optional<QString>> sec(Kaynak kaynak)
             co_return std::nullopt;
         }
         path = photo.path;
+        if (!path.isEmpty())
+            kameraResimleri().insert(path);
     } else {
         const QStringList files
             = FileDialogs::current()->openFiles(QStringLiteral("Profil Fotoğrafı Seçin"),
@@ -61,6 +78,7 @@ QCoro::Task<std::optional<QString>> sec(Kaynak kaynak)
         co_return std::nullopt;
     if (const QString refusal = UploadCheck::refusal(path, true); !refusal.isEmpty()) {
         RoleAuthController::showError(kHata, refusal);
+        birak(path);
         co_return std::nullopt;
     }
     co_return path;

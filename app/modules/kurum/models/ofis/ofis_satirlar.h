@@ -8,6 +8,8 @@
 #include <QCoroTask>
 #include <QString>
 
+#include <algorithm>
+
 // How many rows a back-office list holds and shows: a reply of a hundred
 // thousand rows is cut where it is read, off the UI thread, so neither the
 // controller nor the card list ever handles more than a page can show.
@@ -20,6 +22,13 @@ inline constexpr qsizetype kEnFazlaSatir = 5000;
 inline bool kesildi(qsizetype satirSayisi)
 {
     return satirSayisi > kEnFazlaSatir;
+}
+
+// The rows of a list of `satirSayisi` that are shown, and counted on its tab,
+// header and summary cards: 5.000 of a list cut, never the cut list's mark.
+inline qsizetype gosterilen(qsizetype satirSayisi)
+{
+    return std::min(satirSayisi, kEnFazlaSatir);
 }
 
 // Said in the list area of a list shown cut: "İlk 5.000 kayıt gösteriliyor".

@@ -1,7 +1,9 @@
 #include "ofis_sayfa.h"
 
 #include "kod_tablosu.h"
+#include "ofis_satirlar.h"
 
+#include "core/turkish_format.h"
 #include "theme/renkler.h"
 
 #include <algorithm>
@@ -65,15 +67,18 @@ QString yolDegeri(const Json &map, const QString &yol)
     }
     if (at->is_object() || at->is_array())
         return QStringLiteral("0");
-    return json::toString(*at, QStringLiteral("0"));
+    return TurkishFormat::plainText(*at);
 }
 
 QString ozetDegeri(const OzetKart &k, const QList<Json> &satirlar)
 {
+    // The rows shown: a list cut keeps one more, which is not counted.
+    const auto son = satirlar.begin() + gosterilen(satirlar.size());
     if (k.kod.isEmpty())
-        return QString::number(k.say ? std::count_if(satirlar.begin(), satirlar.end(), k.say) : satirlar.size());
-    for (const Json &r : satirlar) {
-        if (json::toString(json::member(r, k.kodAnahtari), {}) == k.kod)
+        return TurkishFormat::count(k.say ? std::count_if(satirlar.begin(), son, k.say) : son - satirlar.begin());
+    for (auto it = satirlar.begin(); it != son; ++it) {
+        const Json &r = *it;
+        if (TurkishFormat::plainText(json::member(r, k.kodAnahtari)) == k.kod)
             return yolDegeri(r, QString::fromStdString(k.degerAnahtari));
     }
     return QStringLiteral("0");

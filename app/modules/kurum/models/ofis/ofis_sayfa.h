@@ -236,6 +236,9 @@ struct Sekme
     QString bosMetin;
     // Made in `parent` when the tab is first shown; it follows the controller.
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> govde;
+    // The whole number (`Okuma::tamSayilar`) the badge says: the service's
+    // total; empty: the rows shown.
+    QString toplam;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -282,6 +285,9 @@ struct UstKart
     IconGlyph ikon;
     QString baslik; // empty: none
     std::function<QString(qsizetype)> alt;
+    // The whole number (`Okuma::tamSayilar`) given to `alt`: the service's
+    // total; empty: the rows shown.
+    QString toplam;
 };
 
 // A titled section of the column layout: the cards of one list.

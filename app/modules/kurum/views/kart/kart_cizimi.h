@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <type_traits>
 
@@ -105,13 +106,31 @@ public:
     {}
 };
 
+// The raster engine splits a copy taller than 95 device lines over the
+// global thread pool and waits for it, behind whatever work holds that pool;
+// a kept piece is copied in strips short enough to stay on this thread. Only
+// where one logical pixel is one device pixel: strips then meet exactly.
+inline constexpr int kSeritSatiri = 64;
+template<typename Piece, typename Copy>
+void seritlerle(QPainter &g, const QPoint &at, const Piece &piece, Copy &&copy)
+{
+    if (piece.height() <= kSeritSatiri || piece.devicePixelRatio() != 1.0
+        || g.deviceTransform().type() > QTransform::TxTranslate) {
+        copy(at, piece.rect());
+        return;
+    }
+    for (int y = 0; y < piece.height(); y += kSeritSatiri) {
+        const QRect strip(0, y, piece.width(), qMin(kSeritSatiri, piece.height() - y));
+        copy(at + QPoint(0, y), strip);
+    }
+}
 inline void yapistir(QPainter &g, const QPoint &at, const QPixmap &piece)
 {
-    g.drawPixmap(at, piece);
+    seritlerle(g, at, piece, [&](const QPoint &to, const QRect &from) { g.drawPixmap(to, piece, from); });
 }
 inline void yapistir(QPainter &g, const QPoint &at, const QImage &piece)
 {
-    g.drawImage(at, piece);
+    seritlerle(g, at, piece, [&](const QPoint &to, const QRect &from) { g.drawImage(to, piece, from); });
 }
 template<typename Piece>
 Piece bosParca(const QSize &pixels)

@@ -568,7 +568,10 @@ QCoro::Task<> FotoSecici::secVeYukle(ProfilFotografi::Kaynak kaynak)
     QPointer<FotoSecici> self(this);
     // The checks of every profile photo: readable, size-limited, an image.
     const std::optional<QString> path = co_await ProfilFotografi::sec(kaynak);
-    if (path && self)
+    if (!path)
+        co_return;
+    const ProfilFotografi::GeciciFoto cekilen(*path);
+    if (self)
         co_await self->yukle(*path);
 }
 

@@ -410,6 +410,7 @@ fotoBolumu(const Ctrl &c, const PersonelRolKonfig &k, std::optional<qint64> id, 
                     const std::optional<QString> path = co_await ProfilFotografi::sec(kaynak);
                     if (!path)
                         co_return std::nullopt;
+                    const ProfilFotografi::GeciciFoto cekilen(*path);
                     const std::optional<FotoHazirlama::Hazir> hazir
                         = co_await FotoHazirlama::hazirla(*path);
                     if (!hazir) {

@@ -44,6 +44,8 @@ OfisKartListesi::OfisKartListesi(OfisKartModel *model, QWidget *parent)
     connect(model, &QAbstractItemModel::rowsRemoved, this, &OfisKartListesi::boyutDegisti);
     connect(model, &QAbstractItemModel::modelReset, this, &OfisKartListesi::boyutDegisti);
     connect(model, &QAbstractItemModel::layoutChanged, this, &OfisKartListesi::boyutDegisti);
+    connect(model, &OfisKartModel::yenilenecek, this, &OfisKartListesi::yeriTut);
+    connect(model, &OfisKartModel::yenilendi, this, &OfisKartListesi::yerineKoy);
     // A photo that came in repaints the cards showing it.
     connect(&NetworkImageCache::instance(), &NetworkImageCache::finished, viewport(),
             [this](const QString &, int, bool ok) {
@@ -156,6 +158,33 @@ void OfisKartListesi::boyutDegisti()
 {
     if (m_icerigeUyar || m_serit > 0)
         updateGeometry();
+}
+
+void OfisKartListesi::yeriTut()
+{
+    m_ust = QPersistentModelIndex();
+    // A list as tall as its cards, or a strip, scrolls inside something else.
+    if (!isVisible() || m_icerigeUyar || m_serit > 0 || m_model->rowCount() == 0)
+        return;
+    QModelIndex ust = indexAt(QPoint(viewport()->width() / 2, 0));
+    if (!ust.isValid())
+        ust = indexAt(QPoint(0, 0));
+    if (!ust.isValid())
+        return;
+    m_ust = ust;
+    m_ustY = visualRect(ust).top();
+}
+
+void OfisKartListesi::yerineKoy()
+{
+    const QPersistentModelIndex ust = std::exchange(m_ust, QPersistentModelIndex());
+    // The top card went: the list lays out in batches from its start.
+    if (!ust.isValid())
+        return;
+    setLayoutMode(QListView::SinglePass);
+    executeDelayedItemsLayout();
+    setLayoutMode(QListView::Batched);
+    verticalScrollBar()->setValue(rectForIndex(ust).top() - m_ustY);
 }
 
 void OfisKartListesi::resizeEvent(QResizeEvent *event)

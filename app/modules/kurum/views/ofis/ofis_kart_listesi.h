@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 class OfisKartDelegate;
@@ -59,6 +60,11 @@ private:
     // Says the layout its height once the cards or the width changed.
     void boyutDegisti();
     int icerikYuksekligi() const;
+    // Around the model's change of its rows: the top card and its offset,
+    // then the whole list laid out at once (its heights are known but for
+    // the rows replaced) with that card where it was.
+    void yeriTut();
+    void yerineKoy();
 
     OfisKartModel *m_model;
     OfisKartDelegate *m_delegate;
@@ -68,4 +74,6 @@ private:
     bool m_icerigeUyar = false;
     int m_serit = 0;
     int m_sonGenislik = -1;
+    QPersistentModelIndex m_ust;
+    int m_ustY = 0;
 };

@@ -109,6 +109,7 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
 
 void OfisKartModel::yeniden()
 {
+    Q_EMIT yenilenecek();
     QList<OfisKartSatiri> yeni = satirlar();
     QList<const Json *> veriler(yeni.size());
     for (qsizetype i = 0; i < yeni.size(); ++i)
@@ -123,6 +124,7 @@ void OfisKartModel::yeniden()
         Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
         Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
     }
+    Q_EMIT yenilendi();
 }
 
 void OfisKartModel::yenile()
@@ -176,7 +178,9 @@ void OfisKartModel::acKapa(int index)
         return;
     if (!m_acik.remove(k.id))
         m_acik.insert(k.id);
+    Q_EMIT yenilenecek();
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::NoLayoutChangeHint);
     at(index).yukseklik = -1;
     Q_EMIT layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
+    Q_EMIT yenilendi();
 }

@@ -70,6 +70,12 @@ public:
     bool acik(int index) const;
     void acKapa(int index);
 
+Q_SIGNALS:
+    // Around a change of the rows shown in place (a reply, a group folded,
+    // a card opened), so the list can keep its top card where it was.
+    void yenilenecek();
+    void yenilendi();
+
 protected:
     QString title(const OfisKartSatiri &satir) const override { return kartOf(satir).baslik; }
 

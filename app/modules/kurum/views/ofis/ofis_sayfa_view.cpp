@@ -6,6 +6,7 @@
 #include "ofis_parcalari.h"
 
 #include "core/guarded.h"
+#include "core/turkish_format.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kart/liste_parcalari.h"
@@ -968,19 +969,22 @@ void OfisSayfaView::goster()
     if (m_sekmeler) {
         for (int i = 0; i < m_sayfa.sekmeler.size(); ++i) {
             const Sekme &t = m_sayfa.sekmeler[i];
-            m_sekmeler->setTabText(i, t.sayiRozeti ? QStringLiteral("%1 (%2)").arg(t.baslik).arg(m_c->liste(t.liste)().size())
-                                                   : t.baslik);
+            const qint64 sayi = t.toplam.isEmpty() ? gosterilen(m_c->liste(t.liste)().size()) : m_c->tam(t.toplam)();
+            m_sekmeler->setTabText(
+                i, t.sayiRozeti ? QStringLiteral("%1 (%2)").arg(t.baslik, TurkishFormat::count(sayi)) : t.baslik);
         }
     }
     // The column shows its sections while any has rows; the header counts them.
     qsizetype toplam = n;
-    qsizetype kayit = m_model->rows().size();
+    qsizetype kayit = gosterilen(m_model->rows().size());
     for (const EkListe &e : std::as_const(m_ekListeler)) {
         if (e.bolum) {
             toplam += e.model->rowCount();
-            kayit += e.model->rows().size();
+            kayit += gosterilen(e.model->rows().size());
         }
     }
+    if (!m_sayfa.ust.toplam.isEmpty())
+        kayit = m_c->tam(m_sayfa.ust.toplam)();
     if (m_ustAlt && m_sayfa.ust.alt)
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
     const int sekme = seciliSekme();

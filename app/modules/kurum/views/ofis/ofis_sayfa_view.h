@@ -49,7 +49,7 @@ public:
     // another asks the controller to load again.
     void filtreSec(const QString &ad, const QString &kod);
     // The ticks of a page that declares a selection; null otherwise.
-    OfisSecim *secim() const { return m_secim; }
+    OfisSecim *isaretliler() const { return m_secim; }
     // The ticked rows of the list shown, in the order they were ticked.
     QList<Json> seciliSatirlar() const;
     // Opens the named form of the declaration.

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "ofis/kurum_liste_controller.h"
+#include "services/api_services/kurum_egitim_api_service.h"
+
+#include <QCoroTask>
+#include <QSet>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What sets one trial-exam controller apart from its twin: its four
+// service calls, the folder of its stored PDFs, its trace name, its texts
+// and the features its screens offer.
+struct DenemeSinavAyari
+{
+    using Task = QCoro::Task<ApiResponse>;
+    std::function<Task(qint64 kurumId)> listele;
+    std::function<Task(qint64 sinavId, qint64 kurumId)> sonuclar;
+    std::function<Task(qint64 kurumId, qint64 sinavId)> sil;
+    std::function<Task(KurumEgitimApiService::SonucPdf pdf)> yukle;
+    QString pdfKlasoru;                                       // "uploads/denemeler/"
+    QString iz = QStringLiteral("DenemeSinav");               // the trace lines' name
+    QString varsayilanBaslik = QStringLiteral("Deneme Sınavı"); // an exam without a name
+    QString indirmeAdi = QStringLiteral("deneme_sinavi");     // a download without a name
+    // The failure text of a load from the reply's message (empty: the kit's).
+    std::function<QString(const ApiResponse &r)> hataMetni;
+    bool siralamaEtiketleri = true;
+    bool indirme = true;
+    bool gecmis = true;
+    bool raporlar = true;
+};
+
+// The state behind the trial-exam screens: the institution's exams, the
+// results of one exam in the chosen order, search and statistics over them,
+// the picked result PDF and its upload, and deleting an exam. The exam list
+// is the read "sinavlar"; the results are an on-demand read by exam id whose
+// newest reply alone fills `selectedSinav` and `sonuclar` together.
+class DenemeSinavTabani : public KurumListeController
+{
+    Q_OBJECT
+public:
+    using Satir = Json;
+    static inline const QString kSinavlar = QStringLiteral("sinavlar");
+    static inline const QString kSonucYaniti = QStringLiteral("sonucYaniti");
+
+    explicit DenemeSinavTabani(DenemeSinavAyari ayar);
+    const DenemeSinavAyari &ayar() const { return m_ayar; }
+
+    Rx<bool> &isLoading = yukleniyor;
+    Rx<bool> isUploading{false};
+    Rx<QString> uploadStatus;
+    Rx<Rows> &sinavlar = liste(kSinavlar);
+    Rx<Rows> sonuclar;
+    Rx<std::optional<Json>> selectedSinav;
+    Rx<std::optional<Json>> uploadResult;
+    Rx<QString> sinavAdiController;
+    Rx<QString> selectedFileName;
+    Rx<QString> selectedFilePath;
+    Rx<QString> sortCriteria{QStringLiteral("puan")};
+    Rx<bool> sortAscending{false};
+    Rx<Rows> gecmisSonuclar;
+    Rx<QSet<qint64>> selectedGecmisSinavlar;
+    Rx<bool> isLoadingGecmis{false};
+    // "Sayfa i / n" while the text of the picked PDF is read.
+    Rx<QString> okumaIlerlemesi;
+
+    QCoro::Task<> loadSinavlar();
+    // True when this exam's results were applied.
+    QCoro::Task<bool> loadSonuclar(qint64 sinavId);
+    bool sonuclarYukleniyor() const { return isteniyor(kSonucYaniti); }
+
+    void changeSortCriteria(const QString &anahtar);
+    static QString getSortLabel(const QString &anahtar);
+    // The six sort keys of the chips, in order.
+    static const QStringList &siralamaAnahtarlari();
+    // The rows, in their order, whose name, class or branch holds `sorgu`.
+    Rows searchSonuclar(const QString &sorgu) const;
+    static Rows ara(const Rows &satirlar, const QString &sorgu);
+    Json getSinavIstatistikleri() const { return istatistik(sonuclar()); }
+    static Json istatistik(const Rows &satirlar);
+    static Rows sirala(Rows satirlar, const QString &anahtar, bool artan);
+
+    // A result value read strictly: a JSON number, else 0.
+    static double sayi(const Json &satir, std::string_view anahtar);
+
+    void pickPdfFile();
+    QCoro::Task<> uploadPdf();
+    void clearSelection();
+    // Cancels the text reading of a running upload (nothing is sent).
+    void okumayiIptalEt();
+    // Asks "Sınavı Sil" first, then deletes.
+    void sinavSil(qint64 sinavId);
+    QCoro::Task<bool> sinaviSil(qint64 sinavId);
+
+    // The stored PDF's address, none when the exam has none or its file name
+    // could leave the folder.
+    std::optional<QString> getPdfUrl(const Json &sinav) const;
+    QString baslik(const Json &sinav) const;
+    // The upload's report: its counts, and the second line when something was created.
+    static QString yuklemeMetni(const Json &veri);
+
+protected:
+    void onInit() override;
+    void sifirla() override;
+
+private:
+    void iz(const QString &metin) const;
+    void sonucYanitiGeldi();
+    void siralamayiUygula();
+
+    DenemeSinavAyari m_ayar;
+    std::shared_ptr<std::atomic_bool> m_okumaIptal;
+};
