@@ -366,6 +366,7 @@ void KurumSinifDuzeyleriView::subeleriGoster()
         menu->setToolTip(QStringLiteral("Seçenekler"));
         menu->setAutoRaise(true);
         menu->setPopupMode(QToolButton::InstantPopup);
+        menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none}"));
         auto *m = new QMenu(menu);
         m->addAction(Icons::icon(MaterialIcon::edit, QColor(0xFF616161)), QStringLiteral("Düzenle"), this,
                      [this, s] { subeEylemi(s, QStringLiteral("duzenle")); });
