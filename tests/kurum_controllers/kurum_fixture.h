@@ -3,6 +3,7 @@
 #include "support/role_auth_fixture.h"
 
 #include "modules/kurum/controllers/kurum_auth_controller.h"
+#include "modules/kurum/controllers/ofis/kurum_ofis_controller.h"
 #include "services/cache_service.h"
 
 #include <QElapsedTimer>
@@ -63,6 +64,20 @@ public:
             quiet = now == seen ? quiet + 1 : 0;
             seen = now;
         }
+    }
+
+    // The registered controller of type T after its first load, with the
+    // requests and snackbars of that load cleared.
+    template<typename T>
+    std::shared_ptr<T> settled()
+    {
+        auto c = KurumOfisController::bulVeyaKaydet<T>();
+        if (!QTest::qWaitFor([&] { return !c->yukleniyor(); }, 3000))
+            qWarning("the first load is still running");
+        finishLeftoverWork();
+        service->clear();
+        notifier->clear();
+        return c;
     }
 
     // Answers the institution account endpoint by action; unlisted ones succeed.

@@ -35,13 +35,7 @@ class KurumListeControllersTest : public QObject
     template<typename T>
     std::shared_ptr<T> settled()
     {
-        auto c = KurumOfisController::bulVeyaKaydet<T>();
-        if (!QTest::qWaitFor([&] { return !c->yukleniyor(); }, 3000))
-            qWarning("the first load is still running");
-        f.finishLeftoverWork();
-        f.service->clear();
-        f.notifier->clear();
-        return c;
+        return f.settled<T>();
     }
 
     // The add (or career event add) of a controller by its class name.
