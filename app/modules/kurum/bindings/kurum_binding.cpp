@@ -5,10 +5,13 @@
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_belge_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
+#include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/controllers/kurum_ders_programi_controller.h"
 #include "modules/kurum/controllers/kurum_duyuru_controller.h"
 #include "modules/kurum/controllers/kurum_envanter_controller.h"
 #include "modules/kurum/controllers/kurum_etkinlik_controller.h"
+#include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
+#include "modules/kurum/controllers/kurum_harcama_controller.h"
 #include "modules/kurum/controllers/kurum_mufredat_controller.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "modules/kurum/controllers/kurum_odev_controller.h"
@@ -52,6 +55,10 @@ void dependencies()
     lazily<KurumBelgeController>();
     lazily<KurumToplantiController>();
     lazily<KurumMufredatController>();
+    lazily<KurumGelirController>();
+    lazily<KurumGiderController>();
+    lazily<KurumFinansRaporController>();
+    lazily<KurumHarcamaController>();
 }
 
 } // namespace KurumBinding
