@@ -146,7 +146,6 @@ QString KurumDefterController::csvUret() const
 const KodTablosu &KurumGelirController::kategoriTablosu()
 {
     static const KodTablosu t = KodTablosu::kodunKendisi({
-        {Ofis::kTumu, Ofis::kTumu, {}, {}},
         {QStringLiteral("ogrenci_aidati"), QStringLiteral("Öğrenci Aidatı"), {}, {}},
         {QStringLiteral("kayit"), QStringLiteral("Kayıt"), {}, {}},
         {QStringLiteral("etkinlik"), QStringLiteral("Etkinlik"), {}, {}},
@@ -161,7 +160,6 @@ const KodTablosu &KurumGelirController::kategoriTablosu()
 const KodTablosu &KurumGiderController::kategoriTablosu()
 {
     static const KodTablosu t = KodTablosu::kodunKendisi({
-        {Ofis::kTumu, Ofis::kTumu, {}, {}},
         {QStringLiteral("kira"), QStringLiteral("Kira"), {}, {}},
         {QStringLiteral("fatura"), QStringLiteral("Fatura"), {}, {}},
         {QStringLiteral("malzeme"), QStringLiteral("Malzeme"), {}, {}},

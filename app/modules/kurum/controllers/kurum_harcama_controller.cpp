@@ -23,7 +23,6 @@ double sonlu(double v)
 const KodTablosu &KurumHarcamaController::kategoriTablosu()
 {
     static const KodTablosu t = KodTablosu::kodunKendisi({
-        {Ofis::kTumu, Ofis::kTumu, {}, {}},
         {QStringLiteral("personel"), QStringLiteral("Personel"), {}, MaterialIcon::people},
         {QStringLiteral("malzeme"), QStringLiteral("Malzeme"), {}, MaterialIcon::inventory},
         {QStringLiteral("fatura"), QStringLiteral("Fatura"), {}, MaterialIcon::receiptLong},
