@@ -26,6 +26,29 @@ inline const QColor kehribar{0xFFE3A857};
 inline const QColor camgobegi{0xFF6FA8B8};
 inline const QColor kiremit{0xFFC56C5B};
 
+// The finance pages' palette and their category colour cycle.
+inline const QColor finansYesil{0xFF99C45B};
+inline const QColor finansKoyuYesil{0xFF7AA340};
+inline const QColor finansKirmizi = kiremit;
+inline const QColor finansKehribar = kehribar;
+inline const QColor finansCamgobegi = camgobegi;
+inline const QColor finansMor{0xFF8B7AB8};
+inline const QColor finansGri{0xFFB0AB9C};
+inline const QColor finansSolukYazi{0xFF8A8678};
+inline const QColor finansKoyuYazi{0xFF58544B};
+inline const QColor finansSolukZemin{0xFFEFF1EC};
+inline const QColor finansKenar{0xFFE0E0E0};
+inline const QColor finansYesilRozet{0xFFE8F2D6};
+inline const QColor finansKirmiziRozet{0xFFF6E1DC};
+// Row i of a list that starts at `baslangic` takes colour (baslangic + i) mod 7.
+inline QColor finansDongusu(int baslangic, int i)
+{
+    static const QColor renkler[] = {finansYesil, finansGri, kehribar, camgobegi,
+                                     kiremit,     finansMor, finansKoyuYazi};
+    const int n = ((baslangic + i) % 7 + 7) % 7;
+    return renkler[n];
+}
+
 // Snackbar pairs: a dark text on a light tint of its colour.
 inline const QColor yesilZemin{0xFFC8E6C9};
 inline const QColor yesilYazi = yesil800;

@@ -59,7 +59,8 @@ Json success(const Json &spec, const char *fallbackMessage)
 
 // Dates of hand-written rows relative to the day the scenario is loaded:
 // "@date+2" (yyyy-MM-dd, days), "@week+4" (days after this week's Monday)
-// and "@now-90m" (yyyy-MM-dd HH:mm:ss; m, h or d).
+// "@month-1" (the same day months away), and "@now-90m" (yyyy-MM-dd
+// HH:mm:ss; m, h or d).
 Json relativeDates(const Json &value)
 {
     if (value.is_object() || value.is_array()) {
@@ -71,7 +72,7 @@ Json relativeDates(const Json &value)
     if (!value.is_string())
         return value;
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^@(date|week|now)([+-]\d+)?([mhd]?)$)"));
+        QStringLiteral(R"(^@(date|week|now|month)([+-]\d+)?([mhd]?)$)"));
     const QRegularExpressionMatch m
         = pattern.match(QString::fromStdString(value.get<std::string>()));
     if (!m.hasMatch())
@@ -80,6 +81,8 @@ Json relativeDates(const Json &value)
     const QDateTime now = Clock::now();
     if (m.captured(1) == QLatin1String("date"))
         return now.date().addDays(n).toString(Qt::ISODate).toStdString();
+    if (m.captured(1) == QLatin1String("month"))
+        return now.date().addMonths(int(n)).toString(Qt::ISODate).toStdString();
     if (m.captured(1) == QLatin1String("week"))
         return now.date()
             .addDays(n + 1 - now.date().dayOfWeek())
@@ -390,7 +393,10 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
                     return e.kind == Expanded::skipped;
                 return day.isValid() && json::toInt(e.json, -1) == value;
             };
-            if (!holds("month", day.month()) || !holds("year", day.year()))
+            // "monthsBack": the month that many before the one asked for.
+            const int back = int(json::intAt(cond, "monthsBack"));
+            const QDate shifted = day.addMonths(back);
+            if (!holds("month", shifted.month()) || !holds("year", shifted.year()))
                 return false;
             continue;
         }
@@ -740,6 +746,11 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                                  json::toInt(expand(json::member(count, "id"), params).json));
             continue;
         }
+        // "counts": a member that is itself a set of counts (an object of them).
+        if (const Json &inner = json::member(count, "counts"); inner.is_object()) {
+            reply[c.key()] = countsOf(inner, params);
+            continue;
+        }
         // "sum": a column added up instead of rows counted; "list": the groups
         // as [{<groupBy>: value, "sayi": n[, "toplam": sum]}] in first-seen order.
         const std::string groupBy = json::stringAt(count, "groupBy").toStdString();
@@ -750,7 +761,13 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
             else
                 slot = json::toDouble(slot) + json::doubleAt(row, sum);
         };
+        // "byMonth": twelve counts (or sums) by the month of that date column, January first.
+        const std::string byMonth = json::stringAt(count, "byMonth").toStdString();
         Json result = groupBy.empty() ? Json(sum.empty() ? Json(0) : Json(0.0)) : Json::object();
+        if (!byMonth.empty())
+            result = Json::array();
+        for (int m = 0; !byMonth.empty() && m < 12; ++m)
+            result.push_back(sum.empty() ? Json(0) : Json(0.0));
         Json groups = Json::array();
         const Json &tables = json::member(count, "table");
         const Json names = tables.is_array() ? tables : Json::array({tables});
@@ -758,6 +775,13 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
             for (const Json &row : rows(json::toString(table))) {
                 if (isDeleted(row) || !matches(row, json::member(count, "where"), params))
                     continue;
+                if (!byMonth.empty()) {
+                    const QDate day = QDate::fromString(json::stringAt(row, byMonth).left(10),
+                                                        QStringLiteral("yyyy-MM-dd"));
+                    if (day.isValid())
+                        add(result[size_t(day.month() - 1)], row);
+                    continue;
+                }
                 if (groupBy.empty()) {
                     add(result, row);
                     continue;
@@ -775,6 +799,17 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
                 }
             }
         }
+        // "as": the groups' sum under that name in place of "toplam".
+        if (const std::string as = json::stringAt(count, "as").toStdString(); !as.empty()) {
+            for (Json &g : groups) {
+                g[as] = json::member(g, "toplam");
+                g.erase("toplam");
+            }
+        }
+        // "minus": another count taken from this one (a net figure).
+        if (const Json &minus = json::member(count, "minus"); minus.is_object() && groupBy.empty()
+                                                              && byMonth.empty())
+            result = json::toDouble(result) - json::toDouble(countsOf(Json{{"m", minus}}, params)["m"]);
         reply[c.key()] = json::boolAt(count, "list") && !groupBy.empty() ? groups : result;
     }
     return reply;

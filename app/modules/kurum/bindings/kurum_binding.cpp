@@ -6,10 +6,13 @@
 #include "modules/kurum/controllers/kurum_belge_controller.h"
 #include "modules/kurum/controllers/kurum_dashboard_controller.h"
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
+#include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/controllers/kurum_ders_programi_controller.h"
 #include "modules/kurum/controllers/kurum_duyuru_controller.h"
 #include "modules/kurum/controllers/kurum_envanter_controller.h"
 #include "modules/kurum/controllers/kurum_etkinlik_controller.h"
+#include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
+#include "modules/kurum/controllers/kurum_harcama_controller.h"
 #include "modules/kurum/controllers/kurum_mufredat_controller.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "modules/kurum/controllers/kurum_odev_controller.h"
@@ -60,6 +63,10 @@ void dependencies()
     lazily<KurumPersonelController>();
     lazily<KurumPersonelIzinController>();
     lazily<PersonelModuleController>();
+    lazily<KurumGelirController>();
+    lazily<KurumGiderController>();
+    lazily<KurumFinansRaporController>();
+    lazily<KurumHarcamaController>();
 }
 
 } // namespace KurumBinding

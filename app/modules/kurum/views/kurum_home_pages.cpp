@@ -11,6 +11,8 @@
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_arac_view.h"
+#include "pages/kurum_defter_view.h"
+#include "pages/kurum_finans_rapor_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
 #include "pages/kurum_kariyer_view.h"
@@ -201,6 +203,12 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumAracView(in); };
     case 12:
         return [](QWidget *in) { return new KurumDenemeSinavView(in); };
+    case 30:
+        return [](QWidget *in) { return new KurumGelirView(in); };
+    case 31:
+        return [](QWidget *in) { return new KurumGiderView(in); };
+    case 34:
+        return [](QWidget *in) { return new KurumFinansRaporView(in); };
     case 49:
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case KurumAuthController::kAkademiTab:

@@ -542,7 +542,15 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
         if (!o.liste.isEmpty()) {
             if (!r.data || !r.data->is_object())
                 return KurumListeController::kBeklenmeyen;
-            harita(o.liste).set(*r.data);
+            if (o.uye.empty()) {
+                harita(o.liste).set(*r.data);
+            } else {
+                // One member of the reply as the map; missing, an empty one.
+                const Json &m = r.member(o.uye);
+                if (!m.is_null() && !m.is_object())
+                    return KurumListeController::kBeklenmeyen;
+                harita(o.liste).set(m.is_null() ? Json::object() : m);
+            }
         }
     } else if (!o.liste.isEmpty()) {
         const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();

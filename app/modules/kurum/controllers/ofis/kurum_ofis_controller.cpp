@@ -3,6 +3,7 @@
 #include "ofis_bildirim.h"
 
 #include "core/guarded.h"
+#include "core/logging/dev_log.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 
 KurumOfisController::KurumOfisController()
@@ -92,6 +93,20 @@ void KurumOfisController::bildir(const Gonderim &g, bool basari, const QString &
     OfisBildirim::goster(OfisBildirim::stil(g), basari ? OfisBildirim::Tur::basari : OfisBildirim::Tur::hata, mesaj);
 }
 
+Ofis::Yazma KurumOfisController::tanili(QString kanal, QString eylem, Ofis::Yazma istek)
+{
+    return [kanal, eylem, istek](const Json &govde) -> QCoro::Task<ApiResponse> {
+        const qint64 id = json::intAt(govde, "id");
+        DevLog::write(kanal, QStringLiteral("▶ %1 isteği%2").arg(eylem, id > 0 ? QStringLiteral(" id=%1").arg(id) : QString()), 500);
+        QCoro::Task<ApiResponse> is = istek(govde);
+        ApiResponse r = co_await std::move(is);
+        DevLog::write(kanal, QStringLiteral("◀ %1 yanıt: success=%2 status=%3")
+                                 .arg(eylem, r.success ? QStringLiteral("true") : QStringLiteral("false"))
+                                 .arg(r.statusCode), 500);
+        co_return r;
+    };
+}
+
 void KurumOfisController::yazimdanSonra()
 {
     Guarded::start(load());
@@ -136,7 +151,12 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     busy = Mesgul();
     yazim = Mesgul();
     if (!r.success) {
-        bildir(g, false, r.message.isEmpty() ? QStringLiteral("İşlem tamamlanamadı.") : r.message);
+        // A refusal without a message of its own says the send's text.
+        const bool mesajsiz = r.message.isEmpty() || json::toString(r.member("message")).trimmed().isEmpty();
+        bildir(g, false,
+               mesajsiz && !g.hataMetni.isEmpty() ? g.hataMetni
+               : !r.message.isEmpty()             ? r.message
+                                                  : QStringLiteral("İşlem tamamlanamadı."));
         if (r.outcomeUnknown)
             yazimdanSonra(); // shows whether the write was stored
         co_return false;

@@ -97,6 +97,10 @@ protected:
     virtual void yazimdanSonra();
     void onInit() override;
 
+    // The request wrapped in developer-console lines (debug level, never the
+    // log file): the action, the row's id, the success flag and the status,
+    // never the fields' values.
+    static Ofis::Yazma tanili(QString kanal, QString eylem, Ofis::Yazma istek);
     // A send's outcome in its style, with the send's own titles and duration.
     static void bildir(const Gonderim &g, bool basari, const QString &mesaj);
 

@@ -123,7 +123,7 @@ void goster(const Stil &s, Tur tur, const QString &mesaj)
         break;
     case Tur::uyari:
         b.kind = UserNotifier::Kind::warning;
-        b.title = QStringLiteral("Uyarı");
+        b.title = s.uyariBasligi;
         b.duration = 3s;
         b.background = Renkler::turuncuZemin;
         b.foreground = Renkler::turuncuYazi;
@@ -137,6 +137,14 @@ void goster(const Stil &s, Tur tur, const QString &mesaj)
         break;
     }
     UserNotifier::show(b);
+}
+
+void uyari(const QString &mesaj, Yer yer, const QString &baslik)
+{
+    Stil s = stil(notrStil(yer));
+    if (!baslik.isEmpty())
+        s.uyariBasligi = baslik;
+    goster(s, Tur::uyari, mesaj);
 }
 
 void notr(const QString &baslik, const QString &mesaj, Yer yer)

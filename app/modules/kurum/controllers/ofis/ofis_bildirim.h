@@ -19,6 +19,7 @@ struct Stil
 {
     QString basariBasligi = QStringLiteral("Başarılı");
     QString hataBasligi = QStringLiteral("Hata");
+    QString uyariBasligi = QStringLiteral("Uyarı");
     QColor basariZemin, basariYazi, hataZemin, hataYazi, notrZemin, notrYazi;
     std::chrono::milliseconds basariSuresi{3000};
     std::chrono::milliseconds hataSuresi{3000};
@@ -59,6 +60,8 @@ inline void uyari(const QString &mesaj, Yer yer)
 {
     goster(notrStil(yer), Tur::uyari, mesaj);
 }
+// The orange refusal under its own title ("Eksik bilgi").
+void uyari(const QString &mesaj, Yer yer, const QString &baslik);
 inline void bilgi(const QString &mesaj, Yer yer)
 {
     goster(notrStil(yer), Tur::bilgi, mesaj);

@@ -177,6 +177,12 @@ Girdi ilkGirdi(const Form &form)
     return g;
 }
 
+// A field's refusal under its own title.
+static Okunan ret(const Alan &a, const QString &metin)
+{
+    return {std::nullopt, metin, a.retBasligi.isEmpty() ? QStringLiteral("Uyarı") : a.retBasligi};
+}
+
 Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
 {
     Json govde = Json::object();
@@ -190,7 +196,7 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
             continue;
         if (bosMu(a, deger)) {
             if (!a.zorunlu.isEmpty())
-                return {std::nullopt, a.zorunlu};
+                return ret(a, a.zorunlu);
             if (!a.varsayilan.is_null())
                 govde[key] = a.varsayilan;
             else if (a.tur == AlanTuru::tamSayi || a.tur == AlanTuru::tutar)
@@ -222,11 +228,13 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
         case AlanTuru::tutar: {
             const std::optional<double> d = tutarOku(deger);
             if (!d)
-                return {std::nullopt,
-                        a.ad() + QStringLiteral(" okunamadı: \"") + deger
-                            + QStringLiteral("\" bir tutar değil")};
+                return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" okunamadı: \"") + deger
+                                                          + QStringLiteral("\" bir tutar değil")
+                                                    : a.retMetni);
             if (a.enAz && *d < *a.enAz)
-                return {std::nullopt, a.ad() + QStringLiteral(" en az ") + enAzMetni(a) + QStringLiteral(" olmalıdır")};
+                return ret(a, a.retMetni.isEmpty() ? a.ad() + QStringLiteral(" en az ") + enAzMetni(a)
+                                                          + QStringLiteral(" olmalıdır")
+                                                    : a.retMetni);
             govde[key] = *d;
             break;
         }
@@ -254,7 +262,7 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
     }
     if (form.denetle) {
         if (const QString uyari = form.denetle(girdi); !uyari.isEmpty())
-            return {std::nullopt, uyari};
+            return {std::nullopt, uyari, form.denetleBasligi.isEmpty() ? QStringLiteral("Uyarı") : form.denetleBasligi};
     }
     return {std::move(govde), {}};
 }

@@ -65,6 +65,10 @@ struct Alan
     // The choices from a loaded list (staff, classes), read when the form opens;
     // while it is open they are replaced with `OfisFormPaneli::setSecenekler`.
     std::function<QList<Secenek>()> secenekKaynagi;
+    // The title of this field's refusals (empty: "Uyarı"), and the text said
+    // when it cannot be read or lies below its minimum (empty: the kit's).
+    QString retBasligi;
+    QString retMetni;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -89,6 +93,8 @@ struct Form
     // A check over the whole input once every field reads: the "Uyarı" text that
     // refuses it, or empty.
     std::function<QString(const Girdi &)> denetle;
+    // The title of the check's refusal; empty: "Uyarı".
+    QString denetleBasligi;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.
@@ -96,6 +102,7 @@ struct Okunan
 {
     std::optional<Json> govde;
     QString uyari;
+    QString baslik = QStringLiteral("Uyarı");
 };
 
 // The input at opening: each field's starting text (its choices read from

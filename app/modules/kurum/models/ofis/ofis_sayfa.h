@@ -79,7 +79,9 @@ struct Okuma
     QString liste; // the list it fills, or the map with Kaynak::butun; empty: values only
     Istek istek;
     Kaynak kaynak = Kaynak::data;
-    std::string uye; // with Kaynak::uye
+    // With Kaynak::uye; with Kaynak::butun, the member read as the map (an
+    // object, or missing for an empty one).
+    std::string uye;
     Eksik eksik = Eksik::korunur;
     QList<Deger> tamSayilar;
     QList<Deger> reelSayilar;
@@ -140,6 +142,8 @@ struct Gonderim
     QString basariBasligi;
     std::chrono::milliseconds basariSuresi{0};
     QString retBasligi;
+    // Said when a refusal carries no message; empty: the kit's text.
+    QString hataMetni;
     // The success says the reply's "message" when it sends one, else `basari`.
     bool yanitMesaji = false;
     // Reads a success's reply before it is said (a new id, a new state);
@@ -390,6 +394,10 @@ struct Sayfa
     // The header card, summary row and strip scroll away with the cards
     // (the column layout always scrolls them).
     bool ustKayar = false;
+    // A header of the page's own made in `parent` over its controller (a
+    // finance banner and its figures), above the summary row; it scrolls
+    // with the cards where the header does.
+    std::function<QWidget *(KurumListeController &c, QWidget *parent)> ustGovde;
     Arama arama;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those

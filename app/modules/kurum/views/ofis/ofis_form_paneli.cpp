@@ -390,7 +390,7 @@ void OfisFormPaneli::onayla()
         return;
     const Okunan o = oku(m_form, m_girdi, m_acilan);
     if (!o.govde) {
-        OfisBildirim::uyari(o.uyari, m_form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
+        OfisBildirim::uyari(o.uyari, m_form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt, o.baslik);
         return;
     }
     m_onay->setBusy(true);

@@ -1,0 +1,243 @@
+#include "kurum_defter_view.h"
+
+#include "finans/finans_widgets.h"
+
+#include "core/clock.h"
+#include "modules/kurum/controllers/kurum_defter_controller.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "platform/clipboard.h"
+#include "theme/renkler.h"
+#include "widgets/bar_list.h"
+#include "widgets/day_stepper.h"
+#include "widgets/stat_card.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Ofis;
+
+namespace {
+
+// The banner, the two figures, the month and the distribution, following the controller.
+QWidget *ustBlok(KurumDefterController &c, const KurumDefterView::Ayar &a, QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("finansUstBlok"));
+    auto *col = new QVBoxLayout(w);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    auto *header = new Finans::FinansHeader(a.ozetBasligi, a.ozetIkonu, a.gradyan, w);
+    col->addWidget(header);
+    StatCard *donem = Finans::statKart(QStringLiteral("Bu Dönem"), MaterialIcon::payments, a.renk, w);
+    donem->setObjectName(QStringLiteral("buDonem"));
+    StatCard *sayi = Finans::statKart(QStringLiteral("Kayıt Sayısı"), MaterialIcon::receiptLong, a.ikinciRenk, w);
+    sayi->setObjectName(QStringLiteral("kayitSayisi"));
+    col->addWidget(Finans::kartCifti(donem, sayi, w));
+    DayStepper *ay = Finans::ayYilSecici(w);
+    ay->setDate(QDate(c.seciliYil(), c.seciliAy(), 1));
+    col->addWidget(ay);
+    auto *dagilim = Finans::kategoriBarlari(nullptr);
+    QWidget *dagilimKarti = Finans::bolumKarti(QStringLiteral("Kategori Dağılımı"), MaterialIcon::insertChart, dagilim, w);
+    dagilimKarti->setObjectName(QStringLiteral("kategoriDagilimi"));
+    col->addWidget(dagilimKarti);
+    col->addWidget(Finans::baslik(QStringLiteral("İşlemler"), w));
+
+    QPointer<KurumDefterController> zayif(&c);
+    QObject::connect(ay, &DayStepper::dateChanged, w, [zayif](QDate d) {
+        if (zayif)
+            zayif->setDonem(d.month(), d.year());
+    });
+    const int baslangic = a.donguBaslangici;
+    auto guncelle = [zayif, header, donem, sayi, ay, dagilim, dagilimKarti, baslangic] {
+        if (!zayif)
+            return;
+        const KurumDefterController &c = *zayif;
+        const QString toplam = FinansUtils::formatTL(c.toplamTutar());
+        header->setAltBaslik(QStringLiteral("Toplam: ") + toplam);
+        donem->setValue(toplam);
+        sayi->setValue(QString::number(c.satirlar().size()));
+        const QDate d(c.seciliYil(), c.seciliAy(), 1);
+        if (ay->date() != d)
+            ay->setDate(d);
+        QList<QPair<QString, double>> satirlar;
+        for (const auto &[kod, tutar] : c.kategoriDagilim())
+            satirlar.append({c.kategoriAdi(kod), tutar});
+        Finans::kategoriBarlariKoy(dagilim, satirlar, baslangic, satirlar.isEmpty() ? 0 : satirlar.first().second);
+        dagilimKarti->setVisible(!satirlar.isEmpty());
+    };
+    c.satirlar.subscribe(w, guncelle);
+    c.toplamTutar.subscribe(w, guncelle);
+    c.seciliAy.subscribe(w, guncelle);
+    c.seciliYil.subscribe(w, guncelle);
+    guncelle();
+    return w;
+}
+
+} // namespace
+
+Kart KurumDefterView::kart(const KurumDefterController &c, const Ayar &a, const Json &r)
+{
+    Kart k;
+    k.id = satirId(r);
+    k.rozet = a.satirIkonu;
+    k.rozetRenk = a.renk;
+    k.plaka = true;
+    QString baslik = json::stringAt(r, "baslik");
+    if (baslik.isEmpty())
+        baslik = json::stringAt(r, "aciklama");
+    k.baslik = baslik.isEmpty() ? QStringLiteral("-") : baslik;
+    const Json &kat = json::member(r, "kategori");
+    const QString kod = kat.is_null() ? QStringLiteral("diger") : json::toString(kat);
+    k.satirlar.append({{{{}, c.kategoriAdi(kod) + QStringLiteral(" • ") + json::stringAt(r, "tarih"), {}}}});
+    k.deger = TurkishFormat::signedLira(json::doubleAt(r, "tutar"), a.pozitif);
+    k.degerRenk = a.pozitif ? Renkler::finansYesil : Renkler::finansKirmizi;
+    k.menu = {{QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::finansKirmizi, QStringLiteral("sil")}};
+    k.silEylemi = QStringLiteral("sil");
+    return k;
+}
+
+Form KurumDefterView::ekleFormu(const KurumDefterController &c, const Ayar &a)
+{
+    QList<Secenek> kategoriler;
+    for (const QString &kod : c.ayar().kategoriler->kodlar()) {
+        if (kod != kTumu)
+            kategoriler.append({kod, c.kategoriAdi(kod)});
+    }
+    const QDate bugun = Clock::now().date();
+    Form f;
+    f.baslik = a.ad + QStringLiteral(" Ekle");
+    f.onay = QStringLiteral("Kaydet");
+    Alan aciklama{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama"),
+                  .zorunlu = QStringLiteral("Lütfen açıklama girin."), .kirp = true};
+    aciklama.retBasligi = QStringLiteral("Eksik bilgi");
+    Alan tutar{.tur = AlanTuru::tutar, .anahtar = QStringLiteral("tutar"), .etiket = QStringLiteral("Tutar (₺)"),
+               .zorunlu = QStringLiteral("Tutar 0'dan büyük olmalı.")};
+    tutar.retBasligi = QStringLiteral("Geçersiz tutar");
+    tutar.retMetni = QStringLiteral("Tutar 0'dan büyük olmalı.");
+    Alan kategori{.tur = AlanTuru::secim, .anahtar = QStringLiteral("kategori"), .etiket = QStringLiteral("Kategori"),
+                  .baslangic = a.ilkKategori, .secenekler = kategoriler};
+    Alan tarih{.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
+               .enErken = QDate(2020, 1, 1), .enGec = bugun.addDays(365)};
+    tarih.baslangic = bugun.toString(QStringLiteral("yyyy-MM-dd"));
+    f.alanlar = {aciklama, tutar, kategori, tarih};
+    // An amount that reads must still be above 0.
+    f.denetle = [](const Girdi &g) {
+        const std::optional<double> d = tutarOku(g.value(QStringLiteral("tutar")));
+        return d && *d > 0 ? QString() : QStringLiteral("Tutar 0'dan büyük olmalı.");
+    };
+    f.denetleBasligi = QStringLiteral("Geçersiz tutar");
+    return f;
+}
+
+void KurumDefterView::csvKopyala(const KurumDefterController &c)
+{
+    Clipboard::current().setText(c.csvUret());
+    OfisBildirim::notr(QStringLiteral("Kopyalandı"),
+                       QStringLiteral("%1 kayıt panoya kopyalandı.").arg(c.satirlar().size()),
+                       OfisBildirim::Yer::alt);
+}
+
+Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, const Ayar &a)
+{
+    Sayfa d;
+    d.baslik = a.baslik;
+    d.iz = {QStringLiteral("Kurum"), QStringLiteral("Finans")};
+    d.liste = c->ayar().liste;
+    d.ustKayar = true;
+    const Ayar ayar = a;
+    const std::weak_ptr<KurumDefterController> zayif = c;
+    d.kart = [zayif, ayar](const Json &r) {
+        auto c = zayif.lock();
+        return c ? kart(*c, ayar, r) : Kart{};
+    };
+    d.ustGovde = [ayar](KurumListeController &lc, QWidget *parent) {
+        return ustBlok(static_cast<KurumDefterController &>(lc), ayar, parent);
+    };
+    Filtre kategori{.ad = KurumDefterController::kKategori, .degerler = filtreDegerleri(*c->ayar().kategoriler)};
+    d.filtreler = {kategori};
+    d.filtreRengi = Renkler::finansYesil;
+    d.arama = {.ipucu = a.aramaIpucu, .alanlar = a.aramaAlanlari};
+    d.bosMetin = a.bosMetin;
+    d.bosIkon = MaterialIcon::inbox;
+    d.yuzen = {a.ad + QStringLiteral(" Ekle"), a.ekleIkonu, a.renk, QStringLiteral("ekle")};
+    SayfaFormu f;
+    f.form = ekleFormu(*c, a);
+    f.ekle = ekleme(c);
+    d.formlar.insert(QStringLiteral("ekle"), f);
+    SatirEylemi sil = silme([zayif](qint64 id) -> QCoro::Task<bool> {
+        auto c = zayif.lock();
+        if (!c)
+            co_return false;
+        const bool ok = co_await c->sil(id);
+        co_return ok;
+    }, [](const Json &) { return QStringLiteral("Bu kayıt kalıcı olarak silinecek."); });
+    sil.soru.baslik = a.ad + QStringLiteral(" silinsin mi?");
+    sil.menu = QStringLiteral("Sil");
+    d.satirEylemleri.insert(QStringLiteral("sil"), sil);
+    d.eylemler = {{.ikon = MaterialIcon::download, .ipucu = QStringLiteral("CSV Kopyala"),
+                   .calistir = [](KurumListeController &lc, QWidget *) {
+                       csvKopyala(static_cast<const KurumDefterController &>(lc));
+                   }}};
+    return d;
+}
+
+KurumDefterView::KurumDefterView(std::shared_ptr<KurumDefterController> c, const Ayar &ayar, QWidget *parent)
+    : OfisSayfaView(c, sayfa(c, ayar), parent)
+{}
+
+const KurumDefterView::Ayar &KurumGelirView::ayar()
+{
+    static const Ayar a{
+        .baslik = QStringLiteral("Gelir Yönetimi"),
+        .ad = QStringLiteral("Gelir"),
+        .ozetBasligi = QStringLiteral("Gelir Özeti"),
+        .ozetIkonu = MaterialIcon::trendingUp,
+        .gradyan = {Renkler::finansYesil, Renkler::finansKoyuYesil},
+        .renk = Renkler::finansYesil,
+        .ikinciRenk = Renkler::finansCamgobegi,
+        .satirIkonu = MaterialIcon::trendingDown,
+        .ekleIkonu = MaterialIcon::add,
+        .pozitif = true,
+        .donguBaslangici = 0,
+        .aramaIpucu = QStringLiteral("Başlık, açıklama veya öğrenci…"),
+        .aramaAlanlari = {"baslik", "aciklama", "ogrenci_adi"},
+        .bosMetin = QStringLiteral("Gelir bulunamadı\nBu dönem için kayıtlı gelir yok.\nFAB ile yeni gelir ekleyebilirsiniz."),
+        .ilkKategori = QStringLiteral("ogrenci_aidati"),
+    };
+    return a;
+}
+
+const KurumDefterView::Ayar &KurumGiderView::ayar()
+{
+    static const Ayar a{
+        .baslik = QStringLiteral("Gider Yönetimi"),
+        .ad = QStringLiteral("Gider"),
+        .ozetBasligi = QStringLiteral("Gider Özeti"),
+        .ozetIkonu = MaterialIcon::trendingDown,
+        .gradyan = {Renkler::finansKirmizi, Renkler::finansKehribar},
+        .renk = Renkler::finansKirmizi,
+        .ikinciRenk = Renkler::finansKehribar,
+        .satirIkonu = MaterialIcon::trendingUp,
+        .ekleIkonu = MaterialIcon::cancel,
+        .pozitif = false,
+        .donguBaslangici = 4,
+        .aramaIpucu = QStringLiteral("Başlık, açıklama veya fatura no…"),
+        .aramaAlanlari = {"baslik", "aciklama", "fatura_no"},
+        .bosMetin = QStringLiteral("Gider bulunamadı\nBu dönem için kayıtlı gider yok.\nFAB ile yeni gider ekleyebilirsiniz."),
+        .ilkKategori = QStringLiteral("kira"),
+    };
+    return a;
+}
+
+KurumGelirView::KurumGelirView(QWidget *parent)
+    : KurumDefterView(KurumGelirController::bul(), ayar(), parent)
+{
+    setObjectName(QStringLiteral("kurumGelirView"));
+}
+
+KurumGiderView::KurumGiderView(QWidget *parent)
+    : KurumDefterView(KurumGiderController::bul(), ayar(), parent)
+{
+    setObjectName(QStringLiteral("kurumGiderView"));
+}
