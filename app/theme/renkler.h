@@ -25,6 +25,7 @@ inline const QColor gri{0xFF9E9E9E};
 inline const QColor kehribar{0xFFE3A857};
 inline const QColor camgobegi{0xFF6FA8B8};
 inline const QColor kiremit{0xFFC56C5B};
+inline const QColor arduvaz{0xFF37474F};
 
 // Snackbar pairs: a dark text on a light tint of its colour.
 inline const QColor yesilZemin{0xFFC8E6C9};

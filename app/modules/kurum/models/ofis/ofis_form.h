@@ -65,6 +65,11 @@ struct Alan
     // The choices from a loaded list (staff, classes), read when the form opens;
     // while it is open they are replaced with `OfisFormPaneli::setSecenekler`.
     std::function<QList<Secenek>()> secenekKaynagi;
+    // Or the rows of the page's loaded list of this name, read when the
+    // form opens: one choice per row, its code and label members.
+    QString secenekListesi;
+    std::string secenekKodu = "id";
+    std::string secenekEtiketi = "ad";
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
