@@ -10,6 +10,8 @@
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
 #include "modules/ortak/views/randevu_view.h"
 #include "pages/kurum_arac_view.h"
+#include "pages/kurum_bakim_view.h"
+#include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
 #include "pages/kurum_kariyer_view.h"
@@ -193,8 +195,12 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumYonetim::KurumBelgelerView(in); };
     case 37:
         return [](QWidget *in) { return new KurumYonetim::KurumToplantilarView(in); };
+    case 41:
+        return [](QWidget *in) { return new KurumTesislerView(in); };
     case 43:
         return [](QWidget *in) { return new KurumAracView(in); };
+    case 44:
+        return [](QWidget *in) { return new KurumBakimView(in); };
     case 49:
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case KurumAuthController::kAkademiTab:
