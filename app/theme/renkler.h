@@ -25,6 +25,7 @@ inline const QColor gri{0xFF9E9E9E};
 inline const QColor kehribar{0xFFE3A857};
 inline const QColor camgobegi{0xFF6FA8B8};
 inline const QColor kiremit{0xFFC56C5B};
+inline const QColor arduvaz{0xFF37474F};
 
 // The finance pages' palette and their category colour cycle.
 inline const QColor finansYesil{0xFF99C45B};

@@ -1145,6 +1145,62 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Kayıt güncellendi"));
     }
 
+    // A choice over a loaded list offers that list's rows as they are when
+    // the form opens, by their code and label members; a chip row's label
+    // stands before its chips.
+    void formChoicesFromALoadedList()
+    {
+        QList<Json> giden;
+        bool kabul = true;
+        auto kisiler = std::make_shared<Json>(Json::array({{{"id", 7}, {"ad_soyad", "Ali Usta"}}, {{"id", 9}}}));
+        Sayfa d = duzenlemeSayfasi(&giden, &kabul);
+        d.okumalar.append(degisen(QStringLiteral("kisiler"), kisiler));
+        d.filtreler = {{.ad = QStringLiteral("durum"), .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("Açık")}),
+                        .baslik = QStringLiteral("Durum: ")}};
+        SatirEylemi &e = d.satirEylemleri[QStringLiteral("duzenle")];
+        e.form->alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("kisi_id"), .etiket = QStringLiteral("Kişi"),
+                            .zorunlu = QStringLiteral("Kişi yok"), .secenekListesi = QStringLiteral("kisiler"),
+                            .secenekEtiketi = "ad_soyad"}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *etiket = page.findChild<QLabel *>(QStringLiteral("filtreBasligi_durum"));
+        QVERIFY(etiket);
+        QCOMPARE(etiket->text(), QStringLiteral("Durum: "));
+        auto *chip = page.findChild<QWidget *>(QStringLiteral("filtre_durum_") + kTumu);
+        QVERIFY(chip);
+        QVERIFY(etiket->geometry().right() < chip->geometry().left());
+
+        page.satirEylemiIste(0, QStringLiteral("duzenle"));
+        QPointer<OfisFormDialog> dialog = page.window()->findChild<OfisFormDialog *>();
+        QVERIFY(dialog);
+        auto *box = dialog->findChild<QComboBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QStringLiteral("Ali Usta"));
+        QCOMPARE(box->itemText(1), QStringLiteral("-"));
+        QCOMPARE(box->itemData(1).toString(), QStringLiteral("9"));
+        dialog->setDeger(QStringLiteral("kisi_id"), QStringLiteral("9"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(json::intAt(giden[0], "id"), 1);
+        QCOMPARE(json::stringAt(giden[0], "kisi_id"), QStringLiteral("9"));
+
+        // Emptied, the list leaves the choice empty and the form refuses.
+        *kisiler = Json::array();
+        page.yenile();
+        QTRY_VERIFY(page.controller()->liste(QStringLiteral("kisiler"))().isEmpty());
+        page.satirEylemiIste(0, QStringLiteral("duzenle"));
+        QTRY_VERIFY(page.window()->findChildren<OfisFormDialog *>().size() == 1);
+        dialog = page.window()->findChild<OfisFormDialog *>();
+        QCOMPARE(dialog->findChild<QComboBox *>()->count(), 0);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Kişi yok"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(giden.size(), 1);
+        dialog->close();
+    }
+
     // The page's ticks: "Tümünü Seç" ticks every row with an id and the count
     // says so; the page reads them in the order ticked; a reload keeps the
     // ticks of rows still there; a new filter, day or tab clears them.

@@ -12,6 +12,8 @@
 #include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
+#include "modules/kurum/views/pages/kurum_bakim_view.h"
+#include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -73,6 +75,14 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/arac"),
          [] { return new KurumAracView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/bakim"),
+         [] { return new KurumBakimView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/disiplin"),
+         [] { return new KurumDisiplinView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

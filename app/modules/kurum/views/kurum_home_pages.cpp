@@ -13,6 +13,8 @@
 #include "pages/kurum_arac_view.h"
 #include "pages/kurum_defter_view.h"
 #include "pages/kurum_finans_rapor_view.h"
+#include "pages/kurum_bakim_view.h"
+#include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
 #include "pages/kurum_kariyer_view.h"
@@ -199,6 +201,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumYonetim::KurumBelgelerView(in); };
     case 37:
         return [](QWidget *in) { return new KurumYonetim::KurumToplantilarView(in); };
+    case 41:
+        return [](QWidget *in) { return new KurumTesislerView(in); };
     case 43:
         return [](QWidget *in) { return new KurumAracView(in); };
     case 12:
@@ -209,6 +213,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumGiderView(in); };
     case 34:
         return [](QWidget *in) { return new KurumFinansRaporView(in); };
+    case 44:
+        return [](QWidget *in) { return new KurumBakimView(in); };
     case 49:
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case KurumAuthController::kAkademiTab:

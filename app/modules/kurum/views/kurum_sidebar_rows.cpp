@@ -74,6 +74,7 @@ const Plain kRows[] = {
     {nullptr, "Temizlik", 45, MaterialIcon::cleaningServices},
     {nullptr, "Güvenlik", 46, MaterialIcon::security},
     {nullptr, "Ziyaretçi", 47, MaterialIcon::badge},
+    {nullptr, "Disiplin", -1, MaterialIcon::gavel, "/kurum/disiplin"},
     {nullptr, "Personel İzin", 29, MaterialIcon::eventBusy},
     {nullptr, "Dijital Kaynaklar", 49, MaterialIcon::computer},
 };

@@ -69,6 +69,11 @@ struct Alan
     // when it cannot be read or lies below its minimum (empty: the kit's).
     QString retBasligi;
     QString retMetni;
+    // Or the rows of the page's loaded list of this name, read when the
+    // form opens: one choice per row, its code and label members.
+    QString secenekListesi;
+    std::string secenekKodu = "id";
+    std::string secenekEtiketi = "ad";
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

@@ -214,6 +214,8 @@ struct Filtre
 {
     QString ad;
     QList<FiltreDegeri> degerler;
+    // A label before the chips ("Durum: "); empty: none.
+    QString baslik;
     // A drop-down in place of the chips.
     bool acilir = false;
     // Values from a loaded list, after the declared ones: one per row, its
@@ -248,6 +250,9 @@ struct OzetKart
     std::string kodAnahtari;
     QString kod;
     std::string degerAnahtari = "sayi";
+    // Or a counter of the controller (`Okuma::tamSayilar`); `harita` then
+    // names the list whose read fills it, so its failure shows here.
+    QString tam;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a
@@ -320,6 +325,13 @@ struct UstKart
     // The whole number (`Okuma::tamSayilar`) given to `alt`: the service's
     // total; empty: the rows shown.
     QString toplam;
+    // Or the line from the controller (the counts of several lists), worked
+    // out again whenever one of `listeler` or the failure changes.
+    std::function<QString(KurumListeController &c)> metin;
+    QStringList listeler;
+    // A gradient from this colour to a lighter one with white texts;
+    // invalid: the light card.
+    QColor renk;
 };
 
 // A titled section of the column layout: the cards of one list.

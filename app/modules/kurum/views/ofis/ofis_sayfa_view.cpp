@@ -81,7 +81,7 @@ QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
 }
 
 // Made in `parent` with its children, so nothing is styled again on the way.
-QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik)
+QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik, const QColor &zemin = {})
 {
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
@@ -113,6 +113,17 @@ QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik)
                                  AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
                                  AppTheme::css(withOpacity(renk, 0.12)), AppTheme::css(AppTheme::textDark()),
                                  AppTheme::css(AppTheme::textGray())));
+    if (zemin.isValid()) {
+        plate->setPixmap(Icons::pixmap(ikon, 26, Qt::white, card->devicePixelRatioF()));
+        card->setStyleSheet(
+            QStringLiteral("#ustKart { border-radius: 18px; border: none; background: qlineargradient(x1:0, y1:0, x2:1,"
+                           " y2:0, stop:0 %1, stop:1 %2); }"
+                           "#ustKartPlakasi { background: %3; border-radius: 12px; }"
+                           "#ustKartBasligi { font-size: 17px; font-weight: 800; color: white; border: none; }"
+                           "#ustKartAlt { font-size: 13px; color: %4; border: none; }")
+                .arg(AppTheme::css(zemin), AppTheme::css(zemin.lighter(135)),
+                     AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8))));
+    }
     return alt;
 }
 
@@ -134,6 +145,22 @@ QList<qint64> satirKimlikleri(const QList<Json> &satirlar)
             ids.append(id);
     }
     return ids;
+}
+
+// The choices of the fields over a loaded list, from the controller's rows.
+void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c)
+{
+    for (Alan &a : form.alanlar) {
+        if (a.secenekListesi.isEmpty())
+            continue;
+        QList<Secenek> liste;
+        for (const Json &r : c->liste(a.secenekListesi)()) {
+            const QString kod = json::stringAt(r, a.secenekKodu);
+            if (!kod.isEmpty())
+                liste.append({kod, json::stringAt(r, a.secenekEtiketi, QStringLiteral("-"))});
+        }
+        a.secenekKaynagi = [liste] { return liste; };
+    }
 }
 
 // A form dialog over `pencere` that closes itself; only a success closes it.
@@ -158,6 +185,7 @@ void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeControl
     Form form = *e.form;
     form.satir = satir;
     form.uyariUstte = uyariUstte;
+    listeSecenekleri(form, c);
     const std::weak_ptr<KurumListeController> zayif = c;
     formDialoguAc(
         std::move(form),
@@ -300,7 +328,7 @@ void OfisSayfaView::kur()
         auto *wrap = new QHBoxLayout;
         wrap->setContentsMargins(16, 0, 16, 0);
         ustCol->addLayout(wrap);
-        m_ustAlt = ustKart(ust, s.ust.ikon, s.ust.baslik);
+        m_ustAlt = ustKart(ust, s.ust.ikon, s.ust.baslik, s.ust.renk);
         wrap->addWidget(m_ustAlt->parentWidget());
     }
     if (s.ustGovde) {
@@ -399,6 +427,7 @@ void OfisSayfaView::kur()
         listeler.append(e.liste);
     for (const Filtre &f : s.filtreler)
         listeler.append(f.degerListesi);
+    listeler.append(s.ust.listeler);
     listeler.removeDuplicates();
     for (const QString &ad : listeler) {
         if (!ad.isEmpty())
@@ -414,7 +443,9 @@ void OfisSayfaView::kur()
     }
     QStringList haritalar;
     for (const OzetKart &k : s.ozet) {
-        if (k.liste.isEmpty() && !haritalar.contains(k.harita)) {
+        if (!k.tam.isEmpty())
+            m_c->tam(k.tam).subscribe(this, [this] { goster(); });
+        else if (k.liste.isEmpty() && !haritalar.contains(k.harita)) {
             haritalar.append(k.harita);
             m_c->harita(k.harita).subscribe(this, [this] { goster(); });
         }
@@ -607,6 +638,8 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
             }
             if (!k.liste.isEmpty()) {
                 card->setValue(ozetDegeri(k, m_c->liste(k.liste)()));
+            } else if (!k.tam.isEmpty()) {
+                card->setValue(QString::number(m_c->tam(k.tam)()));
             } else {
                 card->setValue(yolDegeri(m_c->harita(k.harita)(), k.yol));
             }
@@ -677,9 +710,16 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
     }
     const QColor renk = m_sayfa.filtreRengi.isValid() ? m_sayfa.filtreRengi : Renkler::gri;
     auto chips = std::make_shared<QList<std::pair<AtlasChip *, QString>>>();
+    // The label stays first; the chips go in after it.
+    const int ilk = f.baslik.isEmpty() ? 0 : 1;
+    if (ilk) {
+        auto *etiket = new QLabel(f.baslik, row);
+        etiket->setObjectName(QStringLiteral("filtreBasligi_") + f.ad);
+        layout->addWidget(etiket);
+    }
     layout->addStretch(1);
     // The chips are made again only when the filter's values change.
-    m_guncelleyiciler.append([this, &f, chips, row, layout, renk] {
+    m_guncelleyiciler.append([this, &f, chips, row, layout, renk, ilk] {
         const QList<FiltreDegeri> values = degerler(f);
         bool ayni = values.size() == chips->size();
         for (int i = 0; ayni && i < values.size(); ++i)
@@ -699,7 +739,7 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                 chip->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
                 const QString ad = f.ad, kod = v.kod;
                 connect(chip, &QPushButton::clicked, this, [this, ad, kod] { filtreSec(ad, kod); });
-                layout->insertWidget(int(chips->size()), chip);
+                layout->insertWidget(ilk + int(chips->size()), chip);
                 chips->append({chip, v.kod});
             }
         }
@@ -995,6 +1035,8 @@ void OfisSayfaView::goster()
         kayit = m_c->tam(m_sayfa.ust.toplam)();
     if (m_ustAlt && m_sayfa.ust.alt)
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
+    else if (m_ustAlt && m_sayfa.ust.metin)
+        m_ustAlt->setText(m_sayfa.ust.metin(*m_c));
     const int sekme = seciliSekme();
     QWidget *govde = sekmeGovdesi(sekme);
     // The failure of the page, or of the list shown while it has no rows.
@@ -1085,6 +1127,7 @@ void OfisSayfaView::formAc(const QString &ad)
     if (!f.ekle && !f.gonderim.istek)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
+    listeSecenekleri(f.form, m_c);
     const std::weak_ptr<KurumListeController> zayif = m_c;
     formDialoguAc(
         f.form,

@@ -1,0 +1,422 @@
+// The operations pages on the back-office kit, against the scenario service:
+// their reads and sends in key order, cards and sheets, the questions and
+// refusals, and how they look.
+#include "kurum_sayfa_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/pages/kurum_bakim_view.h"
+#include "modules/kurum/views/pages/kurum_disiplin_view.h"
+#include "modules/kurum/views/pages/kurum_tesisler_view.h"
+#include "theme/renkler.h"
+#include "widgets/busy_button.h"
+#include "widgets/empty_state.h"
+#include "widgets/stat_card.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Ofis;
+
+class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+    static inline const QString kBakim = QStringLiteral("kurum/kurum/kurum_bakim.php");
+
+    static bool ac(OfisSayfaView &page, int width = 900)
+    {
+        page.resize(width, 800);
+        return openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; });
+    }
+    // The row of the model whose title is `baslik`; -1 when none.
+    static int satir(const OfisSayfaView &page, const QString &baslik)
+    {
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            if (page.model()->kart(i).baslik == baslik)
+                return i;
+        }
+        return -1;
+    }
+    template<typename T>
+    static QPointer<T> bekle(QWidget *w)
+    {
+        QPointer<T> out;
+        // Null when none showed in time.
+        if (!QTest::qWaitFor([&] { return bool(out = w->window()->findChild<T *>()) && out->isVisible(); }))
+            return {};
+        return out;
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // The chips send their codes, "Tümü" never; the other row keeps its value.
+    void maintenanceFilters_data()
+    {
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("oncelik");
+        QTest::addColumn<QStringList>("basliklar");
+        QTest::newRow("running and urgent") << "devam" << "acil" << QStringList{QStringLiteral("Kombi arızası")};
+        QTest::newRow("waiting, any priority") << "bekliyor" << kTumu
+                                               << QStringList{QStringLiteral("Kırık sıra"), QStringLiteral("Koridor lambaları yanmıyor")};
+        QTest::newRow("both all") << kTumu << kTumu << QStringList{};
+    }
+    void maintenanceFilters()
+    {
+        QFETCH(QString, durum);
+        QFETCH(QString, oncelik);
+        QFETCH(QStringList, basliklar);
+        KurumBakimView page;
+        QVERIFY(ac(page));
+        QCOMPARE(page.model()->rowCount(), 5); // the first institution's only
+        page.filtreSec(QStringLiteral("durum"), durum);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        page.filtreSec(QStringLiteral("oncelik"), oncelik);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        const FakeService::Request son = requestsTo(kBakim, QStringLiteral("listele")).last();
+        QCOMPARE(son.queryValue(QStringLiteral("durum")), durum == kTumu ? QString() : durum);
+        QCOMPARE(son.queryValue(QStringLiteral("oncelik")), oncelik == kTumu ? QString() : oncelik);
+        QCOMPARE(page.secim(QStringLiteral("durum")), durum);
+        if (!basliklar.isEmpty()) {
+            QStringList gorulen;
+            for (int i = 0; i < page.model()->rowCount(); ++i)
+                gorulen << page.model()->kart(i).baslik;
+            QCOMPARE(gorulen, basliklar);
+        }
+    }
+
+    // What the card and the sheet offer by stage, and the defaults each reads.
+    void maintenanceCardAndSheet_data()
+    {
+        QTest::addColumn<Json>("talep");
+        QTest::addColumn<QString>("isaret");
+        QTest::addColumn<QColor>("isaretRenk");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<bool>("ata");
+        QTest::addColumn<bool>("tamamla");
+        QTest::addColumn<QString>("sheetKategori");
+        QTest::addColumn<QString>("sheetAlt");
+        QTest::newRow("waiting, nothing set") << Json{{"id", 1}} << "Normal" << Renkler::mavi << "Diğer • -" << true
+                                              << false << "" << "Bekliyor · ";
+        QTest::newRow("assigned") << Json{{"id", 2}, {"durum", "atandi"}, {"oncelik", "acil"}, {"kategori", "elektrik"}}
+                                  << "Acil" << Renkler::kirmizi << "Elektrik • -" << false << true << "Elektrik"
+                                  << "Atandı · Acil";
+        QTest::newRow("running") << Json{{"id", 3}, {"durum", "devam"}, {"konum", "Bahçe"}} << "Normal" << Renkler::mavi
+                                 << "Diğer • Bahçe" << false << true << "" << "Devam Ediyor · ";
+        QTest::newRow("done") << Json{{"id", 4}, {"durum", "tamamlandi"}, {"oncelik", "dusuk"}} << "Düşük" << Renkler::gri
+                              << "Diğer • -" << false << false << "" << "Tamamlandı · Düşük";
+        QTest::newRow("unknown codes") << Json{{"id", 5}, {"durum", "iptal"}, {"oncelik", "kritik"}, {"kategori", "bahce"}}
+                                       << "kritik" << Renkler::gri << "bahce • -" << false << false << "bahce"
+                                       << "iptal · kritik";
+    }
+    void maintenanceCardAndSheet()
+    {
+        QFETCH(Json, talep);
+        QFETCH(QString, isaret);
+        QFETCH(QColor, isaretRenk);
+        QFETCH(QString, alt);
+        QFETCH(bool, ata);
+        QFETCH(bool, tamamla);
+        QFETCH(QString, sheetKategori);
+        QFETCH(QString, sheetAlt);
+        const Sayfa s = KurumBakimView::sayfa();
+        const Kart k = s.kart(talep);
+        QCOMPARE(k.baslik, QStringLiteral("-"));
+        QCOMPARE(k.isaret, isaret);
+        QCOMPARE(k.isaretRenk, isaretRenk);
+        QCOMPARE(k.satirlar.front().parcalar.front().metin, alt);
+        QCOMPARE(!k.altDugmeler.isEmpty(), ata);
+        if (ata)
+            QCOMPARE(k.altDugmeler.front().etiket, QStringLiteral("Teknisyen Ata"));
+        if (json::stringAt(talep, "kategori").isEmpty() || json::stringAt(talep, "kategori") == u"bahce")
+            QCOMPARE(k.rozetRenk, Renkler::gri);
+        const Detay d = s.detay(talep);
+        QCOMPARE(d.altBaslik, sheetAlt);
+        QCOMPARE(!d.eylemler.isEmpty(), tamamla);
+        QVERIFY(std::any_of(d.satirlar.begin(), d.satirlar.end(),
+                            [&](const Parca &p) { return p.ikon == MaterialIcon::build && p.metin == sheetKategori; }));
+    }
+
+    // The technicians sheet: name, speciality and open jobs, or its notice.
+    void techniciansSheet_data()
+    {
+        QTest::addColumn<Json>("liste");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("none") << Json::array() << QStringList{QStringLiteral("Kayıtlı teknisyen yok")};
+        QTest::newRow("two") << Json::array({{{"ad_soyad", "Ahmet Usta"}, {"uzmanlik", "Elektrik"}, {"aktif_is", "3"}}, Json::object()})
+                             << QStringList{QStringLiteral("Ahmet Usta — Elektrik · 3 iş"), QStringLiteral("- — - · 0 iş")};
+    }
+    void techniciansSheet()
+    {
+        QFETCH(Json, liste);
+        QFETCH(QStringList, satirlar);
+        const Detay d = KurumBakimView::teknisyenlerDetayi(QList<Json>(liste.begin(), liste.end()));
+        QCOMPARE(d.baslik, QStringLiteral("Teknisyenler"));
+        QStringList out;
+        for (const Parca &p : d.satirlar)
+            out << p.metin;
+        QCOMPARE(out, satirlar);
+    }
+
+    // A request made, a technician assigned from the card's button and the
+    // request completed from its sheet; each send in the Part's key order.
+    void maintenanceRoundTrip()
+    {
+        KurumBakimView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Başlık zorunludur"));
+        QVERIFY(dialog->isVisible());
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Kapı kolu kırık"));
+        dialog->setDeger(QStringLiteral("oncelik"), QStringLiteral("yuksek"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(json::dumpString(requestsTo(kBakim, QStringLiteral("ekle")).front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"baslik":"Kapı kolu kırık","aciklama":"","konum":"","kategori":"diger","oncelik":"yuksek","action":"ekle"})")
+                     .arg(kurum));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Talep oluşturuldu"));
+        int row = -1;
+        QTRY_VERIFY((row = satir(page, QStringLiteral("Kapı kolu kırık"))) >= 0);
+
+        page.satirEylemiIste(row, QStringLiteral("ata"));
+        dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        auto *box = dialog->findChild<QComboBox *>();
+        QCOMPARE(box->count(), 3);
+        dialog->setDeger(QStringLiteral("teknisyen_id"), QStringLiteral("2"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const qint64 id = satirId(page.model()->row(row));
+        QCOMPARE(json::dumpString(requestsTo(kBakim, QStringLiteral("atama")).front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"talep_id":%2,"teknisyen_id":2,"action":"atama"})").arg(kurum).arg(id));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Teknisyen atandı"));
+        QTRY_COMPARE(page.model()->kart(satir(page, QStringLiteral("Kapı kolu kırık"))).cip, QStringLiteral("Atandı"));
+        row = satir(page, QStringLiteral("Kapı kolu kırık"));
+        QVERIFY(page.model()->kart(row).altDugmeler.isEmpty());
+
+        // The sheet's "Tamamla" sends once, however often it is pressed, and asks nothing.
+        page.detayAc(row);
+        QPointer<OfisParcalari::DetaySayfasi> sheet = bekle<OfisParcalari::DetaySayfasi>(&page);
+        QVERIFY(sheet);
+        auto *b = sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi"));
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral("Tamamla"));
+        QTest::mouseClick(b, Qt::LeftButton);
+        page.satirEylemiIste(row, QStringLiteral("tamamla"));
+        QTRY_COMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Talep tamamlandı"));
+        QVERIFY(notifier->asked().isEmpty());
+        const auto tamam = requestsTo(kBakim, QStringLiteral("tamamla"));
+        QCOMPARE(tamam.size(), 1);
+        QCOMPARE(json::dumpString(tamam.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"talep_id":%2,"action":"tamamla"})").arg(kurum).arg(id));
+        QTRY_COMPARE(page.model()->kart(satir(page, QStringLiteral("Kapı kolu kırık"))).cip, QStringLiteral("Tamamlandı"));
+    }
+
+    // With no technicians the assignment refuses and nothing is sent.
+    void maintenanceRefusals()
+    {
+        bool bos = false;
+        service->respond(kBakim, [&](const FakeService::Request &r) -> FakeService::Reply {
+            const QString a = r.queryValue(QStringLiteral("action")).isEmpty() ? json::stringAt(r.json, "action")
+                                                                               : r.queryValue(QStringLiteral("action"));
+            if (a == u"teknisyenler")
+                return FakeService::json(Json{{"success", true},
+                                              {"data", bos ? Json::array() : Json::array({{{"id", 4}, {"ad_soyad", "Can Usta"}}})}});
+            if (a == u"listele")
+                return FakeService::json(Json{{"success", true}, {"data", Json::array({{{"id", 9}, {"baslik", "Çatı"}}})}});
+            if (a == u"atama")
+                return FakeService::json(Json{{"success", false}, {"message", "Talep bulunamadı"}});
+            return FakeService::json(Json{{"success", true}});
+        });
+        KurumBakimView page;
+        QVERIFY(ac(page));
+        QPointer<OfisFormDialog> dialog;
+        bos = true;
+        page.yenile();
+        QTRY_VERIFY(page.controller()->liste(QStringLiteral("teknisyenler"))().isEmpty());
+        page.satirEylemiIste(0, QStringLiteral("ata"));
+        QTRY_VERIFY((dialog = page.window()->findChild<OfisFormDialog *>()) && dialog->isVisible());
+        const auto once = requestsTo(kBakim, QStringLiteral("atama")).size();
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Kayıtlı teknisyen bulunamadı"));
+        QCOMPARE(requestsTo(kBakim, QStringLiteral("atama")).size(), once);
+        dialog->close();
+    }
+
+    // The facilities card: the kind's icon, the line, the state's tag.
+    void facilityCard_data()
+    {
+        QTest::addColumn<Json>("tesis");
+        QTest::addColumn<IconGlyph>("ikon");
+        QTest::addColumn<QString>("satir");
+        QTest::addColumn<QString>("cip");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("sports hall") << Json{{"ad", "Salon"}, {"tip", "spor"}, {"kapasite", 300}, {"durum", "aktif"}}
+                                     << MaterialIcon::sportsSoccer << "spor · Kapasite: 300" << "Aktif" << Renkler::yesil;
+        QTest::newRow("under repair") << Json{{"tip", "lab"}, {"durum", "bakim"}} << Fa::flask << "lab · Kapasite: -"
+                                      << "Bakımda" << Renkler::turuncu;
+        QTest::newRow("other kind") << Json{{"tip", "diger"}, {"durum", "yikildi"}} << MaterialIcon::apartment
+                                    << "diger · Kapasite: -" << "yikildi" << Renkler::gri;
+        QTest::newRow("nothing") << Json::object() << MaterialIcon::apartment << " · Kapasite: -" << "" << Renkler::gri;
+    }
+    void facilityCard()
+    {
+        QFETCH(Json, tesis);
+        QFETCH(IconGlyph, ikon);
+        QFETCH(QString, satir);
+        QFETCH(QString, cip);
+        QFETCH(QColor, renk);
+        const Kart k = KurumTesislerView::kart(tesis);
+        QCOMPARE(k.rozet, ikon);
+        QCOMPARE(k.satirlar.front().parcalar.front().metin, satir);
+        QCOMPARE(k.cip, cip);
+        QCOMPARE(k.cipRenk, renk);
+        QVERIFY(!k.acilir);
+    }
+
+    // The header counts both lists; the add hands the controller its trimmed
+    // fields and the line follows; a failed first load is the failure state,
+    // never two zeros.
+    void facilities()
+    {
+        auto page = std::make_unique<KurumTesislerView>();
+        QVERIFY(ac(*page));
+        QVERIFY(!page->shell());
+        auto *alt = page->findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+        QVERIFY(alt);
+        QTRY_COMPARE(alt->text(), QStringLiteral("5 tesis · 2 lab"));
+        page->formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(page.get());
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("  Resim Atölyesi "));
+        dialog->setDeger(QStringLiteral("kapasite"), QStringLiteral(" 20 "));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(QStringLiteral("kurum/kurum/kurum_tesisler.php"), QStringLiteral("kaydet"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"ad":"Resim Atölyesi","tip":"sinif","kapasite":"20","kurum_id":%1,"action":"kaydet"})")
+                     .arg(page->controller()->kurumId()));
+        QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Tesis eklendi"));
+        QTRY_COMPARE(alt->text(), QStringLiteral("6 tesis · 2 lab"));
+    }
+    void facilitiesDown()
+    {
+        service->respond(QStringLiteral("kurum/kurum/kurum_tesisler.php"), [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+        });
+        KurumTesislerView page;
+        page.resize(900, 800);
+        page.show();
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QCOMPARE(hata->message(), QStringLiteral("Sunucu bakımda"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QString());
+    }
+
+    // The kind's label, colour and icon; a missing kind is a warning, an
+    // unknown one itself in grey with the information icon.
+    void disciplineCard_data()
+    {
+        QTest::addColumn<Json>("kayit");
+        QTest::addColumn<QString>("cip");
+        QTest::addColumn<QColor>("renk");
+        QTest::addColumn<IconGlyph>("ikon");
+        QTest::newRow("missing kind") << Json{{"ogrenci_adi", "Ali"}} << "Uyarı" << Renkler::turuncu << MaterialIcon::warning;
+        QTest::newRow("award") << Json{{"olay_turu", "odul"}} << "Ödül" << Renkler::yesil << MaterialIcon::emojiEvents;
+        QTest::newRow("suspension") << Json{{"olay_turu", "uzaklastirma"}} << "Uzaklaştırma" << Renkler::kirmizi
+                                    << MaterialIcon::block;
+        QTest::newRow("unknown") << Json{{"olay_turu", "sozlu_ihtar"}} << "sozlu_ihtar" << Renkler::gri << MaterialIcon::info;
+    }
+    void disciplineCard()
+    {
+        QFETCH(Json, kayit);
+        QFETCH(QString, cip);
+        QFETCH(QColor, renk);
+        QFETCH(IconGlyph, ikon);
+        const Kart k = KurumDisiplinView::sayfa().kart(kayit);
+        QCOMPARE(k.cip, cip);
+        QCOMPARE(k.cipRenk, renk);
+        QCOMPARE(k.rozetRenk, renk);
+        QCOMPARE(k.rozet, ikon);
+    }
+
+    // The counters come with the rows of the one read; the kind chip sends
+    // `tip`, "Tümü" none; a record goes out with today's date in the Part's
+    // key order, and an empty required field is refused with its label.
+    void discipline()
+    {
+        KurumDisiplinView page;
+        QVERIFY(ac(page));
+        const QString yol = QStringLiteral("kurum/kurum/kurum_iletisim.php");
+        auto deger = [&](const QString &ad) { return page.findChild<StatCard *>(QStringLiteral("ozet_") + ad); };
+        QVERIFY(deger(QStringLiteral("Disiplin Cezası")) && deger(QStringLiteral("Ödül/Teşekkür")));
+        QTRY_COMPARE(page.controller()->tam(QStringLiteral("ceza_sayisi"))(), 2);
+        QCOMPARE(page.controller()->tam(QStringLiteral("odul_sayisi"))(), 1);
+        QCOMPARE(page.model()->rowCount(), 4);
+        const auto ilk = requestsTo(yol).size();
+        QCOMPARE(ilk, 1);
+
+        page.filtreSec(QStringLiteral("tip"), QStringLiteral("odul"));
+        QTRY_VERIFY(!page.controller()->yukleniyor() && requestsTo(yol).size() == ilk + 1);
+        QCOMPARE(requestsTo(yol).last().queryValue(QStringLiteral("tip")), QStringLiteral("odul"));
+        QTRY_COMPARE(page.model()->rowCount(), 0);
+        page.filtreSec(QStringLiteral("tip"), kTumu);
+        QTRY_VERIFY(!page.controller()->yukleniyor() && requestsTo(yol).size() == ilk + 2);
+        QVERIFY(!requestsTo(yol).last().queryKeys().contains(QStringLiteral("tip")));
+
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        dialog->setDeger(QStringLiteral("ogrenci_adi"), QStringLiteral("Deniz Ak"));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Açıklama zorunludur"));
+        QVERIFY(dialog->isVisible());
+        dialog->setDeger(QStringLiteral("aciklama"), QStringLiteral("Satranç turnuvası"));
+        dialog->setDeger(QStringLiteral("olay_turu"), QStringLiteral("odul"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = actions(yol, QStringLiteral("ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ogrenci_adi":"Deniz Ak","sinif":"","olay_turu":"odul","aciklama":"Satranç turnuvası","karar":"","olay_tarihi":"2026-03-02","action":"ekle","tablo":"disiplin"})")
+                     .arg(page.controller()->kurumId()));
+        QTRY_COMPARE(page.controller()->tam(QStringLiteral("odul_sayisi"))(), 2);
+    }
+
+    // Each page as the first institution sees it, at three widths.
+    void pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void pictures()
+    {
+        QFETCH(int, width);
+        KurumBakimView bakim;
+        QVERIFY(ac(bakim, width));
+        TestSupport::saveScreenshot(&bakim, QStringLiteral("operasyon_bakim"), width, 800);
+        KurumTesislerView tesisler;
+        QVERIFY(ac(tesisler, width));
+        TestSupport::saveScreenshot(&tesisler, QStringLiteral("operasyon_tesisler"), width, 800);
+        KurumDisiplinView disiplin;
+        QVERIFY(ac(disiplin, width));
+        TestSupport::saveScreenshot(&disiplin, QStringLiteral("operasyon_disiplin"), width, 800);
+    }
+};
+
+NUVELA_REGISTER_TEST(OperasyonSayfalariTest);
+#include "operasyon_sayfalari_test.moc"
