@@ -278,10 +278,15 @@ private Q_SLOTS:
         box->showPopup();
         QAbstractItemView *list = box->view();
         QTRY_VERIFY(list->isVisible());
+        // No scroll arrows: the popup is tall enough for every row.
+        QWidget *popup = list->parentWidget();
+        for (const QWidget *part : popup->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!part->isVisible() || part == list, part->metaObject()->className());
         const QRect inside = list->viewport()->rect();
+        const QRect shown(list->viewport()->mapFrom(popup, QPoint(0, 0)), popup->size());
         for (int row = 0; row < box->count(); ++row) {
             const QRect r = list->visualRect(list->model()->index(row, 0));
-            QVERIFY2(inside.contains(r), qPrintable(box->itemText(row)));
+            QVERIFY2(inside.contains(r) && shown.contains(r), qPrintable(box->itemText(row)));
             QVERIFY(r.height() >= list->fontMetrics().height());
             QVERIFY(r.width() >= list->fontMetrics().horizontalAdvance(box->itemText(row)));
         }
