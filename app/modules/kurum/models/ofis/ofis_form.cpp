@@ -1,5 +1,7 @@
 #include "ofis_form.h"
 
+#include "core/json_bounds.h"
+
 #include "core/turkish_format.h"
 
 #include <QLocale>
@@ -113,9 +115,12 @@ std::optional<QString> satirMetni(const Alan &a, const Json &satir)
     case AlanTuru::tutar:
         if (v.is_number_float()) {
             const double d = v.get<double>();
-            return d == std::floor(d) ? QString::number(qint64(d)) : QString::number(d, 'f', 2).replace(u'.', u',');
+            if (const auto whole = json::wholeOfReal(d); whole && double(*whole) == d)
+                return QString::number(*whole);
+            if (json::meaningfulReal(d))
+                return QString::number(d, 'f', 2).replace(u'.', u',');
         }
-        return json::toString(v);
+        return json::toString(v); // beyond any amount: as sent, which the reader refuses
     default:
         return json::toString(v);
     }
