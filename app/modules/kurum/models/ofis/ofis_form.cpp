@@ -4,6 +4,7 @@
 
 #include "core/turkish_format.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
@@ -262,6 +263,11 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
             break;
         case AlanTuru::anahtar:
             govde[key] = deger == u"1";
+            break;
+        case AlanTuru::dosya:
+            if (!QFileInfo(deger).isFile())
+                return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());
+            govde[key] = deger.toStdString();
             break;
         }
     }

@@ -1,6 +1,7 @@
 #include "ofis_form_paneli.h"
 
 #include "core/guarded.h"
+#include "platform/file_dialogs.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -12,11 +13,13 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -313,6 +316,36 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         field = t;
         break;
     }
+    case AlanTuru::dosya: {
+        auto *b = new QPushButton(w);
+        b->setMinimumHeight(64);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:2px dashed %1;border-radius:12px;background:white;padding:8px;}")
+                             .arg(AppTheme::css(RoleColorScheme::of(UserRole::kurum).primary)));
+        const QString ipucu = a.ipucu.isEmpty() ? QStringLiteral("Dosya seçmek için tıklayın") : a.ipucu;
+        const auto goster = [b, ipucu](const QString &yol) {
+            b->setText(yol.isEmpty() ? ipucu
+                                     : QFileInfo(yol).fileName() + QStringLiteral("\nDeğiştirmek için tekrar tıklayın"));
+        };
+        goster(baslangic);
+        const QString baslik = a.ad() + QStringLiteral(" Seçin");
+        const QString filtre = a.dosyaFiltresi;
+        connect(b, &QPushButton::clicked, this, [this, key, baslik, filtre] {
+            FileDialogs *d = FileDialogs::current();
+            // The file stays while it is being sent.
+            if (!d || m_onay->isBusy())
+                return;
+            const QStringList yollar = d->openFiles(baslik, filtre, false);
+            if (!yollar.isEmpty() && !yollar.front().isEmpty())
+                setDeger(key, QFileInfo(yollar.front()).absoluteFilePath());
+        });
+        m_yazicilar.insert(key, [this, key, goster](const QString &s) {
+            goster(s);
+            this->yaz(key, s);
+        });
+        field = b;
+        break;
+    }
     case AlanTuru::anahtar: {
         auto *c = new QCheckBox(a.etiket, w);
         c->setChecked(baslangic == u"1");
@@ -336,6 +369,16 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
 void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
 {
     m_girdi.insert(anahtar, deger);
+    if (m_form.degisince && !m_degisiyor) {
+        const Girdi once = m_girdi;
+        m_degisiyor = true;
+        m_form.degisince(m_girdi, anahtar);
+        for (auto i = m_girdi.cbegin(); i != m_girdi.cend(); ++i) {
+            if (i.key() != anahtar && once.value(i.key()) != i.value())
+                setDeger(i.key(), i.value());
+        }
+        m_degisiyor = false;
+    }
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
 }

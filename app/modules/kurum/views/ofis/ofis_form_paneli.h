@@ -75,4 +75,5 @@ private:
     QHash<QString, std::function<void(const QString &)>> m_yazicilar;
     QHash<QString, std::function<void(const QList<Ofis::Secenek> &)>> m_secenekYazicilari;
     QHash<QString, OfisFormAyrinti::TarihSatiri *> m_tarihler;
+    bool m_degisiyor = false; // the form's `degisince` is filling fields
 };
