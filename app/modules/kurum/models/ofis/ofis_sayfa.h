@@ -453,10 +453,6 @@ struct Sayfa
     bool ustKayar = false;
     // A heading over the page's cards ("İşlemler"); empty: none.
     QString listeBasligi;
-    // A header of the page's own made in `parent` over its controller (a
-    // finance banner and its figures), above the summary row; it scrolls
-    // with the cards where the header does.
-    std::function<QWidget *(KurumListeController &c, QWidget *parent)> ustGovde;
     Arama arama;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those

@@ -350,14 +350,6 @@ void OfisSayfaView::kur()
         m_ustAlt = ustKart(ust, s.ust);
         wrap->addWidget(m_ustAlt->parentWidget());
     }
-    if (s.ustGovde) {
-        if (QWidget *w = s.ustGovde(*m_c, ust)) {
-            auto *wrap = new QHBoxLayout;
-            wrap->setContentsMargins(16, 0, 16, 0);
-            ustCol->addLayout(wrap);
-            wrap->addWidget(w);
-        }
-    }
     if (!s.cerceve && m_sekmeler) {
         m_sekmeler->setParent(body);
         col->addWidget(m_sekmeler);
