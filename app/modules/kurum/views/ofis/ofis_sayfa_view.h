@@ -78,6 +78,8 @@ private:
     OfisKartModel *ekModel(const QString &liste, const std::function<Ofis::Kart(const Json &)> &kart, bool bolum);
     QWidget *seritKur(QWidget *parent);
     QWidget *bolumlerKur(QWidget *parent);
+    // A section's card of bars (`Bolum::cubuklar`), in its margins.
+    QWidget *bolumKur(const Ofis::Bolum &b, QWidget *parent);
     void eylemIste(OfisKartModel *model, int row, const QString &eylem);
     void detayGoster(const Json &satir);
     Ofis::Kart kartYap(const Json &satir) const;
@@ -135,4 +137,5 @@ private:
     bool m_gosterildi = false;
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
+    qsizetype m_cubukSayisi = 0; // the bars of the sections shown
 };
