@@ -177,6 +177,9 @@ struct SatirEylemi
     // only a success closes it.
     std::optional<Form> form;
     QList<std::string> anahtarlar;
+    // Set: the form's save (the row's id and the fields) goes through this
+    // handler (a controller's method) in place of `gonderim`.
+    std::function<QCoro::Task<bool>(Json govde)> kaydet;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -305,6 +308,9 @@ struct SayfaEylemi
     // without `metin` the button reads the chosen value's label. The filter
     // draws no row of its own.
     QString filtre;
+    // Disabled while this holds (its send on its way), so a double press
+    // sends once; worked out again whenever the page state changes.
+    std::function<bool(const KurumListeController &c)> kapali;
 };
 
 struct YuzenButon
@@ -313,6 +319,8 @@ struct YuzenButon
     IconGlyph ikon;
     QColor renk;
     QString form;
+    // Shown only while this holds (a row chosen to add under); unset: always.
+    std::function<bool(KurumListeController &c)> goster;
 };
 
 // A card above the list: its icon, title and the line under it made from
@@ -332,6 +340,12 @@ struct UstKart
     // A gradient from this colour to a lighter one with white texts;
     // invalid: the light card.
     QColor renk;
+    // Or the title from the controller (the chosen row's name), worked out
+    // again with the line.
+    std::function<QString(KurumListeController &c)> baslikMetni;
+    // The page's action buttons and "Yenile" on the card's right (a plain
+    // page has no frame to hold them); "Yenile" is disabled while loading.
+    bool eylemli = false;
 };
 
 // A titled section of the column layout: the cards of one list.
@@ -395,6 +409,12 @@ struct Sayfa
     QHash<QString, SatirEylemi> satirEylemleri;
     QString bosMetin;
     IconGlyph bosIkon;
+    // Or the empty text from the controller (nothing chosen yet, or the
+    // chosen row has nothing); set, it is used in place of `bosMetin`.
+    std::function<QString(KurumListeController &c)> bosMetni;
+    // A tap on a card (not a group header) runs this (a row chosen); the
+    // cards are drawn again after it.
+    std::function<void(KurumListeController &c, const Json &satir)> dokunus;
     // Snackbars at the top of the window (academic and communication pages).
     bool bildirimUstte = false;
     // Rows under group header rows, in the order the groups first come; a

@@ -124,6 +124,7 @@ private:
     OfisSecim *m_secim = nullptr;
     QTabBar *m_sekmeler = nullptr;
     QLabel *m_ustAlt = nullptr;
+    QLabel *m_ustBaslik = nullptr;
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
