@@ -123,6 +123,24 @@ class OfisKartTest : public QObject
 {
     Q_OBJECT
 
+    // A plain page of "kayitlar" cards, institution 1 signed in.
+    static Sayfa kayitSayfasi()
+    {
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        return s;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -327,19 +345,8 @@ private Q_SLOTS:
     void aPageSaysItsListWasCut()
     {
         QFETCH(int, width);
-        KurumModel kurum;
-        kurum.id = 1;
-        KurumAuthController::bul()->currentKurum = kurum;
         auto satirSayisi = std::make_shared<int>(100000);
-        Sayfa s;
-        s.cerceve = false;
-        s.liste = QStringLiteral("kayitlar");
-        s.kart = [](const Json &r) {
-            Kart k;
-            k.id = json::intAt(r, "id");
-            k.baslik = json::stringAt(r, "baslik");
-            return k;
-        };
+        Sayfa s = kayitSayfasi();
         s.okumalar = {{.liste = QStringLiteral("kayitlar"),
                        .istek = [satirSayisi](const Baglam &) {
                            return hazir(basarili(Json{{"success", true}, {"data", satirDizisi(*satirSayisi)}}));
@@ -383,18 +390,7 @@ private Q_SLOTS:
         QFETCH(bool, toplamli);
         QFETCH(QString, rozet);
         QFETCH(QString, ustAlt);
-        KurumModel kurum;
-        kurum.id = 1;
-        KurumAuthController::bul()->currentKurum = kurum;
-        Sayfa s;
-        s.cerceve = false;
-        s.liste = QStringLiteral("kayitlar");
-        s.kart = [](const Json &r) {
-            Kart k;
-            k.id = json::intAt(r, "id");
-            k.baslik = json::stringAt(r, "baslik");
-            return k;
-        };
+        Sayfa s = kayitSayfasi();
         Sekme t;
         t.baslik = QStringLiteral("Kayıtlar");
         t.liste = QStringLiteral("kayitlar");

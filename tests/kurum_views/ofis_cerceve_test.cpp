@@ -11,6 +11,7 @@
 
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_iki_sayfa.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -1579,5 +1580,202 @@ private Q_SLOTS:
     }
 };
 
+// Two declared pages over one controller: the body's spinner and failure,
+// a tap that chooses a row, texts and buttons that follow the choice, the
+// actions on the header card and a row's form saved through its handler.
+class OfisIkiSayfaTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+
+    // The first page lists "kayitlar" and chooses a row into "secilen"; the
+    // second shows "secilen".
+    struct Kurulum
+    {
+        std::shared_ptr<KurumListeController> c;
+        Sayfa birinci;
+        Sayfa ikinci;
+    };
+    static Kurulum kurulum(Okuma okuma, QList<Json> *kaydedilen = nullptr)
+    {
+        Kurulum k;
+        k.birinci.liste = QStringLiteral("kayitlar");
+        k.birinci.okumalar = {std::move(okuma)};
+        k.birinci.grup = [](const Json &r) {
+            const QString g = json::stringAt(r, "grup");
+            return Grup{g, g};
+        };
+        k.c = KurumListeController::sayfaIcin(k.birinci);
+        const std::weak_ptr<KurumListeController> zayif = k.c;
+        k.birinci.kart = [zayif](const Json &r) {
+            Kart kart;
+            kart.id = satirId(r);
+            kart.baslik = json::stringAt(r, "ad");
+            const auto c = zayif.lock();
+            const bool secili = c && !c->liste(QStringLiteral("secilen"))().isEmpty()
+                                && satirId(c->liste(QStringLiteral("secilen"))().front()) == kart.id;
+            kart.zemin = secili ? QColor(Qt::yellow) : QColor();
+            kart.dugme = MaterialIcon::moreVert;
+            kart.menu = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+            return kart;
+        };
+        k.birinci.dokunus = [](KurumListeController &c, const Json &r) { c.liste(QStringLiteral("secilen")) = QList<Json>{r}; };
+        k.birinci.ust = {.ikon = MaterialIcon::layers, .baslik = QStringLiteral("Kayıtlar"), .eylemli = true};
+        SayfaEylemi e;
+        e.ikon = MaterialIcon::autoAwesome;
+        e.ipucu = QStringLiteral("Oluştur");
+        e.kapali = [](const KurumListeController &c) { return c.gonderiliyor(); };
+        k.birinci.eylemler = {e};
+        SatirEylemi duzenle;
+        duzenle.menu = QStringLiteral("Düzenle");
+        Form f;
+        f.baslik = QStringLiteral("Düzenle");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        duzenle.form = f;
+        duzenle.gonderim.istek = [](const Json &) { return hazir(ApiResponse{}); };
+        duzenle.kaydet = [kaydedilen](Json govde) -> QCoro::Task<bool> {
+            if (kaydedilen)
+                kaydedilen->append(govde);
+            co_return true;
+        };
+        k.birinci.satirEylemleri.insert(QStringLiteral("duzenle"), duzenle);
+
+        const auto secilen = [](KurumListeController &c) { return c.liste(QStringLiteral("secilen"))(); };
+        k.ikinci.liste = QStringLiteral("secilen");
+        k.ikinci.kart = [](const Json &r) {
+            Kart kart;
+            kart.id = satirId(r);
+            kart.baslik = json::stringAt(r, "ad");
+            return kart;
+        };
+        k.ikinci.ust.ikon = MaterialIcon::groups;
+        k.ikinci.ust.gorunum = [secilen](KurumListeController &c) {
+            return UstGorunum{secilen(c).isEmpty() ? QStringLiteral("Seçim") : json::stringAt(secilen(c).front(), "ad"),
+                              MaterialIcon::groups};
+        };
+        k.ikinci.ust.listeler = {QStringLiteral("secilen")};
+        k.ikinci.bosMetni = [](KurumListeController &) { return QStringLiteral("Soldan seçin"); };
+        k.ikinci.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QString()};
+        k.ikinci.yuzen.goster = [secilen](KurumListeController &c) { return !secilen(c).isEmpty(); };
+        return k;
+    }
+    static std::unique_ptr<OfisIkiSayfa> sayfa(Kurulum k, int width = 1200)
+    {
+        auto p = std::make_unique<OfisIkiSayfa>(k.c, OfisIkiPanel::Duzen{.esik = 900, .birinciGenislik = 320},
+                                                std::move(k.birinci), std::move(k.ikinci));
+        p->resize(width, 700);
+        p->show();
+        return p;
+    }
+    static Json satirlar()
+    {
+        return Json::array({kayit(1, "Birinci", "A"), kayit(2, "İkinci", "A"), kayit(3, "Üçüncü", "B")});
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // The whole body is a spinner while the first load runs, then the panes,
+    // side by side from the width on; a failed first load is the body's failure.
+    void bodyFollowsTheFirstLoad_data()
+    {
+        QTest::addColumn<bool>("bozukMu");
+        QTest::addColumn<int>("width");
+        QTest::newRow("yan yana") << false << 1200;
+        QTest::newRow("alt alta") << false << 600;
+        QTest::newRow("hata") << true << 1200;
+    }
+    void bodyFollowsTheFirstLoad()
+    {
+        QFETCH(bool, bozukMu);
+        QFETCH(int, width);
+        Okuma o = bozukMu ? bozuk(QStringLiteral("kayitlar")) : okuma(QStringLiteral("kayitlar"), satirlar());
+        const auto istek = o.istek;
+        o.istek = [istek](const Baglam &b) -> QCoro::Task<ApiResponse> {
+            QCoro::Task<> t = QCoro::sleepFor(150ms);
+            co_await std::move(t);
+            QCoro::Task<ApiResponse> is = istek(b);
+            co_return co_await std::move(is);
+        };
+        auto p = sayfa(kurulum(std::move(o)), width);
+        QTRY_VERIFY(p->birinci()->controller()->yukleniyor());
+        QVERIFY(p->gosterilen() != p->paneller());
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        if (bozukMu) {
+            auto *e = qobject_cast<EmptyState *>(p->gosterilen());
+            QVERIFY(e && e->isFailure());
+            return;
+        }
+        QCOMPARE(p->gosterilen(), static_cast<QWidget *>(p->paneller()));
+        QCOMPARE(p->paneller()->yanYana(), width >= 900);
+    }
+
+    // A tap on a card chooses it (a group header does not) and redraws the
+    // cards; the second page's title, empty text and floating button follow.
+    void aTapChoosesARow()
+    {
+        auto p = sayfa(kurulum(okuma(QStringLiteral("kayitlar"), satirlar())));
+        QTRY_COMPARE(p->birinci()->model()->rowCount(), 5); // [A] 1 2 [B] 3
+        auto *ikinci = p->ikinci();
+        auto *baslik = ikinci->findChild<QLabel *>(QStringLiteral("ustKartBasligi"));
+        auto *fab = ikinci->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        auto *bos = ikinci->findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QVERIFY(baslik && fab && bos);
+        QCOMPARE(baslik->text(), QStringLiteral("Seçim"));
+        QVERIFY(!fab->isVisible());
+        QTRY_VERIFY(bos->isVisible());
+        auto *list = p->birinci()->findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
+        Q_EMIT list->dokunuldu(0);
+        QVERIFY(ikinci->model()->rows().isEmpty());
+        Q_EMIT list->dokunuldu(2);
+        QCOMPARE(ikinci->model()->rowCount(), 1);
+        QCOMPARE(baslik->text(), QStringLiteral("İkinci"));
+        QVERIFY(fab->isVisible());
+        QVERIFY(p->birinci()->model()->kart(2).zemin.isValid());
+        QVERIFY(!p->birinci()->model()->kart(1).zemin.isValid());
+    }
+
+    // The actions stand on the header card: a declared one is disabled while
+    // a send is on its way, "Yenile" while loading.
+    void actionsOnTheHeaderCard()
+    {
+        auto p = sayfa(kurulum({.liste = QStringLiteral("kayitlar"),
+                                .istek = [](const Baglam &) { return gecikmeli(satirlar(), 100); }}));
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        auto *kart = p->birinci()->findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(kart);
+        auto *olustur = kart->findChild<QToolButton *>(QStringLiteral("eylem_Oluştur"));
+        auto *yenile = kart->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QVERIFY(olustur && yenile);
+        QVERIFY(olustur->isEnabled() && yenile->isEnabled());
+        p->birinci()->controller()->gonderiliyor = true;
+        QVERIFY(!olustur->isEnabled());
+        p->birinci()->controller()->gonderiliyor = false;
+        QVERIFY(olustur->isEnabled());
+        yenile->click();
+        QVERIFY(!yenile->isEnabled());
+        QTRY_VERIFY(yenile->isEnabled());
+    }
+
+    // A row's form saves the row's id and the fields through its handler.
+    void rowFormSavesThroughItsHandler()
+    {
+        QList<Json> kaydedilen;
+        auto p = sayfa(kurulum(okuma(QStringLiteral("kayitlar"), satirlar()), &kaydedilen));
+        QTRY_COMPARE(p->birinci()->model()->rowCount(), 5);
+        p->birinci()->satirEylemiIste(2, QStringLiteral("duzenle"));
+        QPointer<OfisFormDialog> d = p->window()->findChild<OfisFormDialog *>();
+        QVERIFY(d);
+        QCOMPARE(d->girdi().value(QStringLiteral("ad")), QStringLiteral("İkinci"));
+        d->setDeger(QStringLiteral("ad"), QStringLiteral("Yeni"));
+        d->onayla();
+        QTRY_COMPARE(kaydedilen.size(), 1);
+        QCOMPARE(satirId(kaydedilen.front()), 2);
+        QCOMPARE(json::stringAt(kaydedilen.front(), "ad"), QStringLiteral("Yeni"));
+        QTRY_VERIFY(!d || !d->isVisible());
+    }
+};
+
 NUVELA_REGISTER_TEST(OfisCerceveTest);
+NUVELA_REGISTER_TEST(OfisIkiSayfaTest);
 #include "ofis_cerceve_test.moc"

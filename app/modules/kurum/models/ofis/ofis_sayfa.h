@@ -179,6 +179,9 @@ struct SatirEylemi
     // only a success closes it.
     std::optional<Form> form;
     QList<std::string> anahtarlar;
+    // Set: the form's save (the row's id and the fields) goes through this
+    // handler (a controller's method) in place of `gonderim`.
+    std::function<QCoro::Task<bool>(Json govde)> kaydet;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -311,6 +314,9 @@ struct SayfaEylemi
     // without `metin` the button reads the chosen value's label. The filter
     // draws no row of its own.
     QString filtre;
+    // Disabled while this holds (its send on its way), so a double press
+    // sends once; worked out again whenever the page state changes.
+    std::function<bool(const KurumListeController &c)> kapali;
 };
 
 struct YuzenButon
@@ -319,6 +325,8 @@ struct YuzenButon
     IconGlyph ikon;
     QColor renk;
     QString form;
+    // Shown only while this holds (a row chosen to add under); unset: always.
+    std::function<bool(KurumListeController &c)> goster;
 };
 
 // What a header card shows that follows the controller (a gain or a loss).
@@ -350,8 +358,12 @@ struct UstKart
     // The gradient's other end; invalid: a lighter `renk`.
     QColor ikinciRenk;
     // Set: the title, icon and colours worked out from the controller
-    // whenever the line is, in place of the above.
-    std::function<UstGorunum(const KurumListeController &c)> gorunum;
+    // whenever the line is, in place of the above (a gain or a loss, the
+    // chosen row's name).
+    std::function<UstGorunum(KurumListeController &c)> gorunum;
+    // The page's action buttons and "Yenile" on the card's right (a plain
+    // page has no frame to hold them); "Yenile" is disabled while loading.
+    bool eylemli = false;
 };
 
 // A row of a section's bar list.
@@ -440,6 +452,12 @@ struct Sayfa
     QHash<QString, SatirEylemi> satirEylemleri;
     QString bosMetin;
     IconGlyph bosIkon;
+    // Or the empty text from the controller (nothing chosen yet, or the
+    // chosen row has nothing); set, it is used in place of `bosMetin`.
+    std::function<QString(KurumListeController &c)> bosMetni;
+    // A tap on a card (not a group header) runs this (a row chosen); the
+    // cards are drawn again after it.
+    std::function<void(KurumListeController &c, const Json &satir)> dokunus;
     // Snackbars at the top of the window (academic and communication pages).
     bool bildirimUstte = false;
     // Rows under group header rows, in the order the groups first come; a

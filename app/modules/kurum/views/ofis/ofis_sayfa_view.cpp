@@ -221,7 +221,7 @@ void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeControl
                 govde[it.key()] = it.value();
             // Sent as the row's action: the row is busy until the reply.
             SatirEylemi kayit = e;
-            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, {}}, govde](const Json &) {
+            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, e.kaydet}, govde](const Json &) {
                 return c->formGonder(f, govde);
             };
             QCoro::Task<bool> is = c->eylem(std::move(kayit), satir);
@@ -287,6 +287,25 @@ void OfisSayfaView::kur()
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
         connect(fab, &QPushButton::clicked, this, [this, form] { formAc(form); });
+        if (const auto goster = s.yuzen.goster) {
+            const QPointer<QPushButton> dugme(fab);
+            m_guncelleyiciler.append([this, dugme, goster] {
+                if (dugme)
+                    dugme->setVisible(goster(*m_c));
+            });
+        }
+    }
+    // Actions declared onto the header card leave the frame's bar.
+    const bool kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum);
+    QList<QWidget *> kartEylemleri;
+    if (kartEylemli) {
+        kartEylemleri = actions;
+        actions.clear();
+        const QPointer<QToolButton> dugme(yenileDugmesi);
+        m_guncelleyiciler.append([this, dugme] {
+            if (dugme)
+                dugme->setEnabled(!m_c->yukleniyor());
+        });
     }
     if (!s.sekmeler.isEmpty()) {
         m_sekmeler = OfisParcalari::sekmeCubugu(s.sekmeler, s.cerceve);
@@ -343,12 +362,22 @@ void OfisSayfaView::kur()
         ustCol->setContentsMargins(0, 0, 0, 12);
         ustCol->setSpacing(8);
     }
-    if (!s.ust.baslik.isEmpty()) {
+    if (!s.ust.baslik.isEmpty() || s.ust.gorunum) {
         auto *wrap = new QHBoxLayout;
         wrap->setContentsMargins(16, 0, 16, 0);
         ustCol->addLayout(wrap);
         m_ustAlt = ustKart(ust, s.ust);
-        wrap->addWidget(m_ustAlt->parentWidget());
+        QWidget *kart = m_ustAlt->parentWidget();
+        wrap->addWidget(kart);
+        const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
+        for (int i = 0; i < kartEylemleri.size(); ++i) {
+            auto *b = static_cast<QToolButton *>(kartEylemleri[i]);
+            b->setParent(kart);
+            b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
+            b->setIconSize(QSize(22, 22));
+            b->setCursor(Qt::PointingHandCursor);
+            kart->layout()->addWidget(b);
+        }
     }
     if (!s.cerceve && m_sekmeler) {
         m_sekmeler->setParent(body);
@@ -423,7 +452,7 @@ void OfisSayfaView::kur()
         m_kartlar->setIcerigeUyar(kayan != nullptr);
         m_alan->addWidget(m_kartlar);
     }
-    const bool bosMetniVar = !s.bosMetin.isEmpty() || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+    const bool bosMetniVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
         return !t.bosMetin.isEmpty();
     });
     if (bosMetniVar) {
@@ -481,6 +510,8 @@ void OfisSayfaView::kur()
         }
     }
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
+    if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [](const SayfaEylemi &e) { return bool(e.kapali); }))
+        m_c->gonderiliyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
     connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
@@ -501,6 +532,14 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
 {
     auto *list = new OfisKartListesi(model, parent);
     list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
+    if (model == m_model && m_sayfa.dokunus) {
+        connect(list, &OfisKartListesi::dokunuldu, this, [this](int row) {
+            if (row < 0 || row >= m_model->rowCount() || m_model->grupMu(row))
+                return;
+            m_sayfa.dokunus(*m_c, m_model->row(row));
+            m_model->yenile();
+        });
+    }
     if (model == m_model) {
         // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
@@ -959,6 +998,12 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
                 dugme->setText(t);
         });
     }
+    if (const auto kapali = e.kapali) {
+        m_guncelleyiciler.append([this, dugme, kapali] {
+            if (dugme)
+                dugme->setEnabled(!kapali(*m_c));
+        });
+    }
     if (e.menu.isEmpty() && !f) {
         connect(b, &QToolButton::clicked, this, [this, e] { eylemCalistir(e); });
         return b;
@@ -1164,7 +1209,8 @@ void OfisSayfaView::goster()
     const QString bosMetin = eslesmedi ? m_sayfa.arama.eslesmeYok
                              : sekme >= 0 && !m_sayfa.sekmeler[sekme].bosMetin.isEmpty()
                                  ? m_sayfa.sekmeler[sekme].bosMetin
-                                 : m_sayfa.bosMetin;
+                             : m_sayfa.bosMetni ? m_sayfa.bosMetni(*m_c)
+                                                : m_sayfa.bosMetin;
     if (!hata.isEmpty()) {
         m_hata->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);
