@@ -74,6 +74,10 @@ struct Alan
     QString secenekListesi;
     std::string secenekKodu = "id";
     std::string secenekEtiketi = "ad";
+    // A choice that opens with nothing chosen, showing `ipucu` (with no
+    // choices, its `zorunlu` text); required, it keeps the confirm button off
+    // until one is chosen.
+    bool bosBaslar = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
