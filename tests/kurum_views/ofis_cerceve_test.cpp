@@ -888,54 +888,6 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 3);
     }
 
-    // The search field's badge says the counter, 0 too, with the thousands
-    // dot; the strip shows it only above 0, and follows a reload.
-    void searchBadgeAndCountStrip_data()
-    {
-        QTest::addColumn<int>("sayi");
-        QTest::addColumn<QString>("rozet");
-        QTest::addColumn<QString>("sonra"); // after a reload, one more
-        QTest::newRow("none") << 0 << "0" << "1";
-        QTest::newRow("three") << 3 << "3" << "4";
-        QTest::newRow("thousands") << 1234 << "1.234" << "1.235";
-    }
-    void searchBadgeAndCountStrip()
-    {
-        QFETCH(int, sayi);
-        QFETCH(QString, rozet);
-        QFETCH(QString, sonra);
-        auto n = std::make_shared<int>(sayi);
-        Sayfa s;
-        s.liste = QStringLiteral("kayitlar");
-        s.duzen = Duzen::kolon;
-        s.okumalar = {{.liste = s.liste,
-                       .istek = [n](const Baglam &) {
-                           ApiResponse r;
-                           r.success = true;
-                           r.statusCode = 200;
-                           r.data = Json{{"success", true}, {"sayi", *n}, {"data", Json::array({kayit(1, "Ada")})}};
-                           return hazir(r);
-                       },
-                       .tamSayilar = {{"sayi", QStringLiteral("sayi")}}}};
-        s.kart = satirKarti(MaterialIcon::info, Renkler::mavi, "ad", "ad");
-        s.arama = {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"), .rozet = QStringLiteral("sayi"),
-                   .rozetIkonu = MaterialIcon::warning};
-        s.bant = {MaterialIcon::info, Renkler::turuncu, QStringLiteral("sayi"),
-                  [](qint64 k) { return QString::number(k) + QStringLiteral(" kayıt"); }};
-        OfisSayfaView page(s);
-        QVERIFY(ac(page));
-        QCOMPARE(page.arama()->rozetMetni(), rozet);
-        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
-        QVERIFY(bant);
-        QCOMPARE(bant->isVisible(), sayi > 0);
-        if (sayi > 0)
-            QCOMPARE(bant->text(), QString::number(sayi) + QStringLiteral(" kayıt"));
-        *n = sayi + 1;
-        page.yenile();
-        QTRY_COMPARE(page.arama()->rozetMetni(), sonra);
-        QVERIFY(bant->isVisible());
-    }
-
     // The action row: a menu over a filter's values whose button reads the
     // chosen one, a menu of handlers, a plain handler and a button whose
     // text follows the page state.

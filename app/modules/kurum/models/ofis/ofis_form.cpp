@@ -167,7 +167,7 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
             const QList<Secenek> liste = secenekleri(a);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;

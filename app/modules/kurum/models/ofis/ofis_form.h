@@ -78,10 +78,6 @@ struct Alan
     std::string secenekEtiketi = "ad";
     // The file picker's filter of a `dosya` field ("PDF (*.pdf)"); empty: any file.
     QString dosyaFiltresi;
-    // A choice that opens with nothing chosen, showing `ipucu` (with no
-    // choices, its `zorunlu` text); required, it keeps the confirm button off
-    // until one is chosen.
-    bool bosBaslar = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
