@@ -18,6 +18,19 @@ BusyButton::BusyButton(const QIcon &icon, const QString &text, QWidget *parent)
     });
 }
 
+void BusyButton::setBusyText(const QString &busyText)
+{
+    if (m_busy && !busyText.isEmpty())
+        setText(busyText);
+}
+
+void BusyButton::setRestingIcon(const QIcon &icon)
+{
+    m_icon = icon;
+    if (!m_busy)
+        setIcon(icon);
+}
+
 void BusyButton::setBusy(bool busy, const QString &busyText)
 {
     if (busy == m_busy)

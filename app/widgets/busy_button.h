@@ -15,6 +15,10 @@ public:
 
     bool isBusy() const { return m_busy; }
     void setBusy(bool busy, const QString &busyText = {});
+    // While busy, the label says `busyText` (a step that moved on).
+    void setBusyText(const QString &busyText);
+    // The icon shown while not busy.
+    void setRestingIcon(const QIcon &icon);
     // White on `color`, rounded, `height` px high, the same when disabled.
     void setSolidColor(const QColor &color, int height = 44);
     // The ring's colour; unset, the label's colour, or white on a styled button.

@@ -9,6 +9,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "widgets/busy_button.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,20 +38,20 @@ private Q_SLOTS:
         page.resize(900, 900);
         page.show();
         auto c = KurumDenemeSinavController::bul();
-        OfisKartListesi *sinavlar = liste(page, "sinavListesi");
+        OfisKartListesi *sinavlar = liste(page, "bolum_sinavlar");
         QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 4; }, 3000));
         QCOMPARE(sinavlar->kartModeli()->kart(0).baslik, QStringLiteral("TYT Kurum Geneli Deneme 5"));
         QStringList menu;
         for (const auto &e : sinavlar->kartModeli()->kart(0).menu)
             menu << e.etiket;
         QCOMPARE(menu, (QStringList{"Sonuçları Gör", "Sil"}));
-        QVERIFY(!page.findChild<QWidget *>(QStringLiteral("sonucListesi"))->isVisibleTo(&page));
+        QVERIFY(!liste(page, "bolum_sonuclar")->isVisibleTo(&page));
         Q_EMIT sinavlar->dokunuldu(2); // "TYT Genel Deneme 3"
         QVERIFY(QTest::qWaitFor([&] { return c->sonuclar().size() == 24; }, 3000));
-        QVERIFY(liste(page, "sonucListesi")->isVisibleTo(&page));
+        QVERIFY(liste(page, "bolum_sonuclar")->isVisibleTo(&page));
         QCOMPARE(sinavlar->kartModeli()->kart(2).zemin.isValid(), true); // the chosen exam is tinted
         QCOMPARE(sinavlar->kartModeli()->kart(0).zemin.isValid(), false);
-        const Ofis::Kart first = liste(page, "sonucListesi")->kartModeli()->kart(0);
+        const Ofis::Kart first = liste(page, "bolum_sonuclar")->kartModeli()->kart(0);
         QCOMPARE(first.baslik, QStringLiteral("Ömer Turan"));
         QCOMPARE(first.kutuUst, QStringLiteral("1"));
         QCOMPARE(first.deger, QStringLiteral("474.50"));
@@ -60,14 +61,104 @@ private Q_SLOTS:
 
         // The upload fills its report box and lists the new exam.
         dialogs.setNextOpen({QStringLiteral(NUVELA_SCENARIO_DIR "/uploads/denemeler/tyt-genel-deneme-3.pdf")});
-        page.findChild<QPushButton *>(QStringLiteral("pdfSec"))->click();
-        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("sinavAdi"))->text(), QStringLiteral("tyt-genel-deneme-3"));
-        page.findChild<QPushButton *>(QStringLiteral("yukle"))->click();
+        QVERIFY(!liste(page, "bolum_yuklemeRaporu")->isVisibleTo(&page));
+        auto *pick = page.findChild<QPushButton *>(QStringLiteral("alan_pdf"));
+        auto *name = page.findChild<QLineEdit *>(QStringLiteral("alan_sinav_adi"));
+        pick->click();
+        QCOMPARE(name->text(), QStringLiteral("tyt-genel-deneme-3"));
+        QVERIFY(pick->text().startsWith(QStringLiteral("tyt-genel-deneme-3.pdf")));
+        auto *send = page.findChild<BusyButton *>(QStringLiteral("onay"));
+        send->click();
+        QVERIFY(send->isBusy()); // from the press to the reply
         QVERIFY(QTest::qWaitFor([&] { return c->uploadResult().has_value(); }, 10000));
-        QVERIFY(page.findChild<QWidget *>(QStringLiteral("yuklemeSonucu"))->isVisibleTo(&page));
+        QVERIFY(liste(page, "bolum_yuklemeRaporu")->isVisibleTo(&page));
+        QCOMPARE(liste(page, "bolum_yuklemeRaporu")->kartModeli()->kart(0).baslik, QStringLiteral("✓ tyt-genel-deneme-3"));
         QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 5; }, 3000));
-        QVERIFY(page.findChild<QLineEdit *>(QStringLiteral("sinavAdi"))->text().isEmpty());
+        QTRY_VERIFY(name->text().isEmpty());
+        QCOMPARE(pick->text(), QStringLiteral("PDF dosyası seçmek için tıklayın"));
         TestSupport::saveScreenshot(&page, QStringLiteral("kurum_deneme_sinav_yuklendi"), 900, 1100);
+    }
+
+    // The result cards show their place in the order chosen: a sort change
+    // numbers them again; choosing an exam of no results moves the tint and
+    // empties the results section.
+    void placesFollowTheSortAndTheTintTheChoice()
+    {
+        KurumDenemeSinavView page;
+        page.resize(900, 900);
+        page.show();
+        auto c = KurumDenemeSinavController::bul();
+        OfisKartListesi *sinavlar = liste(page, "bolum_sinavlar");
+        OfisKartListesi *sonuclar = liste(page, "bolum_sonuclar");
+        QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 4; }, 3000));
+        Q_EMIT sinavlar->dokunuldu(2);
+        QVERIFY(QTest::qWaitFor([&] { return sonuclar->model()->rowCount() == 24; }, 3000));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("bolumSayisi"))->text(), QStringLiteral("24 öğrenci"));
+        const QString ilk = sonuclar->kartModeli()->kart(0).baslik;
+        c->changeSortCriteria(QStringLiteral("puan")); // the same key: lowest first
+        QCOMPARE(sonuclar->kartModeli()->kart(0).kutuUst, QStringLiteral("1"));
+        QCOMPARE(sonuclar->kartModeli()->kart(23).kutuUst, QStringLiteral("24"));
+        QCOMPARE(sonuclar->kartModeli()->kart(23).baslik, ilk);
+        QCOMPARE(sonuclar->kartModeli()->kart(23).rozetRenk, QColor::fromRgb(0xFF8A8678));
+
+        Q_EMIT sinavlar->dokunuldu(1); // "TYT Genel Deneme 4": no results
+        QVERIFY(QTest::qWaitFor([&] { return sinavlar->kartModeli()->kart(1).zemin.isValid(); }, 3000));
+        QVERIFY(!sinavlar->kartModeli()->kart(2).zemin.isValid());
+        QTRY_VERIFY(!sonuclar->isVisibleTo(&page));
+    }
+
+    // "Sil" of an exam's menu asks "Sınavı Sil" first: "Vazgeç" sends
+    // nothing, "Sil" sends the exam's id with the institution and the list
+    // loads again without it.
+    void deleteAsksThenSends()
+    {
+        KurumDenemeSinavView page;
+        page.resize(900, 900);
+        page.show();
+        OfisKartListesi *sinavlar = liste(page, "bolum_sinavlar");
+        QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 4; }, 3000));
+        const QString path = QStringLiteral("deneme_sinavlari.php");
+        const auto silmeler = [&] { return f.requestsTo(path, QStringLiteral("sil")).size(); };
+        f.notifier->setNextAnswer(false);
+        Q_EMIT sinavlar->eylemIstendi(3, QStringLiteral("sil"));
+        KurumSayfaFixture::settle();
+        QCOMPARE(f.notifier->asked().value(0).title, QStringLiteral("Sınavı Sil"));
+        QCOMPARE(f.notifier->asked().value(0).message, QStringLiteral("Bu sınav ve tüm sonuçları silinecek. Emin misiniz?"));
+        QCOMPARE(silmeler(), 0);
+        f.notifier->setNextAnswer(true);
+        Q_EMIT sinavlar->eylemIstendi(3, QStringLiteral("sil"));
+        QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 3; }, 3000));
+        QCOMPARE(silmeler(), 1);
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Silindi|Sınav ve sonuçları silindi"));
+    }
+
+    // A file the upload refuses (scanned pages, no PDF) says why before
+    // anything is sent; the file and the name stay for a retry.
+    void refusedFileKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("scanned") << QStringLiteral("taranmis-sonuc.pdf");
+        QTest::newRow("not a pdf") << QStringLiteral("bozuk-dosya.pdf");
+    }
+    void refusedFileKeepsTheForm()
+    {
+        QFETCH(QString, file);
+        RecordingFileDialogs dialogs;
+        KurumDenemeSinavView page;
+        page.resize(900, 900);
+        page.show();
+        QVERIFY(QTest::qWaitFor([&] { return liste(page, "bolum_sinavlar")->model()->rowCount() == 4; }, 3000));
+        dialogs.setNextOpen({QStringLiteral(NUVELA_SCENARIO_DIR "/uploads/denemeler/") + file});
+        page.findChild<QPushButton *>(QStringLiteral("alan_pdf"))->click();
+        const qsizetype istekler = f.requestsTo(QStringLiteral("deneme_sinavlari.php")).size();
+        auto *send = page.findChild<BusyButton *>(QStringLiteral("onay"));
+        send->click();
+        QVERIFY(QTest::qWaitFor([&] { return !send->isBusy(); }, 10000));
+        QCOMPARE(f.notifier->last().title, QStringLiteral("Hata"));
+        QVERIFY(!f.notifier->last().message.isEmpty());
+        QCOMPARE(f.requestsTo(QStringLiteral("deneme_sinavlari.php")).size(), istekler);
+        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("alan_sinav_adi"))->text(), QFileInfo(file).completeBaseName());
+        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("alan_pdf"))->text().startsWith(file));
     }
 
     void resultCardMarksThePlaces_data()

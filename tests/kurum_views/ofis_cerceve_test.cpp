@@ -652,6 +652,121 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_kolon"), width, 900);
     }
 
+    // A form declared to stand in the page: its card above the sections, its
+    // line under the title, the step it says while it sends, and a fresh
+    // start after a success. Sections: a title and a count worked out from
+    // the rows, cards that show their place (numbered again in a new order),
+    // cards worked out again when the state they read changes, and a tap
+    // that runs a row action.
+    void pageFormAndSectionParts()
+    {
+        QStringList log;
+        QList<Json> giden;
+        auto adim = std::make_shared<Rx<QString>>();
+        auto secili = std::make_shared<Rx<QString>>();
+        auto satirlar = std::make_shared<Json>(Json::array({kayit(1, "Ali"), kayit(2, "Ece"), kayit(3, "Can")}));
+        Sayfa d;
+        d.baslik = QStringLiteral("Sınavlar");
+        d.duzen = Duzen::kolon;
+        d.okumalar = {{.liste = QStringLiteral("puanlar"), .istek = [satirlar](const Baglam &) {
+                           ApiResponse r;
+                           r.success = true;
+                           r.statusCode = 200;
+                           r.data = Json{{"success", true}, {"data", *satirlar}};
+                           return hazir(r);
+                       }}};
+        SayfaFormu f;
+        f.form.baslik = QStringLiteral("Sınav Yükle");
+        f.form.onay = QStringLiteral("Gönder");
+        f.form.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad"), .kirp = true}};
+        f.aciklama = QStringLiteral("Sonuç raporunu yükleyin");
+        f.onayIkonu = MaterialIcon::uploadFile;
+        f.ekle = [&giden, adim](Json govde) -> QCoro::Task<bool> {
+            giden.append(govde);
+            *adim = QStringLiteral("Sunucuya yükleniyor...");
+            QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(80));
+            co_await std::move(t);
+            co_return true;
+        };
+        f.ilerleme = [adim](KurumListeController &) -> const Rx<QString> & { return *adim; };
+        d.formlar.insert(QStringLiteral("yukle"), f);
+        d.sayfaFormu = QStringLiteral("yukle");
+        Bolum b;
+        b.liste = QStringLiteral("puanlar");
+        b.baslikMetni = [secili](KurumListeController &c) {
+            return QStringLiteral("%1 — %2").arg(secili->get()).arg(c.liste(QStringLiteral("puanlar"))().size());
+        };
+        b.sayi = [](qsizetype n) { return QStringLiteral("%1 kişi").arg(n); };
+        b.siraliKart = [secili](const Json &r, int sira) {
+            Kart k;
+            k.id = satirId(r);
+            k.baslik = json::stringAt(r, "ad");
+            k.kutuUst = QString::number(sira);
+            if (k.baslik == secili->get())
+                k.zemin = QColor(0xFF99C45B);
+            return k;
+        };
+        b.tazele = [secili](KurumListeController &) { return secili->notifier(); };
+        b.dokunma = QStringLiteral("sonuc");
+        d.bolumler = {b};
+        SatirEylemi sonuc;
+        sonuc.calistir = [&log](const Json &r) { return calis(&log, QStringLiteral("sonuc"), satirId(r), 0); };
+        d.satirEylemleri.insert(QStringLiteral("sonuc"), sonuc);
+
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
+        auto *list = liste(page, QStringLiteral("bolum_puanlar"));
+        QTRY_COMPARE(list->model()->rowCount(), 3);
+        auto *kart = page.findChild<QWidget *>(QStringLiteral("sayfaFormu"));
+        QVERIFY(kart && kart->isVisible());
+        QVERIFY(page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"))->widget()->isAncestorOf(kart));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("sayfaFormuBasligi"))->text(), QStringLiteral("Sınav Yükle"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("bolumSayisi"))->text(), QStringLiteral("3 kişi"));
+        QStringList yerler;
+        for (int i = 0; i < 3; ++i)
+            yerler << list->kartModeli()->kart(i).baslik + list->kartModeli()->kart(i).kutuUst;
+        QCOMPARE(yerler, (QStringList{"Ali1", "Ece2", "Can3"}));
+
+        // The state the cards read changes: they are worked out again.
+        *secili = QStringLiteral("Ece");
+        QVERIFY(list->kartModeli()->kart(1).zemin.isValid());
+        QVERIFY(!list->kartModeli()->kart(0).zemin.isValid());
+        // A new order: the kept rows show their new places; the title follows the rows.
+        *satirlar = Json::array({kayit(3, "Can"), kayit(1, "Ali")});
+        page.yenile();
+        QTRY_COMPARE(list->model()->rowCount(), 2);
+        yerler.clear();
+        for (int i = 0; i < 2; ++i)
+            yerler << list->kartModeli()->kart(i).baslik + list->kartModeli()->kart(i).kutuUst;
+        QCOMPARE(yerler, (QStringList{"Can1", "Ali2"}));
+        QStringList basliklar;
+        for (QLabel *l : page.findChildren<QLabel *>(QStringLiteral("bolumBasligi")))
+            basliklar << l->text();
+        QCOMPARE(basliklar, QStringList{QStringLiteral("Ece — 2")});
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("bolumSayisi"))->text(), QStringLiteral("2 kişi"));
+
+        // A tap runs the section's row action on that row.
+        Q_EMIT list->dokunuldu(1);
+        QTRY_COMPARE(log, QStringList{QStringLiteral("sonuc:1")});
+
+        // The form: busy with the step it is on, then it starts over.
+        auto *ad = page.findChild<QLineEdit *>(QStringLiteral("alan_ad"));
+        auto *onay = page.findChild<BusyButton *>(QStringLiteral("onay"));
+        const QIcon ikon = onay->icon();
+        QVERIFY(!ikon.isNull());
+        ad->setText(QStringLiteral("  Deneme 5 "));
+        QTest::mouseClick(onay, Qt::LeftButton);
+        QVERIFY(onay->isBusy());
+        QCOMPARE(onay->text(), QStringLiteral("Sunucuya yükleniyor..."));
+        QTRY_VERIFY(!onay->isBusy());
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(json::stringAt(giden.front(), "ad"), QStringLiteral("Deneme 5"));
+        QCOMPARE(onay->text(), QStringLiteral("Gönder"));
+        QCOMPARE(onay->icon().cacheKey(), ikon.cacheKey());
+        QVERIFY(ad->text().isEmpty());
+    }
+
     // A header declared to scroll: the header card and summary leave the view
     // as the cards scroll; the list itself does not scroll.
     void headerScrollsWithTheCards()

@@ -61,16 +61,7 @@ QList<RouteEntry> entries()
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/deneme-sinav"),
-         [] {
-             auto *page = new QWidget;
-             page->setObjectName(QStringLiteral("denemeSinavSayfasi"));
-             AppShell::fill(page,
-                            {QStringLiteral("YKS Deneme"),
-                             {QStringLiteral("Kurum"), QStringLiteral("YKS Deneme")},
-                             UserRole::kurum,
-                             new KurumDenemeSinavView});
-             return page;
-         },
+         [] { return new KurumDenemeSinavView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/arac"),

@@ -77,6 +77,15 @@ DenemeSinavTabani::DenemeSinavTabani(DenemeSinavAyari ayar)
     bildirimStili(Ofis::Bildirim::kontrol);
     harita(kSonucYaniti).subscribe(this, [this] { sonucYanitiGeldi(); });
     sortAscending.subscribe(this, [this] { siralamayiUygula(); });
+    uploadResult.subscribe(this, [this] {
+        this->liste(kYuklemeRaporu) = uploadResult() ? Rows{*uploadResult()} : Rows();
+    });
+    const auto adim = [this] {
+        yuklemeAdimi = okumaIlerlemesi().isEmpty() ? uploadStatus()
+                                                  : uploadStatus() + u' ' + okumaIlerlemesi();
+    };
+    uploadStatus.subscribe(this, adim);
+    okumaIlerlemesi.subscribe(this, adim);
 }
 
 void DenemeSinavTabani::onInit()
@@ -264,15 +273,38 @@ void DenemeSinavTabani::pickPdfFile()
                                             QStringLiteral("PDF (*.pdf)"), false);
     if (yollar.isEmpty() || yollar.front().isEmpty())
         return;
-    const QFileInfo info(yollar.front());
+    dosyaSecildi(yollar.front());
+    if (sinavAdiController().isEmpty())
+        sinavAdiController = dosyadanAd(selectedFileName());
+}
+
+void DenemeSinavTabani::dosyaSecildi(const QString &yol)
+{
+    const QFileInfo info(yol);
     selectedFileName = info.fileName();
     selectedFilePath = info.absoluteFilePath();
-    if (sinavAdiController().isEmpty()) {
-        QString ad = info.fileName();
-        ad.remove(QStringLiteral(".pdf"));
-        ad.replace(u'_', u' ');
-        sinavAdiController = ad;
-    }
+}
+
+QString DenemeSinavTabani::dosyadanAd(const QString &dosyaAdi)
+{
+    QString ad = dosyaAdi;
+    ad.remove(QStringLiteral(".pdf"));
+    ad.replace(u'_', u' ');
+    return ad;
+}
+
+QCoro::Task<bool> DenemeSinavTabani::formdanYukle(Json govde)
+{
+    if (isUploading())
+        co_return false;
+    const QString yol = json::stringAt(govde, "pdf");
+    if (yol.isEmpty())
+        selectedFilePath = QString();
+    else
+        dosyaSecildi(yol);
+    sinavAdiController = json::stringAt(govde, "sinav_adi");
+    QCoro::Task<bool> is = yuklemeYap();
+    co_return co_await std::move(is);
 }
 
 void DenemeSinavTabani::clearSelection()
@@ -305,17 +337,22 @@ QString DenemeSinavTabani::yuklemeMetni(const Json &veri)
 
 QCoro::Task<> DenemeSinavTabani::uploadPdf()
 {
+    co_await yuklemeYap();
+}
+
+QCoro::Task<bool> DenemeSinavTabani::yuklemeYap()
+{
     const QString yol = selectedFilePath();
     if (yol.isEmpty()) {
         OfisBildirim::hata(QStringLiteral("Lütfen bir PDF dosyası seçin"));
-        co_return;
+        co_return false;
     }
     if (isUploading())
-        co_return;
+        co_return false;
     const qint64 kurum = kurumId();
     if (kurum <= 0) {
         OfisBildirim::hata(kOturumYok);
-        co_return;
+        co_return false;
     }
     auto self = shared_from_this();
     const Nesil nesil = simdikiNesil();
@@ -340,16 +377,16 @@ QCoro::Task<> DenemeSinavTabani::uploadPdf()
     }, m_okumaIptal);
     const PdfMetin::Sonuc metin = co_await std::move(okuma);
     if (!ayniKurum(nesil) || isClosed())
-        co_return;
+        co_return false;
     if (metin.iptal) {
         bitir();
-        co_return;
+        co_return false;
     }
     if (!metin.hata.isEmpty()) {
         bitir();
         iz(QStringLiteral("⚠️ PDF metin çıkarma hatası: ") + metin.hata);
         OfisBildirim::hata(metin.hata);
-        co_return;
+        co_return false;
     }
     iz(QStringLiteral("📄 PDF metin çıkarıldı: %1 karakter, %2 satır, %3 sayfa")
            .arg(metin.metin.size())
@@ -360,7 +397,7 @@ QCoro::Task<> DenemeSinavTabani::uploadPdf()
         iz(QStringLiteral("❌ PDF'den metin çıkarılamadı"));
         OfisBildirim::hata(
             QStringLiteral("PDF dosyasından metin çıkarılamadı. Lütfen geçerli bir PDF seçin."));
-        co_return;
+        co_return false;
     }
 
     uploadStatus = QStringLiteral("Sunucuya yükleniyor...");
@@ -368,7 +405,7 @@ QCoro::Task<> DenemeSinavTabani::uploadPdf()
     QCoro::Task<ApiResponse> istek = m_ayar.yukle(std::move(pdf));
     const ApiResponse r = co_await std::move(istek);
     if (!ayniKurum(nesil) || isClosed())
-        co_return;
+        co_return false;
     bitir();
     yazim = Mesgul();
     iz(QStringLiteral("📥 Yükleme yanıtı: success=%1 | status=%2")
@@ -379,13 +416,14 @@ QCoro::Task<> DenemeSinavTabani::uploadPdf()
         const QString mesaj = !r.success && !r.message.isEmpty() ? r.message : KurumListeController::kBeklenmeyen;
         iz(QStringLiteral("❌ PDF yükleme başarısız: ") + mesaj);
         OfisBildirim::hata(mesaj);
-        co_return;
+        co_return false;
     }
     uploadResult = veri;
     clearSelection();
     Guarded::start(loadSinavlar());
     OfisBildirim::goster(yuklemeStili(5s), OfisBildirim::Tur::basari, yuklemeMetni(veri));
     iz(QStringLiteral("✅ PDF yükleme başarılı"));
+    co_return true;
 }
 
 void DenemeSinavTabani::sinavSil(qint64 sinavId)

@@ -45,6 +45,9 @@ public:
     using Satir = Json;
     static inline const QString kSinavlar = QStringLiteral("sinavlar");
     static inline const QString kSonucYaniti = QStringLiteral("sonucYaniti");
+    static inline const QString kSonuclar = QStringLiteral("sonuclar");
+    // The last upload's report as a list of one row (none before).
+    static inline const QString kYuklemeRaporu = QStringLiteral("yuklemeRaporu");
 
     explicit DenemeSinavTabani(DenemeSinavAyari ayar);
     const DenemeSinavAyari &ayar() const { return m_ayar; }
@@ -53,7 +56,7 @@ public:
     Rx<bool> isUploading{false};
     Rx<QString> uploadStatus;
     Rx<Rows> &sinavlar = liste(kSinavlar);
-    Rx<Rows> sonuclar;
+    Rx<Rows> &sonuclar = liste(kSonuclar);
     Rx<std::optional<Json>> selectedSinav;
     Rx<std::optional<Json>> uploadResult;
     Rx<QString> sinavAdiController;
@@ -66,6 +69,8 @@ public:
     Rx<bool> isLoadingGecmis{false};
     // "Sayfa i / n" while the text of the picked PDF is read.
     Rx<QString> okumaIlerlemesi;
+    // The upload's step with its page count ("PDF okunuyor... Sayfa 3 / 10").
+    Rx<QString> yuklemeAdimi;
 
     QCoro::Task<> loadSinavlar();
     // True when this exam's results were applied.
@@ -88,6 +93,11 @@ public:
 
     void pickPdfFile();
     QCoro::Task<> uploadPdf();
+    // The upload card's send: the exam name and the picked file of the body
+    // (`sinav_adi`, `pdf`); true when it was uploaded.
+    QCoro::Task<bool> formdanYukle(Json govde);
+    // The exam name a picked file gives: its name without ".pdf", "_" as spaces.
+    static QString dosyadanAd(const QString &dosyaAdi);
     void clearSelection();
     // Cancels the text reading of a running upload (nothing is sent).
     void okumayiIptalEt();
@@ -109,6 +119,8 @@ protected:
 private:
     void iz(const QString &metin) const;
     void sonucYanitiGeldi();
+    void dosyaSecildi(const QString &yol);
+    QCoro::Task<bool> yuklemeYap();
     void siralamayiUygula();
 
     DenemeSinavAyari m_ayar;

@@ -4,6 +4,7 @@
 #include "ofis_kart.h"
 
 #include "core/json.h"
+#include "core/rx.h"
 #include "services/api_services/api_response.h"
 #include "widgets/icons/glyphs.h"
 
@@ -204,6 +205,13 @@ struct SayfaFormu
     Form form;
     Gonderim gonderim;
     std::function<QCoro::Task<bool>(Json govde)> ekle;
+    // Shown in the page (`Sayfa::sayfaFormu`): the line under its title and
+    // the confirm button's icon.
+    QString aciklama;
+    IconGlyph onayIkonu;
+    // While the send runs, the confirm button says this text of the
+    // controller as it changes (a step, "Sayfa 3 / 10"); unset: nothing.
+    std::function<const Rx<QString> &(KurumListeController &c)> ilerleme;
 };
 
 struct FiltreDegeri
@@ -397,6 +405,19 @@ struct Bolum
     int boy = 0;                // a row's height, or the columns' height; 0: the list's own
     // Set: the bar card shows only while this holds.
     std::function<bool(const KurumListeController &c)> gorunur;
+    // The title worked out from the controller when the rows change (the
+    // chosen exam's name); unset: `baslik`.
+    std::function<QString(KurumListeController &c)> baslikMetni;
+    // Beside the title, from the number of rows ("24 öğrenci"); unset: nothing.
+    std::function<QString(qsizetype)> sayi;
+    // Cards that show their place in the list, from 1 (a ranking), in place of `kart`.
+    std::function<Kart(const Json &, int sira)> siraliKart;
+    // State the cards read besides their row (the chosen row): its change
+    // works them out again.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
+    // The row action a tap on a card runs (its results); empty: a tap opens
+    // the detail sheet where the card says.
+    QString dokunma;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -471,6 +492,9 @@ struct Sayfa
     bool ustKayar = false;
     // A heading over the page's cards ("İşlemler"); empty: none.
     QString listeBasligi;
+    // The form of `formlar` of this name shown in the page, in a card above
+    // the lists (an upload); a success starts it over.
+    QString sayfaFormu;
     Arama arama;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those

@@ -1,26 +1,10 @@
 #include "kurum_deneme_sinav_view.h"
 
-#include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
-#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
-#include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/ortak/models/deneme_sonuc_kurallari.h"
-#include "theme/kurum_design.h"
 #include "theme/renkler.h"
-#include "widgets/busy_button.h"
-#include "widgets/decorated_box.h"
-#include "widgets/icons/icons.h"
-#include "widgets/progress_spinner.h"
-#include "widgets/responsive/widget_breakpoints.h"
 
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QFileInfo>
 
 using namespace Ofis;
 
@@ -30,17 +14,9 @@ const QColor kAltin = QColor::fromRgb(0xFFFFD700);
 const QColor kGumus = QColor::fromRgb(0xFFC0C0C0);
 const QColor kBronz = QColor::fromRgb(0xFFCD7F32);
 const QColor kSiraGri = QColor::fromRgb(0xFF8A8678);
-
-QLabel *yazi(const QString &metin, int punto, bool kalin, QWidget *parent = nullptr)
-{
-    auto *l = new QLabel(metin, parent);
-    QFont f = l->font();
-    f.setPointSize(punto);
-    f.setBold(kalin);
-    l->setFont(f);
-    l->setWordWrap(true);
-    return l;
-}
+const QString kYukle = QStringLiteral("yukle");
+const QString kSil = QStringLiteral("sil");
+const QString kSonuclar = QStringLiteral("sonuclar");
 
 QString tekOndalik(double v)
 {
@@ -52,6 +28,47 @@ QString siraMetni(const Json &satir, const char *anahtar)
 {
     const Json &v = json::member(satir, anahtar);
     return v.is_null() ? QStringLiteral("-") : json::toString(v);
+}
+
+// A count of the report as its text, "0" when missing.
+QString sayiMetni(const Json &r, const char *anahtar)
+{
+    const Json &v = json::member(r, anahtar);
+    return v.is_null() ? QStringLiteral("0") : json::toString(v);
+}
+
+// A row action that runs the controller's step on the exam's id.
+std::function<QCoro::Task<bool>(const Json &)>
+sinavIcin(std::weak_ptr<KurumDenemeSinavController> zayif, QCoro::Task<bool> (DenemeSinavTabani::*adim)(qint64))
+{
+    return [zayif, adim](const Json &sinav) -> QCoro::Task<bool> {
+        const auto c = zayif.lock();
+        if (!c)
+            co_return false;
+        QCoro::Task<bool> is = (c.get()->*adim)(satirId(sinav));
+        co_return co_await std::move(is);
+    };
+}
+
+Form yuklemeFormu()
+{
+    Form f;
+    f.baslik = QStringLiteral("Deneme Sınavı Yükle");
+    f.onay = QStringLiteral("Yükle ve İşle");
+    f.alanlar = {
+        {.anahtar = QStringLiteral("sinav_adi"), .etiket = QStringLiteral("Sınav Adı"),
+         .ipucu = QStringLiteral("Sınav Adı (boş bırakılırsa PDF'den alınır)"), .kirp = true},
+        {.tur = AlanTuru::dosya, .anahtar = QStringLiteral("pdf"), .etiket = QStringLiteral("PDF Dosyası"),
+         .ipucu = QStringLiteral("PDF dosyası seçmek için tıklayın"),
+         .zorunlu = QStringLiteral("Lütfen bir PDF dosyası seçin"), .dosyaFiltresi = QStringLiteral("PDF (*.pdf)")},
+    };
+    // A name left empty comes from the picked file.
+    f.degisince = [](Girdi &g, const QString &anahtar) {
+        const QString ad = QStringLiteral("sinav_adi");
+        if (anahtar == u"pdf" && g.value(ad).isEmpty() && !g.value(anahtar).isEmpty())
+            g[ad] = DenemeSinavTabani::dosyadanAd(QFileInfo(g.value(anahtar)).fileName());
+    };
+    return f;
 }
 } // namespace
 
@@ -91,11 +108,11 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
             ort.parcalar.append({{}, QStringLiteral("Genel Ort: ") + tekOndalik(genel), {}});
         k.satirlar.append(ort);
     }
-    k.menu.append({QStringLiteral("Sonuçları Gör"), MaterialIcon::assessment, {}, QStringLiteral("sonuclar")});
-    k.menu.append({QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::kirmizi600, QStringLiteral("sil")});
+    k.menu.append({QStringLiteral("Sonuçları Gör"), MaterialIcon::assessment, {}, kSonuclar});
+    k.menu.append({QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::kirmizi600, kSil});
     k.dugme = MaterialIcon::moreVert;
     k.dugmeIpucu = QStringLiteral("Seçenekler");
-    k.silEylemi = QStringLiteral("sil");
+    k.silEylemi = kSil;
     if (k.id > 0 && k.id == seciliId) {
         k.zemin = kVurgu;
         k.kenar = QColor(kVurgu.red(), kVurgu.green(), kVurgu.blue(), 77);
@@ -136,238 +153,92 @@ Kart KurumDenemeSinavView::sonucKarti(const Json &r, int sira)
     return k;
 }
 
+Kart KurumDenemeSinavView::yuklemeKarti(const Json &r)
+{
+    Kart k;
+    const QString ad = json::stringAt(r, "sinav_adi");
+    k.baslik = QStringLiteral("✓ ") + (ad.isEmpty() ? QStringLiteral("Sınav") : ad);
+    k.zemin = kVurgu;
+    k.kenar = QColor(kVurgu.red(), kVurgu.green(), kVurgu.blue(), 77);
+    const auto ekle = [&](const QString &etiket, const QString &deger) {
+        k.satirlar.append({{{{}, etiket + QStringLiteral(": "), {}}, {{}, deger, Renkler::finansKoyuYazi}}});
+    };
+    ekle(QStringLiteral("Toplam Öğrenci"), sayiMetni(r, "toplam_ogrenci"));
+    ekle(QStringLiteral("Yeni Oluşturulan"), sayiMetni(r, "yeni_ogrenci"));
+    ekle(QStringLiteral("Mevcut Öğrenci"), sayiMetni(r, "mevcut_ogrenci"));
+    if (json::doubleAt(r, "sube_olusturulan") > 0)
+        ekle(QStringLiteral("Şube Oluşturuldu"), sayiMetni(r, "sube_olusturulan"));
+    if (json::doubleAt(r, "sinif_olusturulan") > 0)
+        ekle(QStringLiteral("Sınıf Oluşturuldu"), sayiMetni(r, "sinif_olusturulan"));
+    if (json::has(r, "puan_turu"))
+        ekle(QStringLiteral("Puan Türü"), json::stringAt(r, "puan_turu"));
+    if (json::has(r, "sinav_tarihi"))
+        ekle(QStringLiteral("Sınav Tarihi"), json::stringAt(r, "sinav_tarihi"));
+    if (json::has(r, "katilim"))
+        ekle(QStringLiteral("Genel Katılım"), sayiMetni(json::member(r, "katilim"), "genel"));
+    return k;
+}
+
+Sayfa KurumDenemeSinavView::sayfa(std::shared_ptr<KurumDenemeSinavController> c)
+{
+    Sayfa s;
+    s.baslik = QStringLiteral("YKS Deneme");
+    s.iz = {QStringLiteral("Kurum")};
+    s.duzen = Duzen::kolon;
+
+    SayfaFormu yukleme;
+    yukleme.form = yuklemeFormu();
+    yukleme.aciklama = QStringLiteral("PDF formatındaki sonuç raporunu yükleyin");
+    yukleme.onayIkonu = MaterialIcon::uploadFile;
+    yukleme.ekle = [c](Json govde) { return c->formdanYukle(std::move(govde)); };
+    yukleme.ilerleme = [c](KurumListeController &) -> const Rx<QString> & { return c->yuklemeAdimi; };
+    s.formlar.insert(kYukle, yukleme);
+    s.sayfaFormu = kYukle;
+
+    Bolum rapor;
+    rapor.liste = DenemeSinavTabani::kYuklemeRaporu;
+    rapor.kart = &KurumDenemeSinavView::yuklemeKarti;
+
+    Bolum sinavlar;
+    sinavlar.baslik = QStringLiteral("Deneme Sınavları");
+    sinavlar.liste = DenemeSinavTabani::kSinavlar;
+    sinavlar.bosMetin = QStringLiteral("Henüz deneme sınavı yüklenmemiş\nYukarıdan PDF yükleyerek başlayın");
+    const std::weak_ptr<KurumDenemeSinavController> zayif = c;
+    sinavlar.kart = [zayif](const Json &sinav) {
+        const auto c = zayif.lock();
+        const std::optional<Json> secili = c ? c->selectedSinav() : std::nullopt;
+        return sinavKarti(sinav, secili ? sinavId(*secili) : 0);
+    };
+    sinavlar.tazele = [c](KurumListeController &) { return c->selectedSinav.notifier(); };
+    sinavlar.dokunma = kSonuclar;
+
+    Bolum sonuclar;
+    sonuclar.liste = DenemeSinavTabani::kSonuclar;
+    sonuclar.siraliKart = &KurumDenemeSinavView::sonucKarti;
+    sonuclar.baslikMetni = [zayif](KurumListeController &) {
+        const auto c = zayif.lock();
+        const std::optional<Json> secili = c ? c->selectedSinav() : std::nullopt;
+        const QString ad = secili ? json::stringAt(*secili, "sinav_adi") : QString();
+        return ad.isEmpty() ? QStringLiteral("Sonuçlar") : ad + QStringLiteral(" — Sonuçlar");
+    };
+    sonuclar.sayi = [](qsizetype n) { return QStringLiteral("%1 öğrenci").arg(n); };
+    s.bolumler = {rapor, sinavlar, sonuclar};
+
+    SatirEylemi sonucGor;
+    sonucGor.calistir = sinavIcin(zayif, &DenemeSinavTabani::loadSonuclar);
+    sonucGor.menu = QStringLiteral("Sonuçları Gör");
+    s.satirEylemleri.insert(kSonuclar, sonucGor);
+    SatirEylemi sil;
+    sil.soru = {QStringLiteral("Sınavı Sil"),
+                [](const Json &) { return QStringLiteral("Bu sınav ve tüm sonuçları silinecek. Emin misiniz?"); }};
+    sil.calistir = sinavIcin(zayif, &DenemeSinavTabani::sinaviSil);
+    sil.menu = QStringLiteral("Sil");
+    s.satirEylemleri.insert(kSil, sil);
+    return s;
+}
+
 KurumDenemeSinavView::KurumDenemeSinavView(QWidget *parent)
-    : QWidget(parent)
-    , m_c(KurumDenemeSinavController::bul())
+    : OfisSayfaView(KurumDenemeSinavController::bul(), sayfa(KurumDenemeSinavController::bul()), parent)
 {
     setObjectName(QStringLiteral("kurumDenemeSinavView"));
-    auto *dis = new QVBoxLayout(this);
-    dis->setContentsMargins(0, 0, 0, 0);
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    dis->addWidget(kaydirma);
-    auto *icerik = new QWidget;
-    kaydirma->setWidget(icerik);
-    auto *kolon = new QVBoxLayout(icerik);
-    const int yan = int(ResponsiveLayout::horizontalPadding(this));
-    kolon->setContentsMargins(yan, 16, yan, 100);
-    kolon->setSpacing(14);
-
-    // The upload card.
-    auto *kart = new DecoratedBox(KurumDesign::accentCard(), icerik);
-    kart->setObjectName(QStringLiteral("yuklemeKarti"));
-    auto *kk = new QVBoxLayout(kart);
-    kk->setContentsMargins(20, 18, 20, 18);
-    kk->setSpacing(10);
-    kk->addWidget(yazi(QStringLiteral("Deneme Sınavı Yükle"), 15, true));
-    kk->addWidget(yazi(QStringLiteral("PDF formatındaki sonuç raporunu yükleyin"), 10, false));
-    m_ad = new QLineEdit(kart);
-    m_ad->setObjectName(QStringLiteral("sinavAdi"));
-    m_ad->setPlaceholderText(QStringLiteral("Sınav Adı (boş bırakılırsa PDF'den alınır)"));
-    m_ad->setMinimumHeight(40);
-    kk->addWidget(m_ad);
-    m_sec = new QPushButton(kart);
-    m_sec->setObjectName(QStringLiteral("pdfSec"));
-    m_sec->setMinimumHeight(64);
-    m_sec->setCursor(Qt::PointingHandCursor);
-    m_sec->setStyleSheet(QStringLiteral("QPushButton{border:2px dashed #99C45B;border-radius:12px;"
-                                        "background:white;padding:8px;}"));
-    kk->addWidget(m_sec);
-    m_yukle = new BusyButton(Icons::icon(MaterialIcon::uploadFile, Qt::white), QStringLiteral("Yükle ve İşle"), kart);
-    m_yukle->setObjectName(QStringLiteral("yukle"));
-    m_yukle->setSolidColor(kVurgu.darker(115), 50);
-    kk->addWidget(m_yukle);
-    m_sonucKutusu = new QFrame(kart);
-    m_sonucKutusu->setObjectName(QStringLiteral("yuklemeSonucu"));
-    m_sonucKutusu->setStyleSheet(QStringLiteral("#yuklemeSonucu{background:#EAF5DC;border-radius:12px;}"));
-    auto *sk = new QVBoxLayout(m_sonucKutusu);
-    sk->setContentsMargins(14, 12, 14, 12);
-    m_sonucBaslik = yazi(QString(), 12, true);
-    sk->addWidget(m_sonucBaslik);
-    m_sonucSatirlari = new QGridLayout;
-    m_sonucSatirlari->setColumnStretch(0, 1);
-    sk->addLayout(m_sonucSatirlari);
-    kk->addWidget(m_sonucKutusu);
-    kolon->addWidget(kart);
-
-    // The exams.
-    auto *ust = new QHBoxLayout;
-    ust->addWidget(yazi(QStringLiteral("Deneme Sınavları"), 14, true), 1);
-    m_listeDonuyor = new ProgressSpinner(20, kVurgu, icerik);
-    ust->addWidget(m_listeDonuyor);
-    m_yenile = new QToolButton(icerik);
-    m_yenile->setIcon(Icons::icon(MaterialIcon::refresh, kVurgu.darker(130)));
-    m_yenile->setToolTip(QStringLiteral("Yenile"));
-    m_yenile->setAccessibleName(QStringLiteral("Yenile"));
-    m_yenile->setAutoRaise(true);
-    ust->addWidget(m_yenile);
-    kolon->addLayout(ust);
-    m_bos = new QWidget(icerik);
-    auto *bl = new QVBoxLayout(m_bos);
-    auto *bos1 = yazi(QStringLiteral("Henüz deneme sınavı yüklenmemiş"), 12, true);
-    auto *bos2 = yazi(QStringLiteral("Yukarıdan PDF yükleyerek başlayın"), 10, false);
-    bos1->setAlignment(Qt::AlignCenter);
-    bos2->setAlignment(Qt::AlignCenter);
-    bl->addWidget(bos1);
-    bl->addWidget(bos2);
-    kolon->addWidget(m_bos);
-    m_sinavModel = new OfisKartModel([this](const Json &s) {
-        const std::optional<Json> &secili = m_c->selectedSinav();
-        return sinavKarti(s, secili ? sinavId(*secili) : 0);
-    }, this);
-    m_sinavListe = new OfisKartListesi(m_sinavModel, icerik);
-    m_sinavListe->setObjectName(QStringLiteral("sinavListesi"));
-    m_sinavListe->setIcerigeUyar(true);
-    kolon->addWidget(m_sinavListe);
-
-    // The results of the chosen exam.
-    m_sonucBolumu = new QWidget(icerik);
-    auto *sb = new QVBoxLayout(m_sonucBolumu);
-    sb->setContentsMargins(0, 8, 0, 0);
-    auto *sUst = new QHBoxLayout;
-    m_sonuclarBaslik = yazi(QString(), 14, true);
-    m_sonucSayisi = yazi(QString(), 10, false);
-    m_sonucSayisi->setWordWrap(false);
-    sUst->addWidget(m_sonuclarBaslik, 1);
-    sUst->addWidget(m_sonucSayisi);
-    sb->addLayout(sUst);
-    m_sonucModel = new OfisKartModel([](const Json &r) {
-        return sonucKarti(r, int(json::intAt(r, "_sira")));
-    }, this);
-    m_sonucListe = new OfisKartListesi(m_sonucModel, m_sonucBolumu);
-    m_sonucListe->setObjectName(QStringLiteral("sonucListesi"));
-    m_sonucListe->setIcerigeUyar(true);
-    sb->addWidget(m_sonucListe);
-    kolon->addWidget(m_sonucBolumu);
-    kolon->addStretch(1);
-
-    connect(m_ad, &QLineEdit::textEdited, this, [this](const QString &t) { m_c->sinavAdiController = t; });
-    m_c->sinavAdiController.subscribe(this, [this] {
-        if (m_ad->text() != m_c->sinavAdiController())
-            m_ad->setText(m_c->sinavAdiController());
-    });
-    connect(m_sec, &QPushButton::clicked, this, [this] {
-        if (!m_c->isUploading())
-            m_c->pickPdfFile();
-    });
-    connect(m_yukle, &QPushButton::clicked, this, [this] { Guarded::start(m_c->uploadPdf()); });
-    connect(m_yenile, &QToolButton::clicked, this, [this] { Guarded::start(m_c->loadSinavlar()); });
-    connect(m_sinavListe, &OfisKartListesi::dokunuldu, this, [this](int row) { sinavEylemi(row, QStringLiteral("sonuclar")); });
-    connect(m_sinavListe, &OfisKartListesi::eylemIstendi, this, &KurumDenemeSinavView::sinavEylemi);
-
-    const auto yukleme = [this] { yuklemeDegisti(); };
-    m_c->isUploading.subscribe(this, yukleme);
-    m_c->uploadStatus.subscribe(this, yukleme);
-    m_c->okumaIlerlemesi.subscribe(this, yukleme);
-    m_c->selectedFileName.subscribe(this, yukleme);
-    m_c->uploadResult.subscribe(this, [this] { sonucKutusu(); });
-    m_c->sinavlar.subscribe(this, [this] { sinavlarDegisti(); });
-    m_c->isLoading.subscribe(this, [this] { sinavlarDegisti(); });
-    m_c->selectedSinav.subscribe(this, [this] {
-        m_sinavModel->yenile();
-        sonuclarDegisti();
-    });
-    m_c->sonuclar.subscribe(this, [this] { sonuclarDegisti(); });
-
-    m_ad->setText(m_c->sinavAdiController());
-    yuklemeDegisti();
-    sonucKutusu();
-    sinavlarDegisti();
-    sonuclarDegisti();
-}
-
-void KurumDenemeSinavView::yuklemeDegisti()
-{
-    const bool yukleniyor = m_c->isUploading();
-    const QString dosya = m_c->selectedFileName();
-    m_sec->setText(dosya.isEmpty() ? QStringLiteral("PDF dosyası seçmek için tıklayın")
-                                   : dosya + QStringLiteral("\nDeğiştirmek için tekrar tıklayın"));
-    m_sec->setEnabled(!yukleniyor);
-    QString durum = m_c->uploadStatus().isEmpty() ? QStringLiteral("Yükleniyor...") : m_c->uploadStatus();
-    if (!m_c->okumaIlerlemesi().isEmpty())
-        durum += QStringLiteral(" ") + m_c->okumaIlerlemesi();
-    m_yukle->setBusy(yukleniyor, durum);
-}
-
-void KurumDenemeSinavView::sonucKutusu()
-{
-    const std::optional<Json> &r = m_c->uploadResult();
-    m_sonucKutusu->setVisible(r.has_value());
-    while (QLayoutItem *i = m_sonucSatirlari->takeAt(0)) {
-        delete i->widget();
-        delete i;
-    }
-    if (!r)
-        return;
-    const QString ad = json::stringAt(*r, "sinav_adi");
-    m_sonucBaslik->setText(QStringLiteral("✓ ") + (ad.isEmpty() ? QStringLiteral("Sınav") : ad));
-    int satir = 0;
-    const auto ekle = [&](const QString &etiket, const QString &deger) {
-        m_sonucSatirlari->addWidget(yazi(etiket, 10, false), satir, 0);
-        auto *d = yazi(deger, 10, true);
-        d->setAlignment(Qt::AlignRight);
-        m_sonucSatirlari->addWidget(d, satir++, 1);
-    };
-    const auto sayiMetni = [&](const char *k) {
-        const Json &v = json::member(*r, k);
-        return v.is_null() ? QStringLiteral("0") : json::toString(v);
-    };
-    ekle(QStringLiteral("Toplam Öğrenci"), sayiMetni("toplam_ogrenci"));
-    ekle(QStringLiteral("Yeni Oluşturulan"), sayiMetni("yeni_ogrenci"));
-    ekle(QStringLiteral("Mevcut Öğrenci"), sayiMetni("mevcut_ogrenci"));
-    if (json::doubleAt(*r, "sube_olusturulan") > 0)
-        ekle(QStringLiteral("Şube Oluşturuldu"), sayiMetni("sube_olusturulan"));
-    if (json::doubleAt(*r, "sinif_olusturulan") > 0)
-        ekle(QStringLiteral("Sınıf Oluşturuldu"), sayiMetni("sinif_olusturulan"));
-    if (json::has(*r, "puan_turu"))
-        ekle(QStringLiteral("Puan Türü"), json::stringAt(*r, "puan_turu"));
-    if (json::has(*r, "sinav_tarihi"))
-        ekle(QStringLiteral("Sınav Tarihi"), json::stringAt(*r, "sinav_tarihi"));
-    if (json::has(*r, "katilim")) {
-        const Json &g = json::member(json::member(*r, "katilim"), "genel");
-        ekle(QStringLiteral("Genel Katılım"), g.is_null() ? QStringLiteral("0") : json::toString(g));
-    }
-}
-
-void KurumDenemeSinavView::sinavlarDegisti()
-{
-    const bool yukleniyor = m_c->isLoading();
-    m_listeDonuyor->setVisible(yukleniyor);
-    m_yenile->setVisible(!yukleniyor);
-    m_bos->setVisible(m_c->sinavlar().isEmpty() && !yukleniyor);
-    m_sinavListe->setVisible(!m_c->sinavlar().isEmpty());
-    m_sinavModel->setRows(m_c->sinavlar());
-}
-
-void KurumDenemeSinavView::sonuclarDegisti()
-{
-    const QList<Json> &satirlar = m_c->sonuclar();
-    m_sonucBolumu->setVisible(!satirlar.isEmpty());
-    const std::optional<Json> &s = m_c->selectedSinav();
-    const QString ad = s ? json::stringAt(*s, "sinav_adi") : QString();
-    m_sonuclarBaslik->setText(ad.isEmpty() ? QStringLiteral("Sonuçlar") : ad + QStringLiteral(" — Sonuçlar"));
-    m_sonucSayisi->setText(QStringLiteral("%1 öğrenci").arg(satirlar.size()));
-    QList<Json> sirali;
-    sirali.reserve(satirlar.size());
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        Json r = satirlar[i];
-        r["_sira"] = qint64(i + 1);
-        sirali.append(std::move(r));
-    }
-    m_sonucModel->setRows(std::move(sirali));
-}
-
-void KurumDenemeSinavView::sinavEylemi(int row, const QString &eylem)
-{
-    const Json &s = m_sinavModel->row(row);
-    if (!s.is_object())
-        return;
-    const qint64 id = sinavId(s);
-    if (eylem == u"sonuclar")
-        Guarded::start([](std::shared_ptr<KurumDenemeSinavController> c, qint64 id) -> QCoro::Task<> {
-            co_await c->loadSonuclar(id);
-        }(m_c, id));
-    else if (eylem == u"sil")
-        m_c->sinavSil(id);
 }

@@ -43,6 +43,12 @@ void OfisKartModel::setRows(QList<Json> rows)
     yeniden();
 }
 
+void OfisKartModel::setSirali(SiraliKartFn kart)
+{
+    m_siraliFn = std::move(kart);
+    yenile();
+}
+
 void OfisKartModel::setGrup(GrupFn grup)
 {
     m_grupFn = std::move(grup);
@@ -118,6 +124,11 @@ void OfisKartModel::yeniden()
     const bool degisti = mergeRecords(std::move(yeni), ayniSatir, ayniIcerik);
     for (qsizetype i = 0; i < size(); ++i)
         at(int(i)).veri = veriler[i];
+    // A row kept in another place shows its new place.
+    if (m_siraliFn) {
+        for (const OfisKartSatiri &s : records())
+            s.kart.reset();
+    }
     // Rows replaced in place may have another height: the list lays out
     // again, from the heights it knows, keeping its place.
     if (degisti && onceSayi == size()) {
@@ -150,6 +161,8 @@ const Ofis::Kart &OfisKartModel::kartOf(const OfisKartSatiri &satir) const
         k.dugme = satir.kapali ? MaterialIcon::chevronRight : MaterialIcon::expandMore;
         satir.kart = k;
     }
+    if (!satir.kart && m_siraliFn)
+        satir.kart = m_siraliFn(*satir.veri, int(satir.veri - m_rows.constData()) + 1);
     if (!satir.kart)
         satir.kart = m_kartFn ? m_kartFn(*satir.veri) : Ofis::Kart{};
     return *satir.kart;

@@ -42,6 +42,10 @@ public:
 
     explicit OfisKartModel(KartFn kart, QObject *parent = nullptr);
 
+    // Cards that show their row's place in the list (from 1), made again
+    // whenever the rows change, in place of the model's card function.
+    using SiraliKartFn = std::function<Ofis::Kart(const Json &, int sira)>;
+    void setSirali(SiraliKartFn kart);
     // Rows shown under group header rows (none: a plain list).
     void setGrup(GrupFn grup);
     // Whether `index` is a header row, and folds or unfolds its group.
@@ -88,6 +92,7 @@ private:
     void yeniden();
 
     KartFn m_kartFn;
+    SiraliKartFn m_siraliFn;
     GrupFn m_grupFn;
     QSet<QString> m_kapali;
     QList<Json> m_rows;

@@ -14,8 +14,11 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/renkler.h"
+#include "theme/kurum_design.h"
 #include "widgets/app_shell.h"
 #include "widgets/bar_list.h"
+#include "widgets/busy_button.h"
+#include "widgets/decorated_box.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 #include "widgets/icons/icons.h"
@@ -425,6 +428,12 @@ void OfisSayfaView::kur()
         if (gunSatiri)
             ustCol->addLayout(gunSatiri);
     }
+    if (!s.sayfaFormu.isEmpty()) {
+        auto *wrap = new QHBoxLayout;
+        wrap->setContentsMargins(16, 0, 16, 0);
+        ustCol->addLayout(wrap);
+        wrap->addWidget(sayfaFormuKur(ust));
+    }
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
     // The list layout's sections stand above its cards.
@@ -670,11 +679,39 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             boxCol->addWidget(bolumKur(b, box));
             continue;
         }
-        auto *baslik = b.baslik.isEmpty() ? nullptr : bolumBasligi(b.baslik, box);
-        if (baslik)
+        const bool basligi = !b.baslik.isEmpty() || b.baslikMetni;
+        QLabel *baslik = basligi ? bolumBasligi(b.baslik, box) : nullptr;
+        QLabel *sayi = nullptr;
+        if (baslik && b.sayi) {
+            auto *satir = new QHBoxLayout;
+            satir->setContentsMargins(0, 0, 16, 0);
+            satir->addWidget(baslik, 1);
+            sayi = new QLabel(box);
+            sayi->setObjectName(QStringLiteral("bolumSayisi"));
+            sayi->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+            satir->addWidget(sayi, 0, Qt::AlignBottom);
+            boxCol->addLayout(satir);
+        } else if (baslik) {
             boxCol->addWidget(baslik);
+        }
         OfisKartModel *model = ekModel(b.liste, b.kart, true);
+        if (b.siraliKart)
+            model->setSirali([this, fn = b.siraliKart](const Json &r, int sira) { return kartHazirla(fn(r, sira), r); });
+        if (b.tazele) {
+            if (const RxSignal *degisim = b.tazele(*m_c))
+                connect(degisim, &RxSignal::changed, model, &OfisKartModel::yenile);
+        }
+        if (b.baslikMetni || sayi)
+            m_guncelleyiciler.append([this, baslik, sayi, model, baslikMetni = b.baslikMetni, sayiMetni = b.sayi] {
+                if (baslikMetni)
+                    baslik->setText(baslikMetni(*m_c));
+                if (sayi)
+                    sayi->setText(sayiMetni(model->rowCount()));
+            });
         OfisKartListesi *list = kartListesiKur(model, box);
+        if (!b.dokunma.isEmpty())
+            connect(list, &OfisKartListesi::dokunuldu, this,
+                    [this, model, eylem = b.dokunma](int row) { eylemIste(model, row, eylem); });
         list->setObjectName(QStringLiteral("bolum_") + b.liste);
         list->setIcerigeUyar(true);
         boxCol->addWidget(list);
@@ -685,7 +722,7 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
         const QString ad = b.liste, bosMetin = b.bosMetin;
         // A section says its own failure or empty text; without either it
         // hides while empty.
-        m_guncelleyiciler.append([this, baslik, list, bos, model, ad, bosMetin] {
+        m_guncelleyiciler.append([this, baslik, sayi, list, bos, model, ad, bosMetin] {
             const QString hata = m_c->okumaHatasi(ad);
             const bool dolu = model->rowCount() > 0;
             const QString metin = dolu ? QString() : !hata.isEmpty() ? hata : m_c->yukleniyor() ? QString() : bosMetin;
@@ -698,6 +735,8 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             list->setVisible(dolu);
             if (baslik)
                 baslik->setVisible(dolu || !metin.isEmpty());
+            if (sayi)
+                sayi->setVisible(dolu);
         });
     }
     boxCol->addStretch(1);
@@ -1290,18 +1329,56 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
+    formDialoguAc(f.form, formGonderen(f), window());
+}
+
+OfisFormPaneli::Gonderen OfisSayfaView::formGonderen(const SayfaFormu &f) const
+{
     const std::weak_ptr<KurumListeController> zayif = m_c;
-    formDialoguAc(
-        f.form,
-        [zayif, f](Json govde) -> QCoro::Task<bool> {
-            auto c = zayif.lock();
-            if (!c)
-                co_return false;
-            QCoro::Task<bool> is = c->formGonder(f, std::move(govde));
-            const bool ok = co_await std::move(is);
-            co_return ok;
-        },
-        window());
+    return [zayif, f](Json govde) -> QCoro::Task<bool> {
+        auto c = zayif.lock();
+        if (!c)
+            co_return false;
+        QCoro::Task<bool> is = c->formGonder(f, std::move(govde));
+        const bool ok = co_await std::move(is);
+        co_return ok;
+    };
+}
+
+QWidget *OfisSayfaView::sayfaFormuKur(QWidget *parent)
+{
+    SayfaFormu f = m_sayfa.formlar.value(m_sayfa.sayfaFormu);
+    f.form.uyariUstte = m_sayfa.bildirimUstte;
+    listeSecenekleri(f.form, m_c);
+    auto *kart = new DecoratedBox(KurumDesign::accentCard(), parent);
+    kart->setObjectName(QStringLiteral("sayfaFormu"));
+    auto *col = new QVBoxLayout(kart);
+    col->setContentsMargins(20, 18, 20, 18);
+    col->setSpacing(10);
+    if (!f.form.baslik.isEmpty()) {
+        auto *baslik = new QLabel(f.form.baslik, kart);
+        baslik->setObjectName(QStringLiteral("sayfaFormuBasligi"));
+        baslik->setWordWrap(true);
+        baslik->setStyleSheet(QStringLiteral("font-size: 19px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+        col->addWidget(baslik);
+    }
+    if (!f.aciklama.isEmpty()) {
+        auto *alt = new QLabel(f.aciklama, kart);
+        alt->setWordWrap(true);
+        alt->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+        col->addWidget(alt);
+    }
+    auto *panel = new OfisFormPaneli(f.form, formGonderen(f), kart, OfisFormPaneli::Yer::sayfa);
+    col->addWidget(panel);
+    BusyButton *onay = panel->onayDugmesi();
+    if (!f.onayIkonu.isNull())
+        onay->setRestingIcon(Icons::icon(f.onayIkonu, Qt::white));
+    if (f.ilerleme) {
+        const Rx<QString> &metin = f.ilerleme(*m_c);
+        metin.subscribe(onay, [onay, &metin] { onay->setBusyText(metin()); });
+    }
+    connect(panel, &OfisFormPaneli::gonderildi, panel, &OfisFormPaneli::yenidenBaslat);
+    return kart;
 }
 
 void OfisSayfaView::dugmeyeBasildi(int row, const QPoint &globalPos)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ofis_arama.h"
+#include "ofis_form_paneli.h"
 
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
@@ -77,6 +78,9 @@ private:
     // A model over another list of the controller (a section, the strip).
     OfisKartModel *ekModel(const QString &liste, const std::function<Ofis::Kart(const Json &)> &kart, bool bolum);
     QWidget *seritKur(QWidget *parent);
+    // The declared form shown in the page, in its card.
+    QWidget *sayfaFormuKur(QWidget *parent);
+    OfisFormPaneli::Gonderen formGonderen(const Ofis::SayfaFormu &f) const;
     QWidget *bolumlerKur(QWidget *parent);
     // A section's card of bars (`Bolum::cubuklar`), in its margins.
     QWidget *bolumKur(const Ofis::Bolum &b, QWidget *parent);
