@@ -191,10 +191,11 @@ Sayfa KurumSinifDuzeyleriView::subeSayfasi(DuzeyControllerPtr c)
     d.liste = KurumSinifDuzeyiController::kSeciliSubeListesi;
     d.ust = {.ikon = MaterialIcon::groups};
     const std::weak_ptr<KurumSinifDuzeyiController> zayif = c;
-    d.ust.baslikMetni = [zayif](KurumListeController &) -> QString {
+    d.ust.gorunum = [zayif](KurumListeController &) {
         const auto k = zayif.lock();
         const std::optional<Json> secili = k ? k->seciliDuzey() : std::nullopt;
-        return secili ? json::stringAt(*secili, "ad") + QStringLiteral(" — Şubeler") : QStringLiteral("Şubeler");
+        return UstGorunum{secili ? json::stringAt(*secili, "ad") + QStringLiteral(" — Şubeler") : QStringLiteral("Şubeler"),
+                          MaterialIcon::groups};
     };
     d.ust.metin = [zayif](KurumListeController &k) -> QString {
         const auto s = zayif.lock();
