@@ -172,6 +172,36 @@ private Q_SLOTS:
         QCOMPARE(notifier->last().message, QStringLiteral("Şube eklendi"));
     }
 
+    // "Düzenle" on a level or a section opens the form filled from its row;
+    // the save goes through the controller and the card shows the new name.
+    void editsGoThroughTheController_data()
+    {
+        QTest::addColumn<bool>("sube");
+        QTest::addColumn<QString>("eski");
+        QTest::newRow("düzey") << false << "9. Sınıf";
+        QTest::newRow("şube") << true << "A";
+    }
+    void editsGoThroughTheController()
+    {
+        QFETCH(bool, sube);
+        QFETCH(QString, eski);
+        auto p = page();
+        Q_EMIT duzeyListesi(*p)->dokunuldu(1);
+        OfisSayfaView *pane = sube ? p->ikinci() : p->birinci();
+        const int row = sube ? 0 : 1;
+        pane->satirEylemiIste(row, QStringLiteral("duzenle"));
+        QPointer<OfisFormDialog> d = dialog(p.get());
+        QVERIFY(d);
+        QCOMPARE(d->form().baslik, sube ? QStringLiteral("Şube Düzenle") : QStringLiteral("Düzey Düzenle"));
+        QCOMPARE(d->girdi().value(QStringLiteral("ad")), eski);
+        d->setDeger(QStringLiteral("ad"), eski + QStringLiteral(" Yeni"));
+        d->onayla();
+        QTRY_VERIFY(!d || !d->isVisible());
+        QTRY_COMPARE(pane->model()->kart(row).baslik, eski + QStringLiteral(" Yeni"));
+        QCOMPARE(notifier->last().message, QStringLiteral("Güncellendi"));
+        QVERIFY(c()->seciliDuzey());
+    }
+
     // The level dialog opens empty for a new level even after a cancelled
     // edit; "Sıra" takes digits only.
     void levelDialogOpensEmptyAfterACancelledEdit()
