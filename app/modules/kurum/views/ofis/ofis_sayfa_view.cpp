@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Ofis;
 
@@ -86,9 +88,13 @@ QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik, c
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
     card->setAttribute(Qt::WA_StyledBackground);
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(18, 14, 18, 14);
+    auto *outer = new QVBoxLayout(card);
+    outer->setContentsMargins(18, 14, 18, 14);
+    outer->setSpacing(10);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
+    outer->addLayout(row);
     const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
     auto *plate = new QLabel(card);
     plate->setObjectName(QStringLiteral("ustKartPlakasi"));
@@ -125,6 +131,30 @@ QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik, c
                      AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8))));
     }
     return alt;
+}
+
+// Under the header card's texts: its bar and the text at its right end.
+std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card)
+{
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    auto *bar = new QProgressBar(card);
+    bar->setObjectName(QStringLiteral("ustKartOrani"));
+    bar->setRange(0, 1000);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
+                                      " QProgressBar::chunk { background: %2; border-radius: 4px; }")
+                           .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
+    auto *metin = new QLabel(card);
+    metin->setObjectName(QStringLiteral("ustKartOranMetni"));
+    metin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    metin->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1; border: none;")
+                             .arg(AppTheme::css(renk)));
+    auto *outer = static_cast<QVBoxLayout *>(card->layout());
+    outer->addWidget(bar);
+    outer->addWidget(metin);
+    return {bar, metin};
 }
 
 QLabel *bolumBasligi(const QString &metin, QWidget *parent)
@@ -330,6 +360,8 @@ void OfisSayfaView::kur()
         ustCol->addLayout(wrap);
         m_ustAlt = ustKart(ust, s.ust.ikon, s.ust.baslik, s.ust.renk);
         wrap->addWidget(m_ustAlt->parentWidget());
+        if (s.ust.oran)
+            std::tie(m_ustOran, m_ustOranMetni) = oranCubugu(m_ustAlt->parentWidget());
     }
     if (s.ustGovde) {
         if (QWidget *w = s.ustGovde(*m_c, ust)) {
@@ -591,6 +623,10 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
     if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
         k.silEylemi.clear();
+    // A badge that runs an action stays its own while the action runs: the
+    // controller sends it once.
+    if (!k.rozetEylemi.isEmpty() && !calisir(k.rozetEylemi))
+        k.rozetEylemi.clear();
     if (m_secim)
         k.secilebilir = satirId(satir) > 0;
     if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
@@ -1037,6 +1073,11 @@ void OfisSayfaView::goster()
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
     else if (m_ustAlt && m_sayfa.ust.metin)
         m_ustAlt->setText(m_sayfa.ust.metin(*m_c));
+    if (m_ustOran) {
+        const double oran = std::clamp(m_sayfa.ust.oran(*m_c), 0.0, 1.0);
+        m_ustOran->setValue(std::isfinite(oran) ? int(std::lround(oran * 1000)) : 0);
+        m_ustOranMetni->setText(m_sayfa.ust.oranMetni ? m_sayfa.ust.oranMetni(*m_c) : QString());
+    }
     const int sekme = seciliSekme();
     QWidget *govde = sekmeGovdesi(sekme);
     // The failure of the page, or of the list shown while it has no rows.
