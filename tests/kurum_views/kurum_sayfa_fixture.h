@@ -10,10 +10,13 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "routes/app_pages.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -99,6 +102,31 @@ public:
     {
         page.show();
         return QTest::qWaitFor(loaded);
+    }
+
+    // A back-office page `width` wide, shown until its first load gave rows.
+    static bool ac(OfisSayfaView &page, int width = 900)
+    {
+        page.resize(width, 800);
+        return openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; });
+    }
+    // The row of the page's model whose title is `baslik`; -1 when none.
+    static int satir(const OfisSayfaView &page, const QString &baslik)
+    {
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            if (page.model()->kart(i).baslik == baslik)
+                return i;
+        }
+        return -1;
+    }
+    // The `T` shown in `w`'s window; null when none showed in time.
+    template<typename T>
+    static QPointer<T> bekle(QWidget *w)
+    {
+        QPointer<T> out;
+        if (!QTest::qWaitFor([&] { return bool(out = w->window()->findChild<T *>()) && out->isVisible(); }))
+            return {};
+        return out;
     }
 
     // The requests of `path`: all of them, or those of `action` (query or body).

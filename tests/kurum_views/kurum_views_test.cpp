@@ -147,6 +147,8 @@ private Q_SLOTS:
                             << "kurumKariyerView";
         QTest::newRow("20") << 20 << "Ders Programı"
                             << "kurumDersProgramiView";
+        QTest::newRow("38") << 38 << "Müfredat"
+                            << "kurumMufredatView";
         QTest::newRow("80") << 80 << "Randevular"
                             << "randevuView";
     }

@@ -9,6 +9,7 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "core/turkish_format.h"
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_iki_sayfa.h"
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -790,6 +792,90 @@ private Q_SLOTS:
         QTRY_VERIFY(kayan->verticalScrollBar()->maximum() > 1000);
         kayan->verticalScrollBar()->setValue(kayan->verticalScrollBar()->maximum());
         QVERIFY(ust->mapTo(kayan->viewport(), QPoint(0, ust->height())).y() < 0);
+    }
+
+    // The header's bar follows its share, clamped to 0..1, with its text
+    // under it; both follow the values of each reply.
+    void headerBarFollowsItsShare_data()
+    {
+        QTest::addColumn<Json>("yuzde");
+        QTest::addColumn<int>("dolu");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("a quarter") << Json(25) << 250 << "%25.0";
+        QTest::newRow("two thirds") << Json(66.666) << 667 << "%66.7";
+        QTest::newRow("below nothing") << Json(-10) << 0 << "%-10.0";
+        QTest::newRow("past the whole") << Json(140) << 1000 << "%140.0";
+        QTest::newRow("missing") << Json() << 0 << "%0.0";
+    }
+    void headerBarFollowsItsShare()
+    {
+        QFETCH(Json, yuzde);
+        QFETCH(int, dolu);
+        QFETCH(QString, metin);
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        ApiResponse r;
+        r.success = true;
+        r.statusCode = 200;
+        r.data = Json{{"success", true}, {"data", Json::array({kayit(1, "Birinci"), kayit(2, "İkinci")})}, {"islenen", 1}};
+        if (!yuzde.is_null())
+            (*r.data)["yuzde"] = yuzde;
+        d.okumalar = {{.liste = d.liste,
+                       .istek = [r](const Baglam &) { return hazir(r); },
+                       .tamSayilar = {{"islenen", QStringLiteral("islenen")}},
+                       .reelSayilar = {{"yuzde", QStringLiteral("yuzde")}}}};
+        d.ust = {.ikon = MaterialIcon::book, .baslik = QStringLiteral("Kayıtlar")};
+        d.ust.metin = [](KurumListeController &c) { return QStringLiteral("%1 işlendi").arg(c.tam(QStringLiteral("islenen"))()); };
+        d.ust.oran = [](KurumListeController &c) { return c.reel(QStringLiteral("yuzde"))() / 100; };
+        d.ust.oranMetni = [](KurumListeController &c) { return TurkishFormat::percentBefore(c.reel(QStringLiteral("yuzde"))(), 1); };
+        d.ustKayar = true;
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *bar = page.findChild<QProgressBar *>(QStringLiteral("ustKartOrani"));
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->value(), dolu);
+        QCOMPARE(bar->maximum(), 1000);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartOranMetni"))->text(), metin);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("1 işlendi"));
+        // A header without a share has no bar.
+        Sayfa yalin = sayfa(&log);
+        yalin.ust = {MaterialIcon::book, QStringLiteral("Kayıtlar"), [](qsizetype n) { return QString::number(n); }};
+        OfisSayfaView page2(yalin);
+        QVERIFY(ac(page2));
+        QVERIFY(!page2.findChild<QProgressBar *>(QStringLiteral("ustKartOrani")));
+    }
+
+    // A tap on a card's badge runs its declared row action (once until the
+    // reply), a tap on the rest of the card opens the sheet; a row without
+    // an id has no badge action.
+    void badgeRunsItsAction()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log, 200);
+        d.kart = [](const Json &r) {
+            Kart k = kart(r);
+            k.rozet = MaterialIcon::check;
+            k.rozetRenk = Renkler::yesil;
+            k.rozetEylemi = QStringLiteral("sonuc");
+            k.baslikCizili = satirId(r) == 1;
+            return k;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        OfisKartListesi *l = liste(page);
+        QTRY_VERIFY(l->visualRect(page.model()->index(0)).height() > 40);
+        QCOMPARE(page.model()->kart(0).rozetEylemi, QStringLiteral("sonuc"));
+        QVERIFY(page.model()->kart(2).rozetEylemi.isEmpty()); // no id
+        // A second tap while it runs sends nothing and opens nothing.
+        tikla(l, geometri(l, 0).rozet.center());
+        tikla(l, geometri(l, 0).rozet.center());
+        QTRY_COMPARE(log, QStringList{QStringLiteral("sonuc:1")});
+        settle();
+        QCOMPARE(log.size(), 1);
+        QVERIFY(!page.window()->findChild<OfisParcalari::DetaySayfasi *>());
+        tikla(l, geometri(l, 1).baslik.center());
+        QTRY_VERIFY(page.window()->findChild<OfisParcalari::DetaySayfasi *>());
+        QCOMPARE(log.size(), 1);
     }
 
     // Group header rows on the page: a row's action after a header is that row's.

@@ -29,30 +29,6 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     Q_OBJECT
     static inline const QString kBakim = QStringLiteral("kurum/kurum/kurum_bakim.php");
 
-    static bool ac(OfisSayfaView &page, int width = 900)
-    {
-        page.resize(width, 800);
-        return openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; });
-    }
-    // The row of the model whose title is `baslik`; -1 when none.
-    static int satir(const OfisSayfaView &page, const QString &baslik)
-    {
-        for (int i = 0; i < page.model()->rowCount(); ++i) {
-            if (page.model()->kart(i).baslik == baslik)
-                return i;
-        }
-        return -1;
-    }
-    template<typename T>
-    static QPointer<T> bekle(QWidget *w)
-    {
-        QPointer<T> out;
-        // Null when none showed in time.
-        if (!QTest::qWaitFor([&] { return bool(out = w->window()->findChild<T *>()) && out->isVisible(); }))
-            return {};
-        return out;
-    }
-
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }

@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr QLatin1StringView kApiRoot("/nuvela/api/");
@@ -810,6 +811,13 @@ Json ScenarioService::countsOf(const Json &wanted, const Params &params)
         if (const Json &minus = json::member(count, "minus"); minus.is_object() && groupBy.empty()
                                                               && byMonth.empty())
             result = json::toDouble(result) - json::toDouble(countsOf(Json{{"m", minus}}, params)["m"]);
+        // "percentOf": this count as a share of another, in per cent with one
+        // decimal (0 when the other is 0).
+        if (const Json &of = json::member(count, "percentOf"); of.is_object() && groupBy.empty()
+                                                            && byMonth.empty()) {
+            const double whole = json::toDouble(countsOf(Json{{"w", of}}, params)["w"]);
+            result = whole > 0 ? std::round(json::toDouble(result) * 1000 / whole) / 10 : 0.0;
+        }
         reply[c.key()] = json::boolAt(count, "list") && !groupBy.empty() ? groups : result;
     }
     return reply;

@@ -548,28 +548,42 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
         if (!v.is_null() && !(h.harita ? v.is_object() : v.is_array()))
             return KurumListeController::kBeklenmeyen;
     }
+    // The reply's values go in before its lists, so whatever follows a
+    // list's change reads this reply's values.
+    const auto degerler = [&] {
+        for (const Deger &d : o.tamSayilar)
+            tam(d.ad).set(json::toInt(r.member(d.anahtar)));
+        for (const Deger &d : o.reelSayilar)
+            reel(d.ad).set(sonlu(json::toDouble(r.member(d.anahtar))));
+    };
     if (o.kaynak == Kaynak::butun) {
         if (!o.liste.isEmpty()) {
             if (!r.data || !r.data->is_object())
                 return KurumListeController::kBeklenmeyen;
+            if (!o.uye.empty() && !r.member(o.uye).is_null() && !r.member(o.uye).is_object())
+                return KurumListeController::kBeklenmeyen;
+            degerler();
             if (o.uye.empty()) {
                 harita(o.liste).set(*r.data);
             } else {
                 // One member of the reply as the map; missing, an empty one.
                 const Json &m = r.member(o.uye);
-                if (!m.is_null() && !m.is_object())
-                    return KurumListeController::kBeklenmeyen;
                 harita(o.liste).set(m.is_null() ? Json::object() : m);
             }
+        } else {
+            degerler();
         }
     } else if (!o.liste.isEmpty()) {
         const Json &kaynak = o.kaynak == Kaynak::uye ? r.member(o.uye) : r.payload();
+        if (!kaynak.is_array() && !kaynak.is_null())
+            return KurumListeController::kBeklenmeyen;
+        degerler();
         if (kaynak.is_array())
             liste(o.liste).set(nesneler(kaynak, o.satir));
-        else if (!kaynak.is_null())
-            return KurumListeController::kBeklenmeyen;
         else if (o.eksik == Eksik::bosaltilir)
             liste(o.liste).set({});
+    } else {
+        degerler();
     }
     for (const Ofis::Hedef &h : o.ekHedefler) {
         const Json &v = hedefDegeri(h, r);
@@ -580,10 +594,6 @@ QString KurumListeController::uygula(const Okuma &o, const ApiResponse &r)
         else
             liste(h.ad).set(v.is_null() ? Rows() : nesneler(v));
     }
-    for (const Deger &d : o.tamSayilar)
-        tam(d.ad).set(json::toInt(r.member(d.anahtar)));
-    for (const Deger &d : o.reelSayilar)
-        reel(d.ad).set(sonlu(json::toDouble(r.member(d.anahtar))));
     return QString();
 }
 

@@ -59,6 +59,8 @@ struct Kart
     QString baslik;
     QString isaret;
     QColor isaretRenk;
+    // The title struck through (a topic covered, a task done).
+    bool baslikCizili = false;
     QList<Satir> satirlar;
     // On the right: the chip (a text on a light tint of its colour), a text
     // under it, and a button (icon only, with its tooltip).
@@ -103,6 +105,8 @@ struct Kart
     QList<Satir> acilan;
     // The row action the Delete key and a swipe ask for (the menu's "Sil").
     QString silEylemi;
+    // The row action a tap on the badge runs (a covered marker that toggles).
+    QString rozetEylemi;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

@@ -149,6 +149,8 @@ struct Gonderim
     QString hataMetni;
     // The success says the reply's "message" when it sends one, else `basari`.
     bool yanitMesaji = false;
+    // A success says nothing (a silent confirm); a refusal still says "Hata".
+    bool sessiz = false;
     // Reads a success's reply before it is said (a new id, a new state);
     // the text it gives is said in place of the above unless empty.
     std::function<QString(const ApiResponse &yanit, const Json &govde)> yanit;
@@ -363,6 +365,11 @@ struct UstKart
     // A gradient from this colour to a lighter one with white texts;
     // invalid: the light card.
     QColor renk;
+    // A bar under the card's texts filled to this share (clamped to 0..1),
+    // with `oranMetni` at its right end under it, worked out with the line;
+    // unset: no bar.
+    std::function<double(KurumListeController &c)> oran;
+    std::function<QString(KurumListeController &c)> oranMetni;
     // The gradient's other end; invalid: a lighter `renk`.
     QColor ikinciRenk;
     // Set: the title, icon and colours worked out from the controller

@@ -384,7 +384,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     const Ofis::Kart &k = model->kart(index.row());
     size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
-                          k.basHarfler, model->acik(index.row()));
+                          k.basHarfler, model->acik(index.row()), k.baslikCizili);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk})
         h = karistir(h, c);
@@ -441,6 +441,8 @@ std::optional<KartDelegate::Hedefler> OfisKartDelegate::hedefler(const QRect &ro
     const Geometri g = geometri(row, k, model->acik(index.row()));
     Hedefler h{g.kart, g.secim, {}, {}, {}, g.altDugmeler};
     (k.menu.isEmpty() ? h.dugme : h.menu) = g.dugme;
+    if (!k.rozetEylemi.isEmpty())
+        h.avatar = g.rozet;
     return h;
 }
 
@@ -484,7 +486,9 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     }
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
-    p.setFont(font(15, 700));
+    QFont baslikFontu = font(15, 700);
+    baslikFontu.setStrikeOut(k.baslikCizili);
+    p.setFont(baslikFontu);
     p.setPen(k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
     p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));

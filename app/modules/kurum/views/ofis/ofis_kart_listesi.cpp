@@ -296,8 +296,13 @@ void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
         }
         return;
     }
-    case KartDelegate::Alan::kart:
     case KartDelegate::Alan::avatar:
+        if (!k.rozetEylemi.isEmpty()) {
+            Q_EMIT eylemIstendi(row, k.rozetEylemi);
+            return;
+        }
+        [[fallthrough]];
+    case KartDelegate::Alan::kart:
         if (!k.acilan.isEmpty())
             m_model->acKapa(row);
         Q_EMIT dokunuldu(row);

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -41,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Ofis;
 
@@ -136,6 +138,7 @@ QLabel *ustKart(QWidget *parent, const UstKart &u)
     plate->setAlignment(Qt::AlignCenter);
     row->addWidget(plate);
     auto *col = new QVBoxLayout;
+    col->setObjectName(QStringLiteral("ustKartSutunu"));
     col->setSpacing(2);
     auto *title = new QLabel(card);
     title->setObjectName(QStringLiteral("ustKartBasligi"));
@@ -147,6 +150,31 @@ QLabel *ustKart(QWidget *parent, const UstKart &u)
     row->addLayout(col, 1);
     ustKartBoya(card, u.ikon, u.baslik, u.renk, u.ikinciRenk);
     return alt;
+}
+
+// Under the header card's texts: its bar and the text at its right end.
+std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card)
+{
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    auto *bar = new QProgressBar(card);
+    bar->setObjectName(QStringLiteral("ustKartOrani"));
+    bar->setRange(0, 1000);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
+                                      " QProgressBar::chunk { background: %2; border-radius: 4px; }")
+                           .arg(AppTheme::css(withOpacity(renk, 0.14)), AppTheme::css(renk)));
+    auto *metin = new QLabel(card);
+    metin->setObjectName(QStringLiteral("ustKartOranMetni"));
+    metin->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    metin->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 700; color: %1; border: none;")
+                             .arg(AppTheme::css(renk)));
+    auto *col = card->findChild<QVBoxLayout *>(QStringLiteral("ustKartSutunu"));
+    col->addSpacing(8);
+    col->addWidget(bar);
+    col->addWidget(metin);
+    return {bar, metin};
 }
 
 QLabel *bolumBasligi(const QString &metin, QWidget *parent)
@@ -372,6 +400,8 @@ void OfisSayfaView::kur()
         m_ustAlt = ustKart(ust, s.ust);
         QWidget *kart = m_ustAlt->parentWidget();
         wrap->addWidget(kart);
+        if (s.ust.oran)
+            std::tie(m_ustOran, m_ustOranMetni) = oranCubugu(kart);
         const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
         for (int i = 0; i < kartEylemleri.size(); ++i) {
             auto *b = static_cast<QToolButton *>(kartEylemleri[i]);
@@ -774,6 +804,10 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     k.altDugmeler.removeIf([&](const KartEylemi &e) { return !calisir(e.eylem); });
     if (!k.silEylemi.isEmpty() && !calisir(k.silEylemi))
         k.silEylemi.clear();
+    // A badge that runs an action stays its own while the action runs: the
+    // controller sends it once.
+    if (!k.rozetEylemi.isEmpty() && !calisir(k.rozetEylemi))
+        k.rozetEylemi.clear();
     if (m_secim)
         k.secilebilir = satirId(satir) > 0;
     if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
@@ -1231,6 +1265,11 @@ void OfisSayfaView::goster()
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
     else if (m_ustAlt && m_sayfa.ust.metin)
         m_ustAlt->setText(m_sayfa.ust.metin(*m_c));
+    if (m_ustOran) {
+        const double oran = std::clamp(m_sayfa.ust.oran(*m_c), 0.0, 1.0);
+        m_ustOran->setValue(std::isfinite(oran) ? int(std::lround(oran * 1000)) : 0);
+        m_ustOranMetni->setText(m_sayfa.ust.oranMetni ? m_sayfa.ust.oranMetni(*m_c) : QString());
+    }
     if (m_ustAlt && m_sayfa.ust.gorunum) {
         const UstGorunum g = m_sayfa.ust.gorunum(*m_c);
         ustKartBoya(m_ustAlt->parentWidget(), g.ikon, g.baslik, g.renk, g.ikinciRenk);

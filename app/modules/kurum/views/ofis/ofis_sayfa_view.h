@@ -18,6 +18,7 @@ class OfisKartListesi;
 class OfisKartModel;
 class OfisSecim;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabBar;
@@ -130,6 +131,8 @@ private:
     OfisSecim *m_secim = nullptr;
     QTabBar *m_sekmeler = nullptr;
     QLabel *m_ustAlt = nullptr;
+    QProgressBar *m_ustOran = nullptr; // the header's bar, where it has one
+    QLabel *m_ustOranMetni = nullptr;
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
