@@ -761,7 +761,7 @@ QList<FiltreDegeri> OfisSayfaView::degerler(const Filtre &f) const
         const QString kod = json::stringAt(r, f.kodAnahtari);
         if (kod.isEmpty() || std::any_of(out.begin(), out.end(), [&](const FiltreDegeri &v) { return v.kod == kod; }))
             continue;
-        out.append({kod, json::stringAt(r, f.etiketAnahtari, kod), {}});
+        out.append({kod, f.degerEtiketi ? f.degerEtiketi(r) : json::stringAt(r, f.etiketAnahtari, kod), {}});
     }
     return out;
 }
@@ -847,6 +847,9 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
             }
             if (dugme->text() != t)
                 dugme->setText(t);
+            // A text from the state hides the button while it is empty.
+            if (metin)
+                dugme->setVisible(!t.isEmpty());
         });
     }
     if (e.menu.isEmpty() && !f) {
@@ -1128,6 +1131,10 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
+    if (const QString ret = acilmazsa(f.form); !ret.isEmpty()) {
+        OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
+        return;
+    }
     const std::weak_ptr<KurumListeController> zayif = m_c;
     formDialoguAc(
         f.form,
