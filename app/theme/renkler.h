@@ -21,6 +21,7 @@ inline const QColor mavi800{0xFF1565C0};
 inline const QColor mor{0xFF9C27B0};
 inline const QColor mor600{0xFF8E24AA};
 inline const QColor koyuMor{0xFF673AB7};
+inline const QColor indigo{0xFF3F51B5};
 inline const QColor gri{0xFF9E9E9E};
 inline const QColor kehribar{0xFFE3A857};
 inline const QColor camgobegi{0xFF6FA8B8};

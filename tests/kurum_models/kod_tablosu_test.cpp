@@ -72,6 +72,20 @@ private Q_SLOTS:
         QVERIFY(t.ikon(code) == icon);
     }
 
+    // The code itself in the colour its table names (a state on orange), the
+    // known codes keeping their own.
+    void codeItselfInItsColour()
+    {
+        const KodTablosu t = KodTablosu::kodunKendisi(
+            {{QStringLiteral("tamamlandi"), QStringLiteral("Tamamlandı"), Renkler::yesil, {}}}, MaterialIcon::info,
+            Renkler::turuncu);
+        QCOMPARE(t.etiket(QStringLiteral("ertelendi")), QStringLiteral("ertelendi"));
+        QCOMPARE(t.renk(QStringLiteral("ertelendi")), Renkler::turuncu);
+        QCOMPARE(t.ikon(QStringLiteral("ertelendi")), MaterialIcon::info);
+        QCOMPARE(t.renk(QStringLiteral("tamamlandi")), Renkler::yesil);
+        QCOMPARE(KodTablosu::kodunKendisi({}, {}, QColor()).renk(QStringLiteral("x")), Renkler::gri);
+    }
+
     void rowFieldsAndOrder()
     {
         const KodTablosu t = durumlar();

@@ -151,6 +151,54 @@ private Q_SLOTS:
         g[QStringLiteral("tarih")] = QStringLiteral("2026-01-02");
         QCOMPARE(oku(f, g).uyari, QStringLiteral("Tarih geçerli bir tarih değil"));
     }
+    // A form over an empty list of choices does not open and says why; a
+    // loaded choice, or a field without the rule, lets it open.
+    void emptyChoicesRefuseTheForm_data()
+    {
+        QTest::addColumn<QStringList>("kodlar");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("ret");
+        QTest::newRow("empty list") << QStringList{} << "Önce staj yeri eklemeniz gerekiyor"
+                                    << "Önce staj yeri eklemeniz gerekiyor";
+        QTest::newRow("one place") << QStringList{"4"} << "Önce staj yeri eklemeniz gerekiyor" << "";
+        QTest::newRow("no rule") << QStringList{} << "" << "";
+    }
+    void emptyChoicesRefuseTheForm()
+    {
+        QFETCH(QStringList, kodlar);
+        QFETCH(QString, metin);
+        QFETCH(QString, ret);
+        Form f;
+        f.alanlar = {{.anahtar = QStringLiteral("ogrenci_adi")},
+                     {.tur = AlanTuru::secim, .anahtar = QStringLiteral("staj_yeri_id"),
+                      .secenekKaynagi = [kodlar] {
+                          QList<Secenek> out;
+                          for (const QString &k : kodlar)
+                              out.append({k, {}});
+                          return out;
+                      },
+                      .bosListeMetni = metin}};
+        QCOMPARE(acilmazsa(f), ret);
+    }
+
+    // Starred labels become required with their name; a blank text is not
+    // empty (no trimming), and unstarred fields stay optional.
+    void starredLabelsRequire()
+    {
+        Form f;
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad Soyad*")},
+                     {.anahtar = QStringLiteral("sinif"), .etiket = QStringLiteral("Sınıf")},
+                     {.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Başlık *")}};
+        yildizlilarZorunlu(f);
+        QVERIFY(f.alanlar[1].zorunlu.isEmpty());
+        Girdi g = ilkGirdi(f);
+        QCOMPARE(oku(f, g).uyari, QStringLiteral("Ad Soyad zorunludur"));
+        g[QStringLiteral("ad")] = QStringLiteral(" ");
+        QCOMPARE(oku(f, g).uyari, QStringLiteral("Başlık zorunludur"));
+        g[QStringLiteral("baslik")] = QStringLiteral("x");
+        QCOMPARE(json::dumpString(*oku(f, g).govde), QStringLiteral(R"({"ad":" ","sinif":"","baslik":"x"})"));
+    }
+
     // The rules a field declares beyond its kind: what goes out, or the "Uyarı" text.
     void declaredRules_data()
     {

@@ -202,6 +202,42 @@ private Q_SLOTS:
         QCOMPARE(d.girdi().value(field), kept);
     }
 
+    // An end that follows its start moves with a start picked past it and
+    // stays when the start moves back; an end without the rule is left for
+    // the confirm's check. Each pick is told to the field's listener.
+    void endFollowsItsStart_data()
+    {
+        QTest::addColumn<bool>("izler");
+        QTest::addColumn<QString>("bitisSonra");
+        QTest::newRow("follows") << true << "2026-04-10";
+        QTest::newRow("left alone") << false << "2026-04-05";
+    }
+    void endFollowsItsStart()
+    {
+        QFETCH(bool, izler);
+        QFETCH(QString, bitisSonra);
+        QStringList duyulan;
+        Form f;
+        f.alanlar = {
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç"),
+             .degisince = [&duyulan](const QString &d) { duyulan << d; }},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş"),
+             .enErkenAlan = QStringLiteral("baslangic"), .erkenIzler = izler},
+        };
+        f.acilis = [](Girdi &g, const Json &) {
+            g[QStringLiteral("baslangic")] = QStringLiteral("2026-04-01");
+            g[QStringLiteral("bitis")] = QStringLiteral("2026-04-05");
+        };
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        panel.setDeger(QStringLiteral("baslangic"), QStringLiteral("2026-04-10"));
+        QCOMPARE(panel.girdi().value(QStringLiteral("bitis")), bitisSonra);
+        panel.setDeger(QStringLiteral("baslangic"), QStringLiteral("2026-04-02"));
+        QCOMPARE(panel.girdi().value(QStringLiteral("bitis")), bitisSonra);
+        QVERIFY2(duyulan.endsWith(QStringLiteral("2026-04-02")) && duyulan.contains(QStringLiteral("2026-04-10")),
+                 qPrintable(duyulan.join(u',')));
+    }
+
     // The dialog is as wide as its fields need, at least the default, and
     // never wider than the window it opens over.
     void dialogWidthFitsItsFieldsAndTheWindow_data()

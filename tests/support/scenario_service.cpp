@@ -607,6 +607,17 @@ FakeService::Reply ScenarioService::insert(const Json &spec, const Params &param
         if (!row.contains(it.key()))
             row[it.key()] = it.value();
     }
+    // "from": columns copied from the first matching row of another table.
+    if (const Json &from = json::member(spec, "from"); from.is_object()) {
+        for (const Json &other : rows(json::stringAt(from, "table"))) {
+            if (isDeleted(other) || !matches(other, json::member(from, "where"), params))
+                continue;
+            const Json &columns = json::member(from, "columns");
+            for (auto it = columns.begin(); columns.is_object() && it != columns.end(); ++it)
+                row[it.key()] = json::member(other, json::toString(it.value()).toStdString());
+            break;
+        }
+    }
     mergeInto(row, expandAll(json::member(spec, "set"), params));
     row["created_at"] = stamp().toStdString();
     row["updated_at"] = row["created_at"];

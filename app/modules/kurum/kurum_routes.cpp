@@ -14,6 +14,10 @@
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
+#include "modules/kurum/views/pages/kurum_mezunlar_view.h"
+#include "modules/kurum/views/pages/kurum_rehberlik_view.h"
+#include "modules/kurum/views/pages/kurum_sertifika_view.h"
+#include "modules/kurum/views/pages/kurum_staj_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "widgets/app_shell.h"
@@ -74,6 +78,22 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/disiplin"),
          [] { return new KurumDisiplinView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/rehberlik"),
+         [] { return new KurumRehberlikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/sertifika"),
+         [] { return new KurumSertifikaView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/staj"),
+         [] { return new KurumStajView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/mezunlar"),
+         [] { return new KurumMezunlarView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

@@ -157,8 +157,11 @@ void KurumListeController::okumalar(QList<Okuma> okumalar, Sira sira)
 
 void KurumListeController::filtreler(const QList<Ofis::Filtre> &filtreler)
 {
-    for (const Ofis::Filtre &f : filtreler)
+    for (const Ofis::Filtre &f : filtreler) {
         m_ilkSecimler.insert(f.ad, f.degerler.isEmpty() ? Ofis::kTumu : f.degerler.front().kod);
+        if (!f.degerListesi.isEmpty())
+            m_degerListeleri.append(f.degerListesi);
+    }
     m_secimler = m_ilkSecimler;
 }
 
@@ -283,6 +286,9 @@ void KurumListeController::baglamDegisti(const QStringList &listeler)
     }
     QHash<QString, QString> hatalar = okumaHatalari();
     for (auto &[ad, l] : m_listeler) {
+        // A filter's chips keep their place while the new context loads.
+        if (m_degerListeleri.contains(ad))
+            continue;
         if (listeler.isEmpty() || listeler.contains(ad)) {
             l->set({});
             hatalar.remove(ad);

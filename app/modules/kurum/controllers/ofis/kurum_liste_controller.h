@@ -157,6 +157,8 @@ private:
     bool m_yuklendi = false;
     QHash<QString, QString> m_secimler;
     QHash<QString, QString> m_ilkSecimler;
+    // The lists filters draw their values from: kept over a change of context.
+    QStringList m_degerListeleri;
     QDate m_gun;
     Ofis::Bildirim m_bildirim = Ofis::Bildirim::kontrol;
     QSet<QString> m_gidenler;

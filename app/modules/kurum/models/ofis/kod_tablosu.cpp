@@ -13,9 +13,9 @@ KodTablosu KodTablosu::kuruldu(std::initializer_list<Kod> kodlar, Yedek yedek, K
     return t;
 }
 
-KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon)
+KodTablosu KodTablosu::kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon, QColor renk)
 {
-    return kuruldu(kodlar, Yedek::kodunKendisi, {QString(), QString(), Renkler::gri, ikon});
+    return kuruldu(kodlar, Yedek::kodunKendisi, {QString(), QString(), renk.isValid() ? renk : Renkler::gri, ikon});
 }
 
 KodTablosu KodTablosu::guzellestirerek(std::initializer_list<Kod> kodlar, IconGlyph ikon)

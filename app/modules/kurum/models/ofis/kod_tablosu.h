@@ -25,8 +25,8 @@ public:
         IconGlyph ikon;
     };
 
-    // A missing code shows as itself, grey, with `ikon`.
-    static KodTablosu kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
+    // A missing code shows as itself, in `renk` (invalid: grey), with `ikon`.
+    static KodTablosu kodunKendisi(std::initializer_list<Kod> kodlar, IconGlyph ikon = {}, QColor renk = {});
     // A missing code shows as guzellestir(code), grey, with `ikon`.
     static KodTablosu guzellestirerek(std::initializer_list<Kod> kodlar, IconGlyph ikon = {});
     // A missing code shows as `yedek`.

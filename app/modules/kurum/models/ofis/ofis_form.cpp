@@ -138,6 +138,23 @@ QList<Secenek> secenekleri(const Alan &alan)
     return alan.secenekKaynagi ? alan.secenekKaynagi() : alan.secenekler;
 }
 
+QString acilmazsa(const Form &form)
+{
+    for (const Alan &a : form.alanlar) {
+        if (!a.bosListeMetni.isEmpty() && secenekleri(a).isEmpty())
+            return a.bosListeMetni;
+    }
+    return {};
+}
+
+void yildizlilarZorunlu(Form &form)
+{
+    for (Alan &a : form.alanlar) {
+        if (a.etiket.trimmed().endsWith(u'*'))
+            a.zorunlu = a.ad() + QStringLiteral(" zorunludur");
+    }
+}
+
 QString Alan::ad() const
 {
     QString s = etiket.trimmed();

@@ -78,6 +78,15 @@ struct Alan
     std::string secenekEtiketi = "ad";
     // The file picker's filter of a `dosya` field ("PDF (*.pdf)"); empty: any file.
     QString dosyaFiltresi;
+    // Set: while this field has no choices the form does not open, and this
+    // "Uyarı" text is said instead (nothing to choose from yet).
+    QString bosListeMetni;
+    // A date that moves to the date of its `enErkenAlan` when that passes it
+    // (an end after its start).
+    bool erkenIzler = false;
+    // Told each new value while the form is open (a page keeping a chosen
+    // date for its next opening).
+    std::function<void(const QString &)> degisince;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -126,6 +135,12 @@ Girdi ilkGirdi(const Form &form);
 Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan = {});
 // The choices a field offers now: its source's when it has one.
 QList<Secenek> secenekleri(const Alan &alan);
+// The refusal of a form that cannot open: the `bosListeMetni` of its first
+// field without choices; empty: it opens.
+QString acilmazsa(const Form &form);
+// Each field whose label ends in "*" becomes required, refused with
+// "<label> zorunludur" (a quiet form's required fields).
+void yildizlilarZorunlu(Form &form);
 // A value the service sent masked ("••••1234").
 bool maskeli(const QString &deger);
 

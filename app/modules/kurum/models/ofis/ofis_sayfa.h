@@ -238,6 +238,9 @@ struct Filtre
     QString degerListesi;
     std::string kodAnahtari = "id";
     std::string etiketAnahtari = "ad";
+    // A loaded value's label made from its row ("2024 (12)"); unset: the
+    // label member.
+    std::function<QString(const Json &satir)> degerEtiketi;
     // Set: the filter narrows the loaded rows without a request, keeping
     // those it accepts for the chosen value ("Tümü" keeps all).
     std::function<bool(const Json &satir, const QString &kod)> yerel;

@@ -381,6 +381,10 @@ void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
     }
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    for (const Alan &a : m_form.alanlar) {
+        if (a.anahtar == anahtar && a.degisince)
+            a.degisince(deger);
+    }
 }
 
 void OfisFormPaneli::setDeger(const QString &anahtar, const QString &deger)
@@ -424,6 +428,13 @@ void OfisFormPaneli::tarihSinirlariniGuncelle()
     for (const Alan &a : m_form.alanlar) {
         if (TarihSatiri *row = m_tarihler.value(a.anahtar); row && (!a.enErkenAlan.isEmpty() || !a.enGecAlan.isEmpty()))
             row->setSinir(gun(a.enErkenAlan), gun(a.enGecAlan));
+    }
+    // An end passed by its start moves with it.
+    for (const Alan &a : m_form.alanlar) {
+        const QDate erken = gun(a.enErkenAlan);
+        const QDate bu = gun(a.anahtar);
+        if (a.erkenIzler && erken.isValid() && bu.isValid() && bu < erken)
+            setDeger(a.anahtar, m_girdi.value(a.enErkenAlan).left(10));
     }
 }
 

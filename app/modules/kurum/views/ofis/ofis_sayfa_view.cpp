@@ -983,7 +983,7 @@ QList<FiltreDegeri> OfisSayfaView::degerler(const Filtre &f) const
         const QString kod = json::stringAt(r, f.kodAnahtari);
         if (kod.isEmpty() || std::any_of(out.begin(), out.end(), [&](const FiltreDegeri &v) { return v.kod == kod; }))
             continue;
-        out.append({kod, json::stringAt(r, f.etiketAnahtari, kod), {}});
+        out.append({kod, f.degerEtiketi ? f.degerEtiketi(r) : json::stringAt(r, f.etiketAnahtari, kod), {}});
     }
     return out;
 }
@@ -1069,6 +1069,9 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
             }
             if (dugme->text() != t)
                 dugme->setText(t);
+            // A text from the state hides the button while it is empty.
+            if (metin)
+                dugme->setVisible(!t.isEmpty());
         });
     }
     if (const auto kapali = e.kapali) {
@@ -1373,6 +1376,10 @@ void OfisSayfaView::formAc(const QString &ad)
 
 OfisFormPaneli::Gonderen OfisSayfaView::formGonderen(const SayfaFormu &f) const
 {
+    if (const QString ret = acilmazsa(f.form); !ret.isEmpty()) {
+        OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
+        return;
+    }
     const std::weak_ptr<KurumListeController> zayif = m_c;
     return [zayif, f](Json govde) -> QCoro::Task<bool> {
         auto c = zayif.lock();

@@ -1,7 +1,7 @@
 #include "kurum_disiplin_view.h"
 
-#include "core/clock.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/models/ofis/ofis_hazirlik.h"
 #include "services/api_services/kurum_iletisim_api_service.h"
 #include "theme/renkler.h"
 
@@ -51,11 +51,7 @@ Form kayitFormu()
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama*")},
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("karar"), .etiket = QStringLiteral("Karar"), .satir = 2},
     };
-    // Required on a quiet form: "<label> zorunludur".
-    for (Alan &a : f.alanlar) {
-        if (a.etiket.endsWith(u'*'))
-            a.zorunlu = a.ad() + QStringLiteral(" zorunludur");
-    }
+    yildizlilarZorunlu(f);
     return f;
 }
 } // namespace
@@ -86,11 +82,7 @@ Sayfa KurumDisiplinView::sayfa()
                      {kayitFormu(),
                       {.istek = [](const Json &g) { return KurumIletisimApiService::disiplinEkle(g); },
                        .basari = QStringLiteral("Kayıt eklendi"),
-                       // Today's local date, whatever the time of day.
-                       .hazirla = [](Json &govde) -> std::optional<QString> {
-                           govde["olay_tarihi"] = Clock::now().date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-                           return std::nullopt;
-                       }},
+                       .hazirla = bugunTarihli("olay_tarihi")},
                       {}});
     s.bosMetin = QStringLiteral("Kayıt bulunamadı");
     s.bosIkon = MaterialIcon::gavel;
