@@ -177,6 +177,9 @@ struct SatirEylemi
     // only a success closes it.
     std::optional<Form> form;
     QList<std::string> anahtarlar;
+    // Set: the form's body goes to this handler (a controller's update) in
+    // place of `gonderim`.
+    std::function<QCoro::Task<bool>(Json govde)> kaydet;
 };
 
 // A deletion of the row by its id, asked first naming the row.

@@ -202,7 +202,7 @@ void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeControl
                 govde[it.key()] = it.value();
             // Sent as the row's action: the row is busy until the reply.
             SatirEylemi kayit = e;
-            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, {}}, govde](const Json &) {
+            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, e.kaydet}, govde](const Json &) {
                 return c->formGonder(f, govde);
             };
             QCoro::Task<bool> is = c->eylem(std::move(kayit), satir);
