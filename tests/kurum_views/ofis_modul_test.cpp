@@ -31,7 +31,7 @@ Modul modul(Sahip &s, QList<int> *basilan)
     m.koyuRenk = Qt::darkGreen;
     m.secimZemin = Qt::yellow;
     for (int i = 0; i < 4; ++i) {
-        ModulSekmesi t{QStringLiteral("Sekme %1").arg(i), MaterialIcon::dashboard, {}};
+        ModulSekmesi t{i == 2 ? QStringLiteral("A & B") : QStringLiteral("Sekme %1").arg(i), MaterialIcon::dashboard, {}};
         if (i < 2)
             t.govde = [&s, i](QWidget *parent) {
                 ++s.yapilan;
@@ -120,6 +120,8 @@ private Q_SLOTS:
         auto *bos = qobject_cast<EmptyState *>(v->govde());
         QVERIFY(bos);
         QCOMPARE(bos->message(), QStringLiteral("Sekme 3 geliştiriliyor"));
+        // An "&" in a title is shown, not taken as a shortcut mark.
+        QCOMPARE(v->sekmeDugmesi(2)->text(), QStringLiteral("A && B"));
     }
 
     void headerButtonsAreGivenTheChosenTab()

@@ -27,7 +27,7 @@ const QColor &kSolukYazi = Renkler::finansSolukYazi;
 QToolButton *sekmeGirdisi(const Ofis::ModulSekmesi &s, QWidget *parent, int ikonBoyu)
 {
     auto *b = new QToolButton(parent);
-    b->setText(s.baslik);
+    b->setText(QString(s.baslik).replace(u'&', QStringLiteral("&&"))); // "&" is no shortcut mark
     b->setAccessibleName(s.baslik);
     b->setCheckable(true);
     b->setCursor(Qt::PointingHandCursor);
