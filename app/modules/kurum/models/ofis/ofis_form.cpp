@@ -4,6 +4,7 @@
 
 #include "core/turkish_format.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
@@ -166,7 +167,7 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
             const QList<Secenek> liste = secenekleri(a);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;
@@ -262,6 +263,11 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
             break;
         case AlanTuru::anahtar:
             govde[key] = deger == u"1";
+            break;
+        case AlanTuru::dosya:
+            if (!QFileInfo(deger).isFile())
+                return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());
+            govde[key] = deger.toStdString();
             break;
         }
     }
