@@ -1548,6 +1548,39 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Kayıt güncellendi"));
     }
 
+    // A row form with a handler of its own (a controller's update): the
+    // row's id and keys with the fields go to it, the page's send is not
+    // used, and only a true result closes the dialog.
+    void rowFormSavesThroughItsHandler()
+    {
+        QList<Json> giden;
+        QList<Json> islenen;
+        bool kabul = false;
+        Sayfa d = duzenlemeSayfasi(&giden, &kabul);
+        d.satirEylemleri[QStringLiteral("duzenle")].kaydet = [&islenen, &kabul](Json govde) -> QCoro::Task<bool> {
+            islenen.append(govde);
+            co_return kabul;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        page.satirEylemiIste(1, QStringLiteral("duzenle"));
+        QPointer<OfisFormDialog> dialog = page.window()->findChild<OfisFormDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        dialog->onayla();
+        QTRY_COMPARE(islenen.size(), 1);
+        QTRY_VERIFY(!dialog->onayDugmesi()->isBusy());
+        QVERIFY(dialog->isVisible());
+        kabul = true;
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(islenen.size(), 2);
+        QVERIFY(giden.isEmpty());
+        QCOMPARE(json::intAt(islenen.last(), "id"), 2);
+        QCOMPARE(json::stringAt(islenen.last(), "grup"), QStringLiteral("10-B"));
+        QCOMPARE(json::stringAt(islenen.last(), "ad"), QStringLiteral("İkinci"));
+    }
+
     // A choice over a loaded list offers that list's rows as they are when
     // the form opens, by their code and label members; a chip row's label
     // stands before its chips.

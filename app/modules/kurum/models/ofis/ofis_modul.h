@@ -1,0 +1,49 @@
+#pragma once
+
+#include "widgets/icons/glyphs.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace Ofis {
+
+// One tab of a module: its title and icon in the tab strips, and its body,
+// made anew each time the tab is chosen.
+struct ModulSekmesi
+{
+    QString baslik;
+    IconGlyph ikon;
+    // Unset: the tab says plainly that it is not ready yet.
+    std::function<QWidget *(QWidget *parent)> govde;
+};
+
+// A white icon button of the module's header, given the chosen tab.
+struct ModulEylemi
+{
+    IconGlyph ikon;
+    QString ipucu;
+    std::function<void(int sekme)> calistir;
+};
+
+// A page of several tabs under one header card: the tabs as a side rail
+// when the window is at least `rayGenisligi` wide, as a row of chips under
+// the header below it.
+struct Modul
+{
+    QString baslik; // the header's title; its subtitle is the chosen tab's
+    IconGlyph ikon;
+    QColor renk;      // the header's gradient, from `renk` to `koyuRenk`
+    QColor koyuRenk;  // and the chosen tab's icon in the rail
+    QColor secimZemin; // the chosen rail row's background
+    QList<ModulSekmesi> sekmeler;
+    QList<ModulEylemi> eylemler;
+    int rayGenisligi = 1100;
+    int gecisMs = 220; // the fade of a new tab
+};
+
+} // namespace Ofis

@@ -1,0 +1,264 @@
+#include "ofis_modul_view.h"
+
+#include "core/navigation/ui_animations.h"
+#include "theme/app_colors.h"
+#include "theme/app_theme.h"
+#include "theme/kurum_design.h"
+#include "theme/renkler.h"
+#include "widgets/decorated_box.h"
+#include "widgets/empty_state.h"
+#include "widgets/fade_rise.h"
+#include "widgets/icons/icons.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor &kKoyuYazi = Renkler::finansKoyuYazi;
+const QColor &kSolukYazi = Renkler::finansSolukYazi;
+
+QToolButton *sekmeGirdisi(const Ofis::ModulSekmesi &s, QWidget *parent, int ikonBoyu)
+{
+    auto *b = new QToolButton(parent);
+    b->setText(QString(s.baslik).replace(u'&', QStringLiteral("&&"))); // "&" is no shortcut mark
+    b->setAccessibleName(s.baslik);
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setIconSize(QSize(ikonBoyu, ikonBoyu));
+    return b;
+}
+} // namespace
+
+OfisModulView::OfisModulView(Ofis::Modul modul, Rx<int> &secili, std::function<void(int)> sec,
+                             std::shared_ptr<void> sahip, QWidget *parent)
+    : QWidget(parent)
+    , m_modul(std::move(modul))
+    , m_secili(secili)
+    , m_sec(std::move(sec))
+    , m_sahip(std::move(sahip))
+{
+    setObjectName(QStringLiteral("ofisModul"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(12);
+    col->addWidget(baslikKur());
+    m_cipler = static_cast<QScrollArea *>(ciplerKur());
+    col->addWidget(m_cipler);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    m_ray = rayKur();
+    row->addWidget(m_ray, 0, Qt::AlignTop);
+    auto *alan = new QWidget(this);
+    alan->setObjectName(QStringLiteral("modulIcerik"));
+    m_icerik = new QVBoxLayout(alan);
+    m_icerik->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(alan, 1);
+    col->addLayout(row, 1);
+
+    m_secili.subscribe(this, [this] { sekmeGoster(m_secili()); });
+    sekmeGoster(m_secili());
+    duzenle();
+}
+
+QWidget *OfisModulView::baslikKur()
+{
+    auto *card = new QFrame(this);
+    card->setObjectName(QStringLiteral("modulBasligi"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(16, 14, 12, 14);
+    row->setSpacing(12);
+    auto *plate = new QLabel(card);
+    plate->setObjectName(QStringLiteral("modulPlakasi"));
+    plate->setFixedSize(44, 44);
+    plate->setAlignment(Qt::AlignCenter);
+    plate->setPixmap(Icons::pixmap(m_modul.ikon, 24, Qt::white, devicePixelRatioF()));
+    row->addWidget(plate);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *title = new QLabel(m_modul.baslik, card);
+    title->setObjectName(QStringLiteral("modulBaslik"));
+    m_alt = new QLabel(card);
+    m_alt->setObjectName(QStringLiteral("modulAlt"));
+    texts->addWidget(title);
+    texts->addWidget(m_alt);
+    row->addLayout(texts, 1);
+    for (const Ofis::ModulEylemi &e : m_modul.eylemler) {
+        auto *b = new QToolButton(card);
+        b->setIcon(Icons::icon(e.ikon, Qt::white));
+        b->setIconSize(QSize(22, 22));
+        b->setToolTip(e.ipucu);
+        b->setAccessibleName(e.ipucu);
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QToolButton::clicked, this, [this, e] {
+            if (e.calistir)
+                e.calistir(m_sekme);
+        });
+        row->addWidget(b);
+    }
+    card->setStyleSheet(
+        QStringLiteral("#modulBasligi { border-radius: 18px; background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                       " stop:0 %1, stop:1 %2); }"
+                       "#modulPlakasi { background: %3; border-radius: 12px; }"
+                       "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
+                       "#modulAlt { font-size: 12px; color: %4; }"
+                       "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
+                       " padding: 6px; }"
+                       "#modulBasligi QToolButton:hover { background: %3; }")
+            .arg(AppTheme::css(m_modul.renk), AppTheme::css(m_modul.koyuRenk),
+                 AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85))));
+    return card;
+}
+
+QWidget *OfisModulView::rayKur()
+{
+    auto *ray = new DecoratedBox(KurumDesign::card(false, 16), this);
+    ray->setObjectName(QStringLiteral("modulRayi"));
+    ray->setFixedWidth(240);
+    auto *col = new QVBoxLayout(ray);
+    col->setContentsMargins(8, 8, 8, 8);
+    col->setSpacing(2);
+    auto *grup = new QButtonGroup(ray);
+    for (int i = 0; i < m_modul.sekmeler.size(); ++i) {
+        QToolButton *b = sekmeGirdisi(m_modul.sekmeler[i], ray, 18);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        b->setObjectName(QStringLiteral("rayGirdisi"));
+        grup->addButton(b, i);
+        col->addWidget(b);
+        m_rayDugmeleri.append(b);
+        connect(b, &QToolButton::clicked, this, [this, i] { m_sec(i); });
+    }
+    col->addStretch(1);
+    ray->setStyleSheet(QStringLiteral("#rayGirdisi { text-align: left; border: 1px solid transparent; border-radius: 10px;"
+                                      " padding: 9px 10px; font-size: 13px; color: %1; background: transparent; }"
+                                      "#rayGirdisi:hover { background: %4; }"
+                                      "#rayGirdisi:checked { background: %2; border-color: %3; color: %5;"
+                                      " font-weight: 700; }")
+                           .arg(AppTheme::css(kSolukYazi), AppTheme::css(m_modul.secimZemin),
+                                AppTheme::css(withOpacity(m_modul.renk, 0.3)),
+                                AppTheme::css(withOpacity(m_modul.secimZemin, 0.5)), AppTheme::css(kKoyuYazi)));
+    return ray;
+}
+
+QWidget *OfisModulView::ciplerKur()
+{
+    auto *alan = new QScrollArea(this);
+    alan->setObjectName(QStringLiteral("modulCipleri"));
+    alan->setFixedHeight(52);
+    alan->setFrameShape(QFrame::NoFrame);
+    alan->setWidgetResizable(true);
+    alan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    alan->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *ic = new QWidget(alan);
+    ic->setObjectName(QStringLiteral("modulCipIci"));
+    auto *row = new QHBoxLayout(ic);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(6);
+    auto *grup = new QButtonGroup(ic);
+    for (int i = 0; i < m_modul.sekmeler.size(); ++i) {
+        QToolButton *b = sekmeGirdisi(m_modul.sekmeler[i], ic, 16);
+        b->setObjectName(QStringLiteral("modulCipi"));
+        grup->addButton(b, i);
+        row->addWidget(b);
+        m_cipDugmeleri.append(b);
+        connect(b, &QToolButton::clicked, this, [this, i] { m_sec(i); });
+    }
+    row->addStretch(1);
+    alan->setWidget(ic);
+    alan->setStyleSheet(QStringLiteral("#modulCipleri, #modulCipIci { background: transparent; }"
+                                       "#modulCipi { border: 1px solid %1; border-radius: 16px; padding: 6px 12px;"
+                                       " font-size: 12px; font-weight: 700; color: %2; background: white; }"
+                                       "#modulCipi:checked { background: %3; border-color: %3; color: white; }")
+                            .arg(AppTheme::css(withOpacity(kSolukYazi, 0.3)), AppTheme::css(kKoyuYazi),
+                                 AppTheme::css(m_modul.renk)));
+    return alan;
+}
+
+QAbstractButton *OfisModulView::sekmeDugmesi(int i) const
+{
+    const QList<QAbstractButton *> &d = m_rayda ? m_rayDugmeleri : m_cipDugmeleri;
+    return i >= 0 && i < d.size() ? d[i] : nullptr;
+}
+
+QWidget *OfisModulView::govde() const
+{
+    return m_govde ? m_govde->child() : nullptr;
+}
+
+QString OfisModulView::altBaslik() const
+{
+    return m_alt->text();
+}
+
+void OfisModulView::sekmeGoster(int i)
+{
+    if (i < 0 || i >= m_modul.sekmeler.size() || (i == m_sekme && m_govde))
+        return;
+    m_sekme = i;
+    const Ofis::ModulSekmesi &s = m_modul.sekmeler[i];
+    m_alt->setText(s.baslik);
+    for (const QList<QAbstractButton *> *d : {&m_rayDugmeleri, &m_cipDugmeleri}) {
+        for (int k = 0; k < d->size(); ++k) {
+            QAbstractButton *b = (*d)[k];
+            const bool secili = k == i;
+            b->setChecked(secili);
+            const QColor renk = d == &m_cipDugmeleri ? (secili ? QColor(Qt::white) : kSolukYazi)
+                                                     : (secili ? m_modul.koyuRenk : kSolukYazi);
+            b->setIcon(Icons::icon(m_modul.sekmeler[k].ikon, renk));
+        }
+    }
+    if (m_govde)
+        m_govde->deleteLater();
+    QWidget *alan = m_icerik->parentWidget();
+    QWidget *govde = s.govde ? s.govde(nullptr) : nullptr;
+    if (!govde)
+        govde = new EmptyState(s.baslik + QStringLiteral(" geliştiriliyor"), s.ikon);
+    govde->setProperty("sekme", i);
+    m_govde = new FadeRise(govde, {.durationMs = UiAnimations::duration(m_modul.gecisMs), .rise = 0}, alan);
+    m_icerik->addWidget(m_govde);
+    m_govde->show();
+}
+
+void OfisModulView::duzenle()
+{
+    QWidget *w = window();
+    const int genislik = w ? w->width() : width();
+    m_rayda = genislik >= m_modul.rayGenisligi;
+    m_ray->setVisible(m_rayda);
+    m_cipler->setVisible(!m_rayda);
+}
+
+void OfisModulView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (window() != m_izlenen) {
+        if (m_izlenen)
+            m_izlenen->removeEventFilter(this);
+        m_izlenen = window();
+        if (m_izlenen != this)
+            m_izlenen->installEventFilter(this);
+    }
+    duzenle();
+}
+
+void OfisModulView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (window() == this)
+        duzenle();
+}
+
+bool OfisModulView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_izlenen && event->type() == QEvent::Resize)
+        duzenle();
+    return QWidget::eventFilter(watched, event);
+}

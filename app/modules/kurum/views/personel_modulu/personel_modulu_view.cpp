@@ -1,0 +1,77 @@
+#include "personel_modulu_view.h"
+
+#include "core/guarded.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "tabs/personel_listesi_tab.h"
+#include "theme/renkler.h"
+
+#include <QVBoxLayout>
+
+using namespace Ofis;
+
+QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
+{
+    using F = std::function<QWidget *(QWidget *)>;
+    const auto t = [](const char *baslik, IconGlyph ikon, F govde, const char *rapor) {
+        return Sekme{{QString::fromUtf8(baslik), ikon, std::move(govde)}, QString::fromUtf8(rapor)};
+    };
+    const char *ozet = "İK Genel Özet Raporu";
+    return {
+        t("Dashboard", MaterialIcon::dashboard, {}, ozet),
+        t("Personel Listesi", MaterialIcon::people,
+          [](QWidget *parent) { return new PersonelListesiTab(KurumPersonelController::bul(), parent); },
+          "Personel Listesi"),
+        t("Departmanlar", MaterialIcon::accountTree, {}, "Departman Raporu"),
+        t("Pozisyonlar", MaterialIcon::workOutline, {}, "Pozisyon Raporu"),
+        t("İzinler", MaterialIcon::beachAccess, {}, "İzin Raporu"),
+        t("Mesai Takibi", MaterialIcon::accessTime, {}, "Mesai Raporu"),
+        t("Maaş & Giderler", MaterialIcon::payments, {}, "Maaş & Bordro Raporu"),
+        t("Sigorta", MaterialIcon::healthAndSafety, {}, "Sigorta Raporu"),
+        t("İşten Çıkarma", MaterialIcon::logout, {}, "İşten Çıkarma Raporu"),
+        t("Performans", MaterialIcon::trendingUp, {}, "Performans Raporu"),
+        t("Eğitim & Belgeler", MaterialIcon::school, {}, "Eğitim & Belgeler Raporu"),
+        t("Onboarding", MaterialIcon::flag, {}, "Onboarding Raporu"),
+        t("İK Analitik", MaterialIcon::analytics, {}, ozet),
+        t("Bildirim & Self-Servis", MaterialIcon::notificationsActive, {}, "Bildirim & Talep Raporu"),
+        t("Raporlama", MaterialIcon::description, {}, ozet),
+    };
+}
+
+PersonelModuluView::PersonelModuluView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("personelModuluView"));
+    const auto hub = PersonelModuleController::bul();
+    const QList<Sekme> tablo = sekmeler();
+    Modul m;
+    m.baslik = QStringLiteral("Personel Yönetimi");
+    m.ikon = MaterialIcon::badge;
+    m.renk = Renkler::finansYesil;
+    m.koyuRenk = Renkler::finansKoyuYesil;
+    m.secimZemin = QColor(0xF3F7D0);
+    QStringList raporlar;
+    for (const Sekme &s : tablo) {
+        m.sekmeler.append(s.sekme);
+        raporlar.append(s.rapor);
+    }
+    m.eylemler = {
+        {MaterialIcon::pictureAsPdf, QStringLiteral("Bu sekmeyi PDF olarak indir"),
+         [raporlar](int i) {
+             OfisBildirim::goster(Bildirim::kontrol, OfisBildirim::Tur::bilgi,
+                                  raporlar.value(i) + QStringLiteral(" (PDF) geliştiriliyor"));
+         }},
+        {MaterialIcon::refresh, QStringLiteral("Tümünü yenile"),
+         [w = std::weak_ptr(hub)](int) {
+             if (const auto h = w.lock())
+                 Guarded::start(h->refreshAll());
+         }},
+    };
+    PersonelModuleController *h = hub.get();
+    m_modul = new OfisModulView(std::move(m), hub->seciliTab, [h](int i) { h->changeTab(i); }, hub, this);
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(m_modul);
+}

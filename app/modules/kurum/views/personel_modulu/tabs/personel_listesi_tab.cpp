@@ -1,0 +1,158 @@
+#include "personel_listesi_tab.h"
+
+#include "core/turkish_format.h"
+#include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
+#include "theme/renkler.h"
+
+using namespace Ofis;
+
+namespace {
+const QColor kYesil = Renkler::finansKoyuYesil;
+const QColor kIzinde{0xFFEF6C00};
+
+QString adSoyad(const Json &r)
+{
+    return json::stringAt(r, "ad_soyad", QStringLiteral("?"));
+}
+
+// An action on the row's id through the controller; nothing for an id below 1.
+SatirEylemi idIle(const std::shared_ptr<KurumPersonelController> &c,
+                  QCoro::Task<bool> (KurumPersonelController::*is)(qint64))
+{
+    SatirEylemi e;
+    e.calistir = [w = std::weak_ptr(c), is](const Json &r) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        if (!c)
+            co_return false;
+        co_return co_await (c.get()->*is)(satirId(r));
+    };
+    return e;
+}
+
+// A form's body readied, then given to the controller's write.
+std::function<QCoro::Task<bool>(Json)> kayit(const std::shared_ptr<KurumPersonelController> &c,
+                                             QCoro::Task<bool> (KurumPersonelController::*is)(Json))
+{
+    return [w = std::weak_ptr(c), is](Json govde) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        if (!c)
+            co_return false;
+        PersonelKaydiFormu::hazirla(govde);
+        co_return co_await (c.get()->*is)(std::move(govde));
+    };
+}
+
+EylemSorusu soru(QString baslik, std::function<QString(const Json &)> metin, QString dugme, bool yikici)
+{
+    return {std::move(baslik), std::move(metin), std::move(dugme), yikici};
+}
+} // namespace
+
+Kart PersonelListesiTab::kart(const KurumPersonelController &c, const Json &r)
+{
+    Kart k;
+    k.id = satirId(r);
+    const QString dep = json::stringAt(r, "departman");
+    const QColor renk = KurumPersonelController::depRenk(dep);
+    const QString ad = adSoyad(r);
+    const QString foto = json::stringAt(r, "foto_url");
+    if (!foto.isEmpty() && foto != u"null")
+        k.foto = foto;
+    k.basHarfler = TurkishFormat::firstLetter(json::stringAt(r, "ad_soyad"));
+    k.fotoRenk = renk;
+    k.baslik = ad;
+    const bool aktif = Bayrak::etkin(r);
+    k.cip = aktif ? QStringLiteral("Aktif") : QStringLiteral("Pasif");
+    k.cipRenk = aktif ? kYesil : Renkler::finansSolukYazi;
+    if (k.id > 0 && c.izindeMi(k.id)) {
+        k.isaret = QStringLiteral("🏖 İzinde");
+        k.isaretRenk = kIzinde;
+    }
+    k.satirlar.append({{{{}, json::stringAt(r, "pozisyon", QStringLiteral("-")) + QStringLiteral(" • ")
+                                 + c.depText(dep.isEmpty() ? QStringLiteral("diger") : dep),
+                         {}}}});
+    if (const QString tel = json::stringAt(r, "telefon"); !tel.isEmpty())
+        k.satirlar.append({{{{}, QStringLiteral("📞 ") + tel, Renkler::finansGri}}});
+    k.dugme = MaterialIcon::moreVert;
+    k.dugmeIpucu = QStringLiteral("Seçenekler");
+    k.menu = {
+        {QStringLiteral("✏️ Düzenle"), {}, {}, QStringLiteral("duzenle")},
+        {QStringLiteral("🔑 Şifreyi Sıfırla"), {}, {}, QStringLiteral("sifre")},
+        {QStringLiteral("📨 Giriş Bilgilerini Gönder"), {}, {}, QStringLiteral("gonder")},
+        {aktif ? QStringLiteral("⏸️ Pasife Al") : QStringLiteral("▶️ Aktife Al"), {}, {}, QStringLiteral("aktif_pasif")},
+        {QStringLiteral("🗑️ Sil"), {}, Renkler::kiremit, QStringLiteral("sil")},
+    };
+    k.silEylemi = QStringLiteral("sil");
+    return k;
+}
+
+Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &c)
+{
+    Sayfa s;
+    s.baslik = QStringLiteral("Personel Listesi");
+    s.cerceve = false;
+    s.liste = QStringLiteral("personeller");
+    const KurumPersonelController *kc = c.get();
+    s.kart = [kc](const Json &r) { return kart(*kc, r); };
+    s.arama = {.ipucu = QStringLiteral("Ara: ad, telefon, e-posta…"),
+               .alanlar = {"ad_soyad", "telefon", "eposta", "email", "pozisyon"}};
+    Filtre durum{QStringLiteral("durum"),
+                 {{kTumu, kTumu, kYesil},
+                  {QStringLiteral("aktif"), QStringLiteral("Aktif"), kYesil},
+                  {QStringLiteral("pasif"), QStringLiteral("Pasif"), Renkler::gri},
+                  {QStringLiteral("izinde"), QStringLiteral("🏖 İzinde"), Renkler::turuncu}}};
+    durum.yerel = [kc](const Json &r, const QString &kod) {
+        if (kod == u"aktif")
+            return Bayrak::etkin(r);
+        if (kod == u"pasif")
+            return !Bayrak::etkin(r);
+        const qint64 id = satirId(r);
+        return id > 0 && kc->izindeMi(id);
+    };
+    Filtre departman{QStringLiteral("departman"), {{kTumu, kTumu, kYesil}}};
+    departman.degerListesi = QStringLiteral("departmanlar");
+    departman.kodAnahtari = "kod";
+    departman.etiketAnahtari = "ad";
+    departman.yerel = uyeEsit("departman");
+    s.filtreler = {durum, departman};
+    s.filtreRengi = kYesil;
+
+    SatirEylemi sifre = idIle(c, &KurumPersonelController::sifreSifirla);
+    sifre.soru = soru(QStringLiteral("Şifreyi Sıfırla"), [](const Json &r) {
+        return QStringLiteral("\"%1\" için yeni rastgele şifre üretilip SMS + e-posta ile gönderilsin mi?")
+            .arg(adSoyad(r));
+    }, QStringLiteral("Evet, Sıfırla"), false);
+    SatirEylemi gonder = idIle(c, &KurumPersonelController::kredensiyelGonder);
+    gonder.soru = soru(QStringLiteral("Giriş Bilgilerini Gönder"), [](const Json &r) {
+        return QStringLiteral("\"%1\" için giriş bilgileri SMS + e-posta ile gönderilsin mi?").arg(adSoyad(r));
+    }, QStringLiteral("Evet, Gönder"), false);
+    SatirEylemi sil = silme([w = std::weak_ptr(c)](qint64 id) -> QCoro::Task<bool> {
+        const auto c = w.lock();
+        co_return c && co_await c->sil(id);
+    }, [](const Json &r) { return QStringLiteral("\"%1\" adlı personel silinsin mi?").arg(adSoyad(r)); });
+    sil.soru.baslik = QStringLiteral("Personeli Sil");
+    SatirEylemi duzenle;
+    duzenle.form = PersonelKaydiFormu::form(c, true);
+    duzenle.kaydet = kayit(c, &KurumPersonelController::guncelle);
+    s.yuzen = {QStringLiteral("Personel Ekle"), MaterialIcon::personAdd, kYesil, QStringLiteral("ekle")};
+    s.formlar.insert(QStringLiteral("ekle"),
+                     {PersonelKaydiFormu::form(c, false), {}, kayit(c, &KurumPersonelController::ekle)});
+    s.satirEylemleri = {
+        {QStringLiteral("duzenle"), duzenle},
+        {QStringLiteral("sifre"), sifre},
+        {QStringLiteral("gonder"), gonder},
+        {QStringLiteral("aktif_pasif"), idIle(c, &KurumPersonelController::aktifPasifDegistir)},
+        {QStringLiteral("sil"), sil},
+    };
+    s.bosMetin = QStringLiteral("Personel bulunamadı");
+    s.bosIkon = MaterialIcon::people;
+    return s;
+}
+
+PersonelListesiTab::PersonelListesiTab(std::shared_ptr<KurumPersonelController> c, QWidget *parent)
+    : OfisSayfaView(c, sayfa(c), parent)
+{
+    setObjectName(QStringLiteral("personelListesiTab"));
+}

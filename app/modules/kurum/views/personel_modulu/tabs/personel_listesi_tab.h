@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+
+class KurumPersonelController;
+
+// Tab "Personel Listesi": the staff as cards with photo or initials, the
+// search, the status and department chips and each card's menu.
+class PersonelListesiTab : public OfisSayfaView
+{
+    Q_OBJECT
+public:
+    PersonelListesiTab(std::shared_ptr<KurumPersonelController> c, QWidget *parent = nullptr);
+    static Ofis::Sayfa sayfa(const std::shared_ptr<KurumPersonelController> &c);
+    static Ofis::Kart kart(const KurumPersonelController &c, const Json &satir);
+};

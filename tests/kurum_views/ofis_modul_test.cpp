@@ -1,0 +1,145 @@
+// The kit's module of several tabs: rail or chips by the window's width, the
+// chosen tab kept by its owner, each tab's body made anew, a tab without a
+// body saying it is not ready, the header's buttons given the chosen tab.
+#include "support/test_main.h"
+
+#include "core/navigation/ui_animations.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "widgets/empty_state.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Ofis;
+
+namespace {
+struct Sahip
+{
+    Rx<int> secili{0};
+    int yapilan = 0;
+};
+
+Modul modul(Sahip &s, QList<int> *basilan)
+{
+    Modul m;
+    m.baslik = QStringLiteral("Modül");
+    m.ikon = MaterialIcon::badge;
+    m.renk = Qt::green;
+    m.koyuRenk = Qt::darkGreen;
+    m.secimZemin = Qt::yellow;
+    for (int i = 0; i < 4; ++i) {
+        ModulSekmesi t{i == 2 ? QStringLiteral("A & B") : QStringLiteral("Sekme %1").arg(i), MaterialIcon::dashboard, {}};
+        if (i < 2)
+            t.govde = [&s, i](QWidget *parent) {
+                ++s.yapilan;
+                return new QLabel(QStringLiteral("gövde %1").arg(i), parent);
+            };
+        m.sekmeler.append(t);
+    }
+    m.eylemler = {{MaterialIcon::refresh, QStringLiteral("Yenile"), [basilan](int i) { basilan->append(i); }}};
+    return m;
+}
+
+std::unique_ptr<OfisModulView> ac(const std::shared_ptr<Sahip> &s, QList<int> *basilan, int genislik)
+{
+    auto v = std::make_unique<OfisModulView>(
+        modul(*s, basilan), s->secili, [s](int i) { s->secili = std::clamp(i, 0, 3); }, s);
+    v->resize(genislik, 700);
+    v->show();
+    return v;
+}
+} // namespace
+
+class OfisModulTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { UiAnimations::setEnabled(false); }
+
+    void railFromTheDeclaredWidth_data()
+    {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("rayda");
+        QTest::newRow("1099") << 1099 << false;
+        QTest::newRow("1100") << 1100 << true;
+        QTest::newRow("1400") << 1400 << true;
+        QTest::newRow("500") << 500 << false;
+    }
+    void railFromTheDeclaredWidth()
+    {
+        QFETCH(int, genislik);
+        QFETCH(bool, rayda);
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        auto v = ac(s, &basilan, genislik);
+        QCOMPARE(v->rayda(), rayda);
+        QVERIFY(v->sekmeDugmesi(2)->isVisible());
+        // Crossing the width while open switches the strip.
+        v->resize(rayda ? 900 : 1200, 700);
+        QCOMPARE(v->rayda(), !rayda);
+        QVERIFY(v->sekmeDugmesi(2)->isVisible());
+    }
+
+    void aTabChosenIsTheOwnersAndMadeAnew()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        auto v = ac(s, &basilan, 1200);
+        QCOMPARE(s->yapilan, 1);
+        QCOMPARE(v->altBaslik(), QStringLiteral("Sekme 0"));
+        v->sekmeDugmesi(1)->click();
+        QCOMPARE(s->secili(), 1);
+        QCOMPARE(v->sekme(), 1);
+        QCOMPARE(qobject_cast<QLabel *>(v->govde())->text(), QStringLiteral("gövde 1"));
+        QCOMPARE(v->altBaslik(), QStringLiteral("Sekme 1"));
+        QVERIFY(v->sekmeDugmesi(1)->isChecked());
+        QVERIFY(!v->sekmeDugmesi(0)->isChecked());
+        // The same tab again builds nothing.
+        v->sekmeDugmesi(1)->click();
+        QCOMPARE(s->yapilan, 2);
+        // Back to a tab: its body is made anew.
+        s->secili = 0;
+        QCOMPARE(s->yapilan, 3);
+        // A new view over the same owner opens on the tab chosen last.
+        s->secili = 1;
+        v.reset();
+        auto w = ac(s, &basilan, 600);
+        QCOMPARE(w->sekme(), 1);
+        QVERIFY(w->sekmeDugmesi(1)->isChecked());
+    }
+
+    void aTabWithoutABodySaysItIsNotReady()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        auto v = ac(s, &basilan, 1200);
+        v->sekmeDugmesi(3)->click();
+        auto *bos = qobject_cast<EmptyState *>(v->govde());
+        QVERIFY(bos);
+        QCOMPARE(bos->message(), QStringLiteral("Sekme 3 geliştiriliyor"));
+        // An "&" in a title is shown, not taken as a shortcut mark.
+        QCOMPARE(v->sekmeDugmesi(2)->text(), QStringLiteral("A && B"));
+    }
+
+    void headerButtonsAreGivenTheChosenTab()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        auto v = ac(s, &basilan, 800);
+        s->secili = 2;
+        QToolButton *yenile = nullptr;
+        for (QToolButton *b : v->findChildren<QToolButton *>()) {
+            if (b->toolTip() == u"Yenile")
+                yenile = b;
+        }
+        QVERIFY(yenile);
+        yenile->click();
+        QCOMPARE(basilan, QList<int>{2});
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisModulTest);
+#include "ofis_modul_test.moc"
