@@ -1371,15 +1371,15 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
+    if (const QString ret = acilmazsa(f.form); !ret.isEmpty()) {
+        OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
+        return;
+    }
     formDialoguAc(f.form, formGonderen(f), window());
 }
 
 OfisFormPaneli::Gonderen OfisSayfaView::formGonderen(const SayfaFormu &f) const
 {
-    if (const QString ret = acilmazsa(f.form); !ret.isEmpty()) {
-        OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
-        return;
-    }
     const std::weak_ptr<KurumListeController> zayif = m_c;
     return [zayif, f](Json govde) -> QCoro::Task<bool> {
         auto c = zayif.lock();
