@@ -172,6 +172,7 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     }
     if (g.yenile)
         yazimdanSonra();
-    bildir(g, true, metin);
+    if (!metin.isEmpty()) // a write whose success its reload shows says nothing
+        bildir(g, true, metin);
     co_return true;
 }
