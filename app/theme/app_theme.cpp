@@ -175,11 +175,15 @@ QString buildStyleSheet(const AppColors &c, const QColor &primary, bool dark)
                         " QDoubleSpinBox:focus, QComboBox:focus, QDateEdit:focus, QTimeEdit:focus,"
                         " QDateTimeEdit:focus { border: 2px solid %1; padding: 16px 18px; }")
              .arg(css(c.inputFocus))
+      // A plain list under the field: the style's menu-like popup sizes its
+      // rows apart from how the sheet draws them and cuts the last one.
+      << QStringLiteral("QComboBox { combobox-popup: 0; }")
       << QStringLiteral("QComboBox::drop-down { border: none; width: 32px; }")
       << QStringLiteral(
              "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3;"
              " selection-background-color: %4; selection-color: %2; outline: none; }")
              .arg(css(c.surface), css(c.textPrimary), css(c.divider), css(c.highlightOverlay))
+      << QStringLiteral("QComboBox QAbstractItemView::item { padding: 8px 12px; }")
       // Cards and dividers.
       << QStringLiteral("QFrame[card=\"true\"] { background: %1; border: 1px solid %2;"
                         " border-radius: 18px; }")

@@ -295,6 +295,8 @@ private Q_SLOTS:
         QTest::newRow("amount with decimals") << int(AlanTuru::tutar) << false << "1500.5" << "1500,50";
         QTest::newRow("whole amount") << int(AlanTuru::tutar) << false << "2000.0" << "2000";
         QTest::newRow("amount as text") << int(AlanTuru::tutar) << false << R"("1.250,75")" << "1.250,75";
+        QTest::newRow("amount beyond any") << int(AlanTuru::tutar) << false << "1e308" << "1e+308";
+        QTest::newRow("amount beyond any below") << int(AlanTuru::tutar) << false << "-1e308" << "-1e+308";
         QTest::newRow("date of a date-time") << int(AlanTuru::tarih) << false << R"("2026-03-14 09:30:00")" << "2026-03-14";
         QTest::newRow("date with its time") << int(AlanTuru::tarih) << true << R"("2026-03-14T09:30:00")" << "2026-03-14 09:30";
         QTest::newRow("time with seconds") << int(AlanTuru::saat) << false << R"("08:40:00")" << "08:40";

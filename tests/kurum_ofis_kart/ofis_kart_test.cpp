@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -121,6 +122,24 @@ struct Sinyaller
 class OfisKartTest : public QObject
 {
     Q_OBJECT
+
+    // A plain page of "kayitlar" cards, institution 1 signed in.
+    static Sayfa kayitSayfasi()
+    {
+        KurumModel kurum;
+        kurum.id = 1;
+        KurumAuthController::bul()->currentKurum = kurum;
+        Sayfa s;
+        s.cerceve = false;
+        s.liste = QStringLiteral("kayitlar");
+        s.kart = [](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.baslik = json::stringAt(r, "baslik");
+            return k;
+        };
+        return s;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -326,19 +345,8 @@ private Q_SLOTS:
     void aPageSaysItsListWasCut()
     {
         QFETCH(int, width);
-        KurumModel kurum;
-        kurum.id = 1;
-        KurumAuthController::bul()->currentKurum = kurum;
         auto satirSayisi = std::make_shared<int>(100000);
-        Sayfa s;
-        s.cerceve = false;
-        s.liste = QStringLiteral("kayitlar");
-        s.kart = [](const Json &r) {
-            Kart k;
-            k.id = json::intAt(r, "id");
-            k.baslik = json::stringAt(r, "baslik");
-            return k;
-        };
+        Sayfa s = kayitSayfasi();
         s.okumalar = {{.liste = QStringLiteral("kayitlar"),
                        .istek = [satirSayisi](const Baglam &) {
                            return hazir(basarili(Json{{"success", true}, {"data", satirDizisi(*satirSayisi)}}));
@@ -382,18 +390,7 @@ private Q_SLOTS:
         QFETCH(bool, toplamli);
         QFETCH(QString, rozet);
         QFETCH(QString, ustAlt);
-        KurumModel kurum;
-        kurum.id = 1;
-        KurumAuthController::bul()->currentKurum = kurum;
-        Sayfa s;
-        s.cerceve = false;
-        s.liste = QStringLiteral("kayitlar");
-        s.kart = [](const Json &r) {
-            Kart k;
-            k.id = json::intAt(r, "id");
-            k.baslik = json::stringAt(r, "baslik");
-            return k;
-        };
+        Sayfa s = kayitSayfasi();
         Sekme t;
         t.baslik = QStringLiteral("Kayıtlar");
         t.liste = QStringLiteral("kayitlar");
@@ -579,6 +576,42 @@ private Q_SLOTS:
         };
         QCOMPARE(satirSayisi(1400), 1);
         QVERIFY(satirSayisi(500) >= 2);
+    }
+
+    // A pill's text stands in its middle, with or without an icon beside it.
+    void pillTextIsCentred_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("withIcon");
+        QTest::newRow("short, no icon") << QStringLiteral("Tümü") << false;
+        QTest::newRow("long, no icon") << QStringLiteral("Öğretmenler") << false;
+        QTest::newRow("with an icon") << QStringLiteral("Veli") << true;
+    }
+    void pillTextIsCentred()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, withIcon);
+        const QRect r(0, 0, KartCizimi::chipWidth(text, 10), 20);
+        QImage img(r.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        KartCizimi::pill(p, r, QColor(0xFF00838F), text, withIcon ? MaterialIcon::calendarToday : IconGlyph(),
+                         10);
+        p.end();
+        // The ink: columns darker than the fill, inside the rounded ends' edge.
+        int first = -1, last = -1;
+        for (int x = 2; x < img.width() - 2; ++x) {
+            for (int y = 4; y < img.height() - 4; ++y) {
+                if (qGray(img.pixel(x, y)) < 170) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first > 0);
+        const int leftGap = first, rightGap = img.width() - 1 - last;
+        QVERIFY2(std::abs(leftGap - rightGap) <= 3, qPrintable(QStringLiteral("%1 | %2").arg(leftGap).arg(rightGap)));
     }
 
     // Where painted, each part answers a click with what it asks for.

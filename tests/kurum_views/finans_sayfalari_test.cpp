@@ -7,7 +7,7 @@
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/pages/finans/finans_widgets.h"
+#include "modules/kurum/views/pages/finans/finans_utils.h"
 #include "modules/kurum/views/pages/kurum_defter_view.h"
 #include "modules/kurum/views/pages/kurum_finans_rapor_view.h"
 #include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
@@ -49,6 +49,23 @@ class FinansSayfalariTest : public QObject, KurumSayfaFixture
     {
         for (const int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, name, width, 1000);
+    }
+    static QString ustAlt(const QWidget &page)
+    {
+        return page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text();
+    }
+    static QString ustBaslik(const QWidget &page)
+    {
+        return page.findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text();
+    }
+    // The bars of the section titled `baslik`.
+    static BarList *cubuklar(const QWidget &page, const QString &baslik)
+    {
+        for (QWidget *w : page.findChildren<QWidget *>(QStringLiteral("cubukBolumu"))) {
+            if (w->accessibleName() == baslik)
+                return w->findChild<BarList *>();
+        }
+        return nullptr;
     }
     static bool yuklendi(const OfisSayfaView &page) { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }
 
@@ -106,7 +123,7 @@ private Q_SLOTS:
         QFETCH(double, tutar);
         QFETCH(double, referans);
         QFETCH(double, dolu);
-        QCOMPARE(Finans::barDolulugu(tutar, referans), dolu);
+        QCOMPARE(cubukPayi(tutar, referans), dolu);
     }
 
     void colourCycle()
@@ -174,9 +191,14 @@ private Q_SLOTS:
         QVERIFY(openPage(page, [&] { return yuklendi(page); }));
         QCOMPARE(basliklar(page).size(), 5);
         QVERIFY(!basliklar(page).join(u' ').contains(QStringLiteral("Ufuk")));
-        auto *header = page.findChild<Finans::FinansHeader *>();
-        QCOMPARE(header->altBaslik(), QStringLiteral("Toplam: ₺29.651"));
-        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("kayitSayisi"))->value(), QStringLiteral("5"));
+        QCOMPARE(ustAlt(page), QStringLiteral("Toplam: ₺29.651"));
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Bu Dönem"))->value(), QStringLiteral("₺29.651"));
+        BarList *dagilim = cubuklar(page, QStringLiteral("Kategori Dağılımı"));
+        QVERIFY(dagilim && dagilim->isVisible());
+        QCOMPARE(dagilim->bars().first().label, QStringLiteral("Öğrenci Aidatı"));
+        QCOMPARE(dagilim->bars().first().valueText, QStringLiteral("₺12.500"));
+        QCOMPARE(dagilim->bars().first().value, 1.0);
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Kayıt Sayısı"))->value(), QStringLiteral("5"));
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("+₺")));
         QCOMPARE(k.degerRenk, Renkler::finansYesil);
@@ -184,7 +206,7 @@ private Q_SLOTS:
         page.arama()->setText(QStringLiteral("Kayıt"));
         Q_EMIT page.arama()->textEdited(page.arama()->text());
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Yeni kayıt ücreti")});
-        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("kayitSayisi"))->value(), QStringLiteral("5"));
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Kayıt Sayısı"))->value(), QStringLiteral("5"));
         page.arama()->clear();
         Q_EMIT page.arama()->textEdited(QString());
         QTRY_COMPARE(basliklar(page).size(), 5);
@@ -197,13 +219,18 @@ private Q_SLOTS:
         page.filtreSec(KurumDefterController::kKategori, kTumu);
         QTRY_COMPARE(basliklar(page).size(), 5);
 
-        auto *ay = page.findChild<DayStepper *>(QStringLiteral("ayYilSecici"));
+        auto *ay = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
         service->clear();
         ay->step(-1);
         QTRY_COMPARE(requestsTo(kFinans).size(), 1);
         QCOMPARE(requestsTo(kFinans).last().queryValue(QStringLiteral("ay")), QStringLiteral("2"));
         QTRY_VERIFY(!page.controller()->yukleniyor());
-        QVERIFY(!basliklar(page).contains(QStringLiteral("Yeni kayıt ücreti")));
+        QCOMPARE(ay->text(), QStringLiteral("Şubat 2026"));
+        // Last month's own entries, none of this month's.
+        QTRY_COMPARE(basliklar(page).size(), 2);
+        QStringList gecenAy = basliklar(page);
+        gecenAy.sort();
+        QCOMPARE(gecenAy, (QStringList{QStringLiteral("Yemekhane kartı"), QStringLiteral("Önceki ay aidatı")}));
     }
 
     // An entry added with "12,5" shows as "+₺13" and the total grows; a
@@ -216,7 +243,7 @@ private Q_SLOTS:
         auto c = KurumGelirController::bul();
         QVERIFY(f_run(c->ekle(Json{{"baslik", "Kermes"}, {"tutar", 12.5}, {"kategori", "etkinlik"}})));
         QTRY_COMPARE(basliklar(page).size(), 6);
-        QTRY_COMPARE(page.findChild<Finans::FinansHeader *>()->altBaslik(), QStringLiteral("Toplam: ₺29.663"));
+        QTRY_COMPARE(ustAlt(page), QStringLiteral("Toplam: ₺29.663"));
         const QList<FakeService::Request> adds = requestsTo(kFinans, QStringLiteral("gelir_ekle"));
         QCOMPARE(adds.size(), 1);
         QCOMPARE(json::stringAt(adds.first().json, "tarih"), QStringLiteral("2026-03-02"));
@@ -324,12 +351,11 @@ private Q_SLOTS:
         page.resize(900, 1000);
         auto c = KurumFinansRaporController::bul();
         QVERIFY(openPage(page, [&] { return !c->yukleniyor() && c->gelir() > 0; }));
-        auto *net = page.findChild<Finans::FinansHeader *>(QStringLiteral("netBanner"));
-        QCOMPARE(net->baslik(), c->net() >= 0 ? QStringLiteral("Net Kâr") : QStringLiteral("Net Zarar"));
-        QVERIFY(net->altBaslik().startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
-        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("toplamGelir"))->value(), FinansUtils::formatTL(c->gelir()));
-        QVERIFY(page.findChild<QWidget *>(QStringLiteral("gelirKategorileri"))->isVisibleTo(&page));
-        auto *bars = page.findChild<BarList *>(QStringLiteral("aylikBarlar"));
+        QCOMPARE(ustBaslik(page), c->net() >= 0 ? QStringLiteral("Net Kâr") : QStringLiteral("Net Zarar"));
+        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
+        QVERIFY(cubuklar(page, QStringLiteral("Gelir Kategorileri"))->isVisibleTo(&page));
+        BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
         QCOMPARE(bars->bars().size(), 12);
         QVERIFY(bars->bars().at(2).value > 0);
 
@@ -353,14 +379,82 @@ private Q_SLOTS:
         QTRY_COMPARE(yil->text(), QStringLiteral("2025"));
         QTRY_VERIFY(!c->yukleniyor());
         QCOMPARE(requestsTo(kFinans).last().queryValue(QStringLiteral("yil")), QStringLiteral("2025"));
+        // Last year's own figures.
+        QTRY_VERIFY(c->gelir() > 0);
+        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
 
         service->respond(kFinans, [](const FakeService::Request &) { return FakeService::json(Json{{"success", false}, {"message", "Sunucuya ulaşılamadı"}}, 503); });
         menu->actions().at(2)->trigger();
         QTRY_VERIFY(!c->yukleniyor());
         auto *failure = page.findChild<EmptyState *>(QStringLiteral("errorState"));
         QTRY_VERIFY(failure && failure->isVisible());
-        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("toplamGelir"))->value(), QStringLiteral("₺0"));
+        // A failed read shows no figure, never the year before's.
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), QStringLiteral("–"));
         resimler(page, QStringLiteral("finans_rapor_hata"));
+    }
+
+    // The banner by the sign of the service's net, the monthly bars against
+    // the year's largest value, the categories as sent, and the empty texts.
+    void reportStates_data()
+    {
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("tutar");
+        QTest::addColumn<bool>("kategoriler");
+        QTest::addColumn<bool>("aylik");
+        QTest::newRow("zero is a gain, nothing else") << 0.0 << "Net Kâr" << "₺0" << false << false;
+        QTest::newRow("a loss, income categories, one month") << -2500.0 << "Net Zarar" << "₺2.500" << true << true;
+    }
+    void reportStates()
+    {
+        QFETCH(double, net);
+        QFETCH(QString, baslik);
+        QFETCH(QString, tutar);
+        QFETCH(bool, kategoriler);
+        QFETCH(bool, aylik);
+        Json ozet{{"toplam_gelir", 0}, {"toplam_gider", "2500"}, {"net_kar", net}};
+        Json gider = Json::array();
+        for (int m = 0; m < 12; ++m)
+            gider.push_back(aylik && m == 1 ? 500 : 0);
+        ozet["aylik_gider"] = gider;
+        if (kategoriler)
+            ozet["gelir_kategorileri"] = Json::array({{{"kategori", "ogrenci_aidati"}, {"toplam", 0}},
+                                                      {{"kategori", "bagis"}, {"toplam", "40"}}});
+        service->respond(kFinans, [ozet](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", true}, {"data", ozet}});
+        });
+        KurumFinansRaporView page;
+        page.resize(900, 1000);
+        auto c = KurumFinansRaporController::bul();
+        QVERIFY(openPage(page, [&] { return !c->yukleniyor(); }));
+        QTRY_COMPARE(ustBaslik(page), baslik);
+        QVERIFY(ustAlt(page).startsWith(tutar + u'\n'));
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gider"))->value(), QStringLiteral("₺2.500"));
+        BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
+        QCOMPARE(bars->isVisibleTo(&page), aylik);
+        if (aylik) {
+            QCOMPARE(bars->bars().size(), 12);
+            QCOMPARE(bars->bars().at(1).second, 1.0);
+            QCOMPARE(bars->bars().at(1).value, 0.0);
+            QCOMPARE(bars->bars().at(1).label, QStringLiteral("Ş"));
+        }
+        BarList *gelirler = cubuklar(page, QStringLiteral("Gelir Kategorileri"));
+        QCOMPARE(gelirler->isVisibleTo(&page), kategoriler);
+        QVERIFY(!cubuklar(page, QStringLiteral("Gider Kategorileri"))->isVisibleTo(&page));
+        if (kategoriler) {
+            // As sent, no label table; against the largest total.
+            QCOMPARE(gelirler->bars().at(0).label, QStringLiteral("ogrenci_aidati"));
+            QCOMPARE(gelirler->bars().at(0).value, 0.0);
+            QCOMPARE(gelirler->bars().at(0).valueText, QStringLiteral("₺0"));
+            QCOMPARE(gelirler->bars().at(1).value, 1.0);
+        }
+        QWidget *veriYok = nullptr;
+        for (QWidget *w : page.findChildren<QWidget *>(QStringLiteral("cubukBolumu")))
+            veriYok = w->accessibleName().isEmpty() ? w : veriYok;
+        QVERIFY(veriYok);
+        QCOMPARE(veriYok->isVisibleTo(&page), !kategoriler);
+        resimler(page, QStringLiteral("finans_rapor_durum_") + QString::number(int(kategoriler)));
     }
 
     void screenshots()

@@ -10,6 +10,7 @@
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/pages/kurum_sinif_duzeyleri_view.h"
 #include "widgets/busy_button.h"
 #include "widgets/empty_state.h"
@@ -54,6 +55,23 @@ class KurumSinifDuzeyleriViewTest : public QObject, KurumSayfaFixture
         return p;
     }
     static std::shared_ptr<KurumSinifDuzeyiController> c() { return KurumSinifDuzeyiController::bul(); }
+    static OfisKartListesi *duzeyListesi(KurumSinifDuzeyleriView &p)
+    {
+        return p.birinci()->findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
+    }
+    // The sections pane's header card: its title and its line.
+    static QString subeBasligi(KurumSinifDuzeyleriView &p)
+    {
+        return p.ikinci()->findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text();
+    }
+    static QString subeSatiri(KurumSinifDuzeyleriView &p)
+    {
+        return p.ikinci()->findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text();
+    }
+    static QToolButton *varsayilanDugmesi(KurumSinifDuzeyleriView &p)
+    {
+        return p.birinci()->findChild<QToolButton *>(QStringLiteral("eylem_Varsayılanları Oluştur"));
+    }
     // The dialog the page opened last.
     static OfisFormDialog *dialog(QWidget *p)
     {
@@ -78,7 +96,7 @@ private Q_SLOTS:
                                       Json{{"id", 5}, {"ad", "ALES"}, {"kategori", " Sınav"}}})},
             {"subeler", Json::array()}}));
         auto p = page();
-        QCOMPARE(basliklar(*p->duzeyListesi()->kartModeli()),
+        QCOMPARE(basliklar(*p->birinci()->model()),
                  QStringLiteral("[Lise] 9. Sınıf 10. Sınıf [Diğer] TYT KPSS [ Sınav] ALES"));
     }
 
@@ -104,22 +122,31 @@ private Q_SLOTS:
     void selectionShowsItsSections()
     {
         auto p = page();
-        auto *list = p->duzeyListesi();
+        auto *list = duzeyListesi(*p);
         QCOMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 9. Sınıf 10. Sınıf 11. Sınıf 12. Sınıf"));
+        auto *ekle = p->ikinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(!ekle->isVisible());
+        QCOMPARE(p->ikinci()->findChild<EmptyState *>(QStringLiteral("bosDurum"))->message(),
+                 QStringLiteral("Soldan bir sınıf düzeyi seçin"));
+        Q_EMIT list->dokunuldu(0); // the group header
+        QVERIFY(!c()->seciliDuzey());
         Q_EMIT list->dokunuldu(1);
         QVERIFY(c()->seciliDuzey());
-        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("subeBasligi"))->text(), QStringLiteral("9. Sınıf — Şubeler"));
-        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("subeRozeti"))->text(), QStringLiteral("2"));
-        QCOMPARE(p->subeKartlari()->findChildren<QFrame *>(QStringLiteral("subeKarti")).size(), 2);
+        QCOMPARE(subeBasligi(*p), QStringLiteral("9. Sınıf — Şubeler"));
+        QCOMPARE(subeSatiri(*p), QStringLiteral("2 şube"));
+        QCOMPARE(p->ikinci()->model()->rowCount(), 2);
+        QVERIFY(ekle->isVisible());
         QVERIFY(list->kartModeli()->kart(1).zemin.isValid());
         QVERIFY(!list->kartModeli()->kart(2).zemin.isValid());
 
         notifier->setNextAnswer(true);
-        p->duzeyEylemi(1, QStringLiteral("sil"));
+        p->birinci()->satirEylemiIste(1, QStringLiteral("sil"));
         QCOMPARE(notifier->asked().last().title, QStringLiteral("Silme Onayı"));
         QCOMPARE(notifier->asked().last().message, QStringLiteral("9. Sınıf düzeyini sil?"));
         QTRY_VERIFY(!c()->seciliDuzey());
         QTRY_COMPARE(basliklar(*list->kartModeli()), QStringLiteral("[lise] 10. Sınıf 11. Sınıf 12. Sınıf"));
+        QCOMPARE(subeBasligi(*p), QStringLiteral("Şubeler"));
+        QVERIFY(!ekle->isVisible());
         QTRY_COMPARE(notifier->last().message, QStringLiteral("Düzey ve şubeleri silindi"));
     }
 
@@ -127,8 +154,8 @@ private Q_SLOTS:
     void sectionDialog()
     {
         auto p = page();
-        Q_EMIT p->duzeyListesi()->dokunuldu(1);
-        p->subeDialogu(1, std::nullopt);
+        Q_EMIT duzeyListesi(*p)->dokunuldu(1);
+        p->ikinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
         QPointer<OfisFormDialog> d = dialog(p.get());
         QVERIFY(d);
         QCOMPARE(d->form().baslik, QStringLiteral("Yeni Şube"));
@@ -141,7 +168,7 @@ private Q_SLOTS:
         d->setDeger(QStringLiteral("ad"), QStringLiteral("C"));
         d->onayla();
         QTRY_VERIFY(!d || !d->isVisible());
-        QTRY_COMPARE(p->findChild<QLabel *>(QStringLiteral("subeRozeti"))->text(), QStringLiteral("3"));
+        QTRY_COMPARE(subeSatiri(*p), QStringLiteral("3 şube"));
         QCOMPARE(notifier->last().message, QStringLiteral("Şube eklendi"));
     }
 
@@ -150,13 +177,13 @@ private Q_SLOTS:
     void levelDialogOpensEmptyAfterACancelledEdit()
     {
         auto p = page();
-        p->duzeyEylemi(1, QStringLiteral("duzenle"));
+        p->birinci()->satirEylemiIste(1, QStringLiteral("duzenle"));
         OfisFormDialog *d = dialog(p.get());
         QCOMPARE(d->form().baslik, QStringLiteral("Düzey Düzenle"));
         QCOMPARE(d->girdi().value(QStringLiteral("ad")), QStringLiteral("9. Sınıf"));
         QCOMPARE(d->girdi().value(QStringLiteral("sira")), QStringLiteral("1"));
         d->reject();
-        p->findChild<QPushButton *>(QStringLiteral("yeniDuzey"))->click();
+        p->birinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
         d = dialog(p.get());
         QCOMPARE(d->form().baslik, QStringLiteral("Yeni Sınıf Düzeyi"));
         QVERIFY(d->girdi().value(QStringLiteral("ad")).isEmpty());
@@ -196,11 +223,13 @@ private Q_SLOTS:
         auto p = page();
         notifier->setNextAnswer(true);
         service->clear();
-        p->varsayilanDugmesi()->click();
+        QToolButton *varsayilan = varsayilanDugmesi(*p);
+        QVERIFY(varsayilan);
+        varsayilan->click();
         QCOMPARE(notifier->asked().last().title, QStringLiteral("Varsayılanları Oluştur"));
         QCOMPARE(notifier->asked().last().confirmLabel, QStringLiteral("Oluştur"));
-        QVERIFY(!p->varsayilanDugmesi()->isEnabled());
-        QTRY_VERIFY(p->varsayilanDugmesi()->isEnabled());
+        QVERIFY(!varsayilan->isEnabled());
+        QTRY_VERIFY(varsayilan->isEnabled());
         QCOMPARE(notifier->last().message, QStringLiteral("0 düzey oluşturuldu"));
     }
 
@@ -245,10 +274,10 @@ private Q_SLOTS:
     void screenshots()
     {
         auto p = page();
-        Q_EMIT p->duzeyListesi()->dokunuldu(1);
+        Q_EMIT duzeyListesi(*p)->dokunuldu(1);
         for (const int width : {500, 900, 1400})
             TestSupport::saveScreenshot(p.get(), QStringLiteral("sinif_duzeyleri"), width, 800);
-        p->duzeyDialogu(std::nullopt);
+        p->birinci()->formAc(QStringLiteral("ekle"));
         settle(5);
         TestSupport::saveScreenshot(dialog(p.get()), QStringLiteral("sinif_duzeyi_dialogu"));
     }

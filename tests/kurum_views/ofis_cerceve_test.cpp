@@ -11,6 +11,7 @@
 
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_iki_sayfa.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -19,6 +20,9 @@
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/renkler.h"
+#include "theme/app_theme.h"
+#include "core/turkish_format.h"
+#include "widgets/bar_list.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 #include "widgets/role_color_scheme.h"
@@ -26,6 +30,7 @@
 #include "widgets/busy_button.h"
 
 #include <QCheckBox>
+#include <cmath>
 #include <QComboBox>
 #include <QCoroTimer>
 #include <QKeyEvent>
@@ -883,6 +888,54 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 3);
     }
 
+    // The search field's badge says the counter, 0 too, with the thousands
+    // dot; the strip shows it only above 0, and follows a reload.
+    void searchBadgeAndCountStrip_data()
+    {
+        QTest::addColumn<int>("sayi");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("sonra"); // after a reload, one more
+        QTest::newRow("none") << 0 << "0" << "1";
+        QTest::newRow("three") << 3 << "3" << "4";
+        QTest::newRow("thousands") << 1234 << "1.234" << "1.235";
+    }
+    void searchBadgeAndCountStrip()
+    {
+        QFETCH(int, sayi);
+        QFETCH(QString, rozet);
+        QFETCH(QString, sonra);
+        auto n = std::make_shared<int>(sayi);
+        Sayfa s;
+        s.liste = QStringLiteral("kayitlar");
+        s.duzen = Duzen::kolon;
+        s.okumalar = {{.liste = s.liste,
+                       .istek = [n](const Baglam &) {
+                           ApiResponse r;
+                           r.success = true;
+                           r.statusCode = 200;
+                           r.data = Json{{"success", true}, {"sayi", *n}, {"data", Json::array({kayit(1, "Ada")})}};
+                           return hazir(r);
+                       },
+                       .tamSayilar = {{"sayi", QStringLiteral("sayi")}}}};
+        s.kart = satirKarti(MaterialIcon::info, Renkler::mavi, "ad", "ad");
+        s.arama = {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"), .rozet = QStringLiteral("sayi"),
+                   .rozetIkonu = MaterialIcon::warning};
+        s.bant = {MaterialIcon::info, Renkler::turuncu, QStringLiteral("sayi"),
+                  [](qint64 k) { return QString::number(k) + QStringLiteral(" kayıt"); }};
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        QCOMPARE(page.arama()->rozetMetni(), rozet);
+        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(bant);
+        QCOMPARE(bant->isVisible(), sayi > 0);
+        if (sayi > 0)
+            QCOMPARE(bant->text(), QString::number(sayi) + QStringLiteral(" kayıt"));
+        *n = sayi + 1;
+        page.yenile();
+        QTRY_COMPARE(page.arama()->rozetMetni(), sonra);
+        QVERIFY(bant->isVisible());
+    }
+
     // The action row: a menu over a filter's values whose button reads the
     // chosen one, a menu of handlers, a plain handler and a button whose
     // text follows the page state.
@@ -1048,7 +1101,7 @@ private Q_SLOTS:
         Sayfa d;
         d.baslik = QStringLiteral("Gün");
         d.liste = QStringLiteral("gun");
-        d.gunAdimi = true;
+        d.gunAdimi = GunAdimi::gun;
         d.okumalar = {kayitli(d.liste, &log, QStringLiteral("gun"),
                               [](const Baglam &b) { return Json::array({Json{{"id", 1}, {"ad", b.gunMetni().toStdString()}}}); },
                               [](const Baglam &b) { return b.gun == QDate(2026, 3, 3) ? 250 : 20; })};
@@ -1075,6 +1128,203 @@ private Q_SLOTS:
         QCOMPARE(gun->date(), QDate(2026, 3, 2));
         QCOMPARE(log, (QStringList{QStringLiteral("2026-03-02"), QStringLiteral("2026-03-03"), QStringLiteral("2026-03-04"),
                                    QStringLiteral("2026-03-02")}));
+    }
+
+    // The month and year steps: each asks for the first day of its period
+    // and the stepper shows the period the controller holds.
+    void monthAndYearSteps_data()
+    {
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<QString>("geri");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("month") << int(GunAdimi::ay) << "2026-02-01" << "Şubat 2026";
+        QTest::newRow("year") << int(GunAdimi::yil) << "2025-01-01" << "2025";
+    }
+    void monthAndYearSteps()
+    {
+        QFETCH(int, mod);
+        QFETCH(QString, geri);
+        QFETCH(QString, metin);
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Dönem");
+        d.liste = QStringLiteral("donem");
+        d.gunAdimi = GunAdimi(mod);
+        d.ustKayar = true;
+        d.okumalar = {kayitli(d.liste, &log, QStringLiteral("gun"),
+                              [](const Baglam &b) { return Json::array({Json{{"id", 1}, {"ad", b.gunMetni().toStdString()}}}); },
+                              [](const Baglam &) { return 20; })};
+        d.kart = &kart;
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 1; }));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun && gun->isVisible());
+        // It scrolls with the header.
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("kayanIcerik"))->isAncestorOf(gun));
+        QCOMPARE(gun->date(), DayStepper::periodStart(QDate(2026, 3, 2), gun->mode()));
+        gun->findChild<QToolButton *>(QStringLiteral("dayPrevious"))->click();
+        QCOMPARE(page.model()->rowCount(), 0);
+        QTRY_COMPARE(basliklar(page), QStringList{geri});
+        QCOMPARE(gun->text(), metin);
+        gun->findChild<QToolButton *>(QStringLiteral("dayNext"))->click();
+        QTRY_COMPARE(log.size(), 3);
+        QCOMPARE(gun->date(), DayStepper::periodStart(QDate(2026, 3, 2), gun->mode()));
+        QCOMPARE(log.mid(0, 2), (QStringList{QStringLiteral("2026-03-02"), geri}));
+    }
+
+    void barShare_data()
+    {
+        QTest::addColumn<double>("deger");
+        QTest::addColumn<double>("referans");
+        QTest::addColumn<double>("pay");
+        QTest::newRow("half") << 50.0 << 100.0 << 0.5;
+        QTest::newRow("the reference") << 100.0 << 100.0 << 1.0;
+        QTest::newRow("over the reference") << 150.0 << 100.0 << 1.0;
+        QTest::newRow("no reference") << 50.0 << 0.0 << 0.0;
+        QTest::newRow("negative reference") << 50.0 << -10.0 << 0.0;
+        QTest::newRow("negative") << -5.0 << 100.0 << 0.0;
+        QTest::newRow("not a number") << std::nan("") << 100.0 << 0.0;
+    }
+    void barShare()
+    {
+        QFETCH(double, deger);
+        QFETCH(double, referans);
+        QFETCH(double, pay);
+        QCOMPARE(cubukPayi(deger, referans), pay);
+    }
+
+    // A bar section over the page's list: its rows from the controller, again
+    // on every load; it hides while empty, or says its empty text, and shows
+    // only while its condition holds; the heading over the cards.
+    void barSectionsFollowTheirList()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        bool az = false;
+        d.okumalar = {{.liste = d.liste, .istek = [&az](const Baglam &) {
+                           return gecikmeli(az ? Json::array({kayit(1, "Birinci")})
+                                               : Json::array({kayit(1, "Birinci"), kayit(2, "İkinci"), kayit(3, "Üçüncü")}),
+                                            0);
+                       }}};
+        d.listeBasligi = QStringLiteral("İşlemler");
+        const QString ad = d.liste;
+        const auto cubuklar = [ad](const KurumListeController &c) {
+            QList<Cubuk> out;
+            const auto &rows = const_cast<KurumListeController &>(c).liste(ad)();
+            for (const Json &r : rows)
+                out.append({json::stringAt(r, "ad"), QString::number(json::intAt(r, "id")), cubukPayi(json::intAt(r, "id"), 3),
+                            Renkler::yesil, 0});
+            return out;
+        };
+        Bolum dagilim{.baslik = QStringLiteral("Dağılım"), .liste = ad};
+        dagilim.cubuklar = cubuklar;
+        dagilim.ikon = MaterialIcon::barChart;
+        Bolum bos{.baslik = QStringLiteral("Aylık"), .liste = ad, .bosMetin = QStringLiteral("Aylık veri yok")};
+        bos.cubuklar = [](const KurumListeController &) { return QList<Cubuk>{}; };
+        bos.sutunlar = true;
+        bos.ikinciRenk = Renkler::kirmizi600;
+        Bolum kosullu = bos;
+        kosullu.baslik = QStringLiteral("Koşullu");
+        kosullu.gorunur = [ad](const KurumListeController &c) { return const_cast<KurumListeController &>(c).liste(ad)().size() < 3; };
+        d.bolumler = {dagilim, bos, kosullu};
+        OfisSayfaView page(d);
+        page.resize(900, 900);
+        QVERIFY(ac(page));
+        const auto kartBul = [&](const QString &baslik) -> QWidget * {
+            for (QWidget *w : page.findChildren<QWidget *>(QStringLiteral("cubukBolumu"))) {
+                if (w->accessibleName() == baslik)
+                    return w;
+            }
+            return nullptr;
+        };
+        QWidget *k = kartBul(QStringLiteral("Dağılım"));
+        QVERIFY(k && k->isVisible());
+        auto *bars = k->findChild<BarList *>(QStringLiteral("cubukListesi"));
+        QCOMPARE(bars->bars().size(), 3);
+        QCOMPARE(bars->bars().at(1).label, QStringLiteral("İkinci"));
+        QCOMPARE(bars->bars().at(1).valueText, QStringLiteral("2"));
+        QCOMPARE(bars->bars().at(2).value, 1.0);
+        QVERIFY(std::abs(bars->bars().at(0).value - 1.0 / 3) < 1e-9);
+        QCOMPARE(bars->bars().at(0).color, Renkler::yesil);
+        QWidget *aylik = kartBul(QStringLiteral("Aylık"));
+        QVERIFY(aylik && aylik->isVisible());
+        QVERIFY(aylik->findChild<EmptyState *>(QStringLiteral("cubukBolumuBos"))->isVisible());
+        QVERIFY(!aylik->findChild<BarList *>()->isVisible());
+        QVERIFY(!kartBul(QStringLiteral("Koşullu"))->isVisibleTo(&page));
+        // Above the cards, under the heading.
+        QLabel *baslik = nullptr;
+        for (QLabel *l : page.findChildren<QLabel *>(QStringLiteral("bolumBasligi")))
+            baslik = l->text() == u"İşlemler" ? l : baslik;
+        QVERIFY(baslik && baslik->isVisible());
+        QVERIFY(k->mapTo(&page, QPoint(0, 0)).y() < baslik->mapTo(&page, QPoint(0, 0)).y());
+        QVERIFY(baslik->mapTo(&page, QPoint(0, 0)).y() < liste(page)->mapTo(&page, QPoint(0, 0)).y());
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_cubuklar"), width, 900);
+        // A reload with other rows: the bars and the condition follow.
+        az = true;
+        page.yenile();
+        QTRY_COMPARE(bars->bars().size(), 1);
+        QCOMPARE(bars->bars().at(0).label, QStringLiteral("Birinci"));
+        QVERIFY(kartBul(QStringLiteral("Koşullu"))->isVisible());
+    }
+
+    // Summary cards of a real value and of a map's member in their declared
+    // form; the header's line, title and colours from the controller.
+    void figuresAndHeaderFromTheController_data()
+    {
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QString>("tutar");
+        QTest::newRow("gain") << 2500.0 << "Kâr" << "₺2.500";
+        QTest::newRow("zero") << 0.0 << "Kâr" << "₺0";
+        QTest::newRow("loss") << -1500.5 << "Zarar" << "₺-1.501";
+    }
+    void figuresAndHeaderFromTheController()
+    {
+        QFETCH(double, net);
+        QFETCH(QString, baslik);
+        QFETCH(QString, tutar);
+        ApiResponse r;
+        r.success = true;
+        r.statusCode = 200;
+        r.data = Json{{"success", true}, {"data", Json::array({kayit(1, "Bir"), kayit(2, "İki")})}, {"net", net},
+                      {"ozet", {{"gider", "1500"}}}};
+        Sayfa d;
+        d.baslik = QStringLiteral("Özet");
+        d.liste = QStringLiteral("kayitlar");
+        d.kart = &kart;
+        Okuma o{.liste = d.liste, .istek = [r](const Baglam &) { return hazir(r); }};
+        o.reelSayilar = {{"net", QStringLiteral("net")}};
+        o.ekHedefler = {{QStringLiteral("ozet"), "ozet", true}};
+        d.okumalar = {o};
+        const auto lira = [](double v) { return TurkishFormat::lira(v); };
+        OzetKart netKart{.etiket = QStringLiteral("Net"), .renk = Renkler::yesil, .ikon = MaterialIcon::payments};
+        netKart.reel = QStringLiteral("net");
+        netKart.harita = d.liste;
+        netKart.bicim = lira;
+        OzetKart gider{.etiket = QStringLiteral("Gider"), .renk = Renkler::kirmizi600, .ikon = MaterialIcon::payments,
+                       .yol = QStringLiteral("gider"), .harita = QStringLiteral("ozet")};
+        gider.bicim = lira;
+        d.ozet = {netKart, gider};
+        d.ust.baslik = QStringLiteral("Başlık");
+        d.ust.ikon = MaterialIcon::trendingUp;
+        d.ust.metin = [lira](KurumListeController &c) -> QString { return QStringLiteral("Net: ") + lira(c.reel(QStringLiteral("net"))()); };
+        d.ust.gorunum = [](const KurumListeController &c) {
+            const bool kar = const_cast<KurumListeController &>(c).reel(QStringLiteral("net"))() >= 0;
+            return UstGorunum{kar ? QStringLiteral("Kâr") : QStringLiteral("Zarar"), MaterialIcon::trendingUp,
+                              kar ? Renkler::yesil : Renkler::kirmizi600, {}};
+        };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(ac(page));
+        auto *netDegeri = page.findChild<StatCard *>(QStringLiteral("ozet_Net"));
+        QTRY_COMPARE(netDegeri->value(), tutar);
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Gider"))->value(), QStringLiteral("₺1.500"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("Net: ") + tutar);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text(), baslik);
+        const QString zemin = AppTheme::css(baslik == u"Kâr" ? Renkler::yesil : Renkler::kirmizi600);
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("ustKart"))->styleSheet().contains(zemin));
     }
 
     // A form on a row, from each place that offers it: it opens filled from
@@ -1378,5 +1628,202 @@ private Q_SLOTS:
     }
 };
 
+// Two declared pages over one controller: the body's spinner and failure,
+// a tap that chooses a row, texts and buttons that follow the choice, the
+// actions on the header card and a row's form saved through its handler.
+class OfisIkiSayfaTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+
+    // The first page lists "kayitlar" and chooses a row into "secilen"; the
+    // second shows "secilen".
+    struct Kurulum
+    {
+        std::shared_ptr<KurumListeController> c;
+        Sayfa birinci;
+        Sayfa ikinci;
+    };
+    static Kurulum kurulum(Okuma okuma, QList<Json> *kaydedilen = nullptr)
+    {
+        Kurulum k;
+        k.birinci.liste = QStringLiteral("kayitlar");
+        k.birinci.okumalar = {std::move(okuma)};
+        k.birinci.grup = [](const Json &r) {
+            const QString g = json::stringAt(r, "grup");
+            return Grup{g, g};
+        };
+        k.c = KurumListeController::sayfaIcin(k.birinci);
+        const std::weak_ptr<KurumListeController> zayif = k.c;
+        k.birinci.kart = [zayif](const Json &r) {
+            Kart kart;
+            kart.id = satirId(r);
+            kart.baslik = json::stringAt(r, "ad");
+            const auto c = zayif.lock();
+            const bool secili = c && !c->liste(QStringLiteral("secilen"))().isEmpty()
+                                && satirId(c->liste(QStringLiteral("secilen"))().front()) == kart.id;
+            kart.zemin = secili ? QColor(Qt::yellow) : QColor();
+            kart.dugme = MaterialIcon::moreVert;
+            kart.menu = {{QStringLiteral("Düzenle"), MaterialIcon::edit, {}, QStringLiteral("duzenle")}};
+            return kart;
+        };
+        k.birinci.dokunus = [](KurumListeController &c, const Json &r) { c.liste(QStringLiteral("secilen")) = QList<Json>{r}; };
+        k.birinci.ust = {.ikon = MaterialIcon::layers, .baslik = QStringLiteral("Kayıtlar"), .eylemli = true};
+        SayfaEylemi e;
+        e.ikon = MaterialIcon::autoAwesome;
+        e.ipucu = QStringLiteral("Oluştur");
+        e.kapali = [](const KurumListeController &c) { return c.gonderiliyor(); };
+        k.birinci.eylemler = {e};
+        SatirEylemi duzenle;
+        duzenle.menu = QStringLiteral("Düzenle");
+        Form f;
+        f.baslik = QStringLiteral("Düzenle");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        duzenle.form = f;
+        duzenle.gonderim.istek = [](const Json &) { return hazir(ApiResponse{}); };
+        duzenle.kaydet = [kaydedilen](Json govde) -> QCoro::Task<bool> {
+            if (kaydedilen)
+                kaydedilen->append(govde);
+            co_return true;
+        };
+        k.birinci.satirEylemleri.insert(QStringLiteral("duzenle"), duzenle);
+
+        const auto secilen = [](KurumListeController &c) { return c.liste(QStringLiteral("secilen"))(); };
+        k.ikinci.liste = QStringLiteral("secilen");
+        k.ikinci.kart = [](const Json &r) {
+            Kart kart;
+            kart.id = satirId(r);
+            kart.baslik = json::stringAt(r, "ad");
+            return kart;
+        };
+        k.ikinci.ust.ikon = MaterialIcon::groups;
+        k.ikinci.ust.gorunum = [secilen](KurumListeController &c) {
+            return UstGorunum{secilen(c).isEmpty() ? QStringLiteral("Seçim") : json::stringAt(secilen(c).front(), "ad"),
+                              MaterialIcon::groups};
+        };
+        k.ikinci.ust.listeler = {QStringLiteral("secilen")};
+        k.ikinci.bosMetni = [](KurumListeController &) { return QStringLiteral("Soldan seçin"); };
+        k.ikinci.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QString()};
+        k.ikinci.yuzen.goster = [secilen](KurumListeController &c) { return !secilen(c).isEmpty(); };
+        return k;
+    }
+    static std::unique_ptr<OfisIkiSayfa> sayfa(Kurulum k, int width = 1200)
+    {
+        auto p = std::make_unique<OfisIkiSayfa>(k.c, OfisIkiPanel::Duzen{.esik = 900, .birinciGenislik = 320},
+                                                std::move(k.birinci), std::move(k.ikinci));
+        p->resize(width, 700);
+        p->show();
+        return p;
+    }
+    static Json satirlar()
+    {
+        return Json::array({kayit(1, "Birinci", "A"), kayit(2, "İkinci", "A"), kayit(3, "Üçüncü", "B")});
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // The whole body is a spinner while the first load runs, then the panes,
+    // side by side from the width on; a failed first load is the body's failure.
+    void bodyFollowsTheFirstLoad_data()
+    {
+        QTest::addColumn<bool>("bozukMu");
+        QTest::addColumn<int>("width");
+        QTest::newRow("yan yana") << false << 1200;
+        QTest::newRow("alt alta") << false << 600;
+        QTest::newRow("hata") << true << 1200;
+    }
+    void bodyFollowsTheFirstLoad()
+    {
+        QFETCH(bool, bozukMu);
+        QFETCH(int, width);
+        Okuma o = bozukMu ? bozuk(QStringLiteral("kayitlar")) : okuma(QStringLiteral("kayitlar"), satirlar());
+        const auto istek = o.istek;
+        o.istek = [istek](const Baglam &b) -> QCoro::Task<ApiResponse> {
+            QCoro::Task<> t = QCoro::sleepFor(150ms);
+            co_await std::move(t);
+            QCoro::Task<ApiResponse> is = istek(b);
+            co_return co_await std::move(is);
+        };
+        auto p = sayfa(kurulum(std::move(o)), width);
+        QTRY_VERIFY(p->birinci()->controller()->yukleniyor());
+        QVERIFY(p->gosterilen() != p->paneller());
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        if (bozukMu) {
+            auto *e = qobject_cast<EmptyState *>(p->gosterilen());
+            QVERIFY(e && e->isFailure());
+            return;
+        }
+        QCOMPARE(p->gosterilen(), static_cast<QWidget *>(p->paneller()));
+        QCOMPARE(p->paneller()->yanYana(), width >= 900);
+    }
+
+    // A tap on a card chooses it (a group header does not) and redraws the
+    // cards; the second page's title, empty text and floating button follow.
+    void aTapChoosesARow()
+    {
+        auto p = sayfa(kurulum(okuma(QStringLiteral("kayitlar"), satirlar())));
+        QTRY_COMPARE(p->birinci()->model()->rowCount(), 5); // [A] 1 2 [B] 3
+        auto *ikinci = p->ikinci();
+        auto *baslik = ikinci->findChild<QLabel *>(QStringLiteral("ustKartBasligi"));
+        auto *fab = ikinci->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        auto *bos = ikinci->findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QVERIFY(baslik && fab && bos);
+        QCOMPARE(baslik->text(), QStringLiteral("Seçim"));
+        QVERIFY(!fab->isVisible());
+        QTRY_VERIFY(bos->isVisible());
+        auto *list = p->birinci()->findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
+        Q_EMIT list->dokunuldu(0);
+        QVERIFY(ikinci->model()->rows().isEmpty());
+        Q_EMIT list->dokunuldu(2);
+        QCOMPARE(ikinci->model()->rowCount(), 1);
+        QCOMPARE(baslik->text(), QStringLiteral("İkinci"));
+        QVERIFY(fab->isVisible());
+        QVERIFY(p->birinci()->model()->kart(2).zemin.isValid());
+        QVERIFY(!p->birinci()->model()->kart(1).zemin.isValid());
+    }
+
+    // The actions stand on the header card: a declared one is disabled while
+    // a send is on its way, "Yenile" while loading.
+    void actionsOnTheHeaderCard()
+    {
+        auto p = sayfa(kurulum({.liste = QStringLiteral("kayitlar"),
+                                .istek = [](const Baglam &) { return gecikmeli(satirlar(), 100); }}));
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        auto *kart = p->birinci()->findChild<QWidget *>(QStringLiteral("ustKart"));
+        QVERIFY(kart);
+        auto *olustur = kart->findChild<QToolButton *>(QStringLiteral("eylem_Oluştur"));
+        auto *yenile = kart->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QVERIFY(olustur && yenile);
+        QVERIFY(olustur->isEnabled() && yenile->isEnabled());
+        p->birinci()->controller()->gonderiliyor = true;
+        QVERIFY(!olustur->isEnabled());
+        p->birinci()->controller()->gonderiliyor = false;
+        QVERIFY(olustur->isEnabled());
+        yenile->click();
+        QVERIFY(!yenile->isEnabled());
+        QTRY_VERIFY(yenile->isEnabled());
+    }
+
+    // A row's form saves the row's id and the fields through its handler.
+    void rowFormSavesThroughItsHandler()
+    {
+        QList<Json> kaydedilen;
+        auto p = sayfa(kurulum(okuma(QStringLiteral("kayitlar"), satirlar()), &kaydedilen));
+        QTRY_COMPARE(p->birinci()->model()->rowCount(), 5);
+        p->birinci()->satirEylemiIste(2, QStringLiteral("duzenle"));
+        QPointer<OfisFormDialog> d = p->window()->findChild<OfisFormDialog *>();
+        QVERIFY(d);
+        QCOMPARE(d->girdi().value(QStringLiteral("ad")), QStringLiteral("İkinci"));
+        d->setDeger(QStringLiteral("ad"), QStringLiteral("Yeni"));
+        d->onayla();
+        QTRY_COMPARE(kaydedilen.size(), 1);
+        QCOMPARE(satirId(kaydedilen.front()), 2);
+        QCOMPARE(json::stringAt(kaydedilen.front(), "ad"), QStringLiteral("Yeni"));
+        QTRY_VERIFY(!d || !d->isVisible());
+    }
+};
+
 NUVELA_REGISTER_TEST(OfisCerceveTest);
+NUVELA_REGISTER_TEST(OfisIkiSayfaTest);
 #include "ofis_cerceve_test.moc"

@@ -1,4 +1,5 @@
 #include "support/recording_notifier.h"
+#include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/scoped_theme.h"
 #include "support/test_main.h"
@@ -16,13 +17,17 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -278,15 +283,59 @@ private Q_SLOTS:
         box->showPopup();
         QAbstractItemView *list = box->view();
         QTRY_VERIFY(list->isVisible());
+        // No scroll arrows: the popup is tall enough for every row.
+        QWidget *popup = list->parentWidget();
+        for (const QWidget *part : popup->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!part->isVisible() || part == list, part->metaObject()->className());
         const QRect inside = list->viewport()->rect();
+        const QRect shown(list->viewport()->mapFrom(popup, QPoint(0, 0)), popup->size());
         for (int row = 0; row < box->count(); ++row) {
             const QRect r = list->visualRect(list->model()->index(row, 0));
-            QVERIFY2(inside.contains(r), qPrintable(box->itemText(row)));
+            QVERIFY2(inside.contains(r) && shown.contains(r), qPrintable(box->itemText(row)));
             QVERIFY(r.height() >= list->fontMetrics().height());
             QVERIFY(r.width() >= list->fontMetrics().horizontalAdvance(box->itemText(row)));
         }
         TestSupport::saveScreenshot(list->window(), QStringLiteral("ofis_form_oncelik_listesi"));
         box->hidePopup();
+    }
+
+    // A choice that opens empty: nothing chosen and the confirm button off
+    // until one is; with no choices it says its required text.
+    void choiceOpeningEmpty_data()
+    {
+        QTest::addColumn<QList<Secenek>>("secenekler");
+        QTest::addColumn<QString>("ipucu");
+        QTest::newRow("choices") << QList<Secenek>{{QStringLiteral("4"), QStringLiteral("Can Usta")},
+                                                   {QStringLiteral("7"), QStringLiteral("Ali Usta")}}
+                                 << QStringLiteral("Seçiniz");
+        QTest::newRow("none") << QList<Secenek>{} << QStringLiteral("Kayıtlı teknisyen bulunamadı");
+    }
+    void choiceOpeningEmpty()
+    {
+        QFETCH(QList<Secenek>, secenekler);
+        QFETCH(QString, ipucu);
+        Form f;
+        f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("teknisyen_id"), .etiket = QStringLiteral("Teknisyen"),
+                      .ipucu = QStringLiteral("Seçiniz"), .zorunlu = QStringLiteral("Kayıtlı teknisyen bulunamadı"),
+                      .secenekler = secenekler, .bosBaslar = true}};
+        QList<Json> sent;
+        OfisFormPaneli p(f, kaydeden(sent));
+        auto *box = p.findChild<QComboBox *>(QStringLiteral("alan_teknisyen_id"));
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->placeholderText(), ipucu);
+        QCOMPARE(p.girdi().value(QStringLiteral("teknisyen_id")), QString());
+        QVERIFY(!p.onayDugmesi()->isEnabled());
+        p.onayla();
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|Kayıtlı teknisyen bulunamadı"));
+        QVERIFY(sent.isEmpty());
+        if (secenekler.isEmpty())
+            return;
+        box->setCurrentIndex(1);
+        QVERIFY(p.onayDugmesi()->isEnabled());
+        p.onayla();
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front()), QStringLiteral(R"({"teknisyen_id":"7"})"));
     }
 
     // The form in a page, driven by keys and clicks: a masked secret left as
@@ -394,6 +443,76 @@ private Q_SLOTS:
         QTest::keyClicks(lines, QStringLiteral("bir iki uc dort"));
         QCOMPARE(lines->toPlainText(), QStringLiteral("bir iki "));
         QCOMPARE(form.girdi().value(QStringLiteral("not")), QStringLiteral("bir iki "));
+    }
+
+    // A file field: the pick goes through the file dialogs with its filter,
+    // the button then names the file, the form fills the name from it while
+    // the name is empty, and the body carries the path; nothing picked, a
+    // cancelled pick or a file gone since refuse before anything is sent.
+    void fileFieldPicksAndSends()
+    {
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("tyt_deneme_3.pdf"));
+        {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4\n");
+        }
+        Form f;
+        f.onay = QStringLiteral("Yükle");
+        f.alanlar = {
+            {.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Sınav Adı"), .kirp = true},
+            {.tur = AlanTuru::dosya, .anahtar = QStringLiteral("pdf"), .etiket = QStringLiteral("PDF Dosyası"),
+             .ipucu = QStringLiteral("PDF dosyası seçmek için tıklayın"),
+             .zorunlu = QStringLiteral("Lütfen bir PDF dosyası seçin"), .dosyaFiltresi = QStringLiteral("PDF (*.pdf)")},
+        };
+        f.degisince = [](Girdi &g, const QString &anahtar) {
+            if (anahtar == u"pdf" && g.value(QStringLiteral("ad")).isEmpty())
+                g[QStringLiteral("ad")] = QFileInfo(g.value(QStringLiteral("pdf"))).completeBaseName();
+        };
+        QList<Json> sent;
+        RecordingFileDialogs dialogs;
+        OfisFormPaneli form(f, kaydeden(sent));
+        form.resize(500, 300);
+        form.show();
+        auto *pick = form.findChild<QPushButton *>(QStringLiteral("alan_pdf"));
+        auto *name = form.findChild<QLineEdit *>(QStringLiteral("alan_ad"));
+        QVERIFY(pick && name);
+        QCOMPARE(pick->text(), QStringLiteral("PDF dosyası seçmek için tıklayın"));
+
+        QTest::mouseClick(form.onayDugmesi(), Qt::LeftButton);
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|Lütfen bir PDF dosyası seçin"));
+        dialogs.setNextOpen({});
+        QTest::mouseClick(pick, Qt::LeftButton); // cancelled
+        QCOMPARE(form.girdi().value(QStringLiteral("pdf")), QString());
+        QCOMPARE(dialogs.openRequests().back().title, QStringLiteral("PDF Dosyası Seçin"));
+        QCOMPARE(dialogs.openRequests().back().pathOrFilter, QStringLiteral("PDF (*.pdf)"));
+
+        dialogs.setNextOpen({yol});
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QVERIFY(pick->text().startsWith(QStringLiteral("tyt_deneme_3.pdf\n")));
+        QCOMPARE(name->text(), QStringLiteral("tyt_deneme_3"));
+        QTest::mouseClick(form.onayDugmesi(), Qt::LeftButton);
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent.back(), "ad"), QStringLiteral("tyt_deneme_3"));
+        QCOMPARE(json::stringAt(sent.back(), "pdf"), QFileInfo(yol).absoluteFilePath());
+
+        // A name typed first stays when the file is picked again.
+        name->setText(QStringLiteral("Kurum Denemesi"));
+        dialogs.setNextOpen({yol});
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCOMPARE(name->text(), QStringLiteral("Kurum Denemesi"));
+
+        // The file is gone before the send.
+        QVERIFY(QFile::remove(yol));
+        QTest::mouseClick(form.onayDugmesi(), Qt::LeftButton);
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|PDF Dosyası bulunamadı: tyt_deneme_3.pdf"));
+        QCOMPARE(sent.size(), 1);
+
+        // Starting over empties the pick.
+        form.yenidenBaslat();
+        QCOMPARE(pick->text(), QStringLiteral("PDF dosyası seçmek için tıklayın"));
+        QCOMPARE(form.girdi().value(QStringLiteral("pdf")), QString());
     }
 
     void screenshots()

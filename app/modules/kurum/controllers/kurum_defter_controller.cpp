@@ -119,9 +119,16 @@ void KurumDefterController::setDonem(int ay, int yil)
     }
     seciliAy = ay;
     seciliYil = yil;
-    baglamDegisti();
     toplamTutar = 0.0;
-    Guarded::start(yukle(true));
+    KurumListeController::gunSec(QDate(yil, ay, 1));
+}
+
+void KurumDefterController::sifirla()
+{
+    KurumListeController::sifirla();
+    const QDate bugun = Clock::now().date();
+    seciliAy = bugun.month();
+    seciliYil = bugun.year();
 }
 
 QString KurumDefterController::csvUret() const

@@ -63,10 +63,17 @@ public:
     QCoro::Task<bool> sil(qint64 id);
 
     void setKategori(const QString &kod) { sec(kKategori, kod); }
-    // Another period empties the list and the total, then loads.
+    // Another period empties the list and the total, then loads; the
+    // period is the context's day, the first of its month.
     void setDonem(int ay, int yil);
+    // The month of `gun` (the page's month step).
+    void gunSec(QDate gun) override { setDonem(gun.month(), gun.year()); }
     void setArama(const QString &metin) { arama = metin; }
     QString csvUret() const;
+
+protected:
+    // A new session starts on this month.
+    void sifirla() override;
 
 private:
     Ayar m_ayar;

@@ -70,6 +70,12 @@ KurumSinifDuzeyiController::KurumSinifDuzeyiController()
     o.istek = [](const Ofis::Baglam &b) { return tumunuOku(b.kurumId); };
     okumalar({o});
     harita(kTumu).subscribe(this, [this] { uygula(harita(kTumu)()); });
+    const auto secilenler = [this] {
+        const std::optional<Json> secili = seciliDuzey();
+        seciliSubeler = secili ? subelerByDuzey(idDegeri(*secili)) : Rows();
+    };
+    subeler.subscribe(this, secilenler);
+    seciliDuzey.subscribe(this, secilenler);
 }
 
 void KurumSinifDuzeyiController::uygula(const Json &tumu)

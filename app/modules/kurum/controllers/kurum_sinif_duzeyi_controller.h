@@ -15,9 +15,15 @@ public:
         return bulVeyaKaydet<KurumSinifDuzeyiController>();
     }
 
-    Rx<Rows> duzeyler;
+    // The names the page's declarations show them by.
+    static inline const QString kDuzeyListesi = QStringLiteral("duzeyler");
+    static inline const QString kSeciliSubeListesi = QStringLiteral("seciliSubeler");
+
+    Rx<Rows> &duzeyler = liste(kDuzeyListesi);
     Rx<Rows> subeler;
     Rx<std::optional<Json>> seciliDuzey;
+    // The sections of the selected level, following both.
+    Rx<Rows> &seciliSubeler = liste(kSeciliSubeListesi);
 
     Rx<QString> duzeyAdController;
     Rx<QString> duzeyKategoriController;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace CipCizimi {
 
 // By value: an insert may move the cached fonts.
@@ -36,13 +38,17 @@ void ciz(QPainter &g,
     g.setPen(QPen(withOpacity(color, look.kenar), 1));
     g.setBrush(Qt::NoBrush);
     g.drawPath(path);
-    int x = r.left() + 8;
+    const QFont textFont = font(fontSize, look.kalinlik);
+    // Content narrower than the pill's room stands in its middle.
+    const int room = r.width() - 8 - 6;
+    const int content = (icon.isNull() ? 0 : fontSize + 4) + QFontMetrics(textFont).horizontalAdvance(text);
+    int x = r.left() + 8 + std::max(0, (room - content) / 2);
     if (!icon.isNull()) {
         Icons::paint(
             g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize + look.ikonFark);
         x += fontSize + 4;
     }
-    g.setFont(font(fontSize, look.kalinlik));
+    g.setFont(textFont);
     g.setPen(color);
     const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
     g.drawText(textRect,

@@ -25,8 +25,8 @@ struct Gorunum
     bool kes = true;     // the text cut to fit with an ellipsis
 };
 
-// Draws the pill in `r`: the icon from 8 px in, then the text up to 6 px
-// before the right end, both at `fontSize`.
+// Draws the pill in `r`: the icon and the text at `fontSize`, centred between
+// 8 px in and 6 px before the right end, or from 8 px in when they fill it.
 void ciz(QPainter &g,
          const QRect &r,
          const QColor &color,

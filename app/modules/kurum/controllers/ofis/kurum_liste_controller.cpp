@@ -187,6 +187,16 @@ void KurumListeController::gunGit(int gun)
     baglamSecildi(kGunBagi);
 }
 
+void KurumListeController::gunSec(QDate gun)
+{
+    if (gun == baglam().gun) {
+        Guarded::start(yukle(true));
+        return;
+    }
+    m_gun = gun;
+    baglamSecildi(kGunBagi);
+}
+
 QList<int> KurumListeController::baglamOkumalari(const QString &bag) const
 {
     QList<int> out;

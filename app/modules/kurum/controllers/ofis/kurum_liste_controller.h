@@ -78,6 +78,9 @@ public:
     // value empties the context's lists first.
     virtual void sec(const QString &filtre, const QString &deger);
     void gunGit(int gun);
+    // Shows `gun` (a day, or the first day of a month or year the page steps
+    // by) and loads again; the day shown loads again.
+    virtual void gunSec(QDate gun);
     void bugun();
     // The filters' first values, chosen at the start and after a reset.
     void filtreler(const QList<Ofis::Filtre> &filtreler);

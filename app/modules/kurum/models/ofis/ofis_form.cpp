@@ -1,7 +1,10 @@
 #include "ofis_form.h"
 
+#include "core/json_bounds.h"
+
 #include "core/turkish_format.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
 
@@ -113,9 +116,12 @@ std::optional<QString> satirMetni(const Alan &a, const Json &satir)
     case AlanTuru::tutar:
         if (v.is_number_float()) {
             const double d = v.get<double>();
-            return d == std::floor(d) ? QString::number(qint64(d)) : QString::number(d, 'f', 2).replace(u'.', u',');
+            if (const auto whole = json::wholeOfReal(d); whole && double(*whole) == d)
+                return QString::number(*whole);
+            if (json::meaningfulReal(d))
+                return QString::number(d, 'f', 2).replace(u'.', u',');
         }
-        return json::toString(v);
+        return json::toString(v); // beyond any amount: as sent, which the reader refuses
     default:
         return json::toString(v);
     }
@@ -161,7 +167,7 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
             const QList<Secenek> liste = secenekleri(a);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;
@@ -257,6 +263,11 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
             break;
         case AlanTuru::anahtar:
             govde[key] = deger == u"1";
+            break;
+        case AlanTuru::dosya:
+            if (!QFileInfo(deger).isFile())
+                return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());
+            govde[key] = deger.toStdString();
             break;
         }
     }

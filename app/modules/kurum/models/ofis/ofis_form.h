@@ -16,7 +16,9 @@ namespace Ofis {
 
 // `parola`: an obscured text; a masked value ("••••") left as it opened is
 // left out of the body, so the stored secret stays.
-enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola };
+// `dosya`: a file picked with a button that then shows the file's name; the
+// body holds its path, for the send to carry the file.
+enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya };
 
 struct Secenek
 {
@@ -74,6 +76,12 @@ struct Alan
     QString secenekListesi;
     std::string secenekKodu = "id";
     std::string secenekEtiketi = "ad";
+    // The file picker's filter of a `dosya` field ("PDF (*.pdf)"); empty: any file.
+    QString dosyaFiltresi;
+    // A choice that opens with nothing chosen, showing `ipucu` (with no
+    // choices, its `zorunlu` text); required, it keeps the confirm button off
+    // until one is chosen.
+    bool bosBaslar = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -100,6 +108,9 @@ struct Form
     std::function<QString(const Girdi &)> denetle;
     // The title of the check's refusal; empty: "Uyarı".
     QString denetleBasligi;
+    // Run after field `anahtar` changed: may fill other fields from it (a
+    // name from the picked file's); the fields it changes show their values.
+    std::function<void(Girdi &, const QString &anahtar)> degisince;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

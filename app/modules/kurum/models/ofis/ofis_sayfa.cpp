@@ -70,17 +70,30 @@ QList<Okuma> sayfaOkumalari(const Sayfa &sayfa)
     return out;
 }
 
-QString yolDegeri(const Json &map, const QString &yol)
+const Json &yolUyesi(const Json &map, const QString &yol)
 {
     const Json *at = &map;
     for (const QString &part : yol.split(u'.')) {
         at = &json::member(*at, part.toStdString());
         if (at->is_null())
-            return QStringLiteral("0");
+            break;
     }
-    if (at->is_object() || at->is_array())
+    return *at;
+}
+
+QString yolDegeri(const Json &map, const QString &yol)
+{
+    const Json &at = yolUyesi(map, yol);
+    if (at.is_null() || at.is_object() || at.is_array())
         return QStringLiteral("0");
-    return TurkishFormat::plainText(*at);
+    return TurkishFormat::plainText(at);
+}
+
+double cubukPayi(double deger, double referans)
+{
+    if (!(referans > 0) || !(deger > 0))
+        return 0;
+    return std::min(deger / referans, 1.0);
 }
 
 QString ozetDegeri(const OzetKart &k, const QList<Json> &satirlar)

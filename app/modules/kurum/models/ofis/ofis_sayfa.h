@@ -39,6 +39,8 @@ enum class Kaynak { data, butun, uye };
 // What a successful reply without rows (no "data", or null) does to the list.
 enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
+// The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a time.
+enum class GunAdimi { yok, gun, ay, yil };
 
 // Which snackbar pair reports a send or a failed reload.
 enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };
@@ -177,6 +179,9 @@ struct SatirEylemi
     // only a success closes it.
     std::optional<Form> form;
     QList<std::string> anahtarlar;
+    // Set: the form's save (the row's id and the fields) goes through this
+    // handler (a controller's method) in place of `gonderim`.
+    std::function<QCoro::Task<bool>(Json govde)> kaydet;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -253,6 +258,10 @@ struct OzetKart
     // Or a counter of the controller (`Okuma::tamSayilar`); `harita` then
     // names the list whose read fills it, so its failure shows here.
     QString tam;
+    // Or a real of the controller (`Okuma::reelSayilar`), `harita` as with `tam`.
+    QString reel;
+    // The value's form (an amount "₺1.500") from the number read; unset: the plain text.
+    std::function<QString(double)> bicim;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a
@@ -305,6 +314,9 @@ struct SayfaEylemi
     // without `metin` the button reads the chosen value's label. The filter
     // draws no row of its own.
     QString filtre;
+    // Disabled while this holds (its send on its way), so a double press
+    // sends once; worked out again whenever the page state changes.
+    std::function<bool(const KurumListeController &c)> kapali;
 };
 
 struct YuzenButon
@@ -313,6 +325,17 @@ struct YuzenButon
     IconGlyph ikon;
     QColor renk;
     QString form;
+    // Shown only while this holds (a row chosen to add under); unset: always.
+    std::function<bool(KurumListeController &c)> goster;
+};
+
+// What a header card shows that follows the controller (a gain or a loss).
+struct UstGorunum
+{
+    QString baslik;
+    IconGlyph ikon;
+    QColor renk;
+    QColor ikinciRenk;
 };
 
 // A card above the list: its icon, title and the line under it made from
@@ -332,7 +355,29 @@ struct UstKart
     // A gradient from this colour to a lighter one with white texts;
     // invalid: the light card.
     QColor renk;
+    // The gradient's other end; invalid: a lighter `renk`.
+    QColor ikinciRenk;
+    // Set: the title, icon and colours worked out from the controller
+    // whenever the line is, in place of the above (a gain or a loss, the
+    // chosen row's name).
+    std::function<UstGorunum(KurumListeController &c)> gorunum;
+    // The page's action buttons and "Yenile" on the card's right (a plain
+    // page has no frame to hold them); "Yenile" is disabled while loading.
+    bool eylemli = false;
 };
+
+// A row of a section's bar list.
+struct Cubuk
+{
+    QString etiket;
+    QString deger;          // the value's text
+    double pay = 0;         // the filled share, 0 to 1
+    QColor renk;            // invalid: the section's colour
+    double ikinciPay = 0;   // the second series' share, where the section has one
+};
+
+// A bar's filled share: `deger` / `referans` within 0..1; 0 without a reference above 0.
+double cubukPayi(double deger, double referans);
 
 // A titled section of the column layout: the cards of one list.
 struct Bolum
@@ -341,6 +386,17 @@ struct Bolum
     QString liste;
     std::function<Kart(const Json &)> kart; // unset: the page's
     QString bosMetin;                       // empty: the section hides while empty
+    // Or a card holding a painted bar list in place of the cards: its rows
+    // worked out from the controller whenever `liste` or `harita` changes.
+    std::function<QList<Cubuk>(const KurumListeController &c)> cubuklar;
+    QString harita;
+    IconGlyph ikon;             // before the bar card's title
+    bool sutunlar = false;      // bars in columns on a base line, the label under each
+    QColor renk;                // the bars' colour where a row has none
+    QColor ikinciRenk;          // valid: a second series beside the first, in this colour
+    int boy = 0;                // a row's height, or the columns' height; 0: the list's own
+    // Set: the bar card shows only while this holds.
+    std::function<bool(const KurumListeController &c)> gorunur;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -369,6 +425,22 @@ struct Arama
     int gecikme = 300; // ms after the last keystroke, while typing
     // Said when the text matches none of the loaded rows; empty: the page's empty text.
     QString eslesmeYok;
+    // A count at the field's end on this icon, 0 too: the whole number
+    // (`Okuma::tamSayilar`) of this name; empty: none.
+    QString rozet;
+    IconGlyph rozetIkonu;
+    QColor rozetRengi;
+};
+
+// A strip under the search field and the chips on a light tint of `renk`,
+// with its border and icon, saying a count: shown while the whole number
+// (`Okuma::tamSayilar`) `tam` is above 0.
+struct Bant
+{
+    IconGlyph ikon;
+    QColor renk;
+    QString tam; // empty: no strip
+    std::function<QString(qint64)> metin;
 };
 
 struct Sayfa
@@ -381,12 +453,13 @@ struct Sayfa
     QList<Okuma> okumalar;
     Sira sira = Sira::sirayla;
     QList<Filtre> filtreler;
-    QColor filtreRengi; // a chosen chip of a row without colours
+    QColor filtreRengi; // a chosen chip of a row without colours; the day stepper's icons
     QList<OzetKart> ozet;
     UstKart ust;
     QString liste; // the list the cards show (list layout)
     QList<Sekme> sekmeler;
-    bool gunAdimi = false;
+    // In the scrolling header where the header scrolls (`ustKayar`).
+    GunAdimi gunAdimi = GunAdimi::yok;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;
@@ -395,6 +468,12 @@ struct Sayfa
     QHash<QString, SatirEylemi> satirEylemleri;
     QString bosMetin;
     IconGlyph bosIkon;
+    // Or the empty text from the controller (nothing chosen yet, or the
+    // chosen row has nothing); set, it is used in place of `bosMetin`.
+    std::function<QString(KurumListeController &c)> bosMetni;
+    // A tap on a card (not a group header) runs this (a row chosen); the
+    // cards are drawn again after it.
+    std::function<void(KurumListeController &c, const Json &satir)> dokunus;
     // Snackbars at the top of the window (academic and communication pages).
     bool bildirimUstte = false;
     // Rows under group header rows, in the order the groups first come; a
@@ -406,11 +485,10 @@ struct Sayfa
     // The header card, summary row and strip scroll away with the cards
     // (the column layout always scrolls them).
     bool ustKayar = false;
-    // A header of the page's own made in `parent` over its controller (a
-    // finance banner and its figures), above the summary row; it scrolls
-    // with the cards where the header does.
-    std::function<QWidget *(KurumListeController &c, QWidget *parent)> ustGovde;
+    // A heading over the page's cards ("İşlemler"); empty: none.
+    QString listeBasligi;
     Arama arama;
+    Bant bant;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those
     // of rows still there.
@@ -432,6 +510,8 @@ QList<Secenek> secenekler(const KodTablosu &tablo);
 // names its own).
 QList<Okuma> sayfaOkumalari(const Sayfa &sayfa);
 
+// The member of `map` at a dotted path ("genel.toplam"); null when missing.
+const Json &yolUyesi(const Json &map, const QString &yol);
 // A value read from `map` by a dotted path, as its text; "0" when missing.
 QString yolDegeri(const Json &map, const QString &yol);
 // What summary card `k` shows over the rows of its list: the rows it counts,

@@ -1,6 +1,7 @@
 #include "ofis_form_paneli.h"
 
 #include "core/guarded.h"
+#include "platform/file_dialogs.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
@@ -9,14 +10,18 @@
 #include "widgets/role_color_scheme.h"
 #include "widgets/time_picker.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -208,6 +213,7 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     m_acilan = m_girdi;
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    onayDurumu();
 }
 
 QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
@@ -273,20 +279,27 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         // The styled delegate gives each row the height its text needs, so
         // the open list shows every choice whole.
         box->setItemDelegate(new QStyledItemDelegate(box));
-        seceneklerleDoldur(box, secenekleri(a));
-        box->setCurrentIndex(std::max(0, box->findData(baslangic)));
+        // Nothing chosen is index -1 where the field opens empty, else the first choice.
+        const int enAz = a.bosBaslar ? -1 : 0;
+        const QString bosIpucu = a.ipucu, yokMetni = a.zorunlu;
+        const auto doldur = [box, enAz, bosIpucu, yokMetni](const QList<Secenek> &liste, const QString &secili) {
+            seceneklerleDoldur(box, liste);
+            if (enAz < 0)
+                box->setPlaceholderText(liste.isEmpty() ? yokMetni : bosIpucu);
+            box->setCurrentIndex(std::max(enAz, box->findData(secili)));
+        };
+        doldur(secenekleri(a), baslangic);
         connect(box, &QComboBox::currentIndexChanged, this, [box, yaz](int i) {
-            yaz(box->itemData(i).toString());
+            yaz(i < 0 ? QString() : box->itemData(i).toString());
         });
-        m_yazicilar.insert(key, [box](const QString &s) {
-            box->setCurrentIndex(std::max(0, box->findData(s)));
+        m_yazicilar.insert(key, [box, enAz](const QString &s) {
+            box->setCurrentIndex(std::max(enAz, box->findData(s)));
         });
-        m_secenekYazicilari.insert(key, [this, box, key](const QList<Secenek> &liste) {
+        m_secenekYazicilari.insert(key, [this, box, key, doldur](const QList<Secenek> &liste) {
             const QString secili = m_girdi.value(key);
             {
                 const QSignalBlocker quiet(box);
-                seceneklerleDoldur(box, liste);
-                box->setCurrentIndex(std::max(0, box->findData(secili)));
+                doldur(liste, secili);
             }
             this->yaz(key, box->currentIndex() < 0 ? QString() : box->currentData().toString());
         });
@@ -313,6 +326,36 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         field = t;
         break;
     }
+    case AlanTuru::dosya: {
+        auto *b = new QPushButton(w);
+        b->setMinimumHeight(64);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:2px dashed %1;border-radius:12px;background:white;padding:8px;}")
+                             .arg(AppTheme::css(RoleColorScheme::of(UserRole::kurum).primary)));
+        const QString ipucu = a.ipucu.isEmpty() ? QStringLiteral("Dosya seçmek için tıklayın") : a.ipucu;
+        const auto goster = [b, ipucu](const QString &yol) {
+            b->setText(yol.isEmpty() ? ipucu
+                                     : QFileInfo(yol).fileName() + QStringLiteral("\nDeğiştirmek için tekrar tıklayın"));
+        };
+        goster(baslangic);
+        const QString baslik = a.ad() + QStringLiteral(" Seçin");
+        const QString filtre = a.dosyaFiltresi;
+        connect(b, &QPushButton::clicked, this, [this, key, baslik, filtre] {
+            FileDialogs *d = FileDialogs::current();
+            // The file stays while it is being sent.
+            if (!d || m_onay->isBusy())
+                return;
+            const QStringList yollar = d->openFiles(baslik, filtre, false);
+            if (!yollar.isEmpty() && !yollar.front().isEmpty())
+                setDeger(key, QFileInfo(yollar.front()).absoluteFilePath());
+        });
+        m_yazicilar.insert(key, [this, key, goster](const QString &s) {
+            goster(s);
+            this->yaz(key, s);
+        });
+        field = b;
+        break;
+    }
     case AlanTuru::anahtar: {
         auto *c = new QCheckBox(a.etiket, w);
         c->setChecked(baslangic == u"1");
@@ -336,8 +379,29 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
 void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
 {
     m_girdi.insert(anahtar, deger);
+    if (m_form.degisince && !m_degisiyor) {
+        const Girdi once = m_girdi;
+        m_degisiyor = true;
+        m_form.degisince(m_girdi, anahtar);
+        for (auto i = m_girdi.cbegin(); i != m_girdi.cend(); ++i) {
+            if (i.key() != anahtar && once.value(i.key()) != i.value())
+                setDeger(i.key(), i.value());
+        }
+        m_degisiyor = false;
+    }
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    onayDurumu();
+}
+
+void OfisFormPaneli::onayDurumu()
+{
+    if (!m_onay || m_onay->isBusy())
+        return;
+    const bool secilmedi = std::any_of(m_form.alanlar.begin(), m_form.alanlar.end(), [this](const Alan &a) {
+        return a.bosBaslar && !a.zorunlu.isEmpty() && a.gorunurMu(m_girdi) && m_girdi.value(a.anahtar).isEmpty();
+    });
+    m_onay->setEnabled(!secilmedi);
 }
 
 void OfisFormPaneli::setDeger(const QString &anahtar, const QString &deger)
@@ -402,6 +466,7 @@ void OfisFormPaneli::onayla()
         if (!self)
             co_return;
         self->m_onay->setBusy(false);
+        self->onayDurumu();
         if (ok) {
             // What was saved is what the form now holds.
             self->m_acilan = self->m_girdi;

@@ -62,6 +62,8 @@ private:
     void yaz(const QString &anahtar, const QString &deger);
     void gorunurlukleriGuncelle();
     void tarihSinirlariniGuncelle();
+    // The confirm button is off while a required choice that opened empty has none.
+    void onayDurumu();
 
     Ofis::Form m_form;
     Gonderen m_gonderen;
@@ -75,4 +77,5 @@ private:
     QHash<QString, std::function<void(const QString &)>> m_yazicilar;
     QHash<QString, std::function<void(const QList<Ofis::Secenek> &)>> m_secenekYazicilari;
     QHash<QString, OfisFormAyrinti::TarihSatiri *> m_tarihler;
+    bool m_degisiyor = false; // the form's `degisince` is filling fields
 };

@@ -15,6 +15,7 @@
 #include "theme/app_theme.h"
 #include "theme/renkler.h"
 #include "widgets/app_shell.h"
+#include "widgets/bar_list.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
 #include "widgets/icons/icons.h"
@@ -24,6 +25,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -80,8 +82,45 @@ QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
     return row;
 }
 
+// The header card's icon, title and ground: the light card, or a gradient
+// from `zemin` (to `ikinci`, else a lighter one) with white texts.
+void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, const QColor &zemin, const QColor &ikinci)
+{
+    auto *plate = card->findChild<QLabel *>(QStringLiteral("ustKartPlakasi"));
+    auto *title = card->findChild<QLabel *>(QStringLiteral("ustKartBasligi"));
+    // Drawn again only when it changes.
+    const QString iz = baslik + u'|' + zemin.name(QColor::HexArgb) + u'|' + ikinci.name(QColor::HexArgb);
+    if (card->property("ustKartIzi").toString() == iz)
+        return;
+    card->setProperty("ustKartIzi", iz);
+    title->setText(baslik);
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    if (!zemin.isValid()) {
+        plate->setPixmap(Icons::pixmap(ikon, 26, renk, card->devicePixelRatioF()));
+        card->setStyleSheet(QStringLiteral("#ustKart { background: %1; border-radius: 18px; border: 1px solid %2; }"
+                                           "#ustKartPlakasi { background: %3; border-radius: 12px; }"
+                                           "#ustKartBasligi { font-size: 17px; font-weight: 800; color: %4; border: none; }"
+                                           "#ustKartAlt { font-size: 13px; color: %5; border: none; }")
+                                .arg(AppTheme::css(AppTheme::cardColor()),
+                                     AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
+                                     AppTheme::css(withOpacity(renk, 0.12)), AppTheme::css(AppTheme::textDark()),
+                                     AppTheme::css(AppTheme::textGray())));
+        return;
+    }
+    plate->setPixmap(Icons::pixmap(ikon, 26, Qt::white, card->devicePixelRatioF()));
+    const QString stil
+        = QStringLiteral("#ustKart { border-radius: 18px; border: none; background: qlineargradient(x1:0, y1:0, x2:1,"
+                         " y2:0, stop:0 %1, stop:1 %2); }"
+                         "#ustKartPlakasi { background: %3; border-radius: 12px; }"
+                         "#ustKartBasligi { font-size: 17px; font-weight: 800; color: white; border: none; }"
+                         "#ustKartAlt { font-size: 13px; color: %4; border: none; }")
+              .arg(AppTheme::css(zemin), AppTheme::css(ikinci.isValid() ? ikinci : zemin.lighter(135)),
+                   AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8)));
+    card->setStyleSheet(stil);
+}
+
 // Made in `parent` with its children, so nothing is styled again on the way.
-QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik, const QColor &zemin = {})
+QLabel *ustKart(QWidget *parent, const UstKart &u)
 {
     auto *card = new QWidget(parent);
     card->setObjectName(QStringLiteral("ustKart"));
@@ -89,41 +128,22 @@ QLabel *ustKart(QWidget *parent, const IconGlyph &ikon, const QString &baslik, c
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(14);
-    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
     auto *plate = new QLabel(card);
     plate->setObjectName(QStringLiteral("ustKartPlakasi"));
     plate->setFixedSize(48, 48);
     plate->setAlignment(Qt::AlignCenter);
-    plate->setPixmap(Icons::pixmap(ikon, 26, renk, card->devicePixelRatioF()));
     row->addWidget(plate);
     auto *col = new QVBoxLayout;
     col->setSpacing(2);
-    auto *title = new QLabel(baslik, card);
+    auto *title = new QLabel(card);
     title->setObjectName(QStringLiteral("ustKartBasligi"));
     auto *alt = new QLabel(card);
     alt->setObjectName(QStringLiteral("ustKartAlt"));
+    alt->setWordWrap(true);
     col->addWidget(title);
     col->addWidget(alt);
     row->addLayout(col, 1);
-    card->setStyleSheet(QStringLiteral("#ustKart { background: %1; border-radius: 18px; border: 1px solid %2; }"
-                                       "#ustKartPlakasi { background: %3; border-radius: 12px; }"
-                                       "#ustKartBasligi { font-size: 17px; font-weight: 800; color: %4; border: none; }"
-                                       "#ustKartAlt { font-size: 13px; color: %5; border: none; }")
-                            .arg(AppTheme::css(AppTheme::cardColor()),
-                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
-                                 AppTheme::css(withOpacity(renk, 0.12)), AppTheme::css(AppTheme::textDark()),
-                                 AppTheme::css(AppTheme::textGray())));
-    if (zemin.isValid()) {
-        plate->setPixmap(Icons::pixmap(ikon, 26, Qt::white, card->devicePixelRatioF()));
-        card->setStyleSheet(
-            QStringLiteral("#ustKart { border-radius: 18px; border: none; background: qlineargradient(x1:0, y1:0, x2:1,"
-                           " y2:0, stop:0 %1, stop:1 %2); }"
-                           "#ustKartPlakasi { background: %3; border-radius: 12px; }"
-                           "#ustKartBasligi { font-size: 17px; font-weight: 800; color: white; border: none; }"
-                           "#ustKartAlt { font-size: 13px; color: %4; border: none; }")
-                .arg(AppTheme::css(zemin), AppTheme::css(zemin.lighter(135)),
-                     AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8))));
-    }
+    ustKartBoya(card, u.ikon, u.baslik, u.renk, u.ikinciRenk);
     return alt;
 }
 
@@ -202,7 +222,7 @@ void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeControl
                 govde[it.key()] = it.value();
             // Sent as the row's action: the row is busy until the reply.
             SatirEylemi kayit = e;
-            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, {}}, govde](const Json &) {
+            kayit.calistir = [c, f = SayfaFormu{*e.form, e.gonderim, e.kaydet}, govde](const Json &) {
                 return c->formGonder(f, govde);
             };
             QCoro::Task<bool> is = c->eylem(std::move(kayit), satir);
@@ -268,6 +288,25 @@ void OfisSayfaView::kur()
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
         connect(fab, &QPushButton::clicked, this, [this, form] { formAc(form); });
+        if (const auto goster = s.yuzen.goster) {
+            const QPointer<QPushButton> dugme(fab);
+            m_guncelleyiciler.append([this, dugme, goster] {
+                if (dugme)
+                    dugme->setVisible(goster(*m_c));
+            });
+        }
+    }
+    // Actions declared onto the header card leave the frame's bar.
+    const bool kartEylemli = s.ust.eylemli && (!s.ust.baslik.isEmpty() || s.ust.gorunum);
+    QList<QWidget *> kartEylemleri;
+    if (kartEylemli) {
+        kartEylemleri = actions;
+        actions.clear();
+        const QPointer<QToolButton> dugme(yenileDugmesi);
+        m_guncelleyiciler.append([this, dugme] {
+            if (dugme)
+                dugme->setEnabled(!m_c->yukleniyor());
+        });
     }
     if (!s.sekmeler.isEmpty()) {
         m_sekmeler = OfisParcalari::sekmeCubugu(s.sekmeler, s.cerceve);
@@ -324,42 +363,52 @@ void OfisSayfaView::kur()
         ustCol->setContentsMargins(0, 0, 0, 12);
         ustCol->setSpacing(8);
     }
-    if (!s.ust.baslik.isEmpty()) {
+    if (!s.ust.baslik.isEmpty() || s.ust.gorunum) {
         auto *wrap = new QHBoxLayout;
         wrap->setContentsMargins(16, 0, 16, 0);
         ustCol->addLayout(wrap);
-        m_ustAlt = ustKart(ust, s.ust.ikon, s.ust.baslik, s.ust.renk);
-        wrap->addWidget(m_ustAlt->parentWidget());
-    }
-    if (s.ustGovde) {
-        if (QWidget *w = s.ustGovde(*m_c, ust)) {
-            auto *wrap = new QHBoxLayout;
-            wrap->setContentsMargins(16, 0, 16, 0);
-            ustCol->addLayout(wrap);
-            wrap->addWidget(w);
+        m_ustAlt = ustKart(ust, s.ust);
+        QWidget *kart = m_ustAlt->parentWidget();
+        wrap->addWidget(kart);
+        const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
+        for (int i = 0; i < kartEylemleri.size(); ++i) {
+            auto *b = static_cast<QToolButton *>(kartEylemleri[i]);
+            b->setParent(kart);
+            b->setIcon(Icons::icon(i < s.eylemler.size() ? s.eylemler[i].ikon : IconGlyph(MaterialIcon::refresh), ikonRengi));
+            b->setIconSize(QSize(22, 22));
+            b->setCursor(Qt::PointingHandCursor);
+            kart->layout()->addWidget(b);
         }
     }
     if (!s.cerceve && m_sekmeler) {
         m_sekmeler->setParent(body);
         col->addWidget(m_sekmeler);
     }
-    if (s.gunAdimi) {
-        auto *gun = new DayStepper({DayStepper::Mode::previousTodayNext, {}, {}, {}}, body);
+    QHBoxLayout *gunSatiri = nullptr;
+    if (s.gunAdimi != GunAdimi::yok) {
+        const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay    ? DayStepper::Mode::month
+                                     : s.gunAdimi == GunAdimi::yil ? DayStepper::Mode::year
+                                                                   : DayStepper::Mode::previousTodayNext;
+        auto *gun = new DayStepper({mod, {}, {}, s.filtreRengi}, kayan ? ust : body);
         gun->setObjectName(QStringLiteral("gunAdimi"));
         gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
-        connect(gun, &DayStepper::dateChanged, this, [this](QDate d) {
-            if (d != m_c->baglam().gun)
+        connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
+            if (mod != DayStepper::Mode::previousTodayNext)
+                m_c->gunSec(d);
+            else if (d != m_c->baglam().gun)
                 m_c->gunGit(int(m_c->baglam().gun.daysTo(d)));
         });
         m_guncelleyiciler.append([this, gun] {
-            const QDate d = m_c->baglam().gun;
+            const QDate d = DayStepper::periodStart(m_c->baglam().gun, gun->mode());
             if (gun->date() != d)
                 gun->setDate(d);
         });
-        auto *wrap = new QHBoxLayout;
-        wrap->setContentsMargins(16, 0, 16, 0);
-        wrap->addWidget(gun);
-        col->addLayout(wrap);
+        gunSatiri = new QHBoxLayout;
+        gunSatiri->setContentsMargins(16, 0, 16, 0);
+        gunSatiri->addWidget(gun);
+        // A scrolling header takes it under its summary.
+        if (!kayan)
+            col->addLayout(gunSatiri);
     }
     if (!kayan && !s.ozet.isEmpty())
         col->addWidget(ozetSatiri(body));
@@ -370,13 +419,24 @@ void OfisSayfaView::kur()
         if (std::none_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
             col->addWidget(filtreSatiri(body, f));
     }
+    if (!s.bant.tam.isEmpty())
+        col->addWidget(bantKur(body));
     if (kayan) {
         col->addWidget(kayan, 1);
         if (!s.ozet.isEmpty())
             ustCol->addWidget(ozetSatiri(ust));
+        if (gunSatiri)
+            ustCol->addLayout(gunSatiri);
     }
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
+    // The list layout's sections stand above its cards.
+    if (!kolon) {
+        for (const Bolum &b : s.bolumler)
+            ustCol->addWidget(bolumKur(b, ust));
+    }
+    if (!s.listeBasligi.isEmpty())
+        ustCol->addWidget(bolumBasligi(s.listeBasligi, ust));
 
     if (m_secim)
         ustCol->addWidget(secimCubugu(ust));
@@ -395,7 +455,7 @@ void OfisSayfaView::kur()
         m_kartlar->setIcerigeUyar(kayan != nullptr);
         m_alan->addWidget(m_kartlar);
     }
-    const bool bosMetniVar = !s.bosMetin.isEmpty() || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
+    const bool bosMetniVar = !s.bosMetin.isEmpty() || s.bosMetni || !s.arama.eslesmeYok.isEmpty() || std::any_of(s.sekmeler.begin(), s.sekmeler.end(), [](const Sekme &t) {
         return !t.bosMetin.isEmpty();
     });
     if (bosMetniVar) {
@@ -445,12 +505,16 @@ void OfisSayfaView::kur()
     for (const OzetKart &k : s.ozet) {
         if (!k.tam.isEmpty())
             m_c->tam(k.tam).subscribe(this, [this] { goster(); });
+        else if (!k.reel.isEmpty())
+            m_c->reel(k.reel).subscribe(this, [this] { goster(); });
         else if (k.liste.isEmpty() && !haritalar.contains(k.harita)) {
             haritalar.append(k.harita);
             m_c->harita(k.harita).subscribe(this, [this] { goster(); });
         }
     }
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
+    if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [](const SayfaEylemi &e) { return bool(e.kapali); }))
+        m_c->gonderiliyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
     connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
@@ -471,6 +535,14 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
 {
     auto *list = new OfisKartListesi(model, parent);
     list->setKaydirarakSilme(!m_sayfa.satirEylemleri.isEmpty());
+    if (model == m_model && m_sayfa.dokunus) {
+        connect(list, &OfisKartListesi::dokunuldu, this, [this](int row) {
+            if (row < 0 || row >= m_model->rowCount() || m_model->grupMu(row))
+                return;
+            m_sayfa.dokunus(*m_c, m_model->row(row));
+            m_model->yenile();
+        });
+    }
     if (model == m_model) {
         // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
@@ -513,6 +585,77 @@ QWidget *OfisSayfaView::seritKur(QWidget *parent)
     return box;
 }
 
+QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
+{
+    // The card in its margins; the margins show and hide with it.
+    auto *wrap = new QWidget(parent);
+    wrap->setObjectName(QStringLiteral("cubukBolumuYeri"));
+    auto *wrapRow = new QHBoxLayout(wrap);
+    wrapRow->setContentsMargins(16, 0, 16, 0);
+    auto *card = new QWidget(wrap);
+    wrapRow->addWidget(card);
+    card->setObjectName(QStringLiteral("cubukBolumu"));
+    card->setAccessibleName(b.baslik);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#cubukBolumu { background: %1; border-radius: 16px; border: 1px solid %2; }"
+                                       "#cubukBolumuBasligi { font-size: 15px; font-weight: 700; color: %3; }")
+                            .arg(AppTheme::css(AppTheme::cardColor()),
+                                 AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
+                                 AppTheme::css(AppTheme::textDark())));
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(16, 14, 16, 14);
+    col->setSpacing(10);
+    if (!b.baslik.isEmpty()) {
+        auto *head = new QHBoxLayout;
+        head->setSpacing(8);
+        auto *icon = new QLabel(card);
+        icon->setPixmap(Icons::pixmap(b.ikon, 20, b.renk.isValid() ? b.renk : AppTheme::textDark(),
+                                      card->devicePixelRatioF()));
+        head->addWidget(icon);
+        auto *title = new QLabel(b.baslik, card);
+        title->setObjectName(QStringLiteral("cubukBolumuBasligi"));
+        head->addWidget(title, 1);
+        col->addLayout(head);
+    }
+    auto *bars = new BarList(b.sutunlar ? BarList::Direction::columns : BarList::Direction::rows, card);
+    bars->setObjectName(QStringLiteral("cubukListesi"));
+    bars->setReference(1.0);
+    bars->setColors(b.renk, b.ikinciRenk);
+    bars->setSecondSeries(b.ikinciRenk.isValid());
+    if (b.boy > 0)
+        bars->setBarExtent(b.boy);
+    col->addWidget(bars);
+    EmptyState *bos = nullptr;
+    if (!b.bosMetin.isEmpty()) {
+        bos = new EmptyState(b.bosMetin, MaterialIcon::barChart, card);
+        bos->setObjectName(QStringLiteral("cubukBolumuBos"));
+        col->addWidget(bos);
+    }
+    // Worked out only when its list or map changes; the frame counts its bars as rows shown.
+    auto sayi = std::make_shared<qsizetype>(0);
+    auto guncelle = [this, wrap, bars, bos, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
+        QList<BarList::Bar> liste;
+        for (const Cubuk &c : fn(*m_c))
+            liste.append({c.etiket, c.pay, c.ikinciPay, c.deger, c.renk});
+        m_cubukSayisi += liste.size() - *sayi;
+        *sayi = liste.size();
+        const bool dolu = !liste.isEmpty();
+        bars->setBars(std::move(liste));
+        bars->setVisible(dolu);
+        if (bos)
+            bos->setVisible(!dolu);
+        wrap->setVisible((dolu || bos) && (!gorunur || gorunur(*m_c)));
+        if (m_alan)
+            goster();
+    };
+    if (!b.liste.isEmpty())
+        m_c->liste(b.liste).subscribe(wrap, guncelle);
+    if (!b.harita.isEmpty())
+        m_c->harita(b.harita).subscribe(wrap, guncelle);
+    guncelle();
+    return wrap;
+}
+
 QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -526,6 +669,10 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
     boxCol->addWidget(m_kartlar);
     m_guncelleyiciler.append([this] { m_kartlar->setVisible(m_model->rowCount() > 0); });
     for (const Bolum &b : m_sayfa.bolumler) {
+        if (b.cubuklar) {
+            boxCol->addWidget(bolumKur(b, box));
+            continue;
+        }
         auto *baslik = b.baslik.isEmpty() ? nullptr : bolumBasligi(b.baslik, box);
         if (baslik)
             boxCol->addWidget(baslik);
@@ -640,6 +787,11 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
                 card->setValue(ozetDegeri(k, m_c->liste(k.liste)()));
             } else if (!k.tam.isEmpty()) {
                 card->setValue(QString::number(m_c->tam(k.tam)()));
+            } else if (!k.reel.isEmpty()) {
+                const double v = m_c->reel(k.reel)();
+                card->setValue(k.bicim ? k.bicim(v) : TurkishFormat::plainText(Json(v)));
+            } else if (k.bicim) {
+                card->setValue(k.bicim(json::toDouble(yolUyesi(m_c->harita(k.harita)(), k.yol))));
             } else {
                 card->setValue(yolDegeri(m_c->harita(k.harita)(), k.yol));
             }
@@ -849,6 +1001,12 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
                 dugme->setText(t);
         });
     }
+    if (const auto kapali = e.kapali) {
+        m_guncelleyiciler.append([this, dugme, kapali] {
+            if (dugme)
+                dugme->setEnabled(!kapali(*m_c));
+        });
+    }
     if (e.menu.isEmpty() && !f) {
         connect(b, &QToolButton::clicked, this, [this, e] { eylemCalistir(e); });
         return b;
@@ -909,6 +1067,12 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
     row->setContentsMargins(16, 0, 16, 0);
     m_arama = new OfisArama(m_sayfa.arama, wrap);
     row->addWidget(m_arama);
+    if (!m_sayfa.arama.rozet.isEmpty()) {
+        const QString tam = m_sayfa.arama.rozet;
+        const auto guncelle = [this, tam] { m_arama->setRozetSayisi(m_c->tam(tam)()); };
+        m_c->tam(tam).subscribe(m_arama, guncelle);
+        guncelle();
+    }
     connect(m_arama, &OfisArama::ara, this, [this](const QString &metin) {
         if (!m_sayfa.arama.parametre.isEmpty()) {
             m_c->sec(m_sayfa.arama.parametre, metin);
@@ -921,6 +1085,40 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
         suz();
         goster();
     });
+    return wrap;
+}
+
+QWidget *OfisSayfaView::bantKur(QWidget *parent)
+{
+    const Bant &b = m_sayfa.bant;
+    auto *wrap = new QWidget(parent);
+    auto *row = new QHBoxLayout(wrap);
+    row->setContentsMargins(16, 0, 16, 0);
+    auto *bant = new QFrame(wrap);
+    bant->setObjectName(QStringLiteral("bant"));
+    bant->setStyleSheet(QStringLiteral("QFrame#bant { background: %1; border: 1px solid %2; border-radius: 10px; }"
+                                       " QLabel { color: %3; font-size: 13px; }")
+                            .arg(AppTheme::css(withOpacity(b.renk, 0.1)), AppTheme::css(withOpacity(b.renk, 0.5)),
+                                 AppTheme::css(b.renk.darker(135))));
+    auto *in = new QHBoxLayout(bant);
+    in->setContentsMargins(12, 8, 12, 8);
+    in->setSpacing(8);
+    auto *ikon = new QLabel(bant);
+    ikon->setPixmap(Icons::pixmap(b.ikon, 18, b.renk, devicePixelRatioF()));
+    in->addWidget(ikon);
+    auto *metin = new QLabel(bant);
+    metin->setObjectName(QStringLiteral("bantMetni"));
+    metin->setWordWrap(true);
+    in->addWidget(metin, 1);
+    row->addWidget(bant);
+    const QString tam = b.tam;
+    const auto guncelle = [this, wrap, metin, tam] {
+        const qint64 n = m_c->tam(tam)();
+        metin->setText(n > 0 && m_sayfa.bant.metin ? m_sayfa.bant.metin(n) : QString());
+        wrap->setVisible(n > 0);
+    };
+    m_c->tam(tam).subscribe(wrap, guncelle);
+    guncelle();
     return wrap;
 }
 
@@ -1037,6 +1235,12 @@ void OfisSayfaView::goster()
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
     else if (m_ustAlt && m_sayfa.ust.metin)
         m_ustAlt->setText(m_sayfa.ust.metin(*m_c));
+    if (m_ustAlt && m_sayfa.ust.gorunum) {
+        const UstGorunum g = m_sayfa.ust.gorunum(*m_c);
+        ustKartBoya(m_ustAlt->parentWidget(), g.ikon, g.baslik, g.renk, g.ikinciRenk);
+    }
+    // Bars shown count as rows shown.
+    toplam += m_cubukSayisi;
     const int sekme = seciliSekme();
     QWidget *govde = sekmeGovdesi(sekme);
     // The failure of the page, or of the list shown while it has no rows.
@@ -1048,7 +1252,8 @@ void OfisSayfaView::goster()
     const QString bosMetin = eslesmedi ? m_sayfa.arama.eslesmeYok
                              : sekme >= 0 && !m_sayfa.sekmeler[sekme].bosMetin.isEmpty()
                                  ? m_sayfa.sekmeler[sekme].bosMetin
-                                 : m_sayfa.bosMetin;
+                             : m_sayfa.bosMetni ? m_sayfa.bosMetni(*m_c)
+                                                : m_sayfa.bosMetin;
     if (!hata.isEmpty()) {
         m_hata->setMessage(hata);
         m_alan->setCurrentWidget(m_hata);

@@ -78,6 +78,8 @@ private:
     OfisKartModel *ekModel(const QString &liste, const std::function<Ofis::Kart(const Json &)> &kart, bool bolum);
     QWidget *seritKur(QWidget *parent);
     QWidget *bolumlerKur(QWidget *parent);
+    // A section's card of bars (`Bolum::cubuklar`), in its margins.
+    QWidget *bolumKur(const Ofis::Bolum &b, QWidget *parent);
     void eylemIste(OfisKartModel *model, int row, const QString &eylem);
     void detayGoster(const Json &satir);
     Ofis::Kart kartYap(const Json &satir) const;
@@ -89,6 +91,8 @@ private:
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
     QWidget *aramaKur(QWidget *parent);
+    // The count strip (`Sayfa::bant`), hidden while its count is 0.
+    QWidget *bantKur(QWidget *parent);
     const Ofis::Filtre *filtre(const QString &ad) const;
     // The filter's declared values, then those of its loaded list.
     QList<Ofis::FiltreDegeri> degerler(const Ofis::Filtre &f) const;
@@ -135,4 +139,5 @@ private:
     bool m_gosterildi = false;
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
+    qsizetype m_cubukSayisi = 0; // the bars of the sections shown
 };

@@ -1,79 +1,20 @@
 #include "kurum_defter_view.h"
 
-#include "finans/finans_widgets.h"
+#include "finans/finans_utils.h"
 
 #include "core/clock.h"
 #include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "platform/clipboard.h"
 #include "theme/renkler.h"
-#include "widgets/bar_list.h"
-#include "widgets/day_stepper.h"
-#include "widgets/stat_card.h"
-
-#include <QLabel>
-#include <QPointer>
-#include <QVBoxLayout>
 
 using namespace Ofis;
 
 namespace {
-
-// The banner, the two figures, the month and the distribution, following the controller.
-QWidget *ustBlok(KurumDefterController &c, const KurumDefterView::Ayar &a, QWidget *parent)
+const KurumDefterController &defter(const KurumListeController &c)
 {
-    auto *w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("finansUstBlok"));
-    auto *col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    auto *header = new Finans::FinansHeader(a.ozetBasligi, a.ozetIkonu, a.gradyan, w);
-    col->addWidget(header);
-    StatCard *donem = Finans::statKart(QStringLiteral("Bu Dönem"), MaterialIcon::payments, a.renk, w);
-    donem->setObjectName(QStringLiteral("buDonem"));
-    StatCard *sayi = Finans::statKart(QStringLiteral("Kayıt Sayısı"), MaterialIcon::receiptLong, a.ikinciRenk, w);
-    sayi->setObjectName(QStringLiteral("kayitSayisi"));
-    col->addWidget(Finans::kartCifti(donem, sayi, w));
-    DayStepper *ay = Finans::ayYilSecici(w);
-    ay->setDate(QDate(c.seciliYil(), c.seciliAy(), 1));
-    col->addWidget(ay);
-    auto *dagilim = Finans::kategoriBarlari(nullptr);
-    QWidget *dagilimKarti = Finans::bolumKarti(QStringLiteral("Kategori Dağılımı"), MaterialIcon::insertChart, dagilim, w);
-    dagilimKarti->setObjectName(QStringLiteral("kategoriDagilimi"));
-    col->addWidget(dagilimKarti);
-    col->addWidget(Finans::baslik(QStringLiteral("İşlemler"), w));
-
-    QPointer<KurumDefterController> zayif(&c);
-    QObject::connect(ay, &DayStepper::dateChanged, w, [zayif](QDate d) {
-        if (zayif)
-            zayif->setDonem(d.month(), d.year());
-    });
-    const int baslangic = a.donguBaslangici;
-    auto guncelle = [zayif, header, donem, sayi, ay, dagilim, dagilimKarti, baslangic] {
-        if (!zayif)
-            return;
-        const KurumDefterController &c = *zayif;
-        const QString toplam = FinansUtils::formatTL(c.toplamTutar());
-        header->setAltBaslik(QStringLiteral("Toplam: ") + toplam);
-        donem->setValue(toplam);
-        sayi->setValue(QString::number(c.satirlar().size()));
-        const QDate d(c.seciliYil(), c.seciliAy(), 1);
-        if (ay->date() != d)
-            ay->setDate(d);
-        QList<QPair<QString, double>> satirlar;
-        for (const auto &[kod, tutar] : c.kategoriDagilim())
-            satirlar.append({c.kategoriAdi(kod), tutar});
-        Finans::kategoriBarlariKoy(dagilim, satirlar, baslangic, satirlar.isEmpty() ? 0 : satirlar.first().second);
-        dagilimKarti->setVisible(!satirlar.isEmpty());
-    };
-    c.satirlar.subscribe(w, guncelle);
-    c.toplamTutar.subscribe(w, guncelle);
-    c.seciliAy.subscribe(w, guncelle);
-    c.seciliYil.subscribe(w, guncelle);
-    guncelle();
-    return w;
+    return static_cast<const KurumDefterController &>(c);
 }
-
 } // namespace
 
 Kart KurumDefterView::kart(const KurumDefterController &c, const Ayar &a, const Json &r)
@@ -151,9 +92,42 @@ Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, co
         auto c = zayif.lock();
         return c ? kart(*c, ayar, r) : Kart{};
     };
-    d.ustGovde = [ayar](KurumListeController &lc, QWidget *parent) {
-        return ustBlok(static_cast<KurumDefterController &>(lc), ayar, parent);
+    // The banner, the period's two figures and the month, then the distribution over the cards.
+    d.ust.ikon = a.ozetIkonu;
+    d.ust.baslik = a.ozetBasligi;
+    d.ust.renk = a.gradyan.value(0);
+    d.ust.ikinciRenk = a.gradyan.value(1);
+    d.ust.metin = [](KurumListeController &lc) -> QString {
+        return QStringLiteral("Toplam: ") + FinansUtils::formatTL(defter(lc).toplamTutar());
     };
+    OzetKart donem{.etiket = QStringLiteral("Bu Dönem"), .renk = a.renk, .ikon = MaterialIcon::payments,
+                   .harita = d.liste};
+    donem.reel = QStringLiteral("toplam_tutar");
+    donem.bicim = &FinansUtils::formatTL;
+    OzetKart sayi{.etiket = QStringLiteral("Kayıt Sayısı"), .renk = a.ikinciRenk, .ikon = MaterialIcon::receiptLong,
+                  .liste = d.liste};
+    d.ozet = {donem, sayi};
+    d.gunAdimi = GunAdimi::ay;
+    Bolum dagilim{.baslik = QStringLiteral("Kategori Dağılımı"), .liste = d.liste};
+    dagilim.ikon = MaterialIcon::insertChart;
+    dagilim.renk = Renkler::finansKoyuYesil;
+    dagilim.boy = 28;
+    const int baslangic = a.donguBaslangici;
+    // Largest first, each against the largest, coloured from the cycle.
+    dagilim.cubuklar = [baslangic](const KurumListeController &lc) {
+        const KurumDefterController &c = defter(lc);
+        const auto satirlar = c.kategoriDagilim();
+        const double enBuyuk = satirlar.isEmpty() ? 0 : satirlar.first().second;
+        QList<Cubuk> out;
+        for (qsizetype i = 0; i < satirlar.size(); ++i) {
+            const auto &[kod, tutar] = satirlar[i];
+            out.append({c.kategoriAdi(kod), FinansUtils::formatTL(tutar), cubukPayi(tutar, enBuyuk),
+                        Renkler::finansDongusu(baslangic, int(i)), 0});
+        }
+        return out;
+    };
+    d.bolumler = {dagilim};
+    d.listeBasligi = QStringLiteral("İşlemler");
     Filtre kategori{.ad = KurumDefterController::kKategori, .degerler = filtreDegerleri(*c->ayar().kategoriler)};
     d.filtreler = {kategori};
     d.filtreRengi = Renkler::finansYesil;

@@ -1,20 +1,12 @@
 #include "kurum_finans_rapor_view.h"
 
-#include "finans/finans_widgets.h"
+#include "finans/finans_utils.h"
 
 #include "core/clock.h"
 #include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "platform/clipboard.h"
 #include "theme/renkler.h"
-#include "widgets/bar_list.h"
-#include "widgets/empty_state.h"
-#include "widgets/stat_card.h"
-
-#include <QLabel>
-#include <QPointer>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -23,105 +15,65 @@ using namespace Ofis;
 
 namespace {
 
-QList<QPair<QString, double>> kategoriler(const QList<Json> &liste)
+const QString kOzet = QStringLiteral("ozet");
+
+const KurumFinansRaporController &rapor(const KurumListeController &c)
 {
-    QList<QPair<QString, double>> out;
-    for (const Json &r : liste)
-        out.append({json::stringAt(r, "kategori"), json::doubleAt(r, "toplam")});
+    return static_cast<const KurumFinansRaporController &>(c);
+}
+
+// A category card over the list `kategoriler` gives: the category as sent,
+// each total against the largest, coloured from the cycle.
+Bolum kategoriBolumu(const QString &baslik, QList<Json> (KurumFinansRaporController::*kategoriler)() const)
+{
+    Bolum b{.baslik = baslik};
+    b.harita = kOzet;
+    b.ikon = MaterialIcon::insertChart;
+    b.renk = Renkler::finansKoyuYesil;
+    b.boy = 28;
+    b.cubuklar = [kategoriler](const KurumListeController &lc) {
+        const QList<Json> liste = (rapor(lc).*kategoriler)();
+        double enBuyuk = 0;
+        for (const Json &r : liste)
+            enBuyuk = std::max(enBuyuk, json::doubleAt(r, "toplam"));
+        QList<Cubuk> out;
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            const double toplam = json::doubleAt(liste[i], "toplam");
+            out.append({json::stringAt(liste[i], "kategori"), FinansUtils::formatTL(toplam), cubukPayi(toplam, enBuyuk),
+                        Renkler::finansDongusu(0, int(i)), 0});
+        }
+        return out;
+    };
+    return b;
+}
+
+// The monthly income and expense bars against the year's largest value; none
+// while no month has a value above 0.
+QList<Cubuk> aylikCubuklar(const KurumListeController &lc)
+{
+    const KurumFinansRaporController &c = rapor(lc);
+    const QList<double> g = c.aylikGelir();
+    const QList<double> d = c.aylikGider();
+    double enBuyuk = 0;
+    for (int m = 0; m < 12; ++m)
+        enBuyuk = std::max({enBuyuk, g.value(m), d.value(m)});
+    if (!(enBuyuk > 0))
+        return {};
+    QList<Cubuk> out;
+    for (int m = 0; m < 12; ++m) {
+        const double gv = g.value(m), dv = d.value(m);
+        out.append({KurumFinansRaporView::ayHarfleri().at(m),
+                    FinansUtils::formatTL(gv) + QStringLiteral(" / ") + FinansUtils::formatTL(dv),
+                    cubukPayi(gv, enBuyuk), {}, cubukPayi(dv, enBuyuk)});
+    }
     return out;
 }
 
-double enBuyuk(const QList<QPair<QString, double>> &l)
+OzetKart tutarKarti(const QString &etiket, const QColor &renk, IconGlyph ikon, const QString &anahtar)
 {
-    double m = 0;
-    for (const auto &p : l)
-        m = std::max(m, p.second);
-    return m;
-}
-
-QWidget *raporBlogu(KurumFinansRaporController &c, QWidget *parent)
-{
-    auto *w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("finansUstBlok"));
-    auto *col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-    auto *net = new Finans::FinansHeader(QStringLiteral("Net Kâr"), MaterialIcon::trendingUp,
-                                         {Renkler::finansYesil, Renkler::finansKoyuYesil}, w);
-    net->setObjectName(QStringLiteral("netBanner"));
-    col->addWidget(net);
-    StatCard *gelir = Finans::statKart(QStringLiteral("Toplam Gelir"), MaterialIcon::trendingUp, Renkler::finansYesil, w);
-    StatCard *gider = Finans::statKart(QStringLiteral("Toplam Gider"), MaterialIcon::trendingDown, Renkler::finansKirmizi, w);
-    StatCard *maas = Finans::statKart(QStringLiteral("Maaş Gideri"), MaterialIcon::payments, Renkler::finansGri, w);
-    StatCard *bekleyen = Finans::statKart(QStringLiteral("Bekleyen Ödeme"), MaterialIcon::accessTime, Renkler::finansKehribar, w);
-    gelir->setObjectName(QStringLiteral("toplamGelir"));
-    col->addWidget(Finans::kartCifti(gelir, gider, w));
-    col->addWidget(Finans::kartCifti(maas, bekleyen, w));
-
-    // The monthly bars or their empty text.
-    auto *aylik = new QStackedWidget;
-    auto *bars = new BarList(BarList::Direction::columns);
-    bars->setObjectName(QStringLiteral("aylikBarlar"));
-    bars->setColors(Renkler::finansYesil, Renkler::finansKirmizi);
-    bars->setSecondSeries(true);
-    bars->setBarExtent(140);
-    auto *aylikBos = new EmptyState(QStringLiteral("Aylık veri yok\nBu yıl için aylık hareket bulunamadı."), MaterialIcon::barChart);
-    aylik->addWidget(bars);
-    aylik->addWidget(aylikBos);
-    col->addWidget(Finans::bolumKarti(QStringLiteral("Aylık Gelir-Gider Trendi"), MaterialIcon::barChart, aylik, w));
-
-    BarList *gelirBar = Finans::kategoriBarlari(nullptr);
-    QWidget *gelirKart = Finans::bolumKarti(QStringLiteral("Gelir Kategorileri"), MaterialIcon::insertChart, gelirBar, w);
-    gelirKart->setObjectName(QStringLiteral("gelirKategorileri"));
-    BarList *giderBar = Finans::kategoriBarlari(nullptr);
-    QWidget *giderKart = Finans::bolumKarti(QStringLiteral("Gider Kategorileri"), MaterialIcon::insertChart, giderBar, w);
-    giderKart->setObjectName(QStringLiteral("giderKategorileri"));
-    auto *veriYok = new EmptyState(QStringLiteral("Veri yok\nHenüz finansal hareket bulunamadı."), MaterialIcon::barChart, w);
-    veriYok->setObjectName(QStringLiteral("veriYok"));
-    col->addWidget(gelirKart);
-    col->addWidget(giderKart);
-    col->addWidget(veriYok);
-
-    QPointer<KurumFinansRaporController> zayif(&c);
-    auto guncelle = [=] {
-        if (!zayif)
-            return;
-        const KurumFinansRaporController &c = *zayif;
-        const bool pozitif = c.net() >= 0;
-        net->setBaslik(pozitif ? QStringLiteral("Net Kâr") : QStringLiteral("Net Zarar"));
-        net->setIkon(pozitif ? MaterialIcon::trendingUp : MaterialIcon::trendingDown);
-        net->setRenkler(pozitif ? QList<QColor>{Renkler::finansYesil, Renkler::finansKoyuYesil}
-                                : QList<QColor>{Renkler::finansKirmizi, Renkler::finansKehribar});
-        net->setAltBaslik(FinansUtils::formatTL(std::abs(c.net())) + u'\n'
-                          + (pozitif ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
-                                     : QStringLiteral("Bu dönem giderler geliri aştı")));
-        gelir->setValue(FinansUtils::formatTL(c.gelir()));
-        gider->setValue(FinansUtils::formatTL(c.gider()));
-        maas->setValue(FinansUtils::formatTL(c.maas()));
-        bekleyen->setValue(FinansUtils::formatTL(c.bekleyen()));
-        const QList<double> g = c.aylikGelir();
-        const QList<double> d = c.aylikGider();
-        QList<BarList::Bar> ay;
-        bool veri = false;
-        for (int m = 0; m < 12; ++m) {
-            const double gv = g.value(m), dv = d.value(m);
-            veri = veri || gv > 0 || dv > 0;
-            ay.append({KurumFinansRaporView::ayHarfleri().at(m), std::max(0.0, gv), std::max(0.0, dv),
-                       FinansUtils::formatTL(gv) + QStringLiteral(" / ") + FinansUtils::formatTL(dv), {}});
-        }
-        bars->setBars(ay);
-        aylik->setCurrentWidget(veri ? static_cast<QWidget *>(bars) : aylikBos);
-        const auto gk = kategoriler(c.gelirKategorileri());
-        const auto dk = kategoriler(c.giderKategorileri());
-        Finans::kategoriBarlariKoy(gelirBar, gk, 0, enBuyuk(gk));
-        Finans::kategoriBarlariKoy(giderBar, dk, 0, enBuyuk(dk));
-        gelirKart->setVisible(!gk.isEmpty());
-        giderKart->setVisible(!dk.isEmpty());
-        veriYok->setVisible(gk.isEmpty() && dk.isEmpty());
-    };
-    c.ozet.subscribe(w, guncelle);
-    guncelle();
-    return w;
+    OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .yol = anahtar, .harita = kOzet};
+    k.bicim = &FinansUtils::formatTL;
+    return k;
 }
 
 } // namespace
@@ -141,15 +93,58 @@ void KurumFinansRaporView::csvKopyala(const KurumFinansRaporController &c)
                        QStringLiteral("%1 yıllık özet panoya kopyalandı.").arg(c.seciliYil()), OfisBildirim::Yer::alt);
 }
 
-Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporController> &c)
+Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporController> &)
 {
     Sayfa d;
     d.baslik = QStringLiteral("Finansal Rapor");
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Finans")};
-    d.ustKayar = true;
-    d.ustGovde = [](KurumListeController &lc, QWidget *parent) {
-        return raporBlogu(static_cast<KurumFinansRaporController &>(lc), parent);
+    d.duzen = Duzen::kolon;
+    // The net banner: a gain (0 too) in green, a loss in red and amber; the
+    // amount without its sign, the caption under it.
+    d.ust.baslik = QStringLiteral("Net Kâr");
+    d.ust.ikon = MaterialIcon::trendingUp;
+    d.ust.renk = Renkler::finansYesil;
+    d.ust.ikinciRenk = Renkler::finansKoyuYesil;
+    d.ust.metin = [](KurumListeController &lc) -> QString {
+        const double net = rapor(lc).net();
+        return FinansUtils::formatTL(std::abs(net)) + u'\n'
+               + (net >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
+                           : QStringLiteral("Bu dönem giderler geliri aştı"));
     };
+    d.ust.gorunum = [](const KurumListeController &lc) {
+        if (rapor(lc).net() >= 0)
+            return UstGorunum{QStringLiteral("Net Kâr"), MaterialIcon::trendingUp, Renkler::finansYesil,
+                              Renkler::finansKoyuYesil};
+        return UstGorunum{QStringLiteral("Net Zarar"), MaterialIcon::trendingDown, Renkler::finansKirmizi,
+                          Renkler::finansKehribar};
+    };
+    d.ozet = {tutarKarti(QStringLiteral("Toplam Gelir"), Renkler::finansYesil, MaterialIcon::trendingUp,
+                         QStringLiteral("toplam_gelir")),
+              tutarKarti(QStringLiteral("Toplam Gider"), Renkler::finansKirmizi, MaterialIcon::trendingDown,
+                         QStringLiteral("toplam_gider")),
+              tutarKarti(QStringLiteral("Maaş Gideri"), Renkler::finansGri, MaterialIcon::payments,
+                         QStringLiteral("toplam_maas")),
+              tutarKarti(QStringLiteral("Bekleyen Ödeme"), Renkler::finansKehribar, MaterialIcon::accessTime,
+                         QStringLiteral("bekleyen_odeme"))};
+    Bolum aylik{.baslik = QStringLiteral("Aylık Gelir-Gider Trendi"),
+                .bosMetin = QStringLiteral("Aylık veri yok\nBu yıl için aylık hareket bulunamadı.")};
+    aylik.harita = kOzet;
+    aylik.cubuklar = &aylikCubuklar;
+    aylik.ikon = MaterialIcon::barChart;
+    aylik.sutunlar = true;
+    aylik.renk = Renkler::finansYesil;
+    aylik.ikinciRenk = Renkler::finansKirmizi;
+    aylik.boy = 140;
+    Bolum veriYok{.bosMetin = QStringLiteral("Veri yok\nHenüz finansal hareket bulunamadı.")};
+    veriYok.harita = kOzet;
+    veriYok.cubuklar = [](const KurumListeController &) { return QList<Cubuk>{}; };
+    veriYok.gorunur = [](const KurumListeController &lc) {
+        return rapor(lc).gelirKategorileri().isEmpty() && rapor(lc).giderKategorileri().isEmpty();
+    };
+    d.bolumler = {aylik,
+                  kategoriBolumu(QStringLiteral("Gelir Kategorileri"), &KurumFinansRaporController::gelirKategorileri),
+                  kategoriBolumu(QStringLiteral("Gider Kategorileri"), &KurumFinansRaporController::giderKategorileri),
+                  veriYok};
     SayfaEylemi yil;
     yil.ikon = MaterialIcon::expandMore;
     yil.ipucu = QStringLiteral("Yıl Seç");
@@ -167,7 +162,6 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
                    .calistir = [](KurumListeController &lc, QWidget *) {
                        csvKopyala(static_cast<const KurumFinansRaporController &>(lc));
                    }}};
-    (void)c;
     return d;
 }
 
