@@ -6,15 +6,17 @@
 
 namespace UploadCheck {
 
-QString refusal(const QString &path, bool imageOnly)
+QString refusal(const QString &path, bool imageOnly, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable())
         return QStringLiteral("Seçilen dosya okunamadı");
-    if (info.size() > kMaxBytes)
-        return imageOnly ? QStringLiteral("Dosya çok büyük (max 10MB)")
+    if (info.size() > maxBytes) {
+        const QString mb = QString::number(maxBytes / (1024 * 1024));
+        return imageOnly ? QStringLiteral("Dosya çok büyük (max %1MB)").arg(mb)
                          : QStringLiteral("Dosya çok büyük. PDF veya resim formatında "
-                                          "yükleyebilirsiniz (max 10MB)");
+                                          "yükleyebilirsiniz (max %1MB)").arg(mb);
+    }
     const QString suffix = info.suffix().toLower();
     if (suffix == u"pdf" && !imageOnly) {
         QFile file(path);

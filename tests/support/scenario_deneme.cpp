@@ -188,5 +188,8 @@ std::optional<FakeService::Reply> ScenarioService::storedFile(const QString &res
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray body = file.readAll();
-    return FakeService::Reply{200, {{"Content-Type", body.startsWith("%PDF-") ? "application/pdf" : "text/html"}}, body};
+    const QByteArray type = body.startsWith("%PDF-")           ? "application/pdf"
+                            : body.startsWith("\x89PNG\r\n\x1a\n") ? "image/png"
+                                                                   : "text/html";
+    return FakeService::Reply{200, {{"Content-Type", type}}, body};
 }

@@ -416,13 +416,18 @@ QString ScenarioService::userName(const QString &rol, const QString &id) const
     return json::stringAt(user(rol, id.toLongLong()), "ad_soyad");
 }
 
-// A row as it is sent: never with its password, nor with the columns the route hides.
+// A row as it is sent: never with its password, nor with the columns the
+// route hides; a text "@uploads/<file>" is the address the file is served at.
 Json ScenarioService::visible(const Json &row, const Json &spec) const
 {
     Json out = row;
     out.erase("sifre");
     for (const Json &column : json::listAt(spec, "hide"))
         out.erase(json::toString(column).toStdString());
+    for (auto &value : out) {
+        if (value.is_string() && value.get<std::string>().starts_with("@uploads/"))
+            value = QString(m_baseUrl + QStringLiteral("/nuvela/api/") + QString::fromStdString(value.get<std::string>().substr(1))).toStdString();
+    }
     return out;
 }
 
@@ -701,6 +706,25 @@ FakeService::Reply ScenarioService::insertMany(const Json &spec, const Params &p
             ++refused;
             continue;
         }
+        // "updateBy": the item changes the row (of `where`) with the same
+        // value in that column, its "fields" only, in place of a new row.
+        if (const std::string by = json::stringAt(spec, "updateBy").toStdString(); !by.empty()) {
+            bool found = false;
+            for (Json &row : rows(tableName)) {
+                if (isDeleted(row) || !matches(row, json::member(spec, "where"), params)
+                    || json::toString(json::member(row, by)) != json::stringAt(item, by))
+                    continue;
+                for (const Json &column : json::listAt(spec, "fields")) {
+                    const std::string c = json::toString(column).toStdString();
+                    if (item.contains(c))
+                        row[c] = item[c];
+                }
+                row["updated_at"] = stamp().toStdString();
+                found = true;
+            }
+            ++(found ? added : refused);
+            continue;
+        }
         Json row = item;
         row["id"] = nextId(tableName);
         mergeInto(row, set);
@@ -721,12 +745,16 @@ FakeService::Reply ScenarioService::meta(const Json &spec, const Params &params)
 {
     qint64 count = 0;
     QString newest;
-    for (const Json &row : rows(json::stringAt(spec, "table"))) {
-        if (!matches(row, json::member(spec, "where"), params))
-            continue;
-        // A removal moves the mark too, as delta readers need.
-        newest = std::max(newest, changedAt(row));
-        count += isDeleted(row) ? 0 : 1;
+    // "tables": the newest change over several tables, each under `where`.
+    const Json tables = spec.contains("tables") ? json::listAt(spec, "tables") : Json::array({json::member(spec, "table")});
+    for (const Json &table : tables) {
+        for (const Json &row : rows(json::toString(table))) {
+            if (!matches(row, json::member(spec, "where"), params))
+                continue;
+            // A removal moves the mark too, as delta readers need.
+            newest = std::max(newest, changedAt(row));
+            count += isDeleted(row) ? 0 : 1;
+        }
     }
     Json reply = success(spec, "İşlem başarılı");
     reply["data"] = Json{{"count", count}, {"max_updated_at", newest.toStdString()}};

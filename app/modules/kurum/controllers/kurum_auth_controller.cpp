@@ -1,4 +1,5 @@
 #include "kurum_auth_controller.h"
+#include "profil_onbellegi.h"
 
 #include "core/di.h"
 #include "services/api_services/kurum_api_service.h"
@@ -97,10 +98,7 @@ bool KurumAuthController::applySignedIn(const Json &record)
 void KurumAuthController::clearSignedIn()
 {
     if (const auto &kurum = currentKurum()) {
-        const QString key = QStringLiteral("kurumDashboard_") + QString::number(kurum->id);
-        for (const QString &suffix :
-             {QString(), QStringLiteral("__metaSeen"), QStringLiteral("__fetchedAt")})
-            CacheService::remove(key + suffix);
+        ProfilOnbellegi::temizle(kurum->id);
         CacheService::clearKurum(kurum->id);
     }
     currentKurum = std::nullopt;

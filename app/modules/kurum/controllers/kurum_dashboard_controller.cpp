@@ -1,10 +1,9 @@
 #include "kurum_dashboard_controller.h"
 
 #include "kurum_auth_controller.h"
+#include "profil_onbellegi.h"
 
-#include "core/clock.h"
 #include "core/guarded.h"
-#include "core/logging/dev_log.h"
 #include "core/logging/nv_logger.h"
 #include "core/user_notifier.h"
 #include "services/api_services/kurum_api_service.h"
@@ -13,23 +12,12 @@
 #include <QTimer>
 
 namespace {
-const QString kTrace = QStringLiteral("KCACHE");
-
 const TaggedLogger &log()
 {
     static const TaggedLogger logger(QStringLiteral("KurumDashboard"));
     return logger;
 }
 
-void trace(const QString &line, int level = 800)
-{
-    DevLog::write(kTrace, line, level);
-}
-
-QString orNull(const std::optional<QString> &text)
-{
-    return text ? *text : QStringLiteral("null");
-}
 } // namespace
 
 KurumDashboardController::KurumDashboardController()
@@ -44,19 +32,7 @@ void KurumDashboardController::onInit()
 
 QString KurumDashboardController::cacheKey(qint64 kurumId)
 {
-    return QStringLiteral("kurumDashboard_") + QString::number(kurumId);
-}
-
-QCoro::Task<std::optional<QString>> KurumDashboardController::profilMeta(qint64 kurumId)
-{
-    const ApiResponse response = co_await KurumApiService::kurumProfilMeta(kurumId);
-    const Json &data = response.payload();
-    if (!response.success || !data.is_object())
-        co_return std::nullopt;
-    const Json &marker = json::member(data, "max_updated_at");
-    if (marker.is_null())
-        co_return std::nullopt;
-    co_return json::toString(marker);
+    return ProfilOnbellegi::anahtar(ProfilOnbellegi::Liste::dashboard, kurumId);
 }
 
 QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
@@ -67,84 +43,45 @@ QCoro::Task<> KurumDashboardController::loadDashboard(bool forceRefresh)
     auto self = shared_from_this();
     const quint64 token = ++m_loadToken;
     const qint64 kurumId = kurum->id;
-    const QString key = cacheKey(kurumId);
-    const QString markerKey = key + QStringLiteral("__metaSeen");
-    const QString fetchedKey = key + QStringLiteral("__fetchedAt");
-    bool cacheHit = false;
-
-    if (const std::optional<QString> cached = CacheService::getString(key);
-        cached && !cached->isEmpty()) {
-        const Json decoded = json::parse(*cached);
-        if (decoded.is_discarded()) {
-            trace(QStringLiteral("🔴 PARSE [dashboard] geçersiz JSON"), 900);
-        } else if (decoded.is_object()) {
-            dashboard = decoded;
-            syncCurrentUserFromDashboard(decoded);
-            cacheHit = true;
-            trace(QStringLiteral("🟢 HIT   [dashboard] ") + key
-                  + QStringLiteral(" (yerel depodan ekrana basıldı)"));
-        }
-    }
-    if (!cacheHit) {
-        trace(QStringLiteral("🟡 MISS  [dashboard] ") + key);
+    ProfilOnbellegi::Yukleme y;
+    y.liste = ProfilOnbellegi::Liste::dashboard;
+    y.kurumId = kurumId;
+    y.etiket = QStringLiteral("dashboard");
+    y.zorla = forceRefresh;
+    // A forced refresh keeps the summary on screen without the busy state.
+    y.kopyasiz = [this] {
+        if (dashboard())
+            return;
         hata = QString();
         isLoading = true;
-    } else {
-        const std::optional<QString> seen = CacheService::getString(markerKey);
-        const std::optional<QString> server = co_await profilMeta(kurumId);
-        if (!gecerli(token, kurumId))
-            co_return;
-        const std::optional<QString> fetchedAt = CacheService::getString(fetchedKey);
-        const QDateTime fetched
-            = fetchedAt ? QDateTime::fromString(*fetchedAt, Qt::ISODateWithMs) : QDateTime();
-        const bool young
-            = fetched.isValid()
-              && fetched.msecsTo(Clock::now()) < std::chrono::milliseconds(kMaxCacheAge).count()
-              && fetched <= Clock::now();
-        if (!forceRefresh && server && !server->isEmpty() && server == seen && young) {
-            trace(QStringLiteral("✅ NO-CHG [dashboard] sunucu değişmedi, fetch YOK"));
-            isLoading = false;
-            co_return;
-        }
-        trace(QStringLiteral("🔄 STALE [dashboard] local=") + orNull(seen)
-              + QStringLiteral(" server=") + orNull(server) + QStringLiteral(" → fetch"));
-    }
-
-    const ApiResponse response = co_await KurumApiService::kurumDashboard(kurumId);
-    if (!gecerli(token, kurumId)) {
-        if (token == m_loadToken)
-            isLoading = false;
+    };
+    y.getir = [kurumId] { return KurumApiService::kurumDashboard(kurumId); };
+    y.gecerli = [this, token, kurumId] { return gecerli(token, kurumId); };
+    y.uygula = [this](const Json &map) {
+        if (!map.is_object())
+            return false;
+        hata = QString();
+        dashboard = map;
+        syncCurrentUserFromDashboard(map);
+        return true;
+    };
+    QCoro::Task<ProfilOnbellegi::Sonuc> is = ProfilOnbellegi::yukle(std::move(y));
+    const ProfilOnbellegi::Sonuc sonuc = co_await std::move(is);
+    if (token == m_loadToken)
+        isLoading = false;
+    if (sonuc.iptal)
         co_return;
-    }
-    isLoading = false;
-    if (!response.success || !response.data || !response.data->is_object()) {
+    if (sonuc.hata) {
         log().warn(QStringLiteral("Dashboard verisi alınamadı"),
-                   Json{{"kurum_id", kurumId},
-                        {"mesaj", response.message.toStdString()},
-                        {"http", response.statusCode}});
-        const QString mesaj = response.message.isEmpty() ? QStringLiteral("Bir hata oluştu")
-                                                         : response.message;
+                   Json{{"kurum_id", kurumId}, {"mesaj", sonuc.hata->toStdString()}});
         if (dashboard())
-            UserNotifier::error(QStringLiteral("Hata"), mesaj);
+            UserNotifier::error(QStringLiteral("Hata"), *sonuc.hata);
         else
-            hata = mesaj;
+            hata = *sonuc.hata;
         co_return;
     }
-    hata = QString();
-    const Json &inner = response.payload();
-    const Json map = inner.is_object() ? inner : *response.data;
-    dashboard = map;
-    syncCurrentUserFromDashboard(map);
-    CacheService::putString(key, json::dumpString(map));
-    CacheService::putString(fetchedKey, Clock::now().toString(Qt::ISODateWithMs));
-    const std::optional<QString> marker = co_await profilMeta(kurumId);
-    if (marker && !marker->isEmpty() && gecerli(token, kurumId))
-        CacheService::putString(markerKey, *marker);
-    trace(QStringLiteral("💾 SAVED [dashboard] ") + key + QStringLiteral(" (meta_seen=")
-          + orNull(marker) + QStringLiteral(")"));
-    log().debug(
-        QStringLiteral("Dashboard verisi yüklendi"),
-        Json{{"kurum_id", kurumId}, {"force_refresh", forceRefresh}, {"cache_hit", cacheHit}});
+    log().debug(QStringLiteral("Dashboard verisi yüklendi"),
+                Json{{"kurum_id", kurumId}, {"force_refresh", forceRefresh}, {"cache_hit", sonuc.gosterildi}});
 }
 
 bool KurumDashboardController::gecerli(quint64 token, qint64 kurumId) const

@@ -3,6 +3,7 @@
 #include "core/controller.h"
 #include "core/json.h"
 #include "core/rx.h"
+#include "profil_onbellegi.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -26,7 +27,7 @@ public:
     // A copy is fetched again at the latest after this long, even when the
     // change marker never moves (attendance, exams and appointments do not
     // move it).
-    static constexpr std::chrono::minutes kMaxCacheAge{15};
+    static constexpr std::chrono::minutes kMaxCacheAge = ProfilOnbellegi::kEnUzunYas;
 
     KurumDashboardController();
 
@@ -71,7 +72,6 @@ protected:
     void onInit() override;
 
 private:
-    static QCoro::Task<std::optional<QString>> profilMeta(qint64 kurumId);
     void syncCurrentUserFromDashboard(const Json &map);
     // True while the load `token` is the newest and `kurumId` is still the
     // signed-in institution: a reply for a signed-out one writes nothing.

@@ -172,7 +172,7 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
     }
     if (g.yenile)
         yazimdanSonra();
-    if (!g.sessiz)
+    if (!g.sessiz && !metin.isEmpty()) // a write whose reload shows it says nothing
         bildir(g, true, metin);
     co_return true;
 }

@@ -147,6 +147,13 @@ void uyari(const QString &mesaj, Yer yer, const QString &baslik)
     goster(s, Tur::uyari, mesaj);
 }
 
+void silindi(const QString &mesaj)
+{
+    Stil s = stil(Ofis::Bildirim::kontrol);
+    s.uyariBasligi = QStringLiteral("Silindi");
+    goster(s, Tur::uyari, mesaj);
+}
+
 void notr(const QString &baslik, const QString &mesaj, Yer yer)
 {
     const Stil &s = stil(notrStil(yer));

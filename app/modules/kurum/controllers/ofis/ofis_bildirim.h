@@ -46,6 +46,8 @@ void goster(const Stil &s, Tur tur, const QString &mesaj);
 
 inline void basarili(const QString &mesaj) { goster(Ofis::Bildirim::kontrol, Tur::basari, mesaj); }
 inline void hata(const QString &mesaj) { goster(Ofis::Bildirim::kontrol, Tur::hata, mesaj); }
+// A deletion the controllers report: "Silindi" on light orange, at the bottom.
+void silindi(const QString &mesaj);
 inline void finansBasarili(const QString &mesaj) { goster(Ofis::Bildirim::finans, Tur::basari, mesaj); }
 inline void finansHata(const QString &mesaj) { goster(Ofis::Bildirim::finans, Tur::hata, mesaj); }
 
