@@ -15,5 +15,9 @@ int main(int argc, char **argv)
     const std::unique_ptr<QApplication> app = TestSupport::createApplication(argc, argv);
     // As the program runs: labels show outside text as written.
     PlainTextLabels::install(app.get());
-    return TestSupport::runAll(argc, argv);
+    const int failed = TestSupport::runAll(argc, argv);
+    // Objects let go with deleteLater() after the last event loop (network
+    // managers with their threads) go before the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return failed;
 }
