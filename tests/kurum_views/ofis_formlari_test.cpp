@@ -1,3 +1,4 @@
+#include "support/json_metatype.h"
 #include "support/recording_notifier.h"
 #include "support/recording_platform.h"
 #include "support/screenshots.h"
@@ -236,6 +237,42 @@ private Q_SLOTS:
         QCOMPARE(panel.girdi().value(QStringLiteral("bitis")), bitisSonra);
         QVERIFY2(duyulan.endsWith(QStringLiteral("2026-04-02")) && duyulan.contains(QStringLiteral("2026-04-10")),
                  qPrintable(duyulan.join(u',')));
+    }
+
+    // A line over the fields made from the row the form opened on; none
+    // when the form has no such line or it comes out empty.
+    void lineFromTheRow_data()
+    {
+        QTest::addColumn<bool>("satirli");
+        QTest::addColumn<Json>("satir");
+        QTest::addColumn<QString>("metin"); // empty: no line
+        QTest::newRow("row") << true << Json{{"ogrenci_adi", "Ece Yıldız"}} << "Öğrenci: Ece Yıldız";
+        QTest::newRow("empty") << true << Json{{"ogrenci_adi", ""}} << "";
+        QTest::newRow("no line") << false << Json{{"ogrenci_adi", "Ece Yıldız"}} << "";
+    }
+    void lineFromTheRow()
+    {
+        QFETCH(bool, satirli);
+        QFETCH(Json, satir);
+        QFETCH(QString, metin);
+        Form f = etkinlikFormu();
+        f.satir = satir;
+        if (satirli)
+            f.ustMetin = [](const Json &r) {
+                const QString ad = json::stringAt(r, "ogrenci_adi");
+                return ad.isEmpty() ? QString() : QStringLiteral("Öğrenci: %1").arg(ad);
+            };
+        QList<Json> sent;
+        OfisFormDialog d(f, kaydeden(sent));
+        auto *line = d.findChild<QLabel *>(QStringLiteral("formUstMetni"));
+        QCOMPARE(line ? line->text() : QString(), metin);
+        // It stands over the first field.
+        if (line) {
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            const auto *alan = d.findChild<QWidget *>(QStringLiteral("alan_baslik"));
+            QVERIFY(line->mapTo(&d, QPoint()).y() < alan->mapTo(&d, QPoint()).y());
+        }
     }
 
     // The dialog is as wide as its fields need, at least the default, and

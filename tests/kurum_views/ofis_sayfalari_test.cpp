@@ -260,6 +260,45 @@ private Q_SLOTS:
 
     // A form opens whole, with the cursor in its first field, so typing fills
     // it and Enter confirms; "İptal" is not the button that stands out.
+    // A page's own drawing stands over the list area, which keeps its
+    // declared height; a form opening takes its start from the context (the
+    // day stepped to).
+    void ownDrawingAndContextStart()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.gunAdimi = GunAdimi::ay;
+        s.cizim = [](KurumListeController &, QWidget *parent) -> QWidget * {
+            auto *l = new QLabel(QStringLiteral("Izgara"), parent);
+            l->setObjectName(QStringLiteral("cizim"));
+            return l;
+        };
+        s.alanBoyu = 150;
+        SayfaFormu &ekle = s.formlar[QStringLiteral("ekle")];
+        ekle.baglamdan = [](Girdi &g, const Baglam &b) { g[QStringLiteral("plaka")] = b.gunMetni(); };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        settle();
+        auto *cizim = page.findChild<QLabel *>(QStringLiteral("cizim"));
+        auto *alan = page.findChild<QStackedWidget *>(QStringLiteral("listeAlani"));
+        QVERIFY(cizim && alan);
+        QVERIFY(cizim->isVisible());
+        QCOMPARE(alan->height(), 150);
+        QVERIFY(cizim->mapTo(&page, QPoint()).y() < alan->mapTo(&page, QPoint()).y());
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->girdi().value(QStringLiteral("plaka")), QStringLiteral("2026-03-02"));
+        dialog->reject();
+        QTRY_VERIFY(!dialog);
+        page.controller()->gunSec(QDate(2026, 5, 1));
+        page.formAc(QStringLiteral("ekle"));
+        dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->girdi().value(QStringLiteral("plaka")), QStringLiteral("2026-05-01"));
+        dialog->reject();
+    }
+
     void formOpensReadyToType()
     {
         AppTheme::apply(AppTheme::lightTheme());

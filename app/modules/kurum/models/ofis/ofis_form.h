@@ -116,6 +116,9 @@ struct Form
     // Run after field `anahtar` changed: may fill other fields from it (a
     // name from the picked file's); the fields it changes show their values.
     std::function<void(Girdi &, const QString &anahtar)> degisince;
+    // A line over the fields made from the row the form opened on
+    // ("Öğrenci: Ali"); unset or empty: none.
+    std::function<QString(const Json &satir)> ustMetin;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

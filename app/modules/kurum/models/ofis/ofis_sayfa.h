@@ -214,6 +214,9 @@ struct SayfaFormu
     // While the send runs, the confirm button says this text of the
     // controller as it changes (a step, "Sayfa 3 / 10"); unset: nothing.
     std::function<const Rx<QString> &(KurumListeController &c)> ilerleme;
+    // Works out starting input from the page's context when the form opens
+    // (the first day of the month shown), after the form's own `acilis`.
+    std::function<void(Girdi &, const Baglam &)> baglamdan;
 };
 
 struct FiltreDegeri
@@ -514,6 +517,11 @@ struct Sayfa
     std::function<QString(qsizetype)> secimMetni;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
+    // The page's own drawing over its cards (a month grid), made in `parent`
+    // once; it follows the controller and takes the space left.
+    std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;
+    // The list area's height under such a drawing; 0: it shares the space left.
+    int alanBoyu = 0;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -182,6 +182,13 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     auto *fields = new QVBoxLayout(content);
     fields->setContentsMargins(0, 0, m_yer == Yer::dialog ? 4 : 0, 0);
     fields->setSpacing(10);
+    if (const QString ust = m_form.ustMetin ? m_form.ustMetin(m_form.satir) : QString(); !ust.isEmpty()) {
+        auto *l = new QLabel(ust, content);
+        l->setObjectName(QStringLiteral("formUstMetni"));
+        l->setWordWrap(true);
+        l->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        fields->addWidget(l);
+    }
     QHBoxLayout *yan = nullptr;
     QWidget *yanSahibi = nullptr;
     for (const Alan &a : m_form.alanlar) {

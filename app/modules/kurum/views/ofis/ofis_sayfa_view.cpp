@@ -477,10 +477,21 @@ void OfisSayfaView::kur()
     if (m_secim)
         ustCol->addWidget(secimCubugu(ust));
 
+    if (s.cizim) {
+        QWidget *cizim = s.cizim(*m_c, ust);
+        cizim->setParent(ust);
+        ustCol->addWidget(cizim, 1);
+    }
+
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
-    ustCol->addWidget(m_alan, 1);
+    if (s.alanBoyu > 0) {
+        m_alan->setFixedHeight(s.alanBoyu);
+        ustCol->addWidget(m_alan);
+    } else {
+        ustCol->addWidget(m_alan, 1);
+    }
     m_yukleniyor = OfisParcalari::yukleniyor(m_alan);
     m_alan->addWidget(m_yukleniyor);
     if (kolon) {
@@ -1371,6 +1382,13 @@ void OfisSayfaView::formAc(const QString &ad)
         return;
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
+    if (f.baglamdan) {
+        f.form.acilis = [once = f.form.acilis, baglamdan = f.baglamdan, b = m_c->baglam()](Girdi &g, const Json &satir) {
+            if (once)
+                once(g, satir);
+            baglamdan(g, b);
+        };
+    }
     if (const QString ret = acilmazsa(f.form); !ret.isEmpty()) {
         OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
         return;
