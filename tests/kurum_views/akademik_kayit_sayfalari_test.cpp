@@ -19,6 +19,7 @@
 #include "theme/renkler.h"
 #include "widgets/stat_card.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -67,16 +68,6 @@ class AkademikKayitSayfalariTest : public QObject, KurumSayfaFixture
         if (!QTest::qWaitFor([&] { return bool(out = w->window()->findChild<T *>()) && out->isVisible(); }))
             return {};
         return out;
-    }
-    // Signs the second institution in in place of the first.
-    void ikinciKurum()
-    {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
     }
 
 private Q_SLOTS:
@@ -187,6 +178,9 @@ private Q_SLOTS:
         page.satirEylemiIste(row, QStringLiteral("tamamla"));
         dialog = bekle<OfisFormDialog>(&page);
         QVERIFY(dialog);
+        auto *ogrenci = dialog->findChild<QLabel *>(QStringLiteral("formUstMetni"));
+        QVERIFY(ogrenci);
+        QCOMPARE(ogrenci->text(), QStringLiteral("Öğrenci: Ece Yıldız"));
         dialog->onayla();
         QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Görüşme Notu zorunludur"));
         dialog->setDeger(QStringLiteral("gorusme_notu"), QStringLiteral("Hedefler konuşuldu"));
@@ -453,63 +447,7 @@ private Q_SLOTS:
     {
         KurumMezunlarView page;
         QVERIFY(ac(page));
-        service->respond(kKariyer, [this](const FakeService::Request &r) {
-            FakeService::Reply reply = scenario->answer(r);
-            reply.heldAs = r.queryValue(QStringLiteral("arama"));
-            return reply;
-        });
-        page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        OfisArama *arama = page.arama();
-        QVERIFY(arama);
-        arama->setFocus();
-        QTRY_VERIFY(arama->hasFocus());
-        QTest::keyClicks(arama, QStringLiteral("bo"));
-        QTRY_COMPARE(service->heldCount(QStringLiteral("bo")), 1);
-        settle(); // the pause passed once: one request
-        QCOMPARE(requestsTo(kKariyer).size(), 2);
-        QCOMPARE(requestsTo(kKariyer).last().queryKeys(), (QStringList{"kurum_id", "action", "arama", "tablo"}));
-        QVERIFY(arama->hasFocus());
-        QVERIFY(arama->isVisible());
-        QCOMPARE(arama->text(), QStringLiteral("bo"));
-        QVERIFY(page.findChild<QPushButton *>(QStringLiteral("filtre_yil_2023"))->isVisible());
-
-        // A newer text while the first is held: the newer reply wins.
-        arama->selectAll();
-        QTest::keyClicks(arama, QStringLiteral("moda"));
-        QTRY_COMPARE(service->heldCount(QStringLiteral("moda")), 1);
-        service->release(QStringLiteral("moda"));
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Selin Acar")});
-        service->release(QStringLiteral("bo"));
-        settle();
-        QCOMPARE(basliklar(page), QStringList{QStringLiteral("Selin Acar")});
-        QVERIFY(arama->hasFocus());
-
-        // Cleared: asked without `arama`.
-        arama->selectAll();
-        QTest::keyClick(arama, Qt::Key_Backspace);
-        QTRY_VERIFY(!requestsTo(kKariyer).last().queryKeys().contains(QStringLiteral("arama")));
-        service->release(QString());
-        QTRY_COMPARE(page.model()->rowCount(), 3);
-    }
-
-    // A page closed while its reply is held back: nothing is touched, and
-    // the next page loads.
-    void closedWhileHeldBack()
-    {
-        service->respond(kKariyer, [this](const FakeService::Request &r) {
-            FakeService::Reply reply = scenario->answer(r);
-            reply.heldAs = QStringLiteral("tut");
-            return reply;
-        });
-        {
-            KurumMezunlarView page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), 1);
-        }
-        service->release(QStringLiteral("tut"));
-        settle();
-        service->respond(kKariyer, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        closedWhileHeld<KurumMezunlarView>(kKariyer);
         KurumStajView staj;
         QVERIFY(ac(staj));
     }
@@ -634,7 +572,7 @@ private Q_SLOTS:
     // The second institution sees only its own rows.
     void secondInstitution()
     {
-        ikinciKurum();
+        signInSecond();
         KurumRehberlikView rehberlik;
         QVERIFY(ac(rehberlik));
         QCOMPARE(basliklar(rehberlik), QStringList{QStringLiteral("Kerem Aksoy")});
@@ -652,13 +590,7 @@ private Q_SLOTS:
     }
 
     // Each page at three widths, and the forms.
-    void pictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("500") << 500;
-        QTest::newRow("900") << 900;
-        QTest::newRow("1400") << 1400;
-    }
+    void pictures_data() { widths(); }
     void pictures()
     {
         QFETCH(int, width);

@@ -307,12 +307,7 @@ private Q_SLOTS:
     // The second institution sees only its own topics.
     void secondInstitutionSeesItsOwn()
     {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
+        signInSecond();
         KurumMufredatView page;
         QVERIFY(ac(page));
         QCOMPARE(page.model()->rowCount(), 1);

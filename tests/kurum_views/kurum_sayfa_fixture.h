@@ -156,6 +156,44 @@ public:
         }
     }
 
+    // The scenario's second institution signs in in place of the first.
+    void signInSecond()
+    {
+        auto auth = KurumAuthController::bul();
+        run(auth->logout());
+        auth->telefonController = QStringLiteral("3124560021");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+    }
+    // The widths a page is looked at, as a test's data column "width".
+    static void widths()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    // A `Page` closed while the scenario's reply to `path` is held back;
+    // then the reply is released and `path` answered again as usual.
+    template<typename Page>
+    void closedWhileHeld(const QString &path)
+    {
+        service->respond(path, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            reply.heldAs = QStringLiteral("tut");
+            return reply;
+        });
+        {
+            Page page;
+            page.show();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), 1);
+        }
+        service->release(QStringLiteral("tut"));
+        settle();
+        service->respond(path, [this](const FakeService::Request &r) { return scenario->answer(r); });
+    }
+
     std::unique_ptr<RecordingNotifier> notifier;
     std::unique_ptr<ScenarioService> scenario;
     std::unique_ptr<AppNavigator> nav;

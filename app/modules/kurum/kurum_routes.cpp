@@ -14,6 +14,7 @@
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
+#include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -94,6 +95,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/mezunlar"),
          [] { return new KurumMezunlarView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/akademik-takvim"),
+         [] { return new KurumAkademikTakvimView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

@@ -109,6 +109,7 @@ Form tamamlamaFormu()
     Form f;
     f.baslik = QStringLiteral("Görüşmeyi Tamamla");
     f.onay = QStringLiteral("Tamamla");
+    f.ustMetin = [](const Json &r) { return QStringLiteral("Öğrenci: %1").arg(json::stringAt(r, "ogrenci_adi")); };
     f.alanlar = {
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("gorusme_notu"), .etiket = QStringLiteral("Görüşme Notu*"),
          .satir = 4},
