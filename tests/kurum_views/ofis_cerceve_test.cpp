@@ -1727,28 +1727,36 @@ private Q_SLOTS:
     }
 
     // A page declared as a grid lays its cards as tiles in columns by width:
-    // one column when narrow, side by side when wide.
+    // one column when narrow, side by side when wide, as many as just fit,
+    // and no more than the page's most.
     void gridDeclaredOnThePage_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("enAz");
         QTest::addColumn<int>("enCok");
-        QTest::newRow("500") << 500 << 1 << 1;
-        QTest::newRow("900") << 900 << 2 << 3;
-        QTest::newRow("1400") << 1400 << 3 << 5;
+        QTest::addColumn<int>("izgara");
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("500") << 500 << 1 << 1 << 260 << 0;
+        QTest::newRow("900") << 900 << 2 << 3 << 260 << 0;
+        QTest::newRow("1400") << 1400 << 3 << 5 << 260 << 0;
+        QTest::newRow("500, two just fit") << 500 << 2 << 2 << 240 << 0;
+        QTest::newRow("1400, at most two") << 1400 << 2 << 2 << 300 << 2;
     }
     void gridDeclaredOnThePage()
     {
         QFETCH(int, width);
         QFETCH(int, enAz);
         QFETCH(int, enCok);
+        QFETCH(int, izgara);
+        QFETCH(int, sutun);
         QStringList log;
         Json rows = Json::array();
         for (int i = 1; i <= 8; ++i)
             rows.push_back(kayit(i, "Raf"));
         Sayfa d = sayfa(&log);
         d.okumalar = {okuma(d.liste, rows)};
-        d.izgara = 260;
+        d.izgara = izgara;
+        d.izgaraSutunu = sutun;
         OfisSayfaView page(d);
         QVERIFY(ac(page, width));
         OfisKartListesi *list = liste(page);
@@ -1760,7 +1768,7 @@ private Q_SLOTS:
             const QRect r = list->visualRect(page.model()->index(i));
             if (r.top() == ilk.top())
                 ++ayniSatirda;
-            QVERIFY(r.width() >= 260);
+            QVERIFY(r.width() >= izgara);
             QCOMPARE(r.width(), ilk.width());
             QVERIFY(r.right() < list->viewport()->width());
         }
@@ -1768,7 +1776,7 @@ private Q_SLOTS:
         // The next tile starts the next row under the first.
         QCOMPARE(list->visualRect(page.model()->index(ayniSatirda)).left(), ilk.left());
         QVERIFY(list->visualRect(page.model()->index(ayniSatirda)).top() > ilk.top());
-        TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_izgara"), width, 700);
+        TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_izgara_%1_%2").arg(izgara).arg(sutun), width, 700);
     }
 
     // The summary row's own failure: its cards show "–" and the failure says

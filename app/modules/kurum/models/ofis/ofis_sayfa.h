@@ -517,6 +517,8 @@ struct Sayfa
     std::function<QString(qsizetype)> secimMetni;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
+    // The most columns of those tiles; 0: as many as fit.
+    int izgaraSutunu = 0;
     // The page's own drawing over its cards (a month grid), made in `parent`
     // once; it follows the controller and takes the space left.
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;

@@ -123,7 +123,11 @@ QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         if (view && !view->verticalScrollBar()->isVisible())
             width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
-        width /= std::max(1, width / m_izgara);
+        int sutun = std::max(1, width / m_izgara);
+        if (m_izgaraEnFazla > 0)
+            sutun = std::min(sutun, m_izgaraEnFazla);
+        // The wrapping list fits a row within its width less a pixel.
+        width = (width - 1) / sutun;
     }
     const std::optional<int> kart = kartYuksekligi(QRect(0, 0, width, 10000), index);
     return kart ? QSize(width, m_olculer.satir(*kart)) : QSize();

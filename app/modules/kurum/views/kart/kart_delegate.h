@@ -119,6 +119,13 @@ public:
         m_kartlar.clear();
     }
 
+    // At most `sutun` columns of tiles (0: as many as fit).
+    void setIzgaraEnFazla(int sutun)
+    {
+        m_izgaraEnFazla = sutun;
+        m_kartlar.clear();
+    }
+
     // Tiles exactly `genislik` px wide (a sideways strip; 0: by the list's width).
     void setSabitGenislik(int genislik)
     {
@@ -195,6 +202,7 @@ private:
     // once, so their memory serves the new ones.
     mutable int m_genislik = -1;
     int m_izgara = 0;
+    int m_izgaraEnFazla = 0;
     int m_sabitGenislik = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;

@@ -100,6 +100,12 @@ void OfisKartListesi::setIzgara(int enAz)
     scheduleDelayedItemsLayout();
 }
 
+void OfisKartListesi::setIzgaraEnFazla(int sutun)
+{
+    m_delegate->setIzgaraEnFazla(std::max(0, sutun));
+    scheduleDelayedItemsLayout();
+}
+
 void OfisKartListesi::setIcerigeUyar(bool acik)
 {
     if (m_icerigeUyar == acik)

@@ -32,6 +32,8 @@ public:
     void setKaydirarakSilme(bool acik);
     // Tiles in columns, each at least `enAz` px wide (0: one card a row).
     void setIzgara(int enAz);
+    // At most `sutun` columns of the grid (0: as many as fit).
+    void setIzgaraEnFazla(int sutun);
     // As tall as its cards, for a column that scrolls around it.
     void setIcerigeUyar(bool acik);
     // One sideways row of tiles `genislik` px wide, as tall as the tallest.

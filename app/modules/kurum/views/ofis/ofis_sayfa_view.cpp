@@ -595,6 +595,8 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
         list->setSecim(m_secim);
         if (m_sayfa.izgara > 0)
             list->setIzgara(m_sayfa.izgara);
+        if (m_sayfa.izgaraSutunu > 0)
+            list->setIzgaraEnFazla(m_sayfa.izgaraSutunu);
     }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
