@@ -20,6 +20,7 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -485,7 +486,8 @@ private Q_SLOTS:
         const Kart k = s.kart(kayit);
         QCOMPARE(k.rozetRenk, renk);
         QCOMPARE(k.rozet, ikon);
-        QCOMPARE(k.cipRenk, renk);
+        QCOMPARE(k.cipler.size(), 1);
+        QCOMPARE(k.cipler.front().renk, renk);
     }
 
     // The detail shows the description, number and signer only when set.
@@ -611,7 +613,15 @@ private Q_SLOTS:
         KurumSertifikaView sertifika;
         QVERIFY(ac(sertifika, width));
         settle();
-        TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
+        // Two columns of certificates, one at 500 px.
+        auto *liste = sertifika.findChild<QListView *>();
+        QVERIFY(liste);
+        const QRect ilk = liste->visualRect(sertifika.model()->index(0));
+        const QRect ikinci = liste->visualRect(sertifika.model()->index(1));
+        const QRect ucuncu = liste->visualRect(sertifika.model()->index(2));
+        QCOMPARE(ikinci.top() == ilk.top(), width > 500);
+        QVERIFY(ucuncu.top() > ilk.top());
+                TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
         sertifika.formAc(QStringLiteral("ekle"));
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&sertifika);
         QVERIFY(dialog);

@@ -28,8 +28,8 @@ Kart sertifikaKarti(const Json &r)
     k.baslik = json::stringAt(r, "sertifika_adi");
     k.satirlar = {{{{{}, json::stringAt(r, "ogrenci_adi"), {}}}},
                   {{{{}, json::stringAt(r, "sinif"), Renkler::gri}}}};
-    k.cip = json::stringAt(r, "verilme_tarihi");
-    k.cipRenk = renk;
+    // The date under the lines, so the title has the card's width.
+    k.cipler = {{{}, json::stringAt(r, "verilme_tarihi"), renk}};
     k.acilir = true;
     return k;
 }
@@ -103,7 +103,9 @@ Sayfa KurumSertifikaView::sayfa()
     }
     s.kart = sertifikaKarti;
     s.detay = sertifikaDetayi;
-    s.izgara = 240;
+    // Two columns, one in a narrow window.
+    s.izgara = 300;
+    s.izgaraSutunu = 2;
     s.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Sertifika Oluştur"), .form = QStringLiteral("ekle")}};
     s.formlar.insert(QStringLiteral("ekle"),
                      {sertifikaFormu(),
