@@ -299,6 +299,30 @@ private Q_SLOTS:
         dialog->reject();
     }
 
+    // The summary row stands above the search field, or under the search
+    // field and the filters where the page says so.
+    void summaryUnderTheFilters_data()
+    {
+        QTest::addColumn<bool>("altta");
+        QTest::newRow("above") << false;
+        QTest::newRow("under") << true;
+    }
+    void summaryUnderTheFilters()
+    {
+        QFETCH(bool, altta);
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.ozetAltta = altta;
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        settle();
+        QVERIFY(!s.ozet.isEmpty() && !s.arama.ipucu.isEmpty() && !s.filtreler.isEmpty());
+        const auto y = [&page](const QWidget *w) { return w->mapTo(&page, QPoint()).y(); };
+        const QWidget *ozet = page.findChild<QWidget *>(QStringLiteral("ozet_") + s.ozet.front().etiket);
+        QVERIFY(ozet && page.arama());
+        QCOMPARE(y(ozet) > y(page.arama()), altta);
+    }
+
     void formOpensReadyToType()
     {
         AppTheme::apply(AppTheme::lightTheme());

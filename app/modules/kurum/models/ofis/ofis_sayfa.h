@@ -524,6 +524,8 @@ struct Sayfa
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;
     // The list area's height under such a drawing; 0: it shares the space left.
     int alanBoyu = 0;
+    // The summary row under the search field and the filters, not above them.
+    bool ozetAltta = false;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

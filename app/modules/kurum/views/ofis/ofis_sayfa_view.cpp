@@ -442,7 +442,7 @@ void OfisSayfaView::kur()
         if (!kayan)
             col->addLayout(gunSatiri);
     }
-    if (!kayan && !s.ozet.isEmpty())
+    if (!kayan && !s.ozet.isEmpty() && !s.ozetAltta)
         col->addWidget(ozetSatiri(body));
     if (!s.arama.ipucu.isEmpty())
         col->addWidget(aramaKur(body));
@@ -451,6 +451,8 @@ void OfisSayfaView::kur()
         if (std::none_of(s.eylemler.begin(), s.eylemler.end(), [&](const SayfaEylemi &e) { return e.filtre == f.ad; }))
             col->addWidget(filtreSatiri(body, f));
     }
+    if (!kayan && !s.ozet.isEmpty() && s.ozetAltta)
+        col->addWidget(ozetSatiri(body));
     if (kayan) {
         col->addWidget(kayan, 1);
         if (!s.ozet.isEmpty())
