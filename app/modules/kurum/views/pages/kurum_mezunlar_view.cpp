@@ -94,6 +94,8 @@ Sayfa KurumMezunlarView::sayfa()
         return QStringLiteral("%1 (%2)").arg(json::stringAt(r, "mezuniyet_yili"), json::stringAt(r, "sayi"));
     };
     s.filtreler = {yil};
+    // The figures under the search field and the year chips.
+    s.ozetAltta = true;
     s.ozet = {
         {.etiket = QStringLiteral("Toplam Mezun"), .renk = Renkler::mavi, .ikon = MaterialIcon::people, .liste = kMezunListesi},
         {.etiket = QStringLiteral("Üniversiteli"), .renk = Renkler::mavi, .ikon = MaterialIcon::school,
