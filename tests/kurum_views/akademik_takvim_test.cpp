@@ -11,7 +11,12 @@
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
+#include "core/navigation/route_table.h"
+#include "core/shell_navigator/shell_route_resolver.h"
+#include "widgets/shell/shell_navigator.h"
+#include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "widgets/day_stepper.h"
+#include "widgets/shell/role_home_shell.h"
 
 #include <QPointer>
 #include <QTest>
@@ -334,6 +339,38 @@ private Q_SLOTS:
         closedWhileHeld<KurumAkademikTakvimView>(kIletisim);
         KurumAkademikTakvimView page;
         QVERIFY(ac(page));
+    }
+
+    // The sidebar's row stands in EĞİTİM after "Sertifikalar"; its route
+    // opens the page inside the home's shell where the home has one (a
+    // narrow home opens it over the window).
+    void rowOpensThePageInsideTheHome_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void rowOpensThePageInsideTheHome()
+    {
+        QFETCH(int, width);
+        RouteTable::install(&AppPages::pages);
+        const auto home = openHome(0, width);
+        const QList<RoleSidebar::Row> rows = KurumSidebarRows::rows(*KurumAuthController::bul());
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i].label == u"Akademik Takvim")
+                at = i;
+        }
+        QVERIFY(at > 0);
+        QCOMPARE(rows[at - 1].label, QStringLiteral("Sertifikalar"));
+        // The row goes to the route; inside the home its shell holds it.
+        QVERIFY(ShellRouteResolver::canResolve(QStringLiteral("/kurum/akademik-takvim")));
+        home->shell()->shellController()->push(QStringLiteral("/kurum/akademik-takvim"));
+        QPointer<KurumAkademikTakvimView> page;
+        QTRY_VERIFY((page = home->findChild<KurumAkademikTakvimView *>()) && page->isVisible());
+        QTRY_VERIFY(yuklendi(*page) && page->model()->rowCount() == 4);
+        settle();
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("akademik_takvim_evde"), width, 900);
     }
 
     void pictures_data() { widths(); }
