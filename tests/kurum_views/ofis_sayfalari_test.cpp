@@ -22,6 +22,7 @@
 #include "theme/renkler.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/shell/role_home_shell.h"
 
@@ -321,6 +322,33 @@ private Q_SLOTS:
         const QWidget *ozet = page.findChild<QWidget *>(QStringLiteral("ozet_") + s.ozet.front().etiket);
         QVERIFY(ozet && page.arama());
         QCOMPARE(y(ozet) > y(page.arama()), altta);
+    }
+
+    // A summary tile drawn on its colour: a light tint of it with its
+    // outline; otherwise the card's own white without one.
+    void summaryTileTint_data()
+    {
+        QTest::addColumn<bool>("renkli");
+        QTest::newRow("tinted") << true;
+        QTest::newRow("plain") << false;
+    }
+    void summaryTileTint()
+    {
+        QFETCH(bool, renkli);
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        s.ozet.front().renkli = renkli;
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        const auto *kart = page.findChild<DecoratedBox *>(QStringLiteral("ozet_") + s.ozet.front().etiket);
+        QVERIFY(kart);
+        const BoxDecoration &d = kart->decoration();
+        QCOMPARE(d.hasBorder(), renkli);
+        if (renkli) {
+            QCOMPARE(d.borderColor, s.ozet.front().renk);
+            QCOMPARE(d.fill.color().rgb(), s.ozet.front().renk.rgb());
+            QVERIFY(qAbs(d.fill.color().alphaF() - 0.1) < 0.01);
+        }
     }
 
     void formOpensReadyToType()

@@ -278,6 +278,8 @@ struct OzetKart
     QString reel;
     // The value's form (an amount "₺1.500") from the number read; unset: the plain text.
     std::function<QString(double)> bicim;
+    // The tile on its colour at 10 % with an outline of it, not on the card's white.
+    bool renkli = false;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a

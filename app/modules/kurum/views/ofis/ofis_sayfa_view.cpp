@@ -61,6 +61,11 @@ public:
         , m_tik(std::move(tik))
     {
         setValueInCardColor(true);
+        if (k.renkli) {
+            QColor zemin = k.renk;
+            zemin.setAlphaF(0.1);
+            setDecoration(BoxDecoration{zemin, 14, k.renk, 1, {}});
+        }
         if (m_tik)
             setCursor(Qt::PointingHandCursor);
     }
