@@ -99,7 +99,8 @@ Sayfa KurumSertifikaView::sayfa()
     // One tile per type, 0 too; a code outside the table has none.
     for (const QString &kod : turler().kodlar()) {
         s.ozet.append({.etiket = turler().etiket(kod), .renk = turler().renk(kod), .ikon = turler().ikon(kod),
-                       .liste = s.liste, .say = [kod](const Json &r) { return sertifikaTuru(r) == kod; }});
+                       .liste = s.liste, .say = [kod](const Json &r) { return sertifikaTuru(r) == kod; },
+                       .renkli = true});
     }
     s.kart = sertifikaKarti;
     s.detay = sertifikaDetayi;
