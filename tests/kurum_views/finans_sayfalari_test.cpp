@@ -54,6 +54,11 @@ class FinansSayfalariTest : public QObject, KurumSayfaFixture
     {
         return page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text();
     }
+    // The header's large value.
+    static QString ustBuyuk(const QWidget &page)
+    {
+        return page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"))->text();
+    }
     static QString ustBaslik(const QWidget &page)
     {
         return page.findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text();
@@ -202,6 +207,7 @@ private Q_SLOTS:
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("+₺")));
         QCOMPARE(k.degerRenk, Renkler::finansYesil);
+        QCOMPARE(k.rozet, IconGlyph(MaterialIcon::arrowDownward));
 
         page.arama()->setText(QStringLiteral("Kayıt"));
         Q_EMIT page.arama()->textEdited(page.arama()->text());
@@ -302,6 +308,7 @@ private Q_SLOTS:
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("-₺")));
         QCOMPARE(k.degerRenk, Renkler::finansKirmizi);
+        QCOMPARE(k.rozet, IconGlyph(MaterialIcon::arrowUpward));
     }
 
     // The second institution sees only its own entries.
@@ -326,11 +333,7 @@ private Q_SLOTS:
         {
             KurumGelirView page;
             QVERIFY(openPage(page, [&] { return yuklendi(page); }));
-            service->enqueue(kFinans, [] {
-                auto r = FakeService::json(Json{{"success", true}, {"data", Json::array({{{"id", 99}, {"baslik", "Geç"}}})}});
-                r.delay = std::chrono::milliseconds(300);
-                return r;
-            }());
+            service->enqueue(kFinans, gecikenYanit(Json{{"success", true}, {"data", Json::array({{{"id", 99}, {"baslik", "Geç"}}})}}, 300));
             c->setDonem(1, 2026);
             settle(5);
             QVERIFY(c->yukleniyor());
@@ -352,12 +355,18 @@ private Q_SLOTS:
         auto c = KurumFinansRaporController::bul();
         QVERIFY(openPage(page, [&] { return !c->yukleniyor() && c->gelir() > 0; }));
         QCOMPARE(ustBaslik(page), c->net() >= 0 ? QStringLiteral("Net Kâr") : QStringLiteral("Net Zarar"));
-        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(ustBuyuk(page), FinansUtils::formatTL(std::abs(c->net())));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
         QVERIFY(cubuklar(page, QStringLiteral("Gelir Kategorileri"))->isVisibleTo(&page));
         BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
         QCOMPARE(bars->bars().size(), 12);
         QVERIFY(bars->bars().at(2).value > 0);
+        // Bars 7 wide, 140 high at the year's largest value.
+        QCOMPARE(bars->barRect(2).width(), 7.0);
+        double hMax = 0;
+        for (int m = 0; m < 12; ++m)
+            hMax = std::max({hMax, bars->barRect(m).height(), bars->barRect(m, 1).height()});
+        QCOMPARE(hMax, 140.0);
 
         QToolButton *yil = nullptr;
         QToolButton *copy = nullptr;
@@ -375,13 +384,16 @@ private Q_SLOTS:
         QMenu *menu = yil->menu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 5);
+        // The year shown is the ticked one.
+        QVERIFY(menu->actions().at(0)->isChecked() && !menu->actions().at(1)->isChecked());
         menu->actions().at(1)->trigger();
         QTRY_COMPARE(yil->text(), QStringLiteral("2025"));
+        QTRY_VERIFY(menu->actions().at(1)->isChecked() && !menu->actions().at(0)->isChecked());
         QTRY_VERIFY(!c->yukleniyor());
         QCOMPARE(requestsTo(kFinans).last().queryValue(QStringLiteral("yil")), QStringLiteral("2025"));
         // Last year's own figures.
         QTRY_VERIFY(c->gelir() > 0);
-        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(ustBuyuk(page), FinansUtils::formatTL(std::abs(c->net())));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
 
         service->respond(kFinans, [](const FakeService::Request &) { return FakeService::json(Json{{"success", false}, {"message", "Sunucuya ulaşılamadı"}}, 503); });
@@ -429,7 +441,9 @@ private Q_SLOTS:
         auto c = KurumFinansRaporController::bul();
         QVERIFY(openPage(page, [&] { return !c->yukleniyor(); }));
         QTRY_COMPARE(ustBaslik(page), baslik);
-        QVERIFY(ustAlt(page).startsWith(tutar + u'\n'));
+        QCOMPARE(ustBuyuk(page), tutar);
+        QCOMPARE(ustAlt(page), net >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
+                                        : QStringLiteral("Bu dönem giderler geliri aştı"));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gider"))->value(), QStringLiteral("₺2.500"));
         BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
         QCOMPARE(bars->isVisibleTo(&page), aylik);
