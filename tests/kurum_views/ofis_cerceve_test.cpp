@@ -205,6 +205,19 @@ Sayfa sayfa(QStringList *log, int ms = 0)
     return d;
 }
 
+// Thirty cards under a header that scrolls with them.
+Sayfa kayanSayfa(QStringList *log)
+{
+    Sayfa d = sayfa(log);
+    Json rows = Json::array();
+    for (int i = 1; i <= 30; ++i)
+        rows.push_back(kayit(i, "Kayıt"));
+    d.okumalar = {okuma(d.liste, rows)};
+    d.ust = {MaterialIcon::book, QStringLiteral("Kayıtlar"), [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); }};
+    d.ustKayar = true;
+    return d;
+}
+
 // Records the body, then answers after `ms`: a success, or the service's refusal.
 QCoro::Task<ApiResponse> yanitla(QList<Json> *giden, Json govde, bool kabul, int ms)
 {
@@ -794,13 +807,7 @@ private Q_SLOTS:
     void headerScrollsWithTheCards()
     {
         QStringList log;
-        Sayfa d = sayfa(&log);
-        Json rows = Json::array();
-        for (int i = 1; i <= 30; ++i)
-            rows.push_back(kayit(i, "Kayıt"));
-        d.okumalar = {okuma(d.liste, rows)};
-        d.ust = {MaterialIcon::book, QStringLiteral("Kayıtlar"), [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); }};
-        d.ustKayar = true;
+        Sayfa d = kayanSayfa(&log);
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
@@ -812,6 +819,27 @@ private Q_SLOTS:
         QTRY_VERIFY(kayan->verticalScrollBar()->maximum() > 1000);
         kayan->verticalScrollBar()->setValue(kayan->verticalScrollBar()->maximum());
         QVERIFY(ust->mapTo(kayan->viewport(), QPoint(0, ust->height())).y() < 0);
+    }
+
+    // Scrolled to its end, a page with a floating button shows its last card
+    // above the button.
+    void lastCardClearsTheFloatingButton()
+    {
+        QStringList log;
+        Sayfa d = kayanSayfa(&log);
+        d.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QStringLiteral("ekle")};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QTRY_VERIFY(kayan->verticalScrollBar()->maximum() > 1000);
+        kayan->verticalScrollBar()->setValue(kayan->verticalScrollBar()->maximum());
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(fab && fab->isVisible());
+        OfisKartListesi *list = liste(page);
+        const QRect son = list->visualRect(page.model()->index(page.model()->rowCount() - 1));
+        const int sonAlt = list->viewport()->mapTo(&page, son.bottomLeft()).y();
+        QVERIFY2(sonAlt < fab->mapTo(&page, QPoint(0, 0)).y(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(sonAlt).arg(fab->mapTo(&page, QPoint(0, 0)).y())));
     }
 
     // The header's bar follows its share, clamped to 0..1, with its text

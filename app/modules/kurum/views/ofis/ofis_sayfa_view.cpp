@@ -474,7 +474,8 @@ void OfisSayfaView::kur()
         ust = new QWidget(kayan->viewport());
         ust->setObjectName(QStringLiteral("kayanIcerik"));
         ustCol = new QVBoxLayout(ust);
-        ustCol->setContentsMargins(0, 0, 0, 12);
+        // Room under the last item for the floating button.
+        ustCol->setContentsMargins(0, 0, 0, fab ? 84 : 12);
         ustCol->setSpacing(8);
     }
     if (!s.ust.baslik.isEmpty() || s.ust.gorunum) {
