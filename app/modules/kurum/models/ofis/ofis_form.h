@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -116,6 +117,11 @@ struct Form
     // Run after field `anahtar` changed: may fill other fields from it (a
     // name from the picked file's); the fields it changes show their values.
     std::function<void(Girdi &, const QString &anahtar)> degisince;
+    // Opened in a sheet rising from the window's bottom, "İptal" and the
+    // confirm button side by side at its foot, in place of a dialog.
+    bool tabaka = false;
+    // The confirm button's colour; invalid: the role's.
+    QColor onayRengi;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

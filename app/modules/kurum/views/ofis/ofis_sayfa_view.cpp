@@ -1,6 +1,7 @@
 #include "ofis_sayfa_view.h"
 
 #include "ofis_form_dialog.h"
+#include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_parcalari.h"
@@ -294,6 +295,11 @@ void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c
 // A form dialog over `pencere` that closes itself; only a success closes it.
 void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
 {
+    if (form.tabaka && pencere) {
+        auto *tabaka = new OfisFormTabakasi(pencere->window(), std::move(form), std::move(gonderen));
+        tabaka->ac();
+        return;
+    }
     auto *dialog = new OfisFormDialog(std::move(form), std::move(gonderen), pencere);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
