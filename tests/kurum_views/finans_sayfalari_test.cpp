@@ -5,6 +5,7 @@
 
 #include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_form_tabakasi.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/finans/finans_utils.h"
@@ -22,6 +23,7 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Ofis;
@@ -260,6 +262,37 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı ✓|Gelir başarıyla eklendi"));
     }
 
+    // The floating button opens the add form in a sheet: a refused add says
+    // "Hata" and keeps the sheet with its input; a success closes it.
+    void addSheetKeepsItsInputOnRefusal()
+    {
+        KurumGiderView page;
+        page.resize(900, 900);
+        QVERIFY(openPage(page, [&] { return yuklendi(page); }));
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QCOMPARE(fab->text(), QStringLiteral("Gider Ekle"));
+        fab->click();
+        QPointer<OfisFormTabakasi> tabaka = bekle<OfisFormTabakasi>(&page);
+        QVERIFY(tabaka);
+        QCOMPARE(page.window()->findChild<OfisFormDialog *>(), nullptr);
+        QCOMPARE(tabaka->findChild<QLabel *>(QStringLiteral("formBasligi"))->text(), QStringLiteral("Gider Ekle"));
+        tabaka->panel()->setDeger(QStringLiteral("baslik"), QStringLiteral("Toner"));
+        tabaka->panel()->setDeger(QStringLiteral("tutar"), QStringLiteral("1.250,00"));
+        service->enqueue(kFinans, FakeService::json(Json{{"success", false}, {"message", "Kayıt reddedildi"}}));
+        tabaka->panel()->onayla();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt reddedildi"));
+        QVERIFY(tabaka && tabaka->isVisible());
+        QCOMPARE(tabaka->panel()->girdi().value(QStringLiteral("baslik")), QStringLiteral("Toner"));
+        QCOMPARE(tabaka->panel()->girdi().value(QStringLiteral("tutar")), QStringLiteral("1.250,00"));
+        tabaka->panel()->onayla();
+        QTRY_VERIFY(!tabaka || !tabaka->isVisible());
+        const QList<FakeService::Request> adds = requestsTo(kFinans, QStringLiteral("gider_ekle"));
+        QCOMPARE(adds.size(), 2);
+        QCOMPARE(json::doubleAt(adds.last().json, "tutar"), 1250.0);
+        QCOMPARE(json::stringAt(adds.last().json, "kategori"), QStringLiteral("kira"));
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✓|Gider başarıyla eklendi"));
+    }
+
     // The Delete key asks "Gelir silinsin mi?"; "Vazgeç" sends nothing, "Sil" deletes.
     void deletingAsksFirst()
     {
@@ -488,11 +521,16 @@ private Q_SLOTS:
             settle(20);
             resimler(rapor, QStringLiteral("finans_rapor"));
         }
-        const Form f = KurumDefterView::ekleFormu(*KurumGelirController::bul(), KurumGelirView::ayar());
-        OfisFormDialog d(f, {});
-        d.show();
-        settle(5);
-        TestSupport::saveScreenshot(&d, QStringLiteral("finans_gelir_formu"));
+        for (const int width : {500, 900, 1400}) {
+            QWidget pencere;
+            pencere.resize(width, 900);
+            pencere.show();
+            auto *tabaka = new OfisFormTabakasi(
+                &pencere, KurumDefterView::ekleFormu(*KurumGelirController::bul(), KurumGelirView::ayar()), {});
+            tabaka->ac();
+            settle(5);
+            TestSupport::saveScreenshot(&pencere, QStringLiteral("finans_gelir_formu"), width, 900);
+        }
     }
 
 private:

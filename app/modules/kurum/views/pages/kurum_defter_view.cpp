@@ -49,6 +49,8 @@ Form KurumDefterView::ekleFormu(const KurumDefterController &c, const Ayar &a)
     Form f;
     f.baslik = a.ad + QStringLiteral(" Ekle");
     f.onay = QStringLiteral("Kaydet");
+    f.tabaka = true;
+    f.onayRengi = a.renk;
     Alan aciklama{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama"),
                   .zorunlu = QStringLiteral("Lütfen açıklama girin."), .kirp = true};
     aciklama.retBasligi = QStringLiteral("Eksik bilgi");
