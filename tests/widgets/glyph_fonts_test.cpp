@@ -68,6 +68,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("minibus") << uint(MaterialIcon::airportShuttle.code)
                                  << QStringLiteral("airport_shuttle");
+        QTest::newRow("add card") << uint(MaterialIcon::addCard.code) << QStringLiteral("add_card");
         QTest::newRow("down arrow") << uint(MaterialIcon::arrowDownward.code) << QStringLiteral("arrow_downward");
         QTest::newRow("up arrow") << uint(MaterialIcon::arrowUpward.code) << QStringLiteral("arrow_upward");
         QTest::newRow("wallet") << uint(MaterialIcon::accountBalanceWallet.code) << QStringLiteral("account_balance_wallet");

@@ -263,6 +263,7 @@ inline constexpr IconGlyph accessTime{IconFont::material, 0xE192};
 inline constexpr IconGlyph accountCircle{IconFont::material, 0xE853};
 inline constexpr IconGlyph accountBalanceWallet{IconFont::material, 0xE850};
 inline constexpr IconGlyph add{IconFont::material, 0xE145};
+inline constexpr IconGlyph addCard{IconFont::material, 0xEB86};
 inline constexpr IconGlyph addCircleOutline{IconFont::material, 0xE148};
 inline constexpr IconGlyph adminPanelSettings{IconFont::material, 0xEF3D};
 inline constexpr IconGlyph airportShuttle{IconFont::material, 0xEB3C};
