@@ -173,7 +173,7 @@ const KurumDefterView::Ayar &KurumGelirView::ayar()
         .renk = Renkler::finansYesil,
         .ikinciRenk = Renkler::finansCamgobegi,
         .satirIkonu = MaterialIcon::arrowDownward,
-        .ekleIkonu = MaterialIcon::add,
+        .ekleIkonu = MaterialIcon::addCard,
         .pozitif = true,
         .donguBaslangici = 0,
         .aramaIpucu = QStringLiteral("Başlık, açıklama veya öğrenci…"),
