@@ -26,6 +26,27 @@ void fillBar(QPainter &p, const QRectF &r, const QColor &c)
     path.addRoundedRect(r, radius, radius);
     p.fillPath(path, c);
 }
+// Rounded at the top only, the colour fading to 60 % towards the top.
+void fillTopRounded(QPainter &p, const QRectF &r, const QColor &c)
+{
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    const double radius = std::min({4.0, r.width() / 2, r.height()});
+    QPainterPath path;
+    path.moveTo(r.bottomLeft());
+    path.lineTo(r.left(), r.top() + radius);
+    path.quadTo(r.topLeft(), QPointF(r.left() + radius, r.top()));
+    path.lineTo(r.right() - radius, r.top());
+    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + radius));
+    path.lineTo(r.bottomRight());
+    path.closeSubpath();
+    QLinearGradient g(r.bottomLeft(), r.topLeft());
+    QColor top = c;
+    top.setAlphaF(c.alphaF() * 0.6f);
+    g.setColorAt(0, c);
+    g.setColorAt(1, top);
+    p.fillPath(path, g);
+}
 } // namespace
 
 BarList::BarList(Direction direction, QWidget *parent)
@@ -46,11 +67,17 @@ BarList::BarList(Direction direction, QWidget *parent)
 
 void BarList::setBars(QList<Bar> bars)
 {
+    QList<std::pair<double, double>> from;
+    if (m_transition > 0) {
+        for (int i = 0; i < m_bars.size(); ++i)
+            from.append({shown(i, 0, m_grown), shown(i, 1, m_grown)});
+    }
     m_bars = std::move(bars);
+    m_from = std::move(from);
     m_grow.stop();
     if (UiAnimations::enabled() && !m_bars.isEmpty()) {
         m_grown = 0;
-        m_grow.setDuration(UiAnimations::duration(450));
+        m_grow.setDuration(UiAnimations::duration(m_transition > 0 ? m_transition : 450));
         m_grow.start();
     } else {
         m_grown = 1;
@@ -91,6 +118,35 @@ void BarList::setLabelWidth(int px)
     update();
 }
 
+void BarList::setBarWidth(int px)
+{
+    m_barWidth = std::max(0, px);
+    update();
+}
+
+void BarList::setFadeToTop(bool on)
+{
+    m_fadeToTop = on;
+    update();
+}
+
+void BarList::setTransition(int ms)
+{
+    m_transition = std::max(0, ms);
+}
+
+double BarList::shown(int index, int series, double grown) const
+{
+    if (index < 0 || index >= m_bars.size())
+        return 0;
+    const Bar &b = m_bars.at(index);
+    const double to = fraction(series == 0 ? b.value : b.second);
+    if (m_transition <= 0)
+        return to * grown;
+    const double from = index < m_from.size() ? (series == 0 ? m_from[index].first : m_from[index].second) : 0.0;
+    return from + (to - from) * grown;
+}
+
 double BarList::reference() const
 {
     if (m_reference > 0)
@@ -120,28 +176,27 @@ int BarList::bandWidth() const
 
 QRectF BarList::rowBar(int index, int series, double grown) const
 {
-    const Bar &b = m_bars.at(index);
     const double top = index * (m_extent + kBarRowGap);
     const double left = m_labelWidth + 8;
     const double room = std::max(0, width() - m_labelWidth - 16 - kBarValueWidth);
     const double thick = m_secondSeries ? (m_extent - kBarPairGap) / 2.0 : m_extent * 0.5;
     const double y = m_secondSeries ? top + series * (thick + kBarPairGap)
                                     : top + (m_extent - thick) / 2;
-    const double f = fraction(series == 0 ? b.value : b.second) * grown;
+    const double f = shown(index, series, grown);
     return f > 0 ? QRectF(left, y, room * f, thick) : QRectF();
 }
 
 QRectF BarList::columnBar(int index, int series, double grown) const
 {
-    const Bar &b = m_bars.at(index);
     const int band = bandWidth();
     // Bars keep a readable width on a wide page instead of filling their band.
     const double widest = m_secondSeries ? 2 * 26 + kBarPairGap : 32;
-    const double inner = std::clamp(band * 0.6, 2.0, std::max(2.0, widest));
+    const double inner = m_barWidth > 0 ? (m_secondSeries ? 2 * m_barWidth + kBarPairGap : m_barWidth)
+                                        : std::clamp(band * 0.6, 2.0, std::max(2.0, widest));
     const double each = m_secondSeries ? (inner - kBarPairGap) / 2 : inner;
     const double x = index * band + (band - inner) / 2
                      + (m_secondSeries ? series * (each + kBarPairGap) : 0);
-    const double h = m_extent * fraction(series == 0 ? b.value : b.second) * grown;
+    const double h = m_extent * shown(index, series, grown);
     return h > 0 ? QRectF(x, m_extent - h, each, h) : QRectF();
 }
 
@@ -210,9 +265,15 @@ void BarList::paintEvent(QPaintEvent *)
                        Qt::AlignVCenter | Qt::AlignRight,
                        QFontMetrics(bold).elidedText(b.valueText, Qt::ElideLeft, kBarValueWidth));
         } else {
-            fillBar(p, columnBar(i, 0, m_grown), first);
+            const auto column = [&](int series, const QColor &c) {
+                const QRectF r = columnBar(i, series, m_grown);
+                if (!m_fadeToTop)
+                    return fillBar(p, r, c);
+                fillTopRounded(p, r, c);
+            };
+            column(0, first);
             if (m_secondSeries)
-                fillBar(p, columnBar(i, 1, m_grown), second);
+                column(1, second);
             p.setFont(small);
             p.setPen(AppTheme::textGray());
             const int band = bandWidth();

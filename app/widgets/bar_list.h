@@ -36,12 +36,21 @@ public:
     // Columns: the height of the bar area; rows: the height of one row.
     void setBarExtent(int px);
     void setLabelWidth(int px); // rows
+    // Columns: each bar `px` wide (0: from the band's width).
+    void setBarWidth(int px);
+    // Columns: bars rounded at their top only, fading to 60 % towards it.
+    void setFadeToTop(bool on);
+    // New bars grow from the heights last shown over `ms` (animations on);
+    // 0: they grow in from nothing.
+    void setTransition(int ms);
 
     // Where bar `index` of `series` (0 or 1) is drawn at full growth; empty
     // when it has no length.
     QRectF barRect(int index, int series = 0) const;
     // The share of a full bar (0 to 1) a value takes.
     double fraction(double value) const;
+    // The share bar `index` of `series` shows now (mid-animation too).
+    double shownFraction(int index, int series = 0) const { return shown(index, series, m_grown); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -54,6 +63,7 @@ protected:
 
 private:
     double reference() const;
+    double shown(int index, int series, double grown) const;
     QRectF rowBar(int index, int series, double grown) const;
     QRectF columnBar(int index, int series, double grown) const;
     int bandWidth() const;
@@ -67,5 +77,9 @@ private:
     int m_extent;
     int m_labelWidth = 110;
     double m_grown = 1;
+    int m_barWidth = 0;
+    bool m_fadeToTop = false;
+    int m_transition = 0;
+    QList<std::pair<double, double>> m_from; // the shares shown before the last change
     QVariantAnimation m_grow;
 };

@@ -25,7 +25,8 @@ StatCard::StatCard(const QString &value,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 14, 4, 14);
     column->setSpacing(0);
-    column->addWidget(new IconLabel(icon, 16, color, this), 0, Qt::AlignHCenter);
+    m_icon = new IconLabel(icon, 16, color, this);
+    column->addWidget(m_icon, 0, Qt::AlignHCenter);
     column->addSpacing(6);
     m_value = new QLabel(value, this);
     m_value->setObjectName(QStringLiteral("statValue"));
@@ -60,6 +61,37 @@ void StatCard::setValueInCardColor(bool on)
         return;
     m_valueInCardColor = on;
     applyColors();
+}
+
+void StatCard::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    m_icon->setColor(color);
+    applyColors();
+}
+
+void StatCard::setBadge(const QString &text, const QColor &fill, const QColor &textColor)
+{
+    if (!m_badge) {
+        if (text.isEmpty())
+            return;
+        m_badge = new QLabel(this);
+        m_badge->setObjectName(QStringLiteral("statBadge"));
+        m_badge->setFont(AppTypography::font(10, 700));
+        static_cast<QVBoxLayout *>(layout())->addSpacing(4);
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_badge, 0, Qt::AlignHCenter);
+    }
+    m_badge->setText(text);
+    m_badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; padding: 1px 8px;")
+                               .arg(AppTheme::css(fill), AppTheme::css(textColor)));
+    m_badge->setVisible(!text.isEmpty());
+}
+
+QString StatCard::badge() const
+{
+    return m_badge && !m_badge->isHidden() ? m_badge->text() : QString();
 }
 
 QString StatCard::value() const

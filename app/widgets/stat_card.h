@@ -3,6 +3,7 @@
 #include "decorated_box.h"
 #include "icons/icons.h"
 
+class IconLabel;
 class QLabel;
 
 // A statistic tile of a dashboard row: icon, value and label on a card.
@@ -18,11 +19,19 @@ public:
     // The number in the card's colour instead of the text colour.
     void setValueInCardColor(bool on);
     bool valueInCardColor() const { return m_valueInCardColor; }
+    // The icon's (and a coloured value's) colour.
+    void setColor(const QColor &color);
+    QColor color() const { return m_color; }
+    // A small pill under the label, `text` on `fill`; an empty text hides it.
+    void setBadge(const QString &text, const QColor &fill, const QColor &textColor);
+    QString badge() const;
 
 private:
     void applyColors();
     QLabel *m_value;
     QLabel *m_label;
+    IconLabel *m_icon;
+    QLabel *m_badge = nullptr;
     QColor m_color;
     bool m_valueInCardColor = false;
 };

@@ -472,7 +472,7 @@ private Q_SLOTS:
                              << "Başarılı ✓|Harcama başarıyla eklendi";
         QTest::newRow("approve") << 1 << Json{{"success", true}}
                                  << R"({"id":4,"durum":"onaylandi","kurum_id":7,"action":"onayla"})"
-                                 << "Başarılı ✓|Harcama onaylandı";
+                                 << "Başarılı ✓|Durum güncellendi";
         QTest::newRow("delete refused") << 2 << Json{{"success", false}}
                                         << R"({"action":"sil","kurum_id":7,"id":4})" << "Hata|Silinemedi";
         QTest::newRow("budget") << 3 << Json{{"success", true}}

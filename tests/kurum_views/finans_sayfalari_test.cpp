@@ -5,6 +5,7 @@
 
 #include "modules/kurum/controllers/kurum_defter_controller.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "modules/kurum/views/ofis/ofis_form_tabakasi.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/finans/finans_utils.h"
@@ -22,6 +23,7 @@
 #include "widgets/stat_card.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 
 using namespace Ofis;
@@ -53,6 +55,11 @@ class FinansSayfalariTest : public QObject, KurumSayfaFixture
     static QString ustAlt(const QWidget &page)
     {
         return page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text();
+    }
+    // The header's large value.
+    static QString ustBuyuk(const QWidget &page)
+    {
+        return page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"))->text();
     }
     static QString ustBaslik(const QWidget &page)
     {
@@ -202,6 +209,7 @@ private Q_SLOTS:
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("+₺")));
         QCOMPARE(k.degerRenk, Renkler::finansYesil);
+        QCOMPARE(k.rozet, IconGlyph(MaterialIcon::arrowDownward));
 
         page.arama()->setText(QStringLiteral("Kayıt"));
         Q_EMIT page.arama()->textEdited(page.arama()->text());
@@ -254,6 +262,37 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı ✓|Gelir başarıyla eklendi"));
     }
 
+    // The floating button opens the add form in a sheet: a refused add says
+    // "Hata" and keeps the sheet with its input; a success closes it.
+    void addSheetKeepsItsInputOnRefusal()
+    {
+        KurumGiderView page;
+        page.resize(900, 900);
+        QVERIFY(openPage(page, [&] { return yuklendi(page); }));
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QCOMPARE(fab->text(), QStringLiteral("Gider Ekle"));
+        fab->click();
+        QPointer<OfisFormTabakasi> tabaka = bekle<OfisFormTabakasi>(&page);
+        QVERIFY(tabaka);
+        QCOMPARE(page.window()->findChild<OfisFormDialog *>(), nullptr);
+        QCOMPARE(tabaka->findChild<QLabel *>(QStringLiteral("formBasligi"))->text(), QStringLiteral("Gider Ekle"));
+        tabaka->panel()->setDeger(QStringLiteral("baslik"), QStringLiteral("Toner"));
+        tabaka->panel()->setDeger(QStringLiteral("tutar"), QStringLiteral("1.250,00"));
+        service->enqueue(kFinans, FakeService::json(Json{{"success", false}, {"message", "Kayıt reddedildi"}}));
+        tabaka->panel()->onayla();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt reddedildi"));
+        QVERIFY(tabaka && tabaka->isVisible());
+        QCOMPARE(tabaka->panel()->girdi().value(QStringLiteral("baslik")), QStringLiteral("Toner"));
+        QCOMPARE(tabaka->panel()->girdi().value(QStringLiteral("tutar")), QStringLiteral("1.250,00"));
+        tabaka->panel()->onayla();
+        QTRY_VERIFY(!tabaka || !tabaka->isVisible());
+        const QList<FakeService::Request> adds = requestsTo(kFinans, QStringLiteral("gider_ekle"));
+        QCOMPARE(adds.size(), 2);
+        QCOMPARE(json::doubleAt(adds.last().json, "tutar"), 1250.0);
+        QCOMPARE(json::stringAt(adds.last().json, "kategori"), QStringLiteral("kira"));
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✓|Gider başarıyla eklendi"));
+    }
+
     // The Delete key asks "Gelir silinsin mi?"; "Vazgeç" sends nothing, "Sil" deletes.
     void deletingAsksFirst()
     {
@@ -302,6 +341,7 @@ private Q_SLOTS:
         const Kart k = page.model()->kart(0);
         QVERIFY(k.deger.startsWith(QStringLiteral("-₺")));
         QCOMPARE(k.degerRenk, Renkler::finansKirmizi);
+        QCOMPARE(k.rozet, IconGlyph(MaterialIcon::arrowUpward));
     }
 
     // The second institution sees only its own entries.
@@ -321,11 +361,7 @@ private Q_SLOTS:
         {
             KurumGelirView page;
             QVERIFY(openPage(page, [&] { return yuklendi(page); }));
-            service->enqueue(kFinans, [] {
-                auto r = FakeService::json(Json{{"success", true}, {"data", Json::array({{{"id", 99}, {"baslik", "Geç"}}})}});
-                r.delay = std::chrono::milliseconds(300);
-                return r;
-            }());
+            service->enqueue(kFinans, gecikenYanit(Json{{"success", true}, {"data", Json::array({{{"id", 99}, {"baslik", "Geç"}}})}}, 300));
             c->setDonem(1, 2026);
             settle(5);
             QVERIFY(c->yukleniyor());
@@ -347,12 +383,18 @@ private Q_SLOTS:
         auto c = KurumFinansRaporController::bul();
         QVERIFY(openPage(page, [&] { return !c->yukleniyor() && c->gelir() > 0; }));
         QCOMPARE(ustBaslik(page), c->net() >= 0 ? QStringLiteral("Net Kâr") : QStringLiteral("Net Zarar"));
-        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(ustBuyuk(page), FinansUtils::formatTL(std::abs(c->net())));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
         QVERIFY(cubuklar(page, QStringLiteral("Gelir Kategorileri"))->isVisibleTo(&page));
         BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
         QCOMPARE(bars->bars().size(), 12);
         QVERIFY(bars->bars().at(2).value > 0);
+        // Bars 7 wide, 140 high at the year's largest value.
+        QCOMPARE(bars->barRect(2).width(), 7.0);
+        double hMax = 0;
+        for (int m = 0; m < 12; ++m)
+            hMax = std::max({hMax, bars->barRect(m).height(), bars->barRect(m, 1).height()});
+        QCOMPARE(hMax, 140.0);
 
         QToolButton *yil = nullptr;
         QToolButton *copy = nullptr;
@@ -370,13 +412,16 @@ private Q_SLOTS:
         QMenu *menu = yil->menu();
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 5);
+        // The year shown is the ticked one.
+        QVERIFY(menu->actions().at(0)->isChecked() && !menu->actions().at(1)->isChecked());
         menu->actions().at(1)->trigger();
         QTRY_COMPARE(yil->text(), QStringLiteral("2025"));
+        QTRY_VERIFY(menu->actions().at(1)->isChecked() && !menu->actions().at(0)->isChecked());
         QTRY_VERIFY(!c->yukleniyor());
         QCOMPARE(requestsTo(kFinans).last().queryValue(QStringLiteral("yil")), QStringLiteral("2025"));
         // Last year's own figures.
         QTRY_VERIFY(c->gelir() > 0);
-        QVERIFY(ustAlt(page).startsWith(FinansUtils::formatTL(std::abs(c->net())) + u'\n'));
+        QCOMPARE(ustBuyuk(page), FinansUtils::formatTL(std::abs(c->net())));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gelir"))->value(), FinansUtils::formatTL(c->gelir()));
 
         service->respond(kFinans, [](const FakeService::Request &) { return FakeService::json(Json{{"success", false}, {"message", "Sunucuya ulaşılamadı"}}, 503); });
@@ -424,7 +469,9 @@ private Q_SLOTS:
         auto c = KurumFinansRaporController::bul();
         QVERIFY(openPage(page, [&] { return !c->yukleniyor(); }));
         QTRY_COMPARE(ustBaslik(page), baslik);
-        QVERIFY(ustAlt(page).startsWith(tutar + u'\n'));
+        QCOMPARE(ustBuyuk(page), tutar);
+        QCOMPARE(ustAlt(page), net >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
+                                        : QStringLiteral("Bu dönem giderler geliri aştı"));
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_Toplam Gider"))->value(), QStringLiteral("₺2.500"));
         BarList *bars = cubuklar(page, QStringLiteral("Aylık Gelir-Gider Trendi"));
         QCOMPARE(bars->isVisibleTo(&page), aylik);
@@ -469,11 +516,16 @@ private Q_SLOTS:
             settle(20);
             resimler(rapor, QStringLiteral("finans_rapor"));
         }
-        const Form f = KurumDefterView::ekleFormu(*KurumGelirController::bul(), KurumGelirView::ayar());
-        OfisFormDialog d(f, {});
-        d.show();
-        settle(5);
-        TestSupport::saveScreenshot(&d, QStringLiteral("finans_gelir_formu"));
+        for (const int width : {500, 900, 1400}) {
+            QWidget pencere;
+            pencere.resize(width, 900);
+            pencere.show();
+            auto *tabaka = new OfisFormTabakasi(
+                &pencere, KurumDefterView::ekleFormu(*KurumGelirController::bul(), KurumGelirView::ayar()), {});
+            tabaka->ac();
+            settle(5);
+            TestSupport::saveScreenshot(&pencere, QStringLiteral("finans_gelir_formu"), width, 900);
+        }
     }
 
 private:

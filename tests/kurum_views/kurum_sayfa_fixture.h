@@ -147,6 +147,13 @@ public:
         const auto s = notifier->last();
         return s.title + u'|' + s.message;
     }
+    // The reply `govde`, answered after `ms`.
+    static FakeService::Reply gecikenYanit(const Json &govde, int ms)
+    {
+        FakeService::Reply r = FakeService::json(govde);
+        r.delay = std::chrono::milliseconds(ms);
+        return r;
+    }
     // Lets queued work and the replies on their way run, in short passes.
     static void settle(int passes = 20)
     {

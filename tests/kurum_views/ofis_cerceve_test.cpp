@@ -144,6 +144,26 @@ Kart kart(const Json &r)
     return k;
 }
 
+// A page over one reply of two rows and the real "net", with `ek`'s members.
+Sayfa netliSayfa(double net, const Json &ek = Json::object())
+{
+    ApiResponse r;
+    r.success = true;
+    r.statusCode = 200;
+    Json govde{{"success", true}, {"data", Json::array({kayit(1, "Bir"), kayit(2, "İki")})}, {"net", net}};
+    for (auto it = ek.begin(); it != ek.end(); ++it)
+        govde[it.key()] = it.value();
+    r.data = std::move(govde);
+    Sayfa d;
+    d.baslik = QStringLiteral("Özet");
+    d.liste = QStringLiteral("kayitlar");
+    d.kart = &kart;
+    Okuma o{.liste = d.liste, .istek = [r](const Baglam &) { return hazir(r); }};
+    o.reelSayilar = {{"net", QStringLiteral("net")}};
+    d.okumalar = {o};
+    return d;
+}
+
 // The detail of row `id` after `ms`, or its refusal.
 QCoro::Task<ApiResponse> ayrinti(qint64 id, int ms, bool bozukMu)
 {
@@ -182,6 +202,19 @@ Sayfa sayfa(QStringList *log, int ms = 0)
     d.satirEylemleri.insert(QStringLiteral("sil"),
                             silme([log](qint64 id) { return calis(log, QStringLiteral("sil"), id, 0); },
                                   [](const Json &r) { return QStringLiteral("\"%1\" silinecek.").arg(json::stringAt(r, "ad")); }));
+    return d;
+}
+
+// Thirty cards under a header that scrolls with them.
+Sayfa kayanSayfa(QStringList *log)
+{
+    Sayfa d = sayfa(log);
+    Json rows = Json::array();
+    for (int i = 1; i <= 30; ++i)
+        rows.push_back(kayit(i, "Kayıt"));
+    d.okumalar = {okuma(d.liste, rows)};
+    d.ust = {MaterialIcon::book, QStringLiteral("Kayıtlar"), [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); }};
+    d.ustKayar = true;
     return d;
 }
 
@@ -774,13 +807,7 @@ private Q_SLOTS:
     void headerScrollsWithTheCards()
     {
         QStringList log;
-        Sayfa d = sayfa(&log);
-        Json rows = Json::array();
-        for (int i = 1; i <= 30; ++i)
-            rows.push_back(kayit(i, "Kayıt"));
-        d.okumalar = {okuma(d.liste, rows)};
-        d.ust = {MaterialIcon::book, QStringLiteral("Kayıtlar"), [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); }};
-        d.ustKayar = true;
+        Sayfa d = kayanSayfa(&log);
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
@@ -792,6 +819,27 @@ private Q_SLOTS:
         QTRY_VERIFY(kayan->verticalScrollBar()->maximum() > 1000);
         kayan->verticalScrollBar()->setValue(kayan->verticalScrollBar()->maximum());
         QVERIFY(ust->mapTo(kayan->viewport(), QPoint(0, ust->height())).y() < 0);
+    }
+
+    // Scrolled to its end, a page with a floating button shows its last card
+    // above the button.
+    void lastCardClearsTheFloatingButton()
+    {
+        QStringList log;
+        Sayfa d = kayanSayfa(&log);
+        d.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QStringLiteral("ekle")};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *kayan = page.findChild<QScrollArea *>(QStringLiteral("kayanAlan"));
+        QTRY_VERIFY(kayan->verticalScrollBar()->maximum() > 1000);
+        kayan->verticalScrollBar()->setValue(kayan->verticalScrollBar()->maximum());
+        auto *fab = page.findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(fab && fab->isVisible());
+        OfisKartListesi *list = liste(page);
+        const QRect son = list->visualRect(page.model()->index(page.model()->rowCount() - 1));
+        const int sonAlt = list->viewport()->mapTo(&page, son.bottomLeft()).y();
+        QVERIFY2(sonAlt < fab->mapTo(&page, QPoint(0, 0)).y(),
+                 qPrintable(QStringLiteral("%1 / %2").arg(sonAlt).arg(fab->mapTo(&page, QPoint(0, 0)).y())));
     }
 
     // The header's bar follows its share, clamped to 0..1, with its text
@@ -1438,19 +1486,9 @@ private Q_SLOTS:
         QFETCH(double, net);
         QFETCH(QString, baslik);
         QFETCH(QString, tutar);
-        ApiResponse r;
-        r.success = true;
-        r.statusCode = 200;
-        r.data = Json{{"success", true}, {"data", Json::array({kayit(1, "Bir"), kayit(2, "İki")})}, {"net", net},
-                      {"ozet", {{"gider", "1500"}}}};
-        Sayfa d;
-        d.baslik = QStringLiteral("Özet");
-        d.liste = QStringLiteral("kayitlar");
-        d.kart = &kart;
-        Okuma o{.liste = d.liste, .istek = [r](const Baglam &) { return hazir(r); }};
-        o.reelSayilar = {{"net", QStringLiteral("net")}};
+        Sayfa d = netliSayfa(net, {{"ozet", {{"gider", "1500"}}}});
+        Okuma &o = d.okumalar.first();
         o.ekHedefler = {{QStringLiteral("ozet"), "ozet", true}};
-        d.okumalar = {o};
         const auto lira = [](double v) { return TurkishFormat::lira(v); };
         OzetKart netKart{.etiket = QStringLiteral("Net"), .renk = Renkler::yesil, .ikon = MaterialIcon::payments};
         netKart.reel = QStringLiteral("net");
@@ -1478,6 +1516,91 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text(), baslik);
         const QString zemin = AppTheme::css(baslik == u"Kâr" ? Renkler::yesil : Renkler::kirmizi600);
         QVERIFY(page.findChild<QWidget *>(QStringLiteral("ustKart"))->styleSheet().contains(zemin));
+    }
+
+    // Parts worked out from the controller: the header's large value, its
+    // right column and the line's right end; a summary card's value, colour
+    // and badge (green when it starts with "+"); a menu entry ticked from the
+    // state; the count after the heading; a floating button with a handler.
+    void controllerWorkedParts_data()
+    {
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<bool>("yesil");
+        QTest::newRow("gain") << 2500.0 << "+%12" << true;
+        QTest::newRow("loss") << -1500.0 << "%-8" << false;
+        QTest::newRow("none") << 0.0 << "" << true;
+    }
+    void controllerWorkedParts()
+    {
+        QFETCH(double, net);
+        QFETCH(QString, rozet);
+        QFETCH(bool, yesil);
+        Sayfa d = netliSayfa(net);
+        const auto netDegeri = [](const KurumListeController &c) {
+            return const_cast<KurumListeController &>(c).reel(QStringLiteral("net"))();
+        };
+        d.ust.baslik = QStringLiteral("Durum");
+        d.ust.ikon = MaterialIcon::accountBalanceWallet;
+        d.ust.renk = Renkler::yesil;
+        d.ust.buyuk = [netDegeri](KurumListeController &c) { return TurkishFormat::lira(netDegeri(c)); };
+        d.ust.sag = [](KurumListeController &) { return std::pair{QStringLiteral("Sınır"), QStringLiteral("₺9")}; };
+        d.ust.metin = [](KurumListeController &) { return QStringLiteral("Sol"); };
+        d.ust.altSag = [netDegeri](KurumListeController &c) { return QStringLiteral("Sağ %1").arg(netDegeri(c)); };
+        OzetKart k{.etiket = QStringLiteral("Net"), .renk = Renkler::gri, .ikon = MaterialIcon::payments};
+        k.reel = QStringLiteral("net");
+        k.harita = d.liste;
+        k.hesap = [netDegeri](const KurumListeController &c) { return QStringLiteral("≈%1").arg(netDegeri(c)); };
+        k.renkHesap = [netDegeri](const KurumListeController &c) {
+            return netDegeri(c) >= 0 ? Renkler::finansYesil : Renkler::finansKirmizi;
+        };
+        k.rozet = [netDegeri](const KurumListeController &c) -> std::optional<QString> {
+            const double n = netDegeri(c);
+            if (n == 0)
+                return std::nullopt;
+            return n > 0 ? QStringLiteral("+%12") : QStringLiteral("%-8");
+        };
+        d.ozet = {k};
+        d.listeBasligi = QStringLiteral("Kayıtlar");
+        d.listeSayisi = true;
+        const QString yil = QStringLiteral("yil");
+        SayfaEylemi menu{.ikon = MaterialIcon::expandMore, .ipucu = QStringLiteral("Yıl"),
+                         .metin = [yil](const KurumListeController &c) { return c.secim(yil); }};
+        for (const QString &y : {QStringLiteral("Tümü"), QStringLiteral("2024")}) {
+            menu.menu.append({y, [yil, y](KurumListeController &c, QWidget *) { c.sec(yil, y); },
+                              [yil, y](const KurumListeController &c) { return c.secim(yil) == y; }});
+        }
+        d.eylemler = {menu};
+        int basildi = 0;
+        d.yuzen = {QStringLiteral("Ekle"), MaterialIcon::add, {}, QStringLiteral("yok"), {},
+                   [&basildi](KurumListeController &, QWidget *) { ++basildi; }};
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(ac(page));
+        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartBuyuk"))->text(), TurkishFormat::lira(net));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartSagBaslik"))->text(), QStringLiteral("Sınır"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartSagDeger"))->text(), QStringLiteral("₺9"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("Sol"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAltSag"))->text(), QStringLiteral("Sağ %1").arg(net));
+        auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_Net"));
+        QCOMPARE(card->value(), QStringLiteral("≈%1").arg(net));
+        QCOMPARE(card->color(), net >= 0 ? Renkler::finansYesil : Renkler::finansKirmizi);
+        QCOMPARE(card->badge(), rozet);
+        if (!rozet.isEmpty()) {
+            const QString stil = card->findChild<QLabel *>(QStringLiteral("statBadge"))->styleSheet();
+            QVERIFY(stil.contains(AppTheme::css(yesil ? Renkler::finansYesil : Renkler::finansKirmizi)));
+        }
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("listeSayisi"))->text(), QStringLiteral("2"));
+        QMenu *m = page.findChild<QToolButton *>(QStringLiteral("eylem_Yıl"))->menu();
+        QVERIFY(m->actions().at(0)->isChecked() && !m->actions().at(1)->isChecked());
+        m->actions().at(1)->trigger();
+        QTRY_VERIFY(m->actions().at(1)->isChecked() && !m->actions().at(0)->isChecked());
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        page.findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
+        QCOMPARE(basildi, 1);
+        QCOMPARE(page.window()->findChild<OfisFormDialog *>(), nullptr);
+        for (const int width : {500, 900, 1400})
+            TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_hesaplanan_") + QString::number(int(net)), width, 600);
     }
 
     // A form on a row, from each place that offers it: it opens filled from

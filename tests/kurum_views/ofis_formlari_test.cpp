@@ -9,6 +9,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_form_tabakasi.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
@@ -461,6 +462,47 @@ private Q_SLOTS:
         QTest::mouseClick(form->onayDugmesi(), Qt::LeftButton);
         QTRY_COMPARE(sent.size(), 3);
         QVERIFY(!sent.back().contains("api_sifre"));
+    }
+
+    // A form in a sheet: Enter sends, a refusal keeps the sheet and its
+    // input, only a success closes it; "İptal" closes it sending nothing.
+    void sheetClosesOnlyOnSuccess()
+    {
+        const auto w = pencere(900);
+        bool kabul = false;
+        QList<Json> sent;
+        const auto gonderen = [&](Json govde) -> QCoro::Task<bool> {
+            sent.append(std::move(govde));
+            co_return kabul;
+        };
+        QPointer<OfisFormTabakasi> tabaka = new OfisFormTabakasi(w.get(), etkinlikFormu(), gonderen);
+        tabaka->ac();
+        QVERIFY(tabaka->isVisible());
+        // Its fields show whole, with no scrolling, while the window has room.
+        QVERIFY(tabaka->panel()->height() <= int(w->height() * 0.9));
+        QTRY_COMPARE(tabaka->panel()->kaydirma()->verticalScrollBar()->maximum(), 0);
+        auto *baslik = tabaka->findChild<QLineEdit *>(QStringLiteral("alan_baslik"));
+        QTest::keyClicks(baslik, QStringLiteral("Kermes"));
+        QTest::keyClick(baslik, Qt::Key_Return);
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent.first(), "baslik"), QStringLiteral("Kermes"));
+        QTest::qWait(20);
+        QVERIFY(tabaka && tabaka->isVisible());
+        QCOMPARE(baslik->text(), QStringLiteral("Kermes"));
+        kabul = true;
+        QTest::mouseClick(tabaka->panel()->onayDugmesi(), Qt::LeftButton);
+        QTRY_COMPARE(sent.size(), 2);
+        QTRY_VERIFY(!tabaka || !tabaka->isVisible());
+
+        QPointer<OfisFormTabakasi> ikinci = new OfisFormTabakasi(w.get(), etkinlikFormu(), gonderen);
+        ikinci->ac();
+        auto *iptal = ikinci->findChild<QPushButton *>(QStringLiteral("iptal"));
+        QVERIFY(iptal && iptal->isVisible());
+        QCOMPARE(iptal->y(), ikinci->panel()->onayDugmesi()->y());
+        TestSupport::saveScreenshot(w.get(), QStringLiteral("ofis_form_tabakasi"), 900, 800);
+        iptal->click();
+        QTRY_VERIFY(!ikinci || !ikinci->isVisible());
+        QCOMPARE(sent.size(), 2);
     }
 
     // A character limit holds on a text of several lines too.

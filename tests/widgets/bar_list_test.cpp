@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -105,6 +106,60 @@ private Q_SLOTS:
         const QImage grown = list.grab().toImage();
         UiAnimations::setEnabled(false);
         QVERIFY(first != grown);
+    }
+
+    // A change grows each bar from the height it showed, not from nothing.
+    void transitionFromTheLastHeights()
+    {
+        UiAnimations::setEnabled(true);
+        BarList list(BarList::Direction::columns);
+        list.resize(600, list.heightForWidth(600));
+        list.setReference(1.0);
+        list.setTransition(300);
+        list.setBars({{QStringLiteral("O"), 0.5}, {QStringLiteral("Ş"), 1.0}});
+        QCOMPARE(list.shownFraction(0), 0.0); // the first bars grow in
+        QTRY_COMPARE(list.shownFraction(0), 0.5);
+        list.setBars({{QStringLiteral("O"), 1.0}, {QStringLiteral("Ş"), 0.25}, {QStringLiteral("M"), 0.5}});
+        QCOMPARE(list.shownFraction(0), 0.5);
+        QCOMPARE(list.shownFraction(1), 1.0);
+        QCOMPARE(list.shownFraction(2), 0.0); // a new bar starts from nothing
+        QTest::qWait(150);
+        QVERIFY(list.shownFraction(0) > 0.5 && list.shownFraction(0) < 1.0);
+        QTRY_COMPARE(list.shownFraction(0), 1.0);
+        QCOMPARE(list.shownFraction(1), 0.25);
+        QCOMPARE(list.shownFraction(2), 0.5);
+        UiAnimations::setEnabled(false);
+        // Off, the new heights show at once.
+        list.setBars({{QStringLiteral("O"), 0.25}});
+        QCOMPARE(list.shownFraction(0), 0.25);
+    }
+
+    // Columns of a given width, rounded at the top and fading towards it.
+    void columnsOfAGivenWidth()
+    {
+        BarList list(BarList::Direction::columns);
+        list.setSecondSeries(true);
+        list.setColors(QColor(0x99, 0xC4, 0x5B), QColor(0xC5, 0x6C, 0x5B));
+        list.setBarWidth(7);
+        list.setFadeToTop(true);
+        list.setBarExtent(140);
+        list.setBars(months());
+        list.resize(900, list.heightForWidth(900));
+        const QRectF income = list.barRect(11, 0);
+        const QRectF expense = list.barRect(11, 1);
+        QCOMPARE(income.width(), 7.0);
+        QCOMPARE(expense.left() - income.right(), 2.0);
+        QCOMPARE(income.height(), 140.0);
+        const QImage image = list.grab().toImage();
+        const int x = int(income.center().x());
+        const QColor bottom = image.pixelColor(x, int(income.bottom()) - 2);
+        const QColor top = image.pixelColor(x, int(income.top()) + 6);
+        QVERIFY2(std::abs(bottom.red() - 0x99) < 8 && std::abs(bottom.green() - 0xC4) < 8
+                     && std::abs(bottom.blue() - 0x5B) < 8,
+                 qPrintable(bottom.name(QColor::HexArgb)));
+        // Fainter towards the top.
+        QVERIFY2(top.alpha() < bottom.alpha() || top.lightness() > bottom.lightness(),
+                 qPrintable(top.name(QColor::HexArgb) + u' ' + bottom.name(QColor::HexArgb)));
     }
 
     void ringFollowsAJob()

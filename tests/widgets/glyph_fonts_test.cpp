@@ -68,6 +68,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("minibus") << uint(MaterialIcon::airportShuttle.code)
                                  << QStringLiteral("airport_shuttle");
+        QTest::newRow("add card") << uint(MaterialIcon::addCard.code) << QStringLiteral("add_card");
+        QTest::newRow("down arrow") << uint(MaterialIcon::arrowDownward.code) << QStringLiteral("arrow_downward");
+        QTest::newRow("up arrow") << uint(MaterialIcon::arrowUpward.code) << QStringLiteral("arrow_upward");
+        QTest::newRow("wallet") << uint(MaterialIcon::accountBalanceWallet.code) << QStringLiteral("account_balance_wallet");
+        QTest::newRow("savings") << uint(MaterialIcon::savings.code) << QStringLiteral("savings");
+        QTest::newRow("hourglass") << uint(MaterialIcon::hourglassEmpty.code) << QStringLiteral("hourglass_empty");
+        QTest::newRow("sort") << uint(MaterialIcon::sort.code) << QStringLiteral("sort");
+        QTest::newRow("copy") << uint(MaterialIcon::contentCopy.code) << QStringLiteral("content_copy");
+        QTest::newRow("donut") << uint(MaterialIcon::donutLarge.code) << QStringLiteral("donut_large");
+        QTest::newRow("receipt") << uint(MaterialIcon::receipt.code) << QStringLiteral("receipt");
+        QTest::newRow("remove") << uint(MaterialIcon::removeCircle.code) << QStringLiteral("remove_circle");
     }
     void materialGlyphsAreTheNamedOnes()
     {

@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
+#include "modules/kurum/views/pages/kurum_harcama_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -133,6 +134,11 @@ QList<RouteEntry> entries()
          binding,
          RouteTransition::slide},
     };
+    // The spending book, also on the home's page 51.
+    routes.append({QStringLiteral("/kurum/harcama"),
+                   [] { return new KurumHarcamaView; },
+                   binding,
+                   RouteTransition::slide});
     // The routes the narrow home opens for pages of later issues.
     const std::pair<const char *, const char *> later[] = {
         {"/kurum/mesajlar", "Mesajlar"},

@@ -166,19 +166,17 @@ QCoro::Task<bool> KurumHarcamaController::sil(qint64 id)
                                     return KurumFinansApiService::harcamaSil(json::intAt(b, "kurum_id"),
                                                                              json::intAt(b, "id"));
                                 },
-                                QStringLiteral("Harcama silindi"), QStringLiteral("Silinemedi"));
+                                QStringLiteral("Silindi"), QStringLiteral("Silinemedi"));
     g.mesgul = false;
     return gonder(Json{{"id", id}}, std::move(g));
 }
 
 QCoro::Task<bool> KurumHarcamaController::onayla(Json alanlar)
 {
-    const bool onay = json::stringAt(alanlar, "durum") == u"onaylandi";
     return gonder(std::move(alanlar),
                   gonderim(QStringLiteral("HARCAMA ONAYLA"),
                            [](const Json &b) { return KurumFinansApiService::harcamaOnayla(b); },
-                           onay ? QStringLiteral("Harcama onaylandı") : QStringLiteral("Harcama reddedildi"),
-                           QStringLiteral("İşlem başarısız")));
+                           QStringLiteral("Durum güncellendi"), QStringLiteral("Durum güncellenemedi")));
 }
 
 QCoro::Task<bool> KurumHarcamaController::butceAyarla(double limit)
@@ -196,13 +194,22 @@ QCoro::Task<bool> KurumHarcamaController::butceAyarla(double limit)
 
 void KurumHarcamaController::setDonem(int ay, int yil)
 {
-    if (ay != seciliAy() || yil != seciliYil()) {
-        seciliAy = ay;
-        seciliYil = yil;
-        baglamDegisti();
-        istatistik = Json::object();
+    if (ay == seciliAy() && yil == seciliYil()) {
+        Guarded::start(yukle(true));
+        return;
     }
-    Guarded::start(yukle(true));
+    seciliAy = ay;
+    seciliYil = yil;
+    istatistik = Json::object();
+    KurumListeController::gunSec(QDate(yil, ay, 1));
+}
+
+void KurumHarcamaController::sifirla()
+{
+    KurumListeController::sifirla();
+    const QDate bugun = Clock::now().date();
+    seciliAy = bugun.month();
+    seciliYil = bugun.year();
 }
 
 QString KurumHarcamaController::csvUret() const

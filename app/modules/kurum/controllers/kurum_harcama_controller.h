@@ -59,9 +59,16 @@ public:
     void setSiralama(const QString &anahtar) { sec(kSiralama, anahtar); }
     // The search sent to the service (the page waits for the pause first).
     void setArama(const QString &metin) { sec(kArama, metin.trimmed().isEmpty() ? Ofis::kTumu : metin); }
-    // Another period empties the list and the statistics, then loads.
+    // Another period empties the list and the statistics, then loads; the
+    // period is the context's day, the first of its month.
     void setDonem(int ay, int yil);
+    // The month of `gun` (the page's month step).
+    void gunSec(QDate gun) override { setDonem(gun.month(), gun.year()); }
     QString csvUret() const;
+
+protected:
+    // A new session starts on this month.
+    void sifirla() override;
 
 private:
     double sayi(std::string_view anahtar) const;

@@ -14,6 +14,7 @@
 #include "pages/kurum_arac_view.h"
 #include "pages/kurum_defter_view.h"
 #include "pages/kurum_finans_rapor_view.h"
+#include "pages/kurum_harcama_view.h"
 #include "pages/kurum_bakim_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
@@ -215,6 +216,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumGiderView(in); };
     case 34:
         return [](QWidget *in) { return new KurumFinansRaporView(in); };
+    case 51:
+        return [](QWidget *in) { return new KurumHarcamaView(in); };
     case 44:
         return [](QWidget *in) { return new KurumBakimView(in); };
     // The personnel module, on the tab chosen last from either entry.

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -119,6 +120,11 @@ struct Form
     // A line over the fields made from the row the form opened on
     // ("Öğrenci: Ali"); unset or empty: none.
     std::function<QString(const Json &satir)> ustMetin;
+    // Opened in a sheet rising from the window's bottom, "İptal" and the
+    // confirm button side by side at its foot, in place of a dialog.
+    bool tabaka = false;
+    // The confirm button's colour; invalid: the role's.
+    QColor onayRengi;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

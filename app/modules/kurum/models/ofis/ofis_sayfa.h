@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class KodTablosu;
 class KurumListeController;
@@ -280,6 +281,13 @@ struct OzetKart
     std::function<QString(double)> bicim;
     // The tile on its colour at 10 % with an outline of it, not on the card's white.
     bool renkli = false;
+    // Or the value worked out from the controller whenever `harita` changes.
+    std::function<QString(const KurumListeController &c)> hesap;
+    // The accent colour from the controller (a remainder below 0 in red); unset: `renk`.
+    std::function<QColor(const KurumListeController &c)> renkHesap;
+    // A small pill beside the value: green when its text starts with "+",
+    // else red; none without a text.
+    std::function<std::optional<QString>(const KurumListeController &c)> rozet;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a
@@ -313,6 +321,8 @@ struct MenuGirdisi
 {
     QString etiket;
     SayfaIsi calistir;
+    // Set: the entry is ticked while this holds (the chosen year).
+    std::function<bool(const KurumListeController &c)> secili;
 };
 
 // A button of the page (action row or app bar): opens a form, says what is
@@ -335,6 +345,8 @@ struct SayfaEylemi
     // Disabled while this holds (its send on its way), so a double press
     // sends once; worked out again whenever the page state changes.
     std::function<bool(const KurumListeController &c)> kapali;
+    // A filter's menu button (`filtre`) showing only its icon.
+    bool yalnizIkon = false;
 };
 
 struct YuzenButon
@@ -345,6 +357,8 @@ struct YuzenButon
     QString form;
     // Shown only while this holds (a row chosen to add under); unset: always.
     std::function<bool(KurumListeController &c)> goster;
+    // Runs this in place of opening a form.
+    SayfaIsi calistir;
 };
 
 // What a header card shows that follows the controller (a gain or a loss).
@@ -387,6 +401,13 @@ struct UstKart
     // The page's action buttons and "Yenile" on the card's right (a plain
     // page has no frame to hold them); "Yenile" is disabled while loading.
     bool eylemli = false;
+    // A large value between the title and the line, shrunk to fit its width
+    // (an amount); the title then stands dimmed above it.
+    std::function<QString(KurumListeController &c)> buyuk;
+    // A caption over a value at the card's right ("Bütçe" over the amount).
+    std::function<std::pair<QString, QString>(KurumListeController &c)> sag;
+    // A text at the right end of the line ("Kalan: ₺1.500").
+    std::function<QString(KurumListeController &c)> altSag;
 };
 
 // A row of a section's bar list.
@@ -433,6 +454,14 @@ struct Bolum
     // The row action a tap on a card runs (its results); empty: a tap opens
     // the detail sheet where the card says.
     QString dokunma;
+    // Columns: each bar this wide, rounded at its top and fading to 60 %
+    // towards it; 0: the list's own bars.
+    int cubukGenisligi = 0;
+    // A change of the bars grows them from their last heights over this
+    // many ms (animations on); 0: they grow in from nothing.
+    int gecis = 0;
+    // Under the bars, centred: a small square of each colour before its text.
+    QList<std::pair<QString, QColor>> lejant;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -507,6 +536,8 @@ struct Sayfa
     bool ustKayar = false;
     // A heading over the page's cards ("İşlemler"); empty: none.
     QString listeBasligi;
+    // A small badge after the heading with the number of loaded rows.
+    bool listeSayisi = false;
     // The form of `formlar` of this name shown in the page, in a card above
     // the lists (an upload); a success starts it over.
     QString sayfaFormu;

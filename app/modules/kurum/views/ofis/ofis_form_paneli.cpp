@@ -210,7 +210,7 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     m_dugmeler->addStretch(1);
     m_onay = new BusyButton({}, m_form.onay, this);
     m_onay->setObjectName(QStringLiteral("onay"));
-    m_onay->setSolidColor(RoleColorScheme::of(UserRole::kurum).primary, 38);
+    m_onay->setSolidColor(m_form.onayRengi.isValid() ? m_form.onayRengi : RoleColorScheme::of(UserRole::kurum).primary, 38);
     connect(m_onay, &QPushButton::clicked, this, &OfisFormPaneli::onayla);
     m_dugmeler->addWidget(m_onay);
     col->addLayout(m_dugmeler);

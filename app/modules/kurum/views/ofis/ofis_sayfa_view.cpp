@@ -1,6 +1,7 @@
 #include "ofis_sayfa_view.h"
 
 #include "ofis_form_dialog.h"
+#include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_parcalari.h"
@@ -13,6 +14,7 @@
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
+#include "theme/app_typography.h"
 #include "theme/renkler.h"
 #include "theme/kurum_design.h"
 #include "widgets/app_shell.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -91,6 +94,41 @@ QWidget *bosYanSatir(QWidget *parent, int height, QScrollArea **scroll)
     return row;
 }
 
+// The header card's large value: one line, its type shrunk until it fits.
+class UstKartBuyukDeger : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void setMetin(const QString &metin)
+    {
+        if (metin == text())
+            return;
+        setText(metin);
+        sigdir();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        sigdir();
+    }
+
+private:
+    void sigdir()
+    {
+        QFont f = font();
+        f.setWeight(QFont::ExtraBold);
+        int px = 30;
+        f.setPixelSize(px);
+        while (px > 14 && width() > 0 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
+            f.setPixelSize(--px);
+        }
+        if (font().pixelSize() != px || font().weight() != QFont::ExtraBold)
+            setFont(f);
+    }
+};
+
 // The header card's icon, title and ground: the light card, or a gradient
 // from `zemin` (to `ikinci`, else a lighter one) with white texts.
 void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, const QColor &zemin, const QColor &ikinci)
@@ -104,16 +142,20 @@ void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, co
     card->setProperty("ustKartIzi", iz);
     title->setText(baslik);
     const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    // Over a large value the title is its caption.
+    const bool buyuklu = card->findChild<QLabel *>(QStringLiteral("ustKartBuyuk")) != nullptr;
+    const QString baslikBoyu = buyuklu ? QStringLiteral("14px; font-weight: 700") : QStringLiteral("17px; font-weight: 800");
     if (!zemin.isValid()) {
         plate->setPixmap(Icons::pixmap(ikon, 26, renk, card->devicePixelRatioF()));
         card->setStyleSheet(QStringLiteral("#ustKart { background: %1; border-radius: 18px; border: 1px solid %2; }"
                                            "#ustKartPlakasi { background: %3; border-radius: 12px; }"
-                                           "#ustKartBasligi { font-size: 17px; font-weight: 800; color: %4; border: none; }"
-                                           "#ustKartAlt { font-size: 13px; color: %5; border: none; }")
+                                           "#ustKartBasligi { font-size: %6; color: %4; border: none; }"
+                                           "#ustKartBuyuk, #ustKartSagDeger { color: %4; border: none; }"
+                                           "#ustKartAlt, #ustKartAltSag, #ustKartSagBaslik { font-size: 13px; color: %5; border: none; }")
                                 .arg(AppTheme::css(AppTheme::cardColor()),
                                      AppTheme::css(withOpacity(AppTheme::textGray(), 0.16)),
                                      AppTheme::css(withOpacity(renk, 0.12)), AppTheme::css(AppTheme::textDark()),
-                                     AppTheme::css(AppTheme::textGray())));
+                                     AppTheme::css(AppTheme::textGray()), baslikBoyu));
         return;
     }
     plate->setPixmap(Icons::pixmap(ikon, 26, Qt::white, card->devicePixelRatioF()));
@@ -121,10 +163,12 @@ void ustKartBoya(QWidget *card, const IconGlyph &ikon, const QString &baslik, co
         = QStringLiteral("#ustKart { border-radius: 18px; border: none; background: qlineargradient(x1:0, y1:0, x2:1,"
                          " y2:0, stop:0 %1, stop:1 %2); }"
                          "#ustKartPlakasi { background: %3; border-radius: 12px; }"
-                         "#ustKartBasligi { font-size: 17px; font-weight: 800; color: white; border: none; }"
-                         "#ustKartAlt { font-size: 13px; color: %4; border: none; }")
+                         "#ustKartBasligi { font-size: %6; color: %5; border: none; }"
+                         "#ustKartBuyuk, #ustKartSagDeger { color: white; border: none; }"
+                         "#ustKartAlt, #ustKartAltSag, #ustKartSagBaslik { font-size: 13px; color: %4; border: none; }")
               .arg(AppTheme::css(zemin), AppTheme::css(ikinci.isValid() ? ikinci : zemin.lighter(135)),
-                   AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8)));
+                   AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.8)),
+                   buyuklu ? AppTheme::css(withOpacity(Qt::white, 0.85)) : QStringLiteral("white"), baslikBoyu);
     card->setStyleSheet(stil);
 }
 
@@ -151,16 +195,51 @@ QLabel *ustKart(QWidget *parent, const UstKart &u)
     alt->setObjectName(QStringLiteral("ustKartAlt"));
     alt->setWordWrap(true);
     col->addWidget(title);
-    col->addWidget(alt);
+    if (u.buyuk) {
+        auto *buyuk = new UstKartBuyukDeger(card);
+        buyuk->setObjectName(QStringLiteral("ustKartBuyuk"));
+        buyuk->setMinimumWidth(40);
+        buyuk->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        col->addWidget(buyuk);
+    }
+    if (u.altSag) {
+        auto *altRow = new QHBoxLayout;
+        altRow->setSpacing(8);
+        altRow->addWidget(alt, 1);
+        auto *altSag = new QLabel(card);
+        altSag->setObjectName(QStringLiteral("ustKartAltSag"));
+        altSag->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        altRow->addWidget(altSag);
+        col->addLayout(altRow);
+    } else {
+        col->addWidget(alt);
+    }
     row->addLayout(col, 1);
+    if (u.sag) {
+        auto *sagCol = new QVBoxLayout;
+        sagCol->setSpacing(2);
+        auto *sagBaslik = new QLabel(card);
+        sagBaslik->setObjectName(QStringLiteral("ustKartSagBaslik"));
+        sagBaslik->setAlignment(Qt::AlignRight);
+        auto *sagDeger = new QLabel(card);
+        sagDeger->setObjectName(QStringLiteral("ustKartSagDeger"));
+        sagDeger->setAlignment(Qt::AlignRight);
+        sagDeger->setFont(AppTypography::font(16, 800));
+        sagCol->addStretch(1);
+        sagCol->addWidget(sagBaslik);
+        sagCol->addWidget(sagDeger);
+        sagCol->addStretch(1);
+        row->addLayout(sagCol);
+    }
     ustKartBoya(card, u.ikon, u.baslik, u.renk, u.ikinciRenk);
     return alt;
 }
 
-// Under the header card's texts: its bar and the text at its right end.
-std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card)
+// Under the header card's texts: its bar and the text at its right end;
+// white on a gradient card.
+std::pair<QProgressBar *, QLabel *> oranCubugu(QWidget *card, bool beyaz)
 {
-    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    const QColor renk = beyaz ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
     auto *bar = new QProgressBar(card);
     bar->setObjectName(QStringLiteral("ustKartOrani"));
     bar->setRange(0, 1000);
@@ -221,6 +300,11 @@ void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c
 // A form dialog over `pencere` that closes itself; only a success closes it.
 void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
 {
+    if (form.tabaka && pencere) {
+        auto *tabaka = new OfisFormTabakasi(pencere->window(), std::move(form), std::move(gonderen));
+        tabaka->ac();
+        return;
+    }
     auto *dialog = new OfisFormDialog(std::move(form), std::move(gonderen), pencere);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
@@ -322,7 +406,13 @@ void OfisSayfaView::kur()
     if (!s.yuzen.etiket.isEmpty()) {
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
-        connect(fab, &QPushButton::clicked, this, [this, form] { formAc(form); });
+        const SayfaIsi is = s.yuzen.calistir;
+        connect(fab, &QPushButton::clicked, this, [this, form, is] {
+            if (is)
+                is(*m_c, this);
+            else
+                formAc(form);
+        });
         if (const auto goster = s.yuzen.goster) {
             const QPointer<QPushButton> dugme(fab);
             m_guncelleyiciler.append([this, dugme, goster] {
@@ -395,7 +485,8 @@ void OfisSayfaView::kur()
         ust = new QWidget(kayan->viewport());
         ust->setObjectName(QStringLiteral("kayanIcerik"));
         ustCol = new QVBoxLayout(ust);
-        ustCol->setContentsMargins(0, 0, 0, 12);
+        // Room under the last item for the floating button.
+        ustCol->setContentsMargins(0, 0, 0, fab ? 84 : 12);
         ustCol->setSpacing(8);
     }
     if (!s.ust.baslik.isEmpty() || s.ust.gorunum) {
@@ -406,7 +497,7 @@ void OfisSayfaView::kur()
         QWidget *kart = m_ustAlt->parentWidget();
         wrap->addWidget(kart);
         if (s.ust.oran)
-            std::tie(m_ustOran, m_ustOranMetni) = oranCubugu(kart);
+            std::tie(m_ustOran, m_ustOranMetni) = oranCubugu(kart, s.ust.renk.isValid() || bool(s.ust.gorunum));
         const QColor ikonRengi = s.ust.renk.isValid() ? QColor(Qt::white) : RoleColorScheme::of(UserRole::kurum).primary;
         for (int i = 0; i < kartEylemleri.size(); ++i) {
             auto *b = static_cast<QToolButton *>(kartEylemleri[i]);
@@ -478,8 +569,29 @@ void OfisSayfaView::kur()
         for (const Bolum &b : s.bolumler)
             ustCol->addWidget(bolumKur(b, ust));
     }
-    if (!s.listeBasligi.isEmpty())
+    if (!s.listeBasligi.isEmpty() && s.listeSayisi) {
+        auto *head = new QWidget(ust);
+        auto *headRow = new QHBoxLayout(head);
+        headRow->setContentsMargins(0, 0, 16, 0);
+        headRow->setSpacing(0);
+        headRow->addWidget(bolumBasligi(s.listeBasligi, head));
+        auto *sayi = new QLabel(head);
+        sayi->setObjectName(QStringLiteral("listeSayisi"));
+        sayi->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 9px; padding: 1px 8px;"
+                                           " font-size: 12px; font-weight: 700;")
+                                .arg(AppTheme::css(withOpacity(RoleColorScheme::of(UserRole::kurum).primary, 0.14)),
+                                     AppTheme::css(AppTheme::textDark())));
+        headRow->addSpacing(8);
+        headRow->addWidget(sayi, 0, Qt::AlignBottom);
+        headRow->addStretch(1);
+        ustCol->addWidget(head);
+        const QString liste = s.liste;
+        m_guncelleyiciler.append([this, sayi, liste] {
+            sayi->setText(TurkishFormat::count(m_c->liste(liste)().size()));
+        });
+    } else if (!s.listeBasligi.isEmpty()) {
         ustCol->addWidget(bolumBasligi(s.listeBasligi, ust));
+    }
 
     if (m_secim)
         ustCol->addWidget(secimCubugu(ust));
@@ -680,7 +792,34 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     bars->setSecondSeries(b.ikinciRenk.isValid());
     if (b.boy > 0)
         bars->setBarExtent(b.boy);
+    if (b.cubukGenisligi > 0) {
+        bars->setBarWidth(b.cubukGenisligi);
+        bars->setFadeToTop(true);
+    }
+    bars->setTransition(b.gecis);
     col->addWidget(bars);
+    QWidget *lejant = nullptr;
+    if (!b.lejant.isEmpty()) {
+        lejant = new QWidget(card);
+        lejant->setObjectName(QStringLiteral("cubukLejanti"));
+        auto *row = new QHBoxLayout(lejant);
+        row->setContentsMargins(0, 2, 0, 0);
+        row->setSpacing(6);
+        row->addStretch(1);
+        for (qsizetype i = 0; i < b.lejant.size(); ++i) {
+            if (i > 0)
+                row->addSpacing(14);
+            auto *kare = new QLabel(lejant);
+            kare->setFixedSize(10, 10);
+            kare->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(b.lejant[i].second)));
+            row->addWidget(kare);
+            auto *yazi = new QLabel(b.lejant[i].first, lejant);
+            yazi->setStyleSheet(QStringLiteral("font-size: 12px; color: %1;").arg(AppTheme::css(Renkler::finansSolukYazi)));
+            row->addWidget(yazi);
+        }
+        row->addStretch(1);
+        col->addWidget(lejant);
+    }
     EmptyState *bos = nullptr;
     if (!b.bosMetin.isEmpty()) {
         bos = new EmptyState(b.bosMetin, MaterialIcon::barChart, card);
@@ -689,7 +828,7 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     }
     // Worked out only when its list or map changes; the frame counts its bars as rows shown.
     auto sayi = std::make_shared<qsizetype>(0);
-    auto guncelle = [this, wrap, bars, bos, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
+    auto guncelle = [this, wrap, bars, bos, lejant, sayi, fn = b.cubuklar, gorunur = b.gorunur] {
         QList<BarList::Bar> liste;
         for (const Cubuk &c : fn(*m_c))
             liste.append({c.etiket, c.pay, c.ikinciPay, c.deger, c.renk});
@@ -698,6 +837,8 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
         const bool dolu = !liste.isEmpty();
         bars->setBars(std::move(liste));
         bars->setVisible(dolu);
+        if (lejant)
+            lejant->setVisible(dolu);
         if (bos)
             bos->setVisible(!dolu);
         wrap->setVisible((dolu || bos) && (!gorunur || gorunur(*m_c)));
@@ -873,7 +1014,17 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
                 card->setValue(QStringLiteral("–"));
                 return;
             }
-            if (!k.liste.isEmpty()) {
+            if (k.renkHesap)
+                card->setColor(k.renkHesap(*m_c));
+            if (k.rozet) {
+                const QString r = k.rozet(*m_c).value_or(QString());
+                const bool artis = r.startsWith(u'+');
+                card->setBadge(r, artis ? Renkler::finansYesilRozet : Renkler::finansKirmiziRozet,
+                               artis ? Renkler::finansYesil : Renkler::finansKirmizi);
+            }
+            if (k.hesap) {
+                card->setValue(k.hesap(*m_c));
+            } else if (!k.liste.isEmpty()) {
                 card->setValue(ozetDegeri(k, m_c->liste(k.liste)()));
             } else if (!k.tam.isEmpty()) {
                 card->setValue(QString::number(m_c->tam(k.tam)()));
@@ -1069,9 +1220,10 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
     b->setObjectName(QStringLiteral("eylem_") + e.ipucu);
     const QPointer<QToolButton> dugme(b);
     const Filtre *f = e.filtre.isEmpty() ? nullptr : filtre(e.filtre);
-    if (e.metin || f) {
-        // Its text follows the page state.
+    if (e.metin || (f && !e.yalnizIkon)) {
+        // Its text follows the page state, the icon after it.
         b->setToolButtonStyle(e.ikon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+        b->setLayoutDirection(Qt::RightToLeft);
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; font-size: 13px; font-weight: 700; }"));
         const auto metin = e.metin;
         m_guncelleyiciler.append([this, dugme, metin, f] {
@@ -1113,6 +1265,14 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
             if (is)
                 is(*m_c, this);
         });
+        if (const auto secili = g.secili) {
+            a->setCheckable(true);
+            const QPointer<QAction> eylem(a);
+            m_guncelleyiciler.append([this, eylem, secili] {
+                if (eylem)
+                    eylem->setChecked(secili(*m_c));
+            });
+        }
     }
     if (f) {
         // The filter's values, the chosen one ticked; made again only when they change.
@@ -1150,6 +1310,8 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
     }
     b->setMenu(menu);
     b->setPopupMode(QToolButton::InstantPopup);
+    // The button's own icon is its arrow: the style draws no second one.
+    b->setStyleSheet(b->styleSheet() + QStringLiteral(" QToolButton::menu-indicator { image: none; width: 0px; }"));
     return b;
 }
 
@@ -1288,6 +1450,19 @@ void OfisSayfaView::goster()
         m_ustAlt->setText(m_sayfa.ust.alt(kayit));
     else if (m_ustAlt && m_sayfa.ust.metin)
         m_ustAlt->setText(m_sayfa.ust.metin(*m_c));
+    if (m_ustAlt) {
+        QWidget *kart = m_ustAlt->parentWidget();
+        if (m_sayfa.ust.buyuk)
+            static_cast<UstKartBuyukDeger *>(kart->findChild<QLabel *>(QStringLiteral("ustKartBuyuk")))
+                ->setMetin(m_sayfa.ust.buyuk(*m_c));
+        if (m_sayfa.ust.altSag)
+            kart->findChild<QLabel *>(QStringLiteral("ustKartAltSag"))->setText(m_sayfa.ust.altSag(*m_c));
+        if (m_sayfa.ust.sag) {
+            const auto [baslik, deger] = m_sayfa.ust.sag(*m_c);
+            kart->findChild<QLabel *>(QStringLiteral("ustKartSagBaslik"))->setText(baslik);
+            kart->findChild<QLabel *>(QStringLiteral("ustKartSagDeger"))->setText(deger);
+        }
+    }
     if (m_ustOran) {
         const double oran = std::clamp(m_sayfa.ust.oran(*m_c), 0.0, 1.0);
         m_ustOran->setValue(std::isfinite(oran) ? int(std::lround(oran * 1000)) : 0);

@@ -49,6 +49,8 @@ Form KurumDefterView::ekleFormu(const KurumDefterController &c, const Ayar &a)
     Form f;
     f.baslik = a.ad + QStringLiteral(" Ekle");
     f.onay = QStringLiteral("Kaydet");
+    f.tabaka = true;
+    f.onayRengi = a.renk;
     Alan aciklama{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama"),
                   .zorunlu = QStringLiteral("Lütfen açıklama girin."), .kirp = true};
     aciklama.retBasligi = QStringLiteral("Eksik bilgi");
@@ -104,12 +106,12 @@ Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, co
                    .harita = d.liste};
     donem.reel = QStringLiteral("toplam_tutar");
     donem.bicim = &FinansUtils::formatTL;
-    OzetKart sayi{.etiket = QStringLiteral("Kayıt Sayısı"), .renk = a.ikinciRenk, .ikon = MaterialIcon::receiptLong,
+    OzetKart sayi{.etiket = QStringLiteral("Kayıt Sayısı"), .renk = a.ikinciRenk, .ikon = MaterialIcon::receipt,
                   .liste = d.liste};
     d.ozet = {donem, sayi};
     d.gunAdimi = GunAdimi::ay;
     Bolum dagilim{.baslik = QStringLiteral("Kategori Dağılımı"), .liste = d.liste};
-    dagilim.ikon = MaterialIcon::insertChart;
+    dagilim.ikon = MaterialIcon::donutLarge;
     dagilim.renk = Renkler::finansKoyuYesil;
     dagilim.boy = 28;
     const int baslangic = a.donguBaslangici;
@@ -128,7 +130,7 @@ Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, co
     };
     d.bolumler = {dagilim};
     d.listeBasligi = QStringLiteral("İşlemler");
-    Filtre kategori{.ad = KurumDefterController::kKategori, .degerler = filtreDegerleri(*c->ayar().kategoriler)};
+    Filtre kategori{.ad = KurumDefterController::kKategori, .degerler = FinansUtils::kategoriCipleri(*c->ayar().kategoriler)};
     d.filtreler = {kategori};
     d.filtreRengi = Renkler::finansYesil;
     d.arama = {.ipucu = a.aramaIpucu, .alanlar = a.aramaAlanlari};
@@ -149,7 +151,7 @@ Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, co
     sil.soru.baslik = a.ad + QStringLiteral(" silinsin mi?");
     sil.menu = QStringLiteral("Sil");
     d.satirEylemleri.insert(QStringLiteral("sil"), sil);
-    d.eylemler = {{.ikon = MaterialIcon::download, .ipucu = QStringLiteral("CSV Kopyala"),
+    d.eylemler = {{.ikon = MaterialIcon::contentCopy, .ipucu = QStringLiteral("CSV Kopyala"),
                    .calistir = [](KurumListeController &lc, QWidget *) {
                        csvKopyala(static_cast<const KurumDefterController &>(lc));
                    }}};
@@ -170,8 +172,8 @@ const KurumDefterView::Ayar &KurumGelirView::ayar()
         .gradyan = {Renkler::finansYesil, Renkler::finansKoyuYesil},
         .renk = Renkler::finansYesil,
         .ikinciRenk = Renkler::finansCamgobegi,
-        .satirIkonu = MaterialIcon::trendingDown,
-        .ekleIkonu = MaterialIcon::add,
+        .satirIkonu = MaterialIcon::arrowDownward,
+        .ekleIkonu = MaterialIcon::addCard,
         .pozitif = true,
         .donguBaslangici = 0,
         .aramaIpucu = QStringLiteral("Başlık, açıklama veya öğrenci…"),
@@ -192,8 +194,8 @@ const KurumDefterView::Ayar &KurumGiderView::ayar()
         .gradyan = {Renkler::finansKirmizi, Renkler::finansKehribar},
         .renk = Renkler::finansKirmizi,
         .ikinciRenk = Renkler::finansKehribar,
-        .satirIkonu = MaterialIcon::trendingUp,
-        .ekleIkonu = MaterialIcon::cancel,
+        .satirIkonu = MaterialIcon::arrowUpward,
+        .ekleIkonu = MaterialIcon::removeCircle,
         .pozitif = false,
         .donguBaslangici = 4,
         .aramaIpucu = QStringLiteral("Başlık, açıklama veya fatura no…"),

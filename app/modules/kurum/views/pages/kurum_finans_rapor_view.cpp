@@ -28,21 +28,12 @@ Bolum kategoriBolumu(const QString &baslik, QList<Json> (KurumFinansRaporControl
 {
     Bolum b{.baslik = baslik};
     b.harita = kOzet;
-    b.ikon = MaterialIcon::insertChart;
+    b.ikon = MaterialIcon::donutLarge;
     b.renk = Renkler::finansKoyuYesil;
     b.boy = 28;
     b.cubuklar = [kategoriler](const KurumListeController &lc) {
-        const QList<Json> liste = (rapor(lc).*kategoriler)();
-        double enBuyuk = 0;
-        for (const Json &r : liste)
-            enBuyuk = std::max(enBuyuk, json::doubleAt(r, "toplam"));
-        QList<Cubuk> out;
-        for (qsizetype i = 0; i < liste.size(); ++i) {
-            const double toplam = json::doubleAt(liste[i], "toplam");
-            out.append({json::stringAt(liste[i], "kategori"), FinansUtils::formatTL(toplam), cubukPayi(toplam, enBuyuk),
-                        Renkler::finansDongusu(0, int(i)), 0});
-        }
-        return out;
+        return FinansUtils::kategoriCubuklari((rapor(lc).*kategoriler)(), "toplam",
+                                              [](const Json &r) { return json::stringAt(r, "kategori"); });
     };
     return b;
 }
@@ -100,16 +91,15 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
     d.iz = {QStringLiteral("Kurum"), QStringLiteral("Finans")};
     d.duzen = Duzen::kolon;
     // The net banner: a gain (0 too) in green, a loss in red and amber; the
-    // amount without its sign, the caption under it.
+    // amount large and without its sign, the caption under it.
     d.ust.baslik = QStringLiteral("Net Kâr");
     d.ust.ikon = MaterialIcon::trendingUp;
     d.ust.renk = Renkler::finansYesil;
     d.ust.ikinciRenk = Renkler::finansKoyuYesil;
+    d.ust.buyuk = [](KurumListeController &lc) { return FinansUtils::formatTL(std::abs(rapor(lc).net())); };
     d.ust.metin = [](KurumListeController &lc) -> QString {
-        const double net = rapor(lc).net();
-        return FinansUtils::formatTL(std::abs(net)) + u'\n'
-               + (net >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
-                           : QStringLiteral("Bu dönem giderler geliri aştı"));
+        return rapor(lc).net() >= 0 ? QStringLiteral("İşletmeniz dönemi pozitif kapatıyor 🎉")
+                                    : QStringLiteral("Bu dönem giderler geliri aştı");
     };
     d.ust.gorunum = [](const KurumListeController &lc) {
         if (rapor(lc).net() >= 0)
@@ -122,7 +112,7 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
                          QStringLiteral("toplam_gelir")),
               tutarKarti(QStringLiteral("Toplam Gider"), Renkler::finansKirmizi, MaterialIcon::trendingDown,
                          QStringLiteral("toplam_gider")),
-              tutarKarti(QStringLiteral("Maaş Gideri"), Renkler::finansGri, MaterialIcon::payments,
+              tutarKarti(QStringLiteral("Maaş Gideri"), Renkler::finansGri, MaterialIcon::accountBalanceWallet,
                          QStringLiteral("toplam_maas")),
               tutarKarti(QStringLiteral("Bekleyen Ödeme"), Renkler::finansKehribar, MaterialIcon::accessTime,
                          QStringLiteral("bekleyen_odeme"))};
@@ -135,6 +125,9 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
     aylik.renk = Renkler::finansYesil;
     aylik.ikinciRenk = Renkler::finansKirmizi;
     aylik.boy = 140;
+    aylik.cubukGenisligi = 7;
+    aylik.gecis = 300;
+    aylik.lejant = {{QStringLiteral("Gelir"), Renkler::finansYesil}, {QStringLiteral("Gider"), Renkler::finansKirmizi}};
     Bolum veriYok{.bosMetin = QStringLiteral("Veri yok\nHenüz finansal hareket bulunamadı.")};
     veriYok.harita = kOzet;
     veriYok.cubuklar = [](const KurumListeController &) { return QList<Cubuk>{}; };
@@ -153,12 +146,14 @@ Sayfa KurumFinansRaporView::sayfa(const std::shared_ptr<KurumFinansRaporControll
     };
     const int buYil = Clock::now().date().year();
     for (int y = buYil; y > buYil - 5; --y) {
-        yil.menu.append({QString::number(y), [y](KurumListeController &lc, QWidget *) {
+        yil.menu.append({QString::number(y),
+                         [y](KurumListeController &lc, QWidget *) {
                              static_cast<KurumFinansRaporController &>(lc).setYil(y);
-                         }});
+                         },
+                         [y](const KurumListeController &lc) { return rapor(lc).seciliYil() == y; }});
     }
     d.eylemler = {yil,
-                  {.ikon = MaterialIcon::download, .ipucu = QStringLiteral("CSV Kopyala"),
+                  {.ikon = MaterialIcon::contentCopy, .ipucu = QStringLiteral("CSV Kopyala"),
                    .calistir = [](KurumListeController &lc, QWidget *) {
                        csvKopyala(static_cast<const KurumFinansRaporController &>(lc));
                    }}};
