@@ -24,6 +24,7 @@ const Plain kRows[] = {
     {"ANA MENÜ", "Dashboard", 0, MaterialIcon::dashboard},
     {nullptr, "Nuvela AI", 59, MaterialIcon::autoAwesome},
     {nullptr, "Profil", 3, MaterialIcon::accountCircle},
+    {nullptr, "Detay Düzenle", 16, MaterialIcon::editNote},
     {nullptr, "Ayarlar", 9, MaterialIcon::settings},
     {"KULLANICILAR", "Kullanıcı Yönetimi", 1, MaterialIcon::manageAccounts},
     {nullptr, "Öğrenciler", 5, MaterialIcon::school},
