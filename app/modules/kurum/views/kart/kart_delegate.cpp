@@ -118,12 +118,12 @@ void KartDelegate::paint(QPainter *painter,
 QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     int width = m_sabitGenislik > 0 ? m_sabitGenislik : KartCizimi::rowWidth(option);
-    if (m_izgara > 0 && m_sabitGenislik <= 0) {
+    if ((m_izgara > 0 || m_sutun > 0) && m_sabitGenislik <= 0) {
         // A wrapping list keeps room for its scroll bar while it has none.
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         if (view && !view->verticalScrollBar()->isVisible())
             width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
-        width /= std::max(1, width / m_izgara);
+        width /= m_sutun > 0 ? m_sutun : std::max(1, width / m_izgara);
     }
     const std::optional<int> kart = kartYuksekligi(QRect(0, 0, width, 10000), index);
     return kart ? QSize(width, m_olculer.satir(*kart)) : QSize();

@@ -119,6 +119,12 @@ public:
         m_kartlar.clear();
     }
 
+    // Tiles in exactly `n` columns across the list (0: by `setIzgara`).
+    void setSutunSayisi(int n)
+    {
+        m_sutun = n;
+        m_kartlar.clear();
+    }
     // Tiles exactly `genislik` px wide (a sideways strip; 0: by the list's width).
     void setSabitGenislik(int genislik)
     {
@@ -195,6 +201,7 @@ private:
     // once, so their memory serves the new ones.
     mutable int m_genislik = -1;
     int m_izgara = 0;
+    int m_sutun = 0;
     int m_sabitGenislik = 0;
     // When the left button went down on a card, for the long press.
     qint64 m_basildi = 0;

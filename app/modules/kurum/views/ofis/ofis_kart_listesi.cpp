@@ -100,6 +100,17 @@ void OfisKartListesi::setIzgara(int enAz)
     scheduleDelayedItemsLayout();
 }
 
+void OfisKartListesi::setSutunSayisi(int n)
+{
+    m_sutun = std::max(0, n);
+    m_delegate->setSutunSayisi(m_sutun);
+    const bool karo = m_sutun > 0 || m_izgara > 0;
+    setFlow(karo ? QListView::LeftToRight : QListView::TopToBottom);
+    setWrapping(karo);
+    setResizeMode(karo ? QListView::Adjust : QListView::Fixed);
+    scheduleDelayedItemsLayout();
+}
+
 void OfisKartListesi::setIcerigeUyar(bool acik)
 {
     if (m_icerigeUyar == acik)
@@ -129,8 +140,17 @@ void OfisKartListesi::setSerit(int genislik)
 int OfisKartListesi::icerikYuksekligi() const
 {
     int h = 0;
+    // Tiles in fixed columns: each row of tiles as tall as its tallest.
+    const int sutun = m_serit > 0 ? 0 : m_sutun;
+    int sira = 0;
     for (int i = 0; i < m_model->rowCount(); ++i) {
         const int satir = sizeHintForRow(i);
+        if (sutun > 0) {
+            sira = i % sutun == 0 ? satir : std::max(sira, satir);
+            if (i % sutun == sutun - 1 || i == m_model->rowCount() - 1)
+                h += sira;
+            continue;
+        }
         h = m_serit > 0 ? std::max(h, satir) : h + satir;
     }
     return h;
@@ -190,7 +210,7 @@ void OfisKartListesi::yerineKoy()
 void OfisKartListesi::resizeEvent(QResizeEvent *event)
 {
     QListView::resizeEvent(event);
-    if (m_izgara > 0)
+    if (m_izgara > 0 || m_sutun > 0)
         scheduleDelayedItemsLayout();
     // Card heights follow the width (a strip's scroll bar too).
     if ((m_icerigeUyar || m_serit > 0) && width() != m_sonGenislik) {

@@ -32,6 +32,8 @@ public:
     void setKaydirarakSilme(bool acik);
     // Tiles in columns, each at least `enAz` px wide (0: one card a row).
     void setIzgara(int enAz);
+    // Tiles in exactly `n` columns (0: back to `setIzgara`'s).
+    void setSutunSayisi(int n);
     // As tall as its cards, for a column that scrolls around it.
     void setIcerigeUyar(bool acik);
     // One sideways row of tiles `genislik` px wide, as tall as the tallest.
@@ -71,6 +73,7 @@ private:
     QPointer<OfisSecim> m_secim;
     SwipeToDelete *m_kaydirma = nullptr;
     int m_izgara = 0;
+    int m_sutun = 0;
     bool m_icerigeUyar = false;
     int m_serit = 0;
     int m_sonGenislik = -1;
