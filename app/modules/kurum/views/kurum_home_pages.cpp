@@ -34,6 +34,7 @@
 #include "sayfalar/shared/views/universiteler_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
+#include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 
 namespace {
@@ -253,6 +254,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *) { return new KurumProfilView; };
     case 16:
         return [](QWidget *) { return new KurumDetayDuzenleView; };
+    case 17:
+        return [](QWidget *) { return new KurumGaleriView; };
     default:
         return yakinda(title);
     }

@@ -25,6 +25,7 @@ const Plain kRows[] = {
     {nullptr, "Nuvela AI", 59, MaterialIcon::autoAwesome},
     {nullptr, "Profil", 3, MaterialIcon::accountCircle},
     {nullptr, "Detay Düzenle", 16, MaterialIcon::editNote},
+    {nullptr, "Galeri", 17, MaterialIcon::videoLibrary},
     {nullptr, "Ayarlar", 9, MaterialIcon::settings},
     {"KULLANICILAR", "Kullanıcı Yönetimi", 1, MaterialIcon::manageAccounts},
     {nullptr, "Öğrenciler", 5, MaterialIcon::school},

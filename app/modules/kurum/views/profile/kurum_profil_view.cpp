@@ -1,6 +1,7 @@
 #include "kurum_profil_view.h"
 
 #include "kurum_detay_duzenle_view.h"
+#include "kurum_galeri_view.h"
 #include "profil_foto_secimi.h"
 
 #include "core/guarded.h"
@@ -115,6 +116,7 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m_sekmeler->setExpanding(true);
     m_sekmeler->setDrawBase(false);
     m_sekmeler->setDocumentMode(true);
+    m_sekmeler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_sekmeler->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 10px 6px; color: %1; font-weight: 600;"
                                              " border: none; border-bottom: 2px solid transparent; }"
                                              " QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; }")
@@ -148,6 +150,12 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m_sekmeler->addTab(QStringLiteral("Düzenle"));
     m_govdeler->addWidget(duzenle);
     m_genislikler << [duzenle](bool genis) { duzenle->setGenis(genis); };
+
+    // "Galeri"
+    auto *galeri = new KurumGaleriView(KurumGaleriView::Yer::sekme);
+    m_sekmeler->addTab(QStringLiteral("Galeri"));
+    m_govdeler->addWidget(galeri);
+    m_genislikler << [galeri](bool genis) { galeri->setGenis(genis); };
 
     connect(m_sekmeler, &QTabBar::currentChanged, m_govdeler, &QStackedWidget::setCurrentIndex);
 
