@@ -35,6 +35,7 @@
 #include "sayfalar/web_site/yakinda_view.h"
 #include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
+#include "modules/kurum/views/profile/kurum_ozellikler_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 
 namespace {
@@ -256,6 +257,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *) { return new KurumDetayDuzenleView; };
     case 17:
         return [](QWidget *) { return new KurumGaleriView; };
+    case 18:
+        return [](QWidget *) { return new KurumOzelliklerView; };
     default:
         return yakinda(title);
     }

@@ -26,6 +26,7 @@ const Plain kRows[] = {
     {nullptr, "Profil", 3, MaterialIcon::accountCircle},
     {nullptr, "Detay Düzenle", 16, MaterialIcon::editNote},
     {nullptr, "Galeri", 17, MaterialIcon::videoLibrary},
+    {nullptr, "Özellikler", 18, MaterialIcon::tune},
     {nullptr, "Ayarlar", 9, MaterialIcon::settings},
     {"KULLANICILAR", "Kullanıcı Yönetimi", 1, MaterialIcon::manageAccounts},
     {nullptr, "Öğrenciler", 5, MaterialIcon::school},

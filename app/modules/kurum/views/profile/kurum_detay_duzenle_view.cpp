@@ -1,4 +1,5 @@
 #include "kurum_detay_duzenle_view.h"
+#include "profil_kodlari.h"
 
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
@@ -14,10 +15,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace {
-const QString kKaydediliyor = QStringLiteral("Kaydediliyor...");
-}
-
 KurumDetayDuzenleView::KurumDetayDuzenleView(Yer yer, QWidget *parent)
     : QWidget(parent)
     , m_c(KurumOfisController::bulVeyaKaydet<KurumDetayController>())
@@ -27,26 +24,11 @@ KurumDetayDuzenleView::KurumDetayDuzenleView(Yer yer, QWidget *parent)
     setObjectName(sayfa ? QStringLiteral("kurumDetayDuzenle") : QStringLiteral("duzenleSekmesi"));
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("detayIcerik"));
-    auto *dis = new QHBoxLayout(content);
-    m_sutun = new QWidget(content);
-    if (!sayfa)
-        m_sutun->setMaximumWidth(800);
-    dis->addWidget(m_sutun, 1, sayfa ? Qt::Alignment() : Qt::AlignHCenter);
-    auto *col = new QVBoxLayout(m_sutun);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
-    if (sayfa) {
-        dis->setContentsMargins(20, 20, 20, 40);
-        Ofis::UstKart u;
-        u.ikon = MaterialIcon::edit;
-        u.baslik = QStringLiteral("Kurum Profili Düzenle");
-        u.renk = RoleColorScheme::of(UserRole::kurum).primary;
-        QLabel *alt = OfisParcalari::ustKartKur(m_sutun, u);
-        alt->setText(QStringLiteral("Tanıtım, sosyal medya ve detay bilgilerini güncelleyin"));
-        col->addWidget(alt->parentWidget());
-    } else {
-        dis->setContentsMargins(16, 8, 16, 40);
-    }
+    m_sutun = ProfilKodlari::govdeSutunu(content, sayfa, 800, 14);
+    auto *col = static_cast<QVBoxLayout *>(m_sutun->layout());
+    if (sayfa)
+        ProfilKodlari::ustKart(m_sutun, MaterialIcon::edit, QStringLiteral("Kurum Profili Düzenle"))
+            ->setText(QStringLiteral("Tanıtım, sosyal medya ve detay bilgilerini güncelleyin"));
 
     // The fields start from the editors and write into them as typed.
     Ofis::Form f = KurumDetayController::detayFormu(yer);
@@ -84,7 +66,7 @@ KurumDetayDuzenleView::KurumDetayDuzenleView(Yer yer, QWidget *parent)
     const auto kilit = [this, onay] {
         const bool kayit = m_c->kaydediliyor();
         if (kayit || onay->isBusy())
-            onay->setBusy(kayit, kKaydediliyor);
+            onay->setBusy(kayit, ProfilKodlari::kKaydediliyor);
     };
     m_c->kaydediliyor.subscribe(onay, kilit);
     connect(m_form, &OfisFormPaneli::gonderildi, onay, kilit);
@@ -100,6 +82,5 @@ void KurumDetayDuzenleView::setGenis(bool genis)
 {
     if (m_yer == Yer::sayfa)
         return;
-    const int yan = genis ? 32 : 16;
-    m_sutun->parentWidget()->layout()->setContentsMargins(yan, 8, yan, 40);
+    ProfilKodlari::yanlar(m_sutun, genis);
 }

@@ -1,6 +1,7 @@
 #include "kurum_galeri_view.h"
 
 #include "profil_foto_secimi.h"
+#include "profil_kodlari.h"
 
 #include "core/guarded.h"
 #include "core/user_notifier.h"
@@ -44,12 +45,6 @@ Json fotoSatiri(const KurumFotografModel &f)
     return Json{{"id", f.id}, {"foto_url", f.fotoUrl.toStdString()}, {"foto_tipi", f.fotoTipi.toStdString()}};
 }
 
-// A write started without waiting; its outcome is the controller's to say.
-QCoro::Task<> yazimBaslat(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
-}
-
 Ofis::Kart fotoKarti(const Json &r)
 {
     const QString tip = json::stringAt(r, "foto_tipi");
@@ -58,8 +53,8 @@ Ofis::Kart fotoKarti(const Json &r)
     k.resim = json::stringAt(r, "foto_url");
     if (k.resim.isEmpty())
         k.resim = QStringLiteral("-"); // no address: the placeholder, no request
-    k.isaret = ProfilFotoSecimi::fotoTipleri().etiket(tip);
-    k.isaretRenk = ProfilFotoSecimi::fotoTipleri().renk(tip);
+    k.isaret = ProfilKodlari::fotoTipleri().etiket(tip);
+    k.isaretRenk = ProfilKodlari::fotoTipleri().renk(tip);
     k.dugme = MaterialIcon::close;
     k.dugmeRenk = AppTheme::colors().error;
     k.dugmeIpucu = QStringLiteral("Sil");
@@ -76,23 +71,10 @@ KurumGaleriView::KurumGaleriView(Yer yer, QWidget *parent)
     const bool sayfa = yer == Yer::sayfa;
     setObjectName(sayfa ? QStringLiteral("kurumGaleri") : QStringLiteral("galeriSekmesi"));
     auto *content = new QWidget;
-    auto *dis = new QHBoxLayout(content);
-    dis->setContentsMargins(sayfa ? 20 : 16, sayfa ? 20 : 8, sayfa ? 20 : 16, 40);
-    m_sutun = new QWidget(content);
-    if (!sayfa)
-        m_sutun->setMaximumWidth(1000);
-    dis->addWidget(m_sutun, 1);
-    auto *col = new QVBoxLayout(m_sutun);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
-    if (sayfa) {
-        Ofis::UstKart u;
-        u.ikon = MaterialIcon::videoLibrary;
-        u.baslik = QStringLiteral("Fotoğraf Galerisi");
-        u.renk = anaRenk();
-        m_sayi = OfisParcalari::ustKartKur(m_sutun, u);
-        col->addWidget(m_sayi->parentWidget());
-    }
+    m_sutun = ProfilKodlari::govdeSutunu(content, sayfa, 1000, 16);
+    auto *col = static_cast<QVBoxLayout *>(m_sutun->layout());
+    if (sayfa)
+        m_sayi = ProfilKodlari::ustKart(m_sutun, MaterialIcon::videoLibrary, QStringLiteral("Fotoğraf Galerisi"));
 
     // The upload area: ready, or busy while any upload runs.
     m_alan = new QStackedWidget(m_sutun);
@@ -210,8 +192,7 @@ void KurumGaleriView::setGenis(bool genis)
 {
     if (m_yer == Yer::sayfa)
         return;
-    const int yan = genis ? 32 : 16;
-    m_sutun->parentWidget()->layout()->setContentsMargins(yan, 8, yan, 40);
+    ProfilKodlari::yanlar(m_sutun, genis);
     m_izgara->setSutunSayisi(genis ? 4 : 3);
     m_izgara->updateGeometry();
 }
@@ -220,7 +201,7 @@ void KurumGaleriView::yuklemeAc()
 {
     if (m_c->fotoYukleniyor())
         return;
-    QStringList tipler = ProfilFotoSecimi::fotoTipleri().kodlar();
+    QStringList tipler = ProfilKodlari::fotoTipleri().kodlar();
     tipler.removeAll(QStringLiteral("diger"));
     if (m_yer == Yer::sekme)
         tipler.removeAll(QStringLiteral("logo"));
@@ -258,7 +239,7 @@ void KurumGaleriView::detayAc(int row)
     v->addWidget(resim);
     auto *bilgi = new QHBoxLayout;
     bilgi->setContentsMargins(16, 0, 16, 0);
-    const QColor renk = ProfilFotoSecimi::fotoTipleri().renk(f.fotoTipi);
+    const QColor renk = ProfilKodlari::fotoTipleri().renk(f.fotoTipi);
     QLabel *tip = KurumUi::text(f.fotoTipiText(), 12, 700, renk, d);
     tip->setObjectName(QStringLiteral("fotoDetayTipi"));
     tip->setStyleSheet(tip->styleSheet() + QStringLiteral("background: %1; border-radius: 10px; padding: 3px 10px;")
@@ -295,7 +276,7 @@ void KurumGaleriView::detayAc(int row)
     const qint64 id = f.id;
     connect(kapak, &QPushButton::clicked, this, [this, d, id] {
         d->close();
-        Guarded::start(yazimBaslat(m_c->kapakFotoAyarla(id)));
+        Guarded::start(ProfilKodlari::yazimBaslat(m_c->kapakFotoAyarla(id)));
     });
     connect(sil, &QPushButton::clicked, this, [this, d, id] {
         d->close();
@@ -312,6 +293,6 @@ void KurumGaleriView::silSor(qint64 id)
     n->confirm(QStringLiteral("Fotoğrafı Sil"), QStringLiteral("Bu fotoğrafı silmek istediğinize emin misiniz?"),
                QStringLiteral("Sil"), UserNotifier::Action::destructive, [c = m_c, id](bool evet) {
                    if (evet)
-                       Guarded::start(yazimBaslat(c->fotografSil(id)));
+                       Guarded::start(ProfilKodlari::yazimBaslat(c->fotografSil(id)));
                });
 }

@@ -2,6 +2,7 @@
 
 #include "kurum_detay_duzenle_view.h"
 #include "kurum_galeri_view.h"
+#include "kurum_ozellikler_view.h"
 #include "profil_foto_secimi.h"
 
 #include "core/guarded.h"
@@ -156,6 +157,12 @@ KurumProfilView::KurumProfilView(QWidget *parent)
     m_sekmeler->addTab(QStringLiteral("Galeri"));
     m_govdeler->addWidget(galeri);
     m_genislikler << [galeri](bool genis) { galeri->setGenis(genis); };
+
+    // "Özellikler"
+    auto *ozellikler = new KurumOzelliklerView(KurumOzelliklerView::Yer::sekme);
+    m_sekmeler->addTab(QStringLiteral("Özellikler"));
+    m_govdeler->addWidget(ozellikler);
+    m_genislikler << [ozellikler](bool genis) { ozellikler->setGenis(genis); };
 
     connect(m_sekmeler, &QTabBar::currentChanged, m_govdeler, &QStackedWidget::setCurrentIndex);
 

@@ -1,4 +1,5 @@
 #include "profil_foto_secimi.h"
+#include "profil_kodlari.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_detay_controller.h"
@@ -19,25 +20,6 @@ namespace ProfilFotoSecimi {
 
 namespace {
 const QColor kSecili = QColor::fromRgba(0xFF99C45B);
-}
-
-const KodTablosu &fotoTipleri()
-{
-    static const KodTablosu t = KodTablosu::sabitYedekli(
-        {
-            {QStringLiteral("galeri"), QStringLiteral("Galeri"), QColor::fromRgba(0xFFB0AB9C), MaterialIcon::image},
-            {QStringLiteral("kapak"), QStringLiteral("Kapak"), QColor::fromRgba(0xFFE3A857), MaterialIcon::image},
-            {QStringLiteral("logo"), QStringLiteral("Logo"), QColor::fromRgba(0xFF6FA8B8), MaterialIcon::image},
-            {QStringLiteral("bina"), QStringLiteral("Bina"), QColor::fromRgba(0xFF7AA340), MaterialIcon::business},
-            {QStringLiteral("sinif"), QStringLiteral("Sınıf"), QColor::fromRgba(0xFF99C45B), MaterialIcon::classIcon},
-            {QStringLiteral("laboratuvar"), QStringLiteral("Laboratuvar"), QColor::fromRgba(0xFFC56C5B), Fa::flask},
-            {QStringLiteral("kutuphane"), QStringLiteral("Kütüphane"), QColor::fromRgba(0xFF4527A0), MaterialIcon::localLibrary},
-            {QStringLiteral("spor"), QStringLiteral("Spor"), QColor::fromRgba(0xFF99C45B), MaterialIcon::sportsSoccer},
-            {QStringLiteral("yemekhane"), QStringLiteral("Yemekhane"), QColor::fromRgba(0xFFE3A857), MaterialIcon::restaurantMenu},
-            {QStringLiteral("diger"), QStringLiteral("Diğer"), QColor::fromRgba(0xFFB0AB9C), MaterialIcon::image},
-        },
-        {QString(), QStringLiteral("Galeri"), QColor::fromRgba(0xFFB0AB9C), MaterialIcon::image});
-    return t;
 }
 
 QCoro::Task<> yukle(std::shared_ptr<KurumDetayController> c, ProfilFotografi::Kaynak kaynak, QString tip,
@@ -93,7 +75,7 @@ FotoSayfasi::FotoSayfasi(QWidget *window, const QString &baslik, const QString &
         auto *cipler = new QWidget(m_icerik);
         auto *flow = new FlowLayout(cipler, 8, 8);
         for (const QString &kod : tipler) {
-            auto *b = new QPushButton(fotoTipleri().etiket(kod), cipler);
+            auto *b = new QPushButton(ProfilKodlari::fotoTipleri().etiket(kod), cipler);
             b->setObjectName(QStringLiteral("tip_") + kod);
             b->setProperty("kod", kod);
             b->setCursor(Qt::PointingHandCursor);

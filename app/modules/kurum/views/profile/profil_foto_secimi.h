@@ -1,6 +1,5 @@
 #pragma once
 
-#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
 #include "widgets/overlay/bottom_sheet.h"
 
@@ -15,9 +14,6 @@ class KurumDetayController;
 class QPushButton;
 
 namespace ProfilFotoSecimi {
-
-// The photo types: label, colour; an unknown code shows as "Galeri".
-const KodTablosu &fotoTipleri();
 
 // Picks one image, scales it off the UI thread to `genislik` at quality 85
 // and uploads it as `tip`; a cancelled picker does nothing, one that fails
