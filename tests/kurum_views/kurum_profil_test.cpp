@@ -9,7 +9,10 @@
 
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/kurum_sidebar_rows.h"
 #include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
+#include "modules/kurum/views/profile/kurum_galeri_view.h"
+#include "modules/kurum/views/profile/kurum_ozellikler_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 #include "modules/kurum/views/profile/profil_foto_secimi.h"
 #include "widgets/busy_button.h"
@@ -361,6 +364,50 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt kilitli"));
         QCOMPARE(web->text(), QStringLiteral("https://yeni.example"));
         QVERIFY(sayfa.form()->onayDugmesi()->isEnabled());
+    }
+
+    // The sidebar's rows after "Profil", and the four pages opened in the
+    // home, wide (sidebar) and narrow (drawer, under its header).
+    void homeOpensTheProfilePages_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("width");
+        for (int width : {500, 1400}) {
+            for (int index : {3, 16, 17, 18})
+                QTest::addRow("%d at %d", index, width) << index << width;
+        }
+    }
+    void homeOpensTheProfilePages()
+    {
+        QFETCH(int, index);
+        QFETCH(int, width);
+        auto auth = KurumAuthController::bul();
+        QStringList etiketler;
+        for (const RoleSidebar::Row &r : KurumSidebarRows::rows(*auth))
+            etiketler << r.label;
+        const qsizetype profil = etiketler.indexOf(QStringLiteral("Profil"));
+        QCOMPARE(etiketler.mid(profil, 4), (QStringList{QStringLiteral("Profil"), QStringLiteral("Detay Düzenle"),
+                                                        QStringLiteral("Galeri"), QStringLiteral("Özellikler")}));
+        auto home = openHome(0, width);
+        // Narrow, the profile is the bottom bar's fifth place.
+        if (index == 3 && width < 1024)
+            auth->changeTab(4);
+        else
+            auth->changeTabDesktop(index);
+        const auto gorunur = [&](auto *w) { return w && w->isVisible(); };
+        switch (index) {
+        case 3:
+            QTRY_VERIFY(gorunur(home->findChild<KurumProfilView *>()));
+            break;
+        case 16:
+            QTRY_VERIFY(gorunur(home->findChild<KurumDetayDuzenleView *>(QStringLiteral("kurumDetayDuzenle"))));
+            break;
+        case 17:
+            QTRY_VERIFY(gorunur(home->findChild<KurumGaleriView *>(QStringLiteral("kurumGaleri"))));
+            break;
+        default:
+            QTRY_VERIFY(gorunur(home->findChild<KurumOzelliklerView *>(QStringLiteral("kurumOzellikler"))));
+        }
     }
 
     void screenshots()
