@@ -262,13 +262,6 @@ private Q_SLOTS:
         img.fill(Qt::darkGreen);
         QVERIFY(img.save(yol, "PNG"));
         dialogs.setNextOpen({yol});
-        const QString yeniLogo = QStringLiteral("https://cdn.example/yeni-logo.png");
-        service->respond(QStringLiteral("kurum/kurum/kurumlar.php"), [this, yeniLogo](const FakeService::Request &) {
-            Json j = KurumAuthController::bul()->currentKurum()->toJson();
-            j["id"] = 1;
-            j["logo_url"] = yeniLogo.toStdString();
-            return FakeService::json(Json{{"success", true}, {"data", j}});
-        });
         auto page = profil(900);
         QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("profilAvatari")), Qt::LeftButton);
         QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(page.get());
@@ -277,7 +270,9 @@ private Q_SLOTS:
         service->clear();
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("galeri")), Qt::LeftButton);
         QTRY_VERIFY(!sheet);
-        QTRY_COMPARE(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl(), yeniLogo);
+        // The scenario keeps the upload as the institution's logo; the re-read record shows it.
+        QTRY_VERIFY2(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl().contains(QStringLiteral("/nuvela/uploads/kurum/")),
+                     qPrintable(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl()));
         FakeService::Request up;
         for (const auto &r : requestsTo(kOzellik)) {
             if (!r.parts.isEmpty())
