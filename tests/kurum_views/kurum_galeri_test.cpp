@@ -8,6 +8,8 @@
 
 #include "core/di.h"
 #include "core/guarded.h"
+#include "modules/kurum/controllers/profil_onbellegi.h"
+#include "services/cache_service.h"
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
@@ -264,6 +266,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!requestsTo(kOzellik, QStringLiteral("fotograflar")).isEmpty());
         settle();
         QCOMPARE(c->fotograflar().size(), 4);
+    }
+
+    // After a sign-out the other institution sees only its own photos and
+    // features, on the same open page, and no stored list of the first stays.
+    void otherInstitutionSeesItsOwn()
+    {
+        KurumGaleriView page;
+        QVERIFY(acik(page, 4));
+        auto c = KurumOfisController::bulVeyaKaydet<KurumDetayController>();
+        QTRY_COMPARE(c->ozellikler().size(), 20);
+        auto auth = KurumAuthController::bul();
+        QCoro::waitFor(auth->logout());
+        QCOMPARE(page.model()->rowCount(), 0);
+        QVERIFY(!ProfilOnbellegi::anahtarlar(1).isEmpty());
+        for (const QString &k : ProfilOnbellegi::anahtarlar(1))
+            QVERIFY2(!CacheService::getString(k), qPrintable(k));
+        auth->telefonController = QStringLiteral("3124560021");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QCOMPARE(auth->currentKurum()->kurumAdi, QStringLiteral("Ufuk Fen Lisesi Çankaya"));
+        c = KurumOfisController::bulVeyaKaydet<KurumDetayController>();
+        QTRY_COMPARE(page.controller()->fotograflar().size(), 2);
+        QTRY_COMPARE(page.model()->rowCount(), 2);
+        QCOMPARE(page.model()->kart(0).isaret, QStringLiteral("Bina"));
+        QTRY_COMPARE(page.controller()->ozellikler().size(), 5);
     }
 
     void screenshots()
