@@ -15,8 +15,11 @@
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 #include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "widgets/network_image_cache.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -291,6 +294,35 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->rowCount(), 2);
         QCOMPARE(page.model()->kart(0).isaret, QStringLiteral("Bina"));
         QTRY_COMPARE(page.controller()->ozellikler().size(), 5);
+    }
+
+    // A tile's photo is decoded on a worker thread: meanwhile its address
+    // answers "loading" and is not asked for again; it arrives at the
+    // tile's width.
+    void photoDecodedOnceAtTileWidth()
+    {
+        QImage img(2400, 1800, QImage::Format_RGB32);
+        img.fill(Qt::darkYellow);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(img.save(&buffer, "JPEG", 90));
+        const QString yol = QStringLiteral("/foto/buyuk.jpg");
+        service->script(yol, FakeService::Reply{200, {{"Content-Type", "image/jpeg"}}, jpeg});
+        const QString url = service->baseUrl() + yol;
+        NetworkImageCache &cache = NetworkImageCache::instance();
+        QPixmap pix;
+        QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loading);
+        QSignalSpy bitti(&cache, &NetworkImageCache::finished);
+        for (int i = 0; i < 200 && bitti.isEmpty(); ++i) {
+            QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loading);
+            QTest::qWait(5);
+        }
+        QTRY_VERIFY(!bitti.isEmpty());
+        QVERIFY(bitti.last().at(2).toBool());
+        QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loaded);
+        QCOMPARE(pix.width(), 480);
+        QCOMPARE(service->count(yol), 1);
     }
 
     void screenshots()
