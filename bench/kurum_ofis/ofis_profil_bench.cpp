@@ -1,7 +1,8 @@
 // The institution's gallery and photo scaling under load: 50 photo tiles of
 // large pictures (3000 x 2250 JPEGs of about 5 MB) in 3 columns, decoded once and scrolled
 // frame by frame at 500 and 1400 px, and a 24-megapixel picture scaled to
-// 1920 px for the upload with the longest pass of the event loop meanwhile.
+// 1920 px for the upload with the longest pass of the event loop meanwhile,
+// and page 3 with its four tab bodies to its first paint against an empty page.
 // Frames and passes may take at most 16 ms; the run exits with 1 and says
 // which did not. Run by hand (built with -DNUVELA_BUILD_BENCH=ON):
 // QT_QPA_PLATFORM=offscreen ./ofis_profil_bench
@@ -11,6 +12,8 @@
 
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/profile/kurum_profil_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 
 #include <QApplication>
@@ -23,7 +26,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -134,6 +139,32 @@ int main(int argc, char **argv)
     std::printf("24 MP to 1920 px: %.0f ms off the UI thread, %s\n", tur.sure, hazir ? "scaled" : "FAILED");
     ok &= hazir.has_value();
     ok &= reportFrames("24 MP to 1920 px: the longest pass of the event loop meanwhile", {tur.enUzun}, kKare);
+    // Page 3 with its four tab bodies to its first paint, against an empty page.
+    OfisBench::kurumGir();
+    const auto ilkBoya = [](const std::function<QWidget *()> &yap) {
+        std::vector<double> out;
+        for (int i = 0; i < 7; ++i) {
+            QElapsedTimer z;
+            z.start();
+            std::unique_ptr<QWidget> w(yap());
+            w->resize(1400, 900);
+            w->show();
+            QCoreApplication::processEvents();
+            w->repaint();
+            out.push_back(double(z.nsecsElapsed()) / 1e6);
+        }
+        std::sort(out.begin(), out.end());
+        return out[out.size() / 2];
+    };
+    const double bos = ilkBoya([] {
+        auto *w = new QWidget;
+        KurumUi::hesapSayfasi(w, new QWidget, QStringLiteral("Boş"));
+        return w;
+    });
+    const double profil = ilkBoya([] { return new KurumProfilView; });
+    std::printf("page 3 to its first paint: %.1f ms, an empty page %.1f ms (%.1fx, limit 3x) %s\n", profil, bos,
+                profil / std::max(bos, 0.001), profil <= 3 * bos ? "ok" : "SLOW");
+    ok &= profil <= 3 * bos;
     if (!ok)
         std::printf("FAILED: a figure above is over its limit (SLOW)\n");
     return ok ? 0 : 1;
