@@ -13,6 +13,9 @@
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
+#include "modules/kurum/views/profile/kurum_galeri_view.h"
+#include "modules/kurum/views/profile/kurum_ozellikler_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 
@@ -162,6 +165,12 @@ int main(int argc, char **argv)
         return w;
     });
     const double profil = ilkBoya([] { return new KurumProfilView; });
+    if (qEnvironmentVariableIsSet("NUVELA_PROFIL_PARCALARI")) {
+        std::printf("  detail tab %.1f ms, gallery tab %.1f ms, features tab %.1f ms\n",
+                    ilkBoya([] { return new KurumDetayDuzenleView(KurumDetayDuzenleView::Yer::sekme); }),
+                    ilkBoya([] { return new KurumGaleriView(KurumGaleriView::Yer::sekme); }),
+                    ilkBoya([] { return new KurumOzelliklerView(KurumOzelliklerView::Yer::sekme); }));
+    }
     std::printf("page 3 to its first paint: %.1f ms, an empty page %.1f ms (%.1fx, limit 3x) %s\n", profil, bos,
                 profil / std::max(bos, 0.001), profil <= 3 * bos ? "ok" : "SLOW");
     ok &= profil <= 3 * bos;
