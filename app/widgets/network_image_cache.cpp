@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -11,6 +12,7 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 QPointer<QNetworkAccessManager> g_network;
@@ -63,7 +65,7 @@ NetworkImageCache::request(const QString &url, int cacheWidth, QPixmap *out, Ret
     const QString k = key(url, cacheWidth);
     if (QPixmapCache::find(k, out))
         return Status::loaded;
-    if (m_running.value(k))
+    if (m_running.value(k) || m_decoding.contains(k))
         return Status::loading;
     if (m_failed.contains(k)) {
         if (retry == Retry::no)
@@ -95,21 +97,34 @@ void NetworkImageCache::finish(QNetworkReply *reply, const QString &url, int cac
     reply->deleteLater();
     const QString k = key(url, cacheWidth);
     m_running.remove(k);
-    QImage image;
-    if (reply->error() == QNetworkReply::NoError) {
-        QByteArray data = reply->read(kMaxImageBytes);
+    if (reply->error() != QNetworkReply::NoError) {
+        m_failed.insert(k);
+        Q_EMIT finished(url, cacheWidth, false);
+        return;
+    }
+    // Decoded and scaled off the UI thread (a camera's photo takes tens of
+    // milliseconds); the address counts as loading meanwhile.
+    QByteArray data = reply->read(kMaxImageBytes);
+    m_decoding.insert(k);
+    auto *watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url, cacheWidth, k] {
+        watcher->deleteLater();
+        m_decoding.remove(k);
+        const QImage image = watcher->result();
+        if (image.isNull()) {
+            m_failed.insert(k);
+            Q_EMIT finished(url, cacheWidth, false);
+            return;
+        }
+        QPixmapCache::insert(k, QPixmap::fromImage(image));
+        Q_EMIT finished(url, cacheWidth, true);
+    });
+    watcher->setFuture(QtConcurrent::run([data = std::move(data), cacheWidth]() mutable {
         QBuffer buffer(&data);
         QImageReader reader(&buffer);
         const QSize size = reader.size();
         if (size.isValid() && cacheWidth > 0 && size.width() > cacheWidth)
             reader.setScaledSize(size.scaled(cacheWidth, INT_MAX, Qt::KeepAspectRatio));
-        image = reader.read();
-    }
-    if (image.isNull()) {
-        m_failed.insert(k);
-        Q_EMIT finished(url, cacheWidth, false);
-        return;
-    }
-    QPixmapCache::insert(k, QPixmap::fromImage(image));
-    Q_EMIT finished(url, cacheWidth, true);
+        return reader.read();
+    }));
 }

@@ -11,7 +11,7 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // Network images for the whole program: one download per address and decode
-// width at a time, decoded at most `cacheWidth` pixels wide, kept decoded in
+// width at a time, decoded off the UI thread at most `cacheWidth` pixels wide, kept decoded in
 // memory and raw in the disk cache. Widgets and delegates ask, and repaint
 // when `finished` names their image.
 class NetworkImageCache : public QObject
@@ -43,5 +43,6 @@ private:
     void finish(QNetworkReply *reply, const QString &url, int cacheWidth);
 
     QHash<QString, QPointer<QNetworkReply>> m_running;
+    QSet<QString> m_decoding; // downloaded, being decoded on a worker thread
     QSet<QString> m_failed;
 };

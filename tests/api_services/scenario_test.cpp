@@ -227,6 +227,47 @@ private Q_SLOTS:
         QCOMPARE(s.answer(fetch).status, 404);
     }
 
+    // An insert's "also" copies the new row's columns into the matching rows
+    // of another table, only when the new row has the values it names.
+    void insertAlsoFillsAnotherTable()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("profil.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({
+          "tables": {"kurumlar": [{"id": 1, "logo_url": ""}, {"id": 2, "logo_url": ""}], "fotolar": []},
+          "files": {"foto.php": {
+            "POST ?kurum_id": {"op": "insert", "table": "fotolar", "fields": ["kurum_id", "foto_tipi", "foto_url"],
+                               "upload": {"part": "file", "folder": "kurum", "column": "foto_url"},
+                               "also": [{"table": "kurumlar", "where": {"id": "$kurum_id"},
+                                         "when": {"foto_tipi": "logo"}, "columns": {"logo_url": "foto_url"}}]}}}
+        })");
+        file.close();
+        ScenarioService s;
+        QString error;
+        QVERIFY2(s.load(dir.path(), &error), qPrintable(error));
+        const auto yukle = [&](const char *tip) {
+            FakeService::Request post;
+            post.method = "POST";
+            post.path = QStringLiteral("/nuvela/api/profil/foto.php");
+            post.parts = {{"kurum_id", {}, {}, "1"}, {"foto_tipi", {}, {}, tip},
+                          {"file", QStringLiteral("a.png"), "image/png", "png"}};
+            return Json::parse(s.answer(post).body.toStdString(), nullptr, false);
+        };
+        const auto logo = [&](qint64 id) {
+            for (const Json &k : s.table(QStringLiteral("kurumlar")))
+                if (json::intAt(k, "id") == id)
+                    return json::stringAt(k, "logo_url");
+            return QStringLiteral("?");
+        };
+        yukle("galeri");
+        QCOMPARE(logo(1), QString());
+        const Json saved = yukle("logo");
+        QCOMPARE(logo(1), json::stringAt(json::member(saved, "data"), "foto_url"));
+        QVERIFY2(logo(1).startsWith(QStringLiteral("/nuvela/uploads/kurum/")), qPrintable(logo(1)));
+        QCOMPARE(logo(2), QString());
+    }
+
     void logins_data()
     {
         QTest::addColumn<ScenarioCall>("good");

@@ -733,6 +733,67 @@ private Q_SLOTS:
         QCOMPARE(d.left(), a.left());
     }
 
+    // Photo tiles in a fixed number of columns: square, 10 px apart, laid
+    // out in full for a column that scrolls around them; the badge and the
+    // button sit in the top corners, the button runs its action and the rest
+    // of the tile is a tap.
+    void photoTilesInFixedColumns_data()
+    {
+        QTest::addColumn<int>("sutun");
+        QTest::newRow("3") << 3;
+        QTest::newRow("4") << 4;
+    }
+    void photoTilesInFixedColumns()
+    {
+        QFETCH(int, sutun);
+        OfisKartModel model([](const Json &r) {
+            Kart k;
+            k.id = json::intAt(r, "id");
+            k.resim = QStringLiteral("http://127.0.0.1:1/yok-%1.png").arg(k.id);
+            k.isaret = QStringLiteral("Galeri");
+            k.isaretRenk = QColor(0xB0AB9C);
+            k.dugme = MaterialIcon::close;
+            k.dugmeRenk = QColor(0xE53935);
+            k.dugmeEylemi = QStringLiteral("sil");
+            return k;
+        });
+        model.setRows(satirlar(7));
+        QWidget window;
+        window.resize(900, 700);
+        OfisKartListesi list(&model, &window);
+        list.setIzgara(1);
+        list.setIzgaraEnFazla(sutun);
+        list.setIcerigeUyar(true);
+        list.setGeometry(0, 0, 900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(list.visualRect(model.index(sutun)).isValid());
+        QTest::qWait(50);
+        const QRect a = list.visualRect(model.index(0));
+        const QRect b = list.visualRect(model.index(1));
+        const QRect alt = list.visualRect(model.index(sutun));
+        QCOMPARE(a.top(), b.top());
+        QCOMPARE(alt.left(), a.left());
+        QVERIFY(alt.top() > a.top());
+        const auto g = OfisKartDelegate::geometri(a, model.kart(0));
+        const auto g2 = OfisKartDelegate::geometri(b, model.kart(1));
+        QCOMPARE(g.kart.width(), g.kart.height());
+        QCOMPARE(g2.kart.left() - g.kart.right() - 1, 10);
+        QVERIFY(g.isaret.left() - g.kart.left() < 12 && g.isaret.top() - g.kart.top() < 12);
+        QVERIFY(g.kart.right() - g.dugme.right() < 12 && g.dugme.top() - g.kart.top() < 12);
+        // As tall as its rows of tiles: three or two of them.
+        const int siralar = (7 + sutun - 1) / sutun;
+        QCOMPARE(list.sizeHint().height(), siralar * a.height() + 2 * list.frameWidth());
+        QSignalSpy eylem(&list, &OfisKartListesi::eylemIstendi);
+        QSignalSpy dokunus(&list, &OfisKartListesi::dokunuldu);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, g.dugme.center());
+        QCOMPARE(eylem.count(), 1);
+        QCOMPARE(eylem.last()[1].toString(), QStringLiteral("sil"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, g.kart.center());
+        QCOMPARE(dokunus.count(), 1);
+        QCOMPARE(eylem.count(), 1);
+    }
+
     void swipeBandAndDeleteAction()
     {
         OfisKartModel model(&tamKart);

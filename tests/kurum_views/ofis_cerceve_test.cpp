@@ -842,6 +842,21 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 / %2").arg(sonAlt).arg(fab->mapTo(&page, QPoint(0, 0)).y())));
     }
 
+    // The header card made on its own: its title and line, light or on
+    // its gradient, as a declared page draws it.
+    void headerCardOnItsOwn()
+    {
+        QWidget host;
+        UstKart u{MaterialIcon::edit, QStringLiteral("Düzenle")};
+        QLabel *alt = OfisParcalari::ustKartKur(&host, u);
+        QCOMPARE(alt->parentWidget()->objectName(), QStringLiteral("ustKart"));
+        QCOMPARE(alt->parentWidget()->findChild<QLabel *>(QStringLiteral("ustKartBasligi"))->text(), QStringLiteral("Düzenle"));
+        QVERIFY(!alt->parentWidget()->styleSheet().contains(QStringLiteral("qlineargradient")));
+        u.renk = QColor(0x00695C);
+        QLabel *koyu = OfisParcalari::ustKartKur(&host, u);
+        QVERIFY(koyu->parentWidget()->styleSheet().contains(QStringLiteral("qlineargradient")));
+    }
+
     // The header's bar follows its share, clamped to 0..1, with its text
     // under it; both follow the values of each reply.
     void headerBarFollowsItsShare_data()

@@ -148,6 +148,46 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_theme.reset(); }
 
+    // A field that starts a section has its heading above it, a field beside
+    // the heading's field stays on its own row; a counted text counts
+    // against its limit as typed, also when typing is cut at the limit.
+    void sectionsAndCounter()
+    {
+        Form f;
+        Alan a{.tur = AlanTuru::metin, .anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")};
+        a.bolum = QStringLiteral("Genel");
+        a.bolumIkonu = Fa::circleInfo;
+        Alan b{.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("not"), .etiket = QStringLiteral("Not")};
+        b.enFazla = 10;
+        b.sayac = true;
+        b.bolum = QStringLiteral("Ayrıntı");
+        b.yanYana = true;
+        Alan c{.tur = AlanTuru::metin, .anahtar = QStringLiteral("kod"), .etiket = QStringLiteral("Kod")};
+        c.enFazla = 4; // no counter asked
+        f.alanlar = {a, b, c};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        panel.resize(500, 600);
+        panel.show();
+        QStringList basliklar;
+        for (QLabel *l : panel.findChildren<QLabel *>(QStringLiteral("formBolumBasligi")))
+            basliklar << l->text();
+        QCOMPARE(basliklar, (QStringList{QStringLiteral("Genel"), QStringLiteral("Ayrıntı")}));
+        auto *ad = panel.findChild<QLineEdit *>(QStringLiteral("alan_ad"));
+        auto *not_ = panel.findChild<QPlainTextEdit *>(QStringLiteral("alan_not"));
+        // A new section starts a new row.
+        QVERIFY(not_->mapTo(&panel, QPoint()).y() > ad->mapTo(&panel, QPoint()).y() + ad->height());
+        auto *sayac = panel.findChild<QLabel *>(QStringLiteral("sayac_not"));
+        QVERIFY(sayac);
+        QCOMPARE(sayac->text(), QStringLiteral("0 / 10"));
+        QTest::keyClicks(not_, QStringLiteral("abc"));
+        QCOMPARE(sayac->text(), QStringLiteral("3 / 10"));
+        not_->setPlainText(QStringLiteral("0123456789XYZ"));
+        QCOMPARE(sayac->text(), QStringLiteral("10 / 10"));
+        QCOMPARE(panel.girdi().value(QStringLiteral("not")), QStringLiteral("0123456789"));
+        QVERIFY(!panel.findChild<QLabel *>(QStringLiteral("sayac_kod")));
+    }
+
     // A date field's calendar opens on the field's day, or within its bounds
     // (its own, and the day of the field that bounds it); not on today.
     void dateFieldOpensOnItsDay_data()

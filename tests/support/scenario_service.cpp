@@ -627,6 +627,25 @@ FakeService::Reply ScenarioService::insert(const Json &spec, const Params &param
     row["created_at"] = stamp().toStdString();
     row["updated_at"] = row["created_at"];
     rows(tableName).push_back(row);
+    // "also": the new row's columns copied into the matching rows of another
+    // table when the new row has the values of `when` (a logo upload
+    // becoming the institution's logo).
+    for (const Json &also : json::listAt(spec, "also")) {
+        const Json &when = json::member(also, "when");
+        bool holds = true;
+        for (auto it = when.begin(); when.is_object() && it != when.end(); ++it)
+            holds = holds && json::member(row, it.key()) == it.value();
+        if (!holds)
+            continue;
+        for (Json &other : rows(json::stringAt(also, "table"))) {
+            if (isDeleted(other) || !matches(other, json::member(also, "where"), params))
+                continue;
+            const Json &columns = json::member(also, "columns");
+            for (auto it = columns.begin(); columns.is_object() && it != columns.end(); ++it)
+                other[it.key()] = json::member(row, json::toString(it.value()).toStdString());
+            other["updated_at"] = row["created_at"];
+        }
+    }
     Json reply = success(spec, "Kayıt oluşturuldu");
     reply["id"] = row["id"];
     // "idAs": the new id also under that member, as some endpoints name it.

@@ -102,6 +102,7 @@ Ofis::Form KurumDetayController::detayFormu(Yer yer)
     akreditasyon.satir = 2;
     Alan yil = alan(AlanTuru::tamSayi, "kurulus_yili", QStringLiteral("Kuruluş Yılı"), ya("2005", "örn: 2005"));
     yil.retMetni = QStringLiteral("Kuruluş yılı 1801 ile bu yıl arasında olmalıdır");
+    kisa.sayac = true;
     f.alanlar = {
         alan(AlanTuru::metin, "slogan", QStringLiteral("Slogan"),
              ya("Kurumunuzun mottosu", "Kurumunuzun mottosu veya sloganı")),
@@ -122,6 +123,28 @@ Ofis::Form KurumDetayController::detayFormu(Yer yer)
         alan(AlanTuru::metin, "youtube", QStringLiteral("YouTube"), ya("YouTube kanal URL", "YouTube kanal URL'si")),
         alan(AlanTuru::metin, "linkedin", QStringLiteral("LinkedIn"), ya("LinkedIn URL", "LinkedIn şirket sayfası URL'si")),
     };
+    // The five sections: each starts at its first field; the page has one icon for all.
+    const struct
+    {
+        const char *anahtar;
+        const char *sekme;
+        const char *sayfa;
+        IconGlyph ikon;
+    } bolumler[] = {
+        {"slogan", "Tanıtım Bilgileri", "Tanıtım Bilgileri", MaterialIcon::description},
+        {"kurulus_yili", "Genel Bilgiler", "Genel Bilgiler", MaterialIcon::business},
+        {"ogrenci_kapasitesi", "Kapasite & Kadro", "Kapasite & Kadro Bilgileri", MaterialIcon::groups},
+        {"web_sitesi", "Web & İletişim", "Web & İletişim", MaterialIcon::public_},
+        {"instagram", "Sosyal Medya", "Sosyal Medya Hesapları", MaterialIcon::link},
+    };
+    for (Alan &a : f.alanlar) {
+        for (const auto &b : bolumler) {
+            if (a.anahtar == QLatin1String(b.anahtar)) {
+                a.bolum = ya(b.sekme, b.sayfa);
+                a.bolumIkonu = s ? MaterialIcon::info : b.ikon;
+            }
+        }
+    }
     return f;
 }
 

@@ -34,6 +34,10 @@
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
+#include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
+#include "modules/kurum/views/profile/kurum_galeri_view.h"
+#include "modules/kurum/views/profile/kurum_ozellikler_view.h"
+#include "modules/kurum/views/profile/kurum_profil_view.h"
 
 namespace {
 struct Entry
@@ -249,6 +253,15 @@ HomePage::Factory factoryOf(int index, const QString &title)
                                    kurum ? kurum->kurumAdi : QString(),
                                    kurum ? kurum->email : QString());
         };
+    // The institution's own profile and its detail, gallery and feature pages.
+    case 3:
+        return [](QWidget *) { return new KurumProfilView; };
+    case 16:
+        return [](QWidget *) { return new KurumDetayDuzenleView; };
+    case 17:
+        return [](QWidget *) { return new KurumGaleriView; };
+    case 18:
+        return [](QWidget *) { return new KurumOzelliklerView; };
     default:
         return yakinda(title);
     }

@@ -1,5 +1,9 @@
 #include "kurum_ui.h"
 
+#include "widgets/app_shell.h"
+
+#include <QVBoxLayout>
+
 #include "theme/app_typography.h"
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
@@ -45,3 +49,15 @@ QString oneDecimal(double value)
 }
 
 } // namespace KurumUi
+
+void KurumUi::hesapSayfasi(QWidget *page, QWidget *body, const QString &title)
+{
+    if (!title.isEmpty()) {
+        AppShell::fill(page, {title, {QStringLiteral("Kurum"), QStringLiteral("Hesap")}, UserRole::kurum, body});
+        return;
+    }
+    fillBackground(page);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(body);
+}

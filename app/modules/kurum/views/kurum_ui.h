@@ -50,6 +50,10 @@ QLabel *text(const QString &text, int size, int weight, const QColor &color, QWi
 QWidget *iconPlate(const IconGlyph &icon, const QColor &color, QWidget *parent, int side = 38);
 // Paints `page` in the back-office background.
 void fillBackground(QWidget *page);
+// `page` holds `body` edge to edge: in the page frame titled `title` with
+// the trail "Kurum" › "Hesap" when a title is given, else bare on the
+// back-office background (a tab inside another page).
+void hesapSayfasi(QWidget *page, QWidget *body, const QString &title);
 // "12.5" with one decimal and a point, as the dashboard writes figures.
 QString oneDecimal(double value);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "widgets/icons/glyphs.h"
 
 #include <QDate>
 #include <QHash>
@@ -55,6 +56,8 @@ struct Alan
     std::function<bool(const Girdi &)> gorunur;
     // The most characters a text takes; 0: no limit.
     int enFazla = 0;
+    // A count of the characters typed against `enFazla` under the field ("12 / 500").
+    bool sayac = false;
     // A text of digits only, sent as text so a leading zero stays (phone, national id).
     bool yalnizRakam = false;
     // The least a whole number or an amount takes.
@@ -88,6 +91,10 @@ struct Alan
     // Told each new value while the form is open (a page keeping a chosen
     // date for its next opening).
     std::function<void(const QString &)> degisince;
+    // Set: a titled section starts at this field (its heading above it, with
+    // `bolumIkonu` on a plate when given).
+    QString bolum;
+    IconGlyph bolumIkonu;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

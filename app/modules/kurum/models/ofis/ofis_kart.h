@@ -107,6 +107,12 @@ struct Kart
     QString silEylemi;
     // The row action a tap on the badge runs (a covered marker that toggles).
     QString rozetEylemi;
+    // A photo tile in place of the card (a gallery item): the image at this
+    // address covers the square tile, a light grey square with a
+    // broken-image icon while it cannot be shown; `isaret` is a badge at
+    // its top left in white on `isaretRenk`, `dugme` a small button at its
+    // top right on `dugmeRenk`. Nothing else of the card is drawn.
+    QString resim;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

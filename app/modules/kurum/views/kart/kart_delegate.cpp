@@ -119,18 +119,31 @@ QSize KartDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelInd
 {
     int width = m_sabitGenislik > 0 ? m_sabitGenislik : KartCizimi::rowWidth(option);
     if (m_izgara > 0 && m_sabitGenislik <= 0) {
-        // A wrapping list keeps room for its scroll bar while it has none.
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
-        if (view && !view->verticalScrollBar()->isVisible())
-            width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
-        int sutun = std::max(1, width / m_izgara);
-        if (m_izgaraEnFazla > 0)
-            sutun = std::min(sutun, m_izgaraEnFazla);
+        const auto [sutun, kalan] = izgara(view, width);
         // The wrapping list fits a row within its width less a pixel.
-        width = (width - 1) / sutun;
+        width = (kalan - 1) / sutun;
     }
     const std::optional<int> kart = kartYuksekligi(QRect(0, 0, width, 10000), index);
     return kart ? QSize(width, m_olculer.satir(*kart)) : QSize();
+}
+
+std::pair<int, int> KartDelegate::izgara(const QAbstractItemView *view, int width) const
+{
+    if (m_izgara <= 0 || m_sabitGenislik > 0)
+        return {1, width};
+    // A wrapping list keeps room for its scroll bar while it has none.
+    if (view && !view->verticalScrollBar()->isVisible())
+        width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
+    int sutun = std::max(1, width / m_izgara);
+    if (m_izgaraEnFazla > 0)
+        sutun = std::min(sutun, m_izgaraEnFazla);
+    return {sutun, width};
+}
+
+int KartDelegate::sutunSayisi(const QAbstractItemView *view) const
+{
+    return izgara(view, view->viewport()->width()).first;
 }
 
 void KartDelegate::cerceveCiz(QPainter &p, const QRect &row, const QRect &kart, const Cerceve &look)

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <optional>
+#include <utility>
 
 // The card delegate of the institution's lists. A shown card is kept as a
 // pixmap, so scrolling and repaints copy it; it is drawn again only when what
@@ -125,6 +126,8 @@ public:
         m_izgaraEnFazla = sutun;
         m_kartlar.clear();
     }
+    // The columns of tiles across `view` (1 when the cards are not tiles).
+    int sutunSayisi(const QAbstractItemView *view) const;
 
     // Tiles exactly `genislik` px wide (a sideways strip; 0: by the list's width).
     void setSabitGenislik(int genislik)
@@ -169,6 +172,8 @@ protected:
     static void cerceveCiz(QPainter &p, const QRect &row, const QRect &kart, const Cerceve &look);
 
 private:
+    // The columns of tiles across `width` px of `view` and the width they share.
+    std::pair<int, int> izgara(const QAbstractItemView *view, int width) const;
     struct Anahtar
     {
         qint64 id = 0;

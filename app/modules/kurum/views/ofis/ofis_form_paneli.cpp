@@ -142,6 +142,30 @@ private:
     int m_genislik;
 };
 
+// The heading of the section a field starts: its icon on a plate and its title.
+QWidget *bolumBasligiKur(const Alan &a, QWidget *parent)
+{
+    auto *w = new QWidget(parent);
+    w->setObjectName(QStringLiteral("formBolumu"));
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 8, 0, 2);
+    row->setSpacing(10);
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    if (!a.bolumIkonu.isNull()) {
+        auto *plate = new QLabel(w);
+        plate->setFixedSize(32, 32);
+        plate->setAlignment(Qt::AlignCenter);
+        plate->setPixmap(Icons::pixmap(a.bolumIkonu, 16, renk, w->devicePixelRatioF()));
+        plate->setStyleSheet(QStringLiteral("background: %1; border-radius: 9px;").arg(AppTheme::css(withOpacity(renk, 0.12))));
+        row->addWidget(plate);
+    }
+    auto *title = new QLabel(a.bolum, w);
+    title->setObjectName(QStringLiteral("formBolumBasligi"));
+    title->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 800; color: %1;").arg(AppTheme::css(AppTheme::textDark())));
+    row->addWidget(title, 1);
+    return w;
+}
+
 void seceneklerleDoldur(QComboBox *box, const QList<Secenek> &liste)
 {
     box->clear();
@@ -192,6 +216,10 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     QHBoxLayout *yan = nullptr;
     QWidget *yanSahibi = nullptr;
     for (const Alan &a : m_form.alanlar) {
+        if (!a.bolum.isEmpty()) {
+            fields->addWidget(bolumBasligiKur(a, content));
+            yan = nullptr;
+        }
         if (!a.yanYana || !yan) {
             yanSahibi = new QWidget(content);
             yan = new QHBoxLayout(yanSahibi);
@@ -363,6 +391,22 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
     }
     }
     field->setObjectName(QStringLiteral("alan_") + key);
+    QLabel *sayac = nullptr;
+    if (a.sayac && a.enFazla > 0) {
+        sayac = new QLabel(w);
+        sayac->setObjectName(QStringLiteral("sayac_") + key);
+        sayac->setAlignment(Qt::AlignRight);
+        sayac->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+        const int enFazla = a.enFazla;
+        const auto say = [sayac, enFazla](const QString &s) {
+            sayac->setText(QStringLiteral("%1 / %2").arg(s.size()).arg(enFazla));
+        };
+        say(baslangic);
+        if (auto *e = qobject_cast<QLineEdit *>(field))
+            connect(e, &QLineEdit::textChanged, sayac, say);
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(field))
+            connect(t, &QPlainTextEdit::textChanged, sayac, [t, say] { say(t->toPlainText()); });
+    }
     if (a.tur != AlanTuru::anahtar) {
         auto *l = new QLabel(a.etiket, w);
         l->setObjectName(QStringLiteral("alanEtiketi"));
@@ -370,6 +414,8 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         v->addWidget(l);
     }
     v->addWidget(field);
+    if (sayac)
+        v->addWidget(sayac);
     return w;
 }
 

@@ -8,11 +8,14 @@
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
+#include "widgets/network_image_cache.h"
+#include "widgets/rounded_image.h"
 #include "widgets/role_color_scheme.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 #include <QToolTip>
 
@@ -30,6 +33,10 @@ constexpr int kAltDugmeH = 32;
 constexpr int kAltAralik = 8;
 constexpr int kFotoGenislik = 2 * 44;
 constexpr int kGrupH = 30;
+// A photo tile: 10 px between tiles, its image decoded this wide.
+constexpr int kResimKenar = 5;
+constexpr int kResimGenislik = 480;
+constexpr int kResimDugme = 26;
 
 using KartCizimi::chipWidth;
 using KartCizimi::font;
@@ -209,6 +216,18 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
     Geometri g;
+    if (!k.resim.isEmpty()) {
+        // A square tile: the badge at its top left, the button at its top right.
+        const QRect alan = row.adjusted(kResimKenar, kResimKenar, -kResimKenar, 0);
+        g.kart = QRect(alan.topLeft(), QSize(alan.width(), alan.width()));
+        if (!k.isaret.isEmpty()) {
+            const int w = std::min(chipWidth(k.isaret, 10), std::max(0, g.kart.width() - 16));
+            g.isaret = QRect(g.kart.left() + 8, g.kart.top() + 8, w, o.cipH);
+        }
+        if (!k.dugme.isNull())
+            g.dugme = QRect(g.kart.right() - 8 - kResimDugme + 1, g.kart.top() + 8, kResimDugme, kResimDugme);
+        return g;
+    }
     const QRect kart = o.kart(row);
     const int top = o.ust(kart);
     const int icSol = kart.left() + o.ic + (k.serit.isValid() ? 4 : 0);
@@ -341,6 +360,44 @@ void grupCiz(QPainter &p, const QRect &row, const Ofis::Kart &k, bool hover)
     p.drawText(QRect(metin.right() + 8, row.top(), sayiW + 2, row.height()), Qt::AlignVCenter | Qt::AlignLeft, sayi);
     p.restore();
 }
+// A photo tile: the decoded image cropped to cover the square, or the
+// placeholder; the type badge and the small button over it.
+void resimCiz(QPainter &p, const OfisKartDelegate::Geometri &g, const Ofis::Kart &k, bool hover)
+{
+    QPainterPath yol;
+    yol.addRoundedRect(QRectF(g.kart), 12, 12);
+    QPixmap resim;
+    const bool var = NetworkImageCache::instance().request(k.resim, kResimGenislik, &resim)
+                     == NetworkImageCache::Status::loaded;
+    p.save();
+    p.setClipPath(yol);
+    if (var && !resim.isNull()) {
+        RoundedImage::paintCover(p, QRectF(g.kart), resim);
+    } else {
+        p.fillRect(g.kart, QColor(0xEE, 0xEE, 0xEE));
+        const int s = std::clamp(g.kart.width() / 4, 16, 40);
+        Icons::paint(p, QRect(g.kart.center() - QPoint(s / 2, s / 2), QSize(s, s)), MaterialIcon::brokenImage,
+                     AppTheme::textGray(), s);
+    }
+    if (hover)
+        p.fillRect(g.kart, QColor(0, 0, 0, 18));
+    p.restore();
+    if (!g.isaret.isNull()) {
+        const QColor renk = k.isaretRenk.isValid() ? k.isaretRenk : AppTheme::textGray();
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(renk, 0.9));
+        p.drawRoundedRect(QRectF(g.isaret), g.isaret.height() / 2.0, g.isaret.height() / 2.0);
+        p.setPen(Qt::white);
+        p.setFont(font(10, 700));
+        p.drawText(g.isaret, Qt::AlignCenter, p.fontMetrics().elidedText(k.isaret, Qt::ElideRight, g.isaret.width() - 8));
+    }
+    if (!g.dugme.isNull()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(k.dugmeRenk.isValid() ? k.dugmeRenk : AppTheme::textGray());
+        p.drawRoundedRect(QRectF(g.dugme), 6, 6);
+        Icons::paint(p, g.dugme.adjusted(5, 5, -5, -5), k.dugme, Qt::white, 14);
+    }
+}
 } // namespace
 
 std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
@@ -398,6 +455,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     for (const Ofis::Parca &c : k.cipler)
         h = karistir(karistir(qHashMulti(h, c.metin), c.renk), c.ikon);
     h = karistirFoto(h, k.foto, kFotoGenislik);
+    h = karistirFoto(qHashMulti(h, k.resim), k.resim, kResimGenislik);
     return {qint64(index.row()) << 32 ^ k.id, h};
 }
 
@@ -459,6 +517,11 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     const Geometri g = geometri(row, k, model->acik(index.row()));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    if (!k.resim.isEmpty()) {
+        resimCiz(p, g, k, hover);
+        p.restore();
+        return;
+    }
 
     Cerceve look;
     const bool kabarik = hover && (k.acilir || !k.acilan.isEmpty());

@@ -135,8 +135,17 @@ void OfisKartListesi::setSerit(int genislik)
 int OfisKartListesi::icerikYuksekligi() const
 {
     int h = 0;
+    // Tiles: each row of tiles as tall as its tallest.
+    const int sutun = m_serit > 0 || m_izgara <= 0 ? 0 : m_delegate->sutunSayisi(this);
+    int sira = 0;
     for (int i = 0; i < m_model->rowCount(); ++i) {
         const int satir = sizeHintForRow(i);
+        if (sutun > 0) {
+            sira = i % sutun == 0 ? satir : std::max(sira, satir);
+            if (i % sutun == sutun - 1 || i == m_model->rowCount() - 1)
+                h += sira;
+            continue;
+        }
         h = m_serit > 0 ? std::max(h, satir) : h + satir;
     }
     return h;

@@ -32,7 +32,8 @@ public:
     void setKaydirarakSilme(bool acik);
     // Tiles in columns, each at least `enAz` px wide (0: one card a row).
     void setIzgara(int enAz);
-    // At most `sutun` columns of the grid (0: as many as fit).
+    // At most `sutun` columns of the grid (0: as many as fit); with a
+    // least width of 1, exactly that many.
     void setIzgaraEnFazla(int sutun);
     // As tall as its cards, for a column that scrolls around it.
     void setIcerigeUyar(bool acik);

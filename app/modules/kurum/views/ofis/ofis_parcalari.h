@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QTabBar;
@@ -14,6 +15,10 @@ class QVBoxLayout;
 // Pieces the record page and the controller page share.
 namespace OfisParcalari {
 
+// A header card in `parent` (icon plate, title, the line under it, light or
+// a gradient as `u` says), as a declared page shows it; the line's label is
+// returned, its parent the card.
+QLabel *ustKartKur(QWidget *parent, const Ofis::UstKart &u);
 // The centred spinner of a page whose rows are loading.
 QWidget *yukleniyor(QWidget *parent);
 // The page's tab bar. On the role band (app bar, or bare in the home):

@@ -362,6 +362,11 @@ QToolButton *eylemDugmesi(const IconGlyph &ikon, const QString &ipucu)
 }
 } // namespace
 
+QLabel *OfisParcalari::ustKartKur(QWidget *parent, const UstKart &u)
+{
+    return ustKart(parent, u);
+}
+
 OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     : QWidget(parent)
     , m_c(KurumListeController::sayfaIcin(sayfa))

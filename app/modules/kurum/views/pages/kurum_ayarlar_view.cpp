@@ -106,16 +106,5 @@ KurumAyarlarView::KurumAyarlarView(bool standalone, QWidget *parent)
 
     QScrollArea *scroll = plainScrollArea();
     scroll->setWidget(content);
-    if (standalone) {
-        AppShell::fill(this,
-                       {QStringLiteral("Ayarlar"),
-                        {QStringLiteral("Kurum"), QStringLiteral("Hesap")},
-                        UserRole::kurum,
-                        scroll});
-        return;
-    }
-    KurumUi::fillBackground(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    KurumUi::hesapSayfasi(this, scroll, standalone ? QStringLiteral("Ayarlar") : QString());
 }

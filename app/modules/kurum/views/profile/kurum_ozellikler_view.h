@@ -1,0 +1,60 @@
+#pragma once
+
+#include "modules/kurum/controllers/kurum_detay_controller.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <memory>
+
+class BusyButton;
+class QLabel;
+class QProgressBar;
+class QStackedWidget;
+class QVBoxLayout;
+
+// The institution's features over the detail controller, by category. The
+// profile's tab shows a square with the count of features in use and a
+// switch per feature; the page (18) shows the share in a coloured ring,
+// tinted category strips with their counts, and edits each feature by its
+// data type (a switch, an option, a text sent on Enter). A reload redraws
+// only the rows whose feature changed; text typed and not sent stays.
+class KurumOzelliklerView : public QWidget
+{
+    Q_OBJECT
+public:
+    using Yer = KurumDetayController::Yer;
+
+    explicit KurumOzelliklerView(Yer yer = Yer::sayfa, QWidget *parent = nullptr);
+    ~KurumOzelliklerView() override;
+
+    KurumDetayController *controller() const { return m_c.get(); }
+    // The row of the feature `kod`; null when none shows.
+    QWidget *satir(const QString &kod) const;
+    BusyButton *kaydetDugmesi() const { return m_kaydet; }
+    // The profile's wide layout (the tab's side margins).
+    void setGenis(bool genis);
+
+    struct Satir;
+
+private:
+    void goster();
+    void bolumleriKur();
+    void satirKoy(Satir &s, const KurumOzellikModel &o);
+    Satir *satirKur(const KurumOzellikModel &o, const QColor &renk, QWidget *parent);
+
+    std::shared_ptr<KurumDetayController> m_c;
+    Yer m_yer;
+    QWidget *m_sutun = nullptr;
+    QStackedWidget *m_yigin = nullptr; // the spinner or the content
+    QVBoxLayout *m_bolumYeri = nullptr;
+    QWidget *m_bolumler = nullptr;
+    QLabel *m_durumSayi = nullptr;
+    QLabel *m_durumMetni = nullptr;
+    QProgressBar *m_durumCubugu = nullptr;
+    QWidget *m_halka = nullptr;
+    BusyButton *m_kaydet = nullptr;
+    QStringList m_yapi; // the categories and codes the sections were made for
+    QHash<QString, Satir *> m_satirlar;
+    QHash<QString, QLabel *> m_rozetler; // a category's "a / c"
+};
