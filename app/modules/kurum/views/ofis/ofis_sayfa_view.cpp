@@ -507,6 +507,14 @@ void OfisSayfaView::kur()
     m_alan->addWidget(m_hata);
     if (kayan)
         kayan->setWidget(ust);
+    // A floating button over the cards leaves room under the last one.
+    if (fab) {
+        const int oda = std::max(fab->sizeHint().height(), fab->minimumHeight()) + 24;
+        if (kayan)
+            ustCol->setContentsMargins(0, 0, 0, oda);
+        else
+            m_kartlar->setAltBosluk(oda);
+    }
 
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, &OfisSayfaView::yenile);
