@@ -151,7 +151,6 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     if (m_duzen.onay) {
         m_onay = new BusyButton(Icons::icon(m_duzen.onayIkonu, Qt::white), QString(), this);
         m_onay->setObjectName(QStringLiteral("onayDugmesi"));
-        m_onay->setSolidColor(birincil, 40);
         connect(m_onay, &QPushButton::clicked, this, &OfisListeDialog::onayla);
         if (OfisSecim *secim = m_sayfa->isaretliler())
             connect(secim, &OfisSecim::degisti, this, &OfisListeDialog::guncelle);
@@ -190,7 +189,14 @@ void OfisListeDialog::guncelle()
         m_onay->setBusyText(metin);
     else
         m_onay->setText(metin);
-    m_onay->setEnabled(n > 0 || m_onay->isBusy());
+    const bool acik = n > 0 || m_onay->isBusy();
+    if (acik != m_onay->isEnabled() || !m_onayBoyandi) {
+        // The solid button looks the same when disabled: nothing to confirm dims it.
+        const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+        m_onay->setSolidColor(acik ? birincil : withOpacity(birincil, 0.4), 40);
+        m_onayBoyandi = true;
+    }
+    m_onay->setEnabled(acik);
 }
 
 void OfisListeDialog::onayla()

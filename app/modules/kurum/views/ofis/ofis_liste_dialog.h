@@ -62,4 +62,5 @@ private:
     Duzen m_duzen;
     OfisSayfaView *m_sayfa = nullptr;
     BusyButton *m_onay = nullptr;
+    bool m_onayBoyandi = false;
 };
