@@ -46,6 +46,26 @@ EmptyState::failure(const QString &message, std::function<void()> retry, QWidget
     return state;
 }
 
+QPushButton *EmptyState::setAction(const QString &text, const IconGlyph &icon, std::function<void()> action)
+{
+    delete m_action;
+    m_action = new QPushButton(Icons::icon(icon, Qt::white), text, this);
+    m_action->setObjectName(QStringLiteral("emptyStateAction"));
+    m_action->setCursor(Qt::PointingHandCursor);
+    m_action->setMinimumHeight(40);
+    m_action->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+                                           " border-radius: 12px; font-weight: 700; padding: 0 18px; }")
+                                .arg(AppTheme::css(AppTheme::primary())));
+    connect(m_action, &QPushButton::clicked, this, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    auto *column = static_cast<QVBoxLayout *>(layout());
+    column->insertSpacing(column->count() - 1, 16);
+    column->insertWidget(column->count() - 1, m_action, 0, Qt::AlignHCenter);
+    return m_action;
+}
+
 QPushButton *EmptyState::retryButton(std::function<void()> retry, QWidget *parent)
 {
     auto *button = new QPushButton(QStringLiteral("Tekrar Dene"), parent);

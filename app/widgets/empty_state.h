@@ -26,6 +26,8 @@ public:
 
     QString message() const;
     void setMessage(const QString &message);
+    // Puts a filled button under the text (the first add of an empty list).
+    QPushButton *setAction(const QString &text, const IconGlyph &icon, std::function<void()> action);
     // A button under the text; nullptr when there is none.
     QPushButton *actionButton() const { return m_action; }
     bool isFailure() const { return m_failure; }

@@ -39,6 +39,34 @@ Json satir(int id, const QString &baslik)
     return Json{{"id", id}, {"baslik", baslik.toStdString()}};
 }
 
+// A pill of `text` painted on white, `width` x `height`.
+QImage pillResmi(const QString &text, const IconGlyph &icon, int fontSize, int width, int height)
+{
+    QImage img(QSize(width, height), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    KartCizimi::pill(p, img.rect(), QColor(0xFF00838F), text, icon, fontSize);
+    p.end();
+    return img;
+}
+
+// The first and last columns holding a pixel darker than `esik`, `yanPay`
+// columns and `dikeyPay` rows in from the edges; -1 when none.
+std::pair<int, int> murekkep(const QImage &img, int yanPay, int dikeyPay, int esik)
+{
+    int first = -1, last = -1;
+    for (int x = yanPay; x < img.width() - yanPay; ++x) {
+        for (int y = dikeyPay; y < img.height() - dikeyPay; ++y) {
+            if (qGray(img.pixel(x, y)) < esik) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
 QList<Json> satirlar(int n)
 {
     QList<Json> out;
@@ -591,27 +619,37 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(bool, withIcon);
-        const QRect r(0, 0, KartCizimi::chipWidth(text, 10), 20);
-        QImage img(r.size(), QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        KartCizimi::pill(p, r, QColor(0xFF00838F), text, withIcon ? MaterialIcon::calendarToday : IconGlyph(),
-                         10);
-        p.end();
+        const QImage img = pillResmi(text, withIcon ? MaterialIcon::calendarToday : IconGlyph(), 10,
+                                     KartCizimi::chipWidth(text, 10), 20);
         // The ink: columns darker than the fill, inside the rounded ends' edge.
-        int first = -1, last = -1;
-        for (int x = 2; x < img.width() - 2; ++x) {
-            for (int y = 4; y < img.height() - 4; ++y) {
-                if (qGray(img.pixel(x, y)) < 170) {
-                    first = first < 0 ? x : first;
-                    last = x;
-                    break;
-                }
-            }
-        }
+        const auto [first, last] = murekkep(img, 2, 4, 170);
         QVERIFY(first > 0);
         const int leftGap = first, rightGap = img.width() - 1 - last;
         QVERIFY2(std::abs(leftGap - rightGap) <= 3, qPrintable(QStringLiteral("%1 | %2").arg(leftGap).arg(rightGap)));
+    }
+
+    // A pill as wide as its text measures shows the whole text, icon or
+    // not: its ink is as wide as in a roomier pill.
+    void pillTextIsNotCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("withIcon");
+        QTest::newRow("1 sınıf, icon") << QStringLiteral("1 sınıf") << true;
+        QTest::newRow("0 sınıf, icon") << QStringLiteral("0 sınıf") << true;
+        QTest::newRow("12 öğrenci, icon") << QStringLiteral("12 öğrenci") << true;
+        QTest::newRow("Mevcut") << QStringLiteral("Mevcut") << false;
+    }
+    void pillTextIsNotCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, withIcon);
+        const auto genislik = [&](int extra) {
+            const QImage img = pillResmi(text, withIcon ? MaterialIcon::school : IconGlyph(), 11,
+                                         KartCizimi::chipWidth(text, 11) + extra, 22);
+            const auto [first, last] = murekkep(img, 0, 5, 150);
+            return last - first;
+        };
+        QCOMPARE(genislik(0), genislik(40));
     }
 
     // Where painted, each part answers a click with what it asks for.
@@ -685,6 +723,85 @@ private Q_SLOTS:
         QCOMPARE(eylem.count(), once + 1);
         QCOMPARE(eylem.last()[0].toInt(), 1);
         QCOMPARE(eylem.last()[1].toString(), QStringLiteral("sil"));
+    }
+
+    // A banded card: the badge, title, first line and menu on a gradient
+    // band across its top, the rest under it; painted where laid out, and
+    // its foot buttons and menu answer clicks where painted.
+    void bandedCard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void bandedCard()
+    {
+        QFETCH(int, width);
+        const auto bantli = [](const Json &r) {
+            Kart k;
+            k.id = satirId(r);
+            k.bant = QColor(0xFF2E7D32);
+            k.bantIkinci = QColor(0xFF4CAF50);
+            k.bantSatirlari = 1;
+            k.rozet = MaterialIcon::class_;
+            k.plaka = true;
+            k.baslik = json::stringAt(r, "baslik");
+            k.satirlar = {{{{{}, QStringLiteral("Seviye: 11"), {}}}}, {{{MaterialIcon::person, QStringLiteral("Öğretmen"), {}}}}};
+            k.cipler = {{MaterialIcon::school, QStringLiteral("3 öğrenci"), {}}};
+            k.altDugmeler = {{QStringLiteral("Sınıflar"), {}, {}, QStringLiteral("siniflar")},
+                             {QStringLiteral("Öğrenciler"), {}, {}, QStringLiteral("ogrenciler")}};
+            k.menu = {{QStringLiteral("Düzenle"), {}, {}, QStringLiteral("duzenle")},
+                      {QStringLiteral("Sil"), {}, {}, QStringLiteral("sil")}};
+            return k;
+        };
+        const Kart k = bantli(satir(1, QStringLiteral("Sayısal")));
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        QVERIFY(!g.bant.isEmpty());
+        QCOMPARE(g.bant.top(), g.kart.top());
+        QCOMPARE(g.bant.width(), g.kart.width());
+        for (const QRect &r : {g.rozet, g.baslik, g.satirlar[0], g.dugme})
+            QVERIFY2(g.bant.contains(r), "a part of the band lies outside it");
+        for (const QRect &r : QList<QRect>{g.satirlar[1]} + g.cipler + g.altDugmeler) {
+            QVERIFY2(r.top() > g.bant.bottom(), "a part under the band lies in it");
+            QVERIFY(g.kart.contains(r));
+        }
+        // The lines under the band take the card's width from its inner edge.
+        QVERIFY(g.satirlar[1].left() < g.baslik.left());
+
+        OfisKartModel model(bantli);
+        model.setRows(satirlar(2));
+        QWidget window;
+        window.resize(width, 600);
+        OfisKartListesi list(&model, &window);
+        list.setGeometry(0, 0, width, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QModelIndex ilk = model.index(0);
+        QTRY_VERIFY(list.visualRect(ilk).height() > 100);
+        const auto yer = [&] { return OfisKartDelegate::geometri(list.visualRect(ilk), model.kart(0)); };
+        // The band is painted in its gradient; under it the card's own colour.
+        const QImage resim = list.viewport()->grab().toImage();
+        const OfisKartDelegate::Geometri p = yer();
+        const QColor bantta = resim.pixelColor(p.bant.left() + 4, p.bant.bottom() - 2);
+        QVERIFY2(std::abs(bantta.green() - 0x7D) < 30 && bantta.red() < 90,
+                 qPrintable(bantta.name()));
+        const QColor altta = resim.pixelColor(p.bant.center().x(), p.bant.bottom() + 4);
+        QCOMPARE(altta.rgb(), AppTheme::cardColor().rgb());
+
+        QSignalSpy eylem(&list, &OfisKartListesi::eylemIstendi);
+        const auto tikla = [&](const QPoint &at) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at); };
+        tikla(p.altDugmeler[0].center());
+        tikla(p.altDugmeler[1].center());
+        QCOMPARE(eylem.count(), 2);
+        QCOMPARE(eylem[0][1].toString(), QStringLiteral("siniflar"));
+        QCOMPARE(eylem[1][1].toString(), QStringLiteral("ogrenciler"));
+        tikla(p.dugme.center());
+        auto *menu = list.findChild<QMenu *>(QStringLiteral("kartMenusu"));
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 2);
+        menu->close();
     }
 
     void menuStaysInsideTheWindow()

@@ -78,6 +78,17 @@ public:
         QVERIFY(auth->currentKurum());
     }
 
+    // The scenario's second institution signs in in place of the first.
+    void signInSecond()
+    {
+        auto auth = KurumAuthController::bul();
+        run(auth->logout());
+        auth->telefonController = QStringLiteral("3124560021");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QVERIFY(auth->currentKurum());
+    }
+
     // The navigator over the program's routes, made on first use.
     AppNavigator &navigator()
     {
@@ -163,16 +174,6 @@ public:
         }
     }
 
-    // The scenario's second institution signs in in place of the first.
-    void signInSecond()
-    {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
-    }
     // The widths a page is looked at, as a test's data column "width".
     static void widths()
     {

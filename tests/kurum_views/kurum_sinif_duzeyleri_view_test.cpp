@@ -1,4 +1,5 @@
 #include "kurum_sayfa_fixture.h"
+#include "support/scoped_theme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <chrono>
@@ -301,8 +303,34 @@ private Q_SLOTS:
         delete d;
     }
 
+    // The floating button never covers a card: scrolled to its end, the
+    // list shows its last card above the button.
+    void floatingButtonLeavesRoomUnderTheLastCard_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void floatingButtonLeavesRoomUnderTheLastCard()
+    {
+        QFETCH(int, width);
+        auto p = page(width);
+        auto *list = duzeyListesi(*p);
+        auto *fab = p->birinci()->findChild<QPushButton *>(QStringLiteral("yuzenButon"));
+        QVERIFY(fab && fab->isVisible());
+        settle(5);
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        settle(2);
+        const QModelIndex son = list->model()->index(list->model()->rowCount() - 1, 0);
+        const QRect kart = list->visualRect(son);
+        const QPoint alt = list->viewport()->mapTo(fab->parentWidget(), kart.bottomLeft());
+        QVERIFY2(alt.y() < fab->geometry().top(), qPrintable(QStringLiteral("%1 >= %2").arg(alt.y()).arg(fab->y())));
+    }
+
     void screenshots()
     {
+        ScopedLightTheme tema;
         auto p = page();
         Q_EMIT duzeyListesi(*p)->dokunuldu(1);
         for (const int width : {500, 900, 1400})

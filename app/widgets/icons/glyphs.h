@@ -457,4 +457,10 @@ inline constexpr IconGlyph workOutline{IconFont::material, 0xE943};
 inline constexpr IconGlyph beachAccess{IconFont::material, 0xEB3E};
 inline constexpr IconGlyph accountTree{IconFont::material, 0xE97A};
 inline constexpr IconGlyph cake{IconFont::material, 0xE7E9};
+inline constexpr IconGlyph addCircle{IconFont::material, 0xE147};
+inline constexpr IconGlyph meetingRoom{IconFont::material, 0xEB4F};
+inline constexpr IconGlyph personRemove{IconFont::material, 0xEF66};
+inline constexpr IconGlyph personOff{IconFont::material, 0xE510};
+inline constexpr IconGlyph notes{IconFont::material, 0xE26C};
+inline constexpr IconGlyph grade{IconFont::material, 0xE885};
 } // namespace MaterialIcon

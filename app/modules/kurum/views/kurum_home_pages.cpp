@@ -24,6 +24,7 @@
 #include "pages/kurum_ogrenci_takip_view.h"
 #include "pages/kurum_sinav_takvimi_view.h"
 #include "pages/kurum_sinif_duzeyleri_view.h"
+#include "pages/kurum_subeler_view.h"
 #include "pages/kurum_belgeler_view.h"
 #include "pages/kurum_dijital_view.h"
 #include "pages/kurum_duyurular_view.h"
@@ -200,6 +201,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumOdevlerView(in); };
     case 58:
         return [](QWidget *in) { return new KurumSinifDuzeyleriView(in); };
+    case 13:
+        return [](QWidget *in) { return new KurumSubelerView(in); };
     case 25:
         return [](QWidget *in) { return new KurumYonetim::KurumDuyurularView(in); };
     case 27:

@@ -50,7 +50,8 @@ void ciz(QPainter &g,
     }
     g.setFont(textFont);
     g.setPen(color);
-    const QRect textRect(x, r.top(), r.right() - x - 6, r.height());
+    // Up to the right padding: a text of exactly the measured width is not cut.
+    const QRect textRect(x, r.top(), r.right() + 1 - x - 6, r.height());
     g.drawText(textRect,
                Qt::AlignLeft | Qt::AlignVCenter,
                look.kes ? g.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width())

@@ -80,6 +80,10 @@ struct Alan
     QString secenekListesi;
     std::string secenekKodu = "id";
     std::string secenekEtiketi = "ad";
+    // A loaded choice's label made from its row ("Ayşe Yılmaz (Fizik)");
+    // unset: the label member. The declared `secenekler` come first ("Seçilmedi"),
+    // and while the form is open its choices follow the list as it reloads.
+    std::function<QString(const Json &satir)> secenekMetni;
     // The file picker's filter of a `dosya` field ("PDF (*.pdf)"); empty: any file.
     QString dosyaFiltresi;
     // Set: while this field has no choices the form does not open, and this

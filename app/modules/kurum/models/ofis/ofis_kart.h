@@ -113,6 +113,13 @@ struct Kart
     // its top left in white on `isaretRenk`, `dugme` a small button at its
     // top right on `dugmeRenk`. Nothing else of the card is drawn.
     QString resim;
+    // A header band across the card's top in a gradient from `bant` to
+    // `bantIkinci` (invalid: a lighter `bant`), holding the badge, the title,
+    // the first `bantSatirlari` lines and the button or menu, drawn in white;
+    // the other lines, chips and foot buttons follow under it. Invalid: none.
+    QColor bant;
+    QColor bantIkinci;
+    int bantSatirlari = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

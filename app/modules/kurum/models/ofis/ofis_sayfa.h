@@ -559,6 +559,19 @@ struct Sayfa
     int alanBoyu = 0;
     // The summary row under the search field and the filters, not above them.
     bool ozetAltta = false;
+    // The select-all box's text from the number of rows shown ("Tümünü Seç (3)");
+    // unset: "Tümünü Seç".
+    std::function<QString(qsizetype)> hepsiMetni;
+    // A button under the empty text that opens a form (the first add); no
+    // label: none.
+    YuzenButon bosDugmesi;
+    // What the page asks when made, shown again, on F5 and by "Tekrar Dene"
+    // (a dialog's one on-demand read); unset: the controller's whole load.
+    // Set, the page shows only its list's own failure.
+    std::function<QCoro::Task<>(KurumListeController &c)> yukle;
+    // Whether that read runs (the spinner while no rows show); unset: the
+    // controller's busy count.
+    std::function<bool(const KurumListeController &c)> yukleniyor;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

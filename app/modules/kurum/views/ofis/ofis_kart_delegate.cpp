@@ -125,9 +125,8 @@ void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool ho
     p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s)
+void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &gri = AppTheme::textGray())
 {
-    const QColor gri = AppTheme::textGray();
     if (tekMetin(s)) {
         const Ofis::Parca &part = s.parcalar.front();
         p.setFont(font(12, 400));
@@ -291,13 +290,28 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     if (isaretW)
         g.isaret = QRect(g.baslik.right() + 1 + 8, top + 1, isaretW, kOfisBaslikH - 2);
     int bottom = g.baslik.bottom() + 1;
-    if (!k.satirlar.isEmpty())
-        bottom = satirlariYerlestir(k.satirlar, left, width, bottom + 4, g.satirlar);
+    // A band holds its first lines beside the badge; the rest go under it across the card.
+    const bool bantli = k.bant.isValid();
+    const qsizetype bantta = bantli ? std::clamp<qsizetype>(k.bantSatirlari, 0, k.satirlar.size()) : k.satirlar.size();
+    if (bantta > 0)
+        bottom = satirlariYerlestir(k.satirlar.mid(0, bantta), left, width, bottom + 4, g.satirlar);
+    int altSol = left;
+    int altGenislik = width;
+    if (bantli) {
+        bottom = std::max({bottom, g.rozet.isNull() ? top : g.rozet.bottom() + 1, sagGenislik > 0 ? sagY - 3 : top,
+                           g.dugme.isNull() ? top : g.dugme.bottom() + 1});
+        g.bant = QRect(kart.left(), kart.top(), kart.width(), bottom + o.ic - kart.top());
+        bottom = g.bant.bottom() + 1 + 2;
+        altSol = icSol;
+        altGenislik = icSag - icSol + 1;
+        if (bantta < k.satirlar.size())
+            bottom = satirlariYerlestir(k.satirlar.mid(bantta), altSol, altGenislik, bottom + 8, g.satirlar);
+    }
     if (!k.cipler.isEmpty()) {
         QStringList metinler;
         for (const Ofis::Parca &c : k.cipler)
             metinler.append(c.metin);
-        bottom = KartCizimi::cipSatirlari(metinler, left, left + width, bottom + 8, o.cipH, o.cipAralik,
+        bottom = KartCizimi::cipSatirlari(metinler, altSol, altSol + altGenislik, bottom + 8, o.cipH, o.cipAralik,
                                           g.cipler);
     }
     bottom = std::max(bottom, g.rozet.isNull() ? top : g.rozet.bottom() + 1);
@@ -442,8 +456,9 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
+    h = qHashMulti(h, k.bantSatirlari);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
-                            k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk})
+                            k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
         h = karistir(h, c);
     for (const IconGlyph &i : {k.rozet, k.baslikIkonu, k.dugme})
         h = karistir(h, i);
@@ -535,6 +550,19 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     look.kenarKalinligi = k.kenar.isValid() ? k.kenarKalinligi : 1;
     look.serit = k.serit;
     cerceveCiz(p, row, g.kart, look);
+    const bool bantli = !g.bant.isNull();
+    if (bantli) {
+        // The band takes the card's rounded top and a straight lower edge.
+        QPainterPath kartYolu;
+        kartYolu.addRoundedRect(QRectF(g.kart).adjusted(1, 1, -1, -1), 14, 14);
+        QPainterPath bantYolu;
+        bantYolu.addRect(QRectF(g.bant));
+        QLinearGradient gradyan(g.bant.topLeft(), g.bant.topRight());
+        gradyan.setColorAt(0, k.bant);
+        gradyan.setColorAt(1, k.bantIkinci.isValid() ? k.bantIkinci : k.bant.lighter(130));
+        p.fillPath(kartYolu.intersected(bantYolu), gradyan);
+    }
+    const QColor beyaz(Qt::white);
 
     const QColor gri = AppTheme::textGray();
     if (!g.secim.isNull())
@@ -545,21 +573,21 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         const QColor zemin = k.fotoRenk.isValid() ? k.fotoRenk : kurumRengi();
         KartCizimi::avatar(p, g.rozet, {k.foto, kFotoGenislik, zemin, Qt::white, 16, k.basHarfler, {}});
     } else {
-        KartCizimi::rozet(p, g.rozet, k.rozet, k.rozetRenk, k.plaka);
+        KartCizimi::rozet(p, g.rozet, k.rozet, bantli ? beyaz : k.rozetRenk, k.plaka || bantli);
     }
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
     QFont baslikFontu = font(15, 700);
     baslikFontu.setStrikeOut(k.baslikCizili);
     p.setFont(baslikFontu);
-    p.setPen(k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
+    p.setPen(bantli ? beyaz : k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
     p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
                p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));
     if (!g.isaret.isNull())
         KartCizimi::pill(p, g.isaret, k.isaretRenk, k.isaret, {}, 10, 0.14);
 
     for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i)
-        satirCiz(p, g.satirlar[i], k.satirlar[i]);
+        satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri);
     for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {
         const Ofis::Parca &c = k.cipler[i];
         KartCizimi::pill(p, g.cipler[i], c.renk.isValid() ? c.renk : gri, c.metin, c.ikon, 11, 0.12);
@@ -586,7 +614,9 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
                    p.fontMetrics().elidedText(k.sagMetin, Qt::ElideLeft, g.sagMetin.width()));
     }
     if (!g.dugme.isNull()) {
-        if (!k.menu.isEmpty() || k.dugme == MaterialIcon::moreVert)
+        if (bantli && (!k.menu.isEmpty() || k.dugme == MaterialIcon::moreVert))
+            Icons::paint(p, g.dugme, MaterialIcon::moreVert, beyaz, 20);
+        else if (!k.menu.isEmpty() || k.dugme == MaterialIcon::moreVert)
             KartCizimi::menuDugmesi(p, g.dugme, hover);
         else
             KartCizimi::ikonDugmesi(p, g.dugme, k.dugme, k.dugmeRenk.isValid() ? k.dugmeRenk : gri, hover);

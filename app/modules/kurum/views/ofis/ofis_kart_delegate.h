@@ -20,6 +20,8 @@ public:
     struct Geometri
     {
         QRect kart, secim, rozet, baslikIkonu, baslik, isaret, deger, degerAlt, cip, sagMetin, dugme;
+        // The header band, where the card has one.
+        QRect bant;
         QList<QRect> satirlar, cipler, altDugmeler;
         // The opened part: the line above it and its lines.
         QRect ayrac;

@@ -132,6 +132,16 @@ void OfisKartListesi::setSerit(int genislik)
     boyutDegisti();
 }
 
+void OfisKartListesi::setAltBosluk(int px)
+{
+    m_altBosluk = std::max(0, px);
+    // A list that scrolls by itself ends above the room; one as tall as its
+    // cards asks for the room under them.
+    const bool kendisiKayar = !m_icerigeUyar && m_serit <= 0;
+    setViewportMargins(0, 0, 0, kendisiKayar ? m_altBosluk : 0);
+    boyutDegisti();
+}
+
 int OfisKartListesi::icerikYuksekligi() const
 {
     int h = 0;
@@ -148,7 +158,7 @@ int OfisKartListesi::icerikYuksekligi() const
         }
         h = m_serit > 0 ? std::max(h, satir) : h + satir;
     }
-    return h;
+    return m_serit > 0 || m_model->rowCount() == 0 ? h : h + m_altBosluk;
 }
 
 QSize OfisKartListesi::sizeHint() const

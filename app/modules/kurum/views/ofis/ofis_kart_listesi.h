@@ -39,6 +39,10 @@ public:
     void setIcerigeUyar(bool acik);
     // One sideways row of tiles `genislik` px wide, as tall as the tallest.
     void setSerit(int genislik);
+    // Room under the last card (a floating button over the list): the
+    // cards scroll out from under the button.
+    void setAltBosluk(int px);
+    int altBosluk() const { return m_altBosluk; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -76,6 +80,7 @@ private:
     int m_izgara = 0;
     bool m_icerigeUyar = false;
     int m_serit = 0;
+    int m_altBosluk = 0;
     int m_sonGenislik = -1;
     QPersistentModelIndex m_ust;
     int m_ustY = 0;

@@ -282,31 +282,51 @@ QList<qint64> satirKimlikleri(const QList<Json> &satirlar)
 }
 
 // The choices of the fields over a loaded list, from the controller's rows.
+// A field's choices from the controller's rows of its list, after those it declares.
+QList<Secenek> listeSecenekleriOf(const Alan &a, KurumListeController &c)
+{
+    QList<Secenek> liste = a.secenekMetni ? a.secenekler : QList<Secenek>();
+    for (const Json &r : c.liste(a.secenekListesi)()) {
+        const QString kod = json::stringAt(r, a.secenekKodu);
+        if (!kod.isEmpty())
+            liste.append({kod, a.secenekMetni ? a.secenekMetni(r) : json::stringAt(r, a.secenekEtiketi, QStringLiteral("-"))});
+    }
+    return liste;
+}
+
 void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c)
 {
     for (Alan &a : form.alanlar) {
         if (a.secenekListesi.isEmpty())
             continue;
-        QList<Secenek> liste;
-        for (const Json &r : c->liste(a.secenekListesi)()) {
-            const QString kod = json::stringAt(r, a.secenekKodu);
-            if (!kod.isEmpty())
-                liste.append({kod, json::stringAt(r, a.secenekEtiketi, QStringLiteral("-"))});
-        }
-        a.secenekKaynagi = [liste] { return liste; };
+        a.secenekKaynagi = [liste = listeSecenekleriOf(a, *c)] { return liste; };
     }
 }
 
 // A form dialog over `pencere` that closes itself; only a success closes it.
-void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere)
+// Choices made from a row with `secenekMetni` follow their list while it is open.
+void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere,
+                   const std::shared_ptr<KurumListeController> &c = {})
 {
     if (form.tabaka && pencere) {
         auto *tabaka = new OfisFormTabakasi(pencere->window(), std::move(form), std::move(gonderen));
         tabaka->ac();
         return;
     }
+    QList<Alan> izlenen;
+    for (const Alan &a : form.alanlar) {
+        if (c && !a.secenekListesi.isEmpty() && a.secenekMetni)
+            izlenen.append(a);
+    }
     auto *dialog = new OfisFormDialog(std::move(form), std::move(gonderen), pencere);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const std::weak_ptr<KurumListeController> zayif = c;
+    for (const Alan &a : std::as_const(izlenen)) {
+        c->liste(a.secenekListesi).subscribe(dialog, [dialog, zayif, a] {
+            if (const auto k = zayif.lock())
+                dialog->panel()->setSecenekler(a.anahtar, listeSecenekleriOf(a, *k));
+        });
+    }
     dialog->open();
 }
 
@@ -348,7 +368,7 @@ void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeControl
             const bool ok = co_await std::move(is);
             co_return ok;
         },
-        pencere);
+        pencere, c);
 }
 
 QToolButton *eylemDugmesi(const IconGlyph &ikon, const QString &ipucu)
@@ -383,8 +403,9 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
     , m_sayfa(std::move(sayfa))
 {
     kur();
-    // A page opened again over rows its controller already holds asks again.
-    if (!m_c->yukleniyor())
+    // A page opened again over rows its controller already holds asks again;
+    // a page of its own read always asks it.
+    if (m_sayfa.yukle || !m_c->yukleniyor())
         yenile();
 }
 
@@ -490,8 +511,7 @@ void OfisSayfaView::kur()
         ust = new QWidget(kayan->viewport());
         ust->setObjectName(QStringLiteral("kayanIcerik"));
         ustCol = new QVBoxLayout(ust);
-        // Room under the last item for the floating button.
-        ustCol->setContentsMargins(0, 0, 0, fab ? 84 : 12);
+        ustCol->setContentsMargins(0, 0, 0, 12);
         ustCol->setSpacing(8);
     }
     if (!s.ust.baslik.isEmpty() || s.ust.gorunum) {
@@ -633,15 +653,23 @@ void OfisSayfaView::kur()
         m_bos = new EmptyState(s.bosMetin, s.bosIkon, m_alan);
         m_bos->setObjectName(QStringLiteral("bosDurum"));
         m_alan->addWidget(m_bos);
+        if (!s.bosDugmesi.etiket.isEmpty()) {
+            const QString form = s.bosDugmesi.form;
+            m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { formAc(form); });
+        }
     }
-    const std::weak_ptr<KurumListeController> zayif = m_c;
-    m_hata = EmptyState::failure(QString(), [zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->yukle(true));
-    }, m_alan);
+    m_hata = EmptyState::failure(QString(), [this] { yenile(); }, m_alan);
     m_alan->addWidget(m_hata);
     if (kayan)
         kayan->setWidget(ust);
+    // A floating button over the cards leaves room under the last one.
+    if (fab) {
+        const int oda = std::max(fab->sizeHint().height(), fab->minimumHeight()) + 24;
+        if (kayan)
+            ustCol->setContentsMargins(0, 0, 0, oda);
+        else
+            m_kartlar->setAltBosluk(oda);
+    }
 
     auto *f5 = new QShortcut(QKeySequence::Refresh, this);
     connect(f5, &QShortcut::activated, this, &OfisSayfaView::yenile);
@@ -684,6 +712,8 @@ void OfisSayfaView::kur()
         }
     }
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
+    if (s.yukleniyor)
+        connect(m_c.get(), &KurumListeController::istekDurumu, this, [this] { goster(); });
     if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [](const SayfaEylemi &e) { return bool(e.kapali); }))
         m_c->gonderiliyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
@@ -1370,6 +1400,8 @@ QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
         const QList<qint64> ids = kimlikler();
         bar->setVisible(!ids.isEmpty());
         hepsi->setChecked(m_secim->hepsiSecili(ids));
+        if (m_sayfa.hepsiMetni)
+            hepsi->setText(m_sayfa.hepsiMetni(ids.size()));
         const qsizetype n = m_secim->sayi();
         sayi->setText(m_sayfa.secimMetni ? m_sayfa.secimMetni(n) : QStringLiteral("%1 seçildi").arg(n));
     };
@@ -1482,9 +1514,10 @@ void OfisSayfaView::goster()
     const int sekme = seciliSekme();
     QWidget *govde = sekmeGovdesi(sekme);
     // The failure of the page, or of the list shown while it has no rows.
-    const QString hata = !m_c->hata().isEmpty() ? m_c->hata()
-                         : toplam == 0 && !ad.isEmpty() ? m_c->okumaHatasi(ad)
-                                                       : QString();
+    const QString hata = !m_sayfa.yukle && !m_c->hata().isEmpty() ? m_c->hata()
+                         : toplam == 0 && !ad.isEmpty()               ? m_c->okumaHatasi(ad)
+                                                                      : QString();
+    const bool yukleniyor = m_sayfa.yukleniyor ? m_sayfa.yukleniyor(*m_c) : m_c->yukleniyor();
     // Rows the search text narrowed away say so, where the page has words for it.
     const bool eslesmedi = n == 0 && !m_kaynak.isEmpty() && !m_aranan.isEmpty() && !m_sayfa.arama.eslesmeYok.isEmpty();
     const QString bosMetin = eslesmedi ? m_sayfa.arama.eslesmeYok
@@ -1498,10 +1531,10 @@ void OfisSayfaView::goster()
     } else if (govde) {
         m_alan->setCurrentWidget(govde);
     } else if (m_bolumler) {
-        m_alan->setCurrentWidget(toplam == 0 && m_c->yukleniyor() ? m_yukleniyor : m_bolumler);
+        m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? m_yukleniyor : m_bolumler);
     } else if (n > 0) {
         m_alan->setCurrentWidget(m_kartlar);
-    } else if (m_c->yukleniyor()) {
+    } else if (yukleniyor) {
         m_alan->setCurrentWidget(m_yukleniyor);
     } else if (m_bos && !bosMetin.isEmpty()) {
         m_bos->setMessage(bosMetin);
@@ -1534,7 +1567,7 @@ void OfisSayfaView::kesildiNotu()
 
 void OfisSayfaView::yenile()
 {
-    Guarded::start(m_c->yukle(true));
+    Guarded::start(m_sayfa.yukle ? m_sayfa.yukle(*m_c) : m_c->yukle(true));
 }
 
 void OfisSayfaView::showEvent(QShowEvent *event)
@@ -1582,7 +1615,7 @@ void OfisSayfaView::formAc(const QString &ad)
         OfisBildirim::uyari(ret, f.form.uyariUstte ? OfisBildirim::Yer::ust : OfisBildirim::Yer::alt);
         return;
     }
-    formDialoguAc(f.form, formGonderen(f), window());
+    formDialoguAc(f.form, formGonderen(f), window(), m_c);
 }
 
 OfisFormPaneli::Gonderen OfisSayfaView::formGonderen(const SayfaFormu &f) const

@@ -1,0 +1,209 @@
+#include "ofis_liste_dialog.h"
+
+#include "ofis_form_dialog.h"
+#include "ofis_sayfa_view.h"
+
+#include "core/guarded.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
+#include "theme/app_theme.h"
+#include "widgets/busy_button.h"
+#include "widgets/icons/icons.h"
+#include "widgets/role_color_scheme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The band the title stands on: a gradient with rounded top corners.
+class ListeBandi : public QWidget
+{
+public:
+    ListeBandi(QColor bas, QColor son, QWidget *parent)
+        : QWidget(parent)
+        , m_bas(bas)
+        , m_son(son.isValid() ? son : bas.lighter(130))
+    {
+        setObjectName(QStringLiteral("listeBandi"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(rect().topLeft(), rect().topRight());
+        g.setColorAt(0, m_bas);
+        g.setColorAt(1, m_son);
+        p.fillRect(rect(), g);
+    }
+
+private:
+    QColor m_bas;
+    QColor m_son;
+};
+
+QCoro::Task<> atamayiGonder(QPointer<OfisListeDialog> d, std::function<QCoro::Task<bool>(QList<qint64>)> onay,
+                            QList<qint64> ids)
+{
+    QCoro::Task<bool> is = onay(std::move(ids));
+    const bool ok = co_await std::move(is);
+    if (!d)
+        co_return;
+    if (ok)
+        d->accept();
+    else
+        d->onayDugmesi()->setBusy(false);
+}
+} // namespace
+
+OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
+                                 QWidget *parent)
+    : QDialog(parent)
+    , m_duzen(std::move(duzen))
+{
+    setObjectName(QStringLiteral("ofisListeDialog"));
+    setWindowTitle(m_duzen.baslik);
+    setModal(true);
+    // The cards stand on the page's light background, as on a page.
+    setStyleSheet(QStringLiteral("#ofisListeDialog { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+    const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 12);
+    col->setSpacing(10);
+
+    auto *baslik = new QLabel(m_duzen.baslik);
+    baslik->setObjectName(QStringLiteral("listeBasligi"));
+    baslik->setWordWrap(true);
+    auto *ikon = new QLabel;
+    ikon->setFixedSize(40, 40);
+    ikon->setAlignment(Qt::AlignCenter);
+    const bool bantli = m_duzen.bant.isValid();
+    QWidget *ust = bantli ? new ListeBandi(m_duzen.bant, m_duzen.bantIkinci, this) : new QWidget(this);
+    auto *ustSatir = new QHBoxLayout(ust);
+    ustSatir->setContentsMargins(20, bantli ? 16 : 18, bantli ? 12 : 20, bantli ? 16 : 4);
+    ustSatir->setSpacing(12);
+    ikon->setParent(ust);
+    baslik->setParent(ust);
+    const QColor ikonRengi = bantli ? QColor(Qt::white) : birincil;
+    ikon->setPixmap(Icons::icon(m_duzen.ikon, ikonRengi).pixmap(22, 22));
+    ikon->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;")
+                            .arg(AppTheme::css(withOpacity(ikonRengi, bantli ? 0.2 : 0.12))));
+    baslik->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700; color: %1;")
+                              .arg(AppTheme::css(bantli ? QColor(Qt::white) : AppTheme::textDark())));
+    ustSatir->addWidget(ikon);
+    ustSatir->addWidget(baslik, 1);
+    if (bantli) {
+        auto *kapat = new QToolButton(ust);
+        kapat->setObjectName(QStringLiteral("kapatDugmesi"));
+        kapat->setIcon(Icons::icon(MaterialIcon::close, Qt::white));
+        kapat->setIconSize(QSize(22, 22));
+        kapat->setAutoRaise(true);
+        kapat->setToolTip(QStringLiteral("Kapat"));
+        kapat->setAccessibleName(QStringLiteral("Kapat"));
+        kapat->setCursor(Qt::PointingHandCursor);
+        connect(kapat, &QToolButton::clicked, this, &QDialog::reject);
+        ustSatir->addWidget(kapat);
+    }
+    col->addWidget(ust);
+
+    for (const Dugme &b : std::as_const(m_duzen.ustDugmeler)) {
+        auto *dugme = new QPushButton(Icons::icon(b.ikon, birincil), b.etiket, this);
+        dugme->setObjectName(QStringLiteral("ustDugme_") + b.etiket);
+        dugme->setCursor(Qt::PointingHandCursor);
+        dugme->setAutoDefault(false);
+        dugme->setMinimumHeight(40);
+        dugme->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                                            " border-radius: 10px; font-weight: 600; padding: 0 14px; }")
+                                 .arg(AppTheme::css(birincil)));
+        const auto calistir = b.calistir;
+        connect(dugme, &QPushButton::clicked, this, [this, calistir] {
+            if (calistir)
+                calistir(*this);
+        });
+        auto *satir = new QHBoxLayout;
+        satir->setContentsMargins(16, 0, 16, 0);
+        satir->addWidget(dugme);
+        col->addLayout(satir);
+    }
+
+    sayfa.cerceve = false;
+    m_sayfa = new OfisSayfaView(std::move(c), std::move(sayfa), this);
+    // The dialog draws the background.
+    m_sayfa->setStyleSheet(QStringLiteral("#ofisSayfasi { background: transparent; }"));
+    col->addWidget(m_sayfa, 1);
+
+    auto *altSatir = new QHBoxLayout;
+    altSatir->setContentsMargins(16, 0, 16, 0);
+    altSatir->addStretch(1);
+    if (!m_duzen.kapat.isEmpty()) {
+        auto *kapat = new QPushButton(m_duzen.kapat, this);
+        kapat->setObjectName(QStringLiteral("kapat"));
+        kapat->setFlat(true);
+        kapat->setAutoDefault(false);
+        connect(kapat, &QPushButton::clicked, this, &QDialog::reject);
+        altSatir->addWidget(kapat);
+    }
+    if (m_duzen.onay) {
+        m_onay = new BusyButton(Icons::icon(m_duzen.onayIkonu, Qt::white), QString(), this);
+        m_onay->setObjectName(QStringLiteral("onayDugmesi"));
+        connect(m_onay, &QPushButton::clicked, this, &OfisListeDialog::onayla);
+        if (OfisSecim *secim = m_sayfa->isaretliler())
+            connect(secim, &OfisSecim::degisti, this, &OfisListeDialog::guncelle);
+        altSatir->addWidget(m_onay);
+        guncelle();
+    }
+    if (altSatir->count() > 1)
+        col->addLayout(altSatir);
+    else
+        delete altSatir;
+
+    int pencere = parent ? parent->window()->width() : m_duzen.genislik + 32;
+    const int w = OfisFormDialog::genislik(m_duzen.genislik, pencere);
+    const int pencereBoyu = parent ? parent->window()->height() : m_duzen.enFazlaYukseklik;
+    resize(w, std::max(200, std::min(m_duzen.enFazlaYukseklik, pencereBoyu - 32)));
+    setMaximumHeight(m_duzen.enFazlaYukseklik);
+}
+
+OfisListeDialog *OfisListeDialog::ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
+                                     QWidget *pencere)
+{
+    auto *d = new OfisListeDialog(std::move(c), std::move(sayfa), std::move(duzen), pencere ? pencere->window() : nullptr);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->open();
+    return d;
+}
+
+void OfisListeDialog::guncelle()
+{
+    if (!m_onay)
+        return;
+    const OfisSecim *secim = m_sayfa->isaretliler();
+    const qsizetype n = secim ? secim->sayi() : 0;
+    const QString metin = m_duzen.onayMetni ? m_duzen.onayMetni(n) : QString::number(n);
+    if (m_onay->isBusy())
+        m_onay->setBusyText(metin);
+    else
+        m_onay->setText(metin);
+    const bool acik = n > 0 || m_onay->isBusy();
+    if (acik != m_onay->isEnabled() || !m_onayBoyandi) {
+        // The solid button looks the same when disabled: nothing to confirm dims it.
+        const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+        m_onay->setSolidColor(acik ? birincil : withOpacity(birincil, 0.4), 40);
+        m_onayBoyandi = true;
+    }
+    m_onay->setEnabled(acik);
+}
+
+void OfisListeDialog::onayla()
+{
+    const OfisSecim *secim = m_sayfa->isaretliler();
+    if (!m_onay || m_onay->isBusy() || !secim || secim->sayi() == 0)
+        return;
+    m_onay->setBusy(true);
+    Guarded::start(atamayiGonder(QPointer<OfisListeDialog>(this), m_duzen.onay, secim->secilenler()));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "modules/kurum/models/ofis/ofis_sayfa.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class BusyButton;
+class KurumListeController;
+class OfisSayfaView;
+
+// A dialog over one declared list of a controller (a branch's students, its
+// classes, the rows to choose from): a gradient header band with a close
+// button or a title beside an icon plate, buttons over the list, the list
+// drawn by the page kit (its spinner, empty text and failure) and the
+// dialog's own buttons. With a selection declared, the confirm button counts
+// the ticks, is enabled while there is one, stays busy until its reply and
+// closes the dialog only on a success; a refusal keeps the ticks.
+class OfisListeDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Dugme
+    {
+        QString etiket;
+        IconGlyph ikon;
+        std::function<void(OfisListeDialog &d)> calistir;
+    };
+    struct Duzen
+    {
+        QString baslik;
+        IconGlyph ikon;
+        // Valid: the title on a band in a gradient to `bantIkinci`.
+        QColor bant;
+        QColor bantIkinci;
+        int genislik = 500;
+        int enFazlaYukseklik = 600;
+        // Outlined buttons over the list.
+        QList<Dugme> ustDugmeler;
+        // The closing button's text ("Kapat", "İptal"); empty: none.
+        QString kapat;
+        // The confirm of the ticks ("Ata (3)") and what it sends.
+        std::function<QString(qsizetype)> onayMetni;
+        IconGlyph onayIkonu;
+        std::function<QCoro::Task<bool>(QList<qint64> secilenler)> onay;
+    };
+
+    OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
+                    QWidget *parent = nullptr);
+
+    OfisSayfaView *sayfa() const { return m_sayfa; }
+    BusyButton *onayDugmesi() const { return m_onay; }
+    // Opens over `pencere` and deletes itself once closed.
+    static OfisListeDialog *ac(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
+                               QWidget *pencere);
+
+private:
+    void onayla();
+    void guncelle();
+
+    Duzen m_duzen;
+    OfisSayfaView *m_sayfa = nullptr;
+    BusyButton *m_onay = nullptr;
+    bool m_onayBoyandi = false;
+};
