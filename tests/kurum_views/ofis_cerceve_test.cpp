@@ -1056,8 +1056,8 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 2);
     }
 
-    // A search the service runs: sent once typing pauses, or on Enter and
-    // on clearing; an empty text sends none.
+    // A search the service runs: sent trimmed once typing pauses, or on
+    // Enter and on clearing; an empty text sends none.
     void searchSentToTheService_data()
     {
         QTest::addColumn<bool>("enter");
@@ -1073,13 +1073,14 @@ private Q_SLOTS:
                                                 .gecikme = 400}));
         QVERIFY(ac(page));
         OfisArama *field = page.arama();
-        yaz(field, QStringLiteral("ab"));
+        // Sent trimmed; the field keeps what was typed.
+        yaz(field, QStringLiteral(" ab "));
         QTest::qWait(enter ? 500 : 200);
         QCOMPARE(log, QStringList{QStringLiteral("-")});
         if (enter)
             QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab")}));
-        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QCOMPARE(field->text(), QStringLiteral(" ab "));
         QTRY_VERIFY(!page.controller()->yukleniyor());
         // All rows come from the service: nothing is narrowed here.
         QCOMPARE(page.model()->rowCount(), 3);
@@ -1087,6 +1088,54 @@ private Q_SLOTS:
         QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab"), QStringLiteral("-")}));
         QTest::qWait(450);
         QCOMPARE(log.size(), 3);
+    }
+
+    // The search field's badge says the counter, 0 too, with the thousands
+    // dot; the strip shows it only above 0, and follows a reload.
+    void searchBadgeAndCountStrip_data()
+    {
+        QTest::addColumn<int>("sayi");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("sonra"); // after a reload, one more
+        QTest::newRow("none") << 0 << "0" << "1";
+        QTest::newRow("three") << 3 << "3" << "4";
+        QTest::newRow("thousands") << 1234 << "1.234" << "1.235";
+    }
+    void searchBadgeAndCountStrip()
+    {
+        QFETCH(int, sayi);
+        QFETCH(QString, rozet);
+        QFETCH(QString, sonra);
+        auto n = std::make_shared<int>(sayi);
+        Sayfa s;
+        s.liste = QStringLiteral("kayitlar");
+        s.duzen = Duzen::kolon;
+        s.okumalar = {{.liste = s.liste,
+                       .istek = [n](const Baglam &) {
+                           ApiResponse r;
+                           r.success = true;
+                           r.statusCode = 200;
+                           r.data = Json{{"success", true}, {"sayi", *n}, {"data", Json::array({kayit(1, "Ada"), kayit(2, "Bora")})}};
+                           return hazir(r);
+                       },
+                       .tamSayilar = {{"sayi", QStringLiteral("sayi")}}}};
+        s.kart = satirKarti(MaterialIcon::info, Renkler::mavi, "ad", "ad");
+        s.arama = {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"), .rozet = QStringLiteral("sayi"),
+                   .rozetIkonu = MaterialIcon::warning};
+        s.bant = {MaterialIcon::info, Renkler::turuncu, QStringLiteral("sayi"),
+                  [](qint64 k) { return QStringLiteral("%1 kayıt").arg(k); }};
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        QCOMPARE(page.arama()->rozetMetni(), rozet);
+        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(bant);
+        QCOMPARE(bant->isVisible(), sayi > 0);
+        if (sayi > 0)
+            QCOMPARE(bant->text(), QString::number(sayi) + QStringLiteral(" kayıt"));
+        *n = sayi + 1;
+        page.yenile();
+        QTRY_COMPARE(page.arama()->rozetMetni(), sonra);
+        QVERIFY(bant->isVisible());
     }
 
     // The action row: a menu over a filter's values whose button reads the

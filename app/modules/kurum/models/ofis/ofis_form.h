@@ -87,6 +87,10 @@ struct Alan
     // Told each new value while the form is open (a page keeping a chosen
     // date for its next opening).
     std::function<void(const QString &)> degisince;
+    // A choice that opens with nothing chosen, showing `ipucu` (with no
+    // choices, its `zorunlu` text); required, it keeps the confirm button off
+    // until one is chosen.
+    bool bosBaslar = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

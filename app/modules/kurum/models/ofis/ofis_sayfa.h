@@ -456,6 +456,22 @@ struct Arama
     int gecikme = 300; // ms after the last keystroke, while typing
     // Said when the text matches none of the loaded rows; empty: the page's empty text.
     QString eslesmeYok;
+    // A count at the field's end on this icon, 0 too: the whole number
+    // (`Okuma::tamSayilar`) of this name; empty: none.
+    QString rozet;
+    IconGlyph rozetIkonu;
+    QColor rozetRengi;
+};
+
+// A strip under the search field and the chips on a light tint of `renk`,
+// with its border and icon, saying a count: shown while the whole number
+// (`Okuma::tamSayilar`) `tam` is above 0.
+struct Bant
+{
+    IconGlyph ikon;
+    QColor renk;
+    QString tam; // empty: no strip
+    std::function<QString(qint64)> metin;
 };
 
 struct Sayfa
@@ -506,6 +522,7 @@ struct Sayfa
     // the lists (an upload); a success starts it over.
     QString sayfaFormu;
     Arama arama;
+    Bant bant;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those
     // of rows still there.
