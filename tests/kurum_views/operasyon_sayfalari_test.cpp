@@ -5,11 +5,13 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
+#include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_tesisler_view.h"
 #include "theme/renkler.h"
 #include "widgets/busy_button.h"
@@ -28,6 +30,19 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
     static inline const QString kBakim = QStringLiteral("kurum/kurum/kurum_bakim.php");
+    static inline const QString kTakip = QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php");
+
+    static QStringList metinler(const QList<Satir> &satirlar)
+    {
+        QStringList out;
+        for (const Satir &st : satirlar) {
+            QString m;
+            for (const Parca &p : st.parcalar)
+                m += p.metin;
+            out << m;
+        }
+        return out;
+    }
 
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
@@ -371,6 +386,193 @@ private Q_SLOTS:
         QTRY_COMPARE(page.controller()->tam(QStringLiteral("odul_sayisi"))(), 2);
     }
 
+    // The card by what the record holds: its fill, the avatar's colour and
+    // text, the subtitle's icons and the opened part.
+    void healthCard_data()
+    {
+        QTest::addColumn<Json>("kayit");
+        QTest::addColumn<bool>("kirmiziZemin");
+        QTest::addColumn<QColor>("avatar");
+        QTest::addColumn<QString>("harfler");
+        QTest::addColumn<QList<IconGlyph>>("ikonlar");
+        QTest::addColumn<QStringList>("acilan");
+        const QString sigortasiz = QStringLiteral("Sigorta: -");
+        QTest::newRow("allergy and chronic")
+            << Json{{"id", 1}, {"ogrenci_adi", "Ali"}, {"kan_grubu", "A+"}, {"alerjiler", "Fıstık"}, {"kronik_hastaliklar", "Astım"},
+                    {"sigorta_no", "S-1"}}
+            << true << Renkler::turuncu << "A+" << QList<IconGlyph>{MaterialIcon::warning, MaterialIcon::medicalInformation}
+            << QStringList{"🚨 Alerjiler:", "Fıstık", "🏥 Kronik Hastalıklar:", "Astım", "Acil: - (-)"};
+        QTest::newRow("medicines only")
+            << Json{{"id", 2}, {"kan_grubu", "0 Rh+"}, {"surekli_ilaclar", "Vitamin D"}, {"acil_kisi_adi", "Gül"},
+                    {"acil_kisi_telefon", "0532"}}
+            << false << Renkler::yesil << "0 Rh+" << QList<IconGlyph>{}
+            << QStringList{"💊 Sürekli İlaçlar:", "Vitamin D", "Acil: Gül (0532)"};
+        QTest::newRow("chronic only, no blood group")
+            << Json{{"id", 3}, {"kronik_hastaliklar", "Diyabet"}, {"alerjiler", ""}} << true << Renkler::kirmizi << "?"
+            << QList<IconGlyph>{MaterialIcon::medicalInformation}
+            << QStringList{"🏥 Kronik Hastalıklar:", "Diyabet", "Acil: - (-)"};
+    }
+    void healthCard()
+    {
+        QFETCH(Json, kayit);
+        QFETCH(bool, kirmiziZemin);
+        QFETCH(QColor, avatar);
+        QFETCH(QString, harfler);
+        QFETCH(QList<IconGlyph>, ikonlar);
+        QFETCH(QStringList, acilan);
+        const Kart k = KurumSaglikView::kart(kayit);
+        QCOMPARE(k.zemin.isValid(), kirmiziZemin);
+        QCOMPARE(k.fotoRenk, avatar);
+        QCOMPARE(k.basHarfler, harfler);
+        QList<IconGlyph> gorulen;
+        for (const Parca &p : k.satirlar.front().parcalar) {
+            if (p.metin.isEmpty())
+                gorulen << p.ikon;
+        }
+        QCOMPARE(gorulen, ikonlar);
+        QCOMPARE(k.satirlar.front().parcalar.last().metin,
+                 json::stringAt(kayit, "sigorta_no").isEmpty() ? QStringLiteral("Sigorta: -") : QStringLiteral("Sigorta: S-1"));
+        QCOMPARE(metinler(k.acilan), acilan);
+    }
+
+    // The badge and the strip say the allergy count; eight typed characters
+    // send one read, trimmed, after the pause, the field keeping its focus
+    // and text; a held-back older reply does not overwrite the newer one;
+    // cleared, no search is sent.
+    void healthSearch()
+    {
+        KurumSaglikView page;
+        QVERIFY(ac(page));
+        QCOMPARE(page.model()->rowCount(), 3); // the first institution's only
+        QCOMPARE(page.arama()->rozetMetni(), QStringLiteral("2"));
+        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(bant && bant->isVisible());
+        QCOMPARE(bant->text(), QStringLiteral("2 öğrencinin alerji kaydı var"));
+        service->respond(kTakip, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            reply.heldAs = r.queryValue(QStringLiteral("arama"));
+            return reply;
+        });
+        const auto ilk = requestsTo(kTakip).size();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        OfisArama *arama = page.arama();
+        arama->setFocus();
+        QTRY_VERIFY(arama->hasFocus());
+        QTest::keyClicks(arama, QStringLiteral("  Mert D"));
+        QVERIFY(arama->bekliyor());
+        QCOMPARE(requestsTo(kTakip).size(), ilk);
+        QTRY_COMPARE(service->heldCount(QStringLiteral("Mert D")), 1);
+        settle();
+        QCOMPARE(requestsTo(kTakip).size(), ilk + 1);
+        QVERIFY(arama->hasFocus());
+        QCOMPARE(arama->text(), QStringLiteral("  Mert D"));
+
+        arama->selectAll();
+        QTest::keyClicks(arama, QStringLiteral("ali"));
+        QTRY_COMPARE(service->heldCount(QStringLiteral("ali")), 1);
+        service->release(QStringLiteral("ali"));
+        QTRY_COMPARE(page.model()->rowCount(), 1);
+        QCOMPARE(page.model()->kart(0).baslik, QStringLiteral("Ali Vural"));
+        service->release(QStringLiteral("Mert D"));
+        settle();
+        QCOMPARE(page.model()->kart(0).baslik, QStringLiteral("Ali Vural"));
+        QVERIFY(arama->hasFocus());
+
+        arama->selectAll();
+        QTest::keyClick(arama, Qt::Key_Backspace);
+        QTRY_VERIFY(!requestsTo(kTakip).last().queryKeys().contains(QStringLiteral("arama")));
+        service->release(QString());
+        QTRY_COMPARE(page.model()->rowCount(), 3);
+        QCOMPARE(page.arama()->rozetMetni(), QStringLiteral("2"));
+    }
+
+    // A count of 0 hides the strip while the badge still says 0.
+    void healthNoAllergies()
+    {
+        service->respond(kTakip, [](const FakeService::Request &) {
+            return FakeService::json(
+                Json{{"success", true}, {"alerji_sayisi", "0"}, {"data", Json::array({{{"id", 5}, {"ogrenci_adi", "Can"}}})}});
+        });
+        KurumSaglikView page;
+        QVERIFY(ac(page));
+        QCOMPARE(page.arama()->rozetMetni(), QStringLiteral("0"));
+        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(bant);
+        QVERIFY(!bant->isVisible());
+    }
+
+    // An opened card stays open over a reload; adding asks for the name
+    // first, sends the Part's keys in order, says nothing on success, and the
+    // count rises; a refusal keeps the dialog with "Hata".
+    void healthAddAndOpenCards()
+    {
+        KurumSaglikView page;
+        QVERIFY(ac(page));
+        const int mert = satir(page, QStringLiteral("Mert Demir"));
+        QVERIFY(mert >= 0);
+        page.model()->acKapa(mert);
+        QVERIFY(page.model()->acik(mert));
+
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Öğrenci Adı zorunludur"));
+        QVERIFY(dialog->isVisible());
+        dialog->setDeger(QStringLiteral("ogrenci_adi"), QStringLiteral("Deniz Ak"));
+        dialog->setDeger(QStringLiteral("kan_grubu"), QStringLiteral("B+"));
+        dialog->setDeger(QStringLiteral("alerjiler"), QStringLiteral("Arı sokması"));
+        dialog->setDeger(QStringLiteral("acil_kisi_telefon"), QStringLiteral("05321234567"));
+        const auto once = notifier->snackbars().size();
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(kTakip, QStringLiteral("ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ogrenci_adi":"Deniz Ak","kan_grubu":"B+","alerjiler":"Arı sokması","kronik_hastaliklar":"","surekli_ilaclar":"","acil_kisi_adi":"","acil_kisi_telefon":"05321234567","sigorta_no":"","action":"ekle","tablo":"saglik"})")
+                     .arg(page.controller()->kurumId()));
+        QTRY_COMPARE(page.arama()->rozetMetni(), QStringLiteral("3"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("bantMetni"))->text(), QStringLiteral("3 öğrencinin alerji kaydı var"));
+        QTRY_VERIFY(satir(page, QStringLiteral("Deniz Ak")) >= 0);
+        QCOMPARE(notifier->snackbars().size(), once);
+        QVERIFY(page.model()->acik(satir(page, QStringLiteral("Mert Demir"))));
+
+        service->respond(kTakip, [this](const FakeService::Request &r) {
+            if (json::stringAt(r.json, "action") == u"ekle")
+                return FakeService::json(Json{{"success", false}, {"message", "Kayıt eklenemedi"}});
+            return scenario->answer(r);
+        });
+        page.formAc(QStringLiteral("ekle"));
+        dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ogrenci_adi"), QStringLiteral("Ece"));
+        dialog->onayla();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Kayıt eklenemedi"));
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+    }
+
+    // A health page closed while its reply is held back: nothing is touched,
+    // and the next one loads.
+    void healthClosedWhileHeldBack()
+    {
+        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"alerji_sayisi", 4}, {"data", Json::array()}});
+        gec.heldAs = QStringLiteral("saglik");
+        service->enqueue(kTakip, gec);
+        {
+            KurumSaglikView page;
+            page.show();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("saglik")), 1);
+        }
+        service->release(QStringLiteral("saglik"));
+        settle();
+        KurumSaglikView next;
+        QVERIFY(ac(next));
+        QCOMPARE(next.model()->rowCount(), 3);
+        QCOMPARE(next.arama()->rozetMetni(), QStringLiteral("2"));
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
@@ -391,6 +593,10 @@ private Q_SLOTS:
         KurumDisiplinView disiplin;
         QVERIFY(ac(disiplin, width));
         TestSupport::saveScreenshot(&disiplin, QStringLiteral("operasyon_disiplin"), width, 800);
+        KurumSaglikView saglik;
+        QVERIFY(ac(saglik, width));
+        saglik.model()->acKapa(satir(saglik, QStringLiteral("Mert Demir")));
+        TestSupport::saveScreenshot(&saglik, QStringLiteral("operasyon_saglik"), width, 800);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
+#include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -78,6 +79,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/disiplin"),
          [] { return new KurumDisiplinView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/saglik"),
+         [] { return new KurumSaglikView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/rehberlik"),
