@@ -505,6 +505,55 @@ private Q_SLOTS:
         }
     }
 
+    // A tab's own groups head its rows; a tab without them shows its rows plain.
+    void tabsGroupTheirOwnRows()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.okumalar = {okuma(QStringLiteral("a"), Json::array({kayit(1, "Bir", "x"), kayit(2, "İki", "y"), kayit(3, "Üç", "x")})),
+                      okuma(QStringLiteral("b"), Json::array({kayit(4, "Dört", "x")}))};
+        d.kart = &kart;
+        d.sekmeler = {{QStringLiteral("Gruplu"), MaterialIcon::list, QStringLiteral("a")},
+                      {QStringLiteral("Düz"), MaterialIcon::list, QStringLiteral("b")}};
+        d.sekmeler.front().grup = [](const Json &r) {
+            return Grup{json::stringAt(r, "grup"), json::stringAt(r, "grup").toUpper()};
+        };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        QCOMPARE(page.model()->rowCount(), 5); // two headers, three rows
+        QVERIFY(page.model()->grupMu(0));
+        QVERIFY(page.model()->grupMu(3));
+        QCOMPARE(page.model()->kart(2).baslik, QStringLiteral("Üç"));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        tabs->setCurrentIndex(1);
+        QTRY_COMPARE(page.model()->rowCount(), 1);
+        QVERIFY(!page.model()->grupMu(0));
+        tabs->setCurrentIndex(0);
+        QTRY_COMPARE(page.model()->rowCount(), 5);
+    }
+
+    // The time of day cut from a date and time, after the last blank or the first.
+    void timeOfDayCuts_data()
+    {
+        QTest::addColumn<QString>("zaman");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QString>("ilk");
+        QTest::newRow("date and time") << "2025-03-07 08:05:33" << "08:05" << "08:05";
+        QTest::newRow("two blanks") << "Cuma 2025-03-07 08:05" << "08:05" << "2025-";
+        QTest::newRow("no blank") << "08:05:33" << "08:05" << "08:05";
+        QTest::newRow("short last part") << "2025-03-07 8:5" << "8:5" << "8:5";
+        QTest::newRow("empty") << "" << "-" << "-";
+    }
+    void timeOfDayCuts()
+    {
+        QFETCH(QString, zaman);
+        QFETCH(QString, son);
+        QFETCH(QString, ilk);
+        QCOMPARE(saatKesiti(zaman), son);
+        QCOMPARE(saatKesiti(zaman, false), ilk);
+    }
+
     // The tab bar lets its ground show through: on the role band white texts
     // and a white line under the chosen tab, on the light page the role colour.
     void tabBarReadsOnItsGround_data()

@@ -298,6 +298,8 @@ struct Sekme
     // The tab's own read, run with the page's reads; it fills `liste`
     // unless it names its own.
     std::optional<Okuma> okuma;
+    // The tab's own groups of rows (`Sayfa::grup`); unset: the page's.
+    std::function<Grup(const Json &)> grup;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -559,5 +561,10 @@ satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, b
 
 // A row's id read leniently: a whole number, or numeric text; 0 otherwise.
 qint64 satirId(const Json &satir);
+
+// The time of day in a date-and-time text ("2025-03-07 08:05:33" -> "08:05"):
+// what follows its last blank, or its first (`sonBosluk` off), or the whole
+// text without one, at most five characters; "-" when empty.
+QString saatKesiti(const QString &zaman, bool sonBosluk = true);
 
 } // namespace Ofis

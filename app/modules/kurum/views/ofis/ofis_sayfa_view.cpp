@@ -1253,6 +1253,12 @@ QList<Json> OfisSayfaView::seciliSatirlar() const
 void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
+    // A tab with groups of its own groups its rows; the others the page's way.
+    if (const int i = seciliSekme(); i >= 0 && i != m_grupSekmesi
+        && std::any_of(m_sayfa.sekmeler.begin(), m_sayfa.sekmeler.end(), [](const Sekme &t) { return bool(t.grup); })) {
+        m_grupSekmesi = i;
+        m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
+    }
     m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);

@@ -147,4 +147,5 @@ private:
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
     qsizetype m_cubukSayisi = 0; // the bars of the sections shown
+    int m_grupSekmesi = -1; // the tab whose groups the cards show
 };
