@@ -446,4 +446,13 @@ inline constexpr IconGlyph workOutline{IconFont::material, 0xE943};
 inline constexpr IconGlyph beachAccess{IconFont::material, 0xEB3E};
 inline constexpr IconGlyph accountTree{IconFont::material, 0xE97A};
 inline constexpr IconGlyph cake{IconFont::material, 0xE7E9};
+inline constexpr IconGlyph login{IconFont::material, 0xEA77};
+inline constexpr IconGlyph swapVert{IconFont::material, 0xE8D5};
+inline constexpr IconGlyph localFireDepartment{IconFont::material, 0xEF55};
+inline constexpr IconGlyph carCrash{IconFont::material, 0xEBF2};
+inline constexpr IconGlyph sportsMma{IconFont::material, 0xEA2B};
+inline constexpr IconGlyph removeCircle{IconFont::material, 0xE15C};
+inline constexpr IconGlyph localHospital{IconFont::material, 0xE548};
+inline constexpr IconGlyph air{IconFont::material, 0xEFD8};
+inline constexpr IconGlyph waterDamage{IconFont::material, 0xF203};
 } // namespace MaterialIcon
