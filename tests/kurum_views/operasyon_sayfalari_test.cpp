@@ -12,6 +12,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
+#include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_tesisler_view.h"
 #include "theme/renkler.h"
 #include "widgets/busy_button.h"
@@ -31,6 +32,20 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     Q_OBJECT
     static inline const QString kBakim = QStringLiteral("kurum/kurum/kurum_bakim.php");
     static inline const QString kTakip = QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php");
+    static inline const QString kGuvenlik = QStringLiteral("kurum/kurum/kurum_guvenlik.php");
+
+    static QString ozetDegeri(const QWidget &page, const QString &etiket)
+    {
+        const auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_") + etiket);
+        return kart ? kart->value() : QStringLiteral("yok");
+    }
+    static QStringList basliklar(const OfisSayfaView &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.model()->rowCount(); ++i)
+            out << (page.model()->grupMu(i) ? QStringLiteral("#") : page.model()->kart(i).baslik);
+        return out;
+    }
 
     static QStringList metinler(const QList<Satir> &satirlar)
     {
@@ -573,6 +588,245 @@ private Q_SLOTS:
         QCOMPARE(next.arama()->rozetMetni(), QStringLiteral("2"));
     }
 
+    // The security cards: the alarm by its state and type, the camera by its
+    // flag (only the number 1 is on), the entry by its kind with the time cut
+    // after the last blank, the event by its type and severity; unknown codes
+    // take the fallback icon and grey.
+    void securityCards_data()
+    {
+        QTest::addColumn<int>("tur"); // 0 alarm, 1 camera, 2 entry, 3 event
+        QTest::addColumn<Json>("satir");
+        QTest::addColumn<IconGlyph>("ikon");
+        QTest::addColumn<QColor>("renk");
+        QTest::addColumn<QString>("ek"); // the chip, the time, the foot button or the lines
+        QTest::newRow("active fire alarm") << 0 << Json{{"id", 1}, {"tip", "yangin"}, {"durum", "aktif"}}
+                                           << MaterialIcon::localFireDepartment << Renkler::kirmizi << "Kapat";
+        QTest::newRow("past unknown alarm") << 0 << Json{{"id", 2}, {"tip", "deprem"}, {"durum", "kapali"}}
+                                            << MaterialIcon::warning << Renkler::gri << "";
+        QTest::newRow("camera on") << 1 << Json{{"aktif", 1}} << MaterialIcon::videocam << Renkler::yesil << "Aktif";
+        QTest::newRow("camera flag as text") << 1 << Json{{"aktif", "1"}} << MaterialIcon::videocam << Renkler::kirmizi << "Pasif";
+        QTest::newRow("camera flag missing") << 1 << Json::object() << MaterialIcon::videocam << Renkler::kirmizi << "Pasif";
+        QTest::newRow("entry") << 2 << Json{{"islem", "giris"}, {"zaman", "2025-03-07 08:05:33"}} << MaterialIcon::login
+                               << Renkler::yesil << "08:05";
+        QTest::newRow("exit without time") << 2 << Json{{"islem", "cikis"}} << MaterialIcon::logout << Renkler::kirmizi << "-";
+        QTest::newRow("unknown kind is an exit") << 2 << Json{{"islem", "x"}, {"zaman", "8:5"}} << MaterialIcon::logout
+                                                 << Renkler::kirmizi << "8:5";
+        QTest::newRow("critical fight") << 3 << Json{{"olay_tipi", "kavga"}, {"onem_derecesi", "kritik"}, {"aciklama", "Bahçe"}}
+                                        << MaterialIcon::sportsMma << Renkler::kirmizi << "Bahçe|-";
+        QTest::newRow("event of unknown codes") << 3 << Json{{"olay_tipi", "yangin"}, {"onem_derecesi", "acil"}}
+                                                << MaterialIcon::eventNote << Renkler::gri << "-";
+    }
+    void securityCards()
+    {
+        QFETCH(int, tur);
+        QFETCH(Json, satir);
+        QFETCH(IconGlyph, ikon);
+        QFETCH(QColor, renk);
+        QFETCH(QString, ek);
+        const Kart k = tur == 0   ? KurumGuvenlikView::alarmKarti(satir)
+                       : tur == 1 ? KurumGuvenlikView::kameraKarti(satir)
+                       : tur == 2 ? KurumGuvenlikView::girisKarti(satir)
+                                  : KurumGuvenlikView::olayKarti(satir);
+        QCOMPARE(k.rozet, ikon);
+        QCOMPARE(k.rozetRenk, renk);
+        QCOMPARE(k.baslik, QStringLiteral("-"));
+        switch (tur) {
+        case 0:
+            QCOMPARE(k.altDugmeler.isEmpty() ? QString() : k.altDugmeler.front().etiket, ek);
+            QCOMPARE(k.zemin.isValid(), !ek.isEmpty());
+            break;
+        case 1:
+            QCOMPARE(k.cip, ek);
+            QCOMPARE(k.dugmeEylemi, QStringLiteral("izle"));
+            break;
+        case 2:
+            QCOMPARE(k.sagMetin, ek);
+            break;
+        default:
+            QCOMPARE(metinler(k.satirlar).join(u'|'), ek);
+        }
+    }
+
+    // The camera gauge: active over all, empty without a total.
+    void cameraShare_data()
+    {
+        QTest::addColumn<Json>("istatistik");
+        QTest::addColumn<double>("pay");
+        QTest::newRow("three of five") << Json{{"kamera_durumu", {{"aktif", 3}, {"toplam", 5}}}} << 0.6;
+        QTest::newRow("as text") << Json{{"kamera_durumu", {{"aktif", "1"}, {"toplam", "4"}}}} << 0.25;
+        QTest::newRow("no total") << Json{{"kamera_durumu", {{"aktif", 2}, {"toplam", 0}}}} << 0.0;
+        QTest::newRow("missing") << Json::object() << 0.0;
+    }
+    void cameraShare()
+    {
+        QFETCH(Json, istatistik);
+        QFETCH(double, pay);
+        QCOMPARE(KurumGuvenlikView::kameraPayi(istatistik), pay);
+    }
+
+    // Five reads together; the alarm count on its tab; active alarms under
+    // their heading before the past ones; yesterday's entries while today's
+    // totals stay; the other institution's rows never show.
+    void security()
+    {
+        KurumGuvenlikView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        QStringList okunan;
+        for (const auto &r : requestsTo(kGuvenlik))
+            okunan << r.queryValue(QStringLiteral("action"));
+        okunan.sort(); // started together, they may arrive in any order
+        QCOMPARE(okunan, (QStringList{"alarmlar", "giris_cikis", "istatistik", "kameralar", "olaylar"}));
+        QCOMPARE(requestsTo(kGuvenlik, QStringLiteral("giris_cikis")).front().queryValue(QStringLiteral("tarih")),
+                 QStringLiteral("2026-03-02"));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Alarmlar (1)"));
+        QCOMPARE(basliklar(page), (QStringList{"#", "Duman dedektörü", "#", "Su kaçağı", "Kapı sensörü"}));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Çıkış")), QStringLiteral("1"));
+        QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("2 / 3 Kamera Aktif"));
+
+        tabs->setCurrentIndex(2);
+        QTRY_COMPARE(basliklar(page), (QStringList{"Murat Keskin", "Selin Öz", "Murat Keskin"}));
+        page.controller()->gunGit(-1);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Okan Tek")});
+        QCOMPARE(requestsTo(kGuvenlik, QStringLiteral("giris_cikis")).last().queryValue(QStringLiteral("tarih")),
+                 QStringLiteral("2026-03-01"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(tabs->currentIndex(), 2);
+    }
+
+    // Closing an active alarm asks first, naming it, not in red; a double
+    // press sends once with the alarm's id; then the count goes; a refusal
+    // says "Hata" with the reply's message.
+    void securityCloseAlarm()
+    {
+        KurumGuvenlikView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        const int row = satir(page, QStringLiteral("Duman dedektörü"));
+        QVERIFY(row >= 0);
+        notifier->setNextAnswer(true);
+        page.satirEylemiIste(row, QStringLiteral("kapat"));
+        page.satirEylemiIste(row, QStringLiteral("kapat"));
+        QTRY_COMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Alarm kapatıldı"));
+        QCOMPARE(notifier->asked().front().title, QStringLiteral("Alarm kapatılsın mı?"));
+        QCOMPARE(notifier->asked().front().message, QStringLiteral("Duman dedektörü (Kimya laboratuvarı) alarmı kapatılacak."));
+        QCOMPARE(notifier->asked().front().confirmLabel, QStringLiteral("Kapat"));
+        QCOMPARE(notifier->asked().front().action, UserNotifier::Action::plain);
+        const auto sent = requestsTo(kGuvenlik, QStringLiteral("alarm_kapat"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"alarm_id":1,"action":"alarm_kapat"})").arg(page.controller()->kurumId()));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Alarmlar (0)"));
+        QCOMPARE(basliklar(page), (QStringList{"#", "Duman dedektörü", "Su kaçağı", "Kapı sensörü"}));
+
+        service->respond(kGuvenlik, [this](const FakeService::Request &r) {
+            if (json::stringAt(r.json, "action") == u"alarm_kapat")
+                return FakeService::json(Json{{"success", false}, {"message", "Alarm bulunamadı"}});
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == u"alarmlar")
+                reply = FakeService::json(Json{{"success", true},
+                                               {"data", Json::array({{{"id", 7}, {"baslik", "Gaz"}, {"durum", "aktif"}}})}});
+            return reply;
+        });
+        page.yenile();
+        QTRY_VERIFY(satir(page, QStringLiteral("Gaz")) >= 0);
+        notifier->setNextAnswer(true);
+        page.satirEylemiIste(satir(page, QStringLiteral("Gaz")), QStringLiteral("kapat"));
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Alarm bulunamadı"));
+    }
+
+    // Recording an event: the title is asked for, then the fields go in the
+    // Part's order with the chosen codes, and the list follows.
+    void securityRecordEvent()
+    {
+        KurumGuvenlikView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        page.formAc(QStringLiteral("olay"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Başlık zorunludur"));
+        QVERIFY(dialog->isVisible());
+        auto *box = dialog->findChildren<QComboBox *>().front();
+        QCOMPARE(box->itemText(0), QStringLiteral("kaza"));
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Cam kırıldı"));
+        dialog->setDeger(QStringLiteral("olay_tipi"), QStringLiteral("kaza"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(kGuvenlik, QStringLiteral("olay_kaydet"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"baslik":"Cam kırıldı","aciklama":"","olay_tipi":"kaza","onem_derecesi":"normal","action":"olay_kaydet"})")
+                     .arg(page.controller()->kurumId()));
+        QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Olay kaydedildi"));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        tabs->setCurrentIndex(3);
+        QTRY_VERIFY(satir(page, QStringLiteral("Cam kırıldı")) >= 0);
+    }
+
+    // Of two entry replies held back over a day change only the newer one
+    // shows; with the service down after a day change the tab shows the
+    // failure with "Tekrar Dene", never the other day's rows.
+    void securityDays()
+    {
+        service->respond(kGuvenlik, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == u"giris_cikis")
+                reply.heldAs = r.queryValue(QStringLiteral("tarih"));
+            return reply;
+        });
+        KurumGuvenlikView page;
+        page.resize(900, 800);
+        page.show();
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        tabs->setCurrentIndex(2);
+        QTRY_COMPARE(service->heldCount(QStringLiteral("2026-03-02")), 1);
+        page.controller()->gunGit(1);
+        QTRY_COMPARE(service->heldCount(QStringLiteral("2026-03-03")), 1);
+        service->release(QStringLiteral("2026-03-03"));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Nil Ak")});
+        service->release(QStringLiteral("2026-03-02"));
+        settle();
+        QCOMPARE(basliklar(page), QStringList{QStringLiteral("Nil Ak")});
+
+        service->respond(kGuvenlik, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+        });
+        page.controller()->gunGit(-1);
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QCOMPARE(page.model()->rowCount(), 0);
+        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+    }
+
+    // A security page closed while its replies are held back.
+    void securityClosedWhileHeldBack()
+    {
+        service->respond(kGuvenlik, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            reply.heldAs = QStringLiteral("guvenlik");
+            return reply;
+        });
+        {
+            KurumGuvenlikView page;
+            page.show();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("guvenlik")), 5);
+        }
+        service->release(QStringLiteral("guvenlik"));
+        settle();
+        service->respond(kGuvenlik, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        KurumGuvenlikView next;
+        next.resize(900, 800);
+        QVERIFY(openPage(next, [&] { return !next.controller()->yukleniyor() && next.model()->rowCount() > 0; }));
+        QCOMPARE(next.model()->rowCount(), 5);
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
@@ -597,6 +851,10 @@ private Q_SLOTS:
         QVERIFY(ac(saglik, width));
         saglik.model()->acKapa(satir(saglik, QStringLiteral("Mert Demir")));
         TestSupport::saveScreenshot(&saglik, QStringLiteral("operasyon_saglik"), width, 800);
+        KurumGuvenlikView guvenlik;
+        guvenlik.resize(width, 800);
+        QVERIFY(openPage(guvenlik, [&] { return !guvenlik.controller()->yukleniyor() && guvenlik.model()->rowCount() > 0; }));
+        TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik"), width, 800);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
+#include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -83,6 +84,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/saglik"),
          [] { return new KurumSaglikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/guvenlik"),
+         [] { return new KurumGuvenlikView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/rehberlik"),

@@ -15,6 +15,7 @@
 #include "pages/kurum_defter_view.h"
 #include "pages/kurum_finans_rapor_view.h"
 #include "pages/kurum_bakim_view.h"
+#include "pages/kurum_guvenlik_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
@@ -217,6 +218,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumFinansRaporView(in); };
     case 44:
         return [](QWidget *in) { return new KurumBakimView(in); };
+    case 46:
+        return [](QWidget *in) { return new KurumGuvenlikView(in); };
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:
