@@ -13,6 +13,7 @@
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
+#include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_tesisler_view.h"
 #include "theme/renkler.h"
 #include "widgets/busy_button.h"
@@ -33,6 +34,7 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     static inline const QString kBakim = QStringLiteral("kurum/kurum/kurum_bakim.php");
     static inline const QString kTakip = QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php");
     static inline const QString kGuvenlik = QStringLiteral("kurum/kurum/kurum_guvenlik.php");
+    static inline const QString kEnvanter = QStringLiteral("kurum/kurum/kurum_envanter.php");
 
     static QString ozetDegeri(const QWidget &page, const QString &etiket)
     {
@@ -827,6 +829,164 @@ private Q_SLOTS:
         QCOMPARE(next.model()->rowCount(), 5);
     }
 
+    // The item card: the condition's badge and colour (a missing one is
+    // "Aktif", an unknown one itself in grey), the quantity and total value,
+    // the barcode or else the serial number, and the category icon.
+    void inventoryCard_data()
+    {
+        QTest::addColumn<Json>("esya");
+        QTest::addColumn<QString>("cip");
+        QTest::addColumn<QColor>("renk");
+        QTest::addColumn<QString>("adet");
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::addColumn<IconGlyph>("ikon");
+        QTest::newRow("nothing set") << Json::object() << "Aktif" << Renkler::yesil << "1 adet" << "₺0" << QStringList{""}
+                                     << MaterialIcon::inventory;
+        QTest::newRow("no quantity") << Json{{"birim_fiyat", 12500.4}, {"durum", "hurda"}, {"marka", "Epson"}}
+                                     << "Hurda" << Renkler::kirmizi << "1 adet" << "₺12.500" << QStringList{"Epson"}
+                                     << MaterialIcon::inventory;
+        QTest::newRow("serial only, furniture and office")
+            << Json{{"adet", 3}, {"birim_fiyat", 100}, {"durum", "bakim"}, {"seri_no", "S-9"}, {"model", "X1"},
+                    {"kategori_adi", "MOBİLYA VE OFİS"}}
+            << "Bakımda" << Renkler::mavi << "3 adet" << "₺300" << QStringList{"X1", "S-9"} << MaterialIcon::chair;
+        QTest::newRow("unknown condition, technology")
+            << Json{{"durum", "kayip"}, {"barkod", "B-1"}, {"seri_no", "S-1"}, {"kategori_adi", "Bilgisayar"}}
+            << "kayip" << Renkler::gri << "1 adet" << "₺0" << QStringList{"", "B-1"} << MaterialIcon::computer;
+        QTest::newRow("office before sport") << Json{{"kategori_adi", "Ofis ve spor"}} << "Aktif" << Renkler::yesil
+                                             << "1 adet" << "₺0" << QStringList{""} << MaterialIcon::work;
+    }
+    void inventoryCard()
+    {
+        QFETCH(Json, esya);
+        QFETCH(QString, cip);
+        QFETCH(QColor, renk);
+        QFETCH(QString, adet);
+        QFETCH(QString, deger);
+        QFETCH(QStringList, satirlar);
+        QFETCH(IconGlyph, ikon);
+        const Kart k = KurumEnvanterView::kart(esya);
+        QCOMPARE(k.cip, cip);
+        QCOMPARE(k.cipRenk, renk);
+        QCOMPARE(k.rozetRenk, renk);
+        QCOMPARE(k.degerAlt, adet);
+        QCOMPARE(k.deger, deger);
+        QCOMPARE(metinler(k.satirlar), satirlar);
+        QCOMPARE(k.rozet, ikon);
+        QVERIFY(k.acilir);
+    }
+
+    // The sheet: a missing condition is an empty chip; optional lines only
+    // when their key is there.
+    void inventorySheet()
+    {
+        const Detay bos = KurumEnvanterView::detay(Json{{"ad", "Masa"}});
+        QCOMPARE(bos.altBaslik, QString());
+        QStringList satirlar;
+        for (const Parca &p : bos.satirlar)
+            satirlar << p.metin;
+        QCOMPARE(satirlar, (QStringList{"Kategori: -", "Adet: 1", "Birim Fiyat: ₺0"}));
+        const Detay dolu = KurumEnvanterView::detay(
+            Json{{"durum", "arizali"}, {"marka", "Lenovo"}, {"barkod", "B"}, {"adet", 2}, {"birim_fiyat", 1500}, {"zimmetli_kisi", "Ali"}});
+        QCOMPARE(dolu.altBaslik, QStringLiteral("Arızalı"));
+        satirlar.clear();
+        for (const Parca &p : dolu.satirlar)
+            satirlar << p.metin;
+        QCOMPARE(satirlar, (QStringList{"Kategori: -", "Marka: Lenovo", "Barkod: B", "Adet: 2", "Birim Fiyat: ₺1.500", "Zimmetli: Ali"}));
+        QCOMPARE(dolu.eylemler.size(), 2);
+        QCOMPARE(dolu.eylemler.front().bilgi, QStringLiteral("Zimmet işlemi geliştiriliyor"));
+    }
+
+    // Three reads; the service's categories as chips by id beside the
+    // conditions, both sent together and each kept when the other goes back
+    // to "Tümü"; the search goes on Enter and on clearing, not while typing.
+    void inventory()
+    {
+        KurumEnvanterView page;
+        QVERIFY(ac(page));
+        QCOMPARE(page.model()->rowCount(), 6); // the first institution's only
+        QStringList okunan;
+        for (const auto &r : requestsTo(kEnvanter))
+            okunan << r.queryValue(QStringLiteral("action"));
+        okunan.sort();
+        QCOMPARE(okunan, (QStringList{"istatistik", "kategoriler", "listele"}));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Toplam")), QStringLiteral("6"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺291.200"));
+        QTRY_VERIFY(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_1")));
+        QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_2"))->text(), QStringLiteral("MOBİLYA VE OFİS"));
+        QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_11")));
+
+        page.filtreSec(QStringLiteral("durum"), QStringLiteral("hurda"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        page.filtreSec(QStringLiteral("kategori"), QStringLiteral("1"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        auto son = requestsTo(kEnvanter, QStringLiteral("listele")).last();
+        QCOMPARE(son.queryValue(QStringLiteral("kategori")), QStringLiteral("1"));
+        QCOMPARE(son.queryValue(QStringLiteral("durum")), QStringLiteral("hurda"));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
+        page.filtreSec(QStringLiteral("kategori"), kTumu);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        son = requestsTo(kEnvanter, QStringLiteral("listele")).last();
+        QVERIFY(!son.queryKeys().contains(QStringLiteral("kategori")));
+        QCOMPARE(son.queryValue(QStringLiteral("durum")), QStringLiteral("hurda"));
+        QTRY_COMPARE(basliklar(page), (QStringList{"Öğretmen masası", "Projeksiyon cihazı"}));
+        page.filtreSec(QStringLiteral("durum"), kTumu);
+        QTRY_COMPARE(page.model()->rowCount(), 6);
+
+        const auto once = requestsTo(kEnvanter, QStringLiteral("listele")).size();
+        OfisArama *arama = page.arama();
+        QTest::keyClicks(arama, QStringLiteral("EP-77"));
+        QTest::qWait(400);
+        QCOMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).size(), once);
+        QTest::keyClick(arama, Qt::Key_Return);
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
+        QCOMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).last().queryValue(QStringLiteral("arama")), QStringLiteral("EP-77"));
+        arama->selectAll();
+        QTest::keyClick(arama, Qt::Key_Backspace);
+        QTRY_COMPARE(page.model()->rowCount(), 6);
+        QVERIFY(!requestsTo(kEnvanter, QStringLiteral("listele")).last().queryKeys().contains(QStringLiteral("arama")));
+
+        page.detayAc(satir(page, QStringLiteral("Dizüstü bilgisayar")));
+        QPointer<OfisParcalari::DetaySayfasi> sheet = bekle<OfisParcalari::DetaySayfasi>(&page);
+        QVERIFY(sheet);
+        sheet->close();
+    }
+
+    // Adding: the name is asked for, an unreadable price is refused, then
+    // the body goes to the other endpoint in the Part's order with the
+    // category's id, the Turkish price read and the quantity's default.
+    void inventoryAdd()
+    {
+        KurumEnvanterView page;
+        QVERIFY(ac(page));
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Ad zorunludur"));
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("Tablet"));
+        dialog->setDeger(QStringLiteral("birim_fiyat"), QStringLiteral("on iki"));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar().section(u'|', 0, 0), QStringLiteral("Uyarı"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle")).isEmpty());
+        dialog->setDeger(QStringLiteral("birim_fiyat"), QStringLiteral("1.250,50"));
+        dialog->setDeger(QStringLiteral("adet"), QString());
+        dialog->setDeger(QStringLiteral("kategori_id"), QStringLiteral("3"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ad":"Tablet","kategori_id":3,"barkod":"","seri_no":"","marka":"","model":"","birim_fiyat":1250.5,"adet":1,"konum":"","action":"ekle","modul":"envanter"})")
+                     .arg(page.controller()->kurumId()));
+        QCOMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Envanter eklendi"));
+        QTRY_VERIFY(satir(page, QStringLiteral("Tablet")) >= 0);
+        QCOMPARE(page.model()->kart(satir(page, QStringLiteral("Tablet"))).rozet, MaterialIcon::sportsSoccer);
+        QVERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle")).size() == 1);
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
@@ -855,6 +1015,9 @@ private Q_SLOTS:
         guvenlik.resize(width, 800);
         QVERIFY(openPage(guvenlik, [&] { return !guvenlik.controller()->yukleniyor() && guvenlik.model()->rowCount() > 0; }));
         TestSupport::saveScreenshot(&guvenlik, QStringLiteral("operasyon_guvenlik"), width, 800);
+        KurumEnvanterView envanter;
+        QVERIFY(ac(envanter, width));
+        TestSupport::saveScreenshot(&envanter, QStringLiteral("operasyon_envanter"), width, 800);
     }
 };
 
