@@ -1381,6 +1381,41 @@ private Q_SLOTS:
                                    QStringLiteral("2026-03-02")}));
     }
 
+    // A form's send carries the day the page shows, not today's.
+    void formSendCarriesThePageDay()
+    {
+        auto giden = std::make_shared<Json>();
+        Sayfa d;
+        d.baslik = QStringLiteral("Gün");
+        d.liste = QStringLiteral("gun");
+        d.gunAdimi = GunAdimi::gun;
+        d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir")}))};
+        d.kart = &kart;
+        Form f;
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        SayfaFormu form{f,
+                        {.istek =
+                             [giden](const Json &g) {
+                                 *giden = g;
+                                 ApiResponse r;
+                                 r.success = true;
+                                 r.statusCode = 200;
+                                 r.data = Json{{"success", true}};
+                                 return hazir(r);
+                             },
+                         .basari = QStringLiteral("Eklendi"),
+                         .gunAnahtari = "tarih"},
+                        {}};
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 1; }));
+        page.controller()->gunGit(1);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QVERIFY(run(page.controller()->formGonder(form, Json{{"ad", "X"}})));
+        QCOMPARE(json::dumpString(*giden), QStringLiteral(R"({"kurum_id":%1,"ad":"X","tarih":"2026-03-03"})")
+                                               .arg(page.controller()->kurumId()));
+    }
+
     // The month and year steps: each asks for the first day of its period
     // and the stepper shows the period the controller holds.
     void monthAndYearSteps_data()

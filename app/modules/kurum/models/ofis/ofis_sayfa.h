@@ -154,6 +154,9 @@ struct Gonderim
     // Reads a success's reply before it is said (a new id, a new state);
     // the text it gives is said in place of the above unless empty.
     std::function<QString(const ApiResponse &yanit, const Json &govde)> yanit;
+    // A form's send carries the page's chosen day ("yyyy-MM-dd") under this
+    // key, after the fields and before `hazirla`; empty: none.
+    std::string gunAnahtari;
 };
 
 // A question asked before an action, naming the row.
