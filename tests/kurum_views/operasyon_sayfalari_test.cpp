@@ -14,6 +14,7 @@
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
+#include "modules/kurum/views/pages/kurum_temizlik_view.h"
 #include "modules/kurum/views/pages/kurum_tesisler_view.h"
 #include "theme/renkler.h"
 #include "widgets/busy_button.h"
@@ -35,6 +36,7 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     static inline const QString kTakip = QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php");
     static inline const QString kGuvenlik = QStringLiteral("kurum/kurum/kurum_guvenlik.php");
     static inline const QString kEnvanter = QStringLiteral("kurum/kurum/kurum_envanter.php");
+    static inline const QString kTemizlik = QStringLiteral("kurum/kurum/kurum_temizlik.php");
 
     static QString ozetDegeri(const QWidget &page, const QString &etiket)
     {
@@ -987,6 +989,134 @@ private Q_SLOTS:
         QVERIFY(requestsTo(QStringLiteral("kurum/kurum/kurum_kurumsal.php"), QStringLiteral("ekle")).size() == 1);
     }
 
+    // The task card by its status: a missing one waits, an unknown one is
+    // itself in grey without the complete button.
+    void cleaningCard_data()
+    {
+        QTest::addColumn<Json>("gorev");
+        QTest::addColumn<QString>("cip");
+        QTest::addColumn<QColor>("renk");
+        QTest::addColumn<bool>("tamamla");
+        QTest::addColumn<QStringList>("satirlar");
+        QTest::newRow("no status") << Json{{"gorev_tipi", "cam"}} << "Bekliyor" << Renkler::turuncu << true
+                                   << QStringList{"Cam Temizliği"};
+        QTest::newRow("running, with staff") << Json{{"durum", "devam"}, {"gorev_tipi", "cop"}, {"personel_adi", "Ayşe"}}
+                                             << "Devam Ediyor" << Renkler::mavi << true << QStringList{"Çöp Toplama", "Ayşe"};
+        QTest::newRow("done") << Json{{"durum", "tamamlandi"}, {"gorev_tipi", "genel"}} << "Tamamlandı" << Renkler::yesil
+                              << false << QStringList{"Genel Temizlik"};
+        QTest::newRow("unknown codes") << Json{{"durum", "iptal"}, {"gorev_tipi", "boya"}} << "iptal" << Renkler::gri << false
+                                       << QStringList{"boya"};
+    }
+    void cleaningCard()
+    {
+        QFETCH(Json, gorev);
+        QFETCH(QString, cip);
+        QFETCH(QColor, renk);
+        QFETCH(bool, tamamla);
+        QFETCH(QStringList, satirlar);
+        const Kart k = KurumTemizlikView::kart(gorev);
+        QCOMPARE(k.baslik, QStringLiteral("-"));
+        QCOMPARE(k.cip, cip);
+        QCOMPARE(k.cipRenk, renk);
+        QCOMPARE(k.dugmeEylemi == u"tamamla", tamamla);
+        QCOMPARE(metinler(k.satirlar), satirlar);
+    }
+
+    // The summary worked out from the tasks: done over all, rounded.
+    void cleaningRatio_data()
+    {
+        QTest::addColumn<QStringList>("durumlar");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("none") << QStringList{} << "%0";
+        QTest::newRow("two of three") << QStringList{"tamamlandi", "tamamlandi", "devam"} << "%67";
+        QTest::newRow("missing status waits") << QStringList{"", "tamamlandi"} << "%50";
+    }
+    void cleaningRatio()
+    {
+        QFETCH(QStringList, durumlar);
+        QFETCH(QString, metin);
+        QList<Json> gorevler;
+        for (const QString &d : durumlar)
+            gorevler << (d.isEmpty() ? Json::object() : Json{{"durum", d.toStdString()}});
+        QCOMPARE(KurumTemizlikView::oranMetni(gorevler), metin);
+    }
+
+    // The sheets: an area without tasks today shows "-", no staff says so.
+    void cleaningSheets()
+    {
+        const Detay bolumler = KurumTemizlikView::bolumlerDetayi(
+            {Json{{"ad", "Bahçe"}}, Json{{"ad", "WC"}, {"bugun_toplam", "4"}, {"bugun_tamamlanan", 1}}});
+        QCOMPARE(bolumler.baslik, QStringLiteral("Bölümler"));
+        QCOMPARE(bolumler.satirlar.at(0).metin, QStringLiteral("Bahçe — -"));
+        QCOMPARE(bolumler.satirlar.at(1).metin, QStringLiteral("WC — 1 / 4"));
+        const Detay bos = KurumTemizlikView::personelDetayi({});
+        QCOMPARE(bos.satirlar.front().metin, QStringLiteral("Personel bulunamadı"));
+        const Detay biri = KurumTemizlikView::personelDetayi({Json{{"ad_soyad", "Ali"}, {"bugun_gorev", 3}}});
+        QCOMPARE(biri.satirlar.front().metin, QStringLiteral("Ali — Bugün: 3 görev · 0 tamamlandı"));
+    }
+
+    // The day's tasks and the summary; a task added for tomorrow carries that
+    // day; completing asks first, naming the area and the type, sends once
+    // and "%" follows; the failure state after a day change.
+    void cleaning()
+    {
+        KurumTemizlikView page;
+        QVERIFY(ac(page));
+        QCOMPARE(basliklar(page), (QStringList{"A Blok Koridor", "Spor Salonu WC", "Yemekhane"}));
+        QCOMPARE(requestsTo(kTemizlik, QStringLiteral("gorevler")).last().queryValue(QStringLiteral("tarih")),
+                 QStringLiteral("2026-03-02"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Toplam")), QStringLiteral("3"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Tamamlanan")), QStringLiteral("1"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Bekleyen")), QStringLiteral("1"));
+        auto *oran = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+        QTRY_COMPARE(oran->text(), QStringLiteral("%33"));
+
+        page.controller()->gunGit(1);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(page.model()->rowCount(), 0);
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Bölüm seçiniz"));
+        QVERIFY(dialog->isVisible());
+        dialog->setDeger(QStringLiteral("bolum_id"), QStringLiteral("3"));
+        dialog->setDeger(QStringLiteral("saat"), QStringLiteral("15:30"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto eklenen = requestsTo(kTemizlik, QStringLiteral("gorev_ekle"));
+        QCOMPARE(eklenen.size(), 1);
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(json::dumpString(eklenen.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"bolum_id":3,"personel_id":null,"tarih":"2026-03-03","saat":"15:30","gorev_tipi":"genel","action":"gorev_ekle"})")
+                     .arg(kurum));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Yemekhane")});
+        QTRY_COMPARE(oran->text(), QStringLiteral("%0"));
+
+        notifier->setNextAnswer(true);
+        page.satirEylemiIste(0, QStringLiteral("tamamla"));
+        page.satirEylemiIste(0, QStringLiteral("tamamla"));
+        QTRY_COMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Görev tamamlandı"));
+        QCOMPARE(notifier->asked().size(), 1);
+        QCOMPARE(notifier->asked().front().title, QStringLiteral("Görev tamamlansın mı?"));
+        QCOMPARE(notifier->asked().front().message,
+                 QStringLiteral("Yemekhane — Genel Temizlik görevi tamamlandı olarak işaretlenecek."));
+        QCOMPARE(notifier->asked().front().action, UserNotifier::Action::plain);
+        const auto tamam = requestsTo(kTemizlik, QStringLiteral("tamamla"));
+        QCOMPARE(tamam.size(), 1);
+        QCOMPARE(json::stringAt(tamam.front().json, "kurum_id").toLongLong(), kurum);
+        QTRY_COMPARE(oran->text(), QStringLiteral("%100"));
+
+        service->respond(kTemizlik, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+        });
+        page.controller()->gunGit(-1);
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QCOMPARE(page.model()->rowCount(), 0);
+        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
@@ -1018,6 +1148,9 @@ private Q_SLOTS:
         KurumEnvanterView envanter;
         QVERIFY(ac(envanter, width));
         TestSupport::saveScreenshot(&envanter, QStringLiteral("operasyon_envanter"), width, 800);
+        KurumTemizlikView temizlik;
+        QVERIFY(ac(temizlik, width));
+        TestSupport::saveScreenshot(&temizlik, QStringLiteral("operasyon_temizlik"), width, 800);
     }
 };
 

@@ -187,10 +187,10 @@ Sayfa KurumEnvanterView::sayfa()
                      {envanterFormu(),
                       {.istek = [](const Json &g) { return KurumTesisApiService::envanterEkle(g); },
                        .basari = QStringLiteral("Envanter eklendi"),
-                       // The chosen category goes out as its id.
+                       // The chosen category goes out as its id, none as null.
                        .hazirla = [](Json &govde) -> std::optional<QString> {
-                           if (const Json &k = json::member(govde, "kategori_id"); !k.is_null())
-                               govde["kategori_id"] = json::toInt(k);
+                           const Json &k = json::member(govde, "kategori_id");
+                           govde["kategori_id"] = json::toString(k).isEmpty() ? Json(nullptr) : Json(json::toInt(k));
                            return std::nullopt;
                        }},
                       {}});
