@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
+#include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
 #include "modules/kurum/views/pages/kurum_tesisler_view.h"
 #include "theme/renkler.h"
 #include "widgets/busy_button.h"
@@ -37,6 +38,7 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     static inline const QString kGuvenlik = QStringLiteral("kurum/kurum/kurum_guvenlik.php");
     static inline const QString kEnvanter = QStringLiteral("kurum/kurum/kurum_envanter.php");
     static inline const QString kTemizlik = QStringLiteral("kurum/kurum/kurum_temizlik.php");
+    static inline const QString kZiyaretci = QStringLiteral("kurum/kurum/kurum_ziyaretci.php");
 
     static QString ozetDegeri(const QWidget &page, const QString &etiket)
     {
@@ -1117,6 +1119,123 @@ private Q_SLOTS:
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
 
+    // The visit card: inside while the check-out time is missing (an empty
+    // text is out), the times cut after the first blank or shown whole.
+    void visitorCard_data()
+    {
+        QTest::addColumn<Json>("ziyaret");
+        QTest::addColumn<bool>("ic");
+        QTest::addColumn<QString>("saatler");
+        QTest::addColumn<QString>("sag");
+        QTest::newRow("inside") << Json{{"giris_zamani", "2025-03-07 14:05:33"}, {"kart_no", "Z-1"}} << true << "14:05" << "";
+        QTest::newRow("out") << Json{{"giris_zamani", "2025-03-07 14:05:33"}, {"cikis_zamani", "2025-03-07 15:10:00"}, {"kart_no", "Z-1"}}
+                             << false << "14:0515:10" << "Z-1";
+        QTest::newRow("empty exit counts as out") << Json{{"giris_zamani", "14:05"}, {"cikis_zamani", ""}} << false << "14:05" << "";
+    }
+    void visitorCard()
+    {
+        QFETCH(Json, ziyaret);
+        QFETCH(bool, ic);
+        QFETCH(QString, saatler);
+        QFETCH(QString, sag);
+        QCOMPARE(KurumZiyaretciView::iceride(ziyaret), ic);
+        const Kart k = KurumZiyaretciView::kart(ziyaret);
+        QCOMPARE(k.rozetRenk, ic ? Renkler::turuncu : Renkler::yesil);
+        QCOMPARE(!k.altDugmeler.isEmpty(), ic);
+        QCOMPARE(metinler(k.satirlar).at(1), saatler);
+        QCOMPARE(k.sagMetin, sag);
+        QCOMPARE(k.baslik, QStringLiteral("-"));
+    }
+
+    // The average stay cut towards zero.
+    void visitorAverageStay_data()
+    {
+        QTest::addColumn<double>("dk");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("fraction") << 12.7 << "12 dk";
+        QTest::newRow("none") << 0.0 << "0 dk";
+    }
+    void visitorAverageStay()
+    {
+        QFETCH(double, dk);
+        QFETCH(QString, metin);
+        QCOMPARE(KurumZiyaretciView::ortalamaSure(dk), metin);
+    }
+
+    // The sheet: optional rows only when their key is there, the times whole.
+    void visitorSheet()
+    {
+        const Detay d = KurumZiyaretciView::detay(Json{{"ad_soyad", "Ali"}, {"telefon", ""}, {"giris_zamani", "2025-03-07 14:05:33"}});
+        QStringList satirlar;
+        for (const Parca &p : d.satirlar)
+            satirlar << p.metin;
+        QCOMPARE(satirlar, (QStringList{"Neden: -", "Telefon: ", "Giriş: 2025-03-07 14:05:33"}));
+        QVERIFY(d.eylemler.isEmpty());
+    }
+
+    // Checking in (the card number in the message), the visitor in the
+    // strip of those inside, checked out from it after the question; the
+    // day's list moves while today's figures stay.
+    void visitors()
+    {
+        KurumZiyaretciView page;
+        QVERIFY(ac(page));
+        QCOMPARE(basliklar(page), (QStringList{"Derya Şen", "Baran Usta"}));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
+        QCOMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
+
+        page.formAc(QStringLiteral("giris"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ad_soyad"), QStringLiteral("Can Ak"));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Ad soyad ve ziyaret nedeni zorunludur"));
+        QVERIFY(dialog->isVisible());
+        dialog->setDeger(QStringLiteral("ziyaret_nedeni"), QStringLiteral("Toplantı"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto giris = requestsTo(kZiyaretci, QStringLiteral("giris"));
+        QCOMPARE(giris.size(), 1);
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(json::dumpString(giris.front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ad_soyad":"Can Ak","tc_kimlik":"","telefon":"","ziyaret_nedeni":"Toplantı","ziyaret_edilen_kisi":"","plaka":"","action":"giris"})")
+                     .arg(kurum));
+        QVERIFY(lastSnackbar().startsWith(QStringLiteral("Başarılı|Ziyaretçi kaydı oluşturuldu\nKart No: ")));
+        QVERIFY(lastSnackbar().size() > QStringLiteral("Başarılı|Ziyaretçi kaydı oluşturuldu\nKart No: ").size());
+        QTRY_COMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 2);
+
+        notifier->setNextAnswer(true);
+        const Json &derya = page.controller()->liste(QStringLiteral("icerdekiler"))().front();
+        const qint64 id = satirId(derya);
+        page.satirEylemiIste(satir(page, QStringLiteral("Derya Şen")), QStringLiteral("cikis"));
+        QTRY_COMPARE(lastSnackbar().section(u'|', 1), QStringLiteral("Çıkış kaydı yapıldı"));
+        QCOMPARE(notifier->asked().front().title, QStringLiteral("Çıkış yapılsın mı?"));
+        QCOMPARE(notifier->asked().front().message, QStringLiteral("Derya Şen için çıkış kaydı yapılacak."));
+        QCOMPARE(notifier->asked().front().action, UserNotifier::Action::plain);
+        QCOMPARE(json::dumpString(requestsTo(kZiyaretci, QStringLiteral("cikis")).front().json),
+                 QStringLiteral(R"({"kurum_id":%1,"id":%2,"action":"cikis"})").arg(kurum).arg(id));
+        QTRY_COMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
+
+        page.controller()->gunGit(-1);
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Gökhan Er")});
+        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("3"));
+        page.controller()->gunGit(-1);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(page.model()->rowCount(), 0);
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QTRY_VERIFY(bos && bos->isVisible());
+        QCOMPARE(bos->message(), QStringLiteral("Bu tarihte ziyaretçi kaydı yok"));
+
+        service->respond(kZiyaretci, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+        });
+        page.controller()->gunGit(1);
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
@@ -1151,6 +1270,9 @@ private Q_SLOTS:
         KurumTemizlikView temizlik;
         QVERIFY(ac(temizlik, width));
         TestSupport::saveScreenshot(&temizlik, QStringLiteral("operasyon_temizlik"), width, 800);
+        KurumZiyaretciView ziyaretci;
+        QVERIFY(ac(ziyaretci, width));
+        TestSupport::saveScreenshot(&ziyaretci, QStringLiteral("operasyon_ziyaretci"), width, 800);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
+#include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -98,6 +99,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/temizlik"),
          [] { return new KurumTemizlikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/ziyaretci"),
+         [] { return new KurumZiyaretciView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/rehberlik"),
