@@ -1236,6 +1236,44 @@ private Q_SLOTS:
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
 
+    // The list pages closed while their replies are held back: nothing is
+    // touched, and the next one loads.
+    void listPagesClosedWhileHeldBack_data()
+    {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<int>("okuma");
+        QTest::newRow("inventory") << kEnvanter << 3;
+        QTest::newRow("cleaning") << kTemizlik << 3;
+        QTest::newRow("visitors") << kZiyaretci << 3;
+    }
+    void listPagesClosedWhileHeldBack()
+    {
+        QFETCH(QString, yol);
+        QFETCH(int, okuma);
+        const auto yap = [&]() -> std::unique_ptr<OfisSayfaView> {
+            if (yol == kEnvanter)
+                return std::make_unique<KurumEnvanterView>();
+            if (yol == kTemizlik)
+                return std::make_unique<KurumTemizlikView>();
+            return std::make_unique<KurumZiyaretciView>();
+        };
+        service->respond(yol, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            reply.heldAs = QStringLiteral("tut");
+            return reply;
+        });
+        {
+            auto page = yap();
+            page->show();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), okuma);
+        }
+        service->release(QStringLiteral("tut"));
+        settle();
+        service->respond(yol, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        auto next = yap();
+        QVERIFY(ac(*next));
+    }
+
     // Each page as the first institution sees it, at three widths.
     void pictures_data()
     {
