@@ -652,6 +652,37 @@ private Q_SLOTS:
         QCOMPARE(genislik(0), genislik(40));
     }
 
+    // An avatar's text, short or long, is drawn inside its circle.
+    void avatarTextFitsTheCircle_data()
+    {
+        QTest::addColumn<QString>("bas");
+        QTest::newRow("one letter") << "A";
+        QTest::newRow("blood group") << "AB Rh+";
+    }
+    void avatarTextFitsTheCircle()
+    {
+        QFETCH(QString, bas);
+        QImage img(QSize(48, 48), QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        KartCizimi::avatar(p, img.rect(), {{}, 0, QColor(0xFFFF9800), Qt::white, 16, bas, {}});
+        p.end();
+        // White ink: its first and last columns, within the circle's row through the middle.
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width(); ++x) {
+            for (int y = 0; y < img.height(); ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 200 && c.blue() > 200) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first > 0);
+        QVERIFY2(first >= 3 && last <= img.width() - 4, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
+
     // Where painted, each part answers a click with what it asks for.
     void hitAreas_data()
     {

@@ -538,6 +538,55 @@ private Q_SLOTS:
         }
     }
 
+    // A tab's own groups head its rows; a tab without them shows its rows plain.
+    void tabsGroupTheirOwnRows()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.okumalar = {okuma(QStringLiteral("a"), Json::array({kayit(1, "Bir", "x"), kayit(2, "İki", "y"), kayit(3, "Üç", "x")})),
+                      okuma(QStringLiteral("b"), Json::array({kayit(4, "Dört", "x")}))};
+        d.kart = &kart;
+        d.sekmeler = {{QStringLiteral("Gruplu"), MaterialIcon::list, QStringLiteral("a")},
+                      {QStringLiteral("Düz"), MaterialIcon::list, QStringLiteral("b")}};
+        d.sekmeler.front().grup = [](const Json &r) {
+            return Grup{json::stringAt(r, "grup"), json::stringAt(r, "grup").toUpper()};
+        };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        QCOMPARE(page.model()->rowCount(), 5); // two headers, three rows
+        QVERIFY(page.model()->grupMu(0));
+        QVERIFY(page.model()->grupMu(3));
+        QCOMPARE(page.model()->kart(2).baslik, QStringLiteral("Üç"));
+        auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
+        tabs->setCurrentIndex(1);
+        QTRY_COMPARE(page.model()->rowCount(), 1);
+        QVERIFY(!page.model()->grupMu(0));
+        tabs->setCurrentIndex(0);
+        QTRY_COMPARE(page.model()->rowCount(), 5);
+    }
+
+    // The time of day cut from a date and time, after the last blank or the first.
+    void timeOfDayCuts_data()
+    {
+        QTest::addColumn<QString>("zaman");
+        QTest::addColumn<QString>("son");
+        QTest::addColumn<QString>("ilk");
+        QTest::newRow("date and time") << "2025-03-07 08:05:33" << "08:05" << "08:05";
+        QTest::newRow("two blanks") << "Cuma 2025-03-07 08:05" << "08:05" << "2025-";
+        QTest::newRow("no blank") << "08:05:33" << "08:05" << "08:05";
+        QTest::newRow("short last part") << "2025-03-07 8:5" << "8:5" << "8:5";
+        QTest::newRow("empty") << "" << "-" << "-";
+    }
+    void timeOfDayCuts()
+    {
+        QFETCH(QString, zaman);
+        QFETCH(QString, son);
+        QFETCH(QString, ilk);
+        QCOMPARE(saatKesiti(zaman), son);
+        QCOMPARE(saatKesiti(zaman, false), ilk);
+    }
+
     // The tab bar lets its ground show through: on the role band white texts
     // and a white line under the chosen tab, on the light page the role colour.
     void tabBarReadsOnItsGround_data()
@@ -1119,8 +1168,8 @@ private Q_SLOTS:
         QCOMPARE(log.size(), 2);
     }
 
-    // A search the service runs: sent once typing pauses, or on Enter and
-    // on clearing; an empty text sends none.
+    // A search the service runs: sent trimmed once typing pauses, or on
+    // Enter and on clearing; an empty text sends none.
     void searchSentToTheService_data()
     {
         QTest::addColumn<bool>("enter");
@@ -1136,13 +1185,14 @@ private Q_SLOTS:
                                                 .gecikme = 400}));
         QVERIFY(ac(page));
         OfisArama *field = page.arama();
-        yaz(field, QStringLiteral("ab"));
+        // Sent trimmed; the field keeps what was typed.
+        yaz(field, QStringLiteral(" ab "));
         QTest::qWait(enter ? 500 : 200);
         QCOMPARE(log, QStringList{QStringLiteral("-")});
         if (enter)
             QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab")}));
-        QCOMPARE(field->text(), QStringLiteral("ab"));
+        QCOMPARE(field->text(), QStringLiteral(" ab "));
         QTRY_VERIFY(!page.controller()->yukleniyor());
         // All rows come from the service: nothing is narrowed here.
         QCOMPARE(page.model()->rowCount(), 3);
@@ -1150,6 +1200,54 @@ private Q_SLOTS:
         QTRY_COMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("ab"), QStringLiteral("-")}));
         QTest::qWait(450);
         QCOMPARE(log.size(), 3);
+    }
+
+    // The search field's badge says the counter, 0 too, with the thousands
+    // dot; the strip shows it only above 0, and follows a reload.
+    void searchBadgeAndCountStrip_data()
+    {
+        QTest::addColumn<int>("sayi");
+        QTest::addColumn<QString>("rozet");
+        QTest::addColumn<QString>("sonra"); // after a reload, one more
+        QTest::newRow("none") << 0 << "0" << "1";
+        QTest::newRow("three") << 3 << "3" << "4";
+        QTest::newRow("thousands") << 1234 << "1.234" << "1.235";
+    }
+    void searchBadgeAndCountStrip()
+    {
+        QFETCH(int, sayi);
+        QFETCH(QString, rozet);
+        QFETCH(QString, sonra);
+        auto n = std::make_shared<int>(sayi);
+        Sayfa s;
+        s.liste = QStringLiteral("kayitlar");
+        s.duzen = Duzen::kolon;
+        s.okumalar = {{.liste = s.liste,
+                       .istek = [n](const Baglam &) {
+                           ApiResponse r;
+                           r.success = true;
+                           r.statusCode = 200;
+                           r.data = Json{{"success", true}, {"sayi", *n}, {"data", Json::array({kayit(1, "Ada"), kayit(2, "Bora")})}};
+                           return hazir(r);
+                       },
+                       .tamSayilar = {{"sayi", QStringLiteral("sayi")}}}};
+        s.kart = satirKarti(MaterialIcon::info, Renkler::mavi, "ad", "ad");
+        s.arama = {.ipucu = QStringLiteral("Ara"), .parametre = QStringLiteral("arama"), .rozet = QStringLiteral("sayi"),
+                   .rozetIkonu = MaterialIcon::warning};
+        s.bant = {MaterialIcon::info, Renkler::turuncu, QStringLiteral("sayi"),
+                  [](qint64 k) { return QStringLiteral("%1 kayıt").arg(k); }};
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        QCOMPARE(page.arama()->rozetMetni(), rozet);
+        auto *bant = page.findChild<QLabel *>(QStringLiteral("bantMetni"));
+        QVERIFY(bant);
+        QCOMPARE(bant->isVisible(), sayi > 0);
+        if (sayi > 0)
+            QCOMPARE(bant->text(), QString::number(sayi) + QStringLiteral(" kayıt"));
+        *n = sayi + 1;
+        page.yenile();
+        QTRY_COMPARE(page.arama()->rozetMetni(), sonra);
+        QVERIFY(bant->isVisible());
     }
 
     // The action row: a menu over a filter's values whose button reads the
@@ -1344,6 +1442,41 @@ private Q_SLOTS:
         QCOMPARE(gun->date(), QDate(2026, 3, 2));
         QCOMPARE(log, (QStringList{QStringLiteral("2026-03-02"), QStringLiteral("2026-03-03"), QStringLiteral("2026-03-04"),
                                    QStringLiteral("2026-03-02")}));
+    }
+
+    // A form's send carries the day the page shows, not today's.
+    void formSendCarriesThePageDay()
+    {
+        auto giden = std::make_shared<Json>();
+        Sayfa d;
+        d.baslik = QStringLiteral("Gün");
+        d.liste = QStringLiteral("gun");
+        d.gunAdimi = GunAdimi::gun;
+        d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir")}))};
+        d.kart = &kart;
+        Form f;
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        SayfaFormu form{f,
+                        {.istek =
+                             [giden](const Json &g) {
+                                 *giden = g;
+                                 ApiResponse r;
+                                 r.success = true;
+                                 r.statusCode = 200;
+                                 r.data = Json{{"success", true}};
+                                 return hazir(r);
+                             },
+                         .basari = QStringLiteral("Eklendi"),
+                         .gunAnahtari = "tarih"},
+                        {}};
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 1; }));
+        page.controller()->gunGit(1);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QVERIFY(run(page.controller()->formGonder(form, Json{{"ad", "X"}})));
+        QCOMPARE(json::dumpString(*giden), QStringLiteral(R"({"kurum_id":%1,"ad":"X","tarih":"2026-03-03"})")
+                                               .arg(page.controller()->kurumId()));
     }
 
     // The month and year steps: each asks for the first day of its period

@@ -413,6 +413,45 @@ private Q_SLOTS:
         box->hidePopup();
     }
 
+    // A choice that opens empty: nothing chosen and the confirm button off
+    // until one is; with no choices it says its required text.
+    void choiceOpeningEmpty_data()
+    {
+        QTest::addColumn<QList<Secenek>>("secenekler");
+        QTest::addColumn<QString>("ipucu");
+        QTest::newRow("choices") << QList<Secenek>{{QStringLiteral("4"), QStringLiteral("Can Usta")},
+                                                   {QStringLiteral("7"), QStringLiteral("Ali Usta")}}
+                                 << QStringLiteral("Seçiniz");
+        QTest::newRow("none") << QList<Secenek>{} << QStringLiteral("Kayıtlı teknisyen bulunamadı");
+    }
+    void choiceOpeningEmpty()
+    {
+        QFETCH(QList<Secenek>, secenekler);
+        QFETCH(QString, ipucu);
+        Form f;
+        f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("teknisyen_id"), .etiket = QStringLiteral("Teknisyen"),
+                      .ipucu = QStringLiteral("Seçiniz"), .zorunlu = QStringLiteral("Kayıtlı teknisyen bulunamadı"),
+                      .secenekler = secenekler, .bosBaslar = true}};
+        QList<Json> sent;
+        OfisFormPaneli p(f, kaydeden(sent));
+        auto *box = p.findChild<QComboBox *>(QStringLiteral("alan_teknisyen_id"));
+        QVERIFY(box);
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(box->placeholderText(), ipucu);
+        QCOMPARE(p.girdi().value(QStringLiteral("teknisyen_id")), QString());
+        QVERIFY(!p.onayDugmesi()->isEnabled());
+        p.onayla();
+        QCOMPARE(sonBildirim(), QStringLiteral("Uyarı|Kayıtlı teknisyen bulunamadı"));
+        QVERIFY(sent.isEmpty());
+        if (secenekler.isEmpty())
+            return;
+        box->setCurrentIndex(1);
+        QVERIFY(p.onayDugmesi()->isEnabled());
+        p.onayla();
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::dumpString(sent.front()), QStringLiteral(R"({"teknisyen_id":"7"})"));
+    }
+
     // The form in a page, driven by keys and clicks: a masked secret left as
     // it opened stays out of the save, typing replaces it; digits only and a
     // character limit hold the keys; Enter saves; the form's check refuses

@@ -380,6 +380,12 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
                 return false;
             continue;
         }
+        // {"filled": true}: the column holds a text that is not empty.
+        if (const Json &cond = it.value(); cond.is_object() && cond.contains("filled")) {
+            if (json::toString(json::member(row, it.key())).isEmpty() == (json::member(cond, "filled") == Json(true)))
+                return false;
+            continue;
+        }
         // {"month": "$ay", "year": "$yil"}: a date column ("2025-03-14 ...") in
         // that month and year; either may be left out or optional.
         if (const Json &cond = it.value();

@@ -16,6 +16,11 @@
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
 #include "modules/kurum/views/pages/kurum_harcama_view.h"
+#include "modules/kurum/views/pages/kurum_saglik_view.h"
+#include "modules/kurum/views/pages/kurum_guvenlik_view.h"
+#include "modules/kurum/views/pages/kurum_envanter_view.h"
+#include "modules/kurum/views/pages/kurum_temizlik_view.h"
+#include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -80,6 +85,26 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/disiplin"),
          [] { return new KurumDisiplinView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/saglik"),
+         [] { return new KurumSaglikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/guvenlik"),
+         [] { return new KurumGuvenlikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/envanter"),
+         [] { return new KurumEnvanterView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/temizlik"),
+         [] { return new KurumTemizlikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/ziyaretci"),
+         [] { return new KurumZiyaretciView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/rehberlik"),

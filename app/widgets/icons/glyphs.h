@@ -463,4 +463,12 @@ inline constexpr IconGlyph personRemove{IconFont::material, 0xEF66};
 inline constexpr IconGlyph personOff{IconFont::material, 0xE510};
 inline constexpr IconGlyph notes{IconFont::material, 0xE26C};
 inline constexpr IconGlyph grade{IconFont::material, 0xE885};
+inline constexpr IconGlyph login{IconFont::material, 0xEA77};
+inline constexpr IconGlyph swapVert{IconFont::material, 0xE8D5};
+inline constexpr IconGlyph localFireDepartment{IconFont::material, 0xEF55};
+inline constexpr IconGlyph carCrash{IconFont::material, 0xEBF2};
+inline constexpr IconGlyph sportsMma{IconFont::material, 0xEA2B};
+inline constexpr IconGlyph localHospital{IconFont::material, 0xE548};
+inline constexpr IconGlyph air{IconFont::material, 0xEFD8};
+inline constexpr IconGlyph waterDamage{IconFont::material, 0xF203};
 } // namespace MaterialIcon

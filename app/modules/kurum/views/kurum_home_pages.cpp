@@ -16,6 +16,10 @@
 #include "pages/kurum_finans_rapor_view.h"
 #include "pages/kurum_harcama_view.h"
 #include "pages/kurum_bakim_view.h"
+#include "pages/kurum_guvenlik_view.h"
+#include "pages/kurum_envanter_view.h"
+#include "pages/kurum_temizlik_view.h"
+#include "pages/kurum_ziyaretci_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
@@ -227,6 +231,14 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumHarcamaView(in); };
     case 44:
         return [](QWidget *in) { return new KurumBakimView(in); };
+    case 46:
+        return [](QWidget *in) { return new KurumGuvenlikView(in); };
+    case 35:
+        return [](QWidget *in) { return new KurumEnvanterView(in); };
+    case 45:
+        return [](QWidget *in) { return new KurumTemizlikView(in); };
+    case 47:
+        return [](QWidget *in) { return new KurumZiyaretciView(in); };
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:

@@ -83,6 +83,7 @@ const Plain kRows[] = {
     {nullptr, "Güvenlik", 46, MaterialIcon::security},
     {nullptr, "Ziyaretçi", 47, MaterialIcon::badge},
     {nullptr, "Disiplin", -1, MaterialIcon::gavel, "/kurum/disiplin"},
+    {nullptr, "Sağlık", -1, MaterialIcon::healthAndSafety, "/kurum/saglik"},
     {nullptr, "Personel İzin", 29, MaterialIcon::eventBusy},
     {nullptr, "Dijital Kaynaklar", 49, MaterialIcon::computer},
 };

@@ -672,6 +672,8 @@ QCoro::Task<bool> KurumListeController::formGonder(Ofis::SayfaFormu f, Json alan
         govde["kurum_id"] = 0; // first; the send puts the institution in
     for (auto it = alanlar.begin(); it != alanlar.end(); ++it)
         govde[it.key()] = it.value();
+    if (!f.gonderim.gunAnahtari.empty())
+        govde[f.gonderim.gunAnahtari] = baglam().gunMetni().toStdString();
     QCoro::Task<bool> is = gonder(std::move(govde), f.gonderim);
     const bool ok = co_await std::move(is);
     co_return ok;

@@ -184,7 +184,7 @@ Girdi ilkGirdi(const Form &form)
     Girdi g;
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
-        if (baslangic.isEmpty() && a.tur == AlanTuru::secim) {
+        if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
             const QList<Secenek> liste = secenekleri(a);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;

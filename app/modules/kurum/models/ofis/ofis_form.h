@@ -99,6 +99,10 @@ struct Alan
     // `bolumIkonu` on a plate when given).
     QString bolum;
     IconGlyph bolumIkonu;
+    // A choice that opens with nothing chosen, showing `ipucu` (with no
+    // choices, its `zorunlu` text); required, it keeps the confirm button off
+    // until one is chosen.
+    bool bosBaslar = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

@@ -149,4 +149,12 @@ qint64 satirId(const Json &satir)
     return ok ? n : 0;
 }
 
+QString saatKesiti(const QString &zaman, bool sonBosluk)
+{
+    if (zaman.isEmpty())
+        return QStringLiteral("-");
+    const qsizetype bosluk = sonBosluk ? zaman.lastIndexOf(u' ') : zaman.indexOf(u' ');
+    return (bosluk < 0 ? zaman : zaman.mid(bosluk + 1)).left(5);
+}
+
 } // namespace Ofis

@@ -155,6 +155,9 @@ struct Gonderim
     // Reads a success's reply before it is said (a new id, a new state);
     // the text it gives is said in place of the above unless empty.
     std::function<QString(const ApiResponse &yanit, const Json &govde)> yanit;
+    // A form's send carries the page's chosen day ("yyyy-MM-dd") under this
+    // key, after the fields and before `hazirla`; empty: none.
+    std::string gunAnahtari;
 };
 
 // A question asked before an action, naming the row.
@@ -311,6 +314,8 @@ struct Sekme
     // The tab's own read, run with the page's reads; it fills `liste`
     // unless it names its own.
     std::optional<Okuma> okuma;
+    // The tab's own groups of rows (`Sayfa::grup`); unset: the page's.
+    std::function<Grup(const Json &)> grup;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -490,6 +495,22 @@ struct Arama
     int gecikme = 300; // ms after the last keystroke, while typing
     // Said when the text matches none of the loaded rows; empty: the page's empty text.
     QString eslesmeYok;
+    // A count at the field's end on this icon, 0 too: the whole number
+    // (`Okuma::tamSayilar`) of this name; empty: none.
+    QString rozet;
+    IconGlyph rozetIkonu;
+    QColor rozetRengi;
+};
+
+// A strip under the search field and the chips on a light tint of `renk`,
+// with its border and icon, saying a count: shown while the whole number
+// (`Okuma::tamSayilar`) `tam` is above 0.
+struct Bant
+{
+    IconGlyph ikon;
+    QColor renk;
+    QString tam; // empty: no strip
+    std::function<QString(qint64)> metin;
 };
 
 struct Sayfa
@@ -542,6 +563,7 @@ struct Sayfa
     // the lists (an upload); a success starts it over.
     QString sayfaFormu;
     Arama arama;
+    Bant bant;
     // Tick boxes on the cards of rows with an id, over "Tümünü Seç" and the
     // count: a new filter, day or tab clears the ticks, a reload keeps those
     // of rows still there.
@@ -600,5 +622,10 @@ satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, b
 
 // A row's id read leniently: a whole number, or numeric text; 0 otherwise.
 qint64 satirId(const Json &satir);
+
+// The time of day in a date-and-time text ("2025-03-07 08:05:33" -> "08:05"):
+// what follows its last blank, or its first (`sonBosluk` off), or the whole
+// text without one, at most five characters; "-" when empty.
+QString saatKesiti(const QString &zaman, bool sonBosluk = true);
 
 } // namespace Ofis

@@ -121,9 +121,14 @@ void drawAvatar(QPainter &p, const QRect &r, const Avatar &a, const QPixmap &pho
     }
     p.setBrush(a.zemin);
     p.drawEllipse(face);
-    p.setFont(font(a.fontSize, 700));
+    const QString bas = a.bas.toUpper();
+    // A longer text (a blood group "AB RH+") shrinks to fit inside the circle.
+    int boy = a.fontSize;
+    p.setFont(font(boy, 700));
+    while (boy > 9 && p.fontMetrics().horizontalAdvance(bas) > face.width() * 0.82)
+        p.setFont(font(--boy, 700));
     p.setPen(a.yazi);
-    p.drawText(face, Qt::AlignCenter, a.bas.toUpper());
+    p.drawText(face, Qt::AlignCenter, bas);
 }
 struct SecimKey
 {

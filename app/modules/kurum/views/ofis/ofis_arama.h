@@ -16,12 +16,20 @@ public:
 
     // A search waits for typing to pause.
     bool bekliyor() const;
+    // The count on the badge at the field's end (declared by `Arama::rozet`).
+    void setRozetSayisi(qint64 sayi);
+    QString rozetMetni() const;
 
 Q_SIGNALS:
     void ara(const QString &metin);
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     DebouncedSearch *m_gecikme = nullptr;
+    class Rozet;
+    Rozet *m_rozet = nullptr;
 };
 
 // The searched text of the loaded rows, lower-cased once per load, so that a

@@ -10,6 +10,8 @@
 #include "widgets/role_color_scheme.h"
 #include "widgets/time_picker.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -246,6 +248,7 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     m_acilan = m_girdi;
     gorunurlukleriGuncelle();
     tarihSinirlariniGuncelle();
+    onayDurumu();
 }
 
 QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
@@ -311,20 +314,27 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         // The styled delegate gives each row the height its text needs, so
         // the open list shows every choice whole.
         box->setItemDelegate(new QStyledItemDelegate(box));
-        seceneklerleDoldur(box, secenekleri(a));
-        box->setCurrentIndex(std::max(0, box->findData(baslangic)));
+        // Nothing chosen is index -1 where the field opens empty, else the first choice.
+        const int enAz = a.bosBaslar ? -1 : 0;
+        const QString bosIpucu = a.ipucu, yokMetni = a.zorunlu;
+        const auto doldur = [box, enAz, bosIpucu, yokMetni](const QList<Secenek> &liste, const QString &secili) {
+            seceneklerleDoldur(box, liste);
+            if (enAz < 0)
+                box->setPlaceholderText(liste.isEmpty() ? yokMetni : bosIpucu);
+            box->setCurrentIndex(std::max(enAz, box->findData(secili)));
+        };
+        doldur(secenekleri(a), baslangic);
         connect(box, &QComboBox::currentIndexChanged, this, [box, yaz](int i) {
-            yaz(box->itemData(i).toString());
+            yaz(i < 0 ? QString() : box->itemData(i).toString());
         });
-        m_yazicilar.insert(key, [box](const QString &s) {
-            box->setCurrentIndex(std::max(0, box->findData(s)));
+        m_yazicilar.insert(key, [box, enAz](const QString &s) {
+            box->setCurrentIndex(std::max(enAz, box->findData(s)));
         });
-        m_secenekYazicilari.insert(key, [this, box, key](const QList<Secenek> &liste) {
+        m_secenekYazicilari.insert(key, [this, box, key, doldur](const QList<Secenek> &liste) {
             const QString secili = m_girdi.value(key);
             {
                 const QSignalBlocker quiet(box);
-                seceneklerleDoldur(box, liste);
-                box->setCurrentIndex(std::max(0, box->findData(secili)));
+                doldur(liste, secili);
             }
             this->yaz(key, box->currentIndex() < 0 ? QString() : box->currentData().toString());
         });
@@ -438,6 +448,17 @@ void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
         if (a.anahtar == anahtar && a.degisince)
             a.degisince(deger);
     }
+    onayDurumu();
+}
+
+void OfisFormPaneli::onayDurumu()
+{
+    if (!m_onay || m_onay->isBusy())
+        return;
+    const bool secilmedi = std::any_of(m_form.alanlar.begin(), m_form.alanlar.end(), [this](const Alan &a) {
+        return a.bosBaslar && !a.zorunlu.isEmpty() && a.gorunurMu(m_girdi) && m_girdi.value(a.anahtar).isEmpty();
+    });
+    m_onay->setEnabled(!secilmedi);
 }
 
 void OfisFormPaneli::setDeger(const QString &anahtar, const QString &deger)
@@ -509,6 +530,7 @@ void OfisFormPaneli::onayla()
         if (!self)
             co_return;
         self->m_onay->setBusy(false);
+        self->onayDurumu();
         if (ok) {
             // What was saved is what the form now holds.
             self->m_acilan = self->m_girdi;

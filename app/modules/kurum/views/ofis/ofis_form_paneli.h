@@ -62,6 +62,8 @@ private:
     void yaz(const QString &anahtar, const QString &deger);
     void gorunurlukleriGuncelle();
     void tarihSinirlariniGuncelle();
+    // The confirm button is off while a required choice that opened empty has none.
+    void onayDurumu();
 
     Ofis::Form m_form;
     Gonderen m_gonderen;

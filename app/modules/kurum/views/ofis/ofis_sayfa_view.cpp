@@ -30,6 +30,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -574,6 +575,8 @@ void OfisSayfaView::kur()
     }
     if (!kayan && !s.ozet.isEmpty() && s.ozetAltta)
         col->addWidget(ozetSatiri(body));
+    if (!s.bant.tam.isEmpty())
+        col->addWidget(bantKur(body));
     if (kayan) {
         col->addWidget(kayan, 1);
         if (!s.ozet.isEmpty())
@@ -1357,9 +1360,16 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
     row->setContentsMargins(16, 0, 16, 0);
     m_arama = new OfisArama(m_sayfa.arama, wrap);
     row->addWidget(m_arama);
+    if (!m_sayfa.arama.rozet.isEmpty()) {
+        const QString tam = m_sayfa.arama.rozet;
+        const auto guncelle = [this, tam] { m_arama->setRozetSayisi(m_c->tam(tam)()); };
+        m_c->tam(tam).subscribe(m_arama, guncelle);
+        guncelle();
+    }
     connect(m_arama, &OfisArama::ara, this, [this](const QString &metin) {
         if (!m_sayfa.arama.parametre.isEmpty()) {
-            m_c->sec(m_sayfa.arama.parametre, metin);
+            // Sent trimmed; blanks alone are no search.
+            m_c->sec(m_sayfa.arama.parametre, metin.trimmed());
             return;
         }
         const QString aranan = OfisAramaDizini::kucuk(metin);
@@ -1369,6 +1379,40 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
         suz();
         goster();
     });
+    return wrap;
+}
+
+QWidget *OfisSayfaView::bantKur(QWidget *parent)
+{
+    const Bant &b = m_sayfa.bant;
+    auto *wrap = new QWidget(parent);
+    auto *row = new QHBoxLayout(wrap);
+    row->setContentsMargins(16, 0, 16, 0);
+    auto *bant = new QFrame(wrap);
+    bant->setObjectName(QStringLiteral("bant"));
+    bant->setStyleSheet(QStringLiteral("QFrame#bant { background: %1; border: 1px solid %2; border-radius: 10px; }"
+                                       " QLabel { color: %3; font-size: 13px; }")
+                            .arg(AppTheme::css(withOpacity(b.renk, 0.1)), AppTheme::css(withOpacity(b.renk, 0.5)),
+                                 AppTheme::css(b.renk.darker(135))));
+    auto *in = new QHBoxLayout(bant);
+    in->setContentsMargins(12, 8, 12, 8);
+    in->setSpacing(8);
+    auto *ikon = new QLabel(bant);
+    ikon->setPixmap(Icons::pixmap(b.ikon, 18, b.renk, devicePixelRatioF()));
+    in->addWidget(ikon);
+    auto *metin = new QLabel(bant);
+    metin->setObjectName(QStringLiteral("bantMetni"));
+    metin->setWordWrap(true);
+    in->addWidget(metin, 1);
+    row->addWidget(bant);
+    const QString tam = b.tam;
+    const auto guncelle = [this, wrap, metin, tam] {
+        const qint64 n = m_c->tam(tam)();
+        metin->setText(n > 0 && m_sayfa.bant.metin ? m_sayfa.bant.metin(n) : QString());
+        wrap->setVisible(n > 0);
+    };
+    m_c->tam(tam).subscribe(wrap, guncelle);
+    guncelle();
     return wrap;
 }
 
@@ -1428,6 +1472,12 @@ QList<Json> OfisSayfaView::seciliSatirlar() const
 void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
+    // A tab with groups of its own groups its rows; the others the page's way.
+    if (const int i = seciliSekme(); i >= 0 && i != m_grupSekmesi
+        && std::any_of(m_sayfa.sekmeler.begin(), m_sayfa.sekmeler.end(), [](const Sekme &t) { return bool(t.grup); })) {
+        m_grupSekmesi = i;
+        m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
+    }
     m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);

@@ -96,6 +96,8 @@ private:
     QWidget *filtreSatiri(QWidget *parent, const Ofis::Filtre &f);
     QToolButton *eylemDugmesiKur(const Ofis::SayfaEylemi &e);
     QWidget *aramaKur(QWidget *parent);
+    // The count strip (`Sayfa::bant`), hidden while its count is 0.
+    QWidget *bantKur(QWidget *parent);
     const Ofis::Filtre *filtre(const QString &ad) const;
     // The filter's declared values, then those of its loaded list.
     QList<Ofis::FiltreDegeri> degerler(const Ofis::Filtre &f) const;
@@ -145,4 +147,5 @@ private:
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
     qsizetype m_cubukSayisi = 0; // the bars of the sections shown
+    int m_grupSekmesi = -1; // the tab whose groups the cards show
 };
