@@ -146,8 +146,9 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_theme.reset(); }
 
-    // A date field's calendar opens on the field's day, or within its bounds
-    // (its own, and the day of the field that bounds it); not on today.
+    // A date field's calendar opens on the field's day, on its opening day
+    // while empty, or within its bounds (its own, and the day of the field
+    // that bounds it); not on today.
     void dateFieldOpensOnItsDay_data()
     {
         QTest::addColumn<QString>("field");
@@ -165,6 +166,9 @@ private Q_SLOTS:
         QTest::newRow("its value after the day that bounds it")
             << "bitis" << "baslangic=2025-04-10,bitis=2025-05-01" << QDate(2025, 5, 1) << QDate(2025, 4, 10)
             << "2025-05-01";
+        QTest::newRow("empty, on its opening day") << "dogum" << "" << QDate(2010, 1, 1) << QDate(2000, 1, 1) << "";
+        QTest::newRow("its value over its opening day")
+            << "dogum" << "dogum=2012-03-05" << QDate(2012, 3, 5) << QDate(2000, 1, 1) << "2012-03-05";
     }
     void dateFieldOpensOnItsDay()
     {
@@ -182,6 +186,8 @@ private Q_SLOTS:
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç")},
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş"),
              .enErkenAlan = QStringLiteral("baslangic")},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("dogum"), .etiket = QStringLiteral("Doğum Tarihi"),
+             .enErken = QDate(2000, 1, 1), .enGec = QDate(2020, 12, 31), .acilisGunu = QDate(2010, 1, 1)},
         };
         // The starting input is worked out as the form opens.
         f.acilis = [start](Girdi &g, const Json &) {

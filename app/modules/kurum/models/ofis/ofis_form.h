@@ -87,6 +87,9 @@ struct Alan
     // Told each new value while the form is open (a page keeping a chosen
     // date for its next opening).
     std::function<void(const QString &)> degisince;
+    // The day an empty date field's calendar opens on (a birth date on a
+    // year of its own); invalid: today.
+    QDate acilisGunu;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

@@ -47,6 +47,8 @@ public:
         c.first = ilk(alan.enErken);
         c.last = son(alan.enGec);
         c.placeholder = QStringLiteral("Seçilmedi");
+        if (alan.acilisGunu.isValid())
+            c.opening = [gun = alan.acilisGunu] { return gun; };
         m_gun = new DatePicker(c, this);
         m_gun->setObjectName(QStringLiteral("tarih_") + alan.anahtar);
         row->addWidget(m_gun, 1);
