@@ -1217,6 +1217,7 @@ private Q_SLOTS:
         auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_A grubu"));
         QVERIFY(card);
         QCOMPARE(card->value(), QStringLiteral("2"));
+        QVERIFY(!card->property("secili").toBool());
 
         page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->click();
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
@@ -1225,10 +1226,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci"), QStringLiteral("Üçüncü")}));
+        // The card of the chosen value is marked as chosen, and only then.
+        QVERIFY(card->property("secili").toBool());
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(page.model()->rowCount(), 3);
         QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
+        QVERIFY(!card->property("secili").toBool());
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QCOMPARE(log, yerel ? QStringList{QStringLiteral("-")}
                             : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));

@@ -132,7 +132,7 @@ struct Gonderim
     std::string zorunlu;  // a key whose trimmed text must not be empty
     QString zorunluMetin; // what is said when it is
     // Readies the checked body (keys the sender sets, typed values read); a
-    // text refuses the write with "Uyarı".
+    // text refuses the write with "Uyarı", an empty one without a word.
     std::function<std::optional<QString>(Json &govde)> hazirla;
     bool mesgul = true;     // the busy count while the request runs
     bool kurumIdYaz = true; // the body's kurum_id becomes the institution's

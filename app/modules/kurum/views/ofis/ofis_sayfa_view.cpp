@@ -59,10 +59,26 @@ public:
     OzetKarti(const OzetKart &k, std::function<void()> tik, QWidget *parent)
         : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent)
         , m_tik(std::move(tik))
+        , m_renk(k.renk)
     {
         setValueInCardColor(true);
         if (m_tik)
             setCursor(Qt::PointingHandCursor);
+    }
+    // A card that toggles a filter: filled in its colour with white texts
+    // while its value is the chosen one, else on a light tint edged in it.
+    void setSecili(bool secili)
+    {
+        if (m_secili == std::optional<bool>(secili))
+            return;
+        m_secili = secili;
+        setProperty("secili", secili);
+        setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
+        if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
+            v->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(secili ? QColor(Qt::white) : m_renk)));
+        if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
+            l->setStyleSheet(QStringLiteral("color: %1;").arg(
+                AppTheme::css(secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
     }
 
 protected:
@@ -75,6 +91,8 @@ protected:
 
 private:
     std::function<void()> m_tik;
+    QColor m_renk;
+    std::optional<bool> m_secili;
 };
 
 // A sideways row in `parent`, put in place while still empty.
@@ -849,6 +867,8 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);
         m_guncelleyiciler.append([this, card, k, kaynak] {
+            if (!k.filtre.isEmpty())
+                card->setSecili(secim(k.filtre) == k.filtreDegeri);
             if (!m_c->okumaHatasi(kaynak).isEmpty()) {
                 card->setValue(QStringLiteral("–"));
                 return;
