@@ -68,16 +68,6 @@ class AkademikKayitSayfalariTest : public QObject, KurumSayfaFixture
             return {};
         return out;
     }
-    // Signs the second institution in in place of the first.
-    void ikinciKurum()
-    {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
-    }
 
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
@@ -634,7 +624,7 @@ private Q_SLOTS:
     // The second institution sees only its own rows.
     void secondInstitution()
     {
-        ikinciKurum();
+        signInSecond();
         KurumRehberlikView rehberlik;
         QVERIFY(ac(rehberlik));
         QCOMPARE(basliklar(rehberlik), QStringList{QStringLiteral("Kerem Aksoy")});

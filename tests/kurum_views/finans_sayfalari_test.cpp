@@ -307,12 +307,7 @@ private Q_SLOTS:
     // The second institution sees only its own entries.
     void secondInstitution()
     {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
+        signInSecond();
         KurumGelirView page;
         page.resize(900, 900);
         QVERIFY(openPage(page, [&] { return yuklendi(page); }));

@@ -196,12 +196,7 @@ private Q_SLOTS:
 
     void theSecondInstitutionSeesOnlyItsStaff()
     {
-        auto auth = KurumAuthController::bul();
-        run(auth->logout());
-        auth->telefonController = QStringLiteral("3124560021");
-        auth->sifreController = QStringLiteral("nuvela123");
-        run(auth->login());
-        QVERIFY(auth->currentKurum());
+        signInSecond();
         auto home = openHome(28, 1400);
         PersonelListesiTab *tab = listeyiAc(modul(*home));
         QVERIFY(tab);

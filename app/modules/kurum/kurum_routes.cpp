@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
+#include "modules/kurum/views/pages/kurum_on_kayit_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
 #include "modules/kurum/views/pages/kurum_staj_view.h"
@@ -94,6 +95,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/mezunlar"),
          [] { return new KurumMezunlarView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/on-kayit"),
+         [] { return new KurumOnKayitView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

@@ -49,6 +49,7 @@ const Plain kRows[] = {
     {nullptr, "Öğrenci Takip", 56, MaterialIcon::manageSearch},
     {nullptr, "Rehberlik", -1, MaterialIcon::psychology, "/kurum/rehberlik"},
     {nullptr, "Sertifikalar", -1, MaterialIcon::emojiEvents, "/kurum/sertifika"},
+    {nullptr, "Ön Kayıt", -1, MaterialIcon::personAdd, "/kurum/on-kayit"},
     {"İLETİŞİM", "Mesajlar", 2, MaterialIcon::mail},
     {nullptr, "Duyurular", 25, MaterialIcon::campaign},
     {nullptr, "Toplu Bildirim", 26, MaterialIcon::send},
