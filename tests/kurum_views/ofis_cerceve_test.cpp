@@ -1238,6 +1238,67 @@ private Q_SLOTS:
                             : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));
     }
 
+    // A page's own body: two declared panes over the page's controller in
+    // place of its cards, made once, with one load at the opening; the
+    // frame keeps the page's actions, and a failed first load shows the
+    // page's failure over the body.
+    void pageOfItsOwnBody_data()
+    {
+        QTest::addColumn<bool>("basarisiz");
+        QTest::newRow("loads") << false;
+        QTest::newRow("fails") << true;
+    }
+    void pageOfItsOwnBody()
+    {
+        QFETCH(bool, basarisiz);
+        QStringList log;
+        int yapilan = 0;
+        Sayfa d;
+        d.baslik = QStringLiteral("Paneller");
+        d.okumalar = {basarisiz ? bozuk(QStringLiteral("kisiler"))
+                            : kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("grup"), [](const Baglam &) { return kisiler(); })};
+        d.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Ekle"), .bilgi = QStringLiteral("Yakında")}};
+        d.govde = [&yapilan](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
+            ++yapilan;
+            Sayfa sol;
+            sol.liste = QStringLiteral("kisiler");
+            sol.kart = &kart;
+            Sayfa sag;
+            sag.liste = QStringLiteral("secilen");
+            sag.bosMetin = QStringLiteral("Bir kişi seçin");
+            return new OfisIkiSayfa(c, {.esik = 700}, sol, sag, parent);
+        };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
+        QCOMPARE(yapilan, 1);
+        auto *iki = page.findChild<OfisIkiSayfa *>();
+        QVERIFY(iki);
+        QVERIFY(page.findChild<QToolButton *>(QStringLiteral("yenileDugmesi")));
+        bool ekle = false;
+        for (QToolButton *b : page.findChildren<QToolButton *>())
+            ekle = ekle || b->toolTip() == u"Ekle";
+        QVERIFY(ekle);
+        if (basarisiz) {
+            QVERIFY(!iki->isVisible());
+            EmptyState *hata = nullptr;
+            for (EmptyState *e : page.findChildren<EmptyState *>()) {
+                if (e->isVisible())
+                    hata = e;
+            }
+            QVERIFY(hata);
+            QCOMPARE(hata->message(), QStringLiteral("Kayıtlar alınamadı"));
+            return;
+        }
+        QVERIFY(iki->isVisible());
+        QCOMPARE(iki->birinci()->model()->rowCount(), 3);
+        QCOMPARE(log, QStringList{QStringLiteral("-")});
+        page.yenile();
+        QTRY_COMPARE(log.size(), 2);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(yapilan, 1);
+    }
+
     // A form's drop-down from a code table: its codes in order, by label.
     void optionsFromACodeTable()
     {

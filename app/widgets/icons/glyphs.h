@@ -446,4 +446,8 @@ inline constexpr IconGlyph workOutline{IconFont::material, 0xE943};
 inline constexpr IconGlyph beachAccess{IconFont::material, 0xEB3E};
 inline constexpr IconGlyph accountTree{IconFont::material, 0xE97A};
 inline constexpr IconGlyph cake{IconFont::material, 0xE7E9};
+inline constexpr IconGlyph groupAdd{IconFont::material, 0xE7F0};
+inline constexpr IconGlyph extension{IconFont::material, 0xE87B};
+inline constexpr IconGlyph science{IconFont::material, 0xEA4B};
+inline constexpr IconGlyph theaterComedy{IconFont::material, 0xEA66};
 } // namespace MaterialIcon

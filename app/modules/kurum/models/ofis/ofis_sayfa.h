@@ -514,6 +514,10 @@ struct Sayfa
     std::function<QString(qsizetype)> secimMetni;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
+    // A body of its own in place of the page's cards (two declared panes
+    // over the page's controller), made once after the first load started;
+    // the frame, its actions and forms and the failure state stay the page's.
+    std::function<QWidget *(std::shared_ptr<KurumListeController> c, QWidget *parent)> govde;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -35,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -299,6 +300,8 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     kur();
     // The page shows at once, loading; its rows when they come.
     yenile();
+    if (m_sayfa.govde)
+        goster();
 }
 
 OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayfa, QWidget *parent)
@@ -310,10 +313,16 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
     // A page opened again over rows its controller already holds asks again.
     if (!m_c->yukleniyor())
         yenile();
+    if (m_sayfa.govde)
+        goster();
 }
 
 void OfisSayfaView::kur()
 {
+    // The page's own body is made once the load runs, so the pages it holds
+    // over the same controller ask nothing of their own.
+    m_kuruluyor = true;
+    const auto bitti = qScopeGuard([this] { m_kuruluyor = false; });
     setObjectName(QStringLiteral("ofisSayfasi"));
     const Sayfa &s = m_sayfa;
     m_model = new OfisKartModel([this](const Json &r) { return kartYap(r); }, this);
@@ -1046,10 +1055,14 @@ int OfisSayfaView::seciliSekme() const
 
 QWidget *OfisSayfaView::sekmeGovdesi(int i)
 {
-    if (i < 0 || !m_sayfa.sekmeler[i].govde)
-        return nullptr;
+    if (i < 0 || !m_sayfa.sekmeler[i].govde) {
+        // The page's own body, under -1.
+        if (!m_sayfa.govde || m_kuruluyor)
+            return nullptr;
+        i = -1;
+    }
     if (!m_sekmeGovdeleri.contains(i)) {
-        QWidget *g = m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        QWidget *g = i < 0 ? m_sayfa.govde(m_c, m_alan) : m_sayfa.sekmeler[i].govde(*m_c, m_alan);
         if (g)
             m_alan->addWidget(g);
         m_sekmeGovdeleri.insert(i, g);

@@ -142,6 +142,7 @@ private:
     QString m_aranan; // lower-cased
     QHash<QString, QString> m_yereller; // local filters' values
     bool m_gosterildi = false;
+    bool m_kuruluyor = false; // the page's own body waits for the first load
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
     qsizetype m_cubukSayisi = 0; // the bars of the sections shown
