@@ -1299,6 +1299,34 @@ private Q_SLOTS:
         QCOMPARE(yapilan, 1);
     }
 
+    // Cards declared hidden while nothing is chosen: the empty text in their
+    // place, the cards again once the rule lets them show.
+    void cardsHiddenWhileNothingChosen()
+    {
+        auto gizli = std::make_shared<bool>(true);
+        Sayfa d;
+        d.baslik = QStringLiteral("Seçim");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.bosMetni = [gizli](KurumListeController &) {
+            return *gizli ? QStringLiteral("Önce bir grup seçin") : QStringLiteral("Kimse yok");
+        };
+        d.kartsiz = [gizli](KurumListeController &) { return *gizli; };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
+        QCOMPARE(page.model()->rowCount(), 3);
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QVERIFY(bos && bos->isVisible());
+        QCOMPARE(bos->message(), QStringLiteral("Önce bir grup seçin"));
+        QVERIFY(!page.findChild<OfisKartListesi *>()->isVisible());
+        *gizli = false;
+        page.controller()->sec(QStringLiteral("grup"), QStringLiteral("A"));
+        QTRY_VERIFY(page.findChild<OfisKartListesi *>()->isVisible());
+        QVERIFY(!bos->isVisible());
+    }
+
     // A form's drop-down from a code table: its codes in order, by label.
     void optionsFromACodeTable()
     {

@@ -518,6 +518,9 @@ struct Sayfa
     // over the page's controller), made once after the first load started;
     // the frame, its actions and forms and the failure state stay the page's.
     std::function<QWidget *(std::shared_ptr<KurumListeController> c, QWidget *parent)> govde;
+    // While this holds the cards stay hidden and the empty text shows in
+    // their place (nothing chosen yet, so the rows say nothing).
+    std::function<bool(KurumListeController &c)> kartsiz;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -1330,6 +1330,9 @@ void OfisSayfaView::goster()
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {
         m_alan->setCurrentWidget(govde);
+    } else if (m_bos && m_sayfa.kartsiz && m_sayfa.kartsiz(*m_c)) {
+        m_bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(m_bos);
     } else if (m_bolumler) {
         m_alan->setCurrentWidget(toplam == 0 && m_c->yukleniyor() ? m_yukleniyor : m_bolumler);
     } else if (n > 0) {
