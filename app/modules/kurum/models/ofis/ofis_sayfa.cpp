@@ -149,4 +149,10 @@ qint64 satirId(const Json &satir)
     return ok ? n : 0;
 }
 
+QString metinYaDaTire(const Json &satir, std::string_view anahtar)
+{
+    const QString s = json::stringAt(satir, anahtar);
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
 } // namespace Ofis

@@ -549,5 +549,7 @@ satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, b
 
 // A row's id read leniently: a whole number, or numeric text; 0 otherwise.
 qint64 satirId(const Json &satir);
+// A row's member as text; "-" when it is missing or empty.
+QString metinYaDaTire(const Json &satir, std::string_view anahtar);
 
 } // namespace Ofis
