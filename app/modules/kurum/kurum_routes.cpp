@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
+#include "modules/kurum/views/pages/kurum_kulupler_view.h"
 #include "modules/kurum/views/pages/kurum_on_kayit_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
@@ -99,6 +100,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/on-kayit"),
          [] { return new KurumOnKayitView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/kulupler"),
+         [] { return new KurumKuluplerView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

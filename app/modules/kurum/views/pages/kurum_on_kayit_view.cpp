@@ -22,12 +22,6 @@ const QString kKabul = QStringLiteral("kabul");
 const QString kRed = QStringLiteral("red");
 const QString kKayit = QStringLiteral("kayit");
 
-QString yaDaTire(const Json &satir, std::string_view anahtar)
-{
-    const QString s = json::stringAt(satir, anahtar);
-    return s.isEmpty() ? QStringLiteral("-") : s;
-}
-
 Satir satirOf(const QString &metin, QColor renk = {})
 {
     return {{{{}, metin, renk}}, 3};
@@ -126,13 +120,13 @@ Kart KurumOnKayitView::basvuruKarti(const Json &satir)
     k.cipRenk = renk;
 
     k.acilan = {
-        satirOf(QStringLiteral("Doğum Tarihi: ") + yaDaTire(satir, "dogum_tarihi")),
+        satirOf(QStringLiteral("Doğum Tarihi: ") + metinYaDaTire(satir, "dogum_tarihi")),
         satirOf(QStringLiteral("Cinsiyet: ")
                 + (json::stringAt(satir, "cinsiyet") == u"erkek" ? QStringLiteral("Erkek") : QStringLiteral("Kız"))),
-        satirOf(QStringLiteral("Önceki Okul: ") + yaDaTire(satir, "onceki_okul")),
-        satirOf(QStringLiteral("Veli: ") + yaDaTire(satir, "veli_adi")),
-        satirOf(QStringLiteral("Telefon: ") + yaDaTire(satir, "veli_telefon")),
-        satirOf(QStringLiteral("E-posta: ") + yaDaTire(satir, "veli_email")),
+        satirOf(QStringLiteral("Önceki Okul: ") + metinYaDaTire(satir, "onceki_okul")),
+        satirOf(QStringLiteral("Veli: ") + metinYaDaTire(satir, "veli_adi")),
+        satirOf(QStringLiteral("Telefon: ") + metinYaDaTire(satir, "veli_telefon")),
+        satirOf(QStringLiteral("E-posta: ") + metinYaDaTire(satir, "veli_email")),
     };
     if (const QString adres = json::stringAt(satir, "adres"); !adres.isEmpty())
         k.acilan.append(satirOf(QStringLiteral("Adres: ") + adres));
