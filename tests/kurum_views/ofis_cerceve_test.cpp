@@ -910,6 +910,42 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
     }
 
+    // A tab's own groups, folded when they first come and counted with
+    // their unit; the other tab's cards stay ungrouped; a group opened stays
+    // open over a reload.
+    void tabGroupsFoldedAtFirst()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.sekmeler = {{.baslik = QStringLiteral("Gruplu"), .liste = QStringLiteral("bir"),
+                       .okuma = okuma(QString(), Json::array({kayit(1, "Ali", "9-A"), kayit(2, "Can", "10-B"), kayit(3, "Ece", "9-A")})),
+                       .grup = [](const Json &r) {
+                           return Grup{json::stringAt(r, "grup"), json::stringAt(r, "grup"), true, QStringLiteral("kişi")};
+                       }},
+                      {.baslik = QStringLiteral("Düz"), .liste = QStringLiteral("iki"),
+                       .okuma = okuma(QString(), Json::array({kayit(4, "Nur", "9-A"), kayit(5, "Efe", "9-A")}))}};
+        d.kart = &kart;
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        OfisKartModel *m = page.model();
+        QCOMPARE(m->rowCount(), 2);
+        QVERIFY(m->grupMu(0) && m->grupMu(1));
+        QCOMPARE(m->kart(0).baslik, QStringLiteral("9-A"));
+        QCOMPARE(m->kart(0).sagMetin, QStringLiteral("2 kişi"));
+        m->grupAcKapa(0);
+        QCOMPARE(m->rowCount(), 4);
+        page.yenile();
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        settle();
+        QCOMPARE(m->rowCount(), 4);
+        page.controller()->seciliSekme = 1;
+        QTRY_COMPARE(m->rowCount(), 2);
+        QVERIFY(!m->grupMu(0) && !m->grupMu(1));
+        page.controller()->seciliSekme = 0;
+        QTRY_COMPARE(m->rowCount(), 4);
+    }
+
     // The sheet's read by the row's id: a spinner in the sheet, its own
     // failure with "Tekrar Dene" while the page keeps its cards, then what
     // was read; the newest row opened wins.

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -206,6 +207,41 @@ private Q_SLOTS:
         QCOMPARE(DatePicker::lastRequest()->first, first);
         // Dismissed: the field keeps what it had.
         QCOMPARE(d.girdi().value(field), kept);
+    }
+
+    // Tick rows over the choices: only whole-number codes above 0, the
+    // ticks in the order they were made with their count, the body their
+    // numbers in that order (none: an empty list); set from the input too.
+    void tickRowsKeepTheirOrder()
+    {
+        Form f;
+        f.alanlar = {{.tur = AlanTuru::isaretler, .anahtar = QStringLiteral("soru_idler"), .etiket = QStringLiteral("Sorular"),
+                      .secenekler = {{QStringLiteral("7"), QStringLiteral("Yedi"), QStringLiteral("Fen • 10 puan")},
+                                     {QStringLiteral("3"), QStringLiteral("Üç")},
+                                     {QStringLiteral("x"), QStringLiteral("Kimliksiz")},
+                                     {QStringLiteral("0"), QStringLiteral("Sıfır")},
+                                     {QStringLiteral("9"), QStringLiteral("Dokuz")}}}};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *liste = panel.findChild<QListWidget *>(QStringLiteral("isaretListesi"));
+        QVERIFY(liste);
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Yedi\nFen • 10 puan"));
+        auto *sayi = panel.findChild<QLabel *>(QStringLiteral("isaretSayisi"));
+        QCOMPARE(sayi->text(), QStringLiteral("0 seçili"));
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[]})"));
+        liste->item(0)->setCheckState(Qt::Checked);
+        liste->item(1)->setCheckState(Qt::Checked);
+        liste->item(2)->setCheckState(Qt::Checked);
+        liste->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(panel.girdi().value(QStringLiteral("soru_idler")), QStringLiteral("7,9"));
+        QCOMPARE(sayi->text(), QStringLiteral("2 seçili"));
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[7,9]})"));
+        panel.setDeger(QStringLiteral("soru_idler"), QStringLiteral("9,3"));
+        QCOMPARE(liste->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(liste->item(2)->checkState(), Qt::Checked);
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[9,3]})"));
+        QCOMPARE(sayi->text(), QStringLiteral("2 seçili"));
     }
 
     // An end that follows its start moves with a start picked past it and

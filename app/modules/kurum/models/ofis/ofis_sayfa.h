@@ -298,6 +298,8 @@ struct Sekme
     // The tab's own read, run with the page's reads; it fills `liste`
     // unless it names its own.
     std::optional<Okuma> okuma;
+    // The tab's rows under group header rows; unset: the page's grouping.
+    std::function<Grup(const Json &)> grup;
 };
 
 // A handler of the page's action row, given the page's controller and the page.

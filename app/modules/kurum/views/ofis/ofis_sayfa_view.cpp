@@ -226,7 +226,8 @@ void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c
         for (const Json &r : c->liste(a.secenekListesi)()) {
             const QString kod = json::stringAt(r, a.secenekKodu);
             if (!kod.isEmpty())
-                liste.append({kod, json::stringAt(r, a.secenekEtiketi, QStringLiteral("-"))});
+                liste.append({kod, json::stringAt(r, a.secenekEtiketi, QStringLiteral("-")),
+                              a.secenekAltMetni ? a.secenekAltMetni(r) : QString()});
         }
         a.secenekKaynagi = [liste] { return liste; };
     }
@@ -1243,6 +1244,12 @@ void OfisSayfaView::satirlariKoy()
 {
     m_gosterilen = gosterilenListe();
     m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
+    // A tab with groups of its own groups its cards; the others take the page's.
+    if (const int i = seciliSekme(); i >= 0 && i != m_grupSekmesi
+        && std::any_of(m_sayfa.sekmeler.begin(), m_sayfa.sekmeler.end(), [](const Sekme &t) { return bool(t.grup); })) {
+        m_grupSekmesi = i;
+        m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
+    }
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();

@@ -136,6 +136,7 @@ private:
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
+    int m_grupSekmesi = -1; // the tab whose grouping the cards follow
     QList<Json> m_kaynak; // the shown list as loaded
     OfisArama *m_arama = nullptr;
     OfisAramaDizini m_dizin;
