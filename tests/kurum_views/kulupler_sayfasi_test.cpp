@@ -369,19 +369,8 @@ private Q_SLOTS:
     // Closed while its reply is held back: nothing is touched.
     void closedWhileHeldBack()
     {
-        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
-        gec.heldAs = QStringLiteral("kulup");
-        service->enqueue(kSosyal, gec);
-        {
-            KurumKuluplerView page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("kulup")), 1);
-        }
-        service->release(QStringLiteral("kulup"));
-        settle();
-        KurumKuluplerView next;
-        QVERIFY(acildi(next));
-        QCOMPARE(liste(next)->model()->rowCount(), 4);
+        closedWhileHeldBackUntil<KurumKuluplerView>(
+            kSosyal, [](KurumKuluplerView &next) { return acildi(next) && liste(next)->model()->rowCount() == 4; });
     }
 
     void screenshots_data() { widths(); }

@@ -94,6 +94,14 @@ public:
     template<typename Page>
     void closedWhileHeldBack(const QString &path, qsizetype rows)
     {
+        closedWhileHeldBackUntil<Page>(path, [rows](Page &next) {
+            return ac(next) && next.model()->rowCount() == rows;
+        });
+    }
+    // The same, the next page checked by `shown`.
+    template<typename Page, typename Shown>
+    void closedWhileHeldBackUntil(const QString &path, Shown shown)
+    {
         FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
         gec.heldAs = QStringLiteral("kapanan");
         service->enqueue(path, gec);
@@ -105,8 +113,7 @@ public:
         service->release(QStringLiteral("kapanan"));
         settle();
         Page next;
-        QVERIFY(ac(next));
-        QCOMPARE(next.model()->rowCount(), rows);
+        QVERIFY(shown(next));
     }
     // The widths a page is looked at: a "width" column of 500, 900 and 1400.
     static void widths()

@@ -17,6 +17,7 @@
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_kulupler_view.h"
 #include "modules/kurum/views/pages/kurum_on_kayit_view.h"
+#include "modules/kurum/views/pages/kurum_online_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
 #include "modules/kurum/views/pages/kurum_staj_view.h"
@@ -104,6 +105,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/kulupler"),
          [] { return new KurumKuluplerView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/online-sinav"),
+         [] { return new KurumOnlineSinavView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

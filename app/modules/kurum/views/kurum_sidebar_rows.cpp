@@ -36,6 +36,7 @@ const Plain kRows[] = {
     {nullptr, "Deneme Sonuçları", 15, MaterialIcon::assessment},
     {nullptr, "Sınav Analizi", 54, MaterialIcon::analytics},
     {nullptr, "Sınav Takvimi", 23, MaterialIcon::eventNote},
+    {nullptr, "Online Sınav", -1, MaterialIcon::quiz, "/kurum/online-sinav"},
     // EĞİTİM: the academy group comes first (below).
     {nullptr, "Sınıf Düzeyleri", 58, MaterialIcon::layers},
     {nullptr, "Şube Yönetimi", 13, MaterialIcon::classIcon},
