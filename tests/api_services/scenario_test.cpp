@@ -139,7 +139,9 @@ private Q_SLOTS:
           "files": {"plan.php": {"GET": {"op": "list", "table": "planlar", "where": {"kurum_id": "$kurum_id"},
             "perRow": {"konu_sayisi": {"table": "konular", "match": "plan_id"},
                        "biten": {"table": "konular", "match": "plan_id", "where": {"bitti": 1}},
-                       "oran": {"table": "konular", "match": "plan_id", "where": {"bitti": 1}, "percentOf": {}}}}}}
+                       "oran": {"table": "konular", "match": "plan_id", "where": {"bitti": 1}, "percentOf": {}}}},
+            "GET detay": {"op": "get", "table": "planlar", "where": {"id": "$id"},
+                          "with": {"konular": {"table": "konular", "match": "plan_id", "order": "-id"}}}}}
         })");
         file.close();
         ScenarioService s;
@@ -154,6 +156,12 @@ private Q_SLOTS:
                                          {"id": 2, "kurum_id": 1, "konu_sayisi": 1, "biten": 0, "oran": 0.0},
                                          {"id": 3, "kurum_id": 1, "konu_sayisi": 0, "biten": 0, "oran": 0.0}])"),
                  rows.dump().c_str());
+        // A row with the other table's rows of its id.
+        r.query = {{"action", "detay"}, {"id", "1"}};
+        QList<qint64> konular;
+        for (const Json &k : json::listAt(json::member(Json::parse(s.answer(r).body.toStdString(), nullptr, false), "data"), "konular"))
+            konular.append(json::intAt(k, "id"));
+        QCOMPARE(konular, (QList<qint64>{3, 2, 1}));
     }
 
     // Sums, month matches, sort keys, group lists and uploads, over a small

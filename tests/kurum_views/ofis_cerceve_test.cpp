@@ -910,6 +910,24 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
     }
 
+    // A floating button of an action not available yet says so and opens nothing.
+    void floatingButtonSaysBilgi()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Yakında");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.yuzen = {.etiket = QStringLiteral("Ekle"), .ikon = MaterialIcon::add, .bilgi = QStringLiteral("Ekleme geliştiriliyor")};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        notifier->clear();
+        page.findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Ekleme geliştiriliyor"));
+        settle();
+        QVERIFY(!page.window()->findChild<OfisFormDialog *>());
+    }
+
     // A tab's own groups, folded when they first come and counted with
     // their unit; the other tab's cards stay ungrouped; a group opened stays
     // open over a reload.

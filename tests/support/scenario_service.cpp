@@ -613,8 +613,22 @@ FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, 
     for (const Json &row : rows(json::stringAt(spec, "table"))) {
         if (!isDeleted(row) && matches(row, json::member(spec, "where"), params)) {
             Json reply = success(spec, login ? "Giriş başarılı" : "İşlem başarılı");
-            reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()]
-                = visible(row, spec);
+            Json data = visible(row, spec);
+            // "with": member -> {"table", "match", "order"}: the other table's
+            // rows whose `match` column holds the row's id (a plan's topics).
+            if (const Json &with = json::member(spec, "with"); with.is_object()) {
+                const QString id = json::toString(json::member(row, "id"));
+                for (auto c = with.begin(); c != with.end(); ++c) {
+                    const std::string match = json::stringAt(c.value(), "match").toStdString();
+                    std::vector<Json> found;
+                    for (const Json &other : rows(json::stringAt(c.value(), "table"))) {
+                        if (!isDeleted(other) && json::toString(json::member(other, match)) == id)
+                            found.push_back(other);
+                    }
+                    data[c.key()] = Json(ordered(std::move(found), json::member(c.value(), "order"), params));
+                }
+            }
+            reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()] = std::move(data);
             mergeInto(reply, expandAll(json::member(spec, "reply"), params));
             return FakeService::json(reply);
         }

@@ -342,6 +342,8 @@ struct YuzenButon
     QString form;
     // Shown only while this holds (a row chosen to add under); unset: always.
     std::function<bool(KurumListeController &c)> goster;
+    // Said as "Bilgi" in place of a form (an action not available yet).
+    QString bilgi;
 };
 
 // What a header card shows that follows the controller (a gain or a loss).

@@ -344,8 +344,9 @@ void OfisSayfaView::kur()
     QPushButton *fab = nullptr;
     if (!s.yuzen.etiket.isEmpty()) {
         fab = OfisParcalari::yuzenButon(s.yuzen);
-        const QString form = s.yuzen.form;
-        connect(fab, &QPushButton::clicked, this, [this, form] { formAc(form); });
+        connect(fab, &QPushButton::clicked, this, [this] {
+            eylemCalistir({.form = m_sayfa.yuzen.form, .bilgi = m_sayfa.yuzen.bilgi});
+        });
         if (const auto goster = s.yuzen.goster) {
             const QPointer<QPushButton> dugme(fab);
             m_guncelleyiciler.append([this, dugme, goster] {
