@@ -151,6 +151,8 @@ private Q_SLOTS:
                             << "kurumMufredatView";
         QTest::newRow("53") << 53 << "Kulüpler"
                             << "kurumKuluplerView";
+        QTest::newRow("55") << 55 << "Eğitim Planları"
+                            << "kurumEgitimPlanView";
         QTest::newRow("80") << 80 << "Randevular"
                             << "randevuView";
     }

@@ -15,6 +15,7 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
+#include "modules/kurum/views/pages/kurum_egitim_plan_view.h"
 #include "modules/kurum/views/pages/kurum_kulupler_view.h"
 #include "modules/kurum/views/pages/kurum_on_kayit_view.h"
 #include "modules/kurum/views/pages/kurum_online_sinav_view.h"
@@ -109,6 +110,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/online-sinav"),
          [] { return new KurumOnlineSinavView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/egitim-plan"),
+         [] { return new KurumEgitimPlanView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),
