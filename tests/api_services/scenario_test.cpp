@@ -126,6 +126,44 @@ private Q_SLOTS:
         QVERIFY2(error.contains(QStringLiteral("JSON nesnesi değil")), qPrintable(error));
     }
 
+    // Counts of another table per row, and a share of them in per cent.
+    void perRowCounts()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("plan.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({
+          "tables": {"planlar": [{"id": 1, "kurum_id": 1}, {"id": 2, "kurum_id": 1}, {"id": 3, "kurum_id": 1}],
+                     "konular": [{"id": 1, "plan_id": 1, "bitti": 1}, {"id": 2, "plan_id": 1, "bitti": 0},
+                                 {"id": 3, "plan_id": 1, "bitti": 1}, {"id": 4, "plan_id": "2", "bitti": 0}]},
+          "files": {"plan.php": {"GET": {"op": "list", "table": "planlar", "where": {"kurum_id": "$kurum_id"},
+            "perRow": {"konu_sayisi": {"table": "konular", "match": "plan_id"},
+                       "biten": {"table": "konular", "match": "plan_id", "where": {"bitti": 1}},
+                       "oran": {"table": "konular", "match": "plan_id", "where": {"bitti": 1}, "percentOf": {}}}},
+            "GET detay": {"op": "get", "table": "planlar", "where": {"id": "$id"},
+                          "with": {"konular": {"table": "konular", "match": "plan_id", "order": "-id"}}}}}
+        })");
+        file.close();
+        ScenarioService s;
+        QString error;
+        QVERIFY2(s.load(dir.path(), &error), qPrintable(error));
+        FakeService::Request r;
+        r.method = "GET";
+        r.path = QStringLiteral("/nuvela/api/plan/plan.php");
+        r.query = {{"kurum_id", "1"}};
+        const Json rows = json::member(Json::parse(s.answer(r).body.toStdString(), nullptr, false), "data");
+        QVERIFY2(rows == Json::parse(R"([{"id": 1, "kurum_id": 1, "konu_sayisi": 3, "biten": 2, "oran": 66.7},
+                                         {"id": 2, "kurum_id": 1, "konu_sayisi": 1, "biten": 0, "oran": 0.0},
+                                         {"id": 3, "kurum_id": 1, "konu_sayisi": 0, "biten": 0, "oran": 0.0}])"),
+                 rows.dump().c_str());
+        // A row with the other table's rows of its id.
+        r.query = {{"action", "detay"}, {"id", "1"}};
+        QList<qint64> konular;
+        for (const Json &k : json::listAt(json::member(Json::parse(s.answer(r).body.toStdString(), nullptr, false), "data"), "konular"))
+            konular.append(json::intAt(k, "id"));
+        QCOMPARE(konular, (QList<qint64>{3, 2, 1}));
+    }
+
     // Sums, month matches, sort keys, group lists and uploads, over a small
     // scenario of its own.
     void routeParts()

@@ -39,7 +39,7 @@ public:
 
     QCoro::Task<bool> ekle(Json alanlar)
     {
-        Gonderim g;
+        Ofis::Gonderim g;
         g.istek = [](const Json &b) {
             return KurumEgitimApiService::odevEkle(b);
         };
@@ -361,6 +361,35 @@ private Q_SLOTS:
         QCOMPARE(f.notifier->last().foreground, QColor::fromRgba(0xFFC62828));
         QCOMPARE(f.service->requests().size(), 1); // no reload after a refusal
         QVERIFY(!c->yukleniyor());
+        QVERIFY(!c->gonderiliyor());
+    }
+
+    // A readying that refuses sends nothing: a text is said as "Uyarı", an
+    // empty one refuses without a word.
+    void readyingRefusesTheWrite_data()
+    {
+        QTest::addColumn<QString>("ret");
+        QTest::newRow("with a text") << QStringLiteral("Tarih okunamadı");
+        QTest::newRow("without a word") << QString();
+    }
+    void readyingRefusesTheWrite()
+    {
+        QFETCH(QString, ret);
+        auto c = controller();
+        settle();
+        f.service->clear();
+        f.notifier->clear();
+        Ofis::Gonderim g;
+        g.istek = [](const Json &b) { return KurumEgitimApiService::odevEkle(b); };
+        g.hazirla = [ret](Json &) { return std::optional<QString>(ret); };
+        QVERIFY(!f.run(c->gonder(Json{{"baslik", "Okuma"}}, g)));
+        QVERIFY(f.actions(kOdev, QStringLiteral("ekle")).isEmpty());
+        if (ret.isEmpty()) {
+            QVERIFY(f.notifier->snackbars().isEmpty());
+        } else {
+            QCOMPARE(f.notifier->last().message, ret);
+            QCOMPARE(f.notifier->last().kind, UserNotifier::Kind::warning);
+        }
         QVERIFY(!c->gonderiliyor());
     }
 

@@ -262,8 +262,7 @@ private Q_SLOTS:
         QVERIFY(ac(page));
         notifier->clear();
         const qint64 kurum = page.controller()->kurumId();
-        page.formAc(QStringLiteral("ekle"));
-        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QPointer<OfisFormDialog> dialog = formuAc(page);
         QVERIFY(dialog);
         QCOMPARE(dialog->girdi().value(QStringLiteral("hafta")), QStringLiteral("1"));
         // Letters do not go into the week.
@@ -292,8 +291,7 @@ private Q_SLOTS:
         QVERIFY(ac(page));
         const qint64 kurum = page.controller()->kurumId();
         service->enqueue(kKurumsal, FakeService::json(Json{{"success", false}, {"message", "Konu eklenemedi"}}));
-        page.formAc(QStringLiteral("ekle"));
-        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QPointer<OfisFormDialog> dialog = formuAc(page);
         QVERIFY(dialog);
         dialog->setDeger(QStringLiteral("hafta"), QString());
         dialog->onayla();
@@ -316,30 +314,9 @@ private Q_SLOTS:
     }
 
     // A page closed while its reply is held back: nothing is touched.
-    void closedWhileHeldBack()
-    {
-        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
-        gec.heldAs = QStringLiteral("mufredat");
-        service->enqueue(kKurumsal, gec);
-        {
-            KurumMufredatView page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("mufredat")), 1);
-        }
-        service->release(QStringLiteral("mufredat"));
-        settle();
-        KurumMufredatView next;
-        QVERIFY(ac(next));
-        QCOMPARE(next.model()->rowCount(), 3);
-    }
+    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumMufredatView>(kKurumsal, 3); }
 
-    void screenshots_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::newRow("500") << 500;
-        QTest::newRow("900") << 900;
-        QTest::newRow("1400") << 1400;
-    }
+    void screenshots_data() { widths(); }
     void screenshots()
     {
         QFETCH(int, width);

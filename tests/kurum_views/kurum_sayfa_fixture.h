@@ -10,6 +10,7 @@
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/views/kurum_home_view.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "routes/app_pages.h"
@@ -88,6 +89,32 @@ public:
         run(auth->login());
         QVERIFY(auth->currentKurum());
     }
+    // A `Page` closed while the reply of `path` is held back: once the
+    // reply comes, nothing is touched and the next page shows `rows` rows.
+    template<typename Page>
+    void closedWhileHeldBack(const QString &path, qsizetype rows)
+    {
+        closedWhileHeldBackUntil<Page>(path, [rows](Page &next) {
+            return ac(next) && next.model()->rowCount() == rows;
+        });
+    }
+    // The same, the next page checked by `shown`.
+    template<typename Page, typename Shown>
+    void closedWhileHeldBackUntil(const QString &path, Shown shown)
+    {
+        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
+        gec.heldAs = QStringLiteral("kapanan");
+        service->enqueue(path, gec);
+        {
+            Page page;
+            page.show();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("kapanan")), 1);
+        }
+        service->release(QStringLiteral("kapanan"));
+        settle();
+        Page next;
+        QVERIFY(shown(next));
+    }
 
     // The navigator over the program's routes, made on first use.
     AppNavigator &navigator()
@@ -138,6 +165,13 @@ public:
         if (!QTest::qWaitFor([&] { return bool(out = w->window()->findChild<T *>()) && out->isVisible(); }))
             return {};
         return out;
+    }
+
+    // The page's form `ad` opened, as its dialog shows; null when none showed.
+    static QPointer<OfisFormDialog> formuAc(OfisSayfaView &page, const QString &ad = QStringLiteral("ekle"))
+    {
+        page.formAc(ad);
+        return bekle<OfisFormDialog>(&page);
     }
 
     // The requests of `path`: all of them, or those of `action` (query or body).

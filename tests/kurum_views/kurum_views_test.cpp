@@ -149,6 +149,10 @@ private Q_SLOTS:
                             << "kurumDersProgramiView";
         QTest::newRow("38") << 38 << "Müfredat"
                             << "kurumMufredatView";
+        QTest::newRow("53") << 53 << "Kulüpler"
+                            << "kurumKuluplerView";
+        QTest::newRow("55") << 55 << "Eğitim Planları"
+                            << "kurumEgitimPlanView";
         QTest::newRow("80") << 80 << "Randevular"
                             << "randevuView";
     }

@@ -1022,6 +1022,60 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
     }
 
+    // A floating button of an action not available yet says so and opens nothing.
+    void floatingButtonSaysBilgi()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Yakında");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.yuzen = {.etiket = QStringLiteral("Ekle"), .ikon = MaterialIcon::add, .bilgi = QStringLiteral("Ekleme geliştiriliyor")};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        notifier->clear();
+        page.findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Ekleme geliştiriliyor"));
+        settle();
+        QVERIFY(!page.window()->findChild<OfisFormDialog *>());
+    }
+
+    // A tab's own groups, folded when they first come and counted with
+    // their unit; the other tab's cards stay ungrouped; a group opened stays
+    // open over a reload.
+    void tabGroupsFoldedAtFirst()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.sekmeler = {{.baslik = QStringLiteral("Gruplu"), .liste = QStringLiteral("bir"),
+                       .okuma = okuma(QString(), Json::array({kayit(1, "Ali", "9-A"), kayit(2, "Can", "10-B"), kayit(3, "Ece", "9-A")})),
+                       .grup = [](const Json &r) {
+                           return Grup{json::stringAt(r, "grup"), json::stringAt(r, "grup"), true, QStringLiteral("kişi")};
+                       }},
+                      {.baslik = QStringLiteral("Düz"), .liste = QStringLiteral("iki"),
+                       .okuma = okuma(QString(), Json::array({kayit(4, "Nur", "9-A"), kayit(5, "Efe", "9-A")}))}};
+        d.kart = &kart;
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() > 0; }));
+        OfisKartModel *m = page.model();
+        QCOMPARE(m->rowCount(), 2);
+        QVERIFY(m->grupMu(0) && m->grupMu(1));
+        QCOMPARE(m->kart(0).baslik, QStringLiteral("9-A"));
+        QCOMPARE(m->kart(0).sagMetin, QStringLiteral("2 kişi"));
+        m->grupAcKapa(0);
+        QCOMPARE(m->rowCount(), 4);
+        page.yenile();
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        settle();
+        QCOMPARE(m->rowCount(), 4);
+        page.controller()->seciliSekme = 1;
+        QTRY_COMPARE(m->rowCount(), 2);
+        QVERIFY(!m->grupMu(0) && !m->grupMu(1));
+        page.controller()->seciliSekme = 0;
+        QTRY_COMPARE(m->rowCount(), 4);
+    }
+
     // The sheet's read by the row's id: a spinner in the sheet, its own
     // failure with "Tekrar Dene" while the page keeps its cards, then what
     // was read; the newest row opened wins.
@@ -1378,6 +1432,7 @@ private Q_SLOTS:
         auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_A grubu"));
         QVERIFY(card);
         QCOMPARE(card->value(), QStringLiteral("2"));
+        QVERIFY(!card->property("secili").toBool());
 
         page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->click();
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
@@ -1386,13 +1441,105 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci"), QStringLiteral("Üçüncü")}));
+        // The card of the chosen value is marked as chosen, and only then.
+        QVERIFY(card->property("secili").toBool());
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QTest::mouseClick(card, Qt::LeftButton);
         QTRY_COMPARE(page.model()->rowCount(), 3);
         QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
+        QVERIFY(!card->property("secili").toBool());
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QCOMPARE(log, yerel ? QStringList{QStringLiteral("-")}
                             : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));
+    }
+
+    // A page's own body: two declared panes over the page's controller in
+    // place of its cards, made once, with one load at the opening; the
+    // frame keeps the page's actions, and a failed first load shows the
+    // page's failure over the body.
+    void pageOfItsOwnBody_data()
+    {
+        QTest::addColumn<bool>("basarisiz");
+        QTest::newRow("loads") << false;
+        QTest::newRow("fails") << true;
+    }
+    void pageOfItsOwnBody()
+    {
+        QFETCH(bool, basarisiz);
+        QStringList log;
+        int yapilan = 0;
+        Sayfa d;
+        d.baslik = QStringLiteral("Paneller");
+        d.okumalar = {basarisiz ? bozuk(QStringLiteral("kisiler"))
+                            : kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("grup"), [](const Baglam &) { return kisiler(); })};
+        d.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Ekle"), .bilgi = QStringLiteral("Yakında")}};
+        d.govde = [&yapilan](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
+            ++yapilan;
+            Sayfa sol;
+            sol.liste = QStringLiteral("kisiler");
+            sol.kart = &kart;
+            Sayfa sag;
+            sag.liste = QStringLiteral("secilen");
+            sag.bosMetin = QStringLiteral("Bir kişi seçin");
+            return new OfisIkiSayfa(c, {.esik = 700}, sol, sag, parent);
+        };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
+        QCOMPARE(yapilan, 1);
+        auto *iki = page.findChild<OfisIkiSayfa *>();
+        QVERIFY(iki);
+        QVERIFY(page.findChild<QToolButton *>(QStringLiteral("yenileDugmesi")));
+        bool ekle = false;
+        for (QToolButton *b : page.findChildren<QToolButton *>())
+            ekle = ekle || b->toolTip() == u"Ekle";
+        QVERIFY(ekle);
+        if (basarisiz) {
+            QVERIFY(!iki->isVisible());
+            EmptyState *hata = nullptr;
+            for (EmptyState *e : page.findChildren<EmptyState *>()) {
+                if (e->isVisible())
+                    hata = e;
+            }
+            QVERIFY(hata);
+            QCOMPARE(hata->message(), QStringLiteral("Kayıtlar alınamadı"));
+            return;
+        }
+        QVERIFY(iki->isVisible());
+        QCOMPARE(iki->birinci()->model()->rowCount(), 3);
+        QCOMPARE(log, QStringList{QStringLiteral("-")});
+        page.yenile();
+        QTRY_COMPARE(log.size(), 2);
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(yapilan, 1);
+    }
+
+    // Cards declared hidden while nothing is chosen: the empty text in their
+    // place, the cards again once the rule lets them show.
+    void cardsHiddenWhileNothingChosen()
+    {
+        auto gizli = std::make_shared<bool>(true);
+        Sayfa d;
+        d.baslik = QStringLiteral("Seçim");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {okuma(d.liste, kisiler())};
+        d.kart = &kart;
+        d.bosMetni = [gizli](KurumListeController &) {
+            return *gizli ? QStringLiteral("Önce bir grup seçin") : QStringLiteral("Kimse yok");
+        };
+        d.kartsiz = [gizli](KurumListeController &) { return *gizli; };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor(); }));
+        QCOMPARE(page.model()->rowCount(), 3);
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QVERIFY(bos && bos->isVisible());
+        QCOMPARE(bos->message(), QStringLiteral("Önce bir grup seçin"));
+        QVERIFY(!page.findChild<OfisKartListesi *>()->isVisible());
+        *gizli = false;
+        page.controller()->sec(QStringLiteral("grup"), QStringLiteral("A"));
+        QTRY_VERIFY(page.findChild<OfisKartListesi *>()->isVisible());
+        QVERIFY(!bos->isVisible());
     }
 
     // A form's drop-down from a code table: its codes in order, by label.

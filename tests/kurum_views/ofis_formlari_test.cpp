@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -188,8 +189,9 @@ private Q_SLOTS:
         QVERIFY(!panel.findChild<QLabel *>(QStringLiteral("sayac_kod")));
     }
 
-    // A date field's calendar opens on the field's day, or within its bounds
-    // (its own, and the day of the field that bounds it); not on today.
+    // A date field's calendar opens on the field's day, on its opening day
+    // while empty, or within its bounds (its own, and the day of the field
+    // that bounds it); not on today.
     void dateFieldOpensOnItsDay_data()
     {
         QTest::addColumn<QString>("field");
@@ -207,6 +209,9 @@ private Q_SLOTS:
         QTest::newRow("its value after the day that bounds it")
             << "bitis" << "baslangic=2025-04-10,bitis=2025-05-01" << QDate(2025, 5, 1) << QDate(2025, 4, 10)
             << "2025-05-01";
+        QTest::newRow("empty, on its opening day") << "dogum" << "" << QDate(2010, 1, 1) << QDate(2000, 1, 1) << "";
+        QTest::newRow("its value over its opening day")
+            << "dogum" << "dogum=2012-03-05" << QDate(2012, 3, 5) << QDate(2000, 1, 1) << "2012-03-05";
     }
     void dateFieldOpensOnItsDay()
     {
@@ -224,6 +229,8 @@ private Q_SLOTS:
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic"), .etiket = QStringLiteral("Başlangıç")},
             {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis"), .etiket = QStringLiteral("Bitiş"),
              .enErkenAlan = QStringLiteral("baslangic")},
+            {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("dogum"), .etiket = QStringLiteral("Doğum Tarihi"),
+             .enErken = QDate(2000, 1, 1), .enGec = QDate(2020, 12, 31), .acilisGunu = QDate(2010, 1, 1)},
         };
         // The starting input is worked out as the form opens.
         f.acilis = [start](Girdi &g, const Json &) {
@@ -242,6 +249,41 @@ private Q_SLOTS:
         QCOMPARE(DatePicker::lastRequest()->first, first);
         // Dismissed: the field keeps what it had.
         QCOMPARE(d.girdi().value(field), kept);
+    }
+
+    // Tick rows over the choices: only whole-number codes above 0, the
+    // ticks in the order they were made with their count, the body their
+    // numbers in that order (none: an empty list); set from the input too.
+    void tickRowsKeepTheirOrder()
+    {
+        Form f;
+        f.alanlar = {{.tur = AlanTuru::isaretler, .anahtar = QStringLiteral("soru_idler"), .etiket = QStringLiteral("Sorular"),
+                      .secenekler = {{QStringLiteral("7"), QStringLiteral("Yedi"), QStringLiteral("Fen • 10 puan")},
+                                     {QStringLiteral("3"), QStringLiteral("Üç")},
+                                     {QStringLiteral("x"), QStringLiteral("Kimliksiz")},
+                                     {QStringLiteral("0"), QStringLiteral("Sıfır")},
+                                     {QStringLiteral("9"), QStringLiteral("Dokuz")}}}};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *liste = panel.findChild<QListWidget *>(QStringLiteral("isaretListesi"));
+        QVERIFY(liste);
+        QCOMPARE(liste->count(), 3);
+        QCOMPARE(liste->item(0)->text(), QStringLiteral("Yedi\nFen • 10 puan"));
+        auto *sayi = panel.findChild<QLabel *>(QStringLiteral("isaretSayisi"));
+        QCOMPARE(sayi->text(), QStringLiteral("0 seçili"));
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[]})"));
+        liste->item(0)->setCheckState(Qt::Checked);
+        liste->item(1)->setCheckState(Qt::Checked);
+        liste->item(2)->setCheckState(Qt::Checked);
+        liste->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(panel.girdi().value(QStringLiteral("soru_idler")), QStringLiteral("7,9"));
+        QCOMPARE(sayi->text(), QStringLiteral("2 seçili"));
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[7,9]})"));
+        panel.setDeger(QStringLiteral("soru_idler"), QStringLiteral("9,3"));
+        QCOMPARE(liste->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(liste->item(2)->checkState(), Qt::Checked);
+        QCOMPARE(json::dumpString(*oku(f, panel.girdi()).govde), QStringLiteral(R"({"soru_idler":[9,3]})"));
+        QCOMPARE(sayi->text(), QStringLiteral("2 seçili"));
     }
 
     // An end that follows its start moves with a start picked past it and

@@ -512,6 +512,7 @@ FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
             found.push_back(visible(row, spec));
     }
     found = ordered(std::move(found), json::member(spec, "order"), params);
+    perRow(found, json::member(spec, "perRow"), params);
     if (const QString total = json::stringAt(spec, "total"); !total.isEmpty())
         reply[total.toStdString()] = qint64(found.size());
     if (const Expanded limit = expand(json::member(spec, "limit"), params);
@@ -524,6 +525,38 @@ FakeService::Reply ScenarioService::list(const Json &spec, const Params &params)
     mergeInto(reply, countsOf(json::member(spec, "counts"), params));
     mergeInto(reply, expandAll(json::member(spec, "reply"), params));
     return FakeService::json(reply);
+}
+
+// "perRow": column -> {"table", "match", "where"[, "percentOf"]}: each row
+// gets the count of the other table's rows whose `match` column holds its
+// id, or that count as a per cent of those the "percentOf" where keeps,
+// with one decimal (0 of none).
+void ScenarioService::perRow(std::vector<Json> &found, const Json &spec, const Params &params)
+{
+    if (!spec.is_object())
+        return;
+    for (Json &row : found) {
+        const QString id = json::toString(json::member(row, "id"));
+        for (auto c = spec.begin(); c != spec.end(); ++c) {
+            const std::string match = json::stringAt(c.value(), "match").toStdString();
+            const auto count = [&](const Json &where) {
+                qint64 n = 0;
+                for (const Json &other : rows(json::stringAt(c.value(), "table"))) {
+                    if (!isDeleted(other) && json::toString(json::member(other, match)) == id
+                        && matches(other, where, params))
+                        ++n;
+                }
+                return n;
+            };
+            const qint64 n = count(json::member(c.value(), "where"));
+            if (const Json &of = json::member(c.value(), "percentOf"); of.is_object()) {
+                const qint64 whole = count(of);
+                row[c.key()] = whole > 0 ? std::round(double(n) * 1000 / double(whole)) / 10 : 0.0;
+            } else {
+                row[c.key()] = n;
+            }
+        }
+    }
 }
 
 // "order": "-column" (descending) or "column"; or {"param", "keys", "default"}:
@@ -586,8 +619,22 @@ FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, 
     for (const Json &row : rows(json::stringAt(spec, "table"))) {
         if (!isDeleted(row) && matches(row, json::member(spec, "where"), params)) {
             Json reply = success(spec, login ? "Giriş başarılı" : "İşlem başarılı");
-            reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()]
-                = visible(row, spec);
+            Json data = visible(row, spec);
+            // "with": member -> {"table", "match", "order"}: the other table's
+            // rows whose `match` column holds the row's id (a plan's topics).
+            if (const Json &with = json::member(spec, "with"); with.is_object()) {
+                const QString id = json::toString(json::member(row, "id"));
+                for (auto c = with.begin(); c != with.end(); ++c) {
+                    const std::string match = json::stringAt(c.value(), "match").toStdString();
+                    std::vector<Json> found;
+                    for (const Json &other : rows(json::stringAt(c.value(), "table"))) {
+                        if (!isDeleted(other) && json::toString(json::member(other, match)) == id)
+                            found.push_back(other);
+                    }
+                    data[c.key()] = Json(ordered(std::move(found), json::member(c.value(), "order"), params));
+                }
+            }
+            reply[json::stringAt(spec, "key", QStringLiteral("data")).toStdString()] = std::move(data);
             mergeInto(reply, expandAll(json::member(spec, "reply"), params));
             return FakeService::json(reply);
         }

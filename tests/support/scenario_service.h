@@ -102,6 +102,8 @@ private:
     // the row's column; the file is then served under uploads/.
     void storeUpload(const Json &upload, const FakeService::Request &request, Params &params);
     std::vector<Json> ordered(std::vector<Json> rows, const Json &order, const Params &params) const;
+    // Counts of other tables worked out per row ("perRow").
+    void perRow(std::vector<Json> &found, const Json &spec, const Params &params);
 
     struct Upload
     {

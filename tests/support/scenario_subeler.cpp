@@ -137,6 +137,7 @@ FakeService::Reply ScenarioService::kurumSubeleri(const QString &op, const Param
             if (!ofKurum(c, kurumId) || (subeId > 0 && json::intAt(c, "sube_id") != subeId))
                 continue;
             Json r = c;
+            r["ad"] = c.value("sinif_adi", Json());
             r["ogretmen_adi"] = ogretmenAdi(c);
             r["ogrenci_sayisi"] = sayi(ogrenciler, "sinif_id", json::intAt(c, "id"));
             if (const Json *s = bul(subeler, json::intAt(c, "sube_id")))

@@ -22,6 +22,10 @@
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
 #include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
+#include "modules/kurum/views/pages/kurum_egitim_plan_view.h"
+#include "modules/kurum/views/pages/kurum_kulupler_view.h"
+#include "modules/kurum/views/pages/kurum_on_kayit_view.h"
+#include "modules/kurum/views/pages/kurum_online_sinav_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
 #include "modules/kurum/views/pages/kurum_staj_view.h"
@@ -125,6 +129,22 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/akademik-takvim"),
          [] { return new KurumAkademikTakvimView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/on-kayit"),
+         [] { return new KurumOnKayitView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/kulupler"),
+         [] { return new KurumKuluplerView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/online-sinav"),
+         [] { return new KurumOnlineSinavView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/egitim-plan"),
+         [] { return new KurumEgitimPlanView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/ai"),

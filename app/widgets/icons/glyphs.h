@@ -471,4 +471,8 @@ inline constexpr IconGlyph sportsMma{IconFont::material, 0xEA2B};
 inline constexpr IconGlyph localHospital{IconFont::material, 0xE548};
 inline constexpr IconGlyph air{IconFont::material, 0xEFD8};
 inline constexpr IconGlyph waterDamage{IconFont::material, 0xF203};
+inline constexpr IconGlyph groupAdd{IconFont::material, 0xE7F0};
+inline constexpr IconGlyph extension{IconFont::material, 0xE87B};
+inline constexpr IconGlyph science{IconFont::material, 0xEA4B};
+inline constexpr IconGlyph theaterComedy{IconFont::material, 0xEA66};
 } // namespace MaterialIcon

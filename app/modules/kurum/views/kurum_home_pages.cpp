@@ -34,6 +34,8 @@
 #include "pages/kurum_duyurular_view.h"
 #include "pages/kurum_etkinlikler_view.h"
 #include "pages/kurum_mufredat_view.h"
+#include "pages/kurum_kulupler_view.h"
+#include "pages/kurum_egitim_plan_view.h"
 #include "pages/kurum_odevler_view.h"
 #include "pages/kurum_toplantilar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
@@ -247,6 +249,10 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case 38:
         return [](QWidget *in) { return new KurumMufredatView(in); };
+    case 53:
+        return [](QWidget *in) { return new KurumKuluplerView(in); };
+    case 55:
+        return [](QWidget *in) { return new KurumEgitimPlanView(in); };
     case KurumAuthController::kAkademiTab:
         return [](QWidget *) {
             return akademi();

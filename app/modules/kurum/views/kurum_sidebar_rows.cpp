@@ -39,6 +39,7 @@ const Plain kRows[] = {
     {nullptr, "Deneme Sonuçları", 15, MaterialIcon::assessment},
     {nullptr, "Sınav Analizi", 54, MaterialIcon::analytics},
     {nullptr, "Sınav Takvimi", 23, MaterialIcon::eventNote},
+    {nullptr, "Online Sınav", -1, MaterialIcon::quiz, "/kurum/online-sinav"},
     // EĞİTİM: the academy group comes first (below).
     {nullptr, "Sınıf Düzeyleri", 58, MaterialIcon::layers},
     {nullptr, "Şube Yönetimi", 13, MaterialIcon::classIcon},
@@ -53,6 +54,7 @@ const Plain kRows[] = {
     {nullptr, "Rehberlik", -1, MaterialIcon::psychology, "/kurum/rehberlik"},
     {nullptr, "Sertifikalar", -1, MaterialIcon::emojiEvents, "/kurum/sertifika"},
     {nullptr, "Akademik Takvim", -1, MaterialIcon::calendarMonth, "/kurum/akademik-takvim"},
+    {nullptr, "Ön Kayıt", -1, MaterialIcon::personAdd, "/kurum/on-kayit"},
     {"İLETİŞİM", "Mesajlar", 2, MaterialIcon::mail},
     {nullptr, "Duyurular", 25, MaterialIcon::campaign},
     {nullptr, "Toplu Bildirim", 26, MaterialIcon::send},

@@ -131,9 +131,10 @@ QCoro::Task<bool> KurumOfisController::gonder(Json govde, Gonderim g)
         govde["kurum_id"] = id;
     if (g.hazirla) {
         if (const std::optional<QString> sorun = g.hazirla(govde)) {
-            OfisBildirim::goster(g.bildirim == Ofis::Bildirim::notrUst ? Ofis::Bildirim::notrUst
-                                                                       : Ofis::Bildirim::notrAlt,
-                                 OfisBildirim::Tur::uyari, *sorun);
+            if (!sorun->isEmpty())
+                OfisBildirim::goster(g.bildirim == Ofis::Bildirim::notrUst ? Ofis::Bildirim::notrUst
+                                                                           : Ofis::Bildirim::notrAlt,
+                                     OfisBildirim::Tur::uyari, *sorun);
             co_return false;
         }
     }

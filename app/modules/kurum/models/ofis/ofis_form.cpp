@@ -220,7 +220,9 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
         if (bosMu(a, deger)) {
             if (!a.zorunlu.isEmpty())
                 return ret(a, a.zorunlu);
-            if (!a.varsayilan.is_null())
+            if (a.tur == AlanTuru::isaretler)
+                govde[key] = Json::array();
+            else if (!a.varsayilan.is_null())
                 govde[key] = a.varsayilan;
             else if (a.tur == AlanTuru::tamSayi || a.tur == AlanTuru::tutar)
                 govde[key] = nullptr;
@@ -281,6 +283,15 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
         case AlanTuru::anahtar:
             govde[key] = deger == u"1";
             break;
+        case AlanTuru::isaretler: {
+            Json kodlar = Json::array();
+            for (const QString &kod : deger.split(u',', Qt::SkipEmptyParts)) {
+                if (const std::optional<qint64> n = tamSayiOku(kod))
+                    kodlar.push_back(*n);
+            }
+            govde[key] = std::move(kodlar);
+            break;
+        }
         case AlanTuru::dosya:
             if (!QFileInfo(deger).isFile())
                 return ret(a, a.ad() + QStringLiteral(" bulunamadı: ") + QFileInfo(deger).fileName());

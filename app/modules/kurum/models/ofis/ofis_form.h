@@ -20,12 +20,16 @@ namespace Ofis {
 // left out of the body, so the stored secret stays.
 // `dosya`: a file picked with a button that then shows the file's name; the
 // body holds its path, for the send to carry the file.
-enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya };
+// `isaretler`: tick rows over the field's choices with the ticked count
+// ("3 seçili"); the input holds the ticked codes joined by ",", in the order
+// they were ticked, and the body their whole numbers in that order.
+enum class AlanTuru { metin, satirlar, tamSayi, tutar, secim, tarih, saat, anahtar, parola, dosya, isaretler };
 
 struct Secenek
 {
     QString kod;
     QString etiket; // empty: the code is shown
+    QString alt;    // a second line under it (tick rows); empty: none
 };
 
 // What the dialog holds per field key: the text, the chosen code, the date as
@@ -103,6 +107,11 @@ struct Alan
     // choices, its `zorunlu` text); required, it keeps the confirm button off
     // until one is chosen.
     bool bosBaslar = false;
+    // The day an empty date field's calendar opens on (a birth date on a
+    // year of its own); invalid: today.
+    QDate acilisGunu;
+    // A loaded list's choice's second line, made from its row.
+    std::function<QString(const Json &satir)> secenekAltMetni;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

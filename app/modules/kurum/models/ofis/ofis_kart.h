@@ -128,6 +128,10 @@ struct Grup
 {
     QString anahtar;
     QString baslik;
+    // Folded when the group first shows (later its header decides).
+    bool kapali = false;
+    // The word after the header's count ("2 soru"); empty: the bare count.
+    QString birim;
 };
 
 struct DetayEylemi

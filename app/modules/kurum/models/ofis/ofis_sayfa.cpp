@@ -157,4 +157,10 @@ QString saatKesiti(const QString &zaman, bool sonBosluk)
     return (bosluk < 0 ? zaman : zaman.mid(bosluk + 1)).left(5);
 }
 
+QString metinYaDaTire(const Json &satir, std::string_view anahtar)
+{
+    const QString s = json::stringAt(satir, anahtar);
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
 } // namespace Ofis

@@ -133,7 +133,7 @@ struct Gonderim
     std::string zorunlu;  // a key whose trimmed text must not be empty
     QString zorunluMetin; // what is said when it is
     // Readies the checked body (keys the sender sets, typed values read); a
-    // text refuses the write with "Uyarı".
+    // text refuses the write with "Uyarı", an empty one without a word.
     std::function<std::optional<QString>(Json &govde)> hazirla;
     bool mesgul = true;     // the busy count while the request runs
     bool kurumIdYaz = true; // the body's kurum_id becomes the institution's
@@ -364,6 +364,8 @@ struct YuzenButon
     std::function<bool(KurumListeController &c)> goster;
     // Runs this in place of opening a form.
     SayfaIsi calistir;
+    // Said as "Bilgi" in place of a form (an action not available yet).
+    QString bilgi;
 };
 
 // What a header card shows that follows the controller (a gain or a loss).
@@ -594,6 +596,13 @@ struct Sayfa
     // Whether that read runs (the spinner while no rows show); unset: the
     // controller's busy count.
     std::function<bool(const KurumListeController &c)> yukleniyor;
+    // A body of its own in place of the page's cards (two declared panes
+    // over the page's controller), made once after the first load started;
+    // the frame, its actions and forms and the failure state stay the page's.
+    std::function<QWidget *(std::shared_ptr<KurumListeController> c, QWidget *parent)> govde;
+    // While this holds the cards stay hidden and the empty text shows in
+    // their place (nothing chosen yet, so the rows say nothing).
+    std::function<bool(KurumListeController &c)> kartsiz;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.
@@ -622,6 +631,8 @@ satirKarti(IconGlyph ikon, QColor renk, std::string baslik, std::string satir, b
 
 // A row's id read leniently: a whole number, or numeric text; 0 otherwise.
 qint64 satirId(const Json &satir);
+// A row's member as text; "-" when it is missing or empty.
+QString metinYaDaTire(const Json &satir, std::string_view anahtar);
 
 // The time of day in a date-and-time text ("2025-03-07 08:05:33" -> "08:05"):
 // what follows its last blank, or its first (`sonBosluk` off), or the whole

@@ -3,6 +3,7 @@
 #include "core/guarded.h"
 #include "platform/file_dialogs.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "theme/app_theme.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +51,8 @@ public:
         c.first = ilk(alan.enErken);
         c.last = son(alan.enGec);
         c.placeholder = QStringLiteral("Seçilmedi");
+        if (alan.acilisGunu.isValid())
+            c.opening = [gun = alan.acilisGunu] { return gun; };
         m_gun = new DatePicker(c, this);
         m_gun->setObjectName(QStringLiteral("tarih_") + alan.anahtar);
         row->addWidget(m_gun, 1);
@@ -391,6 +395,10 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         field = b;
         break;
     }
+    case AlanTuru::isaretler: {
+        field = isaretListesi(a, baslangic, yaz, w);
+        break;
+    }
     case AlanTuru::anahtar: {
         auto *c = new QCheckBox(a.etiket, w);
         c->setChecked(baslangic == u"1");
@@ -427,6 +435,74 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
     if (sayac)
         v->addWidget(sayac);
     return w;
+}
+
+QWidget *OfisFormPaneli::isaretListesi(const Alan &a, const QString &baslangic,
+                                       std::function<void(const QString &)> yaz, QWidget *parent)
+{
+    auto *kutu = new QWidget(parent);
+    auto *col = new QVBoxLayout(kutu);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    auto *sayi = new QLabel(kutu);
+    sayi->setObjectName(QStringLiteral("isaretSayisi"));
+    sayi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sayi->setStyleSheet(QStringLiteral("color: %1; font-size: 12px;").arg(AppTheme::css(AppTheme::textGray())));
+    col->addWidget(sayi);
+    auto *liste = new QListWidget(kutu);
+    liste->setObjectName(QStringLiteral("isaretListesi"));
+    liste->setFixedHeight(200);
+    liste->setTextElideMode(Qt::ElideRight);
+    liste->setWordWrap(false);
+    liste->setUniformItemSizes(true);
+    col->addWidget(liste);
+    // The ticks in the order they were made; each tick costs the same
+    // however long the list.
+    auto *secim = new OfisSecim(kutu);
+    auto satirlar = std::make_shared<QHash<qint64, QListWidgetItem *>>();
+    // Only choices with a whole-number code above 0 can be ticked.
+    for (const Secenek &s : secenekleri(a)) {
+        const std::optional<qint64> id = tamSayiOku(s.kod);
+        if (!id || *id <= 0 || satirlar->contains(*id))
+            continue;
+        const QString etiket = s.etiket.isEmpty() ? s.kod : s.etiket;
+        auto *item = new QListWidgetItem(s.alt.isEmpty() ? etiket : etiket + u'\n' + s.alt, liste);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::UserRole, *id);
+        satirlar->insert(*id, item);
+    }
+    const auto sayiYaz = [sayi, secim] { sayi->setText(QStringLiteral("%1 seçili").arg(secim->sayi())); };
+    sayiYaz();
+    connect(liste, &QListWidget::itemChanged, secim, [secim](QListWidgetItem *item) {
+        secim->sec(item->data(Qt::UserRole).toLongLong(), item->checkState() == Qt::Checked);
+    });
+    connect(secim, &OfisSecim::degisti, this, [secim, yaz, sayiYaz] {
+        QStringList kodlar;
+        for (qint64 id : secim->secilenler())
+            kodlar.append(QString::number(id));
+        sayiYaz();
+        yaz(kodlar.join(u','));
+    });
+    const auto koy = [liste, secim, satirlar](const QString &deger) {
+        const QSignalBlocker quiet(liste);
+        for (qint64 id : secim->secilenler()) {
+            if (QListWidgetItem *item = satirlar->value(id))
+                item->setCheckState(Qt::Unchecked);
+        }
+        secim->temizle();
+        for (const QString &kod : deger.split(u',', Qt::SkipEmptyParts)) {
+            const std::optional<qint64> id = tamSayiOku(kod);
+            QListWidgetItem *item = id ? satirlar->value(*id) : nullptr;
+            if (!item)
+                continue;
+            item->setCheckState(Qt::Checked);
+            secim->sec(*id, true);
+        }
+    };
+    koy(baslangic);
+    m_yazicilar.insert(a.anahtar, koy);
+    return kutu;
 }
 
 void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)

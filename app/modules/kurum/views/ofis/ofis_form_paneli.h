@@ -59,6 +59,9 @@ Q_SIGNALS:
 
 private:
     QWidget *alanWidget(const Ofis::Alan &alan, QWidget *parent);
+    // The tick rows of an `isaretler` field, over its choices.
+    QWidget *isaretListesi(const Ofis::Alan &alan, const QString &baslangic, std::function<void(const QString &)> yaz,
+                           QWidget *parent);
     void yaz(const QString &anahtar, const QString &deger);
     void gorunurlukleriGuncelle();
     void tarihSinirlariniGuncelle();

@@ -91,6 +91,11 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
         if (it == yer.constEnd()) {
             it = yer.insert(g.anahtar, gruplar.size());
             gruplar.append({g, {}});
+            if (!m_gorulen.contains(g.anahtar)) {
+                m_gorulen.insert(g.anahtar);
+                if (g.kapali)
+                    m_kapali.insert(g.anahtar);
+            }
         }
         gruplar[*it].second.append(&r);
     }
@@ -100,6 +105,7 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
         baslik.grup = g.anahtar;
         baslik.grupBaslik = g.baslik;
         baslik.grupSayisi = int(satirlar.size());
+        baslik.grupBirim = g.birim;
         baslik.kapali = m_kapali.contains(g.anahtar);
         out.append(baslik);
         if (baslik.kapali)
@@ -157,7 +163,8 @@ const Ofis::Kart &OfisKartModel::kartOf(const OfisKartSatiri &satir) const
         // A header: its title, its count and whether it is folded.
         Ofis::Kart k;
         k.baslik = satir.grupBaslik;
-        k.sagMetin = QString::number(satir.grupSayisi);
+        k.sagMetin = satir.grupBirim.isEmpty() ? QString::number(satir.grupSayisi)
+                                               : QStringLiteral("%1 %2").arg(satir.grupSayisi).arg(satir.grupBirim);
         k.dugme = satir.kapali ? MaterialIcon::chevronRight : MaterialIcon::expandMore;
         satir.kart = k;
     }

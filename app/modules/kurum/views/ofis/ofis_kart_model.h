@@ -22,6 +22,7 @@ struct OfisKartSatiri
     QString grup;
     QString grupBaslik;
     int grupSayisi = 0;
+    QString grupBirim;
     bool kapali = false;
     // Worked out when first shown; a row replaced by another starts without.
     mutable std::optional<Ofis::Kart> kart;
@@ -94,7 +95,10 @@ private:
     KartFn m_kartFn;
     SiraliKartFn m_siraliFn;
     GrupFn m_grupFn;
-    QSet<QString> m_kapali;
+    // Folded groups, and the groups seen so far (a group declared folded
+    // folds when it first comes).
+    mutable QSet<QString> m_kapali;
+    mutable QSet<QString> m_gorulen;
     QList<Json> m_rows;
     QSet<qint64> m_acik;
 };

@@ -39,6 +39,7 @@
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -63,6 +64,7 @@ public:
     OzetKarti(const OzetKart &k, std::function<void()> tik, QWidget *parent)
         : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent)
         , m_tik(std::move(tik))
+        , m_renk(k.renk)
     {
         setValueInCardColor(true);
         if (k.renkli) {
@@ -72,6 +74,21 @@ public:
         }
         if (m_tik)
             setCursor(Qt::PointingHandCursor);
+    }
+    // A card that toggles a filter: filled in its colour with white texts
+    // while its value is the chosen one, else on a light tint edged in it.
+    void setSecili(bool secili)
+    {
+        if (m_secili == std::optional<bool>(secili))
+            return;
+        m_secili = secili;
+        setProperty("secili", secili);
+        setDecoration(BoxDecoration{secili ? QBrush(m_renk) : QBrush(withOpacity(m_renk, 0.10)), 14, m_renk, 1, {}});
+        if (auto *v = findChild<QLabel *>(QStringLiteral("statValue")))
+            v->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(secili ? QColor(Qt::white) : m_renk)));
+        if (auto *l = findChild<QLabel *>(QStringLiteral("statLabel")))
+            l->setStyleSheet(QStringLiteral("color: %1;").arg(
+                AppTheme::css(secili ? withOpacity(Qt::white, 0.85) : AppTheme::textGray())));
     }
 
 protected:
@@ -84,6 +101,8 @@ protected:
 
 private:
     std::function<void()> m_tik;
+    QColor m_renk;
+    std::optional<bool> m_secili;
 };
 
 // A sideways row in `parent`, put in place while still empty.
@@ -290,7 +309,8 @@ QList<Secenek> listeSecenekleriOf(const Alan &a, KurumListeController &c)
     for (const Json &r : c.liste(a.secenekListesi)()) {
         const QString kod = json::stringAt(r, a.secenekKodu);
         if (!kod.isEmpty())
-            liste.append({kod, a.secenekMetni ? a.secenekMetni(r) : json::stringAt(r, a.secenekEtiketi, QStringLiteral("-"))});
+            liste.append({kod, a.secenekMetni ? a.secenekMetni(r) : json::stringAt(r, a.secenekEtiketi, QStringLiteral("-")),
+                          a.secenekAltMetni ? a.secenekAltMetni(r) : QString()});
     }
     return liste;
 }
@@ -396,6 +416,8 @@ OfisSayfaView::OfisSayfaView(Sayfa sayfa, QWidget *parent)
     kur();
     // The page shows at once, loading; its rows when they come.
     yenile();
+    if (m_sayfa.govde)
+        goster();
 }
 
 OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayfa, QWidget *parent)
@@ -408,10 +430,16 @@ OfisSayfaView::OfisSayfaView(std::shared_ptr<KurumListeController> c, Sayfa sayf
     // a page of its own read always asks it.
     if (m_sayfa.yukle || !m_c->yukleniyor())
         yenile();
+    if (m_sayfa.govde)
+        goster();
 }
 
 void OfisSayfaView::kur()
 {
+    // The page's own body is made once the load runs, so the pages it holds
+    // over the same controller ask nothing of their own.
+    m_kuruluyor = true;
+    const auto bitti = qScopeGuard([this] { m_kuruluyor = false; });
     setObjectName(QStringLiteral("ofisSayfasi"));
     const Sayfa &s = m_sayfa;
     m_model = new OfisKartModel([this](const Json &r) { return kartYap(r); }, this);
@@ -433,12 +461,13 @@ void OfisSayfaView::kur()
     if (!s.yuzen.etiket.isEmpty()) {
         fab = OfisParcalari::yuzenButon(s.yuzen);
         const QString form = s.yuzen.form;
+        const QString bilgi = s.yuzen.bilgi;
         const SayfaIsi is = s.yuzen.calistir;
-        connect(fab, &QPushButton::clicked, this, [this, form, is] {
+        connect(fab, &QPushButton::clicked, this, [this, form, bilgi, is] {
             if (is)
                 is(*m_c, this);
             else
-                formAc(form);
+                eylemCalistir({.form = form, .bilgi = bilgi});
         });
         if (const auto goster = s.yuzen.goster) {
             const QPointer<QPushButton> dugme(fab);
@@ -1048,6 +1077,8 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);
         m_guncelleyiciler.append([this, card, k, kaynak] {
+            if (!k.filtre.isEmpty())
+                card->setSecili(secim(k.filtre) == k.filtreDegeri);
             if (!m_c->okumaHatasi(kaynak).isEmpty()) {
                 card->setValue(QStringLiteral("–"));
                 return;
@@ -1235,10 +1266,14 @@ int OfisSayfaView::seciliSekme() const
 
 QWidget *OfisSayfaView::sekmeGovdesi(int i)
 {
-    if (i < 0 || !m_sayfa.sekmeler[i].govde)
-        return nullptr;
+    if (i < 0 || !m_sayfa.sekmeler[i].govde) {
+        // The page's own body, under -1.
+        if (!m_sayfa.govde || m_kuruluyor)
+            return nullptr;
+        i = -1;
+    }
     if (!m_sekmeGovdeleri.contains(i)) {
-        QWidget *g = m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        QWidget *g = i < 0 ? m_sayfa.govde(m_c, m_alan) : m_sayfa.sekmeler[i].govde(*m_c, m_alan);
         if (g)
             m_alan->addWidget(g);
         m_sekmeGovdeleri.insert(i, g);
@@ -1580,6 +1615,9 @@ void OfisSayfaView::goster()
         m_alan->setCurrentWidget(m_hata);
     } else if (govde) {
         m_alan->setCurrentWidget(govde);
+    } else if (m_bos && m_sayfa.kartsiz && m_sayfa.kartsiz(*m_c)) {
+        m_bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(m_bos);
     } else if (m_bolumler) {
         m_alan->setCurrentWidget(toplam == 0 && yukleniyor ? m_yukleniyor : m_bolumler);
     } else if (n > 0) {

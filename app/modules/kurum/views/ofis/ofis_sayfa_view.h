@@ -138,14 +138,15 @@ private:
     QLabel *m_kesildi = nullptr; // above the cards of a list shown cut
     QPointer<QPushButton> m_fab; // on the plain page only
     QString m_gosterilen;
+    int m_grupSekmesi = -1; // the tab whose grouping the cards follow
     QList<Json> m_kaynak; // the shown list as loaded
     OfisArama *m_arama = nullptr;
     OfisAramaDizini m_dizin;
     QString m_aranan; // lower-cased
     QHash<QString, QString> m_yereller; // local filters' values
     bool m_gosterildi = false;
+    bool m_kuruluyor = false; // the page's own body waits for the first load
     bool m_gizlendi = false;
     QList<std::function<void()>> m_guncelleyiciler;
     qsizetype m_cubukSayisi = 0; // the bars of the sections shown
-    int m_grupSekmesi = -1; // the tab whose groups the cards show
 };

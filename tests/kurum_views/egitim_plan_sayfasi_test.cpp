@@ -1,0 +1,292 @@
+// The education plans page against the scenario service: its three reads,
+// the summary and the drop-down filters, the plan cards, the topic sheet and
+// its ticks, the stubs and how it looks.
+#include "kurum_sayfa_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/guarded.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/pages/kurum_egitim_plan_view.h"
+#include "theme/renkler.h"
+#include "widgets/empty_state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Ofis;
+using namespace std::chrono_literals;
+
+class EgitimPlanSayfasiTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+    static inline const QString kPlan = QStringLiteral("kurum/kurum/kurum_egitim_plan.php");
+
+    static QString ustMetni(const QWidget &page, const char *ad)
+    {
+        auto *l = page.findChild<QLabel *>(QLatin1String(ad));
+        return l ? l->text() : QStringLiteral("<yok>");
+    }
+    static QStringList basliklar(const OfisSayfaView &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.model()->rowCount(); ++i)
+            out << page.model()->kart(i).baslik;
+        return out;
+    }
+    static void karta(OfisSayfaView &page, const QString &baslik)
+    {
+        const int row = satir(page, baslik);
+        QVERIFY2(row >= 0, qPrintable(baslik));
+        auto *list = page.findChild<OfisKartListesi *>();
+        QTRY_VERIFY(list->visualRect(page.model()->index(row)).height() > 30);
+        const QRect r = list->visualRect(page.model()->index(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.left() + r.width() / 3, r.center().y()));
+    }
+    QList<FakeService::Request> istekler(const QString &action) const { return requestsTo(kPlan, action); }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // The ratio's percent without decimals, its colour at the bounds, the
+    // counts, and the term 1 when missing.
+    void planCard_data()
+    {
+        QTest::addColumn<Json>("plan");
+        QTest::addColumn<QString>("yuzde");
+        QTest::addColumn<QColor>("renk");
+        QTest::addColumn<QString>("sayi");
+        QTest::addColumn<QString>("alt");
+        const auto plan = [](Json biten, Json toplam) {
+            Json p{{"id", 1}, {"ders", "Fizik"}, {"sinif", "9-A"}, {"donem", 2}};
+            if (!biten.is_null())
+                p["tamamlanan_konu"] = biten;
+            if (!toplam.is_null())
+                p["toplam_konu"] = toplam;
+            return p;
+        };
+        QTest::newRow("4 of 5") << plan(4, 5) << "%80" << Renkler::yesil << "4 / 5" << "9-A • 2. Dönem";
+        QTest::newRow("1 of 2") << plan(1, 2) << "%50" << Renkler::turuncu << "1 / 2" << "9-A • 2. Dönem";
+        QTest::newRow("0 of 0") << plan(0, 0) << "%0" << Renkler::kirmizi << "0 / 0" << "9-A • 2. Dönem";
+        QTest::newRow("missing") << plan({}, {}) << "%0" << Renkler::kirmizi << "0 / 0" << "9-A • 2. Dönem";
+        QTest::newRow("0.7999") << plan(7999, 10000) << "%80" << Renkler::turuncu << "7999 / 10000" << "9-A • 2. Dönem";
+        QTest::newRow("0.4999") << plan(4999, 10000) << "%50" << Renkler::kirmizi << "4999 / 10000" << "9-A • 2. Dönem";
+        QTest::newRow("2 of 3") << plan(2, 3) << "%67" << Renkler::turuncu << "2 / 3" << "9-A • 2. Dönem";
+        QTest::newRow("1 of 3") << plan(1, 3) << "%33" << Renkler::kirmizi << "1 / 3" << "9-A • 2. Dönem";
+        QTest::newRow("4 of 7, text") << plan("4", "7") << "%57" << Renkler::turuncu << "4 / 7" << "9-A • 2. Dönem";
+        QTest::newRow("no term, no class") << Json{{"id", 1}, {"ders", "Fizik"}} << "%0" << Renkler::kirmizi << "0 / 0" << "- • 1. Dönem";
+    }
+    void planCard()
+    {
+        QFETCH(Json, plan);
+        QFETCH(QString, yuzde);
+        QFETCH(QColor, renk);
+        QFETCH(QString, sayi);
+        QFETCH(QString, alt);
+        const Kart k = KurumEgitimPlanView::planKarti(plan);
+        QCOMPARE(k.deger, yuzde);
+        QCOMPARE(k.degerRenk, renk);
+        QCOMPARE(k.degerAlt, sayi);
+        QCOMPARE(k.satirlar.front().parcalar.front().metin, alt);
+        QCOMPARE(k.satirlar.size(), 1); // no teacher line
+        QCOMPARE(k.basHarfler, QStringLiteral("F"));
+    }
+
+    // The subject's colour on the simple lower-casing: I and İ both i.
+    void subjectColour_data()
+    {
+        QTest::addColumn<QString>("ders");
+        QTest::addColumn<QColor>("renk");
+        QTest::newRow("Türkçe") << "Türkçe" << Renkler::kirmizi;
+        QTest::newRow("MATEMATİK") << "MATEMATİK" << Renkler::mavi;
+        QTest::newRow("MATEMATIK") << "MATEMATIK" << Renkler::mavi;
+        QTest::newRow("İNGİLİZCE") << "İNGİLİZCE" << Renkler::mor;
+        QTest::newRow("Fen Bilimleri") << "Fen Bilimleri" << Renkler::yesil;
+        QTest::newRow("Sosyal Bilgiler") << "Sosyal Bilgiler" << Renkler::turuncu;
+        QTest::newRow("Kimya") << "Kimya" << Renkler::gri;
+        QTest::newRow("Fizik") << "Fizik" << Renkler::gri;
+        QTest::newRow("empty") << "" << Renkler::gri;
+    }
+    void subjectColour()
+    {
+        QFETCH(QString, ders);
+        QFETCH(QColor, renk);
+        QCOMPARE(KurumEgitimPlanView::dersRengi(ders), renk);
+    }
+
+    // Three reads together; the summary from "genel"; the class drop-down
+    // from the loaded classes; each filter sent, "Tümü" never.
+    void readsAndFilters()
+    {
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        QCOMPARE(istekler(QStringLiteral("planlar")).size(), 1);
+        QCOMPARE(istekler(QStringLiteral("plan_istatistik")).size(), 1);
+        QCOMPARE(requestsTo(QStringLiteral("kurum/kurum/kurum_subeler.php"), QStringLiteral("siniflar")).size(), 1);
+        QCOMPARE(basliklar(page), (QStringList{"Matematik", "Türk Dili ve Edebiyatı", "Fen Bilimleri"}));
+        QCOMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 3 • Tamamlanan: 5"));
+        QCOMPARE(ustMetni(page, "ustKartOranMetni"), QStringLiteral("İlerleme %71"));
+        QCOMPARE(page.model()->kart(0).deger, QStringLiteral("%80"));
+        QCOMPARE(page.model()->kart(0).satirlar.size(), 2);
+        QCOMPARE(page.model()->kart(1).satirlar.size(), 1); // a null teacher
+        QStringList siniflar;
+        for (QComboBox *box : page.findChildren<QComboBox *>()) {
+            if (box->findText(QStringLiteral("11-A")) >= 0) {
+                for (int i = 0; i < box->count(); ++i)
+                    siniflar << box->itemText(i);
+            }
+        }
+        QCOMPARE(siniflar, (QStringList{"Tümü", "11-A"}));
+        service->clear();
+        page.filtreSec(QStringLiteral("sinif"), QStringLiteral("1"));
+        QCOMPARE(page.model()->rowCount(), 0); // emptied for the new context
+        QTRY_COMPARE(basliklar(page), (QStringList{"Matematik", "Türk Dili ve Edebiyatı"}));
+        QCOMPARE(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("sinif_id")), QStringLiteral("1"));
+        QVERIFY(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("donem")).isNull());
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        page.filtreSec(QStringLiteral("donem"), QStringLiteral("2"));
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Türk Dili ve Edebiyatı")});
+        QCOMPARE(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("donem")), QStringLiteral("2"));
+        // The overall figures do not follow the filters.
+        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 3 • Tamamlanan: 5"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        page.filtreSec(QStringLiteral("sinif"), kTumu);
+        QTRY_VERIFY(!page.controller()->yukleniyor() && page.model()->rowCount() == 1);
+        QVERIFY(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("sinif_id")).isNull());
+    }
+
+    // The sheet reads the plan's topics by its id; ticking one sends its id
+    // and the flag as a boolean, closes the sheet and the ratio follows.
+    void tickATopic()
+    {
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        notifier->clear();
+        karta(page, QStringLiteral("Matematik"));
+        QPointer<EgitimPlanKonulari> sheet = bekle<EgitimPlanKonulari>(&page);
+        QVERIFY(sheet);
+        QCOMPARE(istekler(QStringLiteral("plan_detay")).last().queryValue(QStringLiteral("plan_id")), QStringLiteral("1"));
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("konuBasligi"))->text(), QStringLiteral("Matematik - 11-A"));
+        QListWidget *l = sheet->liste();
+        QCOMPARE(l->count(), 5);
+        QCOMPARE(l->item(4)->text(), QStringLiteral("Trigonometri\n5. Hafta"));
+        QCOMPARE(l->item(4)->checkState(), Qt::Unchecked);
+        QVERIFY(l->item(0)->font().strikeOut());
+        l->item(4)->setCheckState(Qt::Checked);
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(json::dumpString(istekler(QStringLiteral("konu_guncelle")).front().json),
+                 QStringLiteral(R"({"konu_id":5,"tamamlandi":true,"action":"konu_guncelle"})"));
+        QTRY_COMPARE(page.model()->kart(satir(page, QStringLiteral("Matematik"))).deger, QStringLiteral("%100"));
+        QCOMPARE(page.model()->kart(satir(page, QStringLiteral("Matematik"))).degerAlt, QStringLiteral("5 / 5"));
+        QTRY_COMPARE(ustMetni(page, "ustKartOranMetni"), QStringLiteral("İlerleme %86"));
+        QVERIFY(notifier->snackbars().isEmpty());
+    }
+
+    // A topic is done only for the number 1; a refused tick says "Hata",
+    // keeps the sheet and puts the box back; one tick at a time.
+    void topicFlagsAndRefusal_data()
+    {
+        QTest::addColumn<Json>("tamamlandi");
+        QTest::addColumn<bool>("isaretli");
+        QTest::newRow("1") << Json(1) << true;
+        QTest::newRow("true") << Json(true) << false;
+        QTest::newRow("text 1") << Json("1") << false;
+        QTest::newRow("0") << Json(0) << false;
+        QTest::newRow("missing") << Json() << false;
+    }
+    void topicFlagsAndRefusal()
+    {
+        QFETCH(Json, tamamlandi);
+        QFETCH(bool, isaretli);
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        Json konu{{"id", 9}, {"konu_adi", "Olasılık"}, {"hafta", 3}};
+        if (!tamamlandi.is_null())
+            konu["tamamlandi"] = tamamlandi;
+        const Json plan{{"id", 1}, {"ders", "Matematik"}, {"konular", Json::array({konu, Json{{"id", 10}}})}};
+        auto c = std::static_pointer_cast<KurumListeController>(page.controller()->shared_from_this());
+        QPointer<EgitimPlanKonulari> sheet = new EgitimPlanKonulari(page.window(), c, plan);
+        sheet->ac();
+        QListWidget *l = sheet->liste();
+        QCOMPARE(l->item(0)->checkState() == Qt::Checked, isaretli);
+        QCOMPARE(l->item(1)->text(), QStringLiteral("-\n-. Hafta"));
+        FakeService::Reply red = FakeService::json(Json{{"success", false}, {"message", "Konu güncellenemedi"}});
+        red.delay = 150ms;
+        service->enqueue(kPlan, red);
+        l->item(0)->setCheckState(isaretli ? Qt::Unchecked : Qt::Checked);
+        l->item(1)->setCheckState(Qt::Checked); // while the first runs: nothing sent
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Konu güncellenemedi"));
+        QCOMPARE(istekler(QStringLiteral("konu_guncelle")).size(), 1);
+        QCOMPARE(json::boolAt(istekler(QStringLiteral("konu_guncelle")).front().json, "tamamlandi"), !isaretli);
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(l->item(0)->checkState() == Qt::Checked, isaretli);
+        QCOMPARE(l->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(l->isEnabled());
+        sheet->close();
+    }
+
+    // "Plan Ekle" and "Raporlar" say what is not available yet.
+    void stubsSayBilgi()
+    {
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        notifier->clear();
+        page.findChild<QPushButton *>(QStringLiteral("yuzenButon"))->click();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Plan ekleme geliştiriliyor"));
+        page.findChild<QToolButton *>(QStringLiteral("eylem_Raporlar"))->click();
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Bilgi|Rapor ekranı geliştiriliyor"));
+        QVERIFY(istekler(QStringLiteral("konu_guncelle")).isEmpty());
+    }
+
+    // No plans: the empty text under the summary and the filters.
+    void noPlans()
+    {
+        service->enqueue(kPlan, FakeService::json(Json{{"success", true}, {"data", Json::array()}}));
+        KurumEgitimPlanView page;
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && istekler(QStringLiteral("plan_istatistik")).size() == 1; }));
+        auto *bos = page.findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QTRY_VERIFY(bos && bos->isVisible());
+        QCOMPARE(bos->message(), QStringLiteral("Eğitim planı bulunamadı"));
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("ustKart"))->isVisible());
+    }
+
+    void secondInstitutionSeesItsOwn()
+    {
+        signInSecond();
+        KurumEgitimPlanView page;
+        QVERIFY(ac(page));
+        QCOMPARE(basliklar(page), QStringList{QStringLiteral("Kimya")});
+        QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 1 • Tamamlanan: 0"));
+    }
+
+    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumEgitimPlanView>(kPlan, 3); }
+
+    void screenshots_data() { widths(); }
+    void screenshots()
+    {
+        QFETCH(int, width);
+        auto home = openHome(0, width);
+        KurumAuthController::bul()->changeTabDesktop(55);
+        KurumEgitimPlanView *page = nullptr;
+        QTRY_VERIFY((page = home->findChild<KurumEgitimPlanView *>()));
+        QTRY_VERIFY(!page->controller()->yukleniyor() && page->model()->rowCount() == 3);
+        settle();
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("egitim_plan"), width, 900);
+        karta(*page, QStringLiteral("Matematik"));
+        QPointer<EgitimPlanKonulari> sheet = bekle<EgitimPlanKonulari>(page);
+        QVERIFY(sheet);
+        settle();
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("egitim_plan_konulari"), width, 900);
+        sheet->close();
+    }
+};
+
+NUVELA_REGISTER_TEST(EgitimPlanSayfasiTest);
+#include "egitim_plan_sayfasi_test.moc"
