@@ -556,6 +556,60 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(&host, bant ? QStringLiteral("ofis_sekmeler_bant") : QStringLiteral("ofis_sekmeler_acik"));
     }
 
+    // A stretched tab keeps its icon beside its label, the two in its middle.
+    void tabIconBesideItsLabel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void tabIconBesideItsLabel()
+    {
+        QFETCH(int, width);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        host.setPalette(pal);
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QTabBar *tabs = OfisParcalari::sekmeCubugu(
+            {{QStringLiteral("Staj Yerleri (2)"), MaterialIcon::business, QStringLiteral("a")},
+             {QStringLiteral("Stajyerler (0)"), MaterialIcon::people, QStringLiteral("b")}},
+            false);
+        layout->addWidget(tabs);
+        layout->addStretch(1);
+        host.resize(width, 80);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_COMPARE(tabs->width(), width);
+        const QImage img = host.grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            // The columns holding ink, above the chosen tab's line.
+            QList<int> ink;
+            for (int x = tab.left() + 1; x < tab.right(); ++x) {
+                for (int y = tab.top() + 2; y < tab.bottom() - 5; ++y) {
+                    const QPoint at = (QPointF(tabs->mapTo(&host, QPoint(x, y))) * dpr).toPoint();
+                    if (qGray(img.pixel(at)) < 200) {
+                        ink.append(x);
+                        break;
+                    }
+                }
+            }
+            QVERIFY(ink.size() > 10);
+            int gap = 0;
+            for (qsizetype n = 1; n < ink.size(); ++n)
+                gap = std::max(gap, ink[n] - ink[n - 1]);
+            QVERIFY2(gap <= OfisParcalari::kSekmeIkonAraligi + 8, qPrintable(QStringLiteral("gap %1").arg(gap)));
+            const int orta = (ink.front() + ink.back()) / 2;
+            QVERIFY2(std::abs(orta - tab.center().x()) <= 6,
+                     qPrintable(QStringLiteral("%1..%2 in %3..%4").arg(ink.front()).arg(ink.back()).arg(tab.left()).arg(tab.right())));
+        }
+    }
+
     // The value a summary card shows: counted rows, or a value looked up by code.
     void summaryValue_data()
     {

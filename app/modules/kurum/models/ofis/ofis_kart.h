@@ -107,6 +107,16 @@ struct Kart
     QString silEylemi;
     // The row action a tap on the badge runs (a covered marker that toggles).
     QString rozetEylemi;
+
+    // A tile (a grid's award, a badge): the badge over the title, the lines
+    // and the chips under it, all centred; no right-hand column.
+    bool ortali = false;
+    // The lines the title may wrap to, the last cut with an ellipsis.
+    int baslikSatiri = 1;
+    // With `plaka`, the tint is a deeper circle rather than a rounded square.
+    bool plakaDaire = false;
+    // The chip in white text on its full colour rather than on a tint of it.
+    bool cipDolu = false;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

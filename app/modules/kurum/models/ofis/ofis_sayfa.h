@@ -480,6 +480,8 @@ struct Sayfa
     QList<Sekme> sekmeler;
     // In the scrolling header where the header scrolls (`ustKayar`).
     GunAdimi gunAdimi = GunAdimi::yok;
+    // The stepper's text alone between its steps (a month header).
+    bool gunAdimiOrtali = false;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;

@@ -426,7 +426,8 @@ void OfisSayfaView::kur()
         const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay    ? DayStepper::Mode::month
                                      : s.gunAdimi == GunAdimi::yil ? DayStepper::Mode::year
                                                                    : DayStepper::Mode::previousTodayNext;
-        auto *gun = new DayStepper({mod, {}, {}, s.filtreRengi}, kayan ? ust : body);
+        auto *gun = new DayStepper({.mode = mod, .accent = s.filtreRengi, .centred = s.gunAdimiOrtali},
+                                   kayan ? ust : body);
         gun->setObjectName(QStringLiteral("gunAdimi"));
         gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
         connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
