@@ -271,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("renk");
         QTest::addColumn<IconGlyph>("ikon");
         QTest::newRow("no state") << Json{} << "Bekliyor" << Renkler::turuncu << Fa::hourglass;
-        QTest::newRow("running") << Json{{"durum", "devam"}} << "Devam" << Renkler::mavi << MaterialIcon::work;
+        QTest::newRow("running") << Json{{"durum", "devam"}, {"sinif", "12-B"}} << "Devam" << Renkler::mavi << MaterialIcon::work;
         QTest::newRow("done") << Json{{"durum", "tamamlandi"}} << "Tamamlandı" << Renkler::yesil << MaterialIcon::checkCircle;
         QTest::newRow("other") << Json{{"durum", "planlandi"}} << "Bekliyor" << Renkler::turuncu << Fa::hourglass;
     }
@@ -285,6 +285,10 @@ private Q_SLOTS:
         QCOMPARE(k.cip, cip);
         QCOMPARE(k.rozetRenk, renk);
         QCOMPARE(k.rozet, ikon);
+        // The class above a chip of white text on the state's colour.
+        QVERIFY(k.cipDolu);
+        QCOMPARE(k.degerAlt, json::stringAt(atama, "sinif"));
+        QVERIFY(k.sagMetin.isEmpty());
     }
 
     // The two reads in turn fill the tabs and their badges; a place goes out
@@ -486,6 +490,9 @@ private Q_SLOTS:
         const Kart k = s.kart(kayit);
         QCOMPARE(k.rozetRenk, renk);
         QCOMPARE(k.rozet, ikon);
+        // A tile: a round badge on a tint, a centred title of two lines at most.
+        QVERIFY(k.ortali && k.plaka && k.plakaDaire);
+        QCOMPARE(k.baslikSatiri, 2);
         QCOMPARE(k.cipler.size(), 1);
         QCOMPARE(k.cipler.front().renk, renk);
     }
@@ -606,6 +613,9 @@ private Q_SLOTS:
         QVERIFY(ac(staj, width));
         settle();
         TestSupport::saveScreenshot(&staj, QStringLiteral("akademik_staj"), width, 800);
+        staj.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
+        settle();
+        TestSupport::saveScreenshot(&staj, QStringLiteral("akademik_stajyerler"), width, 800);
         KurumMezunlarView mezunlar;
         QVERIFY(ac(mezunlar, width));
         settle();
@@ -613,15 +623,16 @@ private Q_SLOTS:
         KurumSertifikaView sertifika;
         QVERIFY(ac(sertifika, width));
         settle();
-        // Two columns of certificates, one at 500 px.
+        // Two columns of certificates at every width.
         auto *liste = sertifika.findChild<QListView *>();
         QVERIFY(liste);
         const QRect ilk = liste->visualRect(sertifika.model()->index(0));
         const QRect ikinci = liste->visualRect(sertifika.model()->index(1));
         const QRect ucuncu = liste->visualRect(sertifika.model()->index(2));
-        QCOMPARE(ikinci.top() == ilk.top(), width > 500);
+        QCOMPARE(ikinci.top(), ilk.top());
+        QVERIFY(ikinci.left() > ilk.right());
         QVERIFY(ucuncu.top() > ilk.top());
-                TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
+        TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
         sertifika.formAc(QStringLiteral("ekle"));
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&sertifika);
         QVERIFY(dialog);

@@ -25,10 +25,13 @@ Kart sertifikaKarti(const Json &r)
     k.rozet = KurumSertifikaView::turler().ikon(tur);
     k.rozetRenk = renk;
     k.plaka = true;
+    k.plakaDaire = true;
+    // A tile: the badge over a title of two lines at most, all centred.
+    k.ortali = true;
+    k.baslikSatiri = 2;
     k.baslik = json::stringAt(r, "sertifika_adi");
     k.satirlar = {{{{{}, json::stringAt(r, "ogrenci_adi"), {}}}},
                   {{{{}, json::stringAt(r, "sinif"), Renkler::gri}}}};
-    // The date under the lines, so the title has the card's width.
     k.cipler = {{{}, json::stringAt(r, "verilme_tarihi"), renk}};
     k.acilir = true;
     return k;
@@ -104,8 +107,8 @@ Sayfa KurumSertifikaView::sayfa()
     }
     s.kart = sertifikaKarti;
     s.detay = sertifikaDetayi;
-    // Two columns, one in a narrow window.
-    s.izgara = 300;
+    // Two columns, a narrow window's too.
+    s.izgara = 180;
     s.izgaraSutunu = 2;
     s.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Sertifika Oluştur"), .form = QStringLiteral("ekle")}};
     s.formlar.insert(QStringLiteral("ekle"),
