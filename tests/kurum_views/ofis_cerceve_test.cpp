@@ -448,6 +448,49 @@ private Q_SLOTS:
         QVERIFY(log.isEmpty());
     }
 
+    // A detail with a badge: the badge over a bold subtitle, a divider above
+    // its line, and a plain button that only closes the sheet.
+    void detailBadgeAndDivider()
+    {
+        QWidget window;
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Detay d;
+        d.baslik = QStringLiteral("Kupa");
+        d.altBaslik = QStringLiteral("Ali Yılmaz");
+        d.altBaslikKalin = true;
+        d.rozet = MaterialIcon::emojiEvents;
+        d.rozetRenk = QColor(0xFF43A047);
+        d.satirlar = {{MaterialIcon::school, QStringLiteral("9-A"), {}}, {MaterialIcon::description, QStringLiteral("Birinci"), {}}};
+        d.ayracOnce = 1;
+        d.eylemler = {{.etiket = QStringLiteral("Kapat")}};
+        QStringList istenen;
+        auto *sheet = new OfisParcalari::DetaySayfasi(&window, d, [&](const DetayEylemi &e) { istenen << e.ad; });
+        sheet->ac();
+        QTRY_VERIFY(sheet->isVisible());
+        const auto yer = [&](const QWidget *w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        auto *rozet = sheet->findChild<QLabel *>(QStringLiteral("detayRozeti"));
+        auto *alt = sheet->findChild<QLabel *>(QStringLiteral("detayAltBasligi"));
+        auto *ayrac = sheet->findChild<QWidget *>(QStringLiteral("detayAyraci"));
+        const QList<QLabel *> satirlar = sheet->findChildren<QLabel *>(QStringLiteral("detaySatiri"));
+        QVERIFY(rozet && alt && ayrac);
+        QCOMPARE(satirlar.size(), 2);
+        QTRY_VERIFY(rozet->isVisible() && !rozet->pixmap().isNull());
+        QVERIFY(yer(rozet).bottom() < yer(alt).top());
+        QVERIFY(std::abs(yer(rozet).center().x() - yer(alt).center().x()) <= 2);
+        QVERIFY(alt->styleSheet().contains(QStringLiteral("font-weight: 700")));
+        QVERIFY(yer(satirlar[0]).bottom() < yer(ayrac).top());
+        QVERIFY(yer(ayrac).bottom() < yer(satirlar[1]).top());
+        auto *kapat = sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi"));
+        QVERIFY(kapat);
+        QCOMPARE(kapat->text(), QStringLiteral("Kapat"));
+        QPointer<OfisParcalari::DetaySayfasi> izle(sheet);
+        QTest::mouseClick(kapat, Qt::LeftButton);
+        QTRY_VERIFY(!izle || !izle->isVisible());
+        QCOMPARE(istenen, QStringList{QString()});
+    }
+
     // Each tab: its own cards, empty text, body and failure; the badge shows 0.
     void tabsKeepTheirOwnStates()
     {

@@ -150,6 +150,13 @@ struct Detay
     // what was read (unset: this detail).
     QString okuma;
     std::function<Detay(const Json &satir, const Json &okunan)> okundu;
+    // A large round badge above the subtitle, the icon in its colour on a
+    // tint of it; the subtitle large and bold; a divider above line
+    // `ayracOnce` (-1: none).
+    IconGlyph rozet;
+    QColor rozetRenk;
+    bool altBaslikKalin = false;
+    int ayracOnce = -1;
 };
 
 } // namespace Ofis

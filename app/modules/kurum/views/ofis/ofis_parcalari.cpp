@@ -221,15 +221,37 @@ void DetaySayfasi::kur(const Ofis::Detay &detay)
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: %1;")
                              .arg(AppTheme::css(AppTheme::textDark())));
     col->addWidget(title);
+    if (!detay.rozet.isNull()) {
+        auto *rozet = new QLabel;
+        rozet->setObjectName(QStringLiteral("detayRozeti"));
+        rozet->setFixedSize(72, 72);
+        rozet->setAlignment(Qt::AlignCenter);
+        rozet->setPixmap(Icons::pixmap(detay.rozet, 36, detay.rozetRenk, devicePixelRatioF()));
+        rozet->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;")
+                                 .arg(AppTheme::css(withOpacity(detay.rozetRenk, 0.20))));
+        col->addSpacing(6);
+        col->addWidget(rozet, 0, Qt::AlignHCenter);
+    }
     if (!detay.altBaslik.trimmed().isEmpty()) {
         auto *sub = new QLabel(detay.altBaslik);
         sub->setObjectName(QStringLiteral("detayAltBasligi"));
         sub->setWordWrap(true);
-        sub->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+        sub->setStyleSheet(detay.altBaslikKalin
+                               ? QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
+                                     .arg(AppTheme::css(AppTheme::textDark()))
+                               : QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(sub);
     }
     col->addSpacing(6);
-    for (const Ofis::Parca &p : detay.satirlar) {
+    for (qsizetype i = 0; i < detay.satirlar.size(); ++i) {
+        const Ofis::Parca &p = detay.satirlar[i];
+        if (i == detay.ayracOnce) {
+            auto *ayrac = new QFrame;
+            ayrac->setObjectName(QStringLiteral("detayAyraci"));
+            ayrac->setFixedHeight(1);
+            ayrac->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.2))));
+            col->addWidget(ayrac);
+        }
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         auto *icon = new QLabel;
