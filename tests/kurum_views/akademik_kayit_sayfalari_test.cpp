@@ -514,6 +514,14 @@ private Q_SLOTS:
         QFETCH(QStringList, satirlar);
         const Detay d = KurumSertifikaView::sayfa().detay(kayit);
         QCOMPARE(d.baslik, QStringLiteral("Kupa"));
+        // The type's badge over the student; a divider under the class; one "Kapat".
+        QCOMPARE(d.rozet, MaterialIcon::cardGiftcard);
+        QCOMPARE(d.rozetRenk, Renkler::gri);
+        QVERIFY(d.altBaslikKalin);
+        QCOMPARE(d.ayracOnce, 1);
+        QCOMPARE(d.eylemler.size(), 1);
+        QCOMPARE(d.eylemler.front().etiket, QStringLiteral("Kapat"));
+        QVERIFY(d.eylemler.front().ad.isEmpty() && d.eylemler.front().bilgi.isEmpty());
         QStringList gorulen;
         for (const Parca &p : d.satirlar)
             gorulen << p.metin;
@@ -633,6 +641,13 @@ private Q_SLOTS:
         QVERIFY(ikinci.left() > ilk.right());
         QVERIFY(ucuncu.top() > ilk.top());
         TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
+        sertifika.detayAc(0);
+        auto sheet = bekle<OfisParcalari::DetaySayfasi>(&sertifika);
+        QVERIFY(sheet);
+        settle();
+        TestSupport::saveScreenshot(sertifika.window(), QStringLiteral("akademik_sertifika_detayi_%1").arg(width));
+        sheet->close();
+        settle();
         sertifika.formAc(QStringLiteral("ekle"));
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&sertifika);
         QVERIFY(dialog);

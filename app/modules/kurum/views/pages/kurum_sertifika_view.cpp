@@ -42,9 +42,12 @@ Detay sertifikaDetayi(const Json &r)
     const QString tur = sertifikaTuru(r);
     Detay d;
     d.baslik = json::stringAt(r, "sertifika_adi");
+    d.rozet = KurumSertifikaView::turler().ikon(tur);
+    d.rozetRenk = KurumSertifikaView::turler().renk(tur);
     d.altBaslik = json::stringAt(r, "ogrenci_adi");
-    d.satirlar.append({KurumSertifikaView::turler().ikon(tur), json::stringAt(r, "sinif"),
-                       KurumSertifikaView::turler().renk(tur)});
+    d.altBaslikKalin = true;
+    d.satirlar.append({MaterialIcon::school, json::stringAt(r, "sinif"), {}});
+    d.ayracOnce = 1;
     if (const QString aciklama = json::stringAt(r, "aciklama"); !aciklama.isEmpty())
         d.satirlar.append({MaterialIcon::description, aciklama, {}});
     d.satirlar.append({MaterialIcon::calendarToday, QStringLiteral("Tarih: ") + json::stringAt(r, "verilme_tarihi"), {}});
@@ -52,6 +55,8 @@ Detay sertifikaDetayi(const Json &r)
         d.satirlar.append({MaterialIcon::numbers, QStringLiteral("No: ") + no, {}});
     if (const QString imza = json::stringAt(r, "imza_yetkili"); !imza.isEmpty())
         d.satirlar.append({MaterialIcon::person, QStringLiteral("İmza: ") + imza, {}});
+    // "Kapat" only closes the sheet.
+    d.eylemler = {{.etiket = QStringLiteral("Kapat")}};
     return d;
 }
 
