@@ -89,7 +89,8 @@ private Q_SLOTS:
         QTest::newRow("bare: pending, 30 dk") << Json{{"tarih", "2026-03-02"}} << "2026-03-02  • 30 dk" << "Bekliyor"
                                              << Renkler::turuncu << QStringList{"İptal", "Tamamla"} << false;
         QTest::newRow("done, follow-up 1")
-            << Json{{"durum", "tamamlandi"}, {"tarih", "2026-03-02"}, {"saat", "9:00"}, {"sure_dk", 45}, {"takip_gerekli", 1}}
+            << Json{{"durum", "tamamlandi"}, {"tarih", "2026-03-02"}, {"saat", "9:00"}, {"sure_dk", 45}, {"takip_gerekli", 1},
+                    {"uzman_adi", "Elif Yıldırım"}}
             << "2026-03-02 9:00 • 45 dk" << "Tamamlandı" << Renkler::yesil << QStringList{} << true;
         QTest::newRow("done, follow-up true") << Json{{"durum", "tamamlandi"}, {"takip_gerekli", true}} << "  • 30 dk"
                                               << "Tamamlandı" << Renkler::yesil << QStringList{} << false;
@@ -113,6 +114,9 @@ private Q_SLOTS:
         QCOMPARE(k.cip, cip);
         QCOMPARE(k.cipRenk, renk);
         QCOMPARE(k.rozetRenk, renk);
+        // The counsellor above a chip of white text on the state's colour.
+        QVERIFY(k.cipDolu);
+        QCOMPARE(k.degerAlt, json::stringAt(kayit, "uzman_adi"));
         QStringList gorulen;
         for (const KartEylemi &e : k.altDugmeler)
             gorulen << e.etiket;
