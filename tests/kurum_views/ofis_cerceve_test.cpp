@@ -491,6 +491,35 @@ private Q_SLOTS:
         QCOMPARE(istenen, QStringList{QString()});
     }
 
+    // On a band: the figures bare, side by side on one tint of its colour.
+    void summaryOnABand()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Bant");
+        d.liste = QStringLiteral("a");
+        d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir"), kayit(2, "İki")}))};
+        d.kart = &kart;
+        d.ozetBandi = Renkler::mavi;
+        d.ozet = {{.etiket = QStringLiteral("Toplam"), .renk = Renkler::mavi, .ikon = MaterialIcon::people, .liste = d.liste},
+                  {.etiket = QStringLiteral("Diğer"), .renk = Renkler::mavi, .ikon = MaterialIcon::work, .liste = d.liste}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *bant = page.findChild<QWidget *>(QStringLiteral("ozetBandi"));
+        QVERIFY(bant);
+        QTRY_VERIFY(bant->isVisible());
+        auto *toplam = page.findChild<StatCard *>(QStringLiteral("ozet_Toplam"));
+        auto *diger = page.findChild<StatCard *>(QStringLiteral("ozet_Diğer"));
+        QVERIFY(toplam && diger);
+        QCOMPARE(toplam->parentWidget(), bant);
+        QCOMPARE(toplam->value(), QStringLiteral("2"));
+        QVERIFY(toplam->geometry().right() < diger->geometry().left() + 1);
+        // The band's tint inside a figure, not the card's white.
+        const QImage img = bant->grab().toImage();
+        const QPoint at = (QPointF(toplam->geometry().topLeft() + QPoint(4, 4)) * img.devicePixelRatio()).toPoint();
+        const QColor c = img.pixelColor(at);
+        QVERIFY2(c.blue() > c.red() + 8, qPrintable(c.name()));
+    }
+
     // Each tab: its own cards, empty text, body and failure; the badge shows 0.
     void tabsKeepTheirOwnStates()
     {

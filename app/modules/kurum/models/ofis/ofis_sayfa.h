@@ -530,6 +530,9 @@ struct Sayfa
     int alanBoyu = 0;
     // The summary row under the search field and the filters, not above them.
     bool ozetAltta = false;
+    // The summary's figures bare on one band of this colour at 10 % rather
+    // than each on its card (invalid: cards).
+    QColor ozetBandi;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.
