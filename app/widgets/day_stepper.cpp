@@ -83,6 +83,17 @@ DayStepper::DayStepper(Config config, QWidget *parent)
     m_next = button(QStringLiteral("dayNext"), tip("Sonraki gün", "Sonraki hafta", "Sonraki ay", "Sonraki yıl"));
     connect(m_next, &QToolButton::clicked, this, [this] { step(1); });
     row->addWidget(m_next);
+    if (m_config.centred) {
+        m_icon->hide();
+        m_caption->hide();
+        row->removeWidget(m_previous);
+        row->insertWidget(0, m_previous);
+        row->setContentsMargins(8, 6, 8, 6);
+        if (m_text)
+            m_text->setAlignment(Qt::AlignCenter);
+        else
+            lines->setAlignment(m_pick, Qt::AlignCenter);
+    }
 
     m_date = normalised(Clock::now().date());
     applyTheme();

@@ -34,6 +34,9 @@ public:
         // A "Bugün" button between the steps in the modes other than the first
         // (which always has it); off while today lies outside the bounds.
         bool today = false;
+        // The bold text alone in the middle, between the previous and next
+        // steps: no icon and no caption.
+        bool centred = false;
     };
 
     explicit DayStepper(Config config, QWidget *parent = nullptr);

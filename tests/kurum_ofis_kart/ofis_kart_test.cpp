@@ -106,6 +106,21 @@ Kart tamKart(const Json &r)
     return k;
 }
 
+// `k` painted by the delegate on white, in a row `width` by `height`.
+QImage kartResmi(const Kart &k, int width, int height)
+{
+    QImage img(width, height, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    OfisKartModel model([k](const Json &) { return k; });
+    model.setRows({satir(1, k.baslik)});
+    OfisKartDelegate d;
+    QStyleOptionViewItem o;
+    o.rect = QRect(0, 0, width, height);
+    QPainter p(&img);
+    d.paint(&p, o, model.index(0));
+    return img;
+}
+
 Json satirDizisi(int n)
 {
     Json out = Json::array();
@@ -591,6 +606,81 @@ private Q_SLOTS:
         QVERIFY(acik.acilan.front().top() > acik.altDugmeler.front().bottom());
         QVERIFY(acik.kart.contains(acik.acilan.front()));
         QVERIFY(acik.kart.height() > g.kart.height());
+    }
+
+    // A tile: the badge over a title of at most two lines, the lines and
+    // the chip under it, each on the card's middle line.
+    void tileCardIsCentred_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("titleLines");
+        QTest::newRow("narrow, long title") << 220 << QStringLiteral("Bilim Olimpiyatı Bölge Birinciliği Ödülü Töreni Katılımı") << 2;
+        QTest::newRow("wide, long title") << 680 << QStringLiteral("Bilim Olimpiyatı Bölge Birinciliği Ödülü Töreni Katılımı, Yaz Dönemi, Ankara Bölge Yarışması Final Aşaması Katılım Belgesi") << 2;
+        QTest::newRow("short title") << 420 << QStringLiteral("Rozet") << 1;
+    }
+    void tileCardIsCentred()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, title);
+        QFETCH(int, titleLines);
+        Kart k;
+        k.ortali = true;
+        k.baslikSatiri = 2;
+        k.rozet = MaterialIcon::emojiEvents;
+        k.rozetRenk = QColor(0xFF43A047);
+        k.plaka = true;
+        k.plakaDaire = true;
+        k.baslik = title;
+        k.satirlar = {{{{{}, QStringLiteral("Zeynep Arslan"), {}}}}, {{{{}, QStringLiteral("11-A"), {}}}}};
+        k.cipler = {{{}, QStringLiteral("2025-06-12"), k.rozetRenk}};
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const int orta = g.kart.center().x();
+        QVERIFY(std::abs(g.rozet.center().x() - orta) <= 2);
+        QVERIFY(std::abs(g.cipler.front().center().x() - orta) <= 2);
+        QVERIFY(g.rozet.bottom() < g.baslik.top());
+        QCOMPARE(g.baslik.height(), std::max(22, titleLines * 20));
+        QVERIFY(g.satirlar.front().top() > g.baslik.bottom());
+        QVERIFY(g.cipler.front().top() > g.satirlar.back().bottom());
+        for (const QRect &r : QList<QRect>{g.rozet, g.baslik} + g.satirlar + g.cipler)
+            QVERIFY2(g.kart.contains(r), "a part lies outside its tile");
+        QVERIFY(g.cip.isNull() && g.dugme.isNull());
+
+        // Painted: the badge a circle (its corner left bare), the title's
+        // ink on both sides of the middle line.
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        QCOMPARE(img.pixel(g.rozet.topLeft() + QPoint(2, 2)), QColor(Qt::white).rgb());
+        QVERIFY(qGreen(img.pixel(g.rozet.center().x(), g.rozet.top() + 3)) > qRed(img.pixel(g.rozet.center().x(), g.rozet.top() + 3)));
+        int first = -1, last = -1;
+        for (int x = g.baslik.left(); x <= g.baslik.right(); ++x)
+            for (int y = g.baslik.top(); y <= g.baslik.bottom(); ++y)
+                if (qGray(img.pixel(x, y)) < 120) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+        QVERIFY(first > 0);
+        QVERIFY2(std::abs((first + last) / 2 - orta) <= 4, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
+
+    // A filled chip: its colour in full under white text.
+    void filledChip()
+    {
+        Kart k;
+        k.baslik = QStringLiteral("Veli Toplantısı");
+        k.cip = QStringLiteral("Etkinlik");
+        k.cipRenk = QColor(0xFF009688);
+        k.cipDolu = true;
+        const int width = 500;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        // The fill at the chip's rounded start, before the text.
+        QCOMPARE(QColor(img.pixel(g.cip.left() + g.cip.height() / 2, g.cip.top() + 2)), k.cipRenk);
+        bool beyazYazi = false;
+        for (int x = g.cip.left() + 8; x < g.cip.right() - 6 && !beyazYazi; ++x)
+            for (int y = g.cip.top() + 4; y < g.cip.bottom() - 4; ++y)
+                beyazYazi = beyazYazi || qGray(img.pixel(x, y)) > 230;
+        QVERIFY2(beyazYazi, "no white text on the chip");
     }
 
     void chipsWrapOnANarrowCard()

@@ -89,7 +89,8 @@ private Q_SLOTS:
         QTest::newRow("bare: pending, 30 dk") << Json{{"tarih", "2026-03-02"}} << "2026-03-02  • 30 dk" << "Bekliyor"
                                              << Renkler::turuncu << QStringList{"İptal", "Tamamla"} << false;
         QTest::newRow("done, follow-up 1")
-            << Json{{"durum", "tamamlandi"}, {"tarih", "2026-03-02"}, {"saat", "9:00"}, {"sure_dk", 45}, {"takip_gerekli", 1}}
+            << Json{{"durum", "tamamlandi"}, {"tarih", "2026-03-02"}, {"saat", "9:00"}, {"sure_dk", 45}, {"takip_gerekli", 1},
+                    {"uzman_adi", "Elif Yıldırım"}}
             << "2026-03-02 9:00 • 45 dk" << "Tamamlandı" << Renkler::yesil << QStringList{} << true;
         QTest::newRow("done, follow-up true") << Json{{"durum", "tamamlandi"}, {"takip_gerekli", true}} << "  • 30 dk"
                                               << "Tamamlandı" << Renkler::yesil << QStringList{} << false;
@@ -113,6 +114,9 @@ private Q_SLOTS:
         QCOMPARE(k.cip, cip);
         QCOMPARE(k.cipRenk, renk);
         QCOMPARE(k.rozetRenk, renk);
+        // The counsellor above a chip of white text on the state's colour.
+        QVERIFY(k.cipDolu);
+        QCOMPARE(k.degerAlt, json::stringAt(kayit, "uzman_adi"));
         QStringList gorulen;
         for (const KartEylemi &e : k.altDugmeler)
             gorulen << e.etiket;
@@ -271,7 +275,7 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("renk");
         QTest::addColumn<IconGlyph>("ikon");
         QTest::newRow("no state") << Json{} << "Bekliyor" << Renkler::turuncu << Fa::hourglass;
-        QTest::newRow("running") << Json{{"durum", "devam"}} << "Devam" << Renkler::mavi << MaterialIcon::work;
+        QTest::newRow("running") << Json{{"durum", "devam"}, {"sinif", "12-B"}} << "Devam" << Renkler::mavi << MaterialIcon::work;
         QTest::newRow("done") << Json{{"durum", "tamamlandi"}} << "Tamamlandı" << Renkler::yesil << MaterialIcon::checkCircle;
         QTest::newRow("other") << Json{{"durum", "planlandi"}} << "Bekliyor" << Renkler::turuncu << Fa::hourglass;
     }
@@ -285,6 +289,10 @@ private Q_SLOTS:
         QCOMPARE(k.cip, cip);
         QCOMPARE(k.rozetRenk, renk);
         QCOMPARE(k.rozet, ikon);
+        // The class above a chip of white text on the state's colour.
+        QVERIFY(k.cipDolu);
+        QCOMPARE(k.degerAlt, json::stringAt(atama, "sinif"));
+        QVERIFY(k.sagMetin.isEmpty());
     }
 
     // The two reads in turn fill the tabs and their badges; a place goes out
@@ -486,6 +494,9 @@ private Q_SLOTS:
         const Kart k = s.kart(kayit);
         QCOMPARE(k.rozetRenk, renk);
         QCOMPARE(k.rozet, ikon);
+        // A tile: a round badge on a tint, a centred title of two lines at most.
+        QVERIFY(k.ortali && k.plaka && k.plakaDaire);
+        QCOMPARE(k.baslikSatiri, 2);
         QCOMPARE(k.cipler.size(), 1);
         QCOMPARE(k.cipler.front().renk, renk);
     }
@@ -507,6 +518,14 @@ private Q_SLOTS:
         QFETCH(QStringList, satirlar);
         const Detay d = KurumSertifikaView::sayfa().detay(kayit);
         QCOMPARE(d.baslik, QStringLiteral("Kupa"));
+        // The type's badge over the student; a divider under the class; one "Kapat".
+        QCOMPARE(d.rozet, MaterialIcon::cardGiftcard);
+        QCOMPARE(d.rozetRenk, Renkler::gri);
+        QVERIFY(d.altBaslikKalin);
+        QCOMPARE(d.ayracOnce, 1);
+        QCOMPARE(d.eylemler.size(), 1);
+        QCOMPARE(d.eylemler.front().etiket, QStringLiteral("Kapat"));
+        QVERIFY(d.eylemler.front().ad.isEmpty() && d.eylemler.front().bilgi.isEmpty());
         QStringList gorulen;
         for (const Parca &p : d.satirlar)
             gorulen << p.metin;
@@ -606,6 +625,9 @@ private Q_SLOTS:
         QVERIFY(ac(staj, width));
         settle();
         TestSupport::saveScreenshot(&staj, QStringLiteral("akademik_staj"), width, 800);
+        staj.findChild<QTabBar *>(QStringLiteral("sekmeler"))->setCurrentIndex(1);
+        settle();
+        TestSupport::saveScreenshot(&staj, QStringLiteral("akademik_stajyerler"), width, 800);
         KurumMezunlarView mezunlar;
         QVERIFY(ac(mezunlar, width));
         settle();
@@ -613,15 +635,23 @@ private Q_SLOTS:
         KurumSertifikaView sertifika;
         QVERIFY(ac(sertifika, width));
         settle();
-        // Two columns of certificates, one at 500 px.
+        // Two columns of certificates at every width.
         auto *liste = sertifika.findChild<QListView *>();
         QVERIFY(liste);
         const QRect ilk = liste->visualRect(sertifika.model()->index(0));
         const QRect ikinci = liste->visualRect(sertifika.model()->index(1));
         const QRect ucuncu = liste->visualRect(sertifika.model()->index(2));
-        QCOMPARE(ikinci.top() == ilk.top(), width > 500);
+        QCOMPARE(ikinci.top(), ilk.top());
+        QVERIFY(ikinci.left() > ilk.right());
         QVERIFY(ucuncu.top() > ilk.top());
-                TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
+        TestSupport::saveScreenshot(&sertifika, QStringLiteral("akademik_sertifika"), width, 800);
+        sertifika.detayAc(0);
+        auto sheet = bekle<OfisParcalari::DetaySayfasi>(&sertifika);
+        QVERIFY(sheet);
+        settle();
+        TestSupport::saveScreenshot(sertifika.window(), QStringLiteral("akademik_sertifika_detayi_%1").arg(width));
+        sheet->close();
+        settle();
         sertifika.formAc(QStringLiteral("ekle"));
         QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&sertifika);
         QVERIFY(dialog);

@@ -18,6 +18,7 @@
 #include "widgets/day_stepper.h"
 #include "widgets/shell/role_home_shell.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -166,6 +167,7 @@ private Q_SLOTS:
         QCOMPARE(k.cip, cip);
         QCOMPARE(k.serit.name(), renk);
         QCOMPARE(k.cipRenk, k.serit);
+        QVERIFY(k.cipDolu);
         QCOMPARE(k.satirlar.front().parcalar.front().metin, tarihler);
         QCOMPARE(KurumAkademikTakvimView::renkKodu(KurumAkademikTakvimView::turu(kayit)), renk);
         QCOMPARE(KurumAkademikTakvimView::turler().kodlar(),
@@ -188,6 +190,10 @@ private Q_SLOTS:
         DayStepper *adim = ayAdimi(page);
         QVERIFY(adim);
         QCOMPARE(adim->text(), QStringLiteral("Mart 2026"));
+        // The header: the month between its chevrons, no caption.
+        QVERIFY(!adim->findChild<QLabel *>(QStringLiteral("dayCaption"))->isVisible());
+        QVERIFY(adim->findChild<QWidget *>(QStringLiteral("dayPrevious"))->geometry().right()
+                < adim->findChild<QWidget *>(QStringLiteral("dayText"))->geometry().left());
         const Ay mart = KurumAkademikTakvimView::ayIzgarasi(page.controller()->baglam().gun,
                                                             page.controller()->liste(QStringLiteral("kayitlar"))(),
                                                             Clock::now().date());
@@ -305,6 +311,38 @@ private Q_SLOTS:
         QCOMPARE(f.alanlar.at(2).enErken, QDate(2025, 3, 2));
         QCOMPARE(f.alanlar.at(2).enGec, QDate(2028, 3, 1));
         dialog->reject();
+    }
+
+    // The start offered stays inside its picker's range (a year back, two
+    // years ahead) however far the calendar steps, and is sent as offered.
+    void startOfferedInsideItsRange_data()
+    {
+        QTest::addColumn<QDate>("ay");
+        QTest::addColumn<QString>("baslangic");
+        QTest::newRow("13 months back") << QDate(2025, 2, 1) << "2025-03-02";
+        QTest::newRow("12 months back, before today's day") << QDate(2025, 3, 1) << "2025-03-02";
+        QTest::newRow("11 months back") << QDate(2025, 4, 1) << "2025-04-01";
+        QTest::newRow("24 months ahead, the last day") << QDate(2028, 3, 1) << "2028-03-01";
+        QTest::newRow("25 months ahead") << QDate(2028, 4, 1) << "2028-03-01";
+    }
+    void startOfferedInsideItsRange()
+    {
+        QFETCH(QDate, ay);
+        QFETCH(QString, baslangic);
+        KurumAkademikTakvimView page;
+        QVERIFY(ac(page));
+        page.controller()->gunSec(ay);
+        QTRY_VERIFY(yuklendi(page) && takvimOkumalari().size() == 2);
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->girdi().value(QStringLiteral("baslangic_tarihi")), baslangic);
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Gezi"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const auto sent = actions(kIletisim, QStringLiteral("ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent.front().json, "baslangic_tarihi"), baslangic);
     }
 
     // A refused add says "Hata" and keeps its dialog and input.

@@ -481,6 +481,78 @@ private Q_SLOTS:
         QVERIFY(log.isEmpty());
     }
 
+    // A detail with a badge: the badge over a bold subtitle, a divider above
+    // its line, and a plain button that only closes the sheet.
+    void detailBadgeAndDivider()
+    {
+        QWidget window;
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Detay d;
+        d.baslik = QStringLiteral("Kupa");
+        d.altBaslik = QStringLiteral("Ali Yılmaz");
+        d.altBaslikKalin = true;
+        d.rozet = MaterialIcon::emojiEvents;
+        d.rozetRenk = QColor(0xFF43A047);
+        d.satirlar = {{MaterialIcon::school, QStringLiteral("9-A"), {}}, {MaterialIcon::description, QStringLiteral("Birinci"), {}}};
+        d.ayracOnce = 1;
+        d.eylemler = {{.etiket = QStringLiteral("Kapat")}};
+        QStringList istenen;
+        auto *sheet = new OfisParcalari::DetaySayfasi(&window, d, [&](const DetayEylemi &e) { istenen << e.ad; });
+        sheet->ac();
+        QTRY_VERIFY(sheet->isVisible());
+        const auto yer = [&](const QWidget *w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        auto *rozet = sheet->findChild<QLabel *>(QStringLiteral("detayRozeti"));
+        auto *alt = sheet->findChild<QLabel *>(QStringLiteral("detayAltBasligi"));
+        auto *ayrac = sheet->findChild<QWidget *>(QStringLiteral("detayAyraci"));
+        const QList<QLabel *> satirlar = sheet->findChildren<QLabel *>(QStringLiteral("detaySatiri"));
+        QVERIFY(rozet && alt && ayrac);
+        QCOMPARE(satirlar.size(), 2);
+        QTRY_VERIFY(rozet->isVisible() && !rozet->pixmap().isNull());
+        QVERIFY(yer(rozet).bottom() < yer(alt).top());
+        QVERIFY(std::abs(yer(rozet).center().x() - yer(alt).center().x()) <= 2);
+        QVERIFY(alt->styleSheet().contains(QStringLiteral("font-weight: 700")));
+        QVERIFY(yer(satirlar[0]).bottom() < yer(ayrac).top());
+        QVERIFY(yer(ayrac).bottom() < yer(satirlar[1]).top());
+        auto *kapat = sheet->findChild<QPushButton *>(QStringLiteral("detayEylemi"));
+        QVERIFY(kapat);
+        QCOMPARE(kapat->text(), QStringLiteral("Kapat"));
+        QPointer<OfisParcalari::DetaySayfasi> izle(sheet);
+        QTest::mouseClick(kapat, Qt::LeftButton);
+        QTRY_VERIFY(!izle || !izle->isVisible());
+        QCOMPARE(istenen, QStringList{QString()});
+    }
+
+    // On a band: the figures bare, side by side on one tint of its colour.
+    void summaryOnABand()
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Bant");
+        d.liste = QStringLiteral("a");
+        d.okumalar = {okuma(d.liste, Json::array({kayit(1, "Bir"), kayit(2, "İki")}))};
+        d.kart = &kart;
+        d.ozetBandi = Renkler::mavi;
+        d.ozet = {{.etiket = QStringLiteral("Toplam"), .renk = Renkler::mavi, .ikon = MaterialIcon::people, .liste = d.liste},
+                  {.etiket = QStringLiteral("Diğer"), .renk = Renkler::mavi, .ikon = MaterialIcon::work, .liste = d.liste}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *bant = page.findChild<QWidget *>(QStringLiteral("ozetBandi"));
+        QVERIFY(bant);
+        QTRY_VERIFY(bant->isVisible());
+        auto *toplam = page.findChild<StatCard *>(QStringLiteral("ozet_Toplam"));
+        auto *diger = page.findChild<StatCard *>(QStringLiteral("ozet_Diğer"));
+        QVERIFY(toplam && diger);
+        QCOMPARE(toplam->parentWidget(), bant);
+        QCOMPARE(toplam->value(), QStringLiteral("2"));
+        QVERIFY(toplam->geometry().right() < diger->geometry().left() + 1);
+        // The band's tint inside a figure, not the card's white.
+        const QImage img = bant->grab().toImage();
+        const QPoint at = (QPointF(toplam->geometry().topLeft() + QPoint(4, 4)) * img.devicePixelRatio()).toPoint();
+        const QColor c = img.pixelColor(at);
+        QVERIFY2(c.blue() > c.red() + 8, qPrintable(c.name()));
+    }
+
     // Each tab: its own cards, empty text, body and failure; the badge shows 0.
     void tabsKeepTheirOwnStates()
     {
@@ -636,6 +708,60 @@ private Q_SLOTS:
             QVERIFY(!yakin(renk(QPoint(diger.center().x(), diger.bottom() - 1)), bant ? QColor(Qt::white) : birincil));
         }
         TestSupport::saveScreenshot(&host, bant ? QStringLiteral("ofis_sekmeler_bant") : QStringLiteral("ofis_sekmeler_acik"));
+    }
+
+    // A stretched tab keeps its icon beside its label, the two in its middle.
+    void tabIconBesideItsLabel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500") << 500;
+        QTest::newRow("900") << 900;
+        QTest::newRow("1400") << 1400;
+    }
+    void tabIconBesideItsLabel()
+    {
+        QFETCH(int, width);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette pal = host.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        host.setPalette(pal);
+        auto *layout = new QVBoxLayout(&host);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QTabBar *tabs = OfisParcalari::sekmeCubugu(
+            {{QStringLiteral("Staj Yerleri (2)"), MaterialIcon::business, QStringLiteral("a")},
+             {QStringLiteral("Stajyerler (0)"), MaterialIcon::people, QStringLiteral("b")}},
+            false);
+        layout->addWidget(tabs);
+        layout->addStretch(1);
+        host.resize(width, 80);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_COMPARE(tabs->width(), width);
+        const QImage img = host.grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabRect(i);
+            // The columns holding ink, above the chosen tab's line.
+            QList<int> ink;
+            for (int x = tab.left() + 1; x < tab.right(); ++x) {
+                for (int y = tab.top() + 2; y < tab.bottom() - 5; ++y) {
+                    const QPoint at = (QPointF(tabs->mapTo(&host, QPoint(x, y))) * dpr).toPoint();
+                    if (qGray(img.pixel(at)) < 200) {
+                        ink.append(x);
+                        break;
+                    }
+                }
+            }
+            QVERIFY(ink.size() > 10);
+            int gap = 0;
+            for (qsizetype n = 1; n < ink.size(); ++n)
+                gap = std::max(gap, ink[n] - ink[n - 1]);
+            QVERIFY2(gap <= OfisParcalari::kSekmeIkonAraligi + 8, qPrintable(QStringLiteral("gap %1").arg(gap)));
+            const int orta = (ink.front() + ink.back()) / 2;
+            QVERIFY2(std::abs(orta - tab.center().x()) <= 6,
+                     qPrintable(QStringLiteral("%1..%2 in %3..%4").arg(ink.front()).arg(ink.back()).arg(tab.left()).arg(tab.right())));
+        }
     }
 
     // The value a summary card shows: counted rows, or a value looked up by code.

@@ -352,6 +352,26 @@ private Q_SLOTS:
         QVERIFY(!year.findChild<QToolButton *>(QStringLiteral("dayToday")));
     }
 
+    // Centred: the previous step, the month's text in the middle, the next
+    // step; no icon and no caption.
+    void dayStepperCentred()
+    {
+        DayStepper month({.mode = DayStepper::Mode::month, .centred = true});
+        month.resize(600, month.sizeHint().height());
+        month.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&month));
+        auto *previous = month.findChild<QToolButton *>(QStringLiteral("dayPrevious"));
+        auto *next = month.findChild<QToolButton *>(QStringLiteral("dayNext"));
+        auto *text = month.findChild<QLabel *>(QStringLiteral("dayText"));
+        QVERIFY(previous && next && text);
+        QVERIFY(!month.findChild<QLabel *>(QStringLiteral("dayCaption"))->isVisible());
+        QVERIFY(previous->geometry().right() < text->geometry().left());
+        QVERIFY(text->geometry().right() < next->geometry().left());
+        QCOMPARE(text->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        QVERIFY(std::abs(text->geometry().center().x() - month.width() / 2) <= 4);
+        QCOMPARE(text->text(), DayStepper::monthText(month.date()));
+    }
+
     // "Bugün" in the bounded picker: back to today, and off while today lies
     // outside the bounds.
     void dayStepperPickerToday()

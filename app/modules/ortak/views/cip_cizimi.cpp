@@ -43,13 +43,14 @@ void ciz(QPainter &g,
     const int room = r.width() - 8 - 6;
     const int content = (icon.isNull() ? 0 : fontSize + 4) + QFontMetrics(textFont).horizontalAdvance(text);
     int x = r.left() + 8 + std::max(0, (room - content) / 2);
+    const QColor yazi = look.metin.isValid() ? look.metin : color;
     if (!icon.isNull()) {
         Icons::paint(
-            g, QRectF(x, r.top(), fontSize, r.height()), icon, color, fontSize + look.ikonFark);
+            g, QRectF(x, r.top(), fontSize, r.height()), icon, yazi, fontSize + look.ikonFark);
         x += fontSize + 4;
     }
     g.setFont(textFont);
-    g.setPen(color);
+    g.setPen(yazi);
     // Up to the right padding: a text of exactly the measured width is not cut.
     const QRect textRect(x, r.top(), r.right() + 1 - x - 6, r.height());
     g.drawText(textRect,

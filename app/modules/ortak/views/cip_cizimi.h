@@ -23,6 +23,7 @@ struct Gorunum
     int kalinlik = 600;  // weight of the text
     int ikonFark = 0;    // the icon's size beside the font's
     bool kes = true;     // the text cut to fit with an ellipsis
+    QColor metin;        // the text's and icon's colour; invalid: the pill's
 };
 
 // Draws the pill in `r`: the icon and the text at `fontSize`, centred between

@@ -120,6 +120,16 @@ struct Kart
     QColor bant;
     QColor bantIkinci;
     int bantSatirlari = 0;
+
+    // A tile (a grid's award, a badge): the badge over the title, the lines
+    // and the chips under it, all centred; no right-hand column.
+    bool ortali = false;
+    // The lines the title may wrap to, the last cut with an ellipsis.
+    int baslikSatiri = 1;
+    // With `plaka`, the tint is a deeper circle rather than a rounded square.
+    bool plakaDaire = false;
+    // The chip in white text on its full colour rather than on a tint of it.
+    bool cipDolu = false;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown
@@ -157,6 +167,13 @@ struct Detay
     // what was read (unset: this detail).
     QString okuma;
     std::function<Detay(const Json &satir, const Json &okunan)> okundu;
+    // A large round badge above the subtitle, the icon in its colour on a
+    // tint of it; the subtitle large and bold; a divider above line
+    // `ayracOnce` (-1: none).
+    IconGlyph rozet;
+    QColor rozetRenk;
+    bool altBaslikKalin = false;
+    int ayracOnce = -1;
 };
 
 } // namespace Ofis

@@ -532,6 +532,8 @@ struct Sayfa
     QList<Sekme> sekmeler;
     // In the scrolling header where the header scrolls (`ustKayar`).
     GunAdimi gunAdimi = GunAdimi::yok;
+    // The stepper's text alone between its steps (a month header).
+    bool gunAdimiOrtali = false;
     std::function<Kart(const Json &)> kart;
     std::function<Detay(const Json &)> detay;
     YuzenButon yuzen;
@@ -603,6 +605,9 @@ struct Sayfa
     // While this holds the cards stay hidden and the empty text shows in
     // their place (nothing chosen yet, so the rows say nothing).
     std::function<bool(KurumListeController &c)> kartsiz;
+    // The summary's figures bare on one band of this colour at 10 % rather
+    // than each on its card (invalid: cards).
+    QColor ozetBandi;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -236,7 +236,7 @@ void ikonDugmesi(QPainter &g, const QRect &r, const IconGlyph &icon, const QColo
     g.restore();
 }
 
-void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka)
+void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka, bool daire)
 {
     if (r.isEmpty() || icon.isNull())
         return;
@@ -244,8 +244,11 @@ void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &ren
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
     if (plaka) {
-        g.setBrush(withOpacity(renk, 0.12));
-        g.drawRoundedRect(QRectF(r), 10, 10);
+        g.setBrush(withOpacity(renk, daire ? 0.20 : 0.12));
+        if (daire)
+            g.drawEllipse(QRectF(r));
+        else
+            g.drawRoundedRect(QRectF(r), 10, 10);
         Icons::paint(g, r, icon, renk, r.height() * 0.5);
     } else {
         g.setBrush(renk);

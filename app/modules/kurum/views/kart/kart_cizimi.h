@@ -60,8 +60,9 @@ void menuDugmesi(QPainter &g, const QRect &r, bool hover);
 // while the pointer is over the card.
 void ikonDugmesi(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool hover);
 // A leading badge: a full circle of `renk` with a white icon, or (`plaka`)
-// the icon in `renk` on a rounded square tinted with it.
-void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka);
+// the icon in `renk` on a rounded square tinted with it (`daire`: on a
+// circle of a deeper tint).
+void rozet(QPainter &g, const QRect &r, const IconGlyph &icon, const QColor &renk, bool plaka, bool daire = false);
 // The tick box of a card, a circle when `daire`: ticked, filled with `renk`
 // and a white tick; else an empty outline in `kenar`.
 void secimIsareti(

@@ -4,6 +4,7 @@
 
 #include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/kart/kart_cizimi.h"
+#include "modules/ortak/views/cip_cizimi.h"
 #include "modules/ortak/views/swipe_to_delete.h"
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
@@ -125,20 +126,32 @@ void altDugmeCiz(QPainter &p, const QRect &r, const Ofis::KartEylemi &e, bool ho
     p.drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
-void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &gri = AppTheme::textGray())
+// The width the parts of a one-line row take, as `satirCiz` lays them out.
+int parcalarGenisligi(const Ofis::Satir &s)
 {
+    const QFontMetrics fm(font(12, 500));
+    int w = 0;
+    for (const Ofis::Parca &part : s.parcalar)
+        w += (part.ikon.isNull() ? 0 : 18) + fm.horizontalAdvance(part.metin) + 14;
+    return std::max(0, w - 14);
+}
+
+void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &gri = AppTheme::textGray(),
+              bool ortala = false)
+{
+    const Qt::Alignment hiza = (ortala ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
     if (tekMetin(s)) {
         const Ofis::Parca &part = s.parcalar.front();
         p.setFont(font(12, 400));
         p.setPen(part.renk.isValid() ? part.renk : gri);
         int y = r.top();
         for (const QString &line : sarilmis(part.metin, p.font(), r.width(), s.enFazla)) {
-            p.drawText(QRect(r.left(), y, r.width(), 17), Qt::AlignLeft | Qt::AlignVCenter, line);
+            p.drawText(QRect(r.left(), y, r.width(), 17), hiza, line);
             y += 17;
         }
         return;
     }
-    int x = r.left();
+    int x = ortala ? r.left() + std::max(0, (r.width() - parcalarGenisligi(s)) / 2) : r.left();
     for (const Ofis::Parca &part : s.parcalar) {
         const QColor renk = part.renk.isValid() ? part.renk : gri;
         if (!part.ikon.isNull()) {
@@ -211,6 +224,59 @@ OfisKartDelegate::OfisKartDelegate(QObject *parent)
     : KartDelegate(kOfisOlculer, parent)
 {}
 
+namespace {
+// The card's chips in lines from `top`; the bottom of the last line.
+int cipleriYerlestir(const Ofis::Kart &k, int left, int right, int top, QList<QRect> &out)
+{
+    QStringList metinler;
+    for (const Ofis::Parca &c : k.cipler)
+        metinler.append(c.metin);
+    return KartCizimi::cipSatirlari(metinler, left, right, top, kOfisOlculer.cipH, kOfisOlculer.cipAralik, out);
+}
+
+QStringList baslikSatirlari(const Ofis::Kart &k, int width)
+{
+    return sarilmis(k.baslik, font(15, 700), width, std::max(1, k.baslikSatiri));
+}
+
+// A tile's parts one under the other, each centred: the badge, the title on
+// its lines, the lines and the chips.
+OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k, int icSol, int icSag)
+{
+    const KartDelegate::Olculer &o = kOfisOlculer;
+    OfisKartDelegate::Geometri g;
+    const QRect kart = o.kart(row);
+    const int top = o.ust(kart);
+    const int width = std::max(40, icSag - icSol + 1);
+    const int orta = icSol + width / 2;
+    int bottom = top;
+    if (!k.rozet.isNull()) {
+        g.rozet = QRect(orta - o.onde / 2, top, o.onde, o.onde);
+        bottom = g.rozet.bottom() + 1 + 10;
+    }
+    const int baslikH = int(baslikSatirlari(k, width).size()) * 20;
+    g.baslik = QRect(icSol, bottom, width, std::max(kOfisBaslikH, baslikH));
+    bottom = g.baslik.bottom() + 1;
+    if (!k.satirlar.isEmpty())
+        bottom = satirlariYerlestir(k.satirlar, icSol, width, bottom + 4, g.satirlar);
+    if (!k.cipler.isEmpty()) {
+        bottom = cipleriYerlestir(k, icSol, icSol + width, bottom + 8, g.cipler);
+        // Each line of chips moved to the middle.
+        for (qsizetype i = 0; i < g.cipler.size();) {
+            qsizetype j = i;
+            while (j < g.cipler.size() && g.cipler[j].top() == g.cipler[i].top())
+                ++j;
+            const int kayma = orta - (g.cipler[i].left() + g.cipler[j - 1].right()) / 2;
+            for (qsizetype n = i; n < j; ++n)
+                g.cipler[n].translate(kayma, 0);
+            i = j;
+        }
+    }
+    g.kart = o.kapat(kart, bottom);
+    return g;
+}
+} // namespace
+
 OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k, bool acik)
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
@@ -243,6 +309,8 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         left = g.rozet.right() + 1 + 12;
     }
     const int icSag = kart.right() - o.ic;
+    if (k.ortali)
+        return ortaliGeometri(row, k, icSol, icSag);
     int right = icSag;
     if (!k.dugme.isNull() || !k.menu.isEmpty()) {
         g.dugme = o.dugmeAlani(kart);
@@ -307,13 +375,8 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         if (bantta < k.satirlar.size())
             bottom = satirlariYerlestir(k.satirlar.mid(bantta), altSol, altGenislik, bottom + 8, g.satirlar);
     }
-    if (!k.cipler.isEmpty()) {
-        QStringList metinler;
-        for (const Ofis::Parca &c : k.cipler)
-            metinler.append(c.metin);
-        bottom = KartCizimi::cipSatirlari(metinler, altSol, altSol + altGenislik, bottom + 8, o.cipH, o.cipAralik,
-                                          g.cipler);
-    }
+    if (!k.cipler.isEmpty())
+        bottom = cipleriYerlestir(k, altSol, altSol + altGenislik, bottom + 8, g.cipler);
     bottom = std::max(bottom, g.rozet.isNull() ? top : g.rozet.bottom() + 1);
     bottom = std::max(bottom, sagGenislik > 0 ? sagY - 3 : top);
     if (!g.dugme.isNull())
@@ -456,7 +519,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
-    h = qHashMulti(h, k.bantSatirlari);
+    h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
         h = karistir(h, c);
@@ -573,7 +636,7 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         const QColor zemin = k.fotoRenk.isValid() ? k.fotoRenk : kurumRengi();
         KartCizimi::avatar(p, g.rozet, {k.foto, kFotoGenislik, zemin, Qt::white, 16, k.basHarfler, {}});
     } else {
-        KartCizimi::rozet(p, g.rozet, k.rozet, bantli ? beyaz : k.rozetRenk, k.plaka || bantli);
+        KartCizimi::rozet(p, g.rozet, k.rozet, bantli ? beyaz : k.rozetRenk, k.plaka || bantli, k.plakaDaire);
     }
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
@@ -581,13 +644,22 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     baslikFontu.setStrikeOut(k.baslikCizili);
     p.setFont(baslikFontu);
     p.setPen(bantli ? beyaz : k.baslikRenk.isValid() ? k.baslikRenk : AppTheme::textDark());
-    p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));
+    if (k.ortali) {
+        int y = g.baslik.top();
+        for (const QString &line : baslikSatirlari(k, g.baslik.width())) {
+            p.drawText(QRect(g.baslik.left(), y, g.baslik.width(), 20), Qt::AlignHCenter | Qt::AlignVCenter, line);
+            y += 20;
+        }
+    } else {
+        p.drawText(g.baslik, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(k.baslik, Qt::ElideRight, g.baslik.width()));
+    }
     if (!g.isaret.isNull())
         KartCizimi::pill(p, g.isaret, k.isaretRenk, k.isaret, {}, 10, 0.14);
 
     for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i)
-        satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri);
+        satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri,
+                 k.ortali);
     for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {
         const Ofis::Parca &c = k.cipler[i];
         KartCizimi::pill(p, g.cipler[i], c.renk.isValid() ? c.renk : gri, c.metin, c.ikon, 11, 0.12);
@@ -605,7 +677,10 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         p.drawText(g.degerAlt, Qt::AlignRight | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(k.degerAlt, Qt::ElideRight, g.degerAlt.width()));
     }
-    if (!g.cip.isNull())
+    if (!g.cip.isNull() && k.cipDolu)
+        CipCizimi::ciz(p, g.cip, k.cipRenk.isValid() ? k.cipRenk : gri, k.cip, {}, 10,
+                       {.dolgu = 1.0, .kenar = 0.0, .metin = Qt::white});
+    else if (!g.cip.isNull())
         KartCizimi::pill(p, g.cip, k.cipRenk.isValid() ? k.cipRenk : gri, k.cip, {}, 10, 0.12);
     if (!g.sagMetin.isNull()) {
         p.setFont(font(11, 500));

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -24,16 +26,79 @@ QWidget *yukleniyor(QWidget *parent)
     return page;
 }
 
+namespace {
+// Tabs that stretch across the bar keep their icon beside their label, the
+// two in the tab's middle (the style puts the icon at the tab's left end).
+class OfisSekmeCubugu : public QTabBar
+{
+public:
+    OfisSekmeCubugu(QList<IconGlyph> ikonlar, QColor metin, QColor secili)
+        : m_ikonlar(std::move(ikonlar))
+        , m_metin(metin)
+        , m_secili(secili)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QFont f = font();
+        f.setPixelSize(14);
+        f.setWeight(QFont::DemiBold);
+        const QFontMetrics fm(f);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionTab opt;
+            initStyleOption(&opt, i);
+            const QString metin = opt.text;
+            opt.text.clear();
+            opt.icon = QIcon();
+            p.drawControl(QStyle::CE_TabBarTab, opt);
+            const bool ikonlu = i < m_ikonlar.size() && !m_ikonlar[i].isNull();
+            const QSize ikon = ikonlu ? iconSize() : QSize();
+            const int bosluk = opt.rect.width() - 24 - (ikonlu ? ikon.width() + kSekmeIkonAraligi : 0);
+            const QString yazi = fm.elidedText(metin, Qt::ElideRight, std::max(0, bosluk));
+            const auto [ikonAlani, metinAlani] = sekmeIcerigi(opt.rect.adjusted(0, 0, 0, -3), ikon,
+                                                              fm.horizontalAdvance(yazi));
+            const QColor renk = (opt.state & QStyle::State_Selected) ? m_secili : m_metin;
+            if (ikonlu)
+                Icons::paint(p, ikonAlani, m_ikonlar[i], renk, ikon.height());
+            p.setFont(f);
+            p.setPen(renk);
+            p.drawText(metinAlani, Qt::AlignLeft | Qt::AlignVCenter, yazi);
+        }
+    }
+
+private:
+    QList<IconGlyph> m_ikonlar;
+    QColor m_metin;
+    QColor m_secili;
+};
+} // namespace
+
+std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGenisligi)
+{
+    const int ara = ikon.isEmpty() ? 0 : kSekmeIkonAraligi;
+    const int toplam = ikon.width() + ara + metinGenisligi;
+    const int x = sekme.left() + std::max(0, (sekme.width() - toplam) / 2);
+    const QRect ikonAlani = ikon.isEmpty() ? QRect()
+                                           : QRect(QPoint(x, sekme.center().y() - ikon.height() / 2), ikon);
+    const QRect metinAlani(x + ikon.width() + ara, sekme.top(), metinGenisligi, sekme.height());
+    return {ikonAlani, metinAlani};
+}
+
 QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
 {
-    auto *bar = new QTabBar;
+    QList<IconGlyph> ikonlar;
+    for (const Ofis::Sekme &t : sekmeler)
+        ikonlar.append(t.ikon);
+    const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
+    const QColor metin = bantUstunde ? QColor(255, 255, 255, 190) : AppTheme::textGray();
+    const QColor secili = bantUstunde ? QColor(Qt::white) : birincil;
+    auto *bar = new OfisSekmeCubugu(ikonlar, metin, secili);
     bar->setObjectName(QStringLiteral("sekmeler"));
     bar->setExpanding(true);
     bar->setDrawBase(false);
     bar->setDocumentMode(true);
-    const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
-    const QColor metin = bantUstunde ? QColor(255, 255, 255, 190) : AppTheme::textGray();
-    const QColor secili = bantUstunde ? QColor(Qt::white) : birincil;
     for (const Ofis::Sekme &t : sekmeler)
         bar->addTab(Icons::icon(t.ikon, metin), t.baslik);
     bar->setStyleSheet(QStringLiteral("QTabBar { background: transparent; }"
@@ -156,15 +221,37 @@ void DetaySayfasi::kur(const Ofis::Detay &detay)
     title->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: 800; color: %1;")
                              .arg(AppTheme::css(AppTheme::textDark())));
     col->addWidget(title);
+    if (!detay.rozet.isNull()) {
+        auto *rozet = new QLabel;
+        rozet->setObjectName(QStringLiteral("detayRozeti"));
+        rozet->setFixedSize(72, 72);
+        rozet->setAlignment(Qt::AlignCenter);
+        rozet->setPixmap(Icons::pixmap(detay.rozet, 36, detay.rozetRenk, devicePixelRatioF()));
+        rozet->setStyleSheet(QStringLiteral("background: %1; border-radius: 36px;")
+                                 .arg(AppTheme::css(withOpacity(detay.rozetRenk, 0.20))));
+        col->addSpacing(6);
+        col->addWidget(rozet, 0, Qt::AlignHCenter);
+    }
     if (!detay.altBaslik.trimmed().isEmpty()) {
         auto *sub = new QLabel(detay.altBaslik);
         sub->setObjectName(QStringLiteral("detayAltBasligi"));
         sub->setWordWrap(true);
-        sub->setStyleSheet(QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+        sub->setStyleSheet(detay.altBaslikKalin
+                               ? QStringLiteral("font-size: 18px; font-weight: 700; color: %1;")
+                                     .arg(AppTheme::css(AppTheme::textDark()))
+                               : QStringLiteral("font-size: 14px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(sub);
     }
     col->addSpacing(6);
-    for (const Ofis::Parca &p : detay.satirlar) {
+    for (qsizetype i = 0; i < detay.satirlar.size(); ++i) {
+        const Ofis::Parca &p = detay.satirlar[i];
+        if (i == detay.ayracOnce) {
+            auto *ayrac = new QFrame;
+            ayrac->setObjectName(QStringLiteral("detayAyraci"));
+            ayrac->setFixedHeight(1);
+            ayrac->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.2))));
+            col->addWidget(ayrac);
+        }
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         auto *icon = new QLabel;

@@ -4,7 +4,11 @@
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
 #include "widgets/overlay/bottom_sheet.h"
 
+#include <QRect>
+#include <QSize>
+
 #include <functional>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -25,6 +29,10 @@ QWidget *yukleniyor(QWidget *parent);
 // white texts and a white line under the chosen tab; on the light page:
 // grey texts, the chosen one in the role colour.
 QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde);
+// Where a tab's icon and label lie: side by side, `kSekmeIkonAraligi` apart,
+// the pair in the middle of `sekme` (no icon: an empty rect).
+inline constexpr int kSekmeIkonAraligi = 8;
+std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGenisligi);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
 // The detail sheet of one row: title, subtitle, its rows and, at the end,

@@ -572,7 +572,8 @@ void OfisSayfaView::kur()
         const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay    ? DayStepper::Mode::month
                                      : s.gunAdimi == GunAdimi::yil ? DayStepper::Mode::year
                                                                    : DayStepper::Mode::previousTodayNext;
-        auto *gun = new DayStepper({mod, {}, {}, s.filtreRengi}, kayan ? ust : body);
+        auto *gun = new DayStepper({.mode = mod, .accent = s.filtreRengi, .centred = s.gunAdimiOrtali},
+                                   kayan ? ust : body);
         gun->setObjectName(QStringLiteral("gunAdimi"));
         gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
         connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
@@ -1062,6 +1063,18 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(10);
+    QHBoxLayout *kartlar = layout;
+    if (m_sayfa.ozetBandi.isValid()) {
+        auto *bant = new QWidget(row);
+        bant->setObjectName(QStringLiteral("ozetBandi"));
+        bant->setAttribute(Qt::WA_StyledBackground);
+        bant->setStyleSheet(QStringLiteral("#ozetBandi { background: %1; border-radius: 14px; }")
+                                .arg(AppTheme::css(withOpacity(m_sayfa.ozetBandi, 0.10))));
+        layout->addWidget(bant, 1);
+        kartlar = new QHBoxLayout(bant);
+        kartlar->setContentsMargins(6, 6, 6, 6);
+        kartlar->setSpacing(0);
+    }
     QStringList okumalar;
     for (const OzetKart &k : m_sayfa.ozet) {
         std::function<void()> tik;
@@ -1072,7 +1085,9 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         auto *card = new OzetKarti(k, tik, row);
         card->setObjectName(QStringLiteral("ozet_") + k.etiket);
         card->setMinimumWidth(92);
-        layout->addWidget(card, 1);
+        if (kartlar != layout)
+            card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
+        kartlar->addWidget(card, 1);
         const QString kaynak = k.liste.isEmpty() ? k.harita : k.liste;
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);

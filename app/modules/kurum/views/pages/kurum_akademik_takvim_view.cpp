@@ -17,6 +17,9 @@ namespace {
 const QString kTakvimKayitlari = QStringLiteral("kayitlar");
 const QString kTakvimDiger = QStringLiteral("diger");
 constexpr int kTakvimNoktasi = 3;
+// The start date's range: a year back, two years ahead.
+constexpr int kTakvimGeriGun = -365;
+constexpr int kTakvimIleriGun = 730;
 
 std::optional<QDate> baslangicGunu(const Json &kayit)
 {
@@ -37,6 +40,7 @@ Kart takvimKarti(const Json &r)
     k.satirlar = {{{{{}, tarihler, {}}}}};
     k.cip = KurumAkademikTakvimView::turler().etiket(tur);
     k.cipRenk = renk;
+    k.cipDolu = true;
     k.serit = renk;
     k.zemin = renk;
     return k;
@@ -154,9 +158,10 @@ Form takvimFormu()
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("tur"), .etiket = QStringLiteral("Tür"),
          .baslangic = QStringLiteral("etkinlik"), .secenekler = takvimTurleri()},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic_tarihi"), .etiket = QStringLiteral("Başlangıç Tarihi"),
-         .zorunlu = QStringLiteral("Başlangıç Tarihi zorunludur"), .enErken = bugun.addDays(-365), .enGec = bugun.addDays(730)},
+         .zorunlu = QStringLiteral("Başlangıç Tarihi zorunludur"), .enErken = bugun.addDays(kTakvimGeriGun),
+         .enGec = bugun.addDays(kTakvimIleriGun)},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("bitis_tarihi"),
-         .etiket = QStringLiteral("Bitiş Tarihi (opsiyonel)"), .enGec = bugun.addDays(730),
+         .etiket = QStringLiteral("Bitiş Tarihi (opsiyonel)"), .enGec = bugun.addDays(kTakvimIleriGun),
          .enErkenAlan = QStringLiteral("baslangic_tarihi"), .erkenIzler = true},
         {.tur = AlanTuru::satirlar, .anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama"), .satir = 2},
     };
@@ -232,6 +237,7 @@ Sayfa KurumAkademikTakvimView::sayfa()
                    },
                    .eksik = Eksik::bosaltilir}};
     s.gunAdimi = GunAdimi::ay;
+    s.gunAdimiOrtali = true;
     s.kart = takvimKarti;
     s.cizim = [](KurumListeController &c, QWidget *parent) -> QWidget * { return new AkademikTakvimIzgarasi(c, parent); };
     s.alanBoyu = 200;
@@ -247,8 +253,13 @@ Sayfa KurumAkademikTakvimView::sayfa()
                      },
                      .sessiz = true},
                     {}};
-    // The start offered is the calendar's day: today, or the first day of the month shown.
-    ekle.baglamdan = [](Girdi &g, const Baglam &b) { g[QStringLiteral("baslangic_tarihi")] = b.gunMetni(); };
+    // The start offered is the calendar's day (today, or the first day of the
+    // month shown), within the range its picker allows.
+    ekle.baglamdan = [](Girdi &g, const Baglam &b) {
+        const QDate bugun = Clock::now().date();
+        const QDate gun = std::clamp(b.gun, bugun.addDays(kTakvimGeriGun), bugun.addDays(kTakvimIleriGun));
+        g[QStringLiteral("baslangic_tarihi")] = gun.toString(QStringLiteral("yyyy-MM-dd"));
+    };
     s.formlar.insert(QStringLiteral("ekle"), ekle);
     s.bosMetin = QStringLiteral("Bu ayda etkinlik yok");
     s.bosIkon = MaterialIcon::event;

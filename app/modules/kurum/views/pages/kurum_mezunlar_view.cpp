@@ -96,6 +96,8 @@ Sayfa KurumMezunlarView::sayfa()
     s.filtreler = {yil};
     // The figures under the search field and the year chips.
     s.ozetAltta = true;
+    // The three figures on one light blue band.
+    s.ozetBandi = Renkler::mavi;
     s.ozet = {
         {.etiket = QStringLiteral("Toplam Mezun"), .renk = Renkler::mavi, .ikon = MaterialIcon::people, .liste = kMezunListesi},
         {.etiket = QStringLiteral("Üniversiteli"), .renk = Renkler::mavi, .ikon = MaterialIcon::school,

@@ -43,9 +43,11 @@ Kart randevuKarti(const Json &r)
     k.satirlar.append({{{{}, json::stringAt(r, "tarih") + u' ' + json::stringAt(r, "saat") + QStringLiteral(" • ")
                                  + json::stringAt(r, "sure_dk", QStringLiteral("30")) + QStringLiteral(" dk"),
                          {}}}});
-    k.sagMetin = json::stringAt(r, "uzman_adi");
+    // The counsellor above the state's chip, white on its colour.
+    k.degerAlt = json::stringAt(r, "uzman_adi");
     k.cip = KurumRehberlikView::durumlar().etiket(durum);
     k.cipRenk = renk;
+    k.cipDolu = true;
     k.acilan = {{{{MaterialIcon::classIcon, QStringLiteral("Sınıf: ") + rehberlikMetni(r, "sinif"), {}}}},
                 {{{MaterialIcon::message, QStringLiteral("Konu: ") + rehberlikMetni(r, "konu"), {}}}}};
     if (durum == kRandevuTamamlandi) {

@@ -25,10 +25,13 @@ Kart sertifikaKarti(const Json &r)
     k.rozet = KurumSertifikaView::turler().ikon(tur);
     k.rozetRenk = renk;
     k.plaka = true;
+    k.plakaDaire = true;
+    // A tile: the badge over a title of two lines at most, all centred.
+    k.ortali = true;
+    k.baslikSatiri = 2;
     k.baslik = json::stringAt(r, "sertifika_adi");
     k.satirlar = {{{{{}, json::stringAt(r, "ogrenci_adi"), {}}}},
                   {{{{}, json::stringAt(r, "sinif"), Renkler::gri}}}};
-    // The date under the lines, so the title has the card's width.
     k.cipler = {{{}, json::stringAt(r, "verilme_tarihi"), renk}};
     k.acilir = true;
     return k;
@@ -39,9 +42,12 @@ Detay sertifikaDetayi(const Json &r)
     const QString tur = sertifikaTuru(r);
     Detay d;
     d.baslik = json::stringAt(r, "sertifika_adi");
+    d.rozet = KurumSertifikaView::turler().ikon(tur);
+    d.rozetRenk = KurumSertifikaView::turler().renk(tur);
     d.altBaslik = json::stringAt(r, "ogrenci_adi");
-    d.satirlar.append({KurumSertifikaView::turler().ikon(tur), json::stringAt(r, "sinif"),
-                       KurumSertifikaView::turler().renk(tur)});
+    d.altBaslikKalin = true;
+    d.satirlar.append({MaterialIcon::school, json::stringAt(r, "sinif"), {}});
+    d.ayracOnce = 1;
     if (const QString aciklama = json::stringAt(r, "aciklama"); !aciklama.isEmpty())
         d.satirlar.append({MaterialIcon::description, aciklama, {}});
     d.satirlar.append({MaterialIcon::calendarToday, QStringLiteral("Tarih: ") + json::stringAt(r, "verilme_tarihi"), {}});
@@ -49,6 +55,8 @@ Detay sertifikaDetayi(const Json &r)
         d.satirlar.append({MaterialIcon::numbers, QStringLiteral("No: ") + no, {}});
     if (const QString imza = json::stringAt(r, "imza_yetkili"); !imza.isEmpty())
         d.satirlar.append({MaterialIcon::person, QStringLiteral("İmza: ") + imza, {}});
+    // "Kapat" only closes the sheet.
+    d.eylemler = {{.etiket = QStringLiteral("Kapat")}};
     return d;
 }
 
@@ -104,8 +112,8 @@ Sayfa KurumSertifikaView::sayfa()
     }
     s.kart = sertifikaKarti;
     s.detay = sertifikaDetayi;
-    // Two columns, one in a narrow window.
-    s.izgara = 300;
+    // Two columns, a narrow window's too.
+    s.izgara = 180;
     s.izgaraSutunu = 2;
     s.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Sertifika Oluştur"), .form = QStringLiteral("ekle")}};
     s.formlar.insert(QStringLiteral("ekle"),

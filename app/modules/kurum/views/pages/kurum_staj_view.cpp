@@ -63,9 +63,11 @@ Kart atamaKarti(const Json &r)
     k.baslik = json::stringAt(r, "ogrenci_adi");
     k.satirlar = {{{{{}, json::stringAt(r, "firma_adi"), {}}}},
                   {{{{}, json::stringAt(r, "baslangic_tarihi") + QStringLiteral(" - ") + json::stringAt(r, "bitis_tarihi"), {}}}}};
-    k.sagMetin = json::stringAt(r, "sinif");
+    // The class above the state's chip.
+    k.degerAlt = json::stringAt(r, "sinif");
     k.cip = atamaDurumlari().etiket(durum);
     k.cipRenk = atamaDurumlari().renk(durum);
+    k.cipDolu = true;
     return k;
 }
 
