@@ -1499,12 +1499,18 @@ private Q_SLOTS:
                                                                       Json{{"ad", "Kodsuz"}}})),
                       kayitli(d.liste, &log, QStringLiteral("sinif"), [](const Baglam &) { return kisiler(); })};
         d.kart = &kart;
-        d.filtreler = {{.ad = QStringLiteral("sinif"), .degerler = {{kTumu, kTumu, {}}}, .acilir = true,
-                        .degerListesi = QStringLiteral("siniflar")}};
+        d.filtreler = {{.ad = QStringLiteral("sinif"), .degerler = {{kTumu, kTumu, {}}}, .baslik = QStringLiteral("Sınıf"),
+                        .acilir = true, .degerListesi = QStringLiteral("siniflar")}};
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         auto *box = page.findChild<QComboBox *>(QStringLiteral("filtre_sinif"));
         QVERIFY(box && box->isVisible());
+        // Its title stands before it, and the strip's row is tall enough for its text.
+        auto *baslik = page.findChild<QLabel *>(QStringLiteral("filtreBasligi_sinif"));
+        QVERIFY(baslik && baslik->isVisible());
+        QCOMPARE(baslik->text(), QStringLiteral("Sınıf"));
+        QVERIFY2(box->height() >= box->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box->height()).arg(box->sizeHint().height())));
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i) + u'=' + box->itemData(i).toString();

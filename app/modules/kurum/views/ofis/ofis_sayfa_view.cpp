@@ -1162,10 +1162,19 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
     layout->setSpacing(8);
     const QString ad = f.ad;
     if (f.acilir) {
+        if (!f.baslik.isEmpty()) {
+            auto *etiket = new QLabel(f.baslik, row);
+            etiket->setObjectName(QStringLiteral("filtreBasligi_") + f.ad);
+            layout->addWidget(etiket);
+        }
         auto *box = new QComboBox(row);
         box->setObjectName(QStringLiteral("filtre_") + f.ad);
-        box->setAccessibleName(f.ad);
+        box->setAccessibleName(f.baslik.isEmpty() ? f.ad : f.baslik);
+        // A row of the filter strip: the text fields' roomy padding would cut its text.
+        box->setStyleSheet(QStringLiteral("QComboBox { padding: 4px 12px; font-size: 13px; border-radius: 10px; }"
+                                          " QComboBox:focus { padding: 3px 11px; }"));
         box->setMinimumHeight(34);
+        box->setMinimumWidth(120);
         layout->addWidget(box);
         layout->addStretch(1);
         connect(box, &QComboBox::activated, this, [this, ad, box](int i) { filtreSec(ad, box->itemData(i).toString()); });
