@@ -213,10 +213,11 @@ private Q_SLOTS:
         puanAlani->clear();
         QTest::keyClicks(puanAlani, puan);
         // No text yet: nothing is sent, nothing said.
+        const qsizetype soylenen = notifier->snackbars().size();
         dialog->onayla();
         settle();
         QVERIFY(requestsTo(kAnaliz, QStringLiteral("soru_ekle")).isEmpty());
-        QVERIFY(notifier->snackbars().isEmpty());
+        QCOMPARE(notifier->snackbars().size(), soylenen);
         dialog->setDeger(QStringLiteral("soru_metni"), QStringLiteral("pH 7 nedir?"));
         dialog->onayla();
         QTRY_VERIFY(!dialog || !dialog->isVisible());
