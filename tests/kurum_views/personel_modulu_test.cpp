@@ -12,7 +12,6 @@
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
-#include "modules/kurum/views/personel_modulu/personel_modulu_view.h"
 #include "modules/kurum/views/personel_modulu/tabs/personel_listesi_tab.h"
 #include "widgets/empty_state.h"
 
@@ -32,19 +31,19 @@ class PersonelModuluTest : public QObject, KurumSayfaFixture
     Q_OBJECT
 
     // The module the home shows, once it is built and shown.
-    static PersonelModuluView *modul(QWidget &home)
+    static OfisModulView *modul(QWidget &home)
     {
-        PersonelModuluView *m = nullptr;
-        const bool shown = QTest::qWaitFor([&] { return (m = home.findChild<PersonelModuluView *>()) && m->isVisible(); });
+        OfisModulView *m = nullptr;
+        const bool shown = QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); });
         return shown ? m : nullptr;
     }
     // The staff list tab of the module shown, loaded.
-    PersonelListesiTab *listeyiAc(PersonelModuluView *m)
+    PersonelListesiTab *listeyiAc(OfisModulView *m)
     {
         if (!m)
             return nullptr;
-        m->modul()->sekmeDugmesi(1)->click();
-        auto *tab = qobject_cast<PersonelListesiTab *>(m->modul()->govde());
+        m->sekmeDugmesi(1)->click();
+        auto *tab = qobject_cast<PersonelListesiTab *>(m->govde());
         if (tab && !QTest::qWaitFor([&] { return !tab->controller()->yukleniyor() && tab->model()->rowCount() > 0; }))
             return nullptr;
         return tab;
@@ -77,20 +76,20 @@ private Q_SLOTS:
         QFETCH(int, ilk);
         QFETCH(int, sonra);
         auto home = openHome(ilk, 1400);
-        PersonelModuluView *m = modul(*home);
+        OfisModulView *m = modul(*home);
         QVERIFY(m);
-        QCOMPARE(m->modul()->sekme(), 0); // first use: the dashboard
-        m->modul()->sekmeDugmesi(3)->click();
+        QCOMPARE(m->sekme(), 0); // first use: the dashboard
+        m->sekmeDugmesi(3)->click();
         QCOMPARE(PersonelModuleController::bul()->seciliTab(), 3);
         // Another page of the home, then the other entry.
-        QPointer<PersonelModuluView> eski = m;
+        QPointer<OfisModulView> eski = m;
         KurumAuthController::bul()->changeTabDesktop(43);
         QTRY_VERIFY(!eski || !eski->isVisible());
         KurumAuthController::bul()->changeTabDesktop(sonra);
         m = modul(*home);
         QVERIFY(m);
-        QCOMPARE(m->modul()->sekme(), 3);
-        QCOMPARE(m->modul()->altBaslik(), QStringLiteral("Pozisyonlar"));
+        QCOMPARE(m->sekme(), 3);
+        QCOMPARE(m->altBaslik(), QStringLiteral("Pozisyonlar"));
     }
 
     void railFromAWindowOf1100_data()
@@ -105,9 +104,9 @@ private Q_SLOTS:
         QFETCH(int, genislik);
         QFETCH(bool, rayda);
         auto home = openHome(28, genislik);
-        PersonelModuluView *m = modul(*home);
+        OfisModulView *m = modul(*home);
         QVERIFY(m);
-        QCOMPARE(m->modul()->rayda(), rayda);
+        QCOMPARE(m->rayda(), rayda);
     }
 
     void tabsNotBuiltAndThePdfSaySo_data()
@@ -128,8 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, bos);
         QFETCH(QString, pdf);
         auto home = openHome(28, 1400);
-        QVERIFY(modul(*home));
-        OfisModulView *m = modul(*home)->modul();
+        OfisModulView *m = modul(*home);
+        QVERIFY(m);
         m->sekmeDugmesi(sekme)->click();
         auto *e = qobject_cast<EmptyState *>(m->govde());
         QVERIFY(e);
@@ -402,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(tab);
         settle();
         TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_listesi"), genislik, 900);
-        QCOMPARE(modul(*home)->modul()->rayda(), genislik >= 1100); // shown, so found
+        QCOMPARE(modul(*home)->rayda(), genislik >= 1100); // shown, so found
     }
 };
 

@@ -7,6 +7,7 @@
 #include "modules/kurum/views/kullanici_yonetimi/kurum_kullanici_yonetimi_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_ogrenciler_gelismis_view.h"
 #include "modules/kurum/views/kullanici_yonetimi/kurum_personel_sayfalari.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/personel_modulu/personel_modulu_view.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_sayfasi.h"
 #include "modules/ortak/views/akademi/akademi_yonetim_view.h"
@@ -244,7 +245,7 @@ HomePage::Factory factoryOf(int index, const QString &title)
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:
-        return [](QWidget *in) { return new PersonelModuluView(in); };
+        return [](QWidget *in) { return PersonelModuluView::olustur(in); };
     case 49:
         return [](QWidget *in) { return new KurumYonetim::KurumDijitalView(in); };
     case 38:

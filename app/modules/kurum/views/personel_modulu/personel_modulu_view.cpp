@@ -8,8 +8,6 @@
 #include "tabs/personel_listesi_tab.h"
 #include "theme/renkler.h"
 
-#include <QVBoxLayout>
-
 using namespace Ofis;
 
 QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
@@ -40,10 +38,8 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
     };
 }
 
-PersonelModuluView::PersonelModuluView(QWidget *parent)
-    : QWidget(parent)
+OfisModulView *PersonelModuluView::olustur(QWidget *parent)
 {
-    setObjectName(QStringLiteral("personelModuluView"));
     const auto hub = PersonelModuleController::bul();
     const QList<Sekme> tablo = sekmeler();
     Modul m;
@@ -70,8 +66,5 @@ PersonelModuluView::PersonelModuluView(QWidget *parent)
          }},
     };
     PersonelModuleController *h = hub.get();
-    m_modul = new OfisModulView(std::move(m), hub->seciliTab, [h](int i) { h->changeTab(i); }, hub, this);
-    auto *col = new QVBoxLayout(this);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(m_modul);
+    return new OfisModulView(std::move(m), hub->seciliTab, [h](int i) { h->changeTab(i); }, hub, parent);
 }

@@ -2,16 +2,14 @@
 
 #include "modules/kurum/models/ofis/ofis_modul.h"
 
-#include <QWidget>
-
 class OfisModulView;
+class QWidget;
 
 // The personnel module: fifteen tabs under the green header card, the
 // chosen one kept by the hub controller, so leaving and coming back (by
 // either home entry) shows the tab chosen last.
-class PersonelModuluView : public QWidget
+class PersonelModuluView
 {
-    Q_OBJECT
 public:
     // One tab of the table: its strip entry, its body and the report its
     // header's PDF button makes.
@@ -22,9 +20,8 @@ public:
     };
     static QList<Sekme> sekmeler();
 
-    explicit PersonelModuluView(QWidget *parent = nullptr);
-    OfisModulView *modul() const { return m_modul; }
+    // The module drawn from the table, on the hub's chosen tab.
+    static OfisModulView *olustur(QWidget *parent = nullptr);
 
-private:
-    OfisModulView *m_modul;
+    PersonelModuluView() = delete;
 };
