@@ -212,12 +212,14 @@ private Q_SLOTS:
         auto *puanAlani = dialog->findChild<QLineEdit *>(QStringLiteral("alan_puan"));
         puanAlani->clear();
         QTest::keyClicks(puanAlani, puan);
+        settle(); // whatever the typing itself says lands before the count
         // No text yet: nothing is sent, nothing said.
         const qsizetype soylenen = notifier->snackbars().size();
         dialog->onayla();
         settle();
         QVERIFY(requestsTo(kAnaliz, QStringLiteral("soru_ekle")).isEmpty());
-        QCOMPARE(notifier->snackbars().size(), soylenen);
+        QVERIFY2(notifier->snackbars().size() == soylenen,
+                 qPrintable(notifier->last().title + u' ' + notifier->last().message));
         dialog->setDeger(QStringLiteral("soru_metni"), QStringLiteral("pH 7 nedir?"));
         dialog->onayla();
         QTRY_VERIFY(!dialog || !dialog->isVisible());
