@@ -179,6 +179,11 @@ void DatePicker::paintEvent(QPaintEvent *)
     Icons::paint(p, QRectF(0, 0, kIconBox, height()), MaterialIcon::calendarToday, muted, 18);
 
     QRectF textBox(kIconBox, 0, width() - kIconBox - 12, height());
+    if (m_config.chevron) {
+        const QRectF end(width() - kIconBox, 0, kIconBox, height());
+        Icons::paint(p, end, MaterialIcon::chevronRight, muted, 20);
+        textBox.setRight(end.left());
+    }
     if (!m_config.label.isEmpty()) {
         p.setFont(AppTypography::font(12, 500));
         p.setPen(muted);

@@ -28,6 +28,8 @@ public:
         std::function<QDate()> opening;
         // False: only the day's text, in the field box of what holds it.
         bool framed = true;
+        // A chevron at the end of the framed box (a row that opens something).
+        bool chevron = false;
     };
 
     // What the calendar is asked to show: the day it opens on and its bounds.

@@ -251,6 +251,38 @@ private Q_SLOTS:
         QCOMPARE(d.girdi().value(field), kept);
     }
 
+    // A date whose label leads its row reads "Tarih: 5/3/2025" (no leading
+    // zeros), with no label above it; empty, it still names itself.
+    void dateRowCarriesItsLabel_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a day") << "2025-03-05" << "Tarih: 5/3/2025";
+        QTest::newRow("no day") << "" << "Tarih: Seçilmedi";
+    }
+    void dateRowCarriesItsLabel()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, shown);
+        Form f;
+        Alan tarih{.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
+                   .baslangic = start};
+        tarih.etiketSatirda = true;
+        f.alanlar = {{.anahtar = QStringLiteral("baslik"), .etiket = QStringLiteral("Açıklama")}, tarih};
+        QList<Json> sent;
+        const auto window = pencere(900);
+        OfisFormDialog d(f, kaydeden(sent), window.get());
+        d.show();
+        auto *picker = d.findChild<DatePicker *>(QStringLiteral("tarih_tarih"));
+        QVERIFY(picker);
+        QCOMPARE(picker->text(), shown);
+        QStringList labels;
+        for (auto *l : d.findChildren<QLabel *>(QStringLiteral("alanEtiketi")))
+            labels << l->text();
+        QCOMPARE(labels, QStringList{QStringLiteral("Açıklama")});
+        QCOMPARE(d.girdi().value(QStringLiteral("tarih")), start);
+    }
+
     // Tick rows over the choices: only whole-number codes above 0, the
     // ticks in the order they were made with their count, the body their
     // numbers in that order (none: an empty list); set from the input too.

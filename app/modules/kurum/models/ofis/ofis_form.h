@@ -112,6 +112,9 @@ struct Alan
     QDate acilisGunu;
     // A loaded list's choice's second line, made from its row.
     std::function<QString(const Json &satir)> secenekAltMetni;
+    // A date whose label leads its own row ("Tarih: 5/3/2025") between the
+    // calendar icon and a chevron, with no label above it.
+    bool etiketSatirda = false;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").

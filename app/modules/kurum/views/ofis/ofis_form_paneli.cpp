@@ -51,6 +51,11 @@ public:
         c.first = ilk(alan.enErken);
         c.last = son(alan.enGec);
         c.placeholder = QStringLiteral("Seçilmedi");
+        if (alan.etiketSatirda) {
+            c.prefix = alan.ad() + QStringLiteral(": ");
+            c.placeholder = c.prefix + c.placeholder;
+            c.chevron = true;
+        }
         if (alan.acilisGunu.isValid())
             c.opening = [gun = alan.acilisGunu] { return gun; };
         m_gun = new DatePicker(c, this);
@@ -425,7 +430,7 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         else if (auto *t = qobject_cast<QPlainTextEdit *>(field))
             connect(t, &QPlainTextEdit::textChanged, sayac, [t, say] { say(t->toPlainText()); });
     }
-    if (a.tur != AlanTuru::anahtar) {
+    if (a.tur != AlanTuru::anahtar && !(a.tur == AlanTuru::tarih && a.etiketSatirda)) {
         auto *l = new QLabel(a.etiket, w);
         l->setObjectName(QStringLiteral("alanEtiketi"));
         l->setBuddy(field);

@@ -63,6 +63,7 @@ Form KurumDefterView::ekleFormu(const KurumDefterController &c, const Ayar &a)
     Alan tarih{.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
                .enErken = QDate(2020, 1, 1), .enGec = bugun.addDays(365)};
     tarih.baslangic = bugun.toString(QStringLiteral("yyyy-MM-dd"));
+    tarih.etiketSatirda = true;
     f.alanlar = {aciklama, tutar, kategori, tarih};
     // An amount that reads must still be above 0.
     f.denetle = [](const Girdi &g) {
