@@ -11,8 +11,14 @@ class StatCard : public DecoratedBox
 {
     Q_OBJECT
 public:
+    // `stacked`: icon, value and label centred one under the other, a badge
+    // under them. `row`: the icon on a tinted plate, the label (cut with an
+    // ellipsis) and the badge on the first row, the value under it at the
+    // left, shrunk to fit the card's width.
+    enum class Layout { stacked, row };
+
     StatCard(const QString &value, const QString &label, const IconGlyph &icon, const QColor &color,
-             QWidget *parent = nullptr);
+             QWidget *parent = nullptr, Layout layout = Layout::stacked);
 
     void setValue(const QString &value);
     QString value() const;
@@ -28,6 +34,8 @@ public:
 
 private:
     void applyColors();
+    Layout m_layout;
+    DecoratedBox *m_plate = nullptr;
     QLabel *m_value;
     QLabel *m_label;
     IconLabel *m_icon;

@@ -376,6 +376,35 @@ private Q_SLOTS:
         }
     }
 
+    // The row layout: plate, label and badge on one line, the value under
+    // them; a narrow card cuts the label and shrinks the value, whose text
+    // stays whole.
+    void statCardRowFitsItsWidth()
+    {
+        const QString amount = QStringLiteral("₺1.234.567,89");
+        StatCard card(amount, QStringLiteral("Toplam Harcama Bu Ay"), Fa::users, Qt::red, nullptr,
+                      StatCard::Layout::row);
+        card.setBadge(QStringLiteral("+12%"), Qt::green, Qt::darkGreen);
+        card.resize(360, 90);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto *value = card.findChild<QLabel *>(QStringLiteral("statValue"));
+        auto *label = card.findChild<QLabel *>(QStringLiteral("statLabel"));
+        auto *badge = card.findChild<QLabel *>(QStringLiteral("statBadge"));
+        QVERIFY(value && label && badge);
+        QCOMPARE(label->text(), QStringLiteral("Toplam Harcama Bu Ay"));
+        QVERIFY(qAbs(badge->geometry().center().y() - label->geometry().center().y()) <= 2);
+        QVERIFY(value->geometry().top() >= label->geometry().bottom());
+        const int wide = QFontMetrics(value->font()).horizontalAdvance(amount);
+        QVERIFY(wide <= value->width());
+        card.resize(150, 90);
+        QTRY_VERIFY(QFontMetrics(value->font()).horizontalAdvance(amount) < wide);
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(card.value(), amount);
+        card.setValue(QStringLiteral("₺0,00"));
+        QCOMPARE(card.value(), QStringLiteral("₺0,00"));
+    }
+
     void menuItemAndEmptyState()
     {
         int taps = 0;

@@ -291,6 +291,9 @@ struct OzetKart
     // A small pill beside the value: green when its text starts with "+",
     // else red; none without a text.
     std::function<std::optional<QString>(const KurumListeController &c)> rozet;
+    // The icon on a tinted plate with the label and the pill on one row, the
+    // value under it at the left (a finance figure); else stacked and centred.
+    bool satirDuzeni = false;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a

@@ -62,7 +62,8 @@ class OzetKarti : public StatCard
 {
 public:
     OzetKarti(const OzetKart &k, std::function<void()> tik, QWidget *parent)
-        : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent)
+        : StatCard(QStringLiteral("0"), k.etiket, k.ikon, k.renk, parent,
+                   k.satirDuzeni ? StatCard::Layout::row : StatCard::Layout::stacked)
         , m_tik(std::move(tik))
         , m_renk(k.renk)
     {

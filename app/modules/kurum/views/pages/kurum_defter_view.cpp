@@ -109,6 +109,7 @@ Sayfa KurumDefterView::sayfa(const std::shared_ptr<KurumDefterController> &c, co
     donem.bicim = &FinansUtils::formatTL;
     OzetKart sayi{.etiket = QStringLiteral("Kayıt Sayısı"), .renk = a.ikinciRenk, .ikon = MaterialIcon::receipt,
                   .liste = d.liste};
+    donem.satirDuzeni = sayi.satirDuzeni = true;
     d.ozet = {donem, sayi};
     d.gunAdimi = GunAdimi::ay;
     Bolum dagilim{.baslik = QStringLiteral("Kategori Dağılımı"), .liste = d.liste};

@@ -64,6 +64,7 @@ OzetKart tutarKarti(const QString &etiket, const QColor &renk, IconGlyph ikon, c
 {
     OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .yol = anahtar, .harita = kOzet};
     k.bicim = &FinansUtils::formatTL;
+    k.satirDuzeni = true;
     return k;
 }
 

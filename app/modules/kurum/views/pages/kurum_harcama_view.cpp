@@ -34,6 +34,7 @@ OzetKart harcamaKarti(const QString &etiket, const QColor &renk, IconGlyph ikon,
 {
     OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .harita = kHarcamaIstatistigi};
     k.hesap = std::move(hesap);
+    k.satirDuzeni = true;
     return k;
 }
 
