@@ -92,7 +92,8 @@ QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
     for (const Ofis::Sekme &t : sekmeler)
         ikonlar.append(t.ikon);
     const QColor birincil = RoleColorScheme::of(UserRole::kurum).primary;
-    const QColor metin = bantUstunde ? QColor(255, 255, 255, 190) : AppTheme::textGray();
+    // On the header band: a faint white band, white labels at 70 % until chosen.
+    const QColor metin = bantUstunde ? withOpacity(Qt::white, 0.70) : AppTheme::textGray();
     const QColor secili = bantUstunde ? QColor(Qt::white) : birincil;
     auto *bar = new OfisSekmeCubugu(ikonlar, metin, secili);
     bar->setObjectName(QStringLiteral("sekmeler"));
@@ -101,12 +102,13 @@ QTabBar *sekmeCubugu(const QList<Ofis::Sekme> &sekmeler, bool bantUstunde)
     bar->setDocumentMode(true);
     for (const Ofis::Sekme &t : sekmeler)
         bar->addTab(Icons::icon(t.ikon, metin), t.baslik);
-    bar->setStyleSheet(QStringLiteral("QTabBar { background: transparent; }"
+    bar->setStyleSheet(QStringLiteral("QTabBar { background: %3; }"
                                       "QTabBar::tab { background: transparent; color: %1; border: none;"
                                       " border-bottom: 3px solid transparent; padding: 10px 12px;"
                                       " font-size: 14px; font-weight: 600; }"
                                       "QTabBar::tab:selected { color: %2; border-bottom: 3px solid %2; }")
-                           .arg(AppTheme::css(metin), AppTheme::css(secili)));
+                           .arg(AppTheme::css(metin), AppTheme::css(secili),
+                                bantUstunde ? AppTheme::css(withOpacity(Qt::white, 0.08)) : QStringLiteral("transparent")));
     return bar;
 }
 
