@@ -585,6 +585,8 @@ struct Sayfa
     // count: a new filter, day or tab clears the ticks, a reload keeps those
     // of rows still there.
     bool secim = false;
+    // "Tümünü Seç" and the count over the ticked cards; off: the ticks alone.
+    bool secimCubugu = true;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.

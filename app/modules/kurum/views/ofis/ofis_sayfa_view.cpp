@@ -656,7 +656,7 @@ void OfisSayfaView::kur()
         ustCol->addWidget(bolumBasligi(s.listeBasligi, ust));
     }
 
-    if (m_secim)
+    if (m_secim && s.secimCubugu)
         ustCol->addWidget(secimCubugu(ust));
 
     if (s.cizim) {
