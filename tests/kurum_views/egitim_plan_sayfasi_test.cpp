@@ -291,7 +291,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 1 • Tamamlanan: 0"));
     }
 
-    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumEgitimPlanView>(kPlan, 3); }
+    void closedWhileHeldBack() { closedWhileHeld<KurumEgitimPlanView>(kPlan, 3); }
 
     void screenshots_data() { widths(); }
     void screenshots()
