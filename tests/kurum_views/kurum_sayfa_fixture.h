@@ -193,22 +193,23 @@ public:
     // A `Page` closed while the scenario's reply to its first request of
     // `path` is held back: once the reply comes, nothing is touched; `path`
     // is then answered as usual and the next `Page` shows what `shown` checks.
+    // With `tutulacak`, its first that many requests of `path` are held.
     template<typename Page, typename Shown>
         requires std::invocable<Shown &, Page &>
-    void closedWhileHeld(const QString &path, Shown shown)
+    void closedWhileHeld(const QString &path, Shown shown, int tutulacak = 1)
     {
-        auto tutulan = std::make_shared<bool>(false);
-        service->respond(path, [this, tutulan](const FakeService::Request &r) {
+        auto kalan = std::make_shared<int>(tutulacak);
+        service->respond(path, [this, kalan](const FakeService::Request &r) {
             FakeService::Reply reply = scenario->answer(r);
-            if (!*tutulan)
+            if (*kalan > 0)
                 reply.heldAs = QStringLiteral("tut");
-            *tutulan = true;
+            --*kalan;
             return reply;
         });
         {
             Page page;
             page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), 1);
+            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), tutulacak);
         }
         service->release(QStringLiteral("tut"));
         settle();
