@@ -456,7 +456,7 @@ private Q_SLOTS:
     {
         KurumMezunlarView page;
         QVERIFY(ac(page));
-        closedWhileHeld<KurumMezunlarView>(kKariyer);
+        closedWhileHeld<KurumMezunlarView>(kKariyer, [](KurumMezunlarView &next) { return ac(next); });
         KurumStajView staj;
         QVERIFY(ac(staj));
     }

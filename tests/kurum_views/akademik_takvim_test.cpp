@@ -374,9 +374,7 @@ private Q_SLOTS:
     // the next page loads.
     void closedWhileHeldBack()
     {
-        closedWhileHeld<KurumAkademikTakvimView>(kIletisim);
-        KurumAkademikTakvimView page;
-        QVERIFY(ac(page));
+        closedWhileHeld<KurumAkademikTakvimView>(kIletisim, [](KurumAkademikTakvimView &next) { return ac(next); });
     }
 
     // The sidebar's row stands in EĞİTİM after "Sertifikalar"; its route

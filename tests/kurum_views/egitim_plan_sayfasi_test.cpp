@@ -1,19 +1,21 @@
 // The education plans page against the scenario service: its three reads,
-// the summary and the drop-down filters, the plan cards, the topic sheet and
-// its ticks, the stubs and how it looks.
+// the summary and the drop-down filters, the plan cards, the topic dialog
+// and its ticks, the stubs and how it looks.
 #include "kurum_sayfa_fixture.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
 #include "core/guarded.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "modules/kurum/views/pages/kurum_egitim_plan_view.h"
 #include "theme/renkler.h"
 #include "widgets/empty_state.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -49,6 +51,18 @@ class EgitimPlanSayfasiTest : public QObject, KurumSayfaFixture
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.left() + r.width() / 3, r.center().y()));
     }
     QList<FakeService::Request> istekler(const QString &action) const { return requestsTo(kPlan, action); }
+    // The topics the dialog shows, once read: title and line, struck when done.
+    static QStringList konular(OfisListeDialog *d)
+    {
+        QStringList out;
+        const OfisKartModel *m = d->sayfa()->model();
+        for (int i = 0; i < m->rowCount(); ++i) {
+            const Kart &k = m->kart(i);
+            out << (k.baslikCizili ? QStringLiteral("~") : QString()) + k.baslik + u'|'
+                       + (k.satirlar.isEmpty() ? QString() : k.satirlar.first().parcalar.value(0).metin);
+        }
+        return out;
+    }
 
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
@@ -161,24 +175,31 @@ private Q_SLOTS:
         QVERIFY(istekler(QStringLiteral("planlar")).last().queryValue(QStringLiteral("sinif_id")).isNull());
     }
 
-    // The sheet reads the plan's topics by its id; ticking one sends its id
-    // and the flag as a boolean, closes the sheet and the ratio follows.
+    // The dialog reads the plan's topics by its id; ticking one sends its id
+    // and the flag as a boolean, closes the dialog and the ratio follows.
     void tickATopic()
     {
         KurumEgitimPlanView page;
         QVERIFY(ac(page));
         notifier->clear();
         karta(page, QStringLiteral("Matematik"));
-        QPointer<EgitimPlanKonulari> sheet = bekle<EgitimPlanKonulari>(&page);
+        QPointer<OfisListeDialog> sheet = bekle<OfisListeDialog>(&page);
         QVERIFY(sheet);
+        QTRY_COMPARE(sheet->sayfa()->model()->rowCount(), 5);
         QCOMPARE(istekler(QStringLiteral("plan_detay")).last().queryValue(QStringLiteral("plan_id")), QStringLiteral("1"));
-        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("konuBasligi"))->text(), QStringLiteral("Matematik - 11-A"));
-        QListWidget *l = sheet->liste();
-        QCOMPARE(l->count(), 5);
-        QCOMPARE(l->item(4)->text(), QStringLiteral("Trigonometri\n5. Hafta"));
-        QCOMPARE(l->item(4)->checkState(), Qt::Unchecked);
-        QVERIFY(l->item(0)->font().strikeOut());
-        l->item(4)->setCheckState(Qt::Checked);
+        QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("listeBasligi"))->text(), QStringLiteral("Matematik - 11-A"));
+        QCOMPARE(konular(sheet).value(4), QStringLiteral("Trigonometri|5. Hafta"));
+        QVERIFY(konular(sheet).value(0).startsWith(u'~'));
+        OfisSecim *tikler = sheet->sayfa()->isaretliler();
+        QVERIFY(!tikler->secili(5));
+        QVERIFY(tikler->secili(json::toInt(sheet->sayfa()->model()->row(0)["id"])));
+        // No select-all over the topics: each tick sends itself.
+        QVERIFY(!sheet->findChild<QWidget *>(QStringLiteral("secimCubugu")));
+        // A click on the topic's tick box.
+        auto *list = sheet->sayfa()->findChild<OfisKartListesi *>();
+        QTRY_VERIFY(list->visualRect(sheet->sayfa()->model()->index(4)).height() > 30);
+        const QRect r = list->visualRect(sheet->sayfa()->model()->index(4));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 24, r.center().y()));
         QTRY_VERIFY(!sheet);
         QCOMPARE(json::dumpString(istekler(QStringLiteral("konu_guncelle")).front().json),
                  QStringLiteral(R"({"konu_id":5,"tamamlandi":true,"action":"konu_guncelle"})"));
@@ -189,7 +210,7 @@ private Q_SLOTS:
     }
 
     // A topic is done only for the number 1; a refused tick says "Hata",
-    // keeps the sheet and puts the box back; one tick at a time.
+    // keeps the dialog and puts the tick back; one tick at a time.
     void topicFlagsAndRefusal_data()
     {
         QTest::addColumn<Json>("tamamlandi");
@@ -209,25 +230,29 @@ private Q_SLOTS:
         Json konu{{"id", 9}, {"konu_adi", "Olasılık"}, {"hafta", 3}};
         if (!tamamlandi.is_null())
             konu["tamamlandi"] = tamamlandi;
-        const Json plan{{"id", 1}, {"ders", "Matematik"}, {"konular", Json::array({konu, Json{{"id", 10}}})}};
+        const Json plan{{"id", 1}, {"ders", "Matematik"}, {"sinif", "11-A"},
+                        {"konular", Json::array({konu, Json{{"id", 10}}})}};
+        service->enqueue(kPlan, FakeService::json(Json{{"success", true}, {"data", plan}}));
         auto c = std::static_pointer_cast<KurumListeController>(page.controller()->shared_from_this());
-        QPointer<EgitimPlanKonulari> sheet = new EgitimPlanKonulari(page.window(), c, plan);
-        sheet->ac();
-        QListWidget *l = sheet->liste();
-        QCOMPARE(l->item(0)->checkState() == Qt::Checked, isaretli);
-        QCOMPARE(l->item(1)->text(), QStringLiteral("-\n-. Hafta"));
+        QPointer<OfisListeDialog> sheet = KurumEgitimPlanView::konulariAc(c, plan, page.window());
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->sayfa()->model()->rowCount(), 2);
+        OfisSecim *tikler = sheet->sayfa()->isaretliler();
+        QCOMPARE(tikler->secili(9), isaretli);
+        QCOMPARE(konular(sheet).value(1), QStringLiteral("-|-. Hafta"));
         FakeService::Reply red = FakeService::json(Json{{"success", false}, {"message", "Konu güncellenemedi"}});
         red.delay = 150ms;
         service->enqueue(kPlan, red);
-        l->item(0)->setCheckState(isaretli ? Qt::Unchecked : Qt::Checked);
-        l->item(1)->setCheckState(Qt::Checked); // while the first runs: nothing sent
+        tikler->sec(9, !isaretli);
+        QVERIFY(!sheet->sayfa()->isEnabled());
+        tikler->sec(10, true); // while the first runs: nothing sent
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Konu güncellenemedi"));
         QCOMPARE(istekler(QStringLiteral("konu_guncelle")).size(), 1);
         QCOMPARE(json::boolAt(istekler(QStringLiteral("konu_guncelle")).front().json, "tamamlandi"), !isaretli);
         QVERIFY(sheet && sheet->isVisible());
-        QCOMPARE(l->item(0)->checkState() == Qt::Checked, isaretli);
-        QCOMPARE(l->item(1)->checkState(), Qt::Unchecked);
-        QVERIFY(l->isEnabled());
+        QCOMPARE(tikler->secili(9), isaretli);
+        QVERIFY(!tikler->secili(10));
+        QVERIFY(sheet->sayfa()->isEnabled());
         sheet->close();
     }
 
@@ -266,7 +291,7 @@ private Q_SLOTS:
         QTRY_COMPARE(ustMetni(page, "ustKartAlt"), QStringLiteral("Planlar: 1 • Tamamlanan: 0"));
     }
 
-    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumEgitimPlanView>(kPlan, 3); }
+    void closedWhileHeldBack() { closedWhileHeld<KurumEgitimPlanView>(kPlan, 3); }
 
     void screenshots_data() { widths(); }
     void screenshots()
@@ -280,10 +305,13 @@ private Q_SLOTS:
         settle();
         TestSupport::saveScreenshot(home.get(), QStringLiteral("egitim_plan"), width, 900);
         karta(*page, QStringLiteral("Matematik"));
-        QPointer<EgitimPlanKonulari> sheet = bekle<EgitimPlanKonulari>(page);
+        QPointer<OfisListeDialog> sheet = bekle<OfisListeDialog>(page);
         QVERIFY(sheet);
+        QTRY_VERIFY(sheet->sayfa()->model()->rowCount() > 0);
         settle();
-        TestSupport::saveScreenshot(home.get(), QStringLiteral("egitim_plan_konulari"), width, 900);
+        // A window of its own, fitted to the home's width.
+        QVERIFY(sheet->width() <= width);
+        TestSupport::saveScreenshot(sheet.data(), QStringLiteral("egitim_plan_konulari_%1").arg(width));
         sheet->close();
     }
 };

@@ -314,7 +314,7 @@ private Q_SLOTS:
     }
 
     // A page closed while its reply is held back: nothing is touched.
-    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumMufredatView>(kKurumsal, 3); }
+    void closedWhileHeldBack() { closedWhileHeld<KurumMufredatView>(kKurumsal, 3); }
 
     void screenshots_data() { widths(); }
     void screenshots()

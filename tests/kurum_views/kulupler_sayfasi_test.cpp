@@ -369,7 +369,7 @@ private Q_SLOTS:
     // Closed while its reply is held back: nothing is touched.
     void closedWhileHeldBack()
     {
-        closedWhileHeldBackUntil<KurumKuluplerView>(
+        closedWhileHeld<KurumKuluplerView>(
             kSosyal, [](KurumKuluplerView &next) { return acildi(next) && liste(next)->model()->rowCount() == 4; });
     }
 

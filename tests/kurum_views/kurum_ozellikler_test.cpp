@@ -120,8 +120,8 @@ private Q_SLOTS:
         QCOMPARE(sekme.findChild<QLabel *>(QStringLiteral("ozellikSayisi"))->text(), QStringLiteral("1"));
         QCOMPARE(sekme.findChild<QProgressBar *>(QStringLiteral("ozellikCubugu"))->value(), 333);
         // The tab: a switch per feature, no editor; the page's badge counts the active ones.
-        QVERIFY(!in<QLineEdit>(sekme, "a", "ozellikMetni"));
-        QVERIFY(in<QCheckBox>(sekme, "a", "ozellikAnahtari"));
+        QVERIFY(!in<QLineEdit>(sekme, "a", "degerMetni"));
+        QVERIFY(in<QCheckBox>(sekme, "a", "degerAnahtari"));
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("kategoriRozeti"))->text(), QStringLiteral("2 / 3"));
     }
 
@@ -160,13 +160,13 @@ private Q_SLOTS:
             j["secenekler"] = Json::array({"Bir", "İki"});
         koy(page.controller(), {KurumOzellikModel::fromJson(j)});
         const auto gorunur = [&](QWidget *w) { return w && w->isVisibleTo(page.satir(QStringLiteral("x"))); };
-        QCOMPARE(gorunur(in<QComboBox>(page, "x", "ozellikSecimi")), secim);
-        QCOMPARE(gorunur(in<QLineEdit>(page, "x", "ozellikMetni")), metin);
-        QCOMPARE(gorunur(in<QLabel>(page, "x", "ozellikDegeri")), deger);
+        QCOMPARE(gorunur(in<QComboBox>(page, "x", "degerSecimi")), secim);
+        QCOMPARE(gorunur(in<QLineEdit>(page, "x", "degerMetni")), metin);
+        QCOMPARE(gorunur(in<QLabel>(page, "x", "degerYazisi")), deger);
         if (metin)
-            QCOMPARE(in<QLineEdit>(page, "x", "ozellikMetni")->text(), QStringLiteral("Bir"));
+            QCOMPARE(in<QLineEdit>(page, "x", "degerMetni")->text(), QStringLiteral("Bir"));
         // An unknown icon and an unknown category: a star, grey when inactive.
-        auto *ikon = in<IconLabel>(page, "x", "ozellikIkonu");
+        auto *ikon = in<IconLabel>(page, "x", "degerIkonu");
         QCOMPARE(ikon->glyph(), MaterialIcon::star);
         QCOMPARE(ikon->color(), aktif ? QColor(0xB0AB9C) : AppTheme::textGray());
     }
@@ -178,25 +178,25 @@ private Q_SLOTS:
         KurumOzelliklerView page;
         QVERIFY(acik(page));
         QWidget *wifiSatiri = page.satir(QStringLiteral("wifi"));
-        auto *kulup = in<QLineEdit>(page, "kulupler", "ozellikMetni");
+        auto *kulup = in<QLineEdit>(page, "kulupler", "degerMetni");
         kulup->clear();
         QTest::keyClicks(kulup, QStringLiteral("Satranc, Munazara"));
         service->clear();
-        in<QCheckBox>(page, "yabanci_dil", "ozellikAnahtari")->click();
+        in<QCheckBox>(page, "yabanci_dil", "degerAnahtari")->click();
         QTRY_VERIFY(!son("ozellik_guncelle").is_null());
         QCOMPARE(json::stringAt(son("ozellik_guncelle"), "deger"), QStringLiteral("İngilizce"));
         QVERIFY(!Bayrak::dogruVeyaBir(son("ozellik_guncelle")["aktif"]));
-        QTRY_VERIFY(!in<QComboBox>(page, "yabanci_dil", "ozellikSecimi")->isVisibleTo(page.satir(QStringLiteral("yabanci_dil"))));
+        QTRY_VERIFY(!in<QComboBox>(page, "yabanci_dil", "degerSecimi")->isVisibleTo(page.satir(QStringLiteral("yabanci_dil"))));
         service->clear();
-        in<QCheckBox>(page, "otopark", "ozellikAnahtari")->click();
+        in<QCheckBox>(page, "otopark", "degerAnahtari")->click();
         QTRY_VERIFY(!son("ozellik_guncelle").is_null());
         QCOMPARE(json::stringAt(son("ozellik_guncelle"), "deger"), QStringLiteral("1"));
-        QTRY_VERIFY(in<QCheckBox>(page, "otopark", "ozellikAnahtari")->isChecked());
+        QTRY_VERIFY(in<QCheckBox>(page, "otopark", "degerAnahtari")->isChecked());
         settle();
         // The same row widgets, the typed text kept.
         QCOMPARE(page.satir(QStringLiteral("wifi")), wifiSatiri);
         QCOMPARE(kulup->text(), QStringLiteral("Satranc, Munazara"));
-        QCOMPARE(in<QLineEdit>(page, "kulupler", "ozellikMetni"), kulup);
+        QCOMPARE(in<QLineEdit>(page, "kulupler", "degerMetni"), kulup);
     }
 
     // An option chosen and a submitted text go with the feature on.
@@ -205,15 +205,15 @@ private Q_SLOTS:
         KurumOzelliklerView page;
         QVERIFY(acik(page));
         service->clear();
-        auto *secim = in<QComboBox>(page, "servis", "ozellikSecimi");
+        auto *secim = in<QComboBox>(page, "servis", "degerSecimi");
         secim->setCurrentIndex(0);
         Q_EMIT secim->activated(0);
         QTRY_VERIFY(!son("ozellik_guncelle").is_null());
         QCOMPARE(json::stringAt(son("ozellik_guncelle"), "deger"), QStringLiteral("Tüm ilçeler"));
         QVERIFY(Bayrak::dogruVeyaBir(son("ozellik_guncelle")["aktif"]));
-        QTRY_COMPARE(in<QLabel>(page, "servis", "ozellikDegeri")->text(), QStringLiteral("Tüm ilçeler"));
+        QTRY_COMPARE(in<QLabel>(page, "servis", "degerYazisi")->text(), QStringLiteral("Tüm ilçeler"));
         service->clear();
-        auto *metin = in<QLineEdit>(page, "etut_saatleri", "ozellikMetni");
+        auto *metin = in<QLineEdit>(page, "etut_saatleri", "degerMetni");
         metin->setText(QStringLiteral("Her gün 17:00"));
         QTest::keyClick(metin, Qt::Key_Return);
         QTRY_VERIFY(!son("ozellik_guncelle").is_null());
@@ -231,7 +231,7 @@ private Q_SLOTS:
     {
         KurumOzelliklerView page;
         QVERIFY(acik(page));
-        auto *metin = in<QLineEdit>(page, "kulupler", "ozellikMetni");
+        auto *metin = in<QLineEdit>(page, "kulupler", "degerMetni");
         metin->clear();
         QTest::keyClicks(metin, QStringLiteral("Robotik, Satranc"));
         service->clear();
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(acik(page));
         settle();
         service->enqueue(kOzellik, FakeService::json(Json{{"success", false}, {"message", "Özellik kilitli"}}));
-        auto *anahtar = in<QCheckBox>(page, "wifi", "ozellikAnahtari");
+        auto *anahtar = in<QCheckBox>(page, "wifi", "degerAnahtari");
         QVERIFY(anahtar->isChecked());
         anahtar->click();
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Hata|Özellik kilitli"));

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -89,33 +90,6 @@ public:
         run(auth->login());
         QVERIFY(auth->currentKurum());
     }
-    // A `Page` closed while the reply of `path` is held back: once the
-    // reply comes, nothing is touched and the next page shows `rows` rows.
-    template<typename Page>
-    void closedWhileHeldBack(const QString &path, qsizetype rows)
-    {
-        closedWhileHeldBackUntil<Page>(path, [rows](Page &next) {
-            return ac(next) && next.model()->rowCount() == rows;
-        });
-    }
-    // The same, the next page checked by `shown`.
-    template<typename Page, typename Shown>
-    void closedWhileHeldBackUntil(const QString &path, Shown shown)
-    {
-        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
-        gec.heldAs = QStringLiteral("kapanan");
-        service->enqueue(path, gec);
-        {
-            Page page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("kapanan")), 1);
-        }
-        service->release(QStringLiteral("kapanan"));
-        settle();
-        Page next;
-        QVERIFY(shown(next));
-    }
-
     // The navigator over the program's routes, made on first use.
     AppNavigator &navigator()
     {
@@ -216,24 +190,38 @@ public:
         QTest::newRow("900") << 900;
         QTest::newRow("1400") << 1400;
     }
-    // A `Page` closed while the scenario's reply to `path` is held back;
-    // then the reply is released and `path` answered again as usual.
-    template<typename Page>
-    void closedWhileHeld(const QString &path)
+    // A `Page` closed while the scenario's reply to its first request of
+    // `path` is held back: once the reply comes, nothing is touched; `path`
+    // is then answered as usual and the next `Page` shows what `shown` checks.
+    // With `tutulacak`, its first that many requests of `path` are held.
+    template<typename Page, typename Shown>
+        requires std::invocable<Shown &, Page &>
+    void closedWhileHeld(const QString &path, Shown shown, int tutulacak = 1)
     {
-        service->respond(path, [this](const FakeService::Request &r) {
+        auto kalan = std::make_shared<int>(tutulacak);
+        service->respond(path, [this, kalan](const FakeService::Request &r) {
             FakeService::Reply reply = scenario->answer(r);
-            reply.heldAs = QStringLiteral("tut");
+            if (*kalan > 0)
+                reply.heldAs = QStringLiteral("tut");
+            --*kalan;
             return reply;
         });
         {
             Page page;
             page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), 1);
+            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), tutulacak);
         }
         service->release(QStringLiteral("tut"));
         settle();
         service->respond(path, [this](const FakeService::Request &r) { return scenario->answer(r); });
+        Page next;
+        QVERIFY(shown(next));
+    }
+    // The same, the next page loaded with `rows` rows.
+    template<typename Page>
+    void closedWhileHeld(const QString &path, qsizetype rows)
+    {
+        closedWhileHeld<Page>(path, [rows](Page &next) { return ac(next) && next.model()->rowCount() == rows; });
     }
 
     std::unique_ptr<RecordingNotifier> notifier;

@@ -977,6 +977,82 @@ private Q_SLOTS:
         QVERIFY(ad->text().isEmpty());
     }
 
+    // Two pages showing one form bound to values outside it (editors they
+    // share): typing in one shows in the other, a success starts over from
+    // the bound values, and the flag they share locks both confirm buttons,
+    // each across its form, in a card no wider than declared.
+    void pageFormBoundToSharedValues()
+    {
+        auto slogan = std::make_shared<Rx<QString>>(QStringLiteral("Eski"));
+        auto kaydediliyor = std::make_shared<Rx<bool>>(false);
+        QList<Json> giden;
+        const auto sayfa = [&](int enGenis) {
+            Sayfa d;
+            d.baslik = QStringLiteral("Detay");
+            d.ustKayar = true;
+            d.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+            SayfaFormu f;
+            f.form.alanlar = {{.anahtar = QStringLiteral("slogan"), .etiket = QStringLiteral("Slogan")},
+                              {.anahtar = QStringLiteral("web"), .etiket = QStringLiteral("Web")}};
+            f.form.onay = QStringLiteral("Kaydet");
+            f.bagli = [slogan](const QString &k) { return k == u"slogan" ? slogan.get() : nullptr; };
+            f.mesgul = [kaydediliyor](KurumListeController &) -> const Rx<bool> & { return *kaydediliyor; };
+            f.mesgulMetni = QStringLiteral("Kaydediliyor...");
+            f.genisOnay = true;
+            f.enGenis = enGenis;
+            f.ekle = [&giden, kaydediliyor](Json govde) -> QCoro::Task<bool> {
+                giden.append(govde);
+                *kaydediliyor = true;
+                QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(60));
+                co_await std::move(t);
+                *kaydediliyor = false;
+                co_return true;
+            };
+            d.formlar.insert(QStringLiteral("detay"), f);
+            d.sayfaFormu = QStringLiteral("detay");
+            return d;
+        };
+        OfisSayfaView bir(sayfa(0));
+        OfisSayfaView iki(sayfa(400));
+        bir.resize(900, 700);
+        iki.resize(900, 700);
+        QVERIFY(openPage(bir, [&] { return bir.isVisible(); }));
+        QVERIFY(openPage(iki, [&] { return iki.isVisible(); }));
+        const auto alan = [](OfisSayfaView &p, const char *ad) {
+            return p.findChild<QLineEdit *>(QStringLiteral("alan_") + QLatin1String(ad));
+        };
+        QCOMPARE(alan(bir, "slogan")->text(), QStringLiteral("Eski"));
+        alan(bir, "slogan")->clear();
+        QTest::keyClicks(alan(bir, "slogan"), QStringLiteral("Yeni"));
+        QCOMPARE(slogan->get(), QStringLiteral("Yeni"));
+        QCOMPARE(alan(iki, "slogan")->text(), QStringLiteral("Yeni"));
+        // A field without a bound value is the form's own.
+        QTest::keyClicks(alan(iki, "web"), QStringLiteral("x.tr"));
+        QVERIFY(alan(bir, "web")->text().isEmpty());
+
+        auto *onayBir = bir.findChild<BusyButton *>(QStringLiteral("onay"));
+        auto *onayIki = iki.findChild<BusyButton *>(QStringLiteral("onay"));
+        QCOMPARE(onayBir->width(), onayBir->parentWidget()->width());
+        QTest::mouseClick(onayIki, Qt::LeftButton);
+        QVERIFY(onayBir->isBusy());
+        QCOMPARE(onayBir->text(), QStringLiteral("Kaydediliyor..."));
+        // The other page's press sends nothing while the shared save runs.
+        QTest::mouseClick(onayBir, Qt::LeftButton);
+        QTRY_VERIFY(!onayIki->isBusy());
+        QTRY_VERIFY(!onayBir->isBusy());
+        QCOMPARE(giden.size(), 1);
+        QCOMPARE(json::stringAt(giden.front(), "slogan"), QStringLiteral("Yeni"));
+        QCOMPARE(json::stringAt(giden.front(), "web"), QStringLiteral("x.tr"));
+        // Started over: the bound value stays, the form's own field empties.
+        QCOMPARE(alan(iki, "slogan")->text(), QStringLiteral("Yeni"));
+        QVERIFY(alan(iki, "web")->text().isEmpty());
+        // The narrow card stands in the middle.
+        auto *kart = iki.findChild<QWidget *>(QStringLiteral("sayfaFormu"));
+        QCOMPARE(kart->width(), 400);
+        const int sol = kart->mapTo(&iki, QPoint(0, 0)).x();
+        QVERIFY2(std::abs(sol + 200 - iki.width() / 2) < 24, qPrintable(QString::number(sol)));
+    }
+
     // A header declared to scroll: the header card and summary leave the view
     // as the cards scroll; the list itself does not scroll.
     void headerScrollsWithTheCards()

@@ -157,6 +157,45 @@ private Q_SLOTS:
         QCOMPARE(giden.size(), 2);
     }
 
+    // Ticks that send one by one: the rows' own ticks put in place without a
+    // send, each tick sending its row and state at once, a tick while one is
+    // on its way put back, a refusal putting the tick back and a success
+    // closing the dialog; no select-all over such ticks.
+    void ticksSendOneByOne()
+    {
+        cevap->satirlar = Json::array({aday(1, "Ada"), Json{{"id", 2}, {"ad", "Berk"}, {"bitti", 1}}, aday(3, "Cem")});
+        QList<std::pair<qint64, bool>> giden;
+        bool kabul = false;
+        OfisListeDialog::Duzen duzen;
+        duzen.isaretli = [](const Json &r) { return json::intAt(r, "bitti") == 1; };
+        duzen.tikGonder = [&giden, &kabul](qint64 id, bool secili) -> QCoro::Task<bool> {
+            giden.append({id, secili});
+            QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(100));
+            co_await std::move(t);
+            co_return kabul;
+        };
+        Sayfa s = adaylar(true);
+        s.secimCubugu = false;
+        QPointer<OfisListeDialog> d = OfisListeDialog::ac(c, s, duzen, nullptr);
+        QTRY_COMPARE(d->sayfa()->model()->rowCount(), 3);
+        QVERIFY(!d->findChild<QCheckBox *>(QStringLiteral("hepsiniSec")));
+        OfisSecim *secim = d->sayfa()->isaretliler();
+        QCOMPARE(secim->secilenler(), QList<qint64>{2});
+        QVERIFY(giden.isEmpty());
+        secim->sec(2, false);
+        QVERIFY(!d->sayfa()->isEnabled());
+        secim->sec(3, true); // while the first is on its way
+        QVERIFY(!secim->secili(3));
+        QTRY_VERIFY(d->sayfa()->isEnabled());
+        QCOMPARE(giden, (QList<std::pair<qint64, bool>>{{2, false}}));
+        QVERIFY(d && d->isVisible());
+        QVERIFY(secim->secili(2)); // refused: back as it was
+        kabul = true;
+        secim->sec(1, true);
+        QTRY_VERIFY(!d);
+        QCOMPARE(giden.last(), (std::pair<qint64, bool>{1, true}));
+    }
+
     // A closed dialog whose confirm is still waiting takes its reply quietly.
     void closedWhileConfirming()
     {

@@ -424,7 +424,7 @@ private Q_SLOTS:
     }
 
     // A page closed while its reply is held back: nothing is touched.
-    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumOnKayitView>(kIletisim, 5); }
+    void closedWhileHeldBack() { closedWhileHeld<KurumOnKayitView>(kIletisim, 5); }
 
     void screenshots_data() { widths(); }
     void screenshots()

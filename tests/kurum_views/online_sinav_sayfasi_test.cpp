@@ -323,7 +323,7 @@ private Q_SLOTS:
         QCOMPARE(satirlar(page), QStringList{QStringLiteral("Kimya|1 soru")});
     }
 
-    void closedWhileHeldBack() { KurumSayfaFixture::closedWhileHeldBack<KurumOnlineSinavView>(kAnaliz, 3); }
+    void closedWhileHeldBack() { closedWhileHeld<KurumOnlineSinavView>(kAnaliz, 3); }
 
     void screenshots_data() { widths(); }
     void screenshots()

@@ -65,6 +65,20 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
         return out;
     }
 
+    // `path` refuses from now on and the page steps `gun` days: the list
+    // area shows the failure with "Tekrar Dene" and no card.
+    void gunBasarisiz(OfisSayfaView &page, const QString &path, int gun)
+    {
+        service->respond(path, [](const FakeService::Request &) {
+            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
+        });
+        page.controller()->gunGit(gun);
+        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
+        QTRY_VERIFY(hata && hata->isVisible());
+        QCOMPARE(page.model()->rowCount(), 0);
+        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+    }
+
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
@@ -574,26 +588,6 @@ private Q_SLOTS:
         dialog->close();
     }
 
-    // A health page closed while its reply is held back: nothing is touched,
-    // and the next one loads.
-    void healthClosedWhileHeldBack()
-    {
-        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"alerji_sayisi", 4}, {"data", Json::array()}});
-        gec.heldAs = QStringLiteral("saglik");
-        service->enqueue(kTakip, gec);
-        {
-            KurumSaglikView page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("saglik")), 1);
-        }
-        service->release(QStringLiteral("saglik"));
-        settle();
-        KurumSaglikView next;
-        QVERIFY(ac(next));
-        QCOMPARE(next.model()->rowCount(), 3);
-        QCOMPARE(next.arama()->rozetMetni(), QStringLiteral("2"));
-    }
-
     // The security cards: the alarm by its state and type, the camera by its
     // flag (only the number 1 is on), the entry by its kind with the time cut
     // after the last blank, the event by its type and severity; unknown codes
@@ -801,36 +795,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(basliklar(page), QStringList{QStringLiteral("Nil Ak")});
 
-        service->respond(kGuvenlik, [](const FakeService::Request &) {
-            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
-        });
-        page.controller()->gunGit(-1);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
-        QCOMPARE(page.model()->rowCount(), 0);
-        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
-    }
-
-    // A security page closed while its replies are held back.
-    void securityClosedWhileHeldBack()
-    {
-        service->respond(kGuvenlik, [this](const FakeService::Request &r) {
-            FakeService::Reply reply = scenario->answer(r);
-            reply.heldAs = QStringLiteral("guvenlik");
-            return reply;
-        });
-        {
-            KurumGuvenlikView page;
-            page.show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("guvenlik")), 5);
-        }
-        service->release(QStringLiteral("guvenlik"));
-        settle();
-        service->respond(kGuvenlik, [this](const FakeService::Request &r) { return scenario->answer(r); });
-        KurumGuvenlikView next;
-        next.resize(900, 800);
-        QVERIFY(openPage(next, [&] { return !next.controller()->yukleniyor() && next.model()->rowCount() > 0; }));
-        QCOMPARE(next.model()->rowCount(), 5);
+        gunBasarisiz(page, kGuvenlik, -1);
     }
 
     // The item card: the condition's badge and colour (a missing one is
@@ -1109,14 +1074,7 @@ private Q_SLOTS:
         QCOMPARE(json::stringAt(tamam.front().json, "kurum_id").toLongLong(), kurum);
         QTRY_COMPARE(oran->text(), QStringLiteral("%100"));
 
-        service->respond(kTemizlik, [](const FakeService::Request &) {
-            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
-        });
-        page.controller()->gunGit(-1);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
-        QCOMPARE(page.model()->rowCount(), 0);
-        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+        gunBasarisiz(page, kTemizlik, -1);
     }
 
     // The visit card: inside while the check-out time is missing (an empty
@@ -1227,51 +1185,39 @@ private Q_SLOTS:
         QTRY_VERIFY(bos && bos->isVisible());
         QCOMPARE(bos->message(), QStringLiteral("Bu tarihte ziyaretçi kaydı yok"));
 
-        service->respond(kZiyaretci, [](const FakeService::Request &) {
-            return FakeService::json(Json{{"success", false}, {"message", "Sunucu bakımda"}});
-        });
-        page.controller()->gunGit(1);
-        auto *hata = page.findChild<EmptyState *>(QStringLiteral("errorState"));
-        QTRY_VERIFY(hata && hata->isVisible());
-        QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
+        gunBasarisiz(page, kZiyaretci, 1);
     }
 
-    // The list pages closed while their replies are held back: nothing is
+    // The pages closed while their replies are held back: nothing is
     // touched, and the next one loads.
-    void listPagesClosedWhileHeldBack_data()
+    void pagesClosedWhileHeldBack_data()
     {
-        QTest::addColumn<QString>("yol");
-        QTest::addColumn<int>("okuma");
-        QTest::newRow("inventory") << kEnvanter << 3;
-        QTest::newRow("cleaning") << kTemizlik << 3;
-        QTest::newRow("visitors") << kZiyaretci << 3;
+        QTest::addColumn<QString>("sayfa");
+        QTest::addColumn<int>("tutulan");
+        QTest::newRow("health") << QStringLiteral("saglik") << 1;
+        QTest::newRow("security") << QStringLiteral("guvenlik") << 5;
+        QTest::newRow("inventory") << QStringLiteral("envanter") << 3;
+        QTest::newRow("cleaning") << QStringLiteral("temizlik") << 3;
+        QTest::newRow("visitors") << QStringLiteral("ziyaretci") << 3;
     }
-    void listPagesClosedWhileHeldBack()
+    void pagesClosedWhileHeldBack()
     {
-        QFETCH(QString, yol);
-        QFETCH(int, okuma);
-        const auto yap = [&]() -> std::unique_ptr<OfisSayfaView> {
-            if (yol == kEnvanter)
-                return std::make_unique<KurumEnvanterView>();
-            if (yol == kTemizlik)
-                return std::make_unique<KurumTemizlikView>();
-            return std::make_unique<KurumZiyaretciView>();
-        };
-        service->respond(yol, [this](const FakeService::Request &r) {
-            FakeService::Reply reply = scenario->answer(r);
-            reply.heldAs = QStringLiteral("tut");
-            return reply;
-        });
-        {
-            auto page = yap();
-            page->show();
-            QTRY_COMPARE(service->heldCount(QStringLiteral("tut")), okuma);
+        QFETCH(QString, sayfa);
+        QFETCH(int, tutulan);
+        const auto acilir = [](OfisSayfaView &next) { return ac(next); };
+        if (sayfa == u"saglik") {
+            closedWhileHeld<KurumSaglikView>(kTakip, [](KurumSaglikView &next) {
+                return ac(next) && next.model()->rowCount() == 3 && next.arama()->rozetMetni() == u"2";
+            });
+        } else if (sayfa == u"guvenlik") {
+            closedWhileHeld<KurumGuvenlikView>(kGuvenlik, acilir, tutulan);
+        } else if (sayfa == u"envanter") {
+            closedWhileHeld<KurumEnvanterView>(kEnvanter, acilir, tutulan);
+        } else if (sayfa == u"temizlik") {
+            closedWhileHeld<KurumTemizlikView>(kTemizlik, acilir, tutulan);
+        } else {
+            closedWhileHeld<KurumZiyaretciView>(kZiyaretci, acilir, tutulan);
         }
-        service->release(QStringLiteral("tut"));
-        settle();
-        service->respond(yol, [this](const FakeService::Request &r) { return scenario->answer(r); });
-        auto next = yap();
-        QVERIFY(ac(*next));
     }
 
     // Each page as the first institution sees it, at three widths.

@@ -221,6 +221,19 @@ struct SayfaFormu
     // Works out starting input from the page's context when the form opens
     // (the first day of the month shown), after the form's own `acilis`.
     std::function<void(Girdi &, const Baglam &)> baglamdan;
+    // In the page: fields bound to values kept outside the form (editors
+    // that two places share). A field whose key has one starts from it,
+    // writes each change into it and shows its changes; a success starts
+    // over from them.
+    std::function<Rx<QString> *(const QString &anahtar)> bagli;
+    // In the page: while this flag is set (a save of another form sharing
+    // it) the confirm button is busy too, saying `mesgulMetni`.
+    std::function<const Rx<bool> &(KurumListeController &c)> mesgul;
+    QString mesgulMetni;
+    // In the page: the confirm button across the form's width.
+    bool genisOnay = false;
+    // In the page: the form's card at most this wide, centred; 0: the page's width.
+    int enGenis = 0;
 };
 
 struct FiltreDegeri
@@ -575,6 +588,8 @@ struct Sayfa
     // count: a new filter, day or tab clears the ticks, a reload keeps those
     // of rows still there.
     bool secim = false;
+    // "Tümünü Seç" and the count over the ticked cards; off: the ticks alone.
+    bool secimCubugu = true;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.

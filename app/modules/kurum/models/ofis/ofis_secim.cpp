@@ -11,6 +11,7 @@ void OfisSecim::sec(qint64 id, bool secili)
         m_kume.remove(id);
         m_sirali.removeOne(id);
     }
+    Q_EMIT isaretlendi(id, secili);
     Q_EMIT degisti();
 }
 

@@ -30,6 +30,8 @@ public:
 
 Q_SIGNALS:
     void degisti();
+    // One row ticked or unticked by `sec` (a row's own change).
+    void isaretlendi(qint64 id, bool secili);
 
 private:
     QList<qint64> m_sirali;

@@ -132,7 +132,19 @@ OfisListeDialog::OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::
     }
 
     sayfa.cerceve = false;
+    const QString liste = sayfa.liste;
+    const std::shared_ptr<KurumListeController> kaynak = c;
     m_sayfa = new OfisSayfaView(std::move(c), std::move(sayfa), this);
+    if (OfisSecim *secim = m_sayfa->isaretliler(); secim && m_duzen.tikGonder) {
+        connect(secim, &OfisSecim::isaretlendi, this, [this](qint64 id, bool secili) {
+            if (!m_sessiz)
+                Guarded::start(tikla(id, secili));
+        });
+        if (m_duzen.isaretli) {
+            kaynak->liste(liste).subscribe(this, [this, kaynak, liste] { isaretleriKoy(kaynak->liste(liste)()); });
+            isaretleriKoy(kaynak->liste(liste)());
+        }
+    }
     // The dialog draws the background.
     m_sayfa->setStyleSheet(QStringLiteral("#ofisSayfasi { background: transparent; }"));
     col->addWidget(m_sayfa, 1);
@@ -197,6 +209,42 @@ void OfisListeDialog::guncelle()
         m_onayBoyandi = true;
     }
     m_onay->setEnabled(acik);
+}
+
+void OfisListeDialog::isaretleriKoy(const QList<Json> &satirlar)
+{
+    OfisSecim *secim = m_sayfa->isaretliler();
+    m_sessiz = true;
+    for (const Json &r : satirlar)
+        secim->sec(Ofis::satirId(r), m_duzen.isaretli(r));
+    m_sessiz = false;
+}
+
+QCoro::Task<> OfisListeDialog::tikla(qint64 id, bool secili)
+{
+    QPointer<OfisListeDialog> self(this);
+    const auto geriAl = [this, id, secili] {
+        m_sessiz = true;
+        m_sayfa->isaretliler()->sec(id, !secili);
+        m_sessiz = false;
+    };
+    if (m_gidiyor) {
+        geriAl();
+        co_return;
+    }
+    m_gidiyor = true;
+    m_sayfa->setEnabled(false);
+    QCoro::Task<bool> is = m_duzen.tikGonder(id, secili);
+    const bool ok = co_await std::move(is);
+    if (!self)
+        co_return;
+    if (ok) {
+        accept();
+        co_return;
+    }
+    geriAl();
+    m_gidiyor = false;
+    m_sayfa->setEnabled(true);
 }
 
 void OfisListeDialog::onayla()

@@ -44,6 +44,13 @@ public:
         std::function<QString(qsizetype)> onayMetni;
         IconGlyph onayIkonu;
         std::function<QCoro::Task<bool>(QList<qint64> secilenler)> onay;
+        // Ticks that send one by one (a topic marked done): each tick or
+        // untick of a row sends its id and new state at once; one at a time
+        // (a tick while one is on its way is put back), a refusal puts the
+        // tick back and a success closes the dialog.
+        std::function<QCoro::Task<bool>(qint64 id, bool secili)> tikGonder;
+        // The rows ticked as they arrive (those already done).
+        std::function<bool(const Json &satir)> isaretli;
     };
 
     OfisListeDialog(std::shared_ptr<KurumListeController> c, Ofis::Sayfa sayfa, Duzen duzen,
@@ -58,9 +65,14 @@ public:
 private:
     void onayla();
     void guncelle();
+    // The ticks of the rows as they arrived, without sending.
+    void isaretleriKoy(const QList<Json> &satirlar);
+    QCoro::Task<> tikla(qint64 id, bool secili);
 
     Duzen m_duzen;
     OfisSayfaView *m_sayfa = nullptr;
     BusyButton *m_onay = nullptr;
     bool m_onayBoyandi = false;
+    bool m_sessiz = false;  // ticks put in place, not sent
+    bool m_gidiyor = false; // a tick on its way
 };

@@ -619,7 +619,12 @@ void OfisSayfaView::kur()
         auto *wrap = new QHBoxLayout;
         wrap->setContentsMargins(16, 0, 16, 0);
         ustCol->addLayout(wrap);
-        wrap->addWidget(sayfaFormuKur(ust));
+        const int enGenis = s.formlar.value(s.sayfaFormu).enGenis;
+        if (enGenis > 0)
+            wrap->addStretch(0);
+        wrap->addWidget(sayfaFormuKur(ust), 1);
+        if (enGenis > 0)
+            wrap->addStretch(0);
     }
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
@@ -652,7 +657,7 @@ void OfisSayfaView::kur()
         ustCol->addWidget(bolumBasligi(s.listeBasligi, ust));
     }
 
-    if (m_secim)
+    if (m_secim && s.secimCubugu)
         ustCol->addWidget(secimCubugu(ust));
 
     if (s.cizim) {
@@ -1749,8 +1754,33 @@ QWidget *OfisSayfaView::sayfaFormuKur(QWidget *parent)
     SayfaFormu f = m_sayfa.formlar.value(m_sayfa.sayfaFormu);
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
+    QStringList bagliAnahtarlar;
+    if (f.bagli) {
+        for (Alan &a : f.form.alanlar) {
+            if (!f.bagli(a.anahtar))
+                continue;
+            bagliAnahtarlar << a.anahtar;
+            a.degisince = [once = a.degisince, bagli = f.bagli, k = a.anahtar](const QString &deger) {
+                if (Rx<QString> *e = bagli(k))
+                    e->set(deger);
+                if (once)
+                    once(deger);
+            };
+        }
+        // Opened, and started over after a success, on the bound values.
+        f.form.acilis = [once = f.form.acilis, bagli = f.bagli, bagliAnahtarlar](Girdi &g, const Json &satir) {
+            for (const QString &k : bagliAnahtarlar) {
+                if (const Rx<QString> *e = bagli(k))
+                    g.insert(k, (*e)());
+            }
+            if (once)
+                once(g, satir);
+        };
+    }
     auto *kart = new DecoratedBox(KurumDesign::accentCard(), parent);
     kart->setObjectName(QStringLiteral("sayfaFormu"));
+    if (f.enGenis > 0)
+        kart->setMaximumWidth(f.enGenis);
     auto *col = new QVBoxLayout(kart);
     col->setContentsMargins(20, 18, 20, 18);
     col->setSpacing(10);
@@ -1772,6 +1802,29 @@ QWidget *OfisSayfaView::sayfaFormuKur(QWidget *parent)
     BusyButton *onay = panel->onayDugmesi();
     if (!f.onayIkonu.isNull())
         onay->setRestingIcon(Icons::icon(f.onayIkonu, Qt::white));
+    if (f.genisOnay) {
+        if (QLayoutItem *bosluk = panel->dugmeSirasi()->takeAt(0))
+            delete bosluk;
+        panel->dugmeSirasi()->setStretchFactor(onay, 1);
+    }
+    // The other place's typing shows here.
+    for (const QString &k : std::as_const(bagliAnahtarlar)) {
+        const Rx<QString> *e = f.bagli(k);
+        e->subscribe(panel, [panel, e, k] {
+            if (panel->girdi().value(k) != (*e)())
+                panel->setDeger(k, (*e)());
+        });
+    }
+    if (f.mesgul) {
+        const Rx<bool> &bayrak = f.mesgul(*m_c);
+        const auto kilit = [onay, &bayrak, metin = f.mesgulMetni] {
+            if (bayrak() || onay->isBusy())
+                onay->setBusy(bayrak(), metin);
+        };
+        bayrak.subscribe(onay, kilit);
+        connect(panel, &OfisFormPaneli::gonderildi, onay, kilit);
+        kilit();
+    }
     if (f.ilerleme) {
         const Rx<QString> &metin = f.ilerleme(*m_c);
         metin.subscribe(onay, [onay, &metin] { onay->setBusyText(metin()); });

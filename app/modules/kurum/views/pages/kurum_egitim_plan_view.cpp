@@ -1,6 +1,5 @@
 #include "kurum_egitim_plan_view.h"
 
-#include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "core/turkish_text.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
@@ -11,10 +10,9 @@
 #include "theme/app_theme.h"
 #include "theme/renkler.h"
 
-#include <QLabel>
-#include <QListWidget>
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+
 #include <QPointer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -24,7 +22,7 @@ namespace {
 const QString kPlanlar = QStringLiteral("planlar");
 const QString kSiniflar = QStringLiteral("siniflar");
 const QString kIstatistik = QStringLiteral("istatistik");
-const QString kDetay = QStringLiteral("plan_detay");
+const QString kKonular = QStringLiteral("konular");
 const QString kSinif = QStringLiteral("sinif");
 const QString kDonem = QStringLiteral("donem");
 
@@ -36,6 +34,20 @@ double genel(KurumListeController &c, const char *anahtar)
 QString yaDaTire(const QString &s)
 {
     return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+// A plan's detail, its topics as the reply's list.
+QCoro::Task<ApiResponse> planKonulari(qint64 planId)
+{
+    ApiResponse r = co_await KurumEgitimApiService::egitimPlanDetay(planId);
+    if (r.data && r.data->is_object())
+        (*r.data)["konular"] = json::member(json::member(*r.data, "data"), "konular");
+    co_return r;
+}
+
+QCoro::Task<> konulariIste(QCoro::Task<bool> is)
+{
+    co_await std::move(is);
 }
 } // namespace
 
@@ -101,10 +113,11 @@ Sayfa KurumEgitimPlanView::sayfa(std::function<void(KurumListeController &c, con
         {.liste = kIstatistik,
          .istek = [](const Baglam &b) { return KurumEgitimApiService::egitimPlanIstatistik(b.kurumId); },
          .kaynak = Kaynak::butun},
-        // A plan's topics, asked as its sheet opens.
-        {.liste = kDetay,
-         .kaynak = Kaynak::butun,
-         .parametreli = [](const Baglam &, const Json &id) { return KurumEgitimApiService::egitimPlanDetay(json::toInt(id)); }},
+        // A plan's topics, asked as its dialog opens.
+        {.liste = kKonular,
+         .kaynak = Kaynak::uye,
+         .uye = "konular",
+         .parametreli = [](const Baglam &, const Json &id) { return planKonulari(json::toInt(id)); }},
     };
     // The overall figures of the service, whatever the filters.
     s.ust.ikon = MaterialIcon::school;
@@ -143,9 +156,10 @@ KurumEgitimPlanView::KurumEgitimPlanView(QWidget *parent)
 {}
 
 KurumEgitimPlanView::KurumEgitimPlanView(std::shared_ptr<QPointer<KurumEgitimPlanView>> hedef, QWidget *parent)
-    : OfisSayfaView(sayfa([hedef](KurumListeController &, const Json &plan) {
+    : OfisSayfaView(sayfa([hedef](KurumListeController &c, const Json &plan) {
                         if (*hedef)
-                            Guarded::start((*hedef)->konulariAc(plan));
+                            konulariAc(std::static_pointer_cast<KurumListeController>(c.shared_from_this()), plan,
+                                       (*hedef)->window());
                     }),
                     parent)
 {
@@ -153,100 +167,48 @@ KurumEgitimPlanView::KurumEgitimPlanView(std::shared_ptr<QPointer<KurumEgitimPla
     setObjectName(QStringLiteral("kurumEgitimPlanView"));
 }
 
-QCoro::Task<> KurumEgitimPlanView::konulariAc(Json plan)
+Kart KurumEgitimPlanView::konuKarti(const Json &konu)
 {
-    QPointer<KurumEgitimPlanView> self(this);
-    auto c = std::static_pointer_cast<KurumListeController>(controller()->shared_from_this());
+    Kart k;
+    k.id = satirId(konu);
+    k.baslik = metinYaDaTire(konu, "konu_adi");
+    // Done only for the number 1.
+    k.baslikCizili = Bayrak::yalnizBir(json::member(konu, "tamamlandi"));
+    k.satirlar = {{{{{}, QStringLiteral("%1. Hafta").arg(metinYaDaTire(konu, "hafta")), {}}}}};
+    return k;
+}
+
+OfisListeDialog *KurumEgitimPlanView::konulariAc(std::shared_ptr<KurumListeController> c, const Json &plan,
+                                                 QWidget *pencere)
+{
     // Only plans of this institution's list are asked for.
     const qint64 id = satirId(plan);
     if (id <= 0)
-        co_return;
-    QCoro::Task<bool> okunan = c->iste(kDetay, Json(id));
-    const bool ok = co_await std::move(okunan);
-    if (!self || !ok)
-        co_return;
-    const Json yanit = c->okunan(kDetay);
-    const Json &data = json::member(yanit, "data");
-    auto *sheet = new EgitimPlanKonulari(window(), c, data.is_object() ? data : plan);
-    sheet->ac();
-}
-
-EgitimPlanKonulari::EgitimPlanKonulari(QWidget *window, std::shared_ptr<KurumListeController> c, const Json &plan)
-    : BottomSheet(window, 640, 110)
-    , m_c(std::move(c))
-{
-    setObjectName(QStringLiteral("egitimPlanKonulari"));
-    panel()->setObjectName(QStringLiteral("konuPaneli"));
-    panel()->setStyleSheet(QStringLiteral("#konuPaneli { background: %1; border-top-left-radius: 20px;"
-                                          " border-top-right-radius: 20px; }")
-                               .arg(AppTheme::css(AppTheme::cardColor())));
-    auto *col = new QVBoxLayout(panel());
-    col->setContentsMargins(20, 10, 20, 20);
-    col->setSpacing(12);
-    auto *tutamac = new QWidget(panel());
-    tutamac->setFixedSize(40, 4);
-    tutamac->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
-                               .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35))));
-    col->addWidget(tutamac, 0, Qt::AlignHCenter);
-    auto *baslik = new QLabel(QStringLiteral("%1 - %2").arg(metinYaDaTire(plan, "ders"), metinYaDaTire(plan, "sinif")), panel());
-    baslik->setObjectName(QStringLiteral("konuBasligi"));
-    baslik->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 700;"));
-    col->addWidget(baslik);
-    m_liste = new QListWidget(panel());
-    m_liste->setObjectName(QStringLiteral("konuListesi"));
-    m_liste->setFixedHeight(300);
-    m_liste->setFrameShape(QFrame::NoFrame);
-    col->addWidget(m_liste);
-    for (const Json &konu : json::listAt(plan, "konular")) {
-        // Done only for the number 1.
-        const bool bitti = Bayrak::yalnizBir(json::member(konu, "tamamlandi"));
-        auto *item = new QListWidgetItem(QStringLiteral("%1\n%2. Hafta").arg(metinYaDaTire(konu, "konu_adi"),
-                                                                            metinYaDaTire(konu, "hafta")),
-                                         m_liste);
-        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(bitti ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::UserRole, satirId(konu));
-        QFont f = item->font();
-        f.setStrikeOut(bitti);
-        item->setFont(f);
-    }
-    connect(m_liste, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) { Guarded::start(isaretle(item)); });
-}
-
-int EgitimPlanKonulari::panelHeight(int, int available) const
-{
-    return std::min(available - 40, 420);
-}
-
-QCoro::Task<> EgitimPlanKonulari::isaretle(QListWidgetItem *item)
-{
-    const bool yeni = item->checkState() == Qt::Checked;
-    const qint64 id = item->data(Qt::UserRole).toLongLong();
-    const auto geriAl = [this, item, yeni] {
-        const QSignalBlocker quiet(m_liste);
-        item->setCheckState(yeni ? Qt::Unchecked : Qt::Checked);
-    };
-    // One tick at a time, and only of a topic with an id.
-    if (m_gidiyor || id <= 0) {
-        geriAl();
-        co_return;
-    }
-    m_gidiyor = true;
-    m_liste->setEnabled(false);
-    QPointer<EgitimPlanKonulari> self(this);
-    auto c = m_c;
-    QCoro::Task<bool> gonder = c->gonder(Json{{"konu_id", id}, {"tamamlandi", yeni}},
+        return nullptr;
+    Sayfa s;
+    s.liste = kKonular;
+    s.kart = &konuKarti;
+    s.secim = true;
+    s.secimCubugu = false;
+    s.yukle = [id](KurumListeController &k) { return konulariIste(k.iste(kKonular, id)); };
+    s.yukleniyor = [](const KurumListeController &k) { return k.isteniyor(kKonular); };
+    OfisListeDialog::Duzen d;
+    d.baslik = QStringLiteral("%1 - %2").arg(metinYaDaTire(plan, "ders"), metinYaDaTire(plan, "sinif"));
+    d.ikon = MaterialIcon::school;
+    d.genislik = 640;
+    d.enFazlaYukseklik = 560;
+    d.kapat = QStringLiteral("Kapat");
+    d.isaretli = [](const Json &konu) { return Bayrak::yalnizBir(json::member(konu, "tamamlandi")); };
+    const std::weak_ptr<KurumListeController> zayif = c;
+    d.tikGonder = [zayif](qint64 konuId, bool tamamlandi) -> QCoro::Task<bool> {
+        const auto k = zayif.lock();
+        if (!k)
+            co_return false;
+        QCoro::Task<bool> is = k->gonder(Json{{"konu_id", konuId}, {"tamamlandi", tamamlandi}},
                                          {.istek = [](const Json &g) { return KurumEgitimApiService::egitimKonuGuncelle(g); },
                                           .kurumIdYaz = false,
                                           .sessiz = true});
-    const bool ok = co_await std::move(gonder);
-    if (!self)
-        co_return;
-    if (ok) {
-        close();
-        co_return;
-    }
-    geriAl();
-    m_gidiyor = false;
-    m_liste->setEnabled(true);
+        co_return co_await std::move(is);
+    };
+    return OfisListeDialog::ac(std::move(c), std::move(s), std::move(d), pencere);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
-#include "widgets/overlay/bottom_sheet.h"
 
 #include <QPointer>
 
 #include <memory>
 
-class QListWidget;
-class QListWidgetItem;
+class OfisListeDialog;
 
 // The institution's education plans: the overall progress, the plans by
 // class and term with their ratio, and a plan's topics ticked in its sheet.
@@ -26,30 +24,12 @@ public:
     static QColor dersRengi(const QString &ders);
     // A plan's done share of its topics; 0 without topics.
     static double oran(const Json &plan);
+    // A plan's topics, read as the dialog opens: a tick marks a topic done
+    // or not at once; a success closes the dialog and the page loads again,
+    // a refusal says "Hata" and puts the tick back. One tick at a time.
+    static OfisListeDialog *konulariAc(std::shared_ptr<KurumListeController> c, const Json &plan, QWidget *pencere);
+    static Ofis::Kart konuKarti(const Json &konu);
 
 private:
     KurumEgitimPlanView(std::shared_ptr<QPointer<KurumEgitimPlanView>> hedef, QWidget *parent);
-    QCoro::Task<> konulariAc(Json plan);
-};
-
-// A plan's topics, read as it opens: a tick marks a topic done or not; a
-// success closes the sheet and the page loads again, a refusal says "Hata"
-// and puts the tick back. One tick is sent at a time.
-class EgitimPlanKonulari : public BottomSheet
-{
-    Q_OBJECT
-public:
-    EgitimPlanKonulari(QWidget *window, std::shared_ptr<KurumListeController> c, const Json &plan);
-    void ac() { open(); }
-    QListWidget *liste() const { return m_liste; }
-
-protected:
-    int panelHeight(int width, int available) const override;
-
-private:
-    QCoro::Task<> isaretle(QListWidgetItem *item);
-
-    std::shared_ptr<KurumListeController> m_c;
-    QListWidget *m_liste = nullptr;
-    bool m_gidiyor = false;
 };

@@ -1,86 +1,72 @@
 #include "kurum_detay_duzenle_view.h"
 #include "profil_kodlari.h"
 
-#include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
-
-#include "widgets/busy_button.h"
-#include "widgets/icons/icons.h"
-#include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QLayout>
+
+using namespace Ofis;
+
+namespace {
+const QString kDetay = QStringLiteral("detay");
+} // namespace
+
+Sayfa KurumDetayDuzenleView::sayfa(Yer yer, std::shared_ptr<KurumDetayController> c)
+{
+    const bool tam = yer == Yer::sayfa;
+    Sayfa s;
+    s.baslik = tam ? QStringLiteral("Kurum Detay Düzenle") : QString();
+    s.iz = {QStringLiteral("Kurum"), QStringLiteral("Hesap")};
+    s.cerceve = tam;
+    s.ustKayar = true;
+    if (tam) {
+        s.ust.ikon = MaterialIcon::edit;
+        s.ust.baslik = QStringLiteral("Kurum Profili Düzenle");
+        s.ust.alt = [](qsizetype) { return QStringLiteral("Tanıtım, sosyal medya ve detay bilgilerini güncelleyin"); };
+        s.ust.renk = RoleColorScheme::of(UserRole::kurum).primary;
+    }
+    // "Yenile" and a return ask the profile's lists again; the form stays as typed.
+    s.yukle = [c](KurumListeController &) { return c->load(); };
+    s.yukleniyor = [](const KurumListeController &) { return false; };
+
+    SayfaFormu f;
+    f.form = KurumDetayController::detayFormu(yer);
+    f.ekle = [c](Json) { return c->detayBilgileriKaydet(); };
+    f.onayIkonu = tam ? IconGlyph(MaterialIcon::info) : IconGlyph(MaterialIcon::save);
+    f.bagli = [c](const QString &anahtar) { return c->editor(anahtar); };
+    // Locked while this save or the features' save runs.
+    f.mesgul = [c](KurumListeController &) -> const Rx<bool> & { return c->kaydediliyor; };
+    f.mesgulMetni = ProfilKodlari::kKaydediliyor;
+    f.genisOnay = true;
+    f.enGenis = tam ? 0 : 800;
+    s.formlar.insert(kDetay, f);
+    s.sayfaFormu = kDetay;
+    return s;
+}
 
 KurumDetayDuzenleView::KurumDetayDuzenleView(Yer yer, QWidget *parent)
-    : QWidget(parent)
-    , m_c(KurumOfisController::bulVeyaKaydet<KurumDetayController>())
+    : KurumDetayDuzenleView(yer, KurumOfisController::bulVeyaKaydet<KurumDetayController>(), parent)
+{
+}
+
+KurumDetayDuzenleView::KurumDetayDuzenleView(Yer yer, std::shared_ptr<KurumDetayController> c, QWidget *parent)
+    : OfisSayfaView(sayfa(yer, c), parent)
+    , m_c(std::move(c))
     , m_yer(yer)
 {
-    const bool sayfa = yer == Yer::sayfa;
-    setObjectName(sayfa ? QStringLiteral("kurumDetayDuzenle") : QStringLiteral("duzenleSekmesi"));
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("detayIcerik"));
-    m_sutun = ProfilKodlari::govdeSutunu(content, sayfa, 800, 14);
-    auto *col = static_cast<QVBoxLayout *>(m_sutun->layout());
-    if (sayfa)
-        ProfilKodlari::ustKart(m_sutun, MaterialIcon::edit, QStringLiteral("Kurum Profili Düzenle"))
-            ->setText(QStringLiteral("Tanıtım, sosyal medya ve detay bilgilerini güncelleyin"));
+    setObjectName(yer == Yer::sayfa ? QStringLiteral("kurumDetayDuzenle") : QStringLiteral("duzenleSekmesi"));
+}
 
-    // The fields start from the editors and write into them as typed.
-    Ofis::Form f = KurumDetayController::detayFormu(yer);
-    std::weak_ptr<KurumDetayController> zayif = m_c;
-    for (Ofis::Alan &a : f.alanlar) {
-        if (Rx<QString> *e = m_c->editor(a.anahtar))
-            a.baslangic = (*e)();
-        a.degisince = [zayif, key = a.anahtar](const QString &deger) {
-            if (auto c = zayif.lock()) {
-                if (Rx<QString> *e = c->editor(key))
-                    e->set(deger);
-            }
-        };
-    }
-    m_form = new OfisFormPaneli(std::move(f), [c = m_c](Json) { return c->detayBilgileriKaydet(); }, m_sutun,
-                                OfisFormPaneli::Yer::sayfa);
-    col->addWidget(m_form);
-    // The other place's typing, and the texts of another institution, show here.
-    for (const Ofis::Alan &a : m_form->form().alanlar) {
-        const Rx<QString> *e = m_c->editor(a.anahtar);
-        if (!e)
-            continue;
-        e->subscribe(m_form, [this, e, key = a.anahtar] {
-            if (m_form->girdi().value(key) != (*e)())
-                m_form->setDeger(key, (*e)());
-        });
-    }
-    // Full width, locked while this save or the features' save runs.
-    BusyButton *onay = m_form->onayDugmesi();
-    if (QLayoutItem *bosluk = m_form->dugmeSirasi()->takeAt(0))
-        delete bosluk;
-    m_form->dugmeSirasi()->setStretchFactor(onay, 1);
-    onay->setRestingIcon(Icons::icon(sayfa ? MaterialIcon::info : MaterialIcon::save, Qt::white));
-    onay->setSolidColor(RoleColorScheme::of(UserRole::kurum).primary, sayfa ? 52 : 50);
-    const auto kilit = [this, onay] {
-        const bool kayit = m_c->kaydediliyor();
-        if (kayit || onay->isBusy())
-            onay->setBusy(kayit, ProfilKodlari::kKaydediliyor);
-    };
-    m_c->kaydediliyor.subscribe(onay, kilit);
-    connect(m_form, &OfisFormPaneli::gonderildi, onay, kilit);
-    kilit();
-    col->addStretch(1);
-
-    QScrollArea *scroll = plainScrollArea();
-    scroll->setWidget(content);
-    KurumUi::hesapSayfasi(this, scroll, sayfa ? QStringLiteral("Kurum Detay Düzenle") : QString());
+OfisFormPaneli *KurumDetayDuzenleView::form() const
+{
+    return findChild<OfisFormPaneli *>();
 }
 
 void KurumDetayDuzenleView::setGenis(bool genis)
 {
-    if (m_yer == Yer::sayfa)
+    if (m_yer == Yer::sayfa || !layout())
         return;
-    ProfilKodlari::yanlar(m_sutun, genis);
+    // The tab's sides: the kit's 16, and 16 more when wide.
+    layout()->setContentsMargins(genis ? 16 : 0, 0, genis ? 16 : 0, 0);
 }

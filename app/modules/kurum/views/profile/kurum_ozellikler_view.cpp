@@ -4,6 +4,7 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/ofis/ofis_deger_satiri.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
@@ -13,16 +14,12 @@
 #include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -74,33 +71,7 @@ private:
     double m_oran = 0;
 };
 
-QString anahtarStili(const QColor &renk)
-{
-    return QStringLiteral("QCheckBox::indicator { width: 40px; height: 22px; border-radius: 11px; background: %1; }"
-                          " QCheckBox::indicator:checked { background: %2; }")
-        .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35)), AppTheme::css(renk));
-}
-
-bool ayni(const KurumOzellikModel &a, const KurumOzellikModel &b)
-{
-    return a.ozellikAdi == b.ozellikAdi && a.ikon == b.ikon && a.veriTipi == b.veriTipi && a.secenekler == b.secenekler
-           && a.deger == b.deger && a.aktif == b.aktif;
-}
 } // namespace
-
-// One feature's row and the entry it shows.
-struct KurumOzelliklerView::Satir
-{
-    QWidget *w = nullptr;
-    IconLabel *ikon = nullptr;
-    QLabel *ad = nullptr;
-    QLabel *deger = nullptr;
-    QComboBox *secim = nullptr;
-    QLineEdit *metin = nullptr;
-    QCheckBox *anahtar = nullptr;
-    QColor renk;
-    std::optional<KurumOzellikModel> son;
-};
 
 KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
     : QWidget(parent)
@@ -194,15 +165,9 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
     goster();
 }
 
-KurumOzelliklerView::~KurumOzelliklerView()
-{
-    qDeleteAll(m_satirlar);
-}
-
 QWidget *KurumOzelliklerView::satir(const QString &kod) const
 {
-    const Satir *s = m_satirlar.value(kod);
-    return s ? s->w : nullptr;
+    return m_satirlar.value(kod);
 }
 
 void KurumOzelliklerView::setGenis(bool genis)
@@ -254,8 +219,8 @@ void KurumOzelliklerView::goster()
                                    [&g](const KurumOzellikModel &o) { return o.ozellikKodu == g.ozellikKodu; });
             const KurumOzellikModel &o = it != liste.end() ? *it : g;
             a += o.aktif ? 1 : 0;
-            if (Satir *s = m_satirlar.value(o.ozellikKodu))
-                satirKoy(*s, o);
+            if (OfisDegerSatiri *s = m_satirlar.value(o.ozellikKodu))
+                s->goster(degerSatiri(o, s->satir().renk));
         }
         if (QLabel *r = m_rozetler.value(k.first))
             r->setText(QStringLiteral("%1 / %2").arg(a).arg(k.second.size()));
@@ -264,7 +229,6 @@ void KurumOzelliklerView::goster()
 
 void KurumOzelliklerView::bolumleriKur()
 {
-    qDeleteAll(m_satirlar);
     m_satirlar.clear();
     m_rozetler.clear();
     if (m_bolumler) {
@@ -310,8 +274,17 @@ void KurumOzelliklerView::bolumleriKur()
             kv->addWidget(ad);
         }
         for (const KurumOzellikModel &o : k.second) {
-            Satir *s = satirKur(o, sayfa ? renk : kVurgu, kart);
-            kv->addWidget(s->w);
+            auto *s = new OfisDegerSatiri(
+                degerSatiri(o, sayfa ? renk : kVurgu),
+                [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
+                    return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
+                },
+                kart);
+            // What is typed is kept by the controller until it is sent.
+            connect(s, &OfisDegerSatiri::yazildi, this, [this](const QString &kod, const QString &t) {
+                m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
+            });
+            kv->addWidget(s);
             m_satirlar.insert(o.ozellikKodu, s);
         }
         col->addWidget(kart);
@@ -319,112 +292,31 @@ void KurumOzelliklerView::bolumleriKur()
     m_bolumYeri->addWidget(m_bolumler);
 }
 
-KurumOzelliklerView::Satir *KurumOzelliklerView::satirKur(const KurumOzellikModel &o, const QColor &renk, QWidget *parent)
+Ofis::DegerSatiri KurumOzelliklerView::degerSatiri(const KurumOzellikModel &o, const QColor &renk) const
 {
     const bool sayfa = m_yer == Yer::sayfa;
-    auto *s = new Satir;
-    s->renk = renk;
-    s->w = new QWidget(parent);
-    s->w->setObjectName(QStringLiteral("ozellik_") + o.ozellikKodu);
-    auto *row = new QHBoxLayout(s->w);
-    row->setContentsMargins(sayfa ? 16 : 0, 8, sayfa ? 16 : 0, 8);
-    row->setSpacing(12);
-    if (sayfa) {
-        s->ikon = new IconLabel(ProfilKodlari::ozellikIkonlari().ikon(o.ikon), 20, renk, s->w);
-        s->ikon->setObjectName(QStringLiteral("ozellikIkonu"));
-        row->addWidget(s->ikon, 0, Qt::AlignTop);
-    }
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    s->ad = KurumUi::text(o.ozellikAdi, 14, 600, KurumUi::ink(), s->w);
-    texts->addWidget(s->ad);
-    const QString kod = o.ozellikKodu;
-    if (sayfa && o.veriTipi == u"select") {
-        s->deger = KurumUi::text(QString(), 12, 600, renk, s->w);
-        s->deger->setObjectName(QStringLiteral("ozellikDegeri"));
-        texts->addWidget(s->deger);
-        s->secim = new QComboBox(s->w);
-        s->secim->setObjectName(QStringLiteral("ozellikSecimi"));
-        connect(s->secim, &QComboBox::activated, this, [this, kod, s](int i) {
-            Guarded::start(ProfilKodlari::yazimBaslat(m_c->ozellikGuncelle(kod, true, s->secim->itemText(i))));
-        });
-    } else if (sayfa && o.veriTipi != u"boolean") {
-        s->metin = new QLineEdit(s->w);
-        s->metin->setObjectName(QStringLiteral("ozellikMetni"));
-        s->metin->setPlaceholderText(QStringLiteral("Bilgi girin..."));
-        texts->addWidget(s->metin);
-        // What is typed is kept by the controller until it is sent.
-        connect(s->metin, &QLineEdit::textEdited, this, [this, kod](const QString &t) {
-            m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
-        });
-        connect(s->metin, &QLineEdit::returnPressed, this, [this, kod, s] {
-            Guarded::start(ProfilKodlari::yazimBaslat(m_c->ozellikGuncelle(kod, true, s->metin->text())));
-        });
-    }
-    row->addLayout(texts, 1);
-    if (s->secim)
-        row->addWidget(s->secim, 0, Qt::AlignVCenter);
-    s->anahtar = new QCheckBox(s->w);
-    s->anahtar->setObjectName(QStringLiteral("ozellikAnahtari"));
-    s->anahtar->setAccessibleName(o.ozellikAdi);
-    s->anahtar->setCursor(Qt::PointingHandCursor);
-    s->anahtar->setStyleSheet(anahtarStili(renk));
-    row->addWidget(s->anahtar, 0, Qt::AlignVCenter);
-    QPointer<KurumOzelliklerView> self(this);
-    connect(s->anahtar, &QCheckBox::toggled, this, [this, kod, self](bool on) {
-        Guarded::start([](QPointer<KurumOzelliklerView> self, std::shared_ptr<KurumDetayController> c, QString kod,
-                          bool on) -> QCoro::Task<> {
-            const bool ok = co_await c->ozellikGuncelle(kod, on);
-            // A refused switch shows its old state again.
-            if (!ok && self) {
-                if (Satir *s = self->m_satirlar.value(kod); s && s->son) {
-                    const KurumOzellikModel eski = *s->son;
-                    s->son.reset();
-                    self->satirKoy(*s, eski);
-                }
-            }
-        }(self, m_c, kod, on));
-    });
-    satirKoy(*s, o);
-    return s;
-}
-
-void KurumOzelliklerView::satirKoy(Satir &s, const KurumOzellikModel &o)
-{
-    if (s.son && ayni(*s.son, o))
-        return;
-    s.son = o;
-    const bool sayfa = m_yer == Yer::sayfa;
-    {
-        const QSignalBlocker quiet(s.anahtar);
-        s.anahtar->setChecked(o.aktif);
-    }
-    s.ad->setText(o.ozellikAdi);
-    if (sayfa) {
-        s.ikon->setGlyph(ProfilKodlari::ozellikIkonlari().ikon(o.ikon));
-        s.ikon->setColor(o.aktif ? s.renk : AppTheme::textGray());
-        const bool soluk = !o.aktif && o.veriTipi == u"boolean";
-        s.ad->setStyleSheet(QStringLiteral("font-size: 14px; font-weight: 600; color: %1;")
-                                .arg(AppTheme::css(soluk ? KurumUi::muted() : KurumUi::ink())));
-    }
-    if (s.deger) {
-        const QString d = o.deger.value_or(QString());
-        s.deger->setText(d);
-        s.deger->setVisible(o.aktif && !d.isEmpty());
-    }
-    if (s.secim) {
-        const QSignalBlocker quiet(s.secim);
-        s.secim->clear();
-        if (o.secenekler)
-            s.secim->addItems(*o.secenekler);
-        s.secim->setCurrentText(o.deger.value_or(QString()));
-        s.secim->setVisible(o.aktif && o.secenekler && !o.secenekler->isEmpty());
-    }
-    if (s.metin) {
+    Ofis::DegerSatiri d;
+    d.kod = o.ozellikKodu;
+    d.baslik = o.ozellikAdi;
+    d.renk = renk;
+    d.acik = o.aktif;
+    d.deger = o.deger.value_or(QString());
+    d.secenekler = o.secenekler.value_or(QStringList());
+    d.yanBosluk = sayfa ? 16 : 0;
+    if (!sayfa)
+        return d; // the tab: a switch per feature
+    d.ikon = ProfilKodlari::ozellikIkonlari().ikon(o.ikon);
+    if (o.veriTipi == u"select") {
+        d.tur = Ofis::DegerTuru::secim;
+        d.degerAltta = true;
+    } else if (o.veriTipi != u"boolean") {
+        d.tur = Ofis::DegerTuru::metin;
+        d.ipucu = QStringLiteral("Bilgi girin...");
         const QHash<QString, QString> &y = m_c->yazilanlar();
-        const QString t = y.contains(o.ozellikKodu) ? y.value(o.ozellikKodu) : o.deger.value_or(QString());
-        if (s.metin->text() != t)
-            s.metin->setText(t);
-        s.metin->setVisible(o.aktif);
+        if (y.contains(o.ozellikKodu))
+            d.yazilan = y.value(o.ozellikKodu);
+    } else {
+        d.kapaliSoluk = true;
     }
+    return d;
 }

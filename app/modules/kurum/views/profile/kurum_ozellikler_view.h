@@ -1,6 +1,7 @@
 #pragma once
 
 #include "modules/kurum/controllers/kurum_detay_controller.h"
+#include "modules/kurum/models/ofis/ofis_deger.h"
 
 #include <QHash>
 #include <QWidget>
@@ -8,6 +9,7 @@
 #include <memory>
 
 class BusyButton;
+class OfisDegerSatiri;
 class QLabel;
 class QProgressBar;
 class QStackedWidget;
@@ -26,7 +28,6 @@ public:
     using Yer = KurumDetayController::Yer;
 
     explicit KurumOzelliklerView(Yer yer = Yer::sayfa, QWidget *parent = nullptr);
-    ~KurumOzelliklerView() override;
 
     KurumDetayController *controller() const { return m_c.get(); }
     // The row of the feature `kod`; null when none shows.
@@ -35,13 +36,11 @@ public:
     // The profile's wide layout (the tab's side margins).
     void setGenis(bool genis);
 
-    struct Satir;
-
 private:
     void goster();
     void bolumleriKur();
-    void satirKoy(Satir &s, const KurumOzellikModel &o);
-    Satir *satirKur(const KurumOzellikModel &o, const QColor &renk, QWidget *parent);
+    // The feature as the kit's row edits it, in the colour of its section.
+    Ofis::DegerSatiri degerSatiri(const KurumOzellikModel &o, const QColor &renk) const;
 
     std::shared_ptr<KurumDetayController> m_c;
     Yer m_yer;
@@ -55,6 +54,6 @@ private:
     QWidget *m_halka = nullptr;
     BusyButton *m_kaydet = nullptr;
     QStringList m_yapi; // the categories and codes the sections were made for
-    QHash<QString, Satir *> m_satirlar;
+    QHash<QString, OfisDegerSatiri *> m_satirlar;
     QHash<QString, QLabel *> m_rozetler; // a category's "a / c"
 };

@@ -1,0 +1,152 @@
+#include "ofis_deger_satiri.h"
+
+#include "core/guarded.h"
+#include "theme/app_theme.h"
+#include "theme/app_typography.h"
+#include "widgets/icons/icon_label.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using namespace Ofis;
+
+namespace {
+QCoro::Task<> degerGonder(QCoro::Task<bool> is)
+{
+    co_await std::move(is);
+}
+
+void yaziRengi(QLabel *l, const QColor &renk)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, renk);
+    l->setPalette(p);
+}
+} // namespace
+
+OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *parent)
+    : QWidget(parent)
+    , m_satir(std::move(satir))
+    , m_gonderen(std::move(gonderen))
+{
+    setObjectName(QStringLiteral("deger_") + m_satir.kod);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(m_satir.yanBosluk, 8, m_satir.yanBosluk, 8);
+    row->setSpacing(12);
+    if (!m_satir.ikon.isNull()) {
+        m_ikon = new IconLabel(m_satir.ikon, 20, m_satir.renk, this);
+        m_ikon->setObjectName(QStringLiteral("degerIkonu"));
+        row->addWidget(m_ikon, 0, Qt::AlignTop);
+    }
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    m_baslik = new QLabel(this);
+    m_baslik->setObjectName(QStringLiteral("degerBasligi"));
+    m_baslik->setTextFormat(Qt::PlainText);
+    m_baslik->setWordWrap(true);
+    m_baslik->setFont(AppTypography::font(14, 600));
+    texts->addWidget(m_baslik);
+    const QString kod = m_satir.kod;
+    if (m_satir.degerAltta) {
+        m_deger = new QLabel(this);
+        m_deger->setObjectName(QStringLiteral("degerYazisi"));
+        m_deger->setTextFormat(Qt::PlainText);
+        m_deger->setFont(AppTypography::font(12, 600));
+        yaziRengi(m_deger, m_satir.renk);
+        texts->addWidget(m_deger);
+    }
+    if (m_satir.tur == DegerTuru::metin) {
+        m_metin = new QLineEdit(this);
+        m_metin->setObjectName(QStringLiteral("degerMetni"));
+        m_metin->setPlaceholderText(m_satir.ipucu);
+        m_metin->setAccessibleName(m_satir.baslik);
+        texts->addWidget(m_metin);
+        connect(m_metin, &QLineEdit::textEdited, this, [this](const QString &t) {
+            m_satir.yazilan = t;
+            Q_EMIT yazildi(m_satir.kod, t);
+        });
+        connect(m_metin, &QLineEdit::returnPressed, this, [this] {
+            Guarded::start(degerGonder(m_gonderen(m_satir.kod, true, m_metin->text())));
+        });
+    }
+    row->addLayout(texts, 1);
+    if (m_satir.tur == DegerTuru::secim) {
+        m_secim = new QComboBox(this);
+        m_secim->setObjectName(QStringLiteral("degerSecimi"));
+        m_secim->setAccessibleName(m_satir.baslik);
+        connect(m_secim, &QComboBox::activated, this, [this](int i) {
+            Guarded::start(degerGonder(m_gonderen(m_satir.kod, true, m_secim->itemText(i))));
+        });
+        row->addWidget(m_secim, 0, Qt::AlignVCenter);
+    }
+    m_anahtar = new QCheckBox(this);
+    m_anahtar->setObjectName(QStringLiteral("degerAnahtari"));
+    m_anahtar->setAccessibleName(m_satir.baslik);
+    m_anahtar->setCursor(Qt::PointingHandCursor);
+    m_anahtar->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator { width: 40px; height: 22px; border-radius: 11px; background: %1; }"
+                       " QCheckBox::indicator:checked { background: %2; }")
+            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35)), AppTheme::css(m_satir.renk)));
+    row->addWidget(m_anahtar, 0, Qt::AlignVCenter);
+    connect(m_anahtar, &QCheckBox::toggled, this, [this](bool on) { Guarded::start(anahtarGonder(on)); });
+    ciz();
+}
+
+void OfisDegerSatiri::goster(const DegerSatiri &satir)
+{
+    if (satir == m_satir)
+        return;
+    m_satir = satir;
+    ciz();
+}
+
+void OfisDegerSatiri::ciz()
+{
+    const DegerSatiri &s = m_satir;
+    {
+        const QSignalBlocker quiet(m_anahtar);
+        m_anahtar->setChecked(s.acik);
+    }
+    m_baslik->setText(s.baslik);
+    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? AppTheme::textGray() : AppTheme::textDark());
+    if (m_ikon) {
+        m_ikon->setGlyph(s.ikon);
+        m_ikon->setColor(s.acik ? s.renk : AppTheme::textGray());
+    }
+    if (m_deger) {
+        m_deger->setText(s.deger);
+        m_deger->setVisible(s.acik && !s.deger.isEmpty());
+    }
+    if (m_secim) {
+        const QSignalBlocker quiet(m_secim);
+        m_secim->clear();
+        m_secim->addItems(s.secenekler);
+        m_secim->setCurrentText(s.deger);
+        m_secim->setVisible(s.acik && !s.secenekler.isEmpty());
+    }
+    if (m_metin) {
+        const QString t = s.yazilan.value_or(s.deger);
+        if (m_metin->text() != t)
+            m_metin->setText(t);
+        m_metin->setVisible(s.acik);
+    }
+}
+
+QCoro::Task<> OfisDegerSatiri::anahtarGonder(bool acik)
+{
+    QPointer<OfisDegerSatiri> self(this);
+    const DegerSatiri once = m_satir;
+    QCoro::Task<bool> is = m_gonderen(m_satir.kod, acik, std::nullopt);
+    const bool ok = co_await std::move(is);
+    // A refused switch shows its old state again.
+    if (!ok && self) {
+        self->m_satir = once;
+        self->ciz();
+    }
+}

@@ -1,0 +1,169 @@
+// The kit's row that edits one value in place: its editor by kind, shown
+// while the switch is on; each change sent through the one sender; a refused
+// switch put back; typed text told to the owner and kept across a reload.
+#include "support/test_main.h"
+
+#include "modules/kurum/views/ofis/ofis_deger_satiri.h"
+#include "theme/app_theme.h"
+#include "widgets/icons/icon_label.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoroTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Ofis;
+
+namespace {
+struct Giden
+{
+    QString kod;
+    bool acik;
+    std::optional<QString> deger;
+    bool operator==(const Giden &) const = default;
+};
+
+DegerSatiri satirOf(DegerTuru tur, bool acik)
+{
+    DegerSatiri s;
+    s.kod = QStringLiteral("dil");
+    s.baslik = QStringLiteral("Yabancı Dil");
+    s.ikon = MaterialIcon::school;
+    s.renk = QColor(0xFF7AA340);
+    s.tur = tur;
+    s.acik = acik;
+    s.deger = QStringLiteral("İngilizce");
+    s.secenekler = {QStringLiteral("İngilizce"), QStringLiteral("Almanca")};
+    s.ipucu = QStringLiteral("Bilgi girin...");
+    s.degerAltta = tur == DegerTuru::secim;
+    s.kapaliSoluk = tur == DegerTuru::anahtar;
+    return s;
+}
+} // namespace
+
+class OfisDegerSatiriTest : public QObject
+{
+    Q_OBJECT
+
+    QList<Giden> giden;
+    bool kabul = true;
+
+    OfisDegerSatiri::Gonderen gonderen()
+    {
+        return [this](QString kod, bool acik, std::optional<QString> deger) -> QCoro::Task<bool> {
+            giden.append({kod, acik, deger});
+            QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(30));
+            co_await std::move(t);
+            co_return kabul;
+        };
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        giden.clear();
+        kabul = true;
+    }
+
+    // The editor of each kind, shown only while the switch is on.
+    void editorByKind_data()
+    {
+        QTest::addColumn<int>("tur");
+        QTest::addColumn<bool>("acik");
+        QTest::addColumn<bool>("secimGorunur");
+        QTest::addColumn<bool>("metinGorunur");
+        QTest::addColumn<bool>("degerGorunur");
+        QTest::newRow("switch") << int(DegerTuru::anahtar) << true << false << false << false;
+        QTest::newRow("option on") << int(DegerTuru::secim) << true << true << false << true;
+        QTest::newRow("option off") << int(DegerTuru::secim) << false << false << false << false;
+        QTest::newRow("text on") << int(DegerTuru::metin) << true << false << true << false;
+        QTest::newRow("text off") << int(DegerTuru::metin) << false << false << false << false;
+    }
+    void editorByKind()
+    {
+        QFETCH(int, tur);
+        QFETCH(bool, acik);
+        QFETCH(bool, secimGorunur);
+        QFETCH(bool, metinGorunur);
+        QFETCH(bool, degerGorunur);
+        OfisDegerSatiri row(satirOf(DegerTuru(tur), acik), gonderen());
+        row.show();
+        QCOMPARE(row.anahtar()->isChecked(), acik);
+        QCOMPARE(row.secim() && row.secim()->isVisible(), secimGorunur);
+        QCOMPARE(row.metin() && row.metin()->isVisible(), metinGorunur);
+        auto *deger = row.findChild<QLabel *>(QStringLiteral("degerYazisi"));
+        QCOMPARE(deger && deger->isVisible(), degerGorunur);
+        auto *ikon = row.findChild<IconLabel *>(QStringLiteral("degerIkonu"));
+        QCOMPARE(ikon->color(), acik ? QColor(0xFF7AA340) : AppTheme::textGray());
+        if (secimGorunur)
+            QCOMPARE(row.secim()->currentText(), QStringLiteral("İngilizce"));
+        if (metinGorunur)
+            QCOMPARE(row.metin()->text(), QStringLiteral("İngilizce"));
+    }
+
+    // A switch sends its state alone; refused, it shows its old state again.
+    void switchSendsAndComesBackOnARefusal_data()
+    {
+        QTest::addColumn<bool>("kabulEdilir");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void switchSendsAndComesBackOnARefusal()
+    {
+        QFETCH(bool, kabulEdilir);
+        kabul = kabulEdilir;
+        OfisDegerSatiri row(satirOf(DegerTuru::metin, false), gonderen());
+        row.show();
+        row.anahtar()->click();
+        QCOMPARE(giden, (QList<Giden>{{QStringLiteral("dil"), true, std::nullopt}}));
+        QVERIFY(row.anahtar()->isChecked());
+        QTest::qWait(80);
+        QCOMPARE(row.anahtar()->isChecked(), kabulEdilir);
+    }
+
+    // An option chosen and a text on Enter send their value with the state on.
+    void optionAndTextSendTheirValue()
+    {
+        OfisDegerSatiri secim(satirOf(DegerTuru::secim, true), gonderen());
+        secim.show();
+        secim.secim()->setCurrentIndex(1);
+        Q_EMIT secim.secim()->activated(1);
+        OfisDegerSatiri metin(satirOf(DegerTuru::metin, true), gonderen());
+        metin.show();
+        QSignalSpy yazilan(&metin, &OfisDegerSatiri::yazildi);
+        metin.metin()->clear();
+        QTest::keyClicks(metin.metin(), QStringLiteral("Çince"));
+        QCOMPARE(yazilan.last().at(1).toString(), QStringLiteral("Çince"));
+        QTest::keyClick(metin.metin(), Qt::Key_Return);
+        QCOMPARE(giden, (QList<Giden>{{QStringLiteral("dil"), true, QStringLiteral("Almanca")},
+                                      {QStringLiteral("dil"), true, QStringLiteral("Çince")}}));
+    }
+
+    // A reload that gives the typed text back keeps the field as it is;
+    // another value from the owner shows.
+    void reloadKeepsWhatIsTyped()
+    {
+        OfisDegerSatiri row(satirOf(DegerTuru::metin, true), gonderen());
+        row.show();
+        row.metin()->clear();
+        QTest::keyClicks(row.metin(), QStringLiteral("Çin"));
+        row.metin()->setCursorPosition(1);
+        DegerSatiri yeni = satirOf(DegerTuru::metin, true);
+        yeni.yazilan = QStringLiteral("Çin");
+        row.goster(yeni);
+        QCOMPARE(row.metin()->text(), QStringLiteral("Çin"));
+        QCOMPARE(row.metin()->cursorPosition(), 1);
+        yeni.yazilan.reset();
+        yeni.deger = QStringLiteral("Rusça");
+        row.goster(yeni);
+        QCOMPARE(row.metin()->text(), QStringLiteral("Rusça"));
+        QVERIFY(giden.isEmpty());
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisDegerSatiriTest);
+#include "ofis_deger_satiri_test.moc"
