@@ -1585,6 +1585,38 @@ private Q_SLOTS:
                             : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));
     }
 
+    // A counting chip row says each value's rows of the loaded list beside
+    // its label ("Tümü" bare), whatever is chosen, and follows a change of
+    // the list.
+    void countingChipsFollowTheList()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Gruplar");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, &log, {}, [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.filtreler = {{.ad = QStringLiteral("grup"),
+                        .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
+                        .yerel = uyeEsit("grup"),
+                        .sayili = true}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const auto cip = [&](const char *kod) {
+            return page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_") + QString::fromUtf8(kod));
+        };
+        QTRY_COMPARE(cip("A")->text(), QStringLiteral("A (2)"));
+        QCOMPARE(cip("B")->text(), QStringLiteral("B (1)"));
+        QCOMPARE(cip("Tümü")->text(), kTumu);
+        cip("B")->click();
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
+        QCOMPARE(cip("A")->text(), QStringLiteral("A (2)"));
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_COMPARE(cip("A")->text(), QStringLiteral("A (1)"));
+    }
+
     // A page's own body: two declared panes over the page's controller in
     // place of its cards, made once, with one load at the opening; the
     // frame keeps the page's actions, and a failed first load shows the

@@ -251,10 +251,15 @@ struct Filtre
     // Set: the filter narrows the loaded rows without a request, keeping
     // those it accepts for the chosen value ("Tümü" keeps all).
     std::function<bool(const Json &satir, const QString &kod)> yerel;
+    // With `yerel`: each value after the first says how many rows of the
+    // page's list it accepts, whatever is chosen ("Bekliyor (3)").
+    bool sayili = false;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
 std::function<bool(const Json &satir, const QString &kod)> uyeEsit(std::string anahtar);
+// A chip's label with its count where the filter counts (`Filtre::sayili`).
+QString filtreEtiketi(const Filtre &f, const FiltreDegeri &v, qsizetype sira, const QList<Json> &satirlar);
 
 struct OzetKart
 {

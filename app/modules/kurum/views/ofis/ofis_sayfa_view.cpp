@@ -1230,6 +1230,11 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
             }
         }
         const QString secili = secim(f.ad);
+        if (f.sayili) {
+            const QList<Json> satirlar = m_c->liste(m_sayfa.liste)();
+            for (qsizetype i = 0; i < chips->size() && i < values.size(); ++i)
+                chips->at(i).first->setText(filtreEtiketi(f, values[i], i, satirlar));
+        }
         for (const auto &[chip, kod] : std::as_const(*chips)) {
             chip->setSelected(kod == secili);
             chip->setMinimumWidth(chip->sizeHint().width());
