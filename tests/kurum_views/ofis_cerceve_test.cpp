@@ -1587,7 +1587,7 @@ private Q_SLOTS:
 
     // A counting chip row says each value's rows of the loaded list beside
     // its label ("Tümü" bare), whatever is chosen, and follows a change of
-    // the list.
+    // the list; a second press on a chosen chip gives "Tümü" back.
     void countingChipsFollowTheList()
     {
         QStringList log;
@@ -1599,7 +1599,8 @@ private Q_SLOTS:
         d.filtreler = {{.ad = QStringLiteral("grup"),
                         .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
                         .yerel = uyeEsit("grup"),
-                        .sayili = true}};
+                        .sayili = true,
+                        .tekrarBirakir = true}};
         OfisSayfaView page(d);
         QVERIFY(ac(page));
         const auto cip = [&](const char *kod) {
@@ -1615,6 +1616,11 @@ private Q_SLOTS:
         satirlar.removeFirst();
         page.controller()->liste(d.liste) = satirlar;
         QTRY_COMPARE(cip("A")->text(), QStringLiteral("A (1)"));
+        // A second press on the chosen chip gives "Tümü" back.
+        cip("B")->click();
+        QTRY_COMPARE(page.model()->rowCount(), 2);
+        QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
+        QVERIFY(cip("Tümü")->isSelected());
     }
 
     // A page's own body: two declared panes over the page's controller in

@@ -254,6 +254,8 @@ struct Filtre
     // With `yerel`: each value after the first says how many rows of the
     // page's list it accepts, whatever is chosen ("Bekliyor (3)").
     bool sayili = false;
+    // With `yerel`: a press on the chosen value gives the first one back.
+    bool tekrarBirakir = false;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.

@@ -1281,7 +1281,8 @@ void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
         m_c->sec(ad, kod);
         return;
     }
-    m_yereller.insert(ad, kod);
+    const QString ilk = f->degerler.isEmpty() ? kTumu : f->degerler.front().kod;
+    m_yereller.insert(ad, f->tekrarBirakir && kod == secim(ad) ? ilk : kod);
     suz();
     goster();
 }
