@@ -2,9 +2,11 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
 #include "theme/renkler.h"
 
@@ -24,7 +26,12 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
           "Personel Listesi"),
         t("Departmanlar", MaterialIcon::accountTree, {}, "Departman Raporu"),
         t("Pozisyonlar", MaterialIcon::workOutline, {}, "Pozisyon Raporu"),
-        t("İzinler", MaterialIcon::beachAccess, {}, "İzin Raporu"),
+        t("İzinler", MaterialIcon::beachAccess,
+          [](QWidget *parent) {
+              return new PersonelIzinleriTab(KurumPersonelIzinController::bul(), KurumPersonelController::bul(),
+                                             parent);
+          },
+          "İzin Raporu"),
         t("Mesai Takibi", MaterialIcon::accessTime, {}, "Mesai Raporu"),
         t("Maaş & Giderler", MaterialIcon::payments, {}, "Maaş & Bordro Raporu"),
         t("Sigorta", MaterialIcon::healthAndSafety, {}, "Sigorta Raporu"),
