@@ -1623,6 +1623,39 @@ private Q_SLOTS:
         QVERIFY(cip("Tümü")->isSelected());
     }
 
+    // Rows worked out from the controller stand in for the list's own and
+    // follow a change of the list and of the lists they name.
+    void workedOutRowsFollowTheirLists()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Gruplar");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, &log, {}, [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.hesapListeleri = {QStringLiteral("ekler")};
+        d.satirHesabi = [](KurumListeController &kc) {
+            QList<Json> out;
+            for (const Json &r : kc.liste(QStringLiteral("kisiler"))()) {
+                Json o = r;
+                const auto ek = kc.liste(QStringLiteral("ekler"))().size();
+                o["ad"] = QStringLiteral("%1 %2").arg(json::stringAt(r, "ad")).arg(ek).toStdString();
+                out.append(o);
+            }
+            return out;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci 0"), QStringLiteral("İkinci 0"),
+                                                   QStringLiteral("Üçüncü 0")}));
+        page.controller()->liste(QStringLiteral("ekler")) = QList<Json>{Json::object(), Json::object()};
+        QTRY_COMPARE(basliklar(page).first(), QStringLiteral("Birinci 2"));
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("İkinci 2"), QStringLiteral("Üçüncü 2")}));
+    }
+
     // A page's own body: two declared panes over the page's controller in
     // place of its cards, made once, with one load at the opening; the
     // frame keeps the page's actions, and a failed first load shows the

@@ -615,6 +615,11 @@ struct Sayfa
     // The summary's figures bare on one band of this colour at 10 % rather
     // than each on its card (invalid: cards).
     QColor ozetBandi;
+    // The cards' rows worked out from the controller in place of `liste`'s
+    // own (a row per department with its count), again whenever `liste` or
+    // one of `hesapListeleri` changes.
+    std::function<QList<Json>(KurumListeController &c)> satirHesabi;
+    QStringList hesapListeleri;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

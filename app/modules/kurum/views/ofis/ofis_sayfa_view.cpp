@@ -720,11 +720,12 @@ void OfisSayfaView::kur()
     for (const Filtre &f : s.filtreler)
         listeler.append(f.degerListesi);
     listeler.append(s.ust.listeler);
+    listeler.append(s.hesapListeleri);
     listeler.removeDuplicates();
     for (const QString &ad : listeler) {
         if (!ad.isEmpty())
             m_c->liste(ad).subscribe(this, [this, ad] {
-                if (ad == gosterilenListe())
+                if (ad == gosterilenListe() || (m_sayfa.satirHesabi && m_sayfa.hesapListeleri.contains(ad)))
                     satirlariKoy();
                 for (const EkListe &e : std::as_const(m_ekListeler)) {
                     if (e.liste == ad)
@@ -1543,7 +1544,9 @@ void OfisSayfaView::satirlariKoy()
         m_grupSekmesi = i;
         m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
     }
-    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
+    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{}
+               : m_sayfa.satirHesabi && m_gosterilen == m_sayfa.liste ? m_sayfa.satirHesabi(*m_c)
+                                         : m_c->liste(m_gosterilen)();
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();
