@@ -1227,6 +1227,26 @@ private Q_SLOTS:
             QVERIFY(model.grupKapali(g));
     }
 
+    // A group may say a count of its own in place of its rows' (a group
+    // whose one row says it is empty).
+    void groupHeaderSaysItsOwnCount()
+    {
+        OfisKartModel model(&tamKart);
+        model.setGrup([](const Json &r) {
+            const QString g = json::stringAt(r, "grup");
+            Grup out{g, g, false, QStringLiteral("pozisyon")};
+            if (g == u"bos")
+                out.sayi = 0;
+            return out;
+        });
+        model.setRows({Json{{"id", 1}, {"baslik", "Müdür"}, {"grup", "dolu"}},
+                       Json{{"id", 2}, {"baslik", "Yardımcı"}, {"grup", "dolu"}},
+                       Json{{"id", 0}, {"baslik", "Henüz yok"}, {"grup", "bos"}}});
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.kart(0).sagMetin, QStringLiteral("2 pozisyon"));
+        QCOMPARE(model.kart(3).sagMetin, QStringLiteral("0 pozisyon"));
+    }
+
     // A click on a header folds and unfolds it; a card's action after a header
     // names the card's own row.
     void groupHeaderClicksAndActions()

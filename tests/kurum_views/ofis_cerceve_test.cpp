@@ -312,6 +312,16 @@ class OfisCerceveTest : public QObject, KurumSayfaFixture
         a->trigger();
         menu->close();
     }
+    // A page of the three people, read once.
+    static Sayfa kisilerSayfasi(QStringList *log)
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Gruplar");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, log, {}, [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        return d;
+    }
     static QStringList basliklar(const OfisSayfaView &page)
     {
         QStringList out;
@@ -1591,11 +1601,7 @@ private Q_SLOTS:
     void countingChipsFollowTheList()
     {
         QStringList log;
-        Sayfa d;
-        d.baslik = QStringLiteral("Gruplar");
-        d.liste = QStringLiteral("kisiler");
-        d.okumalar = {kayitli(d.liste, &log, {}, [](const Baglam &) { return kisiler(); })};
-        d.kart = &kart;
+        Sayfa d = kisilerSayfasi(&log);
         d.filtreler = {{.ad = QStringLiteral("grup"),
                         .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
                         .yerel = uyeEsit("grup"),
@@ -1628,11 +1634,7 @@ private Q_SLOTS:
     void workedOutRowsFollowTheirLists()
     {
         QStringList log;
-        Sayfa d;
-        d.baslik = QStringLiteral("Gruplar");
-        d.liste = QStringLiteral("kisiler");
-        d.okumalar = {kayitli(d.liste, &log, {}, [](const Baglam &) { return kisiler(); })};
-        d.kart = &kart;
+        Sayfa d = kisilerSayfasi(&log);
         d.hesapListeleri = {QStringLiteral("ekler")};
         d.satirHesabi = [](KurumListeController &kc) {
             QList<Json> out;

@@ -147,6 +147,9 @@ struct Grup
     bool kapali = false;
     // The word after the header's count ("2 soru"); empty: the bare count.
     QString birim;
+    // The count the header says (a group whose one row says it is empty);
+    // none: the number of its rows.
+    std::optional<int> sayi;
 };
 
 struct DetayEylemi
