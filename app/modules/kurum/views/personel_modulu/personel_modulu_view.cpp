@@ -8,6 +8,7 @@
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
+#include "tabs/personel_organizasyon_tabs.h"
 #include "theme/renkler.h"
 
 using namespace Ofis;
@@ -24,8 +25,12 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
         t("Personel Listesi", MaterialIcon::people,
           [](QWidget *parent) { return new PersonelListesiTab(KurumPersonelController::bul(), parent); },
           "Personel Listesi"),
-        t("Departmanlar", MaterialIcon::accountTree, {}, "Departman Raporu"),
-        t("Pozisyonlar", MaterialIcon::workOutline, {}, "Pozisyon Raporu"),
+        t("Departmanlar", MaterialIcon::accountTree,
+          [](QWidget *parent) { return new DepartmanlarTab(KurumPersonelController::bul(), parent); },
+          "Departman Raporu"),
+        t("Pozisyonlar", MaterialIcon::workOutline,
+          [](QWidget *parent) { return new PozisyonlarTab(KurumPersonelController::bul(), parent); },
+          "Pozisyon Raporu"),
         t("İzinler", MaterialIcon::beachAccess,
           [](QWidget *parent) {
               return new PersonelIzinleriTab(KurumPersonelIzinController::bul(), KurumPersonelController::bul(),

@@ -37,6 +37,18 @@ Alan alan(std::shared_ptr<KurumPersonelController> c, Kapsam kapsam, QString ana
     return a;
 }
 
+std::function<QList<Secenek>()> departmanKaynagi(std::weak_ptr<KurumPersonelController> c)
+{
+    return [w = std::move(c)] {
+        QList<Secenek> out;
+        if (const auto c = w.lock()) {
+            for (const QString &kod : c->tumDepartmanlar())
+                out.append({kod, c->depText(kod)});
+        }
+        return out;
+    };
+}
+
 QString ad(const KurumPersonelController &c, qint64 id)
 {
     const std::optional<Json> r = id > 0 ? c.personelBul(id) : std::nullopt;

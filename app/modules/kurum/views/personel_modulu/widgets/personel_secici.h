@@ -19,6 +19,8 @@ QList<Ofis::Secenek> secenekler(const KurumPersonelController &c, Kapsam kapsam)
 // form opens; nothing chosen says `zorunlu`.
 Ofis::Alan alan(std::shared_ptr<KurumPersonelController> c, Kapsam kapsam, QString anahtar, QString etiket,
                 QString zorunlu);
+// The departments as choices (code, label), read from `c` when asked.
+std::function<QList<Ofis::Secenek>()> departmanKaynagi(std::weak_ptr<KurumPersonelController> c);
 // The name of the staff member of `id` in `c`; empty when not there.
 QString ad(const KurumPersonelController &c, qint64 id);
 
