@@ -683,6 +683,43 @@ private Q_SLOTS:
         QVERIFY2(beyazYazi, "no white text on the chip");
     }
 
+    // A share bar lies under the lines, across their width, filled to its
+    // share (clamped) in its colour and grey beyond.
+    void shareBarUnderTheLines_data()
+    {
+        QTest::addColumn<double>("pay");
+        QTest::addColumn<double>("dolu");
+        QTest::newRow("three quarters") << 0.75 << 0.75;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("beyond the whole") << 1.7 << 1.0;
+    }
+    void shareBarUnderTheLines()
+    {
+        QFETCH(double, pay);
+        QFETCH(double, dolu);
+        Kart k;
+        k.baslik = QStringLiteral("Eğitim");
+        k.satirlar = {{{{{}, QStringLiteral("3 personel"), {}}}}};
+        k.pay = pay;
+        k.payRenk = QColor(0xFF2E7D32);
+        const int width = 600;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        QVERIFY(!g.pay.isNull());
+        QVERIFY(g.pay.top() > g.satirlar.first().bottom());
+        QVERIFY(g.kart.bottom() > g.pay.bottom());
+        QCOMPARE(g.pay.left(), g.satirlar.first().left());
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        const int y = g.pay.center().y();
+        const auto renkli = [&](int x) { return QColor(img.pixel(x, y)) == k.payRenk; };
+        const int sinir = g.pay.left() + int(dolu * g.pay.width());
+        if (dolu > 0)
+            QVERIFY(renkli(sinir - 6));
+        if (dolu < 1)
+            QVERIFY(!renkli(sinir + 6));
+        k.pay.reset();
+        QVERIFY(OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k).pay.isNull());
+    }
+
     void chipsWrapOnANarrowCard()
     {
         const Kart k = tamKart(satir(1, QStringLiteral("Kayıt")));
@@ -1188,6 +1225,26 @@ private Q_SLOTS:
         QCOMPARE(goruneni(), gorunen);
         for (const QString &g : katlanan)
             QVERIFY(model.grupKapali(g));
+    }
+
+    // A group may say a count of its own in place of its rows' (a group
+    // whose one row says it is empty).
+    void groupHeaderSaysItsOwnCount()
+    {
+        OfisKartModel model(&tamKart);
+        model.setGrup([](const Json &r) {
+            const QString g = json::stringAt(r, "grup");
+            Grup out{g, g, false, QStringLiteral("pozisyon")};
+            if (g == u"bos")
+                out.sayi = 0;
+            return out;
+        });
+        model.setRows({Json{{"id", 1}, {"baslik", "Müdür"}, {"grup", "dolu"}},
+                       Json{{"id", 2}, {"baslik", "Yardımcı"}, {"grup", "dolu"}},
+                       Json{{"id", 0}, {"baslik", "Henüz yok"}, {"grup", "bos"}}});
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.kart(0).sagMetin, QStringLiteral("2 pozisyon"));
+        QCOMPARE(model.kart(3).sagMetin, QStringLiteral("0 pozisyon"));
     }
 
     // A click on a header folds and unfolds it; a card's action after a header

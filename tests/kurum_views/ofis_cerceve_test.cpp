@@ -312,6 +312,16 @@ class OfisCerceveTest : public QObject, KurumSayfaFixture
         a->trigger();
         menu->close();
     }
+    // A page of the three people, read once.
+    static Sayfa kisilerSayfasi(QStringList *log)
+    {
+        Sayfa d;
+        d.baslik = QStringLiteral("Gruplar");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(d.liste, log, {}, [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        return d;
+    }
     static QStringList basliklar(const OfisSayfaView &page)
     {
         QStringList out;
@@ -1659,6 +1669,69 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QCOMPARE(log, yerel ? QStringList{QStringLiteral("-")}
                             : (QStringList{QStringLiteral("-"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("-")}));
+    }
+
+    // A counting chip row says each value's rows of the loaded list beside
+    // its label ("Tümü" bare), whatever is chosen, and follows a change of
+    // the list; a second press on a chosen chip gives "Tümü" back.
+    void countingChipsFollowTheList()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        d.filtreler = {{.ad = QStringLiteral("grup"),
+                        .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
+                        .yerel = uyeEsit("grup"),
+                        .sayili = true,
+                        .tekrarBirakir = true}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const auto cip = [&](const char *kod) {
+            return page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_") + QString::fromUtf8(kod));
+        };
+        QTRY_COMPARE(cip("A")->text(), QStringLiteral("A (2)"));
+        QCOMPARE(cip("B")->text(), QStringLiteral("B (1)"));
+        QCOMPARE(cip("Tümü")->text(), kTumu);
+        cip("B")->click();
+        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
+        QCOMPARE(cip("A")->text(), QStringLiteral("A (2)"));
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_COMPARE(cip("A")->text(), QStringLiteral("A (1)"));
+        // A second press on the chosen chip gives "Tümü" back.
+        cip("B")->click();
+        QTRY_COMPARE(page.model()->rowCount(), 2);
+        QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
+        QVERIFY(cip("Tümü")->isSelected());
+    }
+
+    // Rows worked out from the controller stand in for the list's own and
+    // follow a change of the list and of the lists they name.
+    void workedOutRowsFollowTheirLists()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        d.hesapListeleri = {QStringLiteral("ekler")};
+        d.satirHesabi = [](KurumListeController &kc) {
+            QList<Json> out;
+            for (const Json &r : kc.liste(QStringLiteral("kisiler"))()) {
+                Json o = r;
+                const auto ek = kc.liste(QStringLiteral("ekler"))().size();
+                o["ad"] = QStringLiteral("%1 %2").arg(json::stringAt(r, "ad")).arg(ek).toStdString();
+                out.append(o);
+            }
+            return out;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("Birinci 0"), QStringLiteral("İkinci 0"),
+                                                   QStringLiteral("Üçüncü 0")}));
+        page.controller()->liste(QStringLiteral("ekler")) = QList<Json>{Json::object(), Json::object()};
+        QTRY_COMPARE(basliklar(page).first(), QStringLiteral("Birinci 2"));
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_COMPARE(basliklar(page), (QStringList{QStringLiteral("İkinci 2"), QStringLiteral("Üçüncü 2")}));
     }
 
     // A page's own body: two declared panes over the page's controller in

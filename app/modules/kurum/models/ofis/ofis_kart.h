@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What one back-office card and its detail sheet show, worked out from a row;
 // the card kit paints it.
@@ -130,6 +131,10 @@ struct Kart
     bool plakaDaire = false;
     // The chip in white text on its full colour rather than on a tint of it.
     bool cipDolu = false;
+    // A thin bar under the lines filled to this share (clamped to 0..1) in
+    // `payRenk` on a light grey; none: no bar.
+    std::optional<double> pay;
+    QColor payRenk;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown
@@ -142,6 +147,9 @@ struct Grup
     bool kapali = false;
     // The word after the header's count ("2 soru"); empty: the bare count.
     QString birim;
+    // The count the header says (a group whose one row says it is empty);
+    // none: the number of its rows.
+    std::optional<int> sayi;
 };
 
 struct DetayEylemi

@@ -49,6 +49,15 @@ std::function<bool(const Json &satir, const QString &kod)> uyeEsit(std::string a
     };
 }
 
+QString filtreEtiketi(const Filtre &f, const FiltreDegeri &v, qsizetype sira, const QList<Json> &satirlar)
+{
+    const QString etiket = v.etiket.isEmpty() ? v.kod : v.etiket;
+    if (!f.sayili || !f.yerel || sira == 0)
+        return etiket;
+    const auto n = std::count_if(satirlar.begin(), satirlar.end(), [&](const Json &r) { return f.yerel(r, v.kod); });
+    return QStringLiteral("%1 (%2)").arg(etiket).arg(n);
+}
+
 QList<Secenek> secenekler(const KodTablosu &tablo)
 {
     QList<Secenek> out;

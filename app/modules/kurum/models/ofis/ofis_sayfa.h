@@ -264,10 +264,17 @@ struct Filtre
     // Set: the filter narrows the loaded rows without a request, keeping
     // those it accepts for the chosen value ("Tümü" keeps all).
     std::function<bool(const Json &satir, const QString &kod)> yerel;
+    // With `yerel`: each value after the first says how many rows of the
+    // page's list it accepts, whatever is chosen ("Bekliyor (3)").
+    bool sayili = false;
+    // With `yerel`: a press on the chosen value gives the first one back.
+    bool tekrarBirakir = false;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
 std::function<bool(const Json &satir, const QString &kod)> uyeEsit(std::string anahtar);
+// A chip's label with its count where the filter counts (`Filtre::sayili`).
+QString filtreEtiketi(const Filtre &f, const FiltreDegeri &v, qsizetype sira, const QList<Json> &satirlar);
 
 struct OzetKart
 {
@@ -626,6 +633,11 @@ struct Sayfa
     // The summary's figures bare on one band of this colour at 10 % rather
     // than each on its card (invalid: cards).
     QColor ozetBandi;
+    // The cards' rows worked out from the controller in place of `liste`'s
+    // own (a row per department with its count), again whenever `liste` or
+    // one of `hesapListeleri` changes.
+    std::function<QList<Json>(KurumListeController &c)> satirHesabi;
+    QStringList hesapListeleri;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

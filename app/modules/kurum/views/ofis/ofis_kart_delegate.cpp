@@ -14,6 +14,8 @@
 #include "widgets/role_color_scheme.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
+#include <cmath>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -375,6 +377,10 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         if (bantta < k.satirlar.size())
             bottom = satirlariYerlestir(k.satirlar.mid(bantta), altSol, altGenislik, bottom + 8, g.satirlar);
     }
+    if (k.pay) {
+        g.pay = QRect(altSol, bottom + 8, altGenislik, 6);
+        bottom = g.pay.bottom() + 1;
+    }
     if (!k.cipler.isEmpty())
         bottom = cipleriYerlestir(k, altSol, altSol + altGenislik, bottom + 8, g.cipler);
     bottom = std::max(bottom, g.rozet.isNull() ? top : g.rozet.bottom() + 1);
@@ -519,7 +525,9 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
     size_t h = qHashMulti(0, k.baslik, k.isaret, k.cip, k.sagMetin, k.plaka, k.kenarKalinligi,
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
-    h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu);
+    h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.pay.has_value(),
+                   k.pay.value_or(0.0));
+    h = karistir(h, k.payRenk);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
         h = karistir(h, c);
@@ -660,6 +668,16 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     for (qsizetype i = 0; i < g.satirlar.size() && i < k.satirlar.size(); ++i)
         satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri,
                  k.ortali);
+    if (!g.pay.isNull() && k.pay) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xEFF1EC));
+        p.drawRoundedRect(g.pay, 3, 3);
+        const double pay = std::isfinite(*k.pay) ? std::clamp(*k.pay, 0.0, 1.0) : 0.0;
+        if (pay > 0) {
+            p.setBrush(k.payRenk.isValid() ? k.payRenk : gri);
+            p.drawRoundedRect(QRectF(g.pay).adjusted(0, 0, -(1.0 - pay) * g.pay.width(), 0), 3, 3);
+        }
+    }
     for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {
         const Ofis::Parca &c = k.cipler[i];
         KartCizimi::pill(p, g.cipler[i], c.renk.isValid() ? c.renk : gri, c.metin, c.ikon, 11, 0.12);

@@ -22,6 +22,8 @@ public:
         QRect kart, secim, rozet, baslikIkonu, baslik, isaret, deger, degerAlt, cip, sagMetin, dugme;
         // The header band, where the card has one.
         QRect bant;
+        // The share bar under the lines.
+        QRect pay;
         QList<QRect> satirlar, cipler, altDugmeler;
         // The opened part: the line above it and its lines.
         QRect ayrac;

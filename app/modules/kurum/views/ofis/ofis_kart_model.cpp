@@ -104,7 +104,7 @@ QList<OfisKartSatiri> OfisKartModel::satirlar() const
         OfisKartSatiri baslik;
         baslik.grup = g.anahtar;
         baslik.grupBaslik = g.baslik;
-        baslik.grupSayisi = int(satirlar.size());
+        baslik.grupSayisi = g.sayi.value_or(int(satirlar.size()));
         baslik.grupBirim = g.birim;
         baslik.kapali = m_kapali.contains(g.anahtar);
         out.append(baslik);

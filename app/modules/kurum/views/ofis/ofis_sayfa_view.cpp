@@ -726,11 +726,12 @@ void OfisSayfaView::kur()
     for (const Filtre &f : s.filtreler)
         listeler.append(f.degerListesi);
     listeler.append(s.ust.listeler);
+    listeler.append(s.hesapListeleri);
     listeler.removeDuplicates();
     for (const QString &ad : listeler) {
         if (!ad.isEmpty())
             m_c->liste(ad).subscribe(this, [this, ad] {
-                if (ad == gosterilenListe())
+                if (ad == gosterilenListe() || (m_sayfa.satirHesabi && m_sayfa.hesapListeleri.contains(ad)))
                     satirlariKoy();
                 for (const EkListe &e : std::as_const(m_ekListeler)) {
                     if (e.liste == ad)
@@ -1236,6 +1237,11 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
             }
         }
         const QString secili = secim(f.ad);
+        if (f.sayili) {
+            const QList<Json> satirlar = m_c->liste(m_sayfa.liste)();
+            for (qsizetype i = 0; i < chips->size() && i < values.size(); ++i)
+                chips->at(i).first->setText(filtreEtiketi(f, values[i], i, satirlar));
+        }
         for (const auto &[chip, kod] : std::as_const(*chips)) {
             chip->setSelected(kod == secili);
             chip->setMinimumWidth(chip->sizeHint().width());
@@ -1282,7 +1288,8 @@ void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
         m_c->sec(ad, kod);
         return;
     }
-    m_yereller.insert(ad, kod);
+    const QString ilk = f->degerler.isEmpty() ? kTumu : f->degerler.front().kod;
+    m_yereller.insert(ad, f->tekrarBirakir && kod == secim(ad) ? ilk : kod);
     suz();
     goster();
 }
@@ -1543,7 +1550,9 @@ void OfisSayfaView::satirlariKoy()
         m_grupSekmesi = i;
         m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
     }
-    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
+    m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{}
+               : m_sayfa.satirHesabi && m_gosterilen == m_sayfa.liste ? m_sayfa.satirHesabi(*m_c)
+                                         : m_c->liste(m_gosterilen)();
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();

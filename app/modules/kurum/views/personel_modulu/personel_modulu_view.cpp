@@ -2,10 +2,13 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
+#include "tabs/personel_organizasyon_tabs.h"
 #include "theme/renkler.h"
 
 using namespace Ofis;
@@ -22,9 +25,18 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
         t("Personel Listesi", MaterialIcon::people,
           [](QWidget *parent) { return new PersonelListesiTab(KurumPersonelController::bul(), parent); },
           "Personel Listesi"),
-        t("Departmanlar", MaterialIcon::accountTree, {}, "Departman Raporu"),
-        t("Pozisyonlar", MaterialIcon::workOutline, {}, "Pozisyon Raporu"),
-        t("İzinler", MaterialIcon::beachAccess, {}, "İzin Raporu"),
+        t("Departmanlar", MaterialIcon::accountTree,
+          [](QWidget *parent) { return new DepartmanlarTab(KurumPersonelController::bul(), parent); },
+          "Departman Raporu"),
+        t("Pozisyonlar", MaterialIcon::workOutline,
+          [](QWidget *parent) { return new PozisyonlarTab(KurumPersonelController::bul(), parent); },
+          "Pozisyon Raporu"),
+        t("İzinler", MaterialIcon::beachAccess,
+          [](QWidget *parent) {
+              return new PersonelIzinleriTab(KurumPersonelIzinController::bul(), KurumPersonelController::bul(),
+                                             parent);
+          },
+          "İzin Raporu"),
         t("Mesai Takibi", MaterialIcon::accessTime, {}, "Mesai Raporu"),
         t("Maaş & Giderler", MaterialIcon::payments, {}, "Maaş & Bordro Raporu"),
         t("Sigorta", MaterialIcon::healthAndSafety, {}, "Sigorta Raporu"),

@@ -1,6 +1,7 @@
 #include "personel_kaydi_formu.h"
 
 #include "modules/kurum/controllers/kurum_personel_controller.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_secici.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 
 using namespace Ofis;
@@ -27,14 +28,7 @@ Form form(std::shared_ptr<KurumPersonelController> c, bool duzenle)
         {.anahtar = QStringLiteral("eposta"), .etiket = QStringLiteral("E-posta"), .kirp = true},
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("departman"), .etiket = QStringLiteral("Departman *"),
          .baslangic = QStringLiteral("idari"),
-         .secenekKaynagi = [w] {
-             QList<Secenek> out;
-             if (const auto c = w.lock()) {
-                 for (const QString &kod : c->tumDepartmanlar())
-                     out.append({kod, c->depText(kod)});
-             }
-             return out;
-         }},
+         .secenekKaynagi = PersonelSecici::departmanKaynagi(w)},
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("pozisyon"), .etiket = QStringLiteral("Pozisyon"),
          .secenekKaynagi = [w] {
              QList<Secenek> out{{QString(), QStringLiteral("— Seçiniz —")}};
