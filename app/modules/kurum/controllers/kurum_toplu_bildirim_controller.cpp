@@ -168,17 +168,6 @@ private:
     std::shared_ptr<Durum> m_durum = std::make_shared<Durum>();
 };
 
-QString kanalAdi(const QString &kanal)
-{
-    if (kanal == u"sms")
-        return QStringLiteral("SMS");
-    if (kanal == u"eposta")
-        return QStringLiteral("E-Posta");
-    if (kanal == u"tumu")
-        return QStringLiteral("Tümü");
-    return QStringLiteral("Push Bildirim");
-}
-
 QString tutarMetni(double tutar)
 {
     return QStringLiteral("₺") + QString::number(tutar, 'f', 2);
@@ -356,6 +345,17 @@ QCoro::Task<> KurumTopluBildirimController::aliciSayiniHesapla()
                               .arg(kurumId())
                               .arg(hedef, ok ? QStringLiteral("true") : QStringLiteral("false"))
                               .arg(aliciSayilari().value(QStringLiteral("toplam")));
+}
+
+QString KurumTopluBildirimController::kanalAdi(const QString &kanal)
+{
+    if (kanal == u"sms")
+        return QStringLiteral("SMS");
+    if (kanal == u"eposta")
+        return QStringLiteral("E-Posta");
+    if (kanal == u"tumu")
+        return QStringLiteral("Tümü");
+    return QStringLiteral("Push Bildirim");
 }
 
 QString KurumTopluBildirimController::hedefLabel(const QString &kod)

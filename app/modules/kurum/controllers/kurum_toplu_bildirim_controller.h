@@ -109,6 +109,8 @@ public:
     // Compose.
     QCoro::Task<> aliciSayiniHesapla();
     static QString hedefLabel(const QString &kod);
+    // A channel's name in the preview, the question and the history.
+    static QString kanalAdi(const QString &kod);
     void placeholderEkle(const QString &yer);
     void sablonSec(const QString &baslik, const QString &mesaj);
     QCoro::Task<> ozelSablonYukle();

@@ -90,51 +90,6 @@ const QList<TbKod> &tbOncelikler()
     return l;
 }
 
-IconGlyph tbKanalIkonu(const QString &kanal)
-{
-    if (kanal == u"sms")
-        return MaterialIcon::message;
-    if (kanal == u"eposta")
-        return MaterialIcon::drafts;
-    if (kanal == u"tumu")
-        return MaterialIcon::campaign;
-    return MaterialIcon::notifications;
-}
-
-QString tbKanalEtiketi(const QString &kanal)
-{
-    if (kanal == u"sms")
-        return QStringLiteral("SMS");
-    if (kanal == u"eposta")
-        return QStringLiteral("E-Posta");
-    if (kanal == u"tumu")
-        return QStringLiteral("Tümü");
-    return QStringLiteral("Push Bildirim");
-}
-
-DecoratedBox *tbKart(QWidget *parent, QVBoxLayout **col)
-{
-    auto *kart = new DecoratedBox(KurumDesign::card(true, 16), parent);
-    auto *l = new QVBoxLayout(kart);
-    l->setContentsMargins(16, 14, 16, 16);
-    l->setSpacing(8);
-    *col = l;
-    return kart;
-}
-
-QWidget *tbKartBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent, QHBoxLayout **satir = nullptr)
-{
-    auto *w = new QWidget(parent);
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 4);
-    row->setSpacing(10);
-    row->addWidget(KurumUi::iconPlate(ikon, KurumUi::green(), w, 32));
-    row->addWidget(KurumUi::text(metin, 15, QFont::DemiBold, AppTheme::textDark(), w), 1);
-    if (satir)
-        *satir = row;
-    return w;
-}
-
 QLabel *tbEtiket(const QString &metin, QWidget *parent)
 {
     return KurumUi::text(metin, 12, QFont::Bold, AppTheme::textGray(), parent);
@@ -185,6 +140,8 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
                                 {QStringLiteral("Ayar"), MaterialIcon::settings}};
     m_sekmeler = OfisParcalari::sekmeCubugu(sekmeler, true);
     m_sekmeler->setExpanding(true);
+    m_sekmeler->setUsesScrollButtons(false);
+    m_sekmeler->setElideMode(Qt::ElideRight);
 
     auto *body = new QWidget(this);
     auto *col = new QVBoxLayout(body);
@@ -199,7 +156,7 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     m_govde->addWidget(gecmisSekmesi());
     m_govde->addWidget(yakindaSekmesi(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak.")));
 
-    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum"), QStringLiteral("Toplu Bildirim")},
+    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")},
                                     UserRole::kurum, body, {}, m_sekmeler, true, nullptr});
     connect(m_sekmeler, &QTabBar::currentChanged, this, [this](int i) {
         if (i >= 0 && i != m_c->aktifSekme())
@@ -228,7 +185,10 @@ void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
 
 QWidget *KurumTopluBildirimView::baslik(QWidget *parent)
 {
-    auto *kart = new DecoratedBox(KurumDesign::accentCard(), parent);
+    auto *kart = new DecoratedBox(
+        BoxDecoration{diagonalGradient({KurumUi::green(), QColor(0x4E9A6B)}), 18, {}, 0, {KurumDesign::shadowSm()}},
+        parent);
+    kart->setObjectName(QStringLiteral("bildirimBasligi"));
     auto *row = new QHBoxLayout(kart);
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(12);
@@ -271,12 +231,9 @@ QWidget *KurumTopluBildirimView::yakindaSekmesi(const QString &metin)
 
 QWidget *KurumTopluBildirimView::gonderimSekmesi()
 {
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *icerik = new QWidget(kaydirma);
+    auto *icerik = new QWidget(this);
     auto *col = new QVBoxLayout(icerik);
-    col->setContentsMargins(0, 0, 0, 12);
+    col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
 
     // The four summary cards, always in four columns.
@@ -314,20 +271,16 @@ QWidget *KurumTopluBildirimView::gonderimSekmesi()
     iki->setContentsMargins(0, 0, 0, 0);
     iki->addWidget(dagilimKarti(m_paneller->ikinci()));
     iki->addStretch(1);
-    // The panes stand in the tab's own scrolling column.
-    m_paneller->birinciKaydirma()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_paneller->ikinciKaydirma()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     col->addWidget(m_paneller, 1);
-    kaydirma->setWidget(icerik);
-    return kaydirma;
+    return icerik;
 }
 
 QWidget *KurumTopluBildirimView::formKarti(QWidget *parent)
 {
     QVBoxLayout *col = nullptr;
-    auto *kart = tbKart(parent, &col);
+    auto *kart = KurumTopluBildirimView::kart(parent, &col);
     kart->setObjectName(QStringLiteral("bildirimFormu"));
-    col->addWidget(tbKartBasligi(MaterialIcon::edit, QStringLiteral("Yeni Bildirim Oluştur"), kart));
+    kartBasligi(MaterialIcon::edit, QStringLiteral("Yeni Bildirim Oluştur"), kart, col);
 
     col->addWidget(tbEtiket(QStringLiteral("Hedef Kitle"), kart));
     col->addWidget(tbCipler(tbHedefler(), m_c->hedefKitle, kart, this, false));
@@ -545,10 +498,9 @@ QWidget *KurumTopluBildirimView::formKarti(QWidget *parent)
 QWidget *KurumTopluBildirimView::dagilimKarti(QWidget *parent)
 {
     QVBoxLayout *col = nullptr;
-    auto *kart = tbKart(parent, &col);
+    auto *kart = KurumTopluBildirimView::kart(parent, &col);
     kart->setObjectName(QStringLiteral("aliciDagilimi"));
-    QHBoxLayout *ust = nullptr;
-    col->addWidget(tbKartBasligi(MaterialIcon::barChart, QStringLiteral("Alıcı Dağılımı"), kart, &ust));
+    QHBoxLayout *ust = kartBasligi(MaterialIcon::barChart, QStringLiteral("Alıcı Dağılımı"), kart, col);
     auto *donen = new ProgressSpinner(14, KurumUi::green(), kart);
     donen->setObjectName(QStringLiteral("aliciSpinner"));
     ust->addWidget(donen);
@@ -595,6 +547,38 @@ QWidget *KurumTopluBildirimView::dagilimKarti(QWidget *parent)
     return kart;
 }
 
+IconGlyph KurumTopluBildirimView::kanalIkonu(const QString &kanal)
+{
+    if (kanal == u"sms")
+        return MaterialIcon::message;
+    if (kanal == u"eposta")
+        return MaterialIcon::drafts;
+    if (kanal == u"tumu")
+        return MaterialIcon::campaign;
+    return MaterialIcon::notifications;
+}
+
+DecoratedBox *KurumTopluBildirimView::kart(QWidget *parent, QVBoxLayout **col)
+{
+    auto *k = new DecoratedBox(KurumDesign::card(true, 16), parent);
+    auto *l = new QVBoxLayout(k);
+    l->setContentsMargins(16, 14, 16, 16);
+    l->setSpacing(8);
+    *col = l;
+    return k;
+}
+
+QHBoxLayout *KurumTopluBildirimView::kartBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent,
+                                                 QVBoxLayout *col)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(KurumUi::iconPlate(ikon, KurumUi::green(), parent, 32));
+    row->addWidget(KurumUi::text(metin, 15, QFont::DemiBold, AppTheme::textDark(), parent), 1);
+    col->addLayout(row);
+    return row;
+}
+
 QString KurumTopluBildirimView::onizlemeMetni(const QString &metin, const QString &kurumAdi, const QDateTime &an)
 {
     QString t = metin.trimmed();
@@ -615,12 +599,12 @@ void KurumTopluBildirimView::onizle()
     auto *d = new QDialog(window());
     d->setObjectName(QStringLiteral("onizlemeDialogu"));
     d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setWindowTitle(QStringLiteral("Önizleme — ") + tbKanalEtiketi(m_c->gonderimKanali()));
+    d->setWindowTitle(QStringLiteral("Önizleme — ") + C::kanalAdi(m_c->gonderimKanali()));
     d->setMaximumWidth(440);
     auto *col = new QVBoxLayout(d);
     col->setContentsMargins(18, 16, 18, 16);
     auto *ust = new QHBoxLayout;
-    ust->addWidget(KurumUi::iconPlate(tbKanalIkonu(m_c->gonderimKanali()), KurumUi::green(), d, 34));
+    ust->addWidget(KurumUi::iconPlate(KurumTopluBildirimView::kanalIkonu(m_c->gonderimKanali()), KurumUi::green(), d, 34));
     ust->addWidget(KurumUi::text(d->windowTitle(), 15, QFont::Bold, AppTheme::textDark(), d), 1);
     auto *kapat = new QToolButton(d);
     kapat->setText(QStringLiteral("×"));

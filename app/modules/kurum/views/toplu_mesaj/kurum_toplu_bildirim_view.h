@@ -8,6 +8,9 @@
 #include <memory>
 
 class AppShell;
+class DecoratedBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class OfisIkiPanel;
 class OfisKartListesi;
 class OfisKartModel;
@@ -41,6 +44,11 @@ public:
     static QList<Json> hazirSablonlar();
     // The preview's text: the placeholders filled for the sample recipient.
     static QString onizlemeMetni(const QString &metin, const QString &kurumAdi, const QDateTime &an);
+
+    static IconGlyph kanalIkonu(const QString &kanal);
+    // A card of the page and its column; a card's heading row with its icon plate.
+    static DecoratedBox *kart(QWidget *parent, QVBoxLayout **col);
+    static QHBoxLayout *kartBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent, QVBoxLayout *col);
 
     void onizle();
     void sablonKaydetDialogu();

@@ -28,49 +28,6 @@
 using C = KurumTopluBildirimController;
 
 namespace {
-const QColor kSekmeGri(0xB0AB9C);
-
-DecoratedBox *sekmeKarti(QWidget *parent, QVBoxLayout **col)
-{
-    auto *kart = new DecoratedBox(KurumDesign::card(true, 16), parent);
-    auto *l = new QVBoxLayout(kart);
-    l->setContentsMargins(14, 12, 14, 14);
-    l->setSpacing(8);
-    *col = l;
-    return kart;
-}
-
-QHBoxLayout *sekmeBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent, QVBoxLayout *col)
-{
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(KurumUi::iconPlate(ikon, KurumUi::green(), parent, 32));
-    row->addWidget(KurumUi::text(metin, 15, QFont::DemiBold, AppTheme::textDark(), parent), 1);
-    col->addLayout(row);
-    return row;
-}
-
-IconGlyph gecmisKanalIkonu(const QString &kanal)
-{
-    if (kanal == u"sms")
-        return MaterialIcon::message;
-    if (kanal == u"eposta")
-        return MaterialIcon::drafts;
-    if (kanal == u"tumu")
-        return MaterialIcon::campaign;
-    return MaterialIcon::notifications;
-}
-
-QString gecmisKanalEtiketi(const QString &kanal)
-{
-    if (kanal == u"sms")
-        return QStringLiteral("SMS");
-    if (kanal == u"eposta")
-        return QStringLiteral("E-Posta");
-    if (kanal == u"tumu")
-        return QStringLiteral("Tümü");
-    return QStringLiteral("Push Bildirim");
-}
 
 // The list area of a tab: the spinner, the cards, the empty text or the failure.
 struct ListeAlani
@@ -146,8 +103,8 @@ QWidget *KurumTopluBildirimView::sablonSekmesi()
     col->setSpacing(12);
 
     QVBoxLayout *hc = nullptr;
-    auto *hazir = sekmeKarti(icerik, &hc);
-    sekmeBasligi(MaterialIcon::bolt, QStringLiteral("Hazır Şablonlar"), hazir, hc);
+    auto *hazir = KurumTopluBildirimView::kart(icerik, &hc);
+    KurumTopluBildirimView::kartBasligi(MaterialIcon::bolt, QStringLiteral("Hazır Şablonlar"), hazir, hc);
     m_hazirModeli = new OfisKartModel([](const Json &s) {
         static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
                                                        {QStringLiteral("tatil"), MaterialIcon::beachAccess},
@@ -184,8 +141,8 @@ QWidget *KurumTopluBildirimView::sablonSekmesi()
     col->addWidget(hazir);
 
     QVBoxLayout *oc = nullptr;
-    auto *ozel = sekmeKarti(icerik, &oc);
-    QHBoxLayout *ust = sekmeBasligi(MaterialIcon::bookmark, QStringLiteral("Kurumumun Şablonları"), ozel, oc);
+    auto *ozel = KurumTopluBildirimView::kart(icerik, &oc);
+    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::bookmark, QStringLiteral("Kurumumun Şablonları"), ozel, oc);
     auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), ozel);
     sayi->setObjectName(QStringLiteral("sablonSayisi"));
     ust->addWidget(sayi);
@@ -271,7 +228,7 @@ Ofis::Kart KurumTopluBildirimView::gecmisKarti(const Json &s)
     const qint64 basari = json::intAt(s, "basari_sayisi"), hata = json::intAt(s, "hata_sayisi");
     Ofis::Kart k;
     k.id = Ofis::satirId(s);
-    k.rozet = gecmisKanalIkonu(kanal);
+    k.rozet = KurumTopluBildirimView::kanalIkonu(kanal);
     k.rozetRenk = renk;
     k.plaka = true;
     k.baslik = json::stringAt(s, "baslik").trimmed();
@@ -283,7 +240,7 @@ Ofis::Kart KurumTopluBildirimView::gecmisKarti(const Json &s)
     QString zaman = json::stringAt(s, "olusturma_tarihi");
     zaman.replace(u'T', u' ');
     k.cipler = {{MaterialIcon::groups, C::hedefLabel(json::stringAt(s, "hedef_kitle", QStringLiteral("tumu"))), {}},
-                {gecmisKanalIkonu(kanal), gecmisKanalEtiketi(kanal), {}},
+                {KurumTopluBildirimView::kanalIkonu(kanal), C::kanalAdi(kanal), {}},
                 {MaterialIcon::people, QStringLiteral("%1 alıcı").arg(json::intAt(s, "alici_sayisi")), {}}};
     if (basari > 0)
         k.cipler.append({MaterialIcon::checkCircle, QStringLiteral("%1 OK").arg(basari), KurumUi::leaf()});
@@ -308,9 +265,9 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
     col->setSpacing(10);
 
     QVBoxLayout *fc = nullptr;
-    auto *filtre = sekmeKarti(w, &fc);
+    auto *filtre = KurumTopluBildirimView::kart(w, &fc);
     filtre->setObjectName(QStringLiteral("gecmisFiltresi"));
-    QHBoxLayout *ust = sekmeBasligi(MaterialIcon::accessTime, QStringLiteral("Gönderim Geçmişi"), filtre, fc);
+    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::accessTime, QStringLiteral("Gönderim Geçmişi"), filtre, fc);
     auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), filtre);
     sayi->setObjectName(QStringLiteral("gecmisSayisi"));
     ust->addWidget(sayi);
