@@ -182,11 +182,12 @@ private Q_SLOTS:
         auto d = KurumSayfaFixture::bekle<OfisListeDialog>(&page);
         QVERIFY(d);
         QTRY_VERIFY(d->sayfa()->model()->rowCount() > 0);
+        QVERIFY(page.controller()->detayBildirim());
         TestSupport::saveScreenshot(d, QStringLiteral("toplu_bildirim_rapor"));
         d->close();
         KurumSayfaFixture::settle();
         page.raporAc(1001);
-        QTRY_VERIFY(!page.controller()->isteniyor(C::kDetayKayitlari));
+        QTRY_VERIFY(!page.controller()->raporYukleniyor());
         auto d2 = KurumSayfaFixture::bekle<OfisListeDialog>(&page);
         QVERIFY(d2);
         QTRY_VERIFY(d2->findChild<EmptyState *>() && d2->sayfa()->model()->rowCount() == 0);

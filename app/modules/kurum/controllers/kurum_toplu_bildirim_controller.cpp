@@ -196,18 +196,23 @@ KurumTopluBildirimController::KurumTopluBildirimController()
     alici.parametreli = [](const Ofis::Baglam &b, const Json &p) {
         return sayimDenetle(KurumIletisimApiService::topluBildirimAliciSay(b.kurumId, json::toString(p)));
     };
+    // The sending's header first, so its records come to a header already set.
     Okuma detay;
-    detay.liste = kDetayKayitlari;
-    detay.kaynak = Kaynak::uye;
-    detay.uye = "kayitlar";
+    detay.liste = kDetayBasligi;
+    detay.kaynak = Kaynak::butun;
+    detay.uye = "bildirim";
     detay.eksik = Eksik::bosaltilir;
-    detay.ekHedefler = {{kDetayBasligi, "bildirim", true}};
+    detay.ekHedefler = {{kDetayKayitlari, "kayitlar", false}};
     detay.parametreli = [](const Ofis::Baglam &b, const Json &p) {
         return detayDuzle(KurumIletisimApiService::topluBildirimDetay(b.kurumId, json::toInt(p)));
     };
     okumalar({gecmis, istatistik, sablonlar, alici, detay}, Sira::birlikte);
     bildirimStili(Ofis::Bildirim::merkez);
     harita(kIstatistik).subscribe(this, [this] { istatistikGeldi(); });
+    harita(kDetayBasligi).subscribe(this, [this] {
+        const Json &b = harita(kDetayBasligi)();
+        detayBildirim = b.is_object() && !b.empty() ? std::optional<Json>(b) : std::nullopt;
+    });
 }
 
 void KurumTopluBildirimController::onInit()
@@ -695,15 +700,11 @@ QCoro::Task<bool> KurumTopluBildirimController::detayYukle(qint64 id)
     auto self = shared_from_this();
     detayBildirim = std::nullopt;
     detayYukleniyor = true;
-    QCoro::Task<bool> is = iste(kDetayKayitlari, Json(id));
+    QCoro::Task<bool> is = iste(kDetayBasligi, Json(id));
     const bool ok = co_await std::move(is);
     if (isClosed())
         co_return false;
-    if (ok) {
-        const Json &b = harita(kDetayBasligi)();
-        detayBildirim = b.is_object() && !b.empty() ? std::optional<Json>(b) : std::nullopt;
-    }
-    detayYukleniyor = isteniyor(kDetayKayitlari);
+    detayYukleniyor = raporYukleniyor();
     co_return ok;
 }
 

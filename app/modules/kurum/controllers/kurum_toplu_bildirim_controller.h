@@ -136,6 +136,7 @@ public:
     QCoro::Task<> gecmisYukle();
     QCoro::Task<> istatistikYukle();
     QCoro::Task<bool> detayYukle(qint64 id);
+    bool raporYukleniyor() const { return isteniyor(kDetayBasligi); }
     QCoro::Task<bool> sil(qint64 id);
     QCoro::Task<bool> iptalEt(qint64 id);
     QCoro::Task<bool> yenidenDene(qint64 id);

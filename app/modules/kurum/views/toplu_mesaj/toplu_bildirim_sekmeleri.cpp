@@ -437,9 +437,9 @@ void KurumTopluBildirimView::raporAc(qint64 id)
     s.yukle = [id](KurumListeController &c) -> QCoro::Task<> {
         co_await static_cast<C &>(c).detayYukle(id);
     };
-    s.yukleniyor = [](const KurumListeController &c) { return c.isteniyor(C::kDetayKayitlari); };
+    s.yukleniyor = [](const KurumListeController &c) { return static_cast<const C &>(c).raporYukleniyor(); };
     s.ust.ikon = MaterialIcon::description;
-    s.ust.listeler = {C::kDetayKayitlari};
+    s.ust.listeler = {C::kDetayKayitlari, C::kDetayBasligi};
     s.ust.gorunum = [](KurumListeController &c) {
         const auto &b = static_cast<C &>(c).detayBildirim();
         const QString baslik = b ? json::stringAt(*b, "baslik").trimmed() : QString();
