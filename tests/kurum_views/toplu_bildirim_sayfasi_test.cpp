@@ -10,7 +10,13 @@
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
 #include "widgets/empty_state.h"
+#include "widgets/time_picker.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +227,31 @@ private Q_SLOTS:
         KurumTopluBildirimView next;
         QVERIFY(acildi(next));
         QVERIFY(next.mesajAlani()->toPlainText().isEmpty());
+    }
+
+    // The picker's day and time become the moment; the send reports it.
+    void scheduleAndSendLater()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        const QDate yarin = KurumSayfaFixture::senaryoSaati().date().addDays(1);
+        DatePicker::answerNext(yarin);
+        page.zamanlamaSec();
+        auto d = KurumSayfaFixture::bekle<QDialog>(&page);
+        QVERIFY(d && d->objectName() == u"saatDialogu");
+        d->findChild<TimePicker *>()->setTime(QTime(14, 30));
+        d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(c.zamanlamaTarihi(), QDateTime(yarin, QTime(14, 30)));
+        QCOMPARE(metin(page, "zamanMetni"), QStringLiteral("Zamanlandı: %1 14:30").arg(yarin.toString(Qt::ISODate)));
+        QCOMPARE(page.findChild<BusyButton *>(QStringLiteral("gonderDugmesi"))->text(), QStringLiteral("Zamanla"));
+        c.mesajCtrl = QStringLiteral("Veli toplantısı yarın");
+        f.notifier->setNextAnswer(true);
+        QVERIFY(f.run(c.gonder()));
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Bildirim %1 14:30 için zamanlandı").arg(yarin.toString(Qt::ISODate)));
+        QVERIFY(!c.zamanlamaTarihi());
+        QCOMPARE(metin(page, "zamanMetni"), QStringLiteral("Hemen gönder"));
+        QTRY_VERIFY(json::stringAt(c.gecmisListesi().value(0), "durum") == u"zamanlandi");
     }
 
     // Page 26 of the home is this page.
