@@ -167,6 +167,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!d || !d->isVisible());
         QCOMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Şablon eklendi"));
         QTRY_COMPARE(c.ozelSablonlar().size(), 4);
+        QVERIFY(!page.sablonModeli()); // made when the tab first shows
+        c.aktifSekme = 2;
         QCOMPARE(page.sablonModeli()->rowCount(), 4);
         QCOMPARE(page.sablonModeli()->kart(3).baslik, QStringLiteral("Kermes"));
     }

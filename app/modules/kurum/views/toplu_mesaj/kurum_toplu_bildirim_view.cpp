@@ -150,11 +150,10 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     col->addWidget(baslik(body));
     m_govde = new QStackedWidget(body);
     col->addWidget(m_govde, 1);
+    // The send tab at once, the others when first shown.
     m_govde->addWidget(gonderimSekmesi());
-    m_govde->addWidget(yakindaSekmesi(QStringLiteral("Bireysel gönderim yakında bu sekmede olacak.")));
-    m_govde->addWidget(sablonSekmesi());
-    m_govde->addWidget(gecmisSekmesi());
-    m_govde->addWidget(yakindaSekmesi(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak.")));
+    for (int i = 1; i < 5; ++i)
+        m_govde->addWidget(new QWidget(m_govde));
 
     m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")},
                                     UserRole::kurum, body, {}, m_sekmeler, true, nullptr});
@@ -173,6 +172,17 @@ void KurumTopluBildirimView::sekmeGoster()
         i = 0;
     const QSignalBlocker b(m_sekmeler);
     m_sekmeler->setCurrentIndex(i);
+    if (!m_kurulan.contains(i)) {
+        m_kurulan.insert(i);
+        QWidget *eski = m_govde->widget(i);
+        QWidget *yeni = i == 1   ? yakindaSekmesi(QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."))
+                        : i == 2 ? sablonSekmesi()
+                        : i == 3 ? gecmisSekmesi()
+                                 : yakindaSekmesi(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak."));
+        m_govde->insertWidget(i, yeni);
+        m_govde->removeWidget(eski);
+        delete eski;
+    }
     m_govde->setCurrentIndex(i);
 }
 

@@ -3,6 +3,7 @@
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -83,4 +84,5 @@ private:
     OfisKartModel *m_sablonModeli = nullptr;
     OfisKartListesi *m_sablonKartlari = nullptr;
     OfisKartModel *m_hazirModeli = nullptr;
+    QSet<int> m_kurulan{0}; // the tabs made so far
 };
