@@ -477,6 +477,10 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return kurumSubeleri(op.mid(8), params);
     if (op.startsWith(QLatin1String("sinifDuzey.")))
         return sinifDuzeyleri(op.mid(11), params);
+    if (op.startsWith(QLatin1String("topluBildirim.")))
+        return topluBildirim(op.mid(14), params);
+    if (op.startsWith(QLatin1String("mesajSablon.")))
+        return mesajSablonlari(op.mid(12), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 

@@ -80,6 +80,9 @@ private:
     // the institution's branches, classes, class levels and sections (scenario_subeler.cpp)
     FakeService::Reply kurumSubeleri(const QString &op, const Params &params);
     FakeService::Reply sinifDuzeyleri(const QString &op, const Params &params);
+    // the bulk notifications and message templates (scenario_toplu_bildirim.cpp)
+    FakeService::Reply topluBildirim(const QString &op, const Params &params);
+    FakeService::Reply mesajSablonlari(const QString &op, const Params &params);
     // the ministry guidance portal below "/dudi" (scenario_dudi.cpp)
     FakeService::Reply fakePortal(const FakeService::Request &request) const;
     // the public directory of provinces and districts below "/konum" (scenario_konum.cpp)

@@ -20,6 +20,7 @@
 #include "modules/kurum/controllers/kurum_personel_izin_controller.h"
 #include "modules/kurum/controllers/kurum_sinav_takvimi_controller.h"
 #include "modules/kurum/controllers/kurum_toplanti_controller.h"
+#include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 #include "modules/kurum/controllers/kurum_veli_gorusme_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 
@@ -67,6 +68,8 @@ void dependencies()
     lazily<KurumGiderController>();
     lazily<KurumFinansRaporController>();
     lazily<KurumHarcamaController>();
+    // The notification centre (page 26).
+    lazily<KurumTopluBildirimController>();
 }
 
 } // namespace KurumBinding

@@ -41,6 +41,7 @@
 #include "pages/kurum_toplantilar_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
+#include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "sayfalar/web_site/yakinda_view.h"
 #include "modules/kurum/views/profile/kurum_detay_duzenle_view.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
@@ -212,6 +213,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumSubelerView(in); };
     case 25:
         return [](QWidget *in) { return new KurumYonetim::KurumDuyurularView(in); };
+    case 26:
+        return [](QWidget *in) { return new KurumTopluBildirimView(in); };
     case 27:
         return [](QWidget *in) { return new KurumYonetim::KurumEtkinliklerView(in); };
     case 36:

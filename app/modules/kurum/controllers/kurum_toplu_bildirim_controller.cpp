@@ -1,0 +1,845 @@
+#include "kurum_toplu_bildirim_controller.h"
+
+#include "kurum_auth_controller.h"
+#include "ofis/ofis_bildirim.h"
+
+#include "core/clock.h"
+#include "core/csv_writer.h"
+#include "core/guarded.h"
+#include "core/sms_sayaci.h"
+#include "core/turkish_text.h"
+#include "core/user_notifier.h"
+#include "platform/clipboard.h"
+#include "services/api_services/kurum_iletisim_api_service.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QTimer>
+
+#include <coroutine>
+
+namespace {
+using Task = QCoro::Task<ApiResponse>;
+
+const QStringList kAliciAnahtarlari{QStringLiteral("ogrenci"), QStringLiteral("veli"), QStringLiteral("ogretmen"),
+                                    QStringLiteral("personel"), QStringLiteral("danisman"), QStringLiteral("toplam")};
+const QStringList kIstatistikAnahtarlari{QStringLiteral("toplam"),        QStringLiteral("gonderildi"),
+                                         QStringLiteral("zamanlandi"),    QStringLiteral("hata"),
+                                         QStringLiteral("toplam_alici"),  QStringLiteral("toplam_basari"),
+                                         QStringLiteral("bugun_alici")};
+
+ApiResponse beklenmeyen(ApiResponse r)
+{
+    r.success = false;
+    r.message = KurumListeController::kBeklenmeyen;
+    return r;
+}
+
+bool sayiMi(const Json &v)
+{
+    return v.is_null() || v.is_number();
+}
+
+// Every value of an object a number (or missing).
+bool sayilar(const Json &o)
+{
+    if (o.is_null())
+        return true;
+    if (!o.is_object())
+        return false;
+    for (const auto &v : o)
+        if (!sayiMi(v))
+            return false;
+    return true;
+}
+
+// A count reply: "data" an object of numbers.
+Task sayimDenetle(Task istek)
+{
+    ApiResponse r = co_await std::move(istek);
+    if (r.success && !(r.payload().is_object() && sayilar(r.payload())))
+        co_return beklenmeyen(std::move(r));
+    co_return r;
+}
+
+// A statistics reply: "data" an object whose "ozet" and "kanal" hold numbers.
+Task istatistikDenetle(Task istek)
+{
+    ApiResponse r = co_await std::move(istek);
+    if (!r.success)
+        co_return r;
+    const Json &d = r.payload();
+    if (!d.is_object() || !sayilar(json::member(d, "ozet")) || !sayilar(json::member(d, "kanal")))
+        co_return beklenmeyen(std::move(r));
+    co_return r;
+}
+
+// A delivery report: "data" holds the sending and its records, read as the
+// reply's own members.
+Task detayDuzle(Task istek)
+{
+    ApiResponse r = co_await std::move(istek);
+    if (!r.success)
+        co_return r;
+    const Json d = r.payload();
+    if (!d.is_object())
+        co_return beklenmeyen(std::move(r));
+    (*r.data)["bildirim"] = json::member(d, "bildirim");
+    (*r.data)["kayitlar"] = json::member(d, "kayitlar");
+    co_return r;
+}
+
+// The history's rows narrowed by the filters of when it was asked.
+Task gecmisSuz(Task istek, KurumTopluBildirimController::GecmisSuzgeci s)
+{
+    ApiResponse r = co_await std::move(istek);
+    if (!r.success)
+        co_return r;
+    const Json &d = r.payload();
+    if (d.is_null())
+        co_return r;
+    if (!d.is_array())
+        co_return beklenmeyen(std::move(r));
+    Json kalan = Json::array();
+    for (const Json &satir : d)
+        if (satir.is_object() && KurumTopluBildirimController::gecmisteKalir(satir, s))
+            kalan.push_back(satir);
+    (*r.data)["data"] = std::move(kalan);
+    co_return r;
+}
+
+std::optional<QDateTime> satirZamani(const Json &satir)
+{
+    QString t = json::stringAt(satir, "olusturma_tarihi").trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.replace(u' ', u'T');
+    QDateTime an = QDateTime::fromString(t, Qt::ISODate);
+    if (!an.isValid())
+        return std::nullopt;
+    return an;
+}
+
+QHash<QString, qint64> sayilarOku(const Json &o, const QStringList &anahtarlar)
+{
+    QHash<QString, qint64> h;
+    for (const QString &a : anahtarlar)
+        h.insert(a, json::intAt(o, a.toStdString()));
+    return h;
+}
+
+// A question through the notifier, awaited; no notifier: not confirmed.
+class OnaySorusu
+{
+public:
+    OnaySorusu(QString baslik, QString metin, QString dugme)
+        : m_baslik(std::move(baslik))
+        , m_metin(std::move(metin))
+        , m_dugme(std::move(dugme))
+    {}
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<> h)
+    {
+        UserNotifier *n = UserNotifier::current();
+        if (!n)
+            return false;
+        auto d = m_durum;
+        n->confirm(m_baslik, m_metin, m_dugme, UserNotifier::Action::plain, [d](bool evet) {
+            if (d->cevap)
+                return;
+            d->cevap = evet;
+            if (d->bekleyen)
+                std::exchange(d->bekleyen, {}).resume();
+        });
+        if (d->cevap)
+            return false;
+        d->bekleyen = h;
+        return true;
+    }
+    bool await_resume() const { return m_durum->cevap.value_or(false); }
+
+private:
+    struct Durum
+    {
+        std::optional<bool> cevap;
+        std::coroutine_handle<> bekleyen;
+    };
+    QString m_baslik, m_metin, m_dugme;
+    std::shared_ptr<Durum> m_durum = std::make_shared<Durum>();
+};
+
+QString tutarMetni(double tutar)
+{
+    return QStringLiteral("₺") + QString::number(tutar, 'f', 2);
+}
+} // namespace
+
+KurumTopluBildirimController::KurumTopluBildirimController()
+{
+    Okuma gecmis{kGecmis, [this](const Ofis::Baglam &b) {
+                     return gecmisSuz(KurumIletisimApiService::topluBildirimListesi(b.kurumId, filtreKanal(),
+                                                                                     filtreDurum()),
+                                      gecmisSuzgeci());
+                 }};
+    Okuma istatistik{kIstatistik, [](const Ofis::Baglam &b) {
+                         return istatistikDenetle(KurumIletisimApiService::topluBildirimIstatistik(b.kurumId));
+                     }};
+    istatistik.kaynak = Kaynak::butun;
+    istatistik.uye = "data";
+    Okuma sablonlar{kOzelSablonlar, [](const Ofis::Baglam &b) {
+                        return KurumIletisimApiService::mesajSablonListesi(b.kurumId);
+                    }};
+    Okuma alici;
+    alici.liste = kAliciYaniti;
+    alici.kaynak = Kaynak::butun;
+    alici.uye = "data";
+    alici.parametreli = [](const Ofis::Baglam &b, const Json &p) {
+        return sayimDenetle(KurumIletisimApiService::topluBildirimAliciSay(b.kurumId, json::toString(p)));
+    };
+    // The sending's header first, so its records come to a header already set.
+    Okuma detay;
+    detay.liste = kDetayBasligi;
+    detay.kaynak = Kaynak::butun;
+    detay.uye = "bildirim";
+    detay.eksik = Eksik::bosaltilir;
+    detay.ekHedefler = {{kDetayKayitlari, "kayitlar", false}};
+    detay.parametreli = [](const Ofis::Baglam &b, const Json &p) {
+        return detayDuzle(KurumIletisimApiService::topluBildirimDetay(b.kurumId, json::toInt(p)));
+    };
+    okumalar({gecmis, istatistik, sablonlar, alici, detay}, Sira::birlikte);
+    bildirimStili(Ofis::Bildirim::merkez);
+    harita(kIstatistik).subscribe(this, [this] { istatistikGeldi(); });
+    harita(kDetayBasligi).subscribe(this, [this] {
+        const Json &b = harita(kDetayBasligi)();
+        detayBildirim = b.is_object() && !b.empty() ? std::optional<Json>(b) : std::nullopt;
+    });
+}
+
+void KurumTopluBildirimController::onInit()
+{
+    hedefKitle.subscribe(this, [this] {
+        if (!m_sifirlaniyor)
+            Guarded::start(aliciSayiniHesapla());
+    });
+    for (const RxSignal *s : {filtreKanal.notifier(), filtreDurum.notifier(), filtreHedef.notifier()})
+        connect(s, &RxSignal::changed, this, [this] {
+            if (!m_sifirlaniyor)
+                Guarded::start(gecmisYukle());
+        });
+    KurumListeController::onInit();
+}
+
+// The reads and, beside them, the audience's count.
+QCoro::Task<> KurumTopluBildirimController::load()
+{
+    if (kurumId() > 0) {
+        qDebug().noquote() << QStringLiteral("📨 [TopluBildirim] veriler yükleniyor: kurum_id=%1 kurum=%2")
+                                  .arg(kurumId())
+                                  .arg(kurumAdi());
+        Guarded::start(aliciSayiniHesapla());
+    }
+    return yukle(false);
+}
+
+// The composition, counts, filters and report of one institution go with it.
+void KurumTopluBildirimController::sifirla()
+{
+    baslikCtrl = QString();
+    mesajCtrl = QString();
+    mesajSecimi = Secim{};
+    gecmisAramaCtrl = QString();
+    zamanlamaTarihi = std::nullopt;
+    gecmisYukleniyor = false;
+    aliciSayisiYukleniyor = false;
+    sablonYukleniyor = false;
+    detayYukleniyor = false;
+    aliciSayilari = bosAliciSayilari();
+    ozetIstatistik = bosIstatistik();
+    kanalIstatistik = QHash<QString, qint64>();
+    smsAyar = varsayilanSmsAyar();
+    providerlar = Rows();
+    detayBildirim = std::nullopt;
+    bireyselBaslikCtrl = QString();
+    bireyselMesajCtrl = QString();
+    aliciAramaCtrl = QString();
+    aramaSonuclari = Rows();
+    seciliAlicilar = Rows();
+    favoriler = Rows();
+    ilerlemeOrani = 0;
+    ilerlemeMesaji = QString();
+    gonderimBitti = false;
+    m_soruluyor = false;
+    // The watchers would ask again; the new institution's load does.
+    m_sifirlaniyor = true;
+    filtreKanal = std::nullopt;
+    filtreDurum = std::nullopt;
+    filtreBaslangic = std::nullopt;
+    filtreBitis = std::nullopt;
+    filtreHedef = std::nullopt;
+    hedefKitle = QStringLiteral("tumu");
+    m_sifirlaniyor = false;
+    gonderimKanali = QStringLiteral("bildirim");
+    secilenOncelik = QStringLiteral("normal");
+    bireyselKanal = QStringLiteral("bildirim");
+    bireyselOncelik = QStringLiteral("normal");
+    KurumListeController::sifirla();
+}
+QString KurumTopluBildirimController::kurumAdi() const
+{
+    const auto &k = KurumAuthController::bul()->currentKurum();
+    return k ? k->kurumAdi : QString();
+}
+
+QHash<QString, qint64> KurumTopluBildirimController::bosAliciSayilari()
+{
+    return sayilarOku(Json::object(), kAliciAnahtarlari);
+}
+
+QHash<QString, qint64> KurumTopluBildirimController::bosIstatistik()
+{
+    return sayilarOku(Json::object(), kIstatistikAnahtarlari);
+}
+
+Json KurumTopluBildirimController::varsayilanSmsAyar()
+{
+    return Json{{"provider", "netgsm"}, {"ayarlar", Json::object()}, {"gonderici_adi", "NUVELA"},
+                {"gunluk_limit", 0},    {"aktif", 1},               {"birim_ucret", 0.09},
+                {"email_aktif", 1}};
+}
+
+Ofis::Gonderim KurumTopluBildirimController::gonderim(Ofis::Yazma istek, QString basariMetni) const
+{
+    Ofis::Gonderim g;
+    g.istek = std::move(istek);
+    g.basari = std::move(basariMetni);
+    g.bildirim = Ofis::Bildirim::merkez;
+    g.yenile = false;
+    g.oturumYok = QStringLiteral("Kurum bilgisi alınamadı (kurum_id=%1)").arg(kurumId());
+    return g;
+}
+
+void KurumTopluBildirimController::basari(const QString &metin) const
+{
+    OfisBildirim::goster(Ofis::Bildirim::merkez, OfisBildirim::Tur::basari, metin);
+}
+
+void KurumTopluBildirimController::hataGoster(const QString &metin) const
+{
+    OfisBildirim::goster(Ofis::Bildirim::merkez, OfisBildirim::Tur::hata, metin);
+}
+
+// ---- compose
+
+QCoro::Task<> KurumTopluBildirimController::aliciSayiniHesapla()
+{
+    if (kurumId() <= 0) {
+        qDebug().noquote() << QStringLiteral("⏭ [TopluBildirim] alıcı sayımı atlandı: kurum yok");
+        co_return;
+    }
+    auto self = shared_from_this();
+    const QString hedef = hedefKitle();
+    aliciSayisiYukleniyor = true;
+    QCoro::Task<bool> is = iste(kAliciYaniti, Json(hedef.toStdString()));
+    const bool ok = co_await std::move(is);
+    if (isClosed())
+        co_return;
+    if (ok)
+        aliciSayilari = sayilarOku(okunan(kAliciYaniti), kAliciAnahtarlari);
+    aliciSayisiYukleniyor = isteniyor(kAliciYaniti);
+    qDebug().noquote() << QStringLiteral("👥 [TopluBildirim] alıcı sayısı: kurum_id=%1 hedef=%2 success=%3 toplam=%4")
+                              .arg(kurumId())
+                              .arg(hedef, ok ? QStringLiteral("true") : QStringLiteral("false"))
+                              .arg(aliciSayilari().value(QStringLiteral("toplam")));
+}
+
+QString KurumTopluBildirimController::kanalAdi(const QString &kanal)
+{
+    if (kanal == u"sms")
+        return QStringLiteral("SMS");
+    if (kanal == u"eposta")
+        return QStringLiteral("E-Posta");
+    if (kanal == u"tumu")
+        return QStringLiteral("Tümü");
+    return QStringLiteral("Push Bildirim");
+}
+
+QString KurumTopluBildirimController::hedefLabel(const QString &kod)
+{
+    if (kod == u"ogrenci")
+        return QStringLiteral("Öğrenciler");
+    if (kod == u"veli")
+        return QStringLiteral("Veliler");
+    if (kod == u"ogretmen")
+        return QStringLiteral("Öğretmenler");
+    if (kod == u"personel")
+        return QStringLiteral("Personel");
+    if (kod == u"danisman")
+        return QStringLiteral("Danışmanlar");
+    return QStringLiteral("Tüm Kullanıcılar");
+}
+
+void KurumTopluBildirimController::placeholderEkle(const QString &yer)
+{
+    QString metin = mesajCtrl();
+    const Secim s = mesajSecimi();
+    int imlec = 0;
+    if (s.bas < 0 || s.son < 0 || s.bas > metin.size() || s.son > metin.size()) {
+        metin += yer;
+        imlec = int(metin.size());
+    } else {
+        const int bas = std::min(s.bas, s.son), son = std::max(s.bas, s.son);
+        metin.replace(bas, son - bas, yer);
+        imlec = bas + int(yer.size());
+    }
+    mesajCtrl = metin;
+    mesajSecimi = Secim{imlec, imlec};
+}
+
+void KurumTopluBildirimController::sablonSec(const QString &baslik, const QString &mesaj)
+{
+    baslikCtrl = baslik;
+    mesajCtrl = mesaj;
+    mesajSecimi = Secim{};
+    aktifSekme = 0;
+}
+
+QCoro::Task<> KurumTopluBildirimController::ozelSablonYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    sablonYukleniyor = true;
+    QCoro::Task<> is = yenile({kOzelSablonlar});
+    co_await std::move(is);
+    sablonYukleniyor = false;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::ozelSablonEkle(QString baslik, QString kategori, QString mesaj)
+{
+    if (baslik.trimmed().isEmpty() || mesaj.trimmed().isEmpty()) {
+        hataGoster(QStringLiteral("Başlık ve mesaj zorunlu"));
+        co_return false;
+    }
+    auto self = shared_from_this();
+    Json govde{{"kurum_id", kurumId()},
+               {"baslik", baslik.toStdString()},
+               {"mesaj", mesaj.toStdString()},
+               {"kategori", kategori.toStdString()},
+               {"hedef_kitle", hedefKitle().toStdString()},
+               {"kanal", gonderimKanali().toStdString()}};
+    QCoro::Task<bool> is = gonder(std::move(govde), gonderim([](const Json &g) {
+        return KurumIletisimApiService::mesajSablonEkle(g);
+    }, QStringLiteral("Şablon eklendi")));
+    const bool ok = co_await std::move(is);
+    if (ok)
+        Guarded::start(ozelSablonYukle());
+    co_return ok;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::ozelSablonSil(qint64 id)
+{
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = gonder(Json{{"id", id}, {"kurum_id", kurumId()}}, gonderim([](const Json &g) {
+        return KurumIletisimApiService::mesajSablonSil(json::intAt(g, "id"), json::intAt(g, "kurum_id"));
+    }, QStringLiteral("Şablon silindi")));
+    const bool ok = co_await std::move(is);
+    if (ok)
+        Guarded::start(ozelSablonYukle());
+    co_return ok;
+}
+
+int KurumTopluBildirimController::karakterSayisi() const
+{
+    return int(mesajCtrl().size());
+}
+
+bool KurumTopluBildirimController::turkceSmsIcindeVar() const
+{
+    return SmsSayaci::olc(mesajCtrl()).unicode;
+}
+
+int KurumTopluBildirimController::smsSiniri() const
+{
+    return SmsSayaci::olc(mesajCtrl()).sinir;
+}
+
+int KurumTopluBildirimController::smsSiniriDevami() const
+{
+    return SmsSayaci::olc(mesajCtrl()).sinirDevami;
+}
+
+int KurumTopluBildirimController::smsParcaSayisi() const
+{
+    return SmsSayaci::olc(mesajCtrl()).parca;
+}
+
+double KurumTopluBildirimController::birimUcret() const
+{
+    const Json &u = json::member(smsAyar(), "birim_ucret");
+    return u.is_null() ? SmsSayaci::kVarsayilanBirimUcret
+                       : json::toDouble(u, SmsSayaci::kVarsayilanBirimUcret);
+}
+
+double KurumTopluBildirimController::tahminiMaliyet() const
+{
+    return SmsSayaci::maliyet(gonderimKanali(), aliciSayilari().value(QStringLiteral("toplam")),
+                              smsParcaSayisi(), birimUcret());
+}
+
+QString KurumTopluBildirimController::zamanMetni(const QDateTime &an)
+{
+    return an.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString KurumTopluBildirimController::onaySorusu() const
+{
+    const qint64 toplam = aliciSayilari().value(QStringLiteral("toplam"));
+    QString metin = QStringLiteral("Hedef: %1\nAlıcı: %2\nKanal: %3")
+                        .arg(hedefLabel(hedefKitle()))
+                        .arg(toplam)
+                        .arg(kanalAdi(gonderimKanali()));
+    if (SmsSayaci::smsKanali(gonderimKanali()))
+        metin += QStringLiteral("\nTahmini SMS maliyeti: %1 (%2 SMS)").arg(tutarMetni(tahminiMaliyet())).arg(smsParcaSayisi());
+    if (const auto &z = zamanlamaTarihi())
+        metin += QStringLiteral("\nZaman: %1").arg(z->toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    return metin + QStringLiteral("\n\nGönderilsin mi?");
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::gonder()
+{
+    if (gonderiliyor() || m_soruluyor)
+        co_return false;
+    const QString mesaj = mesajCtrl().trimmed();
+    if (mesaj.isEmpty()) {
+        hataGoster(QStringLiteral("Mesaj içeriği boş olamaz"));
+        co_return false;
+    }
+    if (kurumId() <= 0) {
+        hataGoster(QStringLiteral("Kurum bilgisi alınamadı (kurum_id=%1)").arg(kurumId()));
+        co_return false;
+    }
+    const std::optional<QDateTime> zaman = zamanlamaTarihi();
+    if (zaman && *zaman <= Clock::now()) {
+        OfisBildirim::goster(Ofis::Bildirim::merkez, OfisBildirim::Tur::uyari,
+                             QStringLiteral("Zamanlanan an geçmişte kaldı; ileri bir an seçin."));
+        co_return false;
+    }
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    m_soruluyor = true;
+    if (aliciSayilari().value(QStringLiteral("toplam")) <= 0) {
+        QCoro::Task<> sayim = aliciSayiniHesapla();
+        co_await std::move(sayim);
+        if (!ayniKurum(nesil) || isClosed()) {
+            m_soruluyor = false;
+            co_return false;
+        }
+        const QHash<QString, qint64> &s = aliciSayilari();
+        if (s.value(QStringLiteral("toplam")) <= 0) {
+            m_soruluyor = false;
+            hataGoster(QStringLiteral("Seçilen hedef kitlede kayıtlı alıcı bulunamadı.\nHedef: %1\n"
+                                      "Öğrenci:%2 Veli:%3 Öğretmen:%4 Danışman:%5")
+                           .arg(hedefLabel(hedefKitle()))
+                           .arg(s.value(QStringLiteral("ogrenci")))
+                           .arg(s.value(QStringLiteral("veli")))
+                           .arg(s.value(QStringLiteral("ogretmen")))
+                           .arg(s.value(QStringLiteral("danisman"))));
+            co_return false;
+        }
+    }
+    const bool evet = co_await OnaySorusu(
+        zaman ? QStringLiteral("Bildirim Zamanlansın mı?") : QStringLiteral("Toplu Bildirim Gönderilsin mi?"),
+        onaySorusu(), zaman ? QStringLiteral("Zamanla") : QStringLiteral("Gönder"));
+    m_soruluyor = false;
+    if (!evet || !ayniKurum(nesil) || isClosed() || gonderiliyor())
+        co_return false;
+
+    // The composition as confirmed: the question named these.
+    const QString kurumAdiMetni = kurumAdi();
+    Json govde{{"kurum_id", kurumId()},
+               {"kurum_adi", kurumAdiMetni.toStdString()},
+               {"baslik", baslikCtrl().trimmed().toStdString()},
+               {"mesaj", mesajCtrl().trimmed().toStdString()},
+               {"hedef_kitle", hedefKitle().toStdString()},
+               {"kanal", gonderimKanali().toStdString()},
+               {"oncelik", secilenOncelik().toStdString()},
+               {"olusturan", kurumAdiMetni.toStdString()},
+               {"gercek_gonder", true}};
+    if (zaman)
+        govde["zamanlama"] = zamanMetni(*zaman).toStdString();
+    qDebug().noquote() << QStringLiteral("📤 [TopluBildirim] gönderiliyor: kurum_id=%1 hedef=%2 kanal=%3 toplam=%4")
+                              .arg(kurumId())
+                              .arg(hedefKitle(), gonderimKanali())
+                              .arg(aliciSayilari().value(QStringLiteral("toplam")));
+    ilerlemeOrani = 0;
+    ilerlemeMesaji = QStringLiteral("Gönderiliyor...");
+    gonderimBitti = false;
+    m_sonGonderimHatasi.clear();
+    Ofis::Gonderim g = gonderim(
+        [this](const Json &b) -> Task {
+            ApiResponse r = co_await KurumIletisimApiService::topluBildirimGonder(b);
+            if (!r.success)
+                m_sonGonderimHatasi = r.message;
+            co_return r;
+        },
+        QString());
+    g.yanit = [this, zaman](const ApiResponse &r, const Json &) {
+        const qint64 ok = json::toInt(r.member("basari")), hata = json::toInt(r.member("hata"));
+        ilerlemeMesaji = QStringLiteral("Tamamlandı: %1 başarılı").arg(ok);
+        if (zaman)
+            return QStringLiteral("Bildirim %1 için zamanlandı").arg(zaman->toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        return QStringLiteral("Gönderildi: %1 başarılı / %2 hatalı (Toplam: %3)")
+            .arg(ok)
+            .arg(hata)
+            .arg(json::toInt(r.member("alici_sayisi")));
+    };
+    QCoro::Task<bool> is = gonder(std::move(govde), std::move(g));
+    ilerlemeBaslat();
+    const bool ok = co_await std::move(is);
+    if (!ayniKurum(nesil) || isClosed())
+        co_return false;
+    ilerlemeOrani = 1;
+    gonderimBitti = true;
+    if (!ok) {
+        if (!m_sonGonderimHatasi.isEmpty())
+            ilerlemeMesaji = QStringLiteral("Hata: ") + m_sonGonderimHatasi;
+        else
+            ilerlemeMesaji = QString();
+        co_return false;
+    }
+    mesajCtrl = QString();
+    baslikCtrl = QString();
+    mesajSecimi = Secim{};
+    zamanlamaTarihi = std::nullopt;
+    Guarded::start(gecmisYukle());
+    Guarded::start(istatistikYukle());
+    co_return true;
+}
+
+void KurumTopluBildirimController::ilerlemeBaslat()
+{
+    const QPointer<KurumTopluBildirimController> bu(this);
+    for (size_t i = 0; i < ilerlemeGecikmeleri.size(); ++i) {
+        QTimer::singleShot(ilerlemeGecikmeleri[i], this, [bu, i] {
+            if (bu && !bu->isClosed() && bu->gonderiliyor())
+                bu->ilerlemeOrani = kIlerlemeAdimlari[i];
+        });
+    }
+}
+
+// ---- history
+
+KurumTopluBildirimController::GecmisSuzgeci KurumTopluBildirimController::gecmisSuzgeci() const
+{
+    return {TurkishText::simpleLower(gecmisAramaCtrl().trimmed()), filtreBaslangic(), filtreBitis(), filtreHedef()};
+}
+
+bool KurumTopluBildirimController::gecmisteKalir(const Json &satir, const GecmisSuzgeci &s)
+{
+    if (!s.aranan.isEmpty()) {
+        const QString mesaj = TurkishText::simpleLower(json::stringAt(satir, "mesaj"));
+        const QString baslik = TurkishText::simpleLower(json::stringAt(satir, "baslik"));
+        if (!mesaj.contains(s.aranan) && !baslik.contains(s.aranan))
+            return false;
+    }
+    if (s.baslangic || s.bitis) {
+        const std::optional<QDateTime> an = satirZamani(satir);
+        if (!an)
+            return false;
+        if (s.baslangic && *an < QDateTime(s.baslangic->date(), QTime(0, 0)))
+            return false;
+        if (s.bitis && *an >= QDateTime(s.bitis->date().addDays(1), QTime(0, 0)))
+            return false;
+    }
+    if (s.hedef && json::stringAt(satir, "hedef_kitle") != *s.hedef)
+        return false;
+    return true;
+}
+
+bool KurumTopluBildirimController::yerelSuzgecVar() const
+{
+    return !gecmisAramaCtrl().trimmed().isEmpty() || filtreBaslangic() || filtreBitis();
+}
+
+QCoro::Task<> KurumTopluBildirimController::gecmisYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    gecmisYukleniyor = true;
+    QCoro::Task<> is = yenile({kGecmis});
+    co_await std::move(is);
+    gecmisYukleniyor = false;
+}
+
+QCoro::Task<> KurumTopluBildirimController::istatistikYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    QCoro::Task<> is = yenile({kIstatistik});
+    co_await std::move(is);
+}
+
+void KurumTopluBildirimController::istatistikGeldi()
+{
+    const Json &d = harita(kIstatistik)();
+    if (d.empty())
+        return; // emptied for a new institution: the counts went back already
+    ozetIstatistik = sayilarOku(json::member(d, "ozet"), kIstatistikAnahtarlari);
+    QHash<QString, qint64> kanal;
+    const Json &k = json::member(d, "kanal");
+    if (k.is_object())
+        for (auto it = k.begin(); it != k.end(); ++it)
+            kanal.insert(QString::fromStdString(it.key()), json::toInt(it.value()));
+    kanalIstatistik = kanal;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::detayYukle(qint64 id)
+{
+    auto self = shared_from_this();
+    detayBildirim = std::nullopt;
+    detayYukleniyor = true;
+    QCoro::Task<bool> is = iste(kDetayBasligi, Json(id));
+    const bool ok = co_await std::move(is);
+    if (isClosed())
+        co_return false;
+    detayYukleniyor = raporYukleniyor();
+    co_return ok;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::sil(qint64 id)
+{
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = gonder(Json{{"id", id}, {"kurum_id", kurumId()}}, gonderim([](const Json &g) {
+        return KurumIletisimApiService::topluBildirimSil(json::intAt(g, "id"), json::intAt(g, "kurum_id"));
+    }, QStringLiteral("Bildirim silindi")));
+    const bool ok = co_await std::move(is);
+    if (ok) {
+        Guarded::start(gecmisYukle());
+        Guarded::start(istatistikYukle());
+    }
+    co_return ok;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::iptalEt(qint64 id)
+{
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = gonder(Json{{"id", id}, {"kurum_id", kurumId()}}, gonderim([](const Json &g) {
+        return KurumIletisimApiService::topluBildirimIptal(json::intAt(g, "id"), json::intAt(g, "kurum_id"));
+    }, QStringLiteral("Zamanlama iptal edildi")));
+    const bool ok = co_await std::move(is);
+    if (ok)
+        Guarded::start(gecmisYukle());
+    co_return ok;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::yenidenDene(qint64 id)
+{
+    auto self = shared_from_this();
+    Ofis::Gonderim g = gonderim([](const Json &b) {
+        return KurumIletisimApiService::topluBildirimYenidenDene(json::intAt(b, "id"), json::intAt(b, "kurum_id"),
+                                                                 json::stringAt(b, "kurum_adi"));
+    }, QString());
+    g.yanit = [](const ApiResponse &r, const Json &) {
+        return QStringLiteral("%1 kayıt yeniden gönderildi").arg(json::toInt(r.member("basari")));
+    };
+    QCoro::Task<bool> is =
+        gonder(Json{{"id", id}, {"kurum_id", kurumId()}, {"kurum_adi", kurumAdi().toStdString()}}, std::move(g));
+    const bool ok = co_await std::move(is);
+    if (ok)
+        Guarded::start(gecmisYukle());
+    co_return ok;
+}
+
+const KodTablosu &KurumTopluBildirimController::durumlar()
+{
+    static const KodTablosu t = KodTablosu::kodunKendisi(
+        {{QStringLiteral("gonderildi"), QStringLiteral("Gönderildi"), QColor(0x99C45B), IconGlyph{}},
+         {QStringLiteral("zamanlandi"), QStringLiteral("Zamanlandı"), QColor(0x6FA8B8), IconGlyph{}},
+         {QStringLiteral("beklemede"), QStringLiteral("Beklemede"), QColor(0xE3A857), IconGlyph{}},
+         {QStringLiteral("iptal"), QStringLiteral("İptal"), QColor(0xB0AB9C), IconGlyph{}},
+         {QStringLiteral("hata"), QStringLiteral("Hata"), QColor(0xC56C5B), IconGlyph{}}},
+        IconGlyph{}, QColor(0xB0AB9C));
+    return t;
+}
+
+QString KurumTopluBildirimController::gecmisToCsv() const
+{
+    CsvWriter::Dialect d;
+    d.separator = u',';
+    d.quote = CsvWriter::Quote::never;
+    d.columnQuotes = {CsvWriter::Quote::never, CsvWriter::Quote::always, CsvWriter::Quote::always};
+    d.lineBreakInCell = QStringLiteral(" ");
+    d.lineEnd = QStringLiteral("\n");
+    d.byteOrderMark = false;
+    d.formulaGuard = true;
+    const QStringList baslik{QStringLiteral("id"),    QStringLiteral("baslik"),       QStringLiteral("mesaj"),
+                             QStringLiteral("hedef"), QStringLiteral("kanal"),        QStringLiteral("durum"),
+                             QStringLiteral("alici_sayisi"), QStringLiteral("basari"), QStringLiteral("hata"),
+                             QStringLiteral("tarih")};
+    QList<QStringList> satirlar;
+    satirlar.reserve(gecmisListesi().size());
+    for (const Json &s : gecmisListesi()) {
+        QStringList h;
+        for (const char *a : {"id", "baslik", "mesaj", "hedef_kitle", "kanal", "durum", "alici_sayisi",
+                              "basari_sayisi", "hata_sayisi", "olusturma_tarihi"})
+            h << json::stringAt(s, a);
+        satirlar << h;
+    }
+    return CsvWriter::text(baslik, satirlar, d);
+}
+
+void KurumTopluBildirimController::csvKopyala()
+{
+    Clipboard::current().setText(gecmisToCsv());
+    basari(QStringLiteral("CSV panoya kopyalandı (%1 kayıt)").arg(gecmisListesi().size()));
+}
+
+Ofis::SatirEylemi KurumTopluBildirimController::satirEylemi(Ofis::EylemSorusu soru,
+                                                            QCoro::Task<bool> (KurumTopluBildirimController::*is)(qint64))
+{
+    Ofis::SatirEylemi e;
+    e.soru = std::move(soru);
+    const std::weak_ptr<Controller> zayif = weak_from_this();
+    e.calistir = [zayif, is](const Json &satir) -> QCoro::Task<bool> {
+        auto c = std::static_pointer_cast<KurumTopluBildirimController>(zayif.lock());
+        if (!c)
+            co_return false;
+        co_return co_await ((*c).*is)(Ofis::satirId(satir));
+    };
+    return e;
+}
+
+Ofis::SatirEylemi KurumTopluBildirimController::silmeEylemi()
+{
+    return satirEylemi({QStringLiteral("Bildirimi Sil"),
+                        [](const Json &) {
+                            return QStringLiteral("Bu bildirim ve tüm gönderim kayıtları silinecek. Devam edilsin mi?");
+                        },
+                        QStringLiteral("Sil"), true},
+                       &KurumTopluBildirimController::sil);
+}
+
+Ofis::SatirEylemi KurumTopluBildirimController::iptalEylemi()
+{
+    return satirEylemi({QStringLiteral("Zamanlamayı İptal Et"),
+                        [](const Json &satir) {
+                            const QString b = json::stringAt(satir, "baslik").trimmed();
+                            return QStringLiteral("\"%1\" gönderilmeyecek; bu işlem geri alınamaz. İptal edilsin mi?")
+                                .arg(b.isEmpty() ? json::stringAt(satir, "mesaj").left(40) : b);
+                        },
+                        QStringLiteral("İptal Et"), true},
+                       &KurumTopluBildirimController::iptalEt);
+}
+
+Ofis::SatirEylemi KurumTopluBildirimController::yenidenDenemeEylemi()
+{
+    return satirEylemi({QStringLiteral("Yeniden Gönderilsin mi?"),
+                        [](const Json &satir) {
+                            return QStringLiteral("Başarısız %1 alıcıya bildirim yeniden gönderilecek.")
+                                .arg(json::intAt(satir, "hata_sayisi"));
+                        },
+                        QStringLiteral("Yeniden Dene"), false},
+                       &KurumTopluBildirimController::yenidenDene);
+}

@@ -1,0 +1,270 @@
+#include "kurum_sayfa_fixture.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "core/di.h"
+#include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
+#include "modules/kurum/views/ofis/ofis_iki_panel.h"
+#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
+#include "widgets/app_shell.h"
+#include "widgets/busy_button.h"
+#include "widgets/date_picker.h"
+#include "widgets/empty_state.h"
+#include "widgets/time_picker.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+
+// The notification centre's page against the scenario: its tabs and
+// layout, the live counter, the typing limit, templates filling the form,
+// a refused template save keeping its dialog, the history's cards and
+// report, and the page closed while a send is held back.
+class TopluBildirimSayfasiTest : public QObject
+{
+    Q_OBJECT
+    KurumSayfaFixture f;
+    using C = KurumTopluBildirimController;
+    static inline const QString kBildirim = QStringLiteral("kurum/kurum_iletisim/kurum_toplu_bildirim.php");
+
+    static bool acildi(KurumTopluBildirimView &page, int width = 900)
+    {
+        page.resize(width, 900);
+        return KurumSayfaFixture::openPage(page, [&] {
+            return !page.controller()->yukleniyor() && !page.controller()->aliciSayisiYukleniyor()
+                   && !page.controller()->gecmisListesi().isEmpty();
+        });
+    }
+    static QString metin(QWidget &page, const char *ad)
+    {
+        auto *l = page.findChild<QLabel *>(QLatin1String(ad));
+        return l ? l->text() : QStringLiteral("<yok>");
+    }
+
+private Q_SLOTS:
+    void init() { f.setUpSignedIn(); }
+    void cleanup()
+    {
+        Di::instance().remove<C>();
+        f.tearDownPages();
+    }
+
+    // Each tab at the three widths; form and distribution side by side from 1100.
+    void looks_data() { KurumSayfaFixture::widths(); }
+    void looks()
+    {
+        QFETCH(int, width);
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page, width));
+        QCOMPARE(page.sekmeler()->count(), 5);
+        QTRY_COMPARE(page.paneller()->yanYana(), width >= 1100);
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gonder"), width, 1100);
+        page.controller()->aktifSekme = 2;
+        QCOMPARE(page.govde()->currentIndex(), 2);
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_sablon"), width, 900);
+        page.controller()->aktifSekme = 3;
+        QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gecmis"), width, 900);
+        page.controller()->aktifSekme = 1;
+        QVERIFY(qobject_cast<EmptyState *>(page.govde()->currentWidget()));
+        page.controller()->aktifSekme = 9; // outside the tabs: the send tab
+        QCOMPARE(page.govde()->currentIndex(), 0);
+    }
+
+    void wideWindowPutsThePanesSideBySide()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page, 1400));
+        QTRY_VERIFY(page.paneller()->yanYana());
+        page.resize(1000, 900);
+        QTRY_VERIFY(!page.paneller()->yanYana());
+    }
+
+    // Typing a Turkish text shows its count, parts and cost at once.
+    void counterFollowsTyping()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.gonderimKanali = QStringLiteral("sms");
+        const qint64 toplam = c.aliciSayilari().value(QStringLiteral("toplam"));
+        QVERIFY(toplam > 0);
+        page.mesajAlani()->setFocus();
+        QTest::keyClicks(page.mesajAlani(), QStringLiteral("Yar"));
+        page.mesajAlani()->insertPlainText(QStringLiteral("ın"));
+        QTest::keyClicks(page.mesajAlani(), QStringLiteral(" okul tatil"));
+        QCOMPARE(c.mesajCtrl(), QStringLiteral("Yarın okul tatil"));
+        QCOMPARE(metin(page, "karakterSayisi"), QStringLiteral("✎ 16 karakter"));
+        QCOMPARE(metin(page, "smsParca"), QStringLiteral("✉ 1 SMS (70/67)"));
+        QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * 0.09, 0, 'f', 2));
+        c.gonderimKanali = QStringLiteral("eposta");
+        QVERIFY(page.findChild<QLabel *>(QStringLiteral("smsParca"))->isHidden());
+        QCOMPARE(metin(page, "dagilim_toplam"), QString::number(toplam));
+    }
+
+    // Typing stops at 1000 characters; a placeholder may go past it.
+    void typingStopsAtTheLimit()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.mesajCtrl = QString(1000, u'a');
+        page.mesajAlani()->setFocus();
+        page.mesajAlani()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(page.mesajAlani(), QStringLiteral("b"));
+        QCOMPARE(c.mesajCtrl().size(), 1000);
+        QCOMPARE(page.mesajAlani()->toPlainText().size(), 1000);
+        c.placeholderEkle(QStringLiteral("{kurum}"));
+        QCOMPARE(c.mesajCtrl().size(), 1007);
+        QCOMPARE(page.mesajAlani()->toPlainText(), c.mesajCtrl());
+    }
+
+    // A built-in template fills the form and opens the send tab.
+    void builtInTemplateFillsTheForm()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 2;
+        auto *hazir = page.findChild<OfisKartListesi *>(QStringLiteral("hazirSablonlar"));
+        QVERIFY(hazir);
+        QCOMPARE(hazir->model()->rowCount(), 6);
+        Q_EMIT hazir->dokunuldu(4);
+        QCOMPARE(c.aktifSekme(), 0);
+        QCOMPARE(page.govde()->currentIndex(), 0);
+        QCOMPARE(c.baslikCtrl(), QStringLiteral("Yeni Etkinlik"));
+        QCOMPARE(page.mesajAlani()->toPlainText(),
+                 QStringLiteral("{kurum} olarak düzenleyeceğimiz etkinliğe sizleri bekliyoruz."));
+        QCOMPARE(page.findChild<QLineEdit *>(QStringLiteral("baslikAlani"))->text(), QStringLiteral("Yeni Etkinlik"));
+    }
+
+    // A refused save keeps the dialog and its input; a saved one shows on the tab.
+    void templateSave()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.mesajCtrl = QStringLiteral("Cumartesi kermes var");
+        page.sablonKaydetDialogu();
+        auto d = KurumSayfaFixture::bekle<OfisFormDialog>(&page);
+        QVERIFY(d);
+        d->setDeger(QStringLiteral("kategori"), QStringLiteral("etkinlik"));
+        d->onayla();
+        KurumSayfaFixture::settle();
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Hata|Başlık ve mesaj zorunlu"));
+        QCOMPARE(d->girdi().value(QStringLiteral("kategori")), QStringLiteral("etkinlik"));
+        d->setDeger(QStringLiteral("baslik"), QStringLiteral("Kermes"));
+        d->onayla();
+        QTRY_VERIFY(!d || !d->isVisible());
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Şablon eklendi"));
+        QTRY_COMPARE(c.ozelSablonlar().size(), 4);
+        QVERIFY(!page.sablonModeli()); // made when the tab first shows
+        c.aktifSekme = 2;
+        QCOMPARE(page.sablonModeli()->rowCount(), 4);
+        QCOMPARE(page.sablonModeli()->kart(3).baslik, QStringLiteral("Kermes"));
+    }
+
+    // A card's "Detay" opens the report; another institution's sending
+    // shows the failure with "Tekrar Dene", not the earlier report.
+    void historyReport()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        page.controller()->aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        const Ofis::Kart k = page.gecmisModeli()->kart(1);
+        QStringList dugmeler;
+        for (const auto &e : k.altDugmeler)
+            dugmeler << e.etiket;
+        QCOMPARE(dugmeler, (QStringList{"Detay", "Yeniden Dene", "Sil"}));
+        Q_EMIT page.gecmisKartlari()->eylemIstendi(1, QStringLiteral("detay"));
+        auto d = KurumSayfaFixture::bekle<OfisListeDialog>(&page);
+        QVERIFY(d);
+        QTRY_VERIFY(d->sayfa()->model()->rowCount() > 0);
+        QVERIFY(page.controller()->detayBildirim());
+        TestSupport::saveScreenshot(d, QStringLiteral("toplu_bildirim_rapor"));
+        d->close();
+        KurumSayfaFixture::settle();
+        page.raporAc(1001);
+        QTRY_VERIFY(!page.controller()->raporYukleniyor());
+        auto d2 = KurumSayfaFixture::bekle<OfisListeDialog>(&page);
+        QVERIFY(d2);
+        QTRY_VERIFY(d2->findChild<EmptyState *>() && d2->sayfa()->model()->rowCount() == 0);
+        bool hata = false;
+        for (EmptyState *e : d2->findChildren<EmptyState *>())
+            hata = hata || (e->isFailure() && e->isVisible());
+        QVERIFY(hata);
+    }
+
+    // The page goes while the send's reply is held back.
+    void closedWhileTheSendIsHeld()
+    {
+        FakeService::Reply tut = FakeService::json(Json{{"success", true}, {"basari", 3}, {"hata", 0}, {"alici_sayisi", 3}});
+        tut.heldAs = QStringLiteral("gonder");
+        {
+            KurumTopluBildirimView page;
+            QVERIFY(acildi(page));
+            C &c = *page.controller();
+            c.mesajCtrl = QStringLiteral("Merhaba");
+            f.service->enqueue(kBildirim, tut);
+            f.notifier->setNextAnswer(true);
+            page.findChild<BusyButton *>(QStringLiteral("gonderDugmesi"))->click();
+            QTRY_COMPARE(f.service->heldCount(QStringLiteral("gonder")), 1);
+            QVERIFY(c.gonderiliyor());
+            // a second press sends nothing
+            page.findChild<BusyButton *>(QStringLiteral("gonderDugmesi"))->click();
+        }
+        f.service->release(QStringLiteral("gonder"));
+        QTRY_VERIFY(!KurumTopluBildirimController::bul()->gonderiliyor());
+        QCOMPARE(f.requestsTo(kBildirim, QStringLiteral("gonder")).size(), 1);
+        KurumTopluBildirimView next;
+        QVERIFY(acildi(next));
+        QVERIFY(next.mesajAlani()->toPlainText().isEmpty());
+    }
+
+    // The picker's day and time become the moment; the send reports it.
+    void scheduleAndSendLater()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        const QDate yarin = KurumSayfaFixture::senaryoSaati().date().addDays(1);
+        DatePicker::answerNext(yarin);
+        page.zamanlamaSec();
+        auto d = KurumSayfaFixture::bekle<QDialog>(&page);
+        QVERIFY(d && d->objectName() == u"saatDialogu");
+        d->findChild<TimePicker *>()->setTime(QTime(14, 30));
+        d->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(c.zamanlamaTarihi(), QDateTime(yarin, QTime(14, 30)));
+        QCOMPARE(metin(page, "zamanMetni"), QStringLiteral("Zamanlandı: %1 14:30").arg(yarin.toString(Qt::ISODate)));
+        QCOMPARE(page.findChild<BusyButton *>(QStringLiteral("gonderDugmesi"))->text(), QStringLiteral("Zamanla"));
+        c.mesajCtrl = QStringLiteral("Veli toplantısı yarın");
+        f.notifier->setNextAnswer(true);
+        QVERIFY(f.run(c.gonder()));
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Bildirim %1 14:30 için zamanlandı").arg(yarin.toString(Qt::ISODate)));
+        QVERIFY(!c.zamanlamaTarihi());
+        QCOMPARE(metin(page, "zamanMetni"), QStringLiteral("Hemen gönder"));
+        QTRY_VERIFY(json::stringAt(c.gecmisListesi().value(0), "durum") == u"zamanlandi");
+    }
+
+    // Page 26 of the home is this page.
+    void homeOpensIt()
+    {
+        auto home = f.openHome(26, 1400);
+        QTRY_VERIFY(home->findChild<KurumTopluBildirimView *>());
+        auto *page = home->findChild<KurumTopluBildirimView *>();
+        QTRY_VERIFY(page->isVisible());
+    }
+};
+
+NUVELA_REGISTER_TEST(TopluBildirimSayfasiTest);
+#include "toplu_bildirim_sayfasi_test.moc"
