@@ -194,8 +194,11 @@ private Q_SLOTS:
             Json{{"success", true}, {"data", Json::array({Json{{"id", 2}, {"ogrenci_adi", "Elif Şahin"}, {"durum", "gorusme"}}})}});
         yavas.delay = 300ms;
         service->enqueue(kIletisim, yavas);
+        const qsizetype sorulan = requestsTo(kIletisim, QStringLiteral("listele")).size();
         QTest::mouseClick(durumKarti(page, QStringLiteral("Görüşme")), Qt::LeftButton);
         QCOMPARE(page.model()->rowCount(), 0);
+        // The slow reply is the first state's: its request is out before the second.
+        QTRY_COMPARE(requestsTo(kIletisim, QStringLiteral("listele")).size(), sorulan + 1);
         QTest::mouseClick(durumKarti(page, QStringLiteral("Kabul")), Qt::LeftButton);
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Can Öztürk")});
         QTest::qWait(400);

@@ -1,8 +1,11 @@
 #include "recording_notifier.h"
 
+// Installed once its lists exist: installing hands over the snackbars that
+// waited for a notifier.
 RecordingNotifier::RecordingNotifier()
-    : m_previous(UserNotifier::install(this))
-{}
+{
+    m_previous = UserNotifier::install(this);
+}
 
 RecordingNotifier::~RecordingNotifier()
 {

@@ -35,7 +35,7 @@ public:
     void clear() { m_snackbars.clear(); m_questions.clear(); m_asked.clear(); }
 
 private:
-    UserNotifier *m_previous;
+    UserNotifier *m_previous = nullptr;
     QList<Snackbar> m_snackbars;
     QList<bool> m_answers;
     QStringList m_questions;
