@@ -291,6 +291,8 @@ struct OzetKart
     // A small pill beside the value: green when its text starts with "+",
     // else red; none without a text.
     std::function<std::optional<QString>(const KurumListeController &c)> rozet;
+    // Shown only while this holds (a figure the record may lack); unset: always.
+    std::function<bool(const KurumListeController &c)> gorunur;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a
@@ -430,6 +432,23 @@ struct Cubuk
 // A bar's filled share: `deger` / `referans` within 0..1; 0 without a reference above 0.
 double cubukPayi(double deger, double referans);
 
+// A row of a details card: an icon plate, a small caption over its value.
+struct BilgiSatiri
+{
+    IconGlyph ikon;
+    QString etiket;
+    QString deger;
+};
+
+// A chip of a details card's link row: the icon and the name in its colour
+// on a light tint of it.
+struct BaglantiCipi
+{
+    QString etiket;
+    IconGlyph ikon;
+    QColor renk;
+};
+
 // A titled section of the column layout: the cards of one list.
 struct Bolum
 {
@@ -469,6 +488,22 @@ struct Bolum
     int gecis = 0;
     // Under the bars, centred: a small square of each colour before its text.
     QList<std::pair<QString, QColor>> lejant;
+    // Or a details card worked out from the controller whenever `liste` or
+    // `harita` changes: rows of an icon, a caption and a value (those with an
+    // empty value left out), a row of link chips and a paragraph; it hides
+    // while all three are empty.
+    std::function<QList<BilgiSatiri>(const KurumListeController &c)> bilgiSatirlari;
+    std::function<QList<BaglantiCipi>(const KurumListeController &c)> cipler;
+    std::function<QString(const KurumListeController &c)> metin;
+    // The details card on the accent tint, its title small and its paragraph
+    // in italics in the role colour (a motto).
+    bool vurgulu = false;
+    // Or an outlined button across the column in `dugme.renk`, running
+    // `dugme.calistir` (a sign-out), shown while `dugme.goster` holds.
+    YuzenButon dugme;
+    // In a right column half as wide as the left one, beside the sections
+    // without it.
+    bool yan = false;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -608,6 +643,9 @@ struct Sayfa
     // The summary's figures bare on one band of this colour at 10 % rather
     // than each on its card (invalid: cards).
     QColor ozetBandi;
+    // The summary as a grid of this many cards a row, the shown ones in
+    // turn; 0: one sideways row.
+    int ozetSutunu = 0;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

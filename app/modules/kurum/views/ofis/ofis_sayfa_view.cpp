@@ -1,5 +1,6 @@
 #include "ofis_sayfa_view.h"
 
+#include "ofis_bilgi_karti.h"
 #include "ofis_form_dialog.h"
 #include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -933,9 +935,38 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
     m_kartlar->setIcerigeUyar(true);
     boxCol->addWidget(m_kartlar);
     m_guncelleyiciler.append([this] { m_kartlar->setVisible(m_model->rowCount() > 0); });
+    // Sections declared beside the others stand in a right column.
+    QVBoxLayout *sol = boxCol;
+    QVBoxLayout *sag = nullptr;
+    if (std::any_of(m_sayfa.bolumler.begin(), m_sayfa.bolumler.end(), [](const Bolum &b) { return b.yan; })) {
+        auto *iki = new QHBoxLayout;
+        iki->setContentsMargins(0, 0, 0, 0);
+        iki->setSpacing(0);
+        sol = new QVBoxLayout;
+        sol->setSpacing(boxCol->spacing());
+        sag = new QVBoxLayout;
+        sag->setSpacing(boxCol->spacing());
+        iki->addLayout(sol, 2);
+        iki->addLayout(sag, 1);
+        boxCol->addLayout(iki);
+    }
     for (const Bolum &b : m_sayfa.bolumler) {
+        QVBoxLayout *hedef = b.yan && sag ? sag : sol;
+        if (OfisBilgiKarti::bilgiMi(b)) {
+            auto *kart = new OfisBilgiKarti(b, *m_c, box);
+            hedef->addWidget(kart);
+            for (const QString &ad : {b.liste, b.harita}) {
+                if (ad.isEmpty())
+                    continue;
+                if (ad == b.liste)
+                    m_c->liste(ad).subscribe(kart, [kart] { kart->guncelle(); });
+                else
+                    m_c->harita(ad).subscribe(kart, [kart] { kart->guncelle(); });
+            }
+            continue;
+        }
         if (b.cubuklar) {
-            boxCol->addWidget(bolumKur(b, box));
+            hedef->addWidget(bolumKur(b, box));
             continue;
         }
         const bool basligi = !b.baslik.isEmpty() || b.baslikMetni;
@@ -949,9 +980,9 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             sayi->setObjectName(QStringLiteral("bolumSayisi"));
             sayi->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
             satir->addWidget(sayi, 0, Qt::AlignBottom);
-            boxCol->addLayout(satir);
+            hedef->addLayout(satir);
         } else if (baslik) {
-            boxCol->addWidget(baslik);
+            hedef->addWidget(baslik);
         }
         OfisKartModel *model = ekModel(b.liste, b.kart, true);
         if (b.siraliKart)
@@ -973,11 +1004,11 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
                     [this, model, eylem = b.dokunma](int row) { eylemIste(model, row, eylem); });
         list->setObjectName(QStringLiteral("bolum_") + b.liste);
         list->setIcerigeUyar(true);
-        boxCol->addWidget(list);
+        hedef->addWidget(list);
         auto *bos = new QLabel(box);
         bos->setObjectName(QStringLiteral("bolumBos_") + b.liste);
         bos->setWordWrap(true);
-        boxCol->addWidget(bos);
+        hedef->addWidget(bos);
         const QString ad = b.liste, bosMetin = b.bosMetin;
         // A section says its own failure or empty text; without either it
         // hides while empty.
@@ -997,6 +1028,10 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             if (sayi)
                 sayi->setVisible(dolu);
         });
+    }
+    if (sag) {
+        sol->addStretch(1);
+        sag->addStretch(1);
     }
     boxCol->addStretch(1);
     return box;
@@ -1057,14 +1092,30 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(0, 0, 0, 0);
     boxCol->setSpacing(4);
+    // A grid of the shown cards in turn, or one sideways row.
+    const int sutun = m_sayfa.ozetSutunu;
     QScrollArea *scroll = nullptr;
-    QWidget *row = bosYanSatir(box, 118, &scroll);
-    boxCol->addWidget(scroll);
-    auto *layout = new QHBoxLayout(row);
+    QWidget *row = nullptr;
+    QGridLayout *izgara = nullptr;
+    QList<QWidget *> izgaraKartlari;
+    if (sutun > 0) {
+        row = new QWidget(box);
+        row->setObjectName(QStringLiteral("ozetIzgarasi"));
+        boxCol->addWidget(row);
+        izgara = new QGridLayout(row);
+        izgara->setContentsMargins(16, 0, 16, 0);
+        izgara->setSpacing(12);
+        for (int i = 0; i < sutun; ++i)
+            izgara->setColumnStretch(i, 1);
+    } else {
+        row = bosYanSatir(box, 118, &scroll);
+        boxCol->addWidget(scroll);
+    }
+    auto *layout = izgara ? new QHBoxLayout : new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(10);
     QHBoxLayout *kartlar = layout;
-    if (m_sayfa.ozetBandi.isValid()) {
+    if (m_sayfa.ozetBandi.isValid() && !izgara) {
         auto *bant = new QWidget(row);
         bant->setObjectName(QStringLiteral("ozetBandi"));
         bant->setAttribute(Qt::WA_StyledBackground);
@@ -1087,11 +1138,16 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         card->setMinimumWidth(92);
         if (kartlar != layout)
             card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
-        kartlar->addWidget(card, 1);
+        if (izgara)
+            izgaraKartlari.append(card);
+        else
+            kartlar->addWidget(card, 1);
         const QString kaynak = k.liste.isEmpty() ? k.harita : k.liste;
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);
         m_guncelleyiciler.append([this, card, k, kaynak] {
+            if (k.gorunur)
+                card->setVisible(k.gorunur(*m_c));
             if (!k.filtre.isEmpty())
                 card->setSecili(secim(k.filtre) == k.filtreDegeri);
             if (!m_c->okumaHatasi(kaynak).isEmpty()) {
@@ -1119,6 +1175,19 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
                 card->setValue(k.bicim(json::toDouble(yolUyesi(m_c->harita(k.harita)(), k.yol))));
             } else {
                 card->setValue(yolDegeri(m_c->harita(k.harita)(), k.yol));
+            }
+        });
+    }
+    if (izgara) {
+        delete layout;
+        m_guncelleyiciler.append([izgara, izgaraKartlari, sutun] {
+            int i = 0;
+            for (QWidget *card : izgaraKartlari) {
+                izgara->removeWidget(card);
+                if (!card->isHidden()) {
+                    izgara->addWidget(card, i / sutun, i % sutun);
+                    ++i;
+                }
             }
         });
     }
