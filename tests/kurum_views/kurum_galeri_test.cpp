@@ -150,7 +150,9 @@ private Q_SLOTS:
         KurumProfilView profil;
         profil.resize(900, 900);
         profil.show();
+        profil.sekmeSec(2);
         auto *sekme = profil.findChild<KurumGaleriView *>(QStringLiteral("galeriSekmesi"));
+        QVERIFY(sekme);
         QCOMPARE(sekme->model()->kart(3).isaret, QStringLiteral("Logo"));
         QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("galeriSayisi"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
         sekme->yuklemeAc();
@@ -234,7 +236,7 @@ private Q_SLOTS:
         KurumProfilView profil;
         profil.resize(width, 900);
         profil.show();
-        profil.sekmeler()->setCurrentIndex(2);
+        profil.sekmeSec(2);
         auto *sekme = profil.findChild<KurumGaleriView *>(QStringLiteral("galeriSekmesi"));
         QTRY_COMPARE(sekme->model()->rowCount(), 4);
         OfisKartListesi *l = sekme->izgara();
@@ -333,7 +335,7 @@ private Q_SLOTS:
             KurumGaleriView page;
             TestSupport::saveScreenshot(&page, QStringLiteral("kurum_galeri"), width, 1000);
             KurumProfilView profil;
-            profil.sekmeler()->setCurrentIndex(2);
+            profil.sekmeSec(2);
             TestSupport::saveScreenshot(&profil, QStringLiteral("kurum_profil_galeri"), width, 1000);
         }
     }
