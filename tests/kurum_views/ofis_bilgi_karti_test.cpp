@@ -188,6 +188,23 @@ private Q_SLOTS:
         QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_A"))->findChild<QLabel *>(QStringLiteral("statValue"))->text(),
                  QStringLiteral("1"));
     }
+    // A plain page draws its own background unless declared without one.
+    void backgroundOfAPlainPage_data()
+    {
+        QTest::addColumn<bool>("zeminsiz");
+        QTest::newRow("own") << false;
+        QTest::newRow("host's") << true;
+    }
+    void backgroundOfAPlainPage()
+    {
+        QFETCH(bool, zeminsiz);
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.zeminsiz = zeminsiz;
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        QCOMPARE(page.testAttribute(Qt::WA_StyledBackground), !zeminsiz);
+        QCOMPARE(page.styleSheet().contains(u"background"), !zeminsiz);
+    }
 };
 
 NUVELA_REGISTER_TEST(OfisBilgiKartiTest);

@@ -550,6 +550,27 @@ struct Bant
     std::function<QString(qint64)> metin;
 };
 
+// A dashed area above the cards that starts an upload: pressed, it runs
+// `calistir`; a file dropped on it goes to `birakildi`; while `mesgul` holds
+// it shows the spinner and `mesgulMetni` and takes neither.
+struct YuklemeAlani
+{
+    QString baslik; // empty: no area
+    IconGlyph ikon;
+    QStringList satirlar; // lines under the title
+    // A line worked out from the controller (a count), under those; unset: none.
+    std::function<QString(KurumListeController &c)> satir;
+    int boy = 110;
+    std::function<bool(KurumListeController &c)> mesgul;
+    QString mesgulMetni = QStringLiteral("Yükleniyor...");
+    // State outside the controller that `mesgul` reads (an upload's flag):
+    // its change works the area out again.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
+    SayfaIsi calistir;
+    // A dropped local file's path; unset: no drops.
+    std::function<void(KurumListeController &c, QWidget *sayfa, const QString &yol)> birakildi;
+};
+
 struct Sayfa
 {
     QString baslik;
@@ -646,6 +667,14 @@ struct Sayfa
     // The summary as a grid of this many cards a row, the shown ones in
     // turn; 0: one sideways row.
     int ozetSutunu = 0;
+    // The upload area above the cards, under a page form.
+    YuklemeAlani yukleme;
+    // Space at both sides of the list area, beyond the cards' own (tiles
+    // lined up with the cards above them).
+    int alanKenari = 0;
+    // A plain page (`cerceve` off) without a background of its own: its
+    // host's shows through (a module's tab).
+    bool zeminsiz = false;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

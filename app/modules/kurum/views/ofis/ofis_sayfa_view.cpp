@@ -6,6 +6,7 @@
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_parcalari.h"
+#include "ofis_yukleme_alani.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
@@ -515,8 +516,10 @@ void OfisSayfaView::kur()
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(body);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#ofisSayfasi { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+        if (!s.zeminsiz) {
+            setAttribute(Qt::WA_StyledBackground);
+            setStyleSheet(QStringLiteral("#ofisSayfasi { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+        }
         qDeleteAll(actions);
         if (fab) {
             fab->setParent(this);
@@ -622,6 +625,14 @@ void OfisSayfaView::kur()
         ustCol->addLayout(wrap);
         wrap->addWidget(sayfaFormuKur(ust));
     }
+    if (!s.yukleme.baslik.isEmpty()) {
+        auto *wrap = new QHBoxLayout;
+        wrap->setContentsMargins(16, 0, 16, 4);
+        ustCol->addLayout(wrap);
+        auto *alan = new OfisYuklemeAlani(s.yukleme, *m_c, ust);
+        wrap->addWidget(alan);
+        m_guncelleyiciler.append([alan] { alan->guncelle(); });
+    }
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
     // The list layout's sections stand above its cards.
@@ -665,6 +676,8 @@ void OfisSayfaView::kur()
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
+    if (s.alanKenari > 0)
+        m_alan->setContentsMargins(s.alanKenari, 0, s.alanKenari, 0);
     if (s.alanBoyu > 0) {
         m_alan->setFixedHeight(s.alanBoyu);
         ustCol->addWidget(m_alan);
