@@ -19,6 +19,9 @@
 
 #include <QBuffer>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
@@ -46,6 +49,17 @@ class KurumGaleriTest : public QObject, KurumSayfaFixture
                 out << b->text();
         }
         return out;
+    }
+
+    // The last multipart upload sent.
+    FakeService::Request sonYukleme()
+    {
+        FakeService::Request up;
+        for (const auto &r : requestsTo(kOzellik)) {
+            if (!r.parts.isEmpty())
+                up = r;
+        }
+        return up;
     }
 
 private Q_SLOTS:
@@ -109,7 +123,7 @@ private Q_SLOTS:
         devices.camera = false;
         KurumGaleriView page;
         QVERIFY(acik(page, 4));
-        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("fotoEkle")), Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
         QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(tipler(sheet).size(), 9);
@@ -120,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(sheet->tip(), QStringLiteral("kapak"));
         sheet->close();
         QTRY_VERIFY(!sheet);
-        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("fotoEkle")), Qt::LeftButton);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
         sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(sheet->tip(), QStringLiteral("galeri"));
@@ -134,11 +148,7 @@ private Q_SLOTS:
         service->clear();
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("galeri")), Qt::LeftButton);
         QTRY_COMPARE(page.model()->rowCount(), 5);
-        FakeService::Request up;
-        for (const auto &r : requestsTo(kOzellik)) {
-            if (!r.parts.isEmpty())
-                up = r;
-        }
+        const FakeService::Request up = sonYukleme();
         QCOMPARE(QString::fromUtf8(up.part("foto_tipi")->body), QStringLiteral("bina"));
         QImage gonderilen;
         QVERIFY(gonderilen.loadFromData(up.part("file")->body));
@@ -154,7 +164,7 @@ private Q_SLOTS:
         auto *sekme = profil.findChild<KurumGaleriView *>(QStringLiteral("galeriSekmesi"));
         QVERIFY(sekme);
         QCOMPARE(sekme->model()->kart(3).isaret, QStringLiteral("Logo"));
-        QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("galeriSayisi"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
+        QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("yuklemeSatiri"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
         sekme->yuklemeAc();
         sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&profil);
         QVERIFY(sheet);
@@ -175,7 +185,7 @@ private Q_SLOTS:
         settle(5);
         QVERIFY(!page.window()->findChild<ProfilFotoSecimi::FotoSayfasi *>());
         page.controller()->fotoYukleniyor = false;
-        QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("fotoEkle"));
+        QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("yuklemeDugmesi"));
     }
 
     // The tile's cross and the dialog's "Sil" ask the same question; "İptal"
@@ -325,6 +335,59 @@ private Q_SLOTS:
         QCOMPARE(cache.request(url, 480, &pix), NetworkImageCache::Status::loaded);
         QCOMPARE(pix.width(), 480);
         QCOMPARE(service->count(yol), 1);
+    }
+
+    // The tiles share the whole width: no strip is left beside the last
+    // column, the page and the tab at each width.
+    void tilesFillTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tab");
+        for (int w : {500, 900, 1400}) {
+            QTest::addRow("page %d", w) << w << false;
+            QTest::addRow("tab %d", w) << w << true;
+        }
+    }
+    void tilesFillTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, tab);
+        KurumGaleriView page(tab ? KurumGaleriView::Yer::sekme : KurumGaleriView::Yer::sayfa);
+        page.resize(width, 900);
+        QVERIFY(openPage(page, [&] { return page.model()->rowCount() == 4; }));
+        OfisKartListesi *l = page.izgara();
+        QTRY_VERIFY(l->visualRect(page.model()->index(2)).isValid());
+        settle(5);
+        const QRect ucuncu = l->visualRect(page.model()->index(2)); // the third column's tile
+        QVERIFY2(l->viewport()->width() - ucuncu.right() <= 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ucuncu.right()).arg(l->viewport()->width())));
+    }
+
+    // A picture dropped on the area goes up as a gallery photo, scaled.
+    void droppedPictureUploads()
+    {
+        KurumGaleriView page;
+        QVERIFY(acik(page, 4));
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("salon.png"));
+        QImage img(2400, 600, QImage::Format_RGB32);
+        img.fill(Qt::darkMagenta);
+        QVERIFY(img.save(yol, "PNG"));
+        service->clear();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(yol)});
+        QWidget *alan = page.findChild<QWidget *>(QStringLiteral("yuklemeAlani"));
+        QDragEnterEvent enter(alan->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alan, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(alan->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alan, &drop);
+        QTRY_COMPARE(page.model()->rowCount(), 5);
+        const FakeService::Request up = sonYukleme();
+        QCOMPARE(QString::fromUtf8(up.part("foto_tipi")->body), QStringLiteral("galeri"));
+        QImage gonderilen;
+        QVERIFY(gonderilen.loadFromData(up.part("file")->body));
+        QCOMPARE(gonderilen.width(), 1920);
     }
 
     void screenshots()

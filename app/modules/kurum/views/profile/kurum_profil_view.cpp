@@ -13,6 +13,7 @@
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
+#include "theme/app_theme.h"
 #include "widgets/app_shell.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/role_color_scheme.h"
@@ -58,6 +59,7 @@ Ofis::Sayfa bilgiSayfasi(bool genis, std::function<void()> cikis)
     using namespace Ofis;
     Sayfa s;
     s.cerceve = false;
+    s.zeminsiz = true;
     s.duzen = Duzen::kolon;
     s.ozetSutunu = genis ? 4 : 2;
     s.bosMetin = QStringLiteral("Kullanıcı bilgisi bulunamadı");
@@ -204,7 +206,9 @@ KurumProfilView::KurumProfilView(QWidget *parent)
                           {QStringLiteral("Kurum"), QStringLiteral("Hesap")},
                           UserRole::kurum,
                           m_modul});
-    KurumUi::fillBackground(m_modul);
+    // The kit's background, which its tiles and cards are painted on.
+    m_modul->setAttribute(Qt::WA_StyledBackground);
+    m_modul->setStyleSheet(QStringLiteral("#ofisModul { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
 
     m_auth->currentKurum.subscribe(this, [this] { kaydiKoy(); });
     kaydiKoy();

@@ -29,8 +29,13 @@ QCoro::Task<> yukle(std::shared_ptr<KurumDetayController> c, ProfilFotografi::Ka
     if (!yol)
         co_return;
     const ProfilFotografi::GeciciFoto cekilen(*yol);
+    co_await dosyaYukle(std::move(c), *yol, std::move(tip), genislik);
+}
+
+QCoro::Task<> dosyaYukle(std::shared_ptr<KurumDetayController> c, QString yol, QString tip, int genislik)
+{
     const std::optional<FotoHazirlama::Hazir> hazir
-        = co_await FotoHazirlama::hazirla(*yol, genislik, FotoHazirlama::kKalite);
+        = co_await FotoHazirlama::hazirla(yol, genislik, FotoHazirlama::kKalite);
     if (!hazir) {
         OfisBildirim::hata(QStringLiteral("Fotoğraf okunamadı"));
         co_return;

@@ -20,6 +20,8 @@ namespace ProfilFotoSecimi {
 // or an image that cannot be read says "Hata".
 QCoro::Task<> yukle(std::shared_ptr<KurumDetayController> c, ProfilFotografi::Kaynak kaynak, QString tip,
                     int genislik);
+// Scales the picture at `yol` and uploads it as `tip` (a dropped file).
+QCoro::Task<> dosyaYukle(std::shared_ptr<KurumDetayController> c, QString yol, QString tip, int genislik);
 
 // The sheet that starts a photo upload: a title, a line or the type chips
 // (one chosen, "galeri" at each opening), and "Kamera" (only with a camera)
