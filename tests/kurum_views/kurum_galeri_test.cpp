@@ -14,7 +14,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
-#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "widgets/network_image_cache.h"
 
 #include <QBuffer>
@@ -41,7 +41,7 @@ class KurumGaleriTest : public QObject, KurumSayfaFixture
         page.resize(900, 900);
         return openPage(page, [&] { return page.model()->rowCount() == n; });
     }
-    static QStringList tipler(ProfilFotoSecimi::FotoSayfasi *s)
+    static QStringList tipler(OfisFotoSayfasi *s)
     {
         QStringList out;
         for (QPushButton *b : s->findChildren<QPushButton *>()) {
@@ -124,7 +124,7 @@ private Q_SLOTS:
         KurumGaleriView page;
         QVERIFY(acik(page, 4));
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
-        QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
+        QPointer<OfisFotoSayfasi> sheet = bekle<OfisFotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(tipler(sheet).size(), 9);
         QVERIFY(tipler(sheet).contains(QStringLiteral("Logo")));
@@ -135,7 +135,7 @@ private Q_SLOTS:
         sheet->close();
         QTRY_VERIFY(!sheet);
         QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
-        sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
+        sheet = bekle<OfisFotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(sheet->tip(), QStringLiteral("galeri"));
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("tip_bina")), Qt::LeftButton);
@@ -166,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(sekme->model()->kart(3).isaret, QStringLiteral("Logo"));
         QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("yuklemeSatiri"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
         sekme->yuklemeAc();
-        sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&profil);
+        sheet = bekle<OfisFotoSayfasi>(&profil);
         QVERIFY(sheet);
         QCOMPARE(tipler(sheet).size(), 8);
         QVERIFY(!tipler(sheet).contains(QStringLiteral("Logo")));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("yukleniyor"));
         page.yuklemeAc();
         settle(5);
-        QVERIFY(!page.window()->findChild<ProfilFotoSecimi::FotoSayfasi *>());
+        QVERIFY(!page.window()->findChild<OfisFotoSayfasi *>());
         page.controller()->fotoYukleniyor = false;
         QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("yuklemeDugmesi"));
     }

@@ -14,7 +14,7 @@
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_ozellikler_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
-#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "widgets/busy_button.h"
 #include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
@@ -300,7 +300,7 @@ private Q_SLOTS:
         dialogs.setNextOpen({yol});
         auto page = profil(900);
         QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("kimlikFotoDugmesi")), Qt::LeftButton);
-        QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(page.get());
+        QPointer<OfisFotoSayfasi> sheet = bekle<OfisFotoSayfasi>(page.get());
         QVERIFY(sheet);
         QCOMPARE(bool(sheet->findChild<QPushButton *>(QStringLiteral("kamera"))), camera);
         service->clear();

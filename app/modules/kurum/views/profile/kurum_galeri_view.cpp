@@ -1,12 +1,12 @@
 #include "kurum_galeri_view.h"
 
-#include "profil_foto_secimi.h"
 #include "profil_kodlari.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
@@ -124,7 +124,9 @@ Ofis::Sayfa KurumGaleriView::sayfa()
     };
     // A dropped picture goes up as a gallery photo, checked and scaled as a picked one.
     y.birakildi = [dc](KurumListeController &, QWidget *, const QString &yol) {
-        Guarded::start(ProfilFotoSecimi::dosyaYukle(dc, yol, QStringLiteral("galeri"), FotoHazirlama::kGaleriGenisligi));
+        Guarded::start(OfisFoto::hazirlaVeGonder(yol, FotoHazirlama::kGaleriGenisligi, [dc](QString dosya) {
+            return dc->fotografYukle(std::move(dosya), QStringLiteral("galeri"));
+        }));
     };
 
     SatirEylemi sil = silme([dc](qint64 id) { return dc->fotografSil(id); },
@@ -192,10 +194,11 @@ void KurumGaleriView::yuklemeAc()
     tipler.removeAll(QStringLiteral("diger"));
     if (m_yer == Yer::sekme)
         tipler.removeAll(QStringLiteral("logo"));
-    auto *sheet = new ProfilFotoSecimi::FotoSayfasi(
-        window(), QStringLiteral("Fotoğraf Yükle"), {}, tipler,
+    auto *sheet = new OfisFotoSayfasi(
+        window(), QStringLiteral("Fotoğraf Yükle"), {}, &ProfilKodlari::fotoTipleri(), tipler,
         [c = m_c](ProfilFotografi::Kaynak kaynak, const QString &tip) {
-            Guarded::start(ProfilFotoSecimi::yukle(c, kaynak, tip, FotoHazirlama::kGaleriGenisligi));
+            Guarded::start(OfisFoto::secVeGonder(kaynak, FotoHazirlama::kGaleriGenisligi,
+                                                 [c, tip](QString yol) { return c->fotografYukle(std::move(yol), tip); }));
         });
     sheet->ac();
 }

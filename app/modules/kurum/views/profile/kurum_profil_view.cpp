@@ -3,13 +3,13 @@
 #include "kurum_detay_duzenle_view.h"
 #include "kurum_galeri_view.h"
 #include "kurum_ozellikler_view.h"
-#include "profil_foto_secimi.h"
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_auth_controller.h"
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/views/kurum_ui.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
@@ -251,10 +251,12 @@ void KurumProfilView::fotoSecenekleriniAc()
 {
     // The sheet makes sure of the controller, as every rebuild does.
     m_c = KurumOfisController::bulVeyaKaydet<KurumDetayController>();
-    auto *sheet = new ProfilFotoSecimi::FotoSayfasi(
-        window(), QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"), {},
+    auto *sheet = new OfisFotoSayfasi(
+        window(), QStringLiteral("Kurum Fotoğrafı"), QStringLiteral("Fotoğraf sidebar ve profilde yuvarlak görünür"), nullptr, {},
         [c = m_c](ProfilFotografi::Kaynak kaynak, const QString &) {
-            Guarded::start(ProfilFotoSecimi::yukle(c, kaynak, QStringLiteral("logo"), FotoHazirlama::kAzamiGenislik));
+            Guarded::start(OfisFoto::secVeGonder(kaynak, FotoHazirlama::kAzamiGenislik, [c](QString yol) {
+                return c->fotografYukle(std::move(yol), QStringLiteral("logo"));
+            }));
         });
     sheet->ac();
 }
