@@ -248,6 +248,28 @@ private Q_SLOTS:
         QVERIFY(page->findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl().isEmpty());
     }
 
+    // Signed out and in as the other institution on the open page: the
+    // header and the overview show only the new record.
+    void otherInstitutionOnTheOpenPage()
+    {
+        auto page = profil(900);
+        auto auth = KurumAuthController::bul();
+        QCoro::waitFor(auth->logout());
+        QTRY_VERIFY(page->findChild<EmptyState *>(QStringLiteral("bosDurum"))->isVisible());
+        auth->telefonController = QStringLiteral("3124560021");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QCOMPARE(auth->currentKurum()->kurumAdi, QStringLiteral("Ufuk Fen Lisesi Çankaya"));
+        settle();
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Ufuk Fen Lisesi Çankaya"));
+        QTRY_VERIFY(!page->findChild<EmptyState *>(QStringLiteral("bosDurum"))->isVisible());
+        QStringList degerler;
+        for (QLabel *l : bilgiKarti(page.get(), QStringLiteral("İletişim Bilgileri"))->findChildren<QLabel *>(QStringLiteral("bilgiDegeri")))
+            degerler << l->text();
+        QVERIFY2(degerler.contains(auth->currentKurum()->telefon), qPrintable(degerler.join(u';')));
+        QVERIFY(!degerler.contains(QStringLiteral("2163450012")));
+    }
+
     // "İptal" keeps the institution signed in; "Çıkış Yap" goes to the role choice.
     void logout_data()
     {
