@@ -1,7 +1,6 @@
 #pragma once
 
 #include "modules/kurum/controllers/kurum_detay_controller.h"
-#include "modules/kurum/models/ofis/ofis_sayfa.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +11,9 @@ class KurumListeController;
 class OfisKartListesi;
 class OfisKartModel;
 class OfisSayfaView;
+namespace Ofis {
+struct Sayfa;
+}
 
 // The institution's photo gallery over the detail controller, declared on
 // the kit: the upload area (busy while any upload runs), the photos as
