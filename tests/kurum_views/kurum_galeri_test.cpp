@@ -14,11 +14,14 @@
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
-#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "widgets/network_image_cache.h"
 
 #include <QBuffer>
 #include <QDialog>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
@@ -38,7 +41,7 @@ class KurumGaleriTest : public QObject, KurumSayfaFixture
         page.resize(900, 900);
         return openPage(page, [&] { return page.model()->rowCount() == n; });
     }
-    static QStringList tipler(ProfilFotoSecimi::FotoSayfasi *s)
+    static QStringList tipler(OfisFotoSayfasi *s)
     {
         QStringList out;
         for (QPushButton *b : s->findChildren<QPushButton *>()) {
@@ -46,6 +49,17 @@ class KurumGaleriTest : public QObject, KurumSayfaFixture
                 out << b->text();
         }
         return out;
+    }
+
+    // The last multipart upload sent.
+    FakeService::Request sonYukleme()
+    {
+        FakeService::Request up;
+        for (const auto &r : requestsTo(kOzellik)) {
+            if (!r.parts.isEmpty())
+                up = r;
+        }
+        return up;
     }
 
 private Q_SLOTS:
@@ -109,8 +123,8 @@ private Q_SLOTS:
         devices.camera = false;
         KurumGaleriView page;
         QVERIFY(acik(page, 4));
-        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("fotoEkle")), Qt::LeftButton);
-        QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
+        QPointer<OfisFotoSayfasi> sheet = bekle<OfisFotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(tipler(sheet).size(), 9);
         QVERIFY(tipler(sheet).contains(QStringLiteral("Logo")));
@@ -120,8 +134,8 @@ private Q_SLOTS:
         QCOMPARE(sheet->tip(), QStringLiteral("kapak"));
         sheet->close();
         QTRY_VERIFY(!sheet);
-        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("fotoEkle")), Qt::LeftButton);
-        sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&page);
+        QTest::mouseClick(page.findChild<QPushButton *>(QStringLiteral("yuklemeDugmesi")), Qt::LeftButton);
+        sheet = bekle<OfisFotoSayfasi>(&page);
         QVERIFY(sheet);
         QCOMPARE(sheet->tip(), QStringLiteral("galeri"));
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("tip_bina")), Qt::LeftButton);
@@ -134,11 +148,7 @@ private Q_SLOTS:
         service->clear();
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("galeri")), Qt::LeftButton);
         QTRY_COMPARE(page.model()->rowCount(), 5);
-        FakeService::Request up;
-        for (const auto &r : requestsTo(kOzellik)) {
-            if (!r.parts.isEmpty())
-                up = r;
-        }
+        const FakeService::Request up = sonYukleme();
         QCOMPARE(QString::fromUtf8(up.part("foto_tipi")->body), QStringLiteral("bina"));
         QImage gonderilen;
         QVERIFY(gonderilen.loadFromData(up.part("file")->body));
@@ -150,11 +160,13 @@ private Q_SLOTS:
         KurumProfilView profil;
         profil.resize(900, 900);
         profil.show();
+        profil.sekmeSec(2);
         auto *sekme = profil.findChild<KurumGaleriView *>(QStringLiteral("galeriSekmesi"));
+        QVERIFY(sekme);
         QCOMPARE(sekme->model()->kart(3).isaret, QStringLiteral("Logo"));
-        QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("galeriSayisi"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
+        QCOMPARE(sekme->findChild<QLabel *>(QStringLiteral("yuklemeSatiri"))->text(), QStringLiteral("5 / 20 fotoğraf yüklendi"));
         sekme->yuklemeAc();
-        sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(&profil);
+        sheet = bekle<OfisFotoSayfasi>(&profil);
         QVERIFY(sheet);
         QCOMPARE(tipler(sheet).size(), 8);
         QVERIFY(!tipler(sheet).contains(QStringLiteral("Logo")));
@@ -171,9 +183,9 @@ private Q_SLOTS:
         QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("yukleniyor"));
         page.yuklemeAc();
         settle(5);
-        QVERIFY(!page.window()->findChild<ProfilFotoSecimi::FotoSayfasi *>());
+        QVERIFY(!page.window()->findChild<OfisFotoSayfasi *>());
         page.controller()->fotoYukleniyor = false;
-        QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("fotoEkle"));
+        QCOMPARE(alan->currentWidget()->objectName(), QStringLiteral("yuklemeDugmesi"));
     }
 
     // The tile's cross and the dialog's "Sil" ask the same question; "İptal"
@@ -234,7 +246,7 @@ private Q_SLOTS:
         KurumProfilView profil;
         profil.resize(width, 900);
         profil.show();
-        profil.sekmeler()->setCurrentIndex(2);
+        profil.sekmeSec(2);
         auto *sekme = profil.findChild<KurumGaleriView *>(QStringLiteral("galeriSekmesi"));
         QTRY_COMPARE(sekme->model()->rowCount(), 4);
         OfisKartListesi *l = sekme->izgara();
@@ -325,6 +337,59 @@ private Q_SLOTS:
         QCOMPARE(service->count(yol), 1);
     }
 
+    // The tiles share the whole width: no strip is left beside the last
+    // column, the page and the tab at each width.
+    void tilesFillTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tab");
+        for (int w : {500, 900, 1400}) {
+            QTest::addRow("page %d", w) << w << false;
+            QTest::addRow("tab %d", w) << w << true;
+        }
+    }
+    void tilesFillTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, tab);
+        KurumGaleriView page(tab ? KurumGaleriView::Yer::sekme : KurumGaleriView::Yer::sayfa);
+        page.resize(width, 900);
+        QVERIFY(openPage(page, [&] { return page.model()->rowCount() == 4; }));
+        OfisKartListesi *l = page.izgara();
+        QTRY_VERIFY(l->visualRect(page.model()->index(2)).isValid());
+        settle(5);
+        const QRect ucuncu = l->visualRect(page.model()->index(2)); // the third column's tile
+        QVERIFY2(l->viewport()->width() - ucuncu.right() <= 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ucuncu.right()).arg(l->viewport()->width())));
+    }
+
+    // A picture dropped on the area goes up as a gallery photo, scaled.
+    void droppedPictureUploads()
+    {
+        KurumGaleriView page;
+        QVERIFY(acik(page, 4));
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("salon.png"));
+        QImage img(2400, 600, QImage::Format_RGB32);
+        img.fill(Qt::darkMagenta);
+        QVERIFY(img.save(yol, "PNG"));
+        service->clear();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(yol)});
+        QWidget *alan = page.findChild<QWidget *>(QStringLiteral("yuklemeAlani"));
+        QDragEnterEvent enter(alan->rect().center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alan, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(alan->rect().center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(alan, &drop);
+        QTRY_COMPARE(page.model()->rowCount(), 5);
+        const FakeService::Request up = sonYukleme();
+        QCOMPARE(QString::fromUtf8(up.part("foto_tipi")->body), QStringLiteral("galeri"));
+        QImage gonderilen;
+        QVERIFY(gonderilen.loadFromData(up.part("file")->body));
+        QCOMPARE(gonderilen.width(), 1920);
+    }
+
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("NUVELA_SCREENSHOTS"))
@@ -333,7 +398,7 @@ private Q_SLOTS:
             KurumGaleriView page;
             TestSupport::saveScreenshot(&page, QStringLiteral("kurum_galeri"), width, 1000);
             KurumProfilView profil;
-            profil.sekmeler()->setCurrentIndex(2);
+            profil.sekmeSec(2);
             TestSupport::saveScreenshot(&profil, QStringLiteral("kurum_profil_galeri"), width, 1000);
         }
     }

@@ -283,7 +283,7 @@ private Q_SLOTS:
             KurumOzelliklerView page;
             TestSupport::saveScreenshot(&page, QStringLiteral("kurum_ozellikler"), width, 1000);
             KurumProfilView profil;
-            profil.sekmeler()->setCurrentIndex(3);
+            profil.sekmeSec(3);
             TestSupport::saveScreenshot(&profil, QStringLiteral("kurum_profil_ozellikler"), width, 1000);
         }
     }

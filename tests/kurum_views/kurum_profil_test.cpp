@@ -14,13 +14,15 @@
 #include "modules/kurum/views/profile/kurum_galeri_view.h"
 #include "modules/kurum/views/profile/kurum_ozellikler_view.h"
 #include "modules/kurum/views/profile/kurum_profil_view.h"
-#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "widgets/busy_button.h"
 #include "widgets/elided_label.h"
+#include "widgets/empty_state.h"
 #include "widgets/overlay/confirm_dialog.h"
 #include "widgets/shell/avatar_circle.h"
 #include "widgets/stat_card.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -54,6 +56,22 @@ class KurumProfilTest : public QObject, KurumSayfaFixture
         for (QLabel *l : w->findChildren<QLabel *>(ad))
             out << l->text();
         return out;
+    }
+    // The overview's details card titled `baslik`.
+    static QWidget *bilgiKarti(QWidget *w, const QString &baslik)
+    {
+        for (QWidget *k : w->findChildren<QWidget *>(QStringLiteral("bilgiKarti"))) {
+            if (k->accessibleName() == baslik)
+                return k;
+        }
+        return nullptr;
+    }
+    // The paragraph of the card titled `baslik`; empty while it is hidden.
+    static QString paragraf(QWidget *w, const QString &baslik)
+    {
+        QWidget *k = bilgiKarti(w, baslik);
+        QLabel *l = k ? k->findChild<QLabel *>(QStringLiteral("bilgiMetni")) : nullptr;
+        return l && !k->parentWidget()->isHidden() ? l->text() : QString();
     }
     static std::unique_ptr<KurumProfilView> profil(int width)
     {
@@ -97,11 +115,12 @@ private Q_SLOTS:
             j["sehir"] = "İstanbul", j["ilce"] = "Kadıköy";
         kayit(j);
         auto page = profil(900);
-        QCOMPARE(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl(), avatar);
-        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("profilTuru"))->text(), tur);
-        auto *yer = page->findChild<ElidedLabel *>(QStringLiteral("profilKonumu"));
-        QCOMPARE(yer ? yer->text() : QString(), konum);
-        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("profilAdi"))->text(), QStringLiteral("Bilgi Koleji Kadıköy Kampüsü"));
+        QCOMPARE(page->findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl(), avatar);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("kimlikCipi"))->text(), tur);
+        auto *yer = page->findChild<ElidedLabel *>(QStringLiteral("kimlikKonumu"));
+        QCOMPARE(yer->text(), konum);
+        QCOMPARE(yer->parentWidget()->isHidden(), konum.isEmpty());
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Bilgi Koleji Kadıköy Kampüsü"));
     }
 
     // Exactly 1024 is narrow: no rating and completeness cards, two stat
@@ -120,24 +139,33 @@ private Q_SLOTS:
         kayit(Json{{"rating", 4}});
         auto page = profil(width);
         QCOMPARE(page->genis(), wide);
-        const QStringList kucuk = metinler(page.get(), QStringLiteral("kucukKartDegeri"));
+        const QStringList kucuk = metinler(page.get(), QStringLiteral("kimlikKartiDegeri"));
         if (wide) {
             const int yuzde = int(KurumAuthController::bul()->currentKurum()->profilTamamlanmaYuzdesi() * 100);
             QCOMPARE(kucuk, (QStringList{QStringLiteral("4.0"), QStringLiteral("%") + QString::number(yuzde)}));
         } else {
             QVERIFY(kucuk.isEmpty());
         }
-        auto *grid = qobject_cast<QGridLayout *>(page->findChild<QWidget *>(QStringLiteral("sayiKartlari"))->layout());
+        // The overview laid out for this width (one made before it goes later).
+        QGridLayout *grid = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget *w : page->findChildren<QWidget *>(QStringLiteral("ozetIzgarasi"))) {
+                if (w->isVisible())
+                    grid = qobject_cast<QGridLayout *>(w->layout());
+            }
+            return grid != nullptr;
+        }());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         int row = -1, col = -1, span = 0;
         grid->getItemPosition(2, &row, &col, &span, &span);
         QCOMPARE(row, wide ? 0 : 1); // the third card
-        auto *iletisim = page->findChild<QWidget *>(QStringLiteral("iletisimBilgileri"));
-        auto *cikis = page->findChild<QPushButton *>(QStringLiteral("cikisDugmesi"));
+        QWidget *iletisim = bilgiKarti(page.get(), QStringLiteral("İletişim Bilgileri"));
+        auto *cikis = page->findChild<QPushButton *>(QStringLiteral("bolumDugmesi"));
         QTRY_VERIFY(iletisim->isVisible());
         // Wide: the logout stands in the right column beside the contacts.
         QCOMPARE(cikis->mapTo(page.get(), QPoint()).x() > iletisim->mapTo(page.get(), QPoint()).x() + 100, wide);
-        const int yan = page->findChild<QWidget *>(QStringLiteral("profilKarti"))->mapTo(page.get(), QPoint()).x();
-        QCOMPARE(yan, wide ? 32 : 16);
+        QTRY_COMPARE(page->findChild<QWidget *>(QStringLiteral("modulBasligi"))->mapTo(page.get(), QPoint()).x(),
+                     wide ? 32 : 16);
     }
 
     // Cards and sections shown only where the record fills them.
@@ -187,29 +215,59 @@ private Q_SLOTS:
         kayit(uyeler);
         auto page = profil(900);
         QStringList kartlar;
-        for (StatCard *c : page->findChildren<StatCard *>(QStringLiteral("sayiKarti")))
-            kartlar << c->findChildren<QLabel *>().last()->text();
-        QCOMPARE(kartlar.size(), sayilar.size());
-        QCOMPARE(page->findChild<QWidget *>(QStringLiteral("iletisimBilgileri"))->findChildren<QWidget *>(QStringLiteral("bilgiSatiri")).size(),
+        for (StatCard *c : page->findChildren<StatCard *>()) {
+            if (c->objectName().startsWith(u"ozet_") && !c->isHidden())
+                kartlar << c->findChild<QLabel *>(QStringLiteral("statLabel"))->text();
+        }
+        QCOMPARE(kartlar, sayilar);
+        QCOMPARE(bilgiKarti(page.get(), QStringLiteral("İletişim Bilgileri"))->findChildren<QWidget *>(QStringLiteral("bilgiSatiri")).size(),
                  iletisimSatiri);
-        QCOMPARE(metinler(page.get(), QStringLiteral("hakkindaMetni")).value(0), hakkinda);
-        QCOMPARE(metinler(page.get(), QStringLiteral("sloganMetni")).value(0), slogan);
+        QCOMPARE(bilgiKarti(page.get(), QStringLiteral("İletişim Bilgileri"))->parentWidget()->isHidden(), iletisimSatiri == 0);
+        QCOMPARE(paragraf(page.get(), QStringLiteral("Hakkında")), hakkinda);
+        QCOMPARE(paragraf(page.get(), QStringLiteral("Slogan")), slogan);
         QStringList agl;
-        for (QLabel *l : page->findChildren<QLabel *>(QStringLiteral("sosyalCip")))
+        for (QLabel *l : bilgiKarti(page.get(), QStringLiteral("Sosyal Medya"))->findChildren<QLabel *>(QStringLiteral("baglantiCipi")))
             agl << l->accessibleName();
         QCOMPARE(agl, sosyal);
-        QVERIFY(page->findChild<QPushButton *>(QStringLiteral("cikisDugmesi")));
+        QCOMPARE(bilgiKarti(page.get(), QStringLiteral("Sosyal Medya"))->parentWidget()->isHidden(), sosyal.isEmpty());
+        QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("bolumDugmesi"))->parentWidget()->isHidden());
     }
 
     void withoutRecord()
     {
         auto page = profil(900);
         KurumAuthController::bul()->currentKurum = std::nullopt;
-        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("profilAdi"))->text(), QStringLiteral("Kurum"));
-        QVERIFY(!page->findChild<QLabel *>(QStringLiteral("profilTuru")));
-        QVERIFY(page->findChild<QWidget *>(QStringLiteral("kullaniciYok")));
-        QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("cikisDugmesi")));
-        QVERIFY(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl().isEmpty());
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Kurum"));
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("kimlikCipi"))->isHidden());
+        auto *bos = page->findChild<EmptyState *>(QStringLiteral("bosDurum"));
+        QTRY_VERIFY(bos->isVisible());
+        QCOMPARE(bos->message(), QStringLiteral("Kullanıcı bilgisi bulunamadı"));
+        QVERIFY(!page->findChild<QPushButton *>(QStringLiteral("bolumDugmesi"))->isVisible());
+        for (StatCard *c : page->findChildren<StatCard *>())
+            QVERIFY2(!c->isVisible(), qPrintable(c->objectName()));
+        QVERIFY(page->findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl().isEmpty());
+    }
+
+    // Signed out and in as the other institution on the open page: the
+    // header and the overview show only the new record.
+    void otherInstitutionOnTheOpenPage()
+    {
+        auto page = profil(900);
+        auto auth = KurumAuthController::bul();
+        QCoro::waitFor(auth->logout());
+        QTRY_VERIFY(page->findChild<EmptyState *>(QStringLiteral("bosDurum"))->isVisible());
+        auth->telefonController = QStringLiteral("3124560021");
+        auth->sifreController = QStringLiteral("nuvela123");
+        run(auth->login());
+        QCOMPARE(auth->currentKurum()->kurumAdi, QStringLiteral("Ufuk Fen Lisesi Çankaya"));
+        settle();
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Ufuk Fen Lisesi Çankaya"));
+        QTRY_VERIFY(!page->findChild<EmptyState *>(QStringLiteral("bosDurum"))->isVisible());
+        QStringList degerler;
+        for (QLabel *l : bilgiKarti(page.get(), QStringLiteral("İletişim Bilgileri"))->findChildren<QLabel *>(QStringLiteral("bilgiDegeri")))
+            degerler << l->text();
+        QVERIFY2(degerler.contains(auth->currentKurum()->telefon), qPrintable(degerler.join(u';')));
+        QVERIFY(!degerler.contains(QStringLiteral("2163450012")));
     }
 
     // "İptal" keeps the institution signed in; "Çıkış Yap" goes to the role choice.
@@ -224,7 +282,7 @@ private Q_SLOTS:
         QFETCH(bool, confirm);
         navigator().replaceAll(QStringLiteral("/kurum/home"));
         auto page = profil(900);
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("cikisDugmesi")), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("bolumDugmesi")), Qt::LeftButton);
         QPointer<ConfirmDialog> d = bekle<ConfirmDialog>(page.get());
         QVERIFY(d);
         QCOMPARE(d->objectName(), QStringLiteral("profilCikisDialog"));
@@ -263,16 +321,16 @@ private Q_SLOTS:
         QVERIFY(img.save(yol, "PNG"));
         dialogs.setNextOpen({yol});
         auto page = profil(900);
-        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("profilAvatari")), Qt::LeftButton);
-        QPointer<ProfilFotoSecimi::FotoSayfasi> sheet = bekle<ProfilFotoSecimi::FotoSayfasi>(page.get());
+        QTest::mouseClick(page->findChild<QToolButton *>(QStringLiteral("kimlikFotoDugmesi")), Qt::LeftButton);
+        QPointer<OfisFotoSayfasi> sheet = bekle<OfisFotoSayfasi>(page.get());
         QVERIFY(sheet);
         QCOMPARE(bool(sheet->findChild<QPushButton *>(QStringLiteral("kamera"))), camera);
         service->clear();
         QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("galeri")), Qt::LeftButton);
         QTRY_VERIFY(!sheet);
         // The scenario keeps the upload as the institution's logo; the re-read record shows it.
-        QTRY_VERIFY2(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl().contains(QStringLiteral("/nuvela/uploads/kurum/")),
-                     qPrintable(page->findChild<AvatarCircle *>(QStringLiteral("profilFotografi"))->photoUrl()));
+        QTRY_VERIFY2(page->findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl().contains(QStringLiteral("/nuvela/uploads/kurum/")),
+                     qPrintable(page->findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl()));
         FakeService::Request up;
         for (const auto &r : requestsTo(kOzellik)) {
             if (!r.parts.isEmpty())
@@ -292,7 +350,7 @@ private Q_SLOTS:
     void detailSharedAndSaved()
     {
         auto page = profil(1100);
-        page->sekmeler()->setCurrentIndex(1);
+        page->sekmeSec(1);
         auto *sekme = page->findChild<KurumDetayDuzenleView *>(QStringLiteral("duzenleSekmesi"));
         QVERIFY(sekme);
         auto *slogan = sekme->findChild<QLineEdit *>(QStringLiteral("alan_slogan"));
@@ -328,7 +386,8 @@ private Q_SLOTS:
         QVERIFY2(said.contains(QStringLiteral("Başarılı ✅|Kurum bilgileri güncellendi")), qPrintable(said.join(u';')));
         QVERIFY2(said.last().startsWith(QStringLiteral("Uyarı|")) && said.last().contains(QStringLiteral("Kuruluş Yılı")),
                  qPrintable(said.join(u';')));
-        QTRY_COMPARE(metinler(page.get(), QStringLiteral("sloganMetni")).value(0), QStringLiteral("\"Yeni slogan\""));
+        page->sekmeSec(0);
+        QTRY_COMPARE(paragraf(page.get(), QStringLiteral("Slogan")), QStringLiteral("\"Yeni slogan\""));
         // What was typed stays.
         QCOMPARE(yil->text(), QStringLiteral("1800"));
     }
@@ -412,7 +471,7 @@ private Q_SLOTS:
         for (int width : {500, 900, 1400}) {
             KurumProfilView page;
             TestSupport::saveScreenshot(&page, QStringLiteral("kurum_profil"), width, 1100);
-            page.sekmeler()->setCurrentIndex(1);
+            page.sekmeSec(1);
             TestSupport::saveScreenshot(&page, QStringLiteral("kurum_profil_duzenle"), width, 1100);
             KurumDetayDuzenleView duzenle;
             TestSupport::saveScreenshot(&duzenle, QStringLiteral("kurum_detay_duzenle"), width, 1100);

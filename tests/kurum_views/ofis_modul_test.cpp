@@ -5,9 +5,12 @@
 
 #include "core/navigation/ui_animations.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
+#include "widgets/shell/avatar_circle.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -138,6 +141,49 @@ private Q_SLOTS:
         QVERIFY(yenile);
         yenile->click();
         QCOMPARE(basilan, QList<int>{2});
+    }
+    // A header about a record: its photo, name, chip, place and small cards,
+    // changed in place; the photo's press runs its handler; a remade body
+    // is a new one.
+    void headerOfARecord()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        Modul m = modul(*s, &basilan);
+        int foto = 0;
+        m.kimlik = ModulKimligi{QStringLiteral("https://cdn.example/a.png"), MaterialIcon::business,
+                                QStringLiteral("Fotoğraf"), [&foto] { ++foto; }, QStringLiteral("Kurum A"),
+                                QStringLiteral("Okul"), QStringLiteral("Kadıköy, İstanbul"),
+                                {{QStringLiteral("Puan"), QStringLiteral("4.5")}}};
+        OfisModulView v(m, s->secili, [s](int i) { s->secili = i; }, s);
+        v.resize(900, 700);
+        v.show();
+        QCOMPARE(v.findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl(),
+                 QStringLiteral("https://cdn.example/a.png"));
+        QCOMPARE(v.findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Kurum A"));
+        QCOMPARE(v.findChild<ElidedLabel *>(QStringLiteral("kimlikKonumu"))->text(), QStringLiteral("Kadıköy, İstanbul"));
+        QCOMPARE(v.findChildren<QLabel *>(QStringLiteral("kimlikKartiDegeri")).size(), 1);
+        QTest::mouseClick(v.findChild<QToolButton *>(QStringLiteral("kimlikFotoDugmesi")), Qt::LeftButton);
+        QCOMPARE(foto, 1);
+
+        v.setKimlik({QString(), MaterialIcon::business, {}, {}, QStringLiteral("Kurum B"), {}, {}, {}});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(v.findChild<AvatarCircle *>(QStringLiteral("kimlikFotografi"))->photoUrl().isEmpty());
+        QCOMPARE(v.findChild<QLabel *>(QStringLiteral("kimlikAdi"))->text(), QStringLiteral("Kurum B"));
+        QVERIFY(v.findChild<QLabel *>(QStringLiteral("kimlikCipi"))->isHidden());
+        QVERIFY(v.findChildren<QLabel *>(QStringLiteral("kimlikKartiDegeri")).isEmpty());
+        // The press keeps its handler.
+        QTest::mouseClick(v.findChild<QToolButton *>(QStringLiteral("kimlikFotoDugmesi")), Qt::LeftButton);
+        QCOMPARE(foto, 2);
+        QVERIFY(!v.findChild<QLabel *>(QStringLiteral("modulPlakasi")));
+
+        const int yapilan = s->yapilan;
+        QPointer<QWidget> eski = v.govde();
+        v.govdeYenile();
+        QCOMPARE(s->yapilan, yapilan + 1);
+        QVERIFY(v.govde() != eski);
+        v.setKenar(32);
+        QTRY_COMPARE(v.findChild<QWidget *>(QStringLiteral("modulBasligi"))->x(), 32);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -30,6 +32,23 @@ struct ModulEylemi
     std::function<void(int sekme)> calistir;
 };
 
+// The header of a module about one record, in place of its plate and the
+// chosen tab's title: the record's round photo (an http(s) address; else
+// the placeholder glyph), which runs `fotoIsi` when pressed, the name, a
+// chip and a line with a pin under it, and small caption-over-value cards
+// at the right.
+struct ModulKimligi
+{
+    QString foto;
+    IconGlyph yedekIkon;
+    QString fotoIpucu;
+    std::function<void()> fotoIsi;
+    QString ad;
+    QString cip;
+    QString konum;
+    QList<std::pair<QString, QString>> kucukKartlar;
+};
+
 // A page of several tabs under one header card: the tabs as a side rail
 // when the window is at least `rayGenisligi` wide, as a row of chips under
 // the header below it.
@@ -44,6 +63,8 @@ struct Modul
     QList<ModulEylemi> eylemler;
     int rayGenisligi = 1100;
     int gecisMs = 220; // the fade of a new tab
+    // Set: the header shows this record (`OfisModulView::setKimlik` changes it).
+    std::optional<ModulKimligi> kimlik;
 };
 
 } // namespace Ofis

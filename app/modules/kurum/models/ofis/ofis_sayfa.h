@@ -314,6 +314,8 @@ struct OzetKart
     // The icon on a tinted plate with the label and the pill on one row, the
     // value under it at the left (a finance figure); else stacked and centred.
     bool satirDuzeni = false;
+    // Shown only while this holds (a figure the record may lack); unset: always.
+    std::function<bool(const KurumListeController &c)> gorunur;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a
@@ -453,6 +455,23 @@ struct Cubuk
 // A bar's filled share: `deger` / `referans` within 0..1; 0 without a reference above 0.
 double cubukPayi(double deger, double referans);
 
+// A row of a details card: an icon plate, a small caption over its value.
+struct BilgiSatiri
+{
+    IconGlyph ikon;
+    QString etiket;
+    QString deger;
+};
+
+// A chip of a details card's link row: the icon and the name in its colour
+// on a light tint of it.
+struct BaglantiCipi
+{
+    QString etiket;
+    IconGlyph ikon;
+    QColor renk;
+};
+
 // A titled section of the column layout: the cards of one list.
 struct Bolum
 {
@@ -492,6 +511,22 @@ struct Bolum
     int gecis = 0;
     // Under the bars, centred: a small square of each colour before its text.
     QList<std::pair<QString, QColor>> lejant;
+    // Or a details card worked out from the controller whenever `liste` or
+    // `harita` changes: rows of an icon, a caption and a value (those with an
+    // empty value left out), a row of link chips and a paragraph; it hides
+    // while all three are empty.
+    std::function<QList<BilgiSatiri>(const KurumListeController &c)> bilgiSatirlari;
+    std::function<QList<BaglantiCipi>(const KurumListeController &c)> cipler;
+    std::function<QString(const KurumListeController &c)> metin;
+    // The details card on the accent tint, its title small and its paragraph
+    // in italics in the role colour (a motto).
+    bool vurgulu = false;
+    // Or an outlined button across the column in `dugme.renk`, running
+    // `dugme.calistir` (a sign-out), shown while `dugme.goster` holds.
+    YuzenButon dugme;
+    // In a right column half as wide as the left one, beside the sections
+    // without it.
+    bool yan = false;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).
@@ -536,6 +571,27 @@ struct Bant
     QColor renk;
     QString tam; // empty: no strip
     std::function<QString(qint64)> metin;
+};
+
+// A dashed area above the cards that starts an upload: pressed, it runs
+// `calistir`; a file dropped on it goes to `birakildi`; while `mesgul` holds
+// it shows the spinner and `mesgulMetni` and takes neither.
+struct YuklemeAlani
+{
+    QString baslik; // empty: no area
+    IconGlyph ikon;
+    QStringList satirlar; // lines under the title
+    // A line worked out from the controller (a count), under those; unset: none.
+    std::function<QString(KurumListeController &c)> satir;
+    int boy = 110;
+    std::function<bool(KurumListeController &c)> mesgul;
+    QString mesgulMetni = QStringLiteral("Yükleniyor...");
+    // State outside the controller that `mesgul` reads (an upload's flag):
+    // its change works the area out again.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
+    SayfaIsi calistir;
+    // A dropped local file's path; unset: no drops.
+    std::function<void(KurumListeController &c, QWidget *sayfa, const QString &yol)> birakildi;
 };
 
 struct Sayfa
@@ -638,6 +694,17 @@ struct Sayfa
     // one of `hesapListeleri` changes.
     std::function<QList<Json>(KurumListeController &c)> satirHesabi;
     QStringList hesapListeleri;
+    // The summary as a grid of this many cards a row, the shown ones in
+    // turn; 0: one sideways row.
+    int ozetSutunu = 0;
+    // The upload area above the cards, under a page form.
+    YuklemeAlani yukleme;
+    // Space at both sides of the list area, beyond the cards' own (tiles
+    // lined up with the cards above them).
+    int alanKenari = 0;
+    // A plain page (`cerceve` off) without a background of its own: its
+    // host's shows through (a module's tab).
+    bool zeminsiz = false;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -132,8 +132,9 @@ std::pair<int, int> KartDelegate::izgara(const QAbstractItemView *view, int widt
 {
     if (m_izgara <= 0 || m_sabitGenislik > 0)
         return {1, width};
-    // A wrapping list keeps room for its scroll bar while it has none.
-    if (view && !view->verticalScrollBar()->isVisible())
+    // A wrapping list keeps room for its scroll bar while it has none; one
+    // that never scrolls (fitted to its content) takes the whole width.
+    if (view && view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !view->verticalScrollBar()->isVisible())
         width -= view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view->verticalScrollBar());
     int sutun = std::max(1, width / m_izgara);
     if (m_izgaraEnFazla > 0)

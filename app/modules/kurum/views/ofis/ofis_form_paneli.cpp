@@ -1,5 +1,7 @@
 #include "ofis_form_paneli.h"
 
+#include "ofis_parcalari.h"
+
 #include "core/guarded.h"
 #include "platform/file_dialogs.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
@@ -374,8 +376,7 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         auto *b = new QPushButton(w);
         b->setMinimumHeight(64);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton{border:2px dashed %1;border-radius:12px;background:white;padding:8px;}")
-                             .arg(AppTheme::css(RoleColorScheme::of(UserRole::kurum).primary)));
+        b->setStyleSheet(OfisParcalari::dosyaAlaniStili(QStringLiteral("QPushButton"), 12, QStringLiteral("padding: 8px;")));
         const QString ipucu = a.ipucu.isEmpty() ? QStringLiteral("Dosya seçmek için tıklayın") : a.ipucu;
         const auto goster = [b, ipucu](const QString &yol) {
             b->setText(yol.isEmpty() ? ipucu

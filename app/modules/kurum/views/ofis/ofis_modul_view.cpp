@@ -6,9 +6,11 @@
 #include "theme/kurum_design.h"
 #include "theme/renkler.h"
 #include "widgets/decorated_box.h"
+#include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
 #include "widgets/fade_rise.h"
 #include "widgets/icons/icons.h"
+#include "widgets/shell/avatar_circle.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -47,6 +49,7 @@ OfisModulView::OfisModulView(Ofis::Modul modul, Rx<int> &secili, std::function<v
 {
     setObjectName(QStringLiteral("ofisModul"));
     auto *col = new QVBoxLayout(this);
+    m_kolon = col;
     col->setContentsMargins(16, 16, 16, 16);
     col->setSpacing(12);
     col->addWidget(baslikKur());
@@ -75,6 +78,9 @@ QWidget *OfisModulView::baslikKur()
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 12, 14);
     row->setSpacing(12);
+    if (m_modul.kimlik) {
+        kimlikKur(card, row);
+    } else {
     auto *plate = new QLabel(card);
     plate->setObjectName(QStringLiteral("modulPlakasi"));
     plate->setFixedSize(44, 44);
@@ -90,6 +96,7 @@ QWidget *OfisModulView::baslikKur()
     texts->addWidget(title);
     texts->addWidget(m_alt);
     row->addLayout(texts, 1);
+    }
     for (const Ofis::ModulEylemi &e : m_modul.eylemler) {
         auto *b = new QToolButton(card);
         b->setIcon(Icons::icon(e.ikon, Qt::white));
@@ -112,10 +119,138 @@ QWidget *OfisModulView::baslikKur()
                        "#modulAlt { font-size: 12px; color: %4; }"
                        "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
                        " padding: 6px; }"
-                       "#modulBasligi QToolButton:hover { background: %3; }")
+                       "#modulBasligi QToolButton:hover { background: %3; }"
+                       "#kimlikAdi { font-size: 20px; font-weight: 800; color: white; }"
+                       "#kimlikCipi { font-size: 12px; font-weight: 700; color: white; background: %3;"
+                       " border-radius: 10px; padding: 3px 10px; }"
+                       "#kimlikKarti { background: %3; border-radius: 12px; }"
+                       "#kimlikKartiBasligi { font-size: 11px; color: %4; }"
+                       "#kimlikKartiDegeri { font-size: 17px; font-weight: 800; color: white; }")
             .arg(AppTheme::css(m_modul.renk), AppTheme::css(m_modul.koyuRenk),
                  AppTheme::css(withOpacity(Qt::white, 0.2)), AppTheme::css(withOpacity(Qt::white, 0.85))));
     return card;
+}
+
+void OfisModulView::kimlikKur(QWidget *card, QHBoxLayout *row)
+{
+    const Ofis::ModulKimligi &k = *m_modul.kimlik;
+    // The photo presses like a button; a camera badge at its lower right.
+    auto *dugme = new QToolButton(card);
+    dugme->setObjectName(QStringLiteral("kimlikFotoDugmesi"));
+    dugme->setFixedSize(76, 76);
+    dugme->setToolTip(k.fotoIpucu);
+    dugme->setAccessibleName(k.fotoIpucu);
+    dugme->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    AvatarCircle::Style st;
+    st.diameter = 72;
+    st.fill = withOpacity(Qt::white, 0.2);
+    st.icon = Qt::white;
+    st.glyph = k.yedekIkon;
+    st.ring = withOpacity(Qt::white, 0.6);
+    st.ringWidth = 2;
+    m_foto = new AvatarCircle(QString(), st, dugme);
+    m_foto->setObjectName(QStringLiteral("kimlikFotografi"));
+    m_foto->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_foto->move(0, 0);
+    if (k.fotoIsi) {
+        dugme->setCursor(Qt::PointingHandCursor);
+        auto *rozet = new QLabel(dugme);
+        rozet->setAttribute(Qt::WA_TransparentForMouseEvents);
+        rozet->setGeometry(52, 52, 24, 24);
+        rozet->setAlignment(Qt::AlignCenter);
+        rozet->setPixmap(Icons::pixmap(MaterialIcon::videocam, 13, m_modul.koyuRenk, devicePixelRatioF()));
+        rozet->setStyleSheet(QStringLiteral("background: white; border-radius: 12px;"));
+        connect(dugme, &QToolButton::clicked, this, [this] {
+            if (m_modul.kimlik && m_modul.kimlik->fotoIsi)
+                m_modul.kimlik->fotoIsi();
+        });
+    }
+    row->addWidget(dugme, 0, Qt::AlignVCenter);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    m_ad = new QLabel(card);
+    m_ad->setObjectName(QStringLiteral("kimlikAdi"));
+    m_ad->setWordWrap(true);
+    texts->addWidget(m_ad);
+    auto *alt = new QHBoxLayout;
+    alt->setSpacing(10);
+    m_cip = new QLabel(card);
+    m_cip->setObjectName(QStringLiteral("kimlikCipi"));
+    alt->addWidget(m_cip);
+    m_konumSatiri = new QWidget(card);
+    auto *konum = new QHBoxLayout(m_konumSatiri);
+    konum->setContentsMargins(0, 0, 0, 0);
+    konum->setSpacing(4);
+    auto *pin = new QLabel(m_konumSatiri);
+    pin->setPixmap(Icons::pixmap(MaterialIcon::place, 15, withOpacity(Qt::white, 0.85), devicePixelRatioF()));
+    konum->addWidget(pin);
+    m_konum = new ElidedLabel(QString(), m_konumSatiri);
+    m_konum->setObjectName(QStringLiteral("kimlikKonumu"));
+    m_konum->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(withOpacity(Qt::white, 0.85))));
+    konum->addWidget(m_konum, 1);
+    alt->addWidget(m_konumSatiri, 1);
+    alt->addStretch(0);
+    texts->addLayout(alt);
+    // The subtitle stays for its readers, unseen.
+    m_alt = new QLabel(card);
+    m_alt->setObjectName(QStringLiteral("modulAlt"));
+    m_alt->hide();
+    row->addLayout(texts, 1);
+    m_kucukKartlar = new QHBoxLayout;
+    m_kucukKartlar->setSpacing(10);
+    row->addLayout(m_kucukKartlar);
+    setKimlik(k);
+}
+
+void OfisModulView::setKimlik(const Ofis::ModulKimligi &kimlik)
+{
+    if (!m_foto)
+        return;
+    // The press keeps its handler unless a new one comes.
+    const std::function<void()> isi = kimlik.fotoIsi ? kimlik.fotoIsi : m_modul.kimlik->fotoIsi;
+    m_modul.kimlik = kimlik;
+    m_modul.kimlik->fotoIsi = isi;
+    m_foto->setPhotoUrl(kimlik.foto);
+    m_ad->setText(kimlik.ad);
+    m_cip->setText(kimlik.cip);
+    m_cip->setVisible(!kimlik.cip.isEmpty());
+    m_konum->setText(kimlik.konum);
+    m_konumSatiri->setVisible(!kimlik.konum.isEmpty());
+    while (QLayoutItem *it = m_kucukKartlar->takeAt(0)) {
+        if (QWidget *w = it->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete it;
+    }
+    QWidget *card = m_ad->parentWidget();
+    for (const auto &[baslik, deger] : kimlik.kucukKartlar) {
+        auto *k = new QFrame(card);
+        k->setObjectName(QStringLiteral("kimlikKarti"));
+        k->setAccessibleName(baslik);
+        auto *v = new QVBoxLayout(k);
+        v->setContentsMargins(14, 8, 14, 8);
+        v->setSpacing(0);
+        auto *b = new QLabel(baslik, k);
+        b->setObjectName(QStringLiteral("kimlikKartiBasligi"));
+        v->addWidget(b, 0, Qt::AlignHCenter);
+        auto *d = new QLabel(deger, k);
+        d->setObjectName(QStringLiteral("kimlikKartiDegeri"));
+        v->addWidget(d, 0, Qt::AlignHCenter);
+        m_kucukKartlar->addWidget(k, 0, Qt::AlignVCenter);
+    }
+}
+
+void OfisModulView::setKenar(int yan)
+{
+    m_kolon->setContentsMargins(yan, 16, yan, 16);
+}
+
+void OfisModulView::govdeYenile()
+{
+    const int i = m_sekme;
+    m_sekme = -1;
+    sekmeGoster(i);
 }
 
 QWidget *OfisModulView::rayKur()

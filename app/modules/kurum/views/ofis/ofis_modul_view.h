@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class AvatarCircle;
+class ElidedLabel;
 class FadeRise;
 class QAbstractButton;
 class QHBoxLayout;
@@ -40,6 +42,12 @@ public:
     // The entry of tab `i` in the strip shown (rail or chips).
     QAbstractButton *sekmeDugmesi(int i) const;
     QString altBaslik() const;
+    // The record the header shows (`Ofis::Modul::kimlik`).
+    void setKimlik(const Ofis::ModulKimligi &kimlik);
+    // The space round the header and the body at the sides.
+    void setKenar(int yan);
+    // Makes the chosen tab's body anew (its layout follows a new width).
+    void govdeYenile();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,6 +56,8 @@ protected:
 
 private:
     QWidget *baslikKur();
+    // The record's photo, texts and small cards in the header's row.
+    void kimlikKur(QWidget *card, QHBoxLayout *row);
     QWidget *rayKur();
     QWidget *ciplerKur();
     // Rail or chips by the window's width.
@@ -68,4 +78,12 @@ private:
     QVBoxLayout *m_icerik = nullptr;
     QPointer<FadeRise> m_govde;
     QPointer<QWidget> m_izlenen; // the window whose width decides
+    QVBoxLayout *m_kolon = nullptr;
+    // The header's record parts, where it shows one.
+    AvatarCircle *m_foto = nullptr;
+    QLabel *m_ad = nullptr;
+    QLabel *m_cip = nullptr;
+    QWidget *m_konumSatiri = nullptr;
+    ElidedLabel *m_konum = nullptr;
+    QHBoxLayout *m_kucukKartlar = nullptr;
 };

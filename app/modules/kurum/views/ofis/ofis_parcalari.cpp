@@ -16,6 +16,15 @@
 
 namespace OfisParcalari {
 
+QString dosyaAlaniStili(const QString &secici, int yaricap, const QString &ek)
+{
+    const QColor renk = RoleColorScheme::of(UserRole::kurum).primary;
+    return QStringLiteral("%1 { background: %2; border: 2px dashed %3; border-radius: %4px; %5 }"
+                          " %1:hover { background: %6; }")
+        .arg(secici, AppTheme::css(AppTheme::cardColor()), AppTheme::css(withOpacity(renk, 0.45)),
+             QString::number(yaricap), ek, AppTheme::css(withOpacity(renk, 0.06)));
+}
+
 QWidget *yukleniyor(QWidget *parent)
 {
     auto *page = new QWidget(parent);

@@ -25,6 +25,10 @@ namespace OfisParcalari {
 QLabel *ustKartKur(QWidget *parent, const Ofis::UstKart &u);
 // The centred spinner of a page whose rows are loading.
 QWidget *yukleniyor(QWidget *parent);
+// The look of a button that picks a file (a form's file field, an upload
+// area): white, edged in a dashed line of the role colour, tinted on hover;
+// `ek` is added to the button's own rule.
+QString dosyaAlaniStili(const QString &secici, int yaricap, const QString &ek = {});
 // The page's tab bar. On the role band (app bar, or bare in the home):
 // white texts and a white line under the chosen tab; on the light page:
 // grey texts, the chosen one in the role colour.

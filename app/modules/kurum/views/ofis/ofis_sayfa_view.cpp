@@ -1,10 +1,12 @@
 #include "ofis_sayfa_view.h"
 
+#include "ofis_bilgi_karti.h"
 #include "ofis_form_dialog.h"
 #include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
 #include "ofis_parcalari.h"
+#include "ofis_yukleme_alani.h"
 
 #include "core/guarded.h"
 #include "core/turkish_format.h"
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -514,8 +517,10 @@ void OfisSayfaView::kur()
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(body);
-        setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#ofisSayfasi { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+        if (!s.zeminsiz) {
+            setAttribute(Qt::WA_StyledBackground);
+            setStyleSheet(QStringLiteral("#ofisSayfasi { background: %1; }").arg(AppTheme::css(AppTheme::backgroundColor())));
+        }
         qDeleteAll(actions);
         if (fab) {
             fab->setParent(this);
@@ -626,6 +631,14 @@ void OfisSayfaView::kur()
         if (enGenis > 0)
             wrap->addStretch(0);
     }
+    if (!s.yukleme.baslik.isEmpty()) {
+        auto *wrap = new QHBoxLayout;
+        wrap->setContentsMargins(16, 0, 16, 4);
+        ustCol->addLayout(wrap);
+        auto *alan = new OfisYuklemeAlani(s.yukleme, *m_c, ust);
+        wrap->addWidget(alan);
+        m_guncelleyiciler.append([alan] { alan->guncelle(); });
+    }
     if (!s.serit.liste.isEmpty())
         ustCol->addWidget(seritKur(ust));
     // The list layout's sections stand above its cards.
@@ -669,6 +682,8 @@ void OfisSayfaView::kur()
     // Only this area shows the spinner, the empty text or the failure.
     m_alan = new QStackedWidget(ust);
     m_alan->setObjectName(QStringLiteral("listeAlani"));
+    if (s.alanKenari > 0)
+        m_alan->setContentsMargins(s.alanKenari, 0, s.alanKenari, 0);
     if (s.alanBoyu > 0) {
         m_alan->setFixedHeight(s.alanBoyu);
         ustCol->addWidget(m_alan);
@@ -940,9 +955,38 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
     m_kartlar->setIcerigeUyar(true);
     boxCol->addWidget(m_kartlar);
     m_guncelleyiciler.append([this] { m_kartlar->setVisible(m_model->rowCount() > 0); });
+    // Sections declared beside the others stand in a right column.
+    QVBoxLayout *sol = boxCol;
+    QVBoxLayout *sag = nullptr;
+    if (std::any_of(m_sayfa.bolumler.begin(), m_sayfa.bolumler.end(), [](const Bolum &b) { return b.yan; })) {
+        auto *iki = new QHBoxLayout;
+        iki->setContentsMargins(0, 0, 0, 0);
+        iki->setSpacing(0);
+        sol = new QVBoxLayout;
+        sol->setSpacing(boxCol->spacing());
+        sag = new QVBoxLayout;
+        sag->setSpacing(boxCol->spacing());
+        iki->addLayout(sol, 2);
+        iki->addLayout(sag, 1);
+        boxCol->addLayout(iki);
+    }
     for (const Bolum &b : m_sayfa.bolumler) {
+        QVBoxLayout *hedef = b.yan && sag ? sag : sol;
+        if (OfisBilgiKarti::bilgiMi(b)) {
+            auto *kart = new OfisBilgiKarti(b, *m_c, box);
+            hedef->addWidget(kart);
+            for (const QString &ad : {b.liste, b.harita}) {
+                if (ad.isEmpty())
+                    continue;
+                if (ad == b.liste)
+                    m_c->liste(ad).subscribe(kart, [kart] { kart->guncelle(); });
+                else
+                    m_c->harita(ad).subscribe(kart, [kart] { kart->guncelle(); });
+            }
+            continue;
+        }
         if (b.cubuklar) {
-            boxCol->addWidget(bolumKur(b, box));
+            hedef->addWidget(bolumKur(b, box));
             continue;
         }
         const bool basligi = !b.baslik.isEmpty() || b.baslikMetni;
@@ -956,9 +1000,9 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             sayi->setObjectName(QStringLiteral("bolumSayisi"));
             sayi->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
             satir->addWidget(sayi, 0, Qt::AlignBottom);
-            boxCol->addLayout(satir);
+            hedef->addLayout(satir);
         } else if (baslik) {
-            boxCol->addWidget(baslik);
+            hedef->addWidget(baslik);
         }
         OfisKartModel *model = ekModel(b.liste, b.kart, true);
         if (b.siraliKart)
@@ -980,11 +1024,11 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
                     [this, model, eylem = b.dokunma](int row) { eylemIste(model, row, eylem); });
         list->setObjectName(QStringLiteral("bolum_") + b.liste);
         list->setIcerigeUyar(true);
-        boxCol->addWidget(list);
+        hedef->addWidget(list);
         auto *bos = new QLabel(box);
         bos->setObjectName(QStringLiteral("bolumBos_") + b.liste);
         bos->setWordWrap(true);
-        boxCol->addWidget(bos);
+        hedef->addWidget(bos);
         const QString ad = b.liste, bosMetin = b.bosMetin;
         // A section says its own failure or empty text; without either it
         // hides while empty.
@@ -1004,6 +1048,10 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
             if (sayi)
                 sayi->setVisible(dolu);
         });
+    }
+    if (sag) {
+        sol->addStretch(1);
+        sag->addStretch(1);
     }
     boxCol->addStretch(1);
     return box;
@@ -1064,14 +1112,30 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
     auto *boxCol = new QVBoxLayout(box);
     boxCol->setContentsMargins(0, 0, 0, 0);
     boxCol->setSpacing(4);
+    // A grid of the shown cards in turn, or one sideways row.
+    const int sutun = m_sayfa.ozetSutunu;
     QScrollArea *scroll = nullptr;
-    QWidget *row = bosYanSatir(box, 118, &scroll);
-    boxCol->addWidget(scroll);
-    auto *layout = new QHBoxLayout(row);
+    QWidget *row = nullptr;
+    QGridLayout *izgara = nullptr;
+    QList<QWidget *> izgaraKartlari;
+    if (sutun > 0) {
+        row = new QWidget(box);
+        row->setObjectName(QStringLiteral("ozetIzgarasi"));
+        boxCol->addWidget(row);
+        izgara = new QGridLayout(row);
+        izgara->setContentsMargins(16, 0, 16, 0);
+        izgara->setSpacing(12);
+        for (int i = 0; i < sutun; ++i)
+            izgara->setColumnStretch(i, 1);
+    } else {
+        row = bosYanSatir(box, 118, &scroll);
+        boxCol->addWidget(scroll);
+    }
+    auto *layout = izgara ? new QHBoxLayout : new QHBoxLayout(row);
     layout->setContentsMargins(16, 0, 16, 0);
     layout->setSpacing(10);
     QHBoxLayout *kartlar = layout;
-    if (m_sayfa.ozetBandi.isValid()) {
+    if (m_sayfa.ozetBandi.isValid() && !izgara) {
         auto *bant = new QWidget(row);
         bant->setObjectName(QStringLiteral("ozetBandi"));
         bant->setAttribute(Qt::WA_StyledBackground);
@@ -1094,11 +1158,16 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         card->setMinimumWidth(92);
         if (kartlar != layout)
             card->setDecoration(BoxDecoration{Qt::transparent, 0, {}, 0, {}});
-        kartlar->addWidget(card, 1);
+        if (izgara)
+            izgaraKartlari.append(card);
+        else
+            kartlar->addWidget(card, 1);
         const QString kaynak = k.liste.isEmpty() ? k.harita : k.liste;
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);
         m_guncelleyiciler.append([this, card, k, kaynak] {
+            if (k.gorunur)
+                card->setVisible(k.gorunur(*m_c));
             if (!k.filtre.isEmpty())
                 card->setSecili(secim(k.filtre) == k.filtreDegeri);
             if (!m_c->okumaHatasi(kaynak).isEmpty()) {
@@ -1126,6 +1195,19 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
                 card->setValue(k.bicim(json::toDouble(yolUyesi(m_c->harita(k.harita)(), k.yol))));
             } else {
                 card->setValue(yolDegeri(m_c->harita(k.harita)(), k.yol));
+            }
+        });
+    }
+    if (izgara) {
+        delete layout;
+        m_guncelleyiciler.append([izgara, izgaraKartlari, sutun] {
+            int i = 0;
+            for (QWidget *card : izgaraKartlari) {
+                izgara->removeWidget(card);
+                if (!card->isHidden()) {
+                    izgara->addWidget(card, i / sutun, i % sutun);
+                    ++i;
+                }
             }
         });
     }

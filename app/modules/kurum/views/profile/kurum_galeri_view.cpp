@@ -1,23 +1,18 @@
 #include "kurum_galeri_view.h"
 
-#include "profil_foto_secimi.h"
 #include "profil_kodlari.h"
 
 #include "core/guarded.h"
-#include "core/user_notifier.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
-#include "theme/kurum_design.h"
 #include "widgets/blog_image.h"
-#include "widgets/decorated_box.h"
-#include "widgets/empty_state.h"
 #include "widgets/icons/icon_label.h"
-#include "widgets/plain_scroll_area.h"
-#include "widgets/progress_spinner.h"
 #include "widgets/role_color_scheme.h"
 
 #include <QDialog>
@@ -25,20 +20,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QShortcut>
-#include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kHedef = 20;
 const QColor kYesil = QColor::fromRgba(0xFF99C45B);
-
-QColor anaRenk()
-{
-    return RoleColorScheme::of(UserRole::kurum).primary;
-}
+const QString kFotograflar = QStringLiteral("fotograflar");
 
 Json fotoSatiri(const KurumFotografModel &f)
 {
@@ -61,141 +48,142 @@ Ofis::Kart fotoKarti(const Json &r)
     k.dugmeEylemi = QStringLiteral("sil");
     return k;
 }
+
+QString fotoSayisi(const KurumListeController &c)
+{
+    return QStringLiteral("%1 / %2 fotoğraf").arg(const_cast<KurumListeController &>(c).liste(kFotograflar)().size()).arg(kHedef);
+}
 } // namespace
 
 KurumGaleriView::KurumGaleriView(Yer yer, QWidget *parent)
     : QWidget(parent)
     , m_c(KurumOfisController::bulVeyaKaydet<KurumDetayController>())
+    , m_pc(KurumListeController::sayfaIcin(Ofis::Sayfa{}))
     , m_yer(yer)
 {
-    const bool sayfa = yer == Yer::sayfa;
-    setObjectName(sayfa ? QStringLiteral("kurumGaleri") : QStringLiteral("galeriSekmesi"));
-    auto *content = new QWidget;
-    m_sutun = ProfilKodlari::govdeSutunu(content, sayfa, 1000, 16);
-    auto *col = static_cast<QVBoxLayout *>(m_sutun->layout());
-    if (sayfa)
-        m_sayi = ProfilKodlari::ustKart(m_sutun, MaterialIcon::videoLibrary, QStringLiteral("Fotoğraf Galerisi"));
-
-    // The upload area: ready, or busy while any upload runs.
-    m_alan = new QStackedWidget(m_sutun);
-    m_alan->setObjectName(QStringLiteral("yuklemeAlani"));
-    auto *hazir = new QPushButton(m_alan);
-    hazir->setObjectName(QStringLiteral("fotoEkle"));
-    hazir->setCursor(Qt::PointingHandCursor);
-    hazir->setMinimumHeight(sayfa ? 150 : 110);
-    hazir->setStyleSheet(QStringLiteral("QPushButton#fotoEkle { background: %1; border: 2px dashed %2; border-radius: 16px; }"
-                                        " QPushButton#fotoEkle:hover { background: %3; }")
-                             .arg(AppTheme::css(AppTheme::cardColor()), AppTheme::css(withOpacity(anaRenk(), 0.45)),
-                                  AppTheme::css(withOpacity(anaRenk(), 0.06))));
-    auto *hv = new QVBoxLayout(hazir);
-    hv->setSpacing(4);
-    hv->addStretch(1);
-    auto *ikon = new IconLabel(MaterialIcon::image, 34, anaRenk(), hazir);
-    ikon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hv->addWidget(ikon, 0, Qt::AlignHCenter);
-    const auto satir = [&](const QString &metin, int boy, int kalinlik, const QColor &renk) {
-        QLabel *l = KurumUi::text(metin, boy, kalinlik, renk, hazir);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        l->setAlignment(Qt::AlignCenter);
-        l->setWordWrap(true);
-        hv->addWidget(l);
-        return l;
-    };
-    satir(QStringLiteral("Fotoğraf Ekle"), 15, 800, KurumUi::ink());
-    if (sayfa) {
-        satir(QStringLiteral("Kamera veya galeriden fotoğraf yükleyin"), 13, 400, KurumUi::muted());
-        satir(QStringLiteral("Maks. 5MB • JPEG, PNG, WEBP"), 11, 500, KurumUi::muted());
-    } else {
-        m_alanSayi = satir(QString(), 13, 400, KurumUi::muted());
-        m_alanSayi->setObjectName(QStringLiteral("galeriSayisi"));
-    }
-    hv->addStretch(1);
-    connect(hazir, &QPushButton::clicked, this, &KurumGaleriView::yuklemeAc);
-    m_alan->addWidget(hazir);
-    auto *mesgul = new DecoratedBox(KurumDesign::card(true, 16), m_alan);
-    mesgul->setObjectName(QStringLiteral("yukleniyor"));
-    auto *mv = new QVBoxLayout(mesgul);
-    mv->addStretch(1);
-    mv->addWidget(new ProgressSpinner(28, anaRenk(), mesgul), 0, Qt::AlignHCenter);
-    QLabel *yl = KurumUi::text(QStringLiteral("Yükleniyor..."), 14, 600, KurumUi::muted(), mesgul);
-    mv->addWidget(yl, 0, Qt::AlignHCenter);
-    mv->addStretch(1);
-    m_alan->addWidget(mesgul);
-    m_alan->setFixedHeight(sayfa ? 150 : 110);
-    col->addWidget(m_alan);
-
-    // "Yüklenen Fotoğraflar", or the empty state.
-    m_liste = new QStackedWidget(m_sutun);
-    auto *bos = new EmptyState(QStringLiteral("Henüz fotoğraf yok"), MaterialIcon::image, m_liste);
-    bos->setObjectName(QStringLiteral("galeriBos"));
-    QLabel *bosAlt = KurumUi::text(QStringLiteral("Kurumunuzun fotoğraflarını ekleyerek profilinizi zenginleştirin"), 13, 400,
-                                   KurumUi::muted(), bos);
-    bosAlt->setAlignment(Qt::AlignCenter);
-    bosAlt->setWordWrap(true);
-    if (auto *bl = qobject_cast<QBoxLayout *>(bos->layout()))
-        bl->addWidget(bosAlt);
-    m_liste->addWidget(bos);
-    auto *dolu = new QWidget(m_liste);
-    auto *dv = new QVBoxLayout(dolu);
-    dv->setContentsMargins(0, 0, 0, 0);
-    dv->setSpacing(8);
-    dv->addWidget(KurumUi::text(QStringLiteral("Yüklenen Fotoğraflar"), 16, 800, KurumUi::ink(), dolu));
-    m_model = new OfisKartModel(&fotoKarti, this);
-    m_izgara = new OfisKartListesi(m_model, dolu);
-    m_izgara->setObjectName(QStringLiteral("fotoIzgarasi"));
-    m_izgara->setIzgara(1);
-    m_izgara->setIzgaraEnFazla(3);
-    m_izgara->setIcerigeUyar(true);
-    m_izgara->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dv->addWidget(m_izgara);
-    m_liste->addWidget(dolu);
-    col->addWidget(m_liste);
-    col->addStretch(1);
-    connect(m_izgara, &OfisKartListesi::dokunuldu, this, &KurumGaleriView::detayAc);
-    connect(m_izgara, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &eylem) {
-        if (eylem == u"sil")
-            silSor(m_model->kart(row).id);
-    });
-
+    setObjectName(yer == Yer::sayfa ? QStringLiteral("kurumGaleri") : QStringLiteral("galeriSekmesi"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    // The page's list is the detail controller's photos.
     m_c->fotograflar.subscribe(this, [this] { goster(); });
-    m_c->fotoYukleniyor.subscribe(this, [this] { goster(); });
     goster();
+    kur();
+}
 
-    QScrollArea *scroll = plainScrollArea();
-    scroll->setWidget(content);
-    KurumUi::hesapSayfasi(this, scroll, sayfa ? QStringLiteral("Fotoğraf Galerisi") : QString());
+KurumGaleriView::~KurumGaleriView() = default;
+
+Ofis::Sayfa KurumGaleriView::sayfa()
+{
+    using namespace Ofis;
+    const bool sayfa = m_yer == Yer::sayfa;
+    Sayfa s;
+    s.cerceve = sayfa;
+    s.zeminsiz = !sayfa;
     if (sayfa) {
-        // The page's refresh (cache-first), by F5 too.
-        auto *yenile = new QShortcut(QKeySequence::Refresh, this);
-        connect(yenile, &QShortcut::activated, this, [c = m_c] { Guarded::start(c->loadFotograflar()); });
+        s.baslik = QStringLiteral("Fotoğraf Galerisi");
+        s.iz = {QStringLiteral("Kurum"), QStringLiteral("Hesap")};
+        s.ust.ikon = MaterialIcon::videoLibrary;
+        s.ust.baslik = QStringLiteral("Fotoğraf Galerisi");
+        s.ust.renk = RoleColorScheme::of(UserRole::kurum).primary;
+        s.ust.metin = [](KurumListeController &c) { return fotoSayisi(c); };
+        s.ust.listeler = {kFotograflar};
     }
+    s.ustKayar = true;
+    s.liste = kFotograflar;
+    s.kart = &fotoKarti;
+    s.izgara = 1;
+    s.izgaraSutunu = m_genis ? 4 : 3;
+    // The tiles' own 5 px and these line them up with the cards above.
+    s.alanKenari = 11;
+    s.listeBasligi = QStringLiteral("Yüklenen Fotoğraflar");
+    s.bosMetin = QStringLiteral("Henüz fotoğraf yok\nKurumunuzun fotoğraflarını ekleyerek profilinizi zenginleştirin");
+    s.bosIkon = MaterialIcon::image;
+    // The photos are the detail controller's: cache-first, by F5 too.
+    const std::shared_ptr<KurumDetayController> dc = m_c;
+    s.yukle = [dc](KurumListeController &) { return dc->loadFotograflar(); };
+    s.yukleniyor = [](const KurumListeController &) { return false; };
+    const QPointer<KurumGaleriView> self(this);
+    s.dokunus = [self](KurumListeController &, const Json &satir) {
+        if (self)
+            self->detayAc(self->satirNo(satirId(satir)));
+    };
+
+    YuklemeAlani &y = s.yukleme;
+    y.baslik = QStringLiteral("Fotoğraf Ekle");
+    y.ikon = MaterialIcon::image;
+    y.boy = sayfa ? 150 : 110;
+    if (sayfa)
+        y.satirlar = {QStringLiteral("Kamera veya galeriden fotoğraf yükleyin"), QStringLiteral("Maks. 5MB • JPEG, PNG, WEBP")};
+    else
+        y.satir = [](KurumListeController &c) -> QString { return fotoSayisi(c) + QStringLiteral(" yüklendi"); };
+    y.mesgul = [dc](KurumListeController &) { return dc->fotoYukleniyor(); };
+    y.tazele = [dc](KurumListeController &) { return dc->fotoYukleniyor.notifier(); };
+    y.calistir = [self](KurumListeController &, QWidget *) {
+        if (self)
+            self->yuklemeAc();
+    };
+    // A dropped picture goes up as a gallery photo, checked and scaled as a picked one.
+    y.birakildi = [dc](KurumListeController &, QWidget *, const QString &yol) {
+        Guarded::start(OfisFoto::hazirlaVeGonder(yol, FotoHazirlama::kGaleriGenisligi, [dc](QString dosya) {
+            return dc->fotografYukle(std::move(dosya), QStringLiteral("galeri"));
+        }));
+    };
+
+    SatirEylemi sil = silme([dc](qint64 id) { return dc->fotografSil(id); },
+                            [](const Json &) { return QStringLiteral("Bu fotoğrafı silmek istediğinize emin misiniz?"); });
+    sil.soru.baslik = QStringLiteral("Fotoğrafı Sil");
+    s.satirEylemleri.insert(QStringLiteral("sil"), sil);
+    SatirEylemi kapak;
+    kapak.calistir = [dc](const Json &satir) { return dc->kapakFotoAyarla(satirId(satir)); };
+    s.satirEylemleri.insert(QStringLiteral("kapak"), kapak);
+    return s;
+}
+
+void KurumGaleriView::kur()
+{
+    if (m_sayfa) {
+        m_sayfa->hide();
+        m_sayfa->deleteLater();
+    }
+    m_sayfa = new OfisSayfaView(m_pc, sayfa(), this);
+    layout()->addWidget(m_sayfa);
+}
+
+OfisKartModel *KurumGaleriView::model() const
+{
+    return m_sayfa->model();
+}
+
+OfisKartListesi *KurumGaleriView::izgara() const
+{
+    return m_sayfa->findChild<OfisKartListesi *>();
+}
+
+int KurumGaleriView::satirNo(qint64 id) const
+{
+    const QList<KurumFotografModel> &liste = m_c->fotograflar();
+    for (int i = 0; i < liste.size(); ++i) {
+        if (liste[i].id == id)
+            return i;
+    }
+    return -1;
 }
 
 void KurumGaleriView::goster()
 {
-    const QList<KurumFotografModel> &liste = m_c->fotograflar();
     QList<Json> rows;
-    rows.reserve(liste.size());
-    for (const KurumFotografModel &f : liste)
+    rows.reserve(m_c->fotograflar().size());
+    for (const KurumFotografModel &f : m_c->fotograflar())
         rows.append(fotoSatiri(f));
-    m_model->setRows(std::move(rows));
-    m_liste->setCurrentIndex(liste.isEmpty() ? 0 : 1);
-    const QString sayi = QStringLiteral("%1 / %2 fotoğraf").arg(liste.size()).arg(kHedef);
-    if (m_sayi)
-        m_sayi->setText(sayi);
-    if (m_alanSayi)
-        m_alanSayi->setText(sayi + QStringLiteral(" yüklendi"));
-    m_alan->setCurrentIndex(m_c->fotoYukleniyor() ? 1 : 0);
-    m_izgara->updateGeometry();
+    m_pc->liste(kFotograflar) = std::move(rows);
 }
 
 void KurumGaleriView::setGenis(bool genis)
 {
-    if (m_yer == Yer::sayfa)
+    if (m_yer == Yer::sayfa || genis == m_genis)
         return;
-    ProfilKodlari::yanlar(m_sutun, genis);
-    m_izgara->setIzgaraEnFazla(genis ? 4 : 3);
-    m_izgara->updateGeometry();
+    m_genis = genis;
+    kur();
 }
 
 void KurumGaleriView::yuklemeAc()
@@ -206,10 +194,11 @@ void KurumGaleriView::yuklemeAc()
     tipler.removeAll(QStringLiteral("diger"));
     if (m_yer == Yer::sekme)
         tipler.removeAll(QStringLiteral("logo"));
-    auto *sheet = new ProfilFotoSecimi::FotoSayfasi(
-        window(), QStringLiteral("Fotoğraf Yükle"), {}, tipler,
+    auto *sheet = new OfisFotoSayfasi(
+        window(), QStringLiteral("Fotoğraf Yükle"), {}, &ProfilKodlari::fotoTipleri(), tipler,
         [c = m_c](ProfilFotografi::Kaynak kaynak, const QString &tip) {
-            Guarded::start(ProfilFotoSecimi::yukle(c, kaynak, tip, FotoHazirlama::kGaleriGenisligi));
+            Guarded::start(OfisFoto::secVeGonder(kaynak, FotoHazirlama::kGaleriGenisligi,
+                                                 [c, tip](QString yol) { return c->fotografYukle(std::move(yol), tip); }));
         });
     sheet->ac();
 }
@@ -277,7 +266,8 @@ void KurumGaleriView::detayAc(int row)
     const qint64 id = f.id;
     connect(kapak, &QPushButton::clicked, this, [this, d, id] {
         d->close();
-        Guarded::start(ProfilKodlari::yazimBaslat(m_c->kapakFotoAyarla(id)));
+        if (const int i = satirNo(id); i >= 0)
+            m_sayfa->satirEylemiIste(i, QStringLiteral("kapak"));
     });
     connect(sil, &QPushButton::clicked, this, [this, d, id] {
         d->close();
@@ -288,12 +278,6 @@ void KurumGaleriView::detayAc(int row)
 
 void KurumGaleriView::silSor(qint64 id)
 {
-    UserNotifier *n = UserNotifier::current();
-    if (!n || id <= 0)
-        return;
-    n->confirm(QStringLiteral("Fotoğrafı Sil"), QStringLiteral("Bu fotoğrafı silmek istediğinize emin misiniz?"),
-               QStringLiteral("Sil"), UserNotifier::Action::destructive, [c = m_c, id](bool evet) {
-                   if (evet)
-                       Guarded::start(ProfilKodlari::yazimBaslat(c->fotografSil(id)));
-               });
+    if (const int i = satirNo(id); i >= 0)
+        m_sayfa->satirEylemiIste(i, QStringLiteral("sil"));
 }

@@ -2,20 +2,25 @@
 
 #include "modules/kurum/controllers/kurum_detay_controller.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class KurumListeController;
 class OfisKartListesi;
 class OfisKartModel;
-class QLabel;
-class QStackedWidget;
+class OfisSayfaView;
+namespace Ofis {
+struct Sayfa;
+}
 
-// The institution's photo gallery over the detail controller: the upload
-// area (busy while any upload runs), the photos as tiles in 3 columns (the
-// profile's tab: 4 when wide) or the empty state, the detail dialog with
-// "Kapak Yap" and "Sil", and the delete question. As the page it has its
-// frame, its header card and "Yenile"; as the tab a centred column.
+// The institution's photo gallery over the detail controller, declared on
+// the kit: the upload area (busy while any upload runs), the photos as
+// tiles in 3 columns (the profile's tab: 4 when wide) or the empty text,
+// the detail dialog with "Kapak Yap" and "Sil", and the delete question.
+// As the page it has its frame and its header card with the count; as the
+// tab the count stands in the upload area.
 class KurumGaleriView : public QWidget
 {
     Q_OBJECT
@@ -23,11 +28,13 @@ public:
     using Yer = KurumDetayController::Yer;
 
     explicit KurumGaleriView(Yer yer = Yer::sayfa, QWidget *parent = nullptr);
+    ~KurumGaleriView() override;
 
     KurumDetayController *controller() const { return m_c.get(); }
-    OfisKartModel *model() const { return m_model; }
-    OfisKartListesi *izgara() const { return m_izgara; }
-    // The profile's wide layout: 4 columns and wider margins in the tab.
+    OfisSayfaView *sayfaView() const { return m_sayfa; }
+    OfisKartModel *model() const;
+    OfisKartListesi *izgara() const;
+    // The profile's wide layout: 4 columns in the tab.
     void setGenis(bool genis);
     // The upload sheet; nothing while an upload runs.
     void yuklemeAc();
@@ -36,15 +43,16 @@ public:
     void silSor(qint64 id);
 
 private:
+    Ofis::Sayfa sayfa();
+    void kur();
     void goster();
+    // The photo's place in the list; -1 when it is not there.
+    int satirNo(qint64 id) const;
 
     std::shared_ptr<KurumDetayController> m_c;
+    // The page's list: the detail controller's photos as rows.
+    std::shared_ptr<KurumListeController> m_pc;
     Yer m_yer;
-    QWidget *m_sutun = nullptr;
-    QLabel *m_sayi = nullptr;       // the header card's count (page)
-    QLabel *m_alanSayi = nullptr;   // the upload area's count (tab)
-    QStackedWidget *m_alan = nullptr; // the upload area: ready or busy
-    QStackedWidget *m_liste = nullptr; // the grid or the empty state
-    OfisKartModel *m_model = nullptr;
-    OfisKartListesi *m_izgara = nullptr;
+    bool m_genis = false;
+    QPointer<OfisSayfaView> m_sayfa;
 };

@@ -1,25 +1,20 @@
 #pragma once
 
-#include "models/kurum/kurum_model.h"
-
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 class KurumAuthController;
 class KurumDetayController;
-class KurumDetayDuzenleView;
-class QStackedWidget;
-class QTabBar;
-class QVBoxLayout;
+class KurumListeController;
+class OfisModulView;
 
-// The signed-in institution's own profile: the header card (avatar that
-// opens the logo sheet, name, type, location, and above 1024 px the rating
-// and completeness cards), the four-tab bar and its bodies: the read-only
-// overview with the logout, the detail editor, the gallery and the
-// features, all over the one detail controller. The header and the
-// overview follow the signed-in record.
+// The signed-in institution's own profile, a module of four tabs: the
+// header shows the record (avatar that opens the logo sheet, name, type,
+// location, and above 1024 px the rating and completeness cards); the
+// tabs are the read-only overview with the logout, the detail editor, the
+// gallery and the features, all over the one detail controller. The header
+// and the overview follow the signed-in record.
 class KurumProfilView : public QWidget
 {
     Q_OBJECT
@@ -29,8 +24,11 @@ public:
 
     // Wider than 1024 px.
     bool genis() const { return m_genis; }
-    QTabBar *sekmeler() const { return m_sekmeler; }
-    QStackedWidget *govdeler() const { return m_govdeler; }
+    OfisModulView *modul() const { return m_modul; }
+    // Shows tab `i` ("Kurum Bilgisi", "Düzenle", "Galeri", "Özellikler").
+    void sekmeSec(int i);
+    // The overview's controller: the signed-in record as the map "kurum".
+    KurumListeController *bilgi() const;
     // The logo sheet (`_showFotoSecenekleri`).
     void fotoSecenekleriniAc();
     // The logout question (`_showLogoutDialog`).
@@ -41,19 +39,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void yenidenKur();
-    QWidget *ustKur(const std::optional<KurumModel> &k, QWidget *parent);
-    QWidget *bilgiKur(const std::optional<KurumModel> &k, QWidget *parent);
+    struct Durum;
+    void kaydiKoy();
     void genisligiDenetle();
 
     std::shared_ptr<KurumAuthController> m_auth;
     std::shared_ptr<KurumDetayController> m_c;
+    std::shared_ptr<Durum> m_durum;
+    OfisModulView *m_modul = nullptr;
     bool m_genis = false;
-    QVBoxLayout *m_ustYeri = nullptr;
-    QWidget *m_ust = nullptr;
-    QTabBar *m_sekmeler = nullptr;
-    QStackedWidget *m_govdeler = nullptr;
-    QVBoxLayout *m_bilgiYeri = nullptr;
-    QWidget *m_bilgi = nullptr;
-    QList<std::function<void(bool)>> m_genislikler;
 };

@@ -1,9 +1,8 @@
-#include "profil_foto_secimi.h"
-#include "profil_kodlari.h"
+#include "ofis_foto_secimi.h"
 
 #include "core/guarded.h"
-#include "modules/kurum/controllers/kurum_detay_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
 #include "widgets/flow_layout.h"
@@ -12,37 +11,40 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace ProfilFotoSecimi {
-
 namespace {
-const QColor kSecili = QColor::fromRgba(0xFF99C45B);
+const QColor kSeciliTip = QColor::fromRgba(0xFF99C45B);
 }
 
-QCoro::Task<> yukle(std::shared_ptr<KurumDetayController> c, ProfilFotografi::Kaynak kaynak, QString tip,
-                    int genislik)
+QCoro::Task<> OfisFoto::secVeGonder(ProfilFotografi::Kaynak kaynak, int genislik, Gonder gonder)
 {
     const std::optional<QString> yol = co_await ProfilFotografi::sec(kaynak);
     if (!yol)
         co_return;
+    // A camera's picture goes once the send has read it.
     const ProfilFotografi::GeciciFoto cekilen(*yol);
-    const std::optional<FotoHazirlama::Hazir> hazir
-        = co_await FotoHazirlama::hazirla(*yol, genislik, FotoHazirlama::kKalite);
+    co_await hazirlaVeGonder(*yol, genislik, std::move(gonder));
+}
+
+QCoro::Task<> OfisFoto::hazirlaVeGonder(QString yol, int genislik, Gonder gonder)
+{
+    const std::optional<FotoHazirlama::Hazir> hazir = co_await FotoHazirlama::hazirla(yol, genislik, FotoHazirlama::kKalite);
     if (!hazir) {
         OfisBildirim::hata(QStringLiteral("Fotoğraf okunamadı"));
         co_return;
     }
-    // The scaled copy lives until the upload has read it.
-    co_await c->fotografYukle(hazir->yol, tip);
+    // The scaled copy lives until the send has read it.
+    if (gonder)
+        co_await gonder(hazir->yol);
 }
 
-FotoSayfasi::FotoSayfasi(QWidget *window, const QString &baslik, const QString &satir, const QStringList &tipler,
-                         Secildi sec)
+OfisFotoSayfasi::OfisFotoSayfasi(QWidget *window, const QString &baslik, const QString &satir, const KodTablosu *tipler,
+                                 const QStringList &kodlar, Secildi sec, const QString &ilkTip)
     : BottomSheet(window, 560, 110)
     , m_sec(std::move(sec))
+    , m_tip(ilkTip)
 {
     setObjectName(QStringLiteral("fotoSayfasi"));
     panel()->setObjectName(QStringLiteral("fotoPaneli"));
@@ -71,11 +73,11 @@ FotoSayfasi::FotoSayfasi(QWidget *window, const QString &baslik, const QString &
         line->setStyleSheet(QStringLiteral("font-size: 13px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
         col->addWidget(line);
     }
-    if (!tipler.isEmpty()) {
+    if (tipler && !kodlar.isEmpty()) {
         auto *cipler = new QWidget(m_icerik);
         auto *flow = new FlowLayout(cipler, 8, 8);
-        for (const QString &kod : tipler) {
-            auto *b = new QPushButton(ProfilKodlari::fotoTipleri().etiket(kod), cipler);
+        for (const QString &kod : kodlar) {
+            auto *b = new QPushButton(tipler->etiket(kod), cipler);
             b->setObjectName(QStringLiteral("tip_") + kod);
             b->setProperty("kod", kod);
             b->setCursor(Qt::PointingHandCursor);
@@ -112,19 +114,19 @@ FotoSayfasi::FotoSayfasi(QWidget *window, const QString &baslik, const QString &
     col->addLayout(row);
 }
 
-void FotoSayfasi::tipSec(const QString &tip)
+void OfisFotoSayfasi::tipSec(const QString &tip)
 {
     m_tip = tip;
     cipleriBoya();
 }
 
-void FotoSayfasi::cipleriBoya()
+void OfisFotoSayfasi::cipleriBoya()
 {
     for (QPushButton *b : m_cipler) {
         const bool secili = b->property("kod").toString() == m_tip;
         b->setStyleSheet(secili ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1;"
                                                  " border-radius: 16px; padding: 6px 14px; font-weight: 700; }")
-                                      .arg(AppTheme::css(kSecili))
+                                      .arg(AppTheme::css(kSeciliTip))
                                 : QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3;"
                                                  " border-radius: 16px; padding: 6px 14px; }")
                                       .arg(AppTheme::css(QColor(0xF1, 0xF1, 0xEE)), AppTheme::css(AppTheme::textDark()),
@@ -132,10 +134,8 @@ void FotoSayfasi::cipleriBoya()
     }
 }
 
-int FotoSayfasi::panelHeight(int width, int available) const
+int OfisFotoSayfasi::panelHeight(int width, int available) const
 {
     const int h = m_icerik->heightForWidth(width);
     return std::min(h > 0 ? h : m_icerik->sizeHint().height(), int(available * 0.9));
 }
-
-} // namespace ProfilFotoSecimi

@@ -1,0 +1,211 @@
+// The kit's details cards and summary grid on a column page: rows of an
+// icon, a caption and a value (empty ones left out), link chips, a
+// paragraph, an outlined button, a right column, and summary cards in a
+// grid that closes up around the hidden ones; all following the controller.
+#include "kurum_sayfa_fixture.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/views/ofis/ofis_bilgi_karti.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "widgets/stat_card.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Ofis;
+
+namespace {
+const QString kKayit = QStringLiteral("kayit");
+
+QString uye(const KurumListeController &c, const char *ad)
+{
+    return json::stringAt(const_cast<KurumListeController &>(c).harita(kKayit)(), ad);
+}
+
+Sayfa bilgiSayfasi(QList<QWidget *> *basilan)
+{
+    Sayfa s;
+    s.cerceve = false;
+    s.duzen = Duzen::kolon;
+    s.ozetSutunu = 2;
+    for (const char *ad : {"a", "b", "c"}) {
+        OzetKart k;
+        k.etiket = QString::fromLatin1(ad).toUpper();
+        k.harita = kKayit;
+        k.yol = QString::fromLatin1(ad);
+        k.renk = Qt::darkGreen;
+        if (k.yol == u"b")
+            k.gorunur = [](const KurumListeController &c) { return !uye(c, "b").isEmpty(); };
+        s.ozet.append(k);
+    }
+    Bolum satirlar;
+    satirlar.baslik = QStringLiteral("İletişim");
+    satirlar.harita = kKayit;
+    satirlar.bilgiSatirlari = [](const KurumListeController &c) {
+        return QList<BilgiSatiri>{{MaterialIcon::phone, QStringLiteral("Telefon"), uye(c, "telefon")},
+                                  {MaterialIcon::mail, QStringLiteral("E-posta"), uye(c, "email")}};
+    };
+    Bolum cipler;
+    cipler.baslik = QStringLiteral("Ağlar");
+    cipler.harita = kKayit;
+    cipler.yan = true;
+    cipler.cipler = [](const KurumListeController &c) {
+        QList<BaglantiCipi> out;
+        for (const QString &ad : uye(c, "aglar").split(u',', Qt::SkipEmptyParts))
+            out.append({ad, MaterialIcon::public_, Qt::blue});
+        return out;
+    };
+    Bolum motto;
+    motto.baslik = QStringLiteral("Slogan");
+    motto.harita = kKayit;
+    motto.vurgulu = true;
+    motto.yan = true;
+    motto.metin = [](const KurumListeController &c) { return uye(c, "slogan"); };
+    Bolum dugme;
+    dugme.yan = true;
+    dugme.dugme.etiket = QStringLiteral("Çıkış Yap");
+    dugme.dugme.ikon = MaterialIcon::logout;
+    dugme.dugme.renk = Qt::red;
+    dugme.dugme.calistir = [basilan](KurumListeController &, QWidget *sayfa) { basilan->append(sayfa); };
+    s.bolumler = {satirlar, cipler, motto, dugme};
+    return s;
+}
+
+OfisBilgiKarti *kart(QWidget *page, const QString &baslik)
+{
+    for (auto *k : page->findChildren<OfisBilgiKarti *>()) {
+        auto *box = k->findChild<QWidget *>(QStringLiteral("bilgiKarti"));
+        if (box && box->accessibleName() == baslik)
+            return k;
+    }
+    return nullptr;
+}
+} // namespace
+
+class OfisBilgiKartiTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    // The cards say what the map holds, leave out what it lacks, hide while
+    // empty, and follow a change of the map.
+    void cardsFollowTheMap()
+    {
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        auto c = KurumListeController::sayfaIcin(s);
+        c->harita(kKayit) = Json{{"a", "1"}, {"c", "3"}, {"telefon", "2160000000"}, {"email", ""},
+                                 {"aglar", "Instagram,X"}};
+        OfisSayfaView page(c, s);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QStringList etiketler;
+        for (QWidget *w : kart(&page, QStringLiteral("İletişim"))->findChildren<QWidget *>(QStringLiteral("bilgiSatiri")))
+            etiketler << w->accessibleName();
+        QCOMPARE(etiketler, QStringList{QStringLiteral("Telefon")});
+        QCOMPARE(kart(&page, QStringLiteral("İletişim"))->findChild<QLabel *>(QStringLiteral("bilgiDegeri"))->text(),
+                 QStringLiteral("2160000000"));
+        QStringList cipler;
+        for (QLabel *l : kart(&page, QStringLiteral("Ağlar"))->findChildren<QLabel *>(QStringLiteral("baglantiCipi")))
+            cipler << l->accessibleName();
+        QCOMPARE(cipler, (QStringList{QStringLiteral("Instagram"), QStringLiteral("X")}));
+        QVERIFY(kart(&page, QStringLiteral("Slogan"))->isHidden()); // no motto yet
+
+        c->harita(kKayit) = Json{{"slogan", "Merak"}, {"email", "a@b.c"}, {"aglar", ""}};
+        settle(3);
+        QVERIFY(!kart(&page, QStringLiteral("Slogan"))->isHidden());
+        QCOMPARE(kart(&page, QStringLiteral("Slogan"))->findChild<QLabel *>(QStringLiteral("bilgiMetni"))->text(),
+                 QStringLiteral("Merak"));
+        QVERIFY(kart(&page, QStringLiteral("Slogan"))->findChild<QLabel *>(QStringLiteral("bilgiMetni"))->font().italic());
+        QTRY_COMPARE(kart(&page, QStringLiteral("İletişim"))->findChildren<QWidget *>(QStringLiteral("bilgiSatiri")).size(), 1);
+        QCOMPARE(kart(&page, QStringLiteral("İletişim"))->findChild<QWidget *>(QStringLiteral("bilgiSatiri"))->accessibleName(),
+                 QStringLiteral("E-posta"));
+        QVERIFY(kart(&page, QStringLiteral("Ağlar"))->isHidden());
+    }
+
+    // Sections declared `yan` stand right of the others; the button runs
+    // its handler with the page's window.
+    void sideColumnAndButton()
+    {
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        auto c = KurumListeController::sayfaIcin(s);
+        c->harita(kKayit) = Json{{"telefon", "1"}, {"slogan", "Merak"}};
+        OfisSayfaView page(c, s);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *sol = kart(&page, QStringLiteral("İletişim"));
+        QWidget *sag = kart(&page, QStringLiteral("Slogan"));
+        QTRY_VERIFY(sol->isVisible() && sag->isVisible());
+        QVERIFY(sag->mapTo(&page, QPoint()).x() > sol->mapTo(&page, QPoint()).x() + sol->width() / 2);
+        QVERIFY(sag->width() < sol->width());
+        auto *d = page.findChild<QPushButton *>(QStringLiteral("bolumDugmesi"));
+        QCOMPARE(d->text(), QStringLiteral("Çıkış Yap"));
+        QVERIFY(d->mapTo(&page, QPoint()).x() >= sag->mapTo(&page, QPoint()).x());
+        QTest::mouseClick(d, Qt::LeftButton);
+        QCOMPARE(basilan, QList<QWidget *>{page.window()});
+    }
+
+    // The grid places the shown cards in turn, two a row.
+    void summaryGrid_data()
+    {
+        QTest::addColumn<Json>("kayit");
+        QTest::addColumn<QStringList>("sira"); // each card's "row,column"; "-" hidden
+        QTest::newRow("all") << Json{{"a", "1"}, {"b", "2"}, {"c", "3"}} << QStringList{"0,0", "0,1", "1,0"};
+        QTest::newRow("b hidden") << Json{{"a", "1"}, {"c", "3"}} << QStringList{"0,0", "-", "0,1"};
+    }
+    void summaryGrid()
+    {
+        QFETCH(Json, kayit);
+        QFETCH(QStringList, sira);
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        auto c = KurumListeController::sayfaIcin(s);
+        // Shown first with every card, then the record changes.
+        c->harita(kKayit) = Json{{"a", "1"}, {"b", "2"}, {"c", "3"}};
+        OfisSayfaView page(c, s);
+        page.resize(900, 800);
+        page.show();
+        c->harita(kKayit) = kayit;
+        settle(3);
+        auto *grid = qobject_cast<QGridLayout *>(page.findChild<QWidget *>(QStringLiteral("ozetIzgarasi"))->layout());
+        QVERIFY(grid);
+        QStringList gercek;
+        for (const char *ad : {"A", "B", "C"}) {
+            auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_") + QString::fromLatin1(ad));
+            const int i = grid->indexOf(card);
+            int r = -1, col = -1, span = 0;
+            if (i >= 0)
+                grid->getItemPosition(i, &r, &col, &span, &span);
+            gercek << (card->isHidden() || i < 0 ? QStringLiteral("-") : QStringLiteral("%1,%2").arg(r).arg(col));
+        }
+        QCOMPARE(gercek, sira);
+        QCOMPARE(page.findChild<StatCard *>(QStringLiteral("ozet_A"))->findChild<QLabel *>(QStringLiteral("statValue"))->text(),
+                 QStringLiteral("1"));
+    }
+    // A plain page draws its own background unless declared without one.
+    void backgroundOfAPlainPage_data()
+    {
+        QTest::addColumn<bool>("zeminsiz");
+        QTest::newRow("own") << false;
+        QTest::newRow("host's") << true;
+    }
+    void backgroundOfAPlainPage()
+    {
+        QFETCH(bool, zeminsiz);
+        QList<QWidget *> basilan;
+        Sayfa s = bilgiSayfasi(&basilan);
+        s.zeminsiz = zeminsiz;
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        QCOMPARE(page.testAttribute(Qt::WA_StyledBackground), !zeminsiz);
+        QCOMPARE(page.styleSheet().contains(u"background"), !zeminsiz);
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisBilgiKartiTest);
+#include "ofis_bilgi_karti_test.moc"
