@@ -1,6 +1,7 @@
 // The kit's row that edits one value in place: its editor by kind, shown
 // while the switch is on; each change sent through the one sender; a refused
-// switch put back; typed text told to the owner and kept across a reload.
+// switch put back; typed text told to the owner and kept across a reload;
+// rows in groups whose cards are made again only when their codes change.
 #include "support/test_main.h"
 
 #include "modules/kurum/views/ofis/ofis_deger_satiri.h"
@@ -162,6 +163,44 @@ private Q_SLOTS:
         row.goster(yeni);
         QCOMPARE(row.metin()->text(), QStringLiteral("Rusça"));
         QVERIFY(giden.isEmpty());
+    }
+
+    // Groups on their cards: the strip's count of rows on, the same row
+    // widgets while the groups and codes stay, made again when a code comes.
+    void groupsRedrawOnlyWhatChanged()
+    {
+        OfisDegerBolumleri bolumler(gonderen());
+        const auto grup = [](const QString &baslik, bool serit, QList<bool> acik) {
+            DegerGrubu g;
+            g.baslik = baslik;
+            g.renk = QColor(0xFF43A047);
+            g.serit = serit;
+            for (int i = 0; i < acik.size(); ++i) {
+                DegerSatiri r = satirOf(DegerTuru::anahtar, acik[i]);
+                r.kod = baslik + QString::number(i);
+                g.satirlar.append(r);
+            }
+            return g;
+        };
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, false}), grup(QStringLiteral("Kulüp"), false, {true})});
+        bolumler.show();
+        QCOMPARE(bolumler.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), 2);
+        QList<QLabel *> rozetler = bolumler.findChildren<QLabel *>(QStringLiteral("degerRozeti"));
+        QCOMPARE(rozetler.size(), 1); // the plain title has none
+        QCOMPARE(rozetler.first()->text(), QStringLiteral("1 / 2"));
+        QPointer<OfisDegerSatiri> ilk = bolumler.satir(QStringLiteral("Akademik1"));
+        QVERIFY(ilk && !ilk->anahtar()->isChecked());
+
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, true}), grup(QStringLiteral("Kulüp"), false, {true})});
+        QCOMPARE(bolumler.satir(QStringLiteral("Akademik1")), ilk.data());
+        QVERIFY(ilk->anahtar()->isChecked());
+        QCOMPARE(rozetler.first()->text(), QStringLiteral("2 / 2"));
+
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, true, false})});
+        QTRY_VERIFY(!ilk);
+        QVERIFY(bolumler.satir(QStringLiteral("Akademik2")));
+        QVERIFY(!bolumler.satir(QStringLiteral("Kulüp0")));
+        QTRY_COMPARE(bolumler.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), 1);
     }
 };
 

@@ -3,6 +3,8 @@
 #include "core/guarded.h"
 #include "theme/app_theme.h"
 #include "theme/app_typography.h"
+#include "theme/kurum_design.h"
+#include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
 
 #include <QCheckBox>
@@ -149,4 +151,101 @@ QCoro::Task<> OfisDegerSatiri::anahtarGonder(bool acik)
         self->m_satir = once;
         self->ciz();
     }
+}
+
+OfisDegerBolumleri::OfisDegerBolumleri(OfisDegerSatiri::Gonderen gonderen, QWidget *parent)
+    : QWidget(parent)
+    , m_gonderen(std::move(gonderen))
+{
+    m_kolon = new QVBoxLayout(this);
+    m_kolon->setContentsMargins(0, 0, 0, 0);
+}
+
+void OfisDegerBolumleri::goster(const QList<DegerGrubu> &gruplar)
+{
+    QStringList yapi;
+    for (const DegerGrubu &g : gruplar) {
+        yapi << QStringLiteral("#") + g.baslik;
+        for (const DegerSatiri &r : g.satirlar)
+            yapi << r.kod;
+    }
+    if (yapi != m_yapi || !m_kartlar) {
+        m_yapi = yapi;
+        kur(gruplar);
+    }
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
+        int acik = 0;
+        for (const DegerSatiri &r : gruplar[i].satirlar) {
+            acik += r.acik ? 1 : 0;
+            if (OfisDegerSatiri *s = m_satirlar.value(r.kod))
+                s->goster(r);
+        }
+        if (QLabel *rozet = m_rozetler.value(i))
+            rozet->setText(QStringLiteral("%1 / %2").arg(acik).arg(gruplar[i].satirlar.size()));
+    }
+}
+
+void OfisDegerBolumleri::kur(const QList<DegerGrubu> &gruplar)
+{
+    m_satirlar.clear();
+    m_rozetler.clear();
+    if (m_kartlar) {
+        m_kartlar->hide();
+        m_kartlar->setParent(nullptr);
+        m_kartlar->deleteLater();
+    }
+    m_kartlar = new QWidget(this);
+    auto *col = new QVBoxLayout(m_kartlar);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(16);
+    for (const DegerGrubu &g : gruplar) {
+        auto *kart = new DecoratedBox(KurumDesign::card(true, 16), m_kartlar);
+        kart->setObjectName(QStringLiteral("degerBolumu"));
+        auto *kv = new QVBoxLayout(kart);
+        kv->setContentsMargins(g.serit ? 0 : 18, g.serit ? 0 : 14, g.serit ? 0 : 18, 10);
+        kv->setSpacing(g.serit ? 0 : 6);
+        QLabel *rozet = nullptr;
+        if (g.serit) {
+            auto *serit = new QWidget(kart);
+            serit->setObjectName(QStringLiteral("degerSeridi"));
+            serit->setAttribute(Qt::WA_StyledBackground);
+            serit->setStyleSheet(QStringLiteral("#degerSeridi { background: %1; border-top-left-radius: 16px;"
+                                                " border-top-right-radius: 16px; }")
+                                     .arg(AppTheme::css(withOpacity(g.renk, 0.12))));
+            auto *sr = new QHBoxLayout(serit);
+            sr->setContentsMargins(16, 12, 16, 12);
+            sr->setSpacing(10);
+            if (!g.ikon.isNull())
+                sr->addWidget(new IconLabel(g.ikon, 18, g.renk, serit));
+            auto *ad = new QLabel(g.baslik, serit);
+            ad->setObjectName(QStringLiteral("degerGrubu"));
+            ad->setTextFormat(Qt::PlainText);
+            ad->setFont(AppTypography::font(15, 800));
+            yaziRengi(ad, g.renk);
+            sr->addWidget(ad, 1);
+            rozet = new QLabel(serit);
+            rozet->setObjectName(QStringLiteral("degerRozeti"));
+            rozet->setFont(AppTypography::font(12, 700));
+            rozet->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 2px 10px;")
+                                     .arg(AppTheme::css(g.renk)));
+            sr->addWidget(rozet);
+            kv->addWidget(serit);
+        } else {
+            auto *ad = new QLabel(g.baslik, kart);
+            ad->setObjectName(QStringLiteral("degerGrubu"));
+            ad->setTextFormat(Qt::PlainText);
+            ad->setFont(AppTypography::font(15, 800));
+            yaziRengi(ad, g.renk);
+            kv->addWidget(ad);
+        }
+        m_rozetler.append(rozet);
+        for (const DegerSatiri &r : g.satirlar) {
+            auto *s = new OfisDegerSatiri(r, m_gonderen, kart);
+            connect(s, &OfisDegerSatiri::yazildi, this, &OfisDegerBolumleri::yazildi);
+            kv->addWidget(s);
+            m_satirlar.insert(r.kod, s);
+        }
+        col->addWidget(kart);
+    }
+    m_kolon->addWidget(m_kartlar);
 }
