@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(halka->property("renk").value<QColor>(), renk);
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ozellikDurumMetni"))->text(),
                  QStringLiteral("%1 / %2 Özellik Aktif").arg(aktif).arg(toplam));
-        QCOMPARE(page.findChildren<QWidget *>(QStringLiteral("ozellikBolumu")).size(), toplam ? 1 : 0);
+        QCOMPARE(page.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), toplam ? 1 : 0);
         QVERIFY(page.kaydetDugmesi()->isEnabled());
     }
 
@@ -122,7 +122,7 @@ private Q_SLOTS:
         // The tab: a switch per feature, no editor; the page's badge counts the active ones.
         QVERIFY(!in<QLineEdit>(sekme, "a", "degerMetni"));
         QVERIFY(in<QCheckBox>(sekme, "a", "degerAnahtari"));
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("kategoriRozeti"))->text(), QStringLiteral("2 / 3"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("degerRozeti"))->text(), QStringLiteral("2 / 3"));
     }
 
     // What each data type shows on the page, active and not.

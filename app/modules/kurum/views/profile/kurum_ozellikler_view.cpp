@@ -10,7 +10,6 @@
 #include "theme/kurum_design.h"
 #include "widgets/busy_button.h"
 #include "widgets/decorated_box.h"
-#include "widgets/icons/icon_label.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
@@ -130,9 +129,16 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
     dr->addLayout(metinler, 1);
     col->addWidget(durum);
 
-    m_bolumYeri = new QVBoxLayout;
-    m_bolumYeri->setSpacing(16);
-    col->addLayout(m_bolumYeri);
+    m_bolumler = new OfisDegerBolumleri(
+        [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
+            return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
+        },
+        m_sutun);
+    // What is typed is kept by the controller until it is sent.
+    connect(m_bolumler, &OfisDegerBolumleri::yazildi, this, [this](const QString &kod, const QString &t) {
+        m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
+    });
+    col->addWidget(m_bolumler);
 
     m_kaydet = new BusyButton(Icons::icon(MaterialIcon::save, Qt::white),
                               sayfa ? QStringLiteral("Tüm Özellikleri Kaydet") : QStringLiteral("Özellikleri Kaydet"),
@@ -167,7 +173,7 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
 
 QWidget *KurumOzelliklerView::satir(const QString &kod) const
 {
-    return m_satirlar.value(kod);
+    return m_bolumler->satir(kod);
 }
 
 void KurumOzelliklerView::setGenis(bool genis)
@@ -199,97 +205,24 @@ void KurumOzelliklerView::goster()
         m_durumCubugu->setValue(int(oran * 1000));
     }
 
-    // The sections are made again only when the categories or codes change;
-    // otherwise each row redraws only when its feature changed.
-    QStringList yapi;
-    for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        yapi << QStringLiteral("#") + k.first;
-        for (const KurumOzellikModel &o : k.second)
-            yapi << o.ozellikKodu;
-    }
-    if (yapi != m_yapi) {
-        m_yapi = yapi;
-        bolumleriKur();
-    }
-    for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        int a = 0;
-        for (const KurumOzellikModel &g : k.second) {
-            // The list's entry, else the grouping's.
-            auto it = std::find_if(liste.begin(), liste.end(),
-                                   [&g](const KurumOzellikModel &o) { return o.ozellikKodu == g.ozellikKodu; });
-            const KurumOzellikModel &o = it != liste.end() ? *it : g;
-            a += o.aktif ? 1 : 0;
-            if (OfisDegerSatiri *s = m_satirlar.value(o.ozellikKodu))
-                s->goster(degerSatiri(o, s->satir().renk));
-        }
-        if (QLabel *r = m_rozetler.value(k.first))
-            r->setText(QStringLiteral("%1 / %2").arg(a).arg(k.second.size()));
-    }
-}
-
-void KurumOzelliklerView::bolumleriKur()
-{
-    m_satirlar.clear();
-    m_rozetler.clear();
-    if (m_bolumler) {
-        m_bolumler->hide();
-        m_bolumler->setParent(nullptr);
-        m_bolumler->deleteLater();
-    }
-    m_bolumler = new QWidget(m_sutun);
-    auto *col = new QVBoxLayout(m_bolumler);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
+    // The categories' cards, each row from the list's entry, else the grouping's.
     const bool sayfa = m_yer == Yer::sayfa;
     const KodTablosu &kat = ProfilKodlari::kategoriler();
+    QList<Ofis::DegerGrubu> gruplar;
     for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        const QColor renk = kat.renk(k.first);
-        auto *kart = new DecoratedBox(KurumDesign::card(true, 16), m_bolumler);
-        kart->setObjectName(QStringLiteral("ozellikBolumu"));
-        auto *kv = new QVBoxLayout(kart);
-        kv->setContentsMargins(sayfa ? 0 : 18, sayfa ? 0 : 14, sayfa ? 0 : 18, 10);
-        kv->setSpacing(sayfa ? 0 : 6);
-        if (sayfa) {
-            auto *serit = new QWidget(kart);
-            serit->setObjectName(QStringLiteral("kategoriSeridi"));
-            serit->setAttribute(Qt::WA_StyledBackground);
-            serit->setStyleSheet(QStringLiteral("#kategoriSeridi { background: %1; border-top-left-radius: 16px;"
-                                                " border-top-right-radius: 16px; }")
-                                     .arg(AppTheme::css(withOpacity(renk, 0.12))));
-            auto *sr = new QHBoxLayout(serit);
-            sr->setContentsMargins(16, 12, 16, 12);
-            sr->setSpacing(10);
-            sr->addWidget(new IconLabel(kat.ikon(k.first), 18, renk, serit));
-            sr->addWidget(KurumUi::text(k.first, 15, 800, renk, serit), 1);
-            QLabel *rozet = KurumUi::text(QString(), 12, 700, Qt::white, serit);
-            rozet->setObjectName(QStringLiteral("kategoriRozeti"));
-            rozet->setStyleSheet(rozet->styleSheet()
-                                 + QStringLiteral("background: %1; border-radius: 10px; padding: 2px 10px;").arg(AppTheme::css(renk)));
-            sr->addWidget(rozet);
-            m_rozetler.insert(k.first, rozet);
-            kv->addWidget(serit);
-        } else {
-            QLabel *ad = KurumUi::text(k.first, 15, 800, kVurgu, kart);
-            ad->setObjectName(QStringLiteral("kategoriAdi"));
-            kv->addWidget(ad);
+        Ofis::DegerGrubu g;
+        g.baslik = k.first;
+        g.renk = sayfa ? kat.renk(k.first) : kVurgu;
+        g.ikon = sayfa ? kat.ikon(k.first) : IconGlyph();
+        g.serit = sayfa;
+        for (const KurumOzellikModel &e : k.second) {
+            auto it = std::find_if(liste.begin(), liste.end(),
+                                   [&e](const KurumOzellikModel &o) { return o.ozellikKodu == e.ozellikKodu; });
+            g.satirlar.append(degerSatiri(it != liste.end() ? *it : e, g.renk));
         }
-        for (const KurumOzellikModel &o : k.second) {
-            auto *s = new OfisDegerSatiri(
-                degerSatiri(o, sayfa ? renk : kVurgu),
-                [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
-                    return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
-                },
-                kart);
-            // What is typed is kept by the controller until it is sent.
-            connect(s, &OfisDegerSatiri::yazildi, this, [this](const QString &kod, const QString &t) {
-                m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
-            });
-            kv->addWidget(s);
-            m_satirlar.insert(o.ozellikKodu, s);
-        }
-        col->addWidget(kart);
+        gruplar.append(std::move(g));
     }
-    m_bolumYeri->addWidget(m_bolumler);
+    m_bolumler->goster(gruplar);
 }
 
 Ofis::DegerSatiri KurumOzelliklerView::degerSatiri(const KurumOzellikModel &o, const QColor &renk) const
