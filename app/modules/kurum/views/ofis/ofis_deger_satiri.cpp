@@ -1,8 +1,8 @@
 #include "ofis_deger_satiri.h"
 
 #include "core/guarded.h"
+#include "modules/kurum/views/kurum_ui.h"
 #include "theme/app_theme.h"
-#include "theme/app_typography.h"
 #include "theme/kurum_design.h"
 #include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
@@ -48,19 +48,14 @@ OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *
     }
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    m_baslik = new QLabel(this);
+    m_baslik = KurumUi::text(QString(), 14, 600, KurumUi::ink(), this);
     m_baslik->setObjectName(QStringLiteral("degerBasligi"));
-    m_baslik->setTextFormat(Qt::PlainText);
     m_baslik->setWordWrap(true);
-    m_baslik->setFont(AppTypography::font(14, 600));
     texts->addWidget(m_baslik);
     const QString kod = m_satir.kod;
     if (m_satir.degerAltta) {
-        m_deger = new QLabel(this);
+        m_deger = KurumUi::text(QString(), 12, 600, m_satir.renk, this);
         m_deger->setObjectName(QStringLiteral("degerYazisi"));
-        m_deger->setTextFormat(Qt::PlainText);
-        m_deger->setFont(AppTypography::font(12, 600));
-        yaziRengi(m_deger, m_satir.renk);
         texts->addWidget(m_deger);
     }
     if (m_satir.tur == DegerTuru::metin) {
@@ -116,7 +111,7 @@ void OfisDegerSatiri::ciz()
         m_anahtar->setChecked(s.acik);
     }
     m_baslik->setText(s.baslik);
-    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? AppTheme::textGray() : AppTheme::textDark());
+    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? KurumUi::muted() : KurumUi::ink());
     if (m_ikon) {
         m_ikon->setGlyph(s.ikon);
         m_ikon->setColor(s.acik ? s.renk : AppTheme::textGray());
@@ -217,25 +212,18 @@ void OfisDegerBolumleri::kur(const QList<DegerGrubu> &gruplar)
             sr->setSpacing(10);
             if (!g.ikon.isNull())
                 sr->addWidget(new IconLabel(g.ikon, 18, g.renk, serit));
-            auto *ad = new QLabel(g.baslik, serit);
+            QLabel *ad = KurumUi::text(g.baslik, 15, 800, g.renk, serit);
             ad->setObjectName(QStringLiteral("degerGrubu"));
-            ad->setTextFormat(Qt::PlainText);
-            ad->setFont(AppTypography::font(15, 800));
-            yaziRengi(ad, g.renk);
             sr->addWidget(ad, 1);
-            rozet = new QLabel(serit);
+            rozet = KurumUi::text(QString(), 12, 700, Qt::white, serit);
             rozet->setObjectName(QStringLiteral("degerRozeti"));
-            rozet->setFont(AppTypography::font(12, 700));
             rozet->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 2px 10px;")
                                      .arg(AppTheme::css(g.renk)));
             sr->addWidget(rozet);
             kv->addWidget(serit);
         } else {
-            auto *ad = new QLabel(g.baslik, kart);
+            QLabel *ad = KurumUi::text(g.baslik, 15, 800, g.renk, kart);
             ad->setObjectName(QStringLiteral("degerGrubu"));
-            ad->setTextFormat(Qt::PlainText);
-            ad->setFont(AppTypography::font(15, 800));
-            yaziRengi(ad, g.renk);
             kv->addWidget(ad);
         }
         m_rozetler.append(rozet);
