@@ -5,18 +5,13 @@
 #include "core/guarded.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_deger_satiri.h"
+#include "modules/kurum/views/ofis/ofis_oran_karti.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "theme/app_theme.h"
-#include "theme/kurum_design.h"
 #include "widgets/busy_button.h"
-#include "widgets/decorated_box.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -25,51 +20,11 @@
 namespace {
 const QColor kVurgu = QColor::fromRgba(0xFF7AA340);
 
-// The page's share ring: "<p>%" in its middle, green above 70 %, orange
-// above 40 %, red otherwise.
-class OranHalkasi : public QWidget
+// The page's share: green above 70 %, orange above 40 %, red otherwise.
+QColor payRengi(double oran)
 {
-public:
-    explicit OranHalkasi(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(76, 76);
-    }
-    void setOran(double oran)
-    {
-        m_oran = oran;
-        update();
-    }
-    static QColor renk(double oran)
-    {
-        return oran > 0.7 ? QColor::fromRgba(0xFF43A047) : oran > 0.4 ? QColor::fromRgba(0xFFFB8C00)
-                                                                      : QColor::fromRgba(0xFFE53935);
-    }
-    static QString metin(double oran) { return QString::number(int(oran * 100)) + u'%'; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(5, 5, -5, -5);
-        const QColor c = renk(m_oran);
-        p.setPen(QPen(withOpacity(c, 0.18), 8));
-        p.drawEllipse(r);
-        p.setPen(QPen(c, 8, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(r, 90 * 16, -int(360 * 16 * std::clamp(m_oran, 0.0, 1.0)));
-        p.setPen(c);
-        QFont f = font();
-        f.setPixelSize(16);
-        f.setWeight(QFont::ExtraBold);
-        p.setFont(f);
-        p.drawText(rect(), Qt::AlignCenter, metin(m_oran));
-    }
-
-private:
-    double m_oran = 0;
-};
-
+    return oran > 0.7 ? QColor::fromRgba(0xFF43A047) : oran > 0.4 ? QColor::fromRgba(0xFFFB8C00) : QColor::fromRgba(0xFFE53935);
+}
 } // namespace
 
 KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
@@ -89,45 +44,13 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
         ProfilKodlari::ustKart(m_sutun, MaterialIcon::tune, QStringLiteral("Özellikler & İmkânlar"))
             ->setText(QStringLiteral("Kurumunuzun sunduğu 20 temel özelliği yönetin"));
 
-    // The status card.
-    auto *durum = new DecoratedBox(KurumDesign::card(true, 16), m_sutun);
-    durum->setObjectName(QStringLiteral("ozellikDurumu"));
-    auto *dr = new QHBoxLayout(durum);
-    dr->setContentsMargins(18, 16, 18, 16);
-    dr->setSpacing(16);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(6);
-    m_durumMetni = KurumUi::text(QString(), 15, 800, KurumUi::ink(), durum);
-    m_durumMetni->setObjectName(QStringLiteral("ozellikDurumMetni"));
-    metinler->addWidget(m_durumMetni);
-    if (sayfa) {
-        m_halka = new OranHalkasi(durum);
-        m_halka->setObjectName(QStringLiteral("ozellikHalkasi"));
-        dr->addWidget(m_halka);
-        QLabel *ipucu = KurumUi::text(QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın"), 13,
-                                      400, KurumUi::muted(), durum);
-        ipucu->setWordWrap(true);
-        metinler->addWidget(ipucu);
-    } else {
-        m_durumSayi = KurumUi::text(QString(), 22, 800, Qt::white, durum);
-        m_durumSayi->setObjectName(QStringLiteral("ozellikSayisi"));
-        m_durumSayi->setAlignment(Qt::AlignCenter);
-        m_durumSayi->setFixedSize(56, 56);
-        m_durumSayi->setStyleSheet(m_durumSayi->styleSheet()
-                                   + QStringLiteral("background: %1; border-radius: 14px;").arg(AppTheme::css(kVurgu)));
-        dr->addWidget(m_durumSayi);
-        m_durumCubugu = new QProgressBar(durum);
-        m_durumCubugu->setObjectName(QStringLiteral("ozellikCubugu"));
-        m_durumCubugu->setRange(0, 1000);
-        m_durumCubugu->setTextVisible(false);
-        m_durumCubugu->setFixedHeight(8);
-        m_durumCubugu->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                                    " QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                                         .arg(AppTheme::css(withOpacity(kVurgu, 0.15)), AppTheme::css(kVurgu)));
-        metinler->addWidget(m_durumCubugu);
-    }
-    dr->addLayout(metinler, 1);
-    col->addWidget(durum);
+    // The status card: the page's ring, the tab's square over a bar.
+    if (sayfa)
+        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::halka, &payRengi,
+                                    QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın"), m_sutun);
+    else
+        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::kare, [](double) { return kVurgu; }, QString(), m_sutun);
+    col->addWidget(m_durum);
 
     m_bolumler = new OfisDegerBolumleri(
         [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
@@ -193,17 +116,10 @@ void KurumOzelliklerView::goster()
     int n = 0;
     for (const KurumOzellikModel &o : liste)
         n += (m_yer == Yer::sayfa ? o.aktif : o.isEnabled()) ? 1 : 0;
-    const double oran = t > 0 ? double(n) / t : 0.0;
-    if (m_yer == Yer::sayfa) {
-        m_durumMetni->setText(QStringLiteral("%1 / %2 Özellik Aktif").arg(n).arg(t));
-        static_cast<OranHalkasi *>(m_halka)->setOran(oran);
-        m_halka->setToolTip(OranHalkasi::metin(oran));
-        m_halka->setProperty("renk", OranHalkasi::renk(oran));
-    } else {
-        m_durumMetni->setText(QStringLiteral("%1 / %2 özellik aktif").arg(n).arg(t));
-        m_durumSayi->setText(QString::number(n));
-        m_durumCubugu->setValue(int(oran * 1000));
-    }
+    m_durum->setDurum(n, t, (m_yer == Yer::sayfa ? QStringLiteral("%1 / %2 Özellik Aktif")
+                                                 : QStringLiteral("%1 / %2 özellik aktif"))
+                                .arg(n)
+                                .arg(t));
 
     // The categories' cards, each row from the list's entry, else the grouping's.
     const bool sayfa = m_yer == Yer::sayfa;

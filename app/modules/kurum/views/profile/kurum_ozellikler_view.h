@@ -10,8 +10,7 @@
 
 class BusyButton;
 class OfisDegerBolumleri;
-class QLabel;
-class QProgressBar;
+class OfisOranKarti;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -46,9 +45,6 @@ private:
     QWidget *m_sutun = nullptr;
     QStackedWidget *m_yigin = nullptr; // the spinner or the content
     OfisDegerBolumleri *m_bolumler = nullptr;
-    QLabel *m_durumSayi = nullptr;
-    QLabel *m_durumMetni = nullptr;
-    QProgressBar *m_durumCubugu = nullptr;
-    QWidget *m_halka = nullptr;
+    OfisOranKarti *m_durum = nullptr;
     BusyButton *m_kaydet = nullptr;
 };
