@@ -97,12 +97,12 @@ private Q_SLOTS:
         for (int i = 0; i < toplam; ++i)
             liste << ozellik(QStringLiteral("k%1").arg(i), i < aktif);
         koy(page.controller(), liste);
-        auto *halka = page.findChild<QWidget *>(QStringLiteral("ozellikHalkasi"));
+        auto *halka = page.findChild<QWidget *>(QStringLiteral("oranHalkasi"));
         QCOMPARE(halka->toolTip(), yuzde);
         QCOMPARE(halka->property("renk").value<QColor>(), renk);
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ozellikDurumMetni"))->text(),
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("oranMetni"))->text(),
                  QStringLiteral("%1 / %2 Özellik Aktif").arg(aktif).arg(toplam));
-        QCOMPARE(page.findChildren<QWidget *>(QStringLiteral("ozellikBolumu")).size(), toplam ? 1 : 0);
+        QCOMPARE(page.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), toplam ? 1 : 0);
         QVERIFY(page.kaydetDugmesi()->isEnabled());
     }
 
@@ -115,14 +115,14 @@ private Q_SLOTS:
         sekme.show();
         koy(page.controller(), {ozellik(QStringLiteral("a"), true, "text", ""), ozellik(QStringLiteral("b"), true),
                                 ozellik(QStringLiteral("c"), false)});
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ozellikDurumMetni"))->text(), QStringLiteral("2 / 3 Özellik Aktif"));
-        QCOMPARE(sekme.findChild<QLabel *>(QStringLiteral("ozellikDurumMetni"))->text(), QStringLiteral("1 / 3 özellik aktif"));
-        QCOMPARE(sekme.findChild<QLabel *>(QStringLiteral("ozellikSayisi"))->text(), QStringLiteral("1"));
-        QCOMPARE(sekme.findChild<QProgressBar *>(QStringLiteral("ozellikCubugu"))->value(), 333);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("oranMetni"))->text(), QStringLiteral("2 / 3 Özellik Aktif"));
+        QCOMPARE(sekme.findChild<QLabel *>(QStringLiteral("oranMetni"))->text(), QStringLiteral("1 / 3 özellik aktif"));
+        QCOMPARE(sekme.findChild<QLabel *>(QStringLiteral("oranSayisi"))->text(), QStringLiteral("1"));
+        QCOMPARE(sekme.findChild<QProgressBar *>(QStringLiteral("oranCubugu"))->value(), 333);
         // The tab: a switch per feature, no editor; the page's badge counts the active ones.
         QVERIFY(!in<QLineEdit>(sekme, "a", "degerMetni"));
         QVERIFY(in<QCheckBox>(sekme, "a", "degerAnahtari"));
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("kategoriRozeti"))->text(), QStringLiteral("2 / 3"));
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("degerRozeti"))->text(), QStringLiteral("2 / 3"));
     }
 
     // What each data type shows on the page, active and not.

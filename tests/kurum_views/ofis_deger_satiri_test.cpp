@@ -1,9 +1,12 @@
 // The kit's row that edits one value in place: its editor by kind, shown
 // while the switch is on; each change sent through the one sender; a refused
-// switch put back; typed text told to the owner and kept across a reload.
+// switch put back; typed text told to the owner and kept across a reload;
+// rows in groups whose cards are made again only when their codes change;
+// the card of a share.
 #include "support/test_main.h"
 
 #include "modules/kurum/views/ofis/ofis_deger_satiri.h"
+#include "modules/kurum/views/ofis/ofis_oran_karti.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icon_label.h"
 
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -162,6 +166,77 @@ private Q_SLOTS:
         row.goster(yeni);
         QCOMPARE(row.metin()->text(), QStringLiteral("Rusça"));
         QVERIFY(giden.isEmpty());
+    }
+
+    // Groups on their cards: the strip's count of rows on, the same row
+    // widgets while the groups and codes stay, made again when a code comes.
+    void groupsRedrawOnlyWhatChanged()
+    {
+        OfisDegerBolumleri bolumler(gonderen());
+        const auto grup = [](const QString &baslik, bool serit, QList<bool> acik) {
+            DegerGrubu g;
+            g.baslik = baslik;
+            g.renk = QColor(0xFF43A047);
+            g.serit = serit;
+            for (int i = 0; i < acik.size(); ++i) {
+                DegerSatiri r = satirOf(DegerTuru::anahtar, acik[i]);
+                r.kod = baslik + QString::number(i);
+                g.satirlar.append(r);
+            }
+            return g;
+        };
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, false}), grup(QStringLiteral("Kulüp"), false, {true})});
+        bolumler.show();
+        QCOMPARE(bolumler.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), 2);
+        QList<QLabel *> rozetler = bolumler.findChildren<QLabel *>(QStringLiteral("degerRozeti"));
+        QCOMPARE(rozetler.size(), 1); // the plain title has none
+        QCOMPARE(rozetler.first()->text(), QStringLiteral("1 / 2"));
+        QPointer<OfisDegerSatiri> ilk = bolumler.satir(QStringLiteral("Akademik1"));
+        QVERIFY(ilk && !ilk->anahtar()->isChecked());
+
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, true}), grup(QStringLiteral("Kulüp"), false, {true})});
+        QCOMPARE(bolumler.satir(QStringLiteral("Akademik1")), ilk.data());
+        QVERIFY(ilk->anahtar()->isChecked());
+        QCOMPARE(rozetler.first()->text(), QStringLiteral("2 / 2"));
+
+        bolumler.goster({grup(QStringLiteral("Akademik"), true, {true, true, false})});
+        QTRY_VERIFY(!ilk);
+        QVERIFY(bolumler.satir(QStringLiteral("Akademik2")));
+        QVERIFY(!bolumler.satir(QStringLiteral("Kulüp0")));
+        QTRY_COMPARE(bolumler.findChildren<QWidget *>(QStringLiteral("degerBolumu")).size(), 1);
+    }
+
+    // The share card: the ring's cut percent in the colour of its share,
+    // the square's count over its bar; nothing of none.
+    void shareCard_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("toplam");
+        QTest::addColumn<QString>("yuzde");
+        QTest::addColumn<int>("cubuk");
+        QTest::newRow("2 of 3") << 2 << 3 << "66%" << 666;
+        QTest::newRow("all") << 4 << 4 << "100%" << 1000;
+        QTest::newRow("none") << 0 << 0 << "0%" << 0;
+    }
+    void shareCard()
+    {
+        QFETCH(int, n);
+        QFETCH(int, toplam);
+        QFETCH(QString, yuzde);
+        QFETCH(int, cubuk);
+        const auto renk = [](double oran) { return oran > 0.5 ? QColor(Qt::green) : QColor(Qt::red); };
+        OfisOranKarti halka(OfisOranKarti::Bicim::halka, renk, QStringLiteral("Tamamlayın"));
+        halka.setDurum(n, toplam, QStringLiteral("durum"));
+        auto *h = halka.findChild<QWidget *>(QStringLiteral("oranHalkasi"));
+        QCOMPARE(h->toolTip(), yuzde);
+        QCOMPARE(h->property("renk").value<QColor>(), renk(halka.oran()));
+        QCOMPARE(halka.findChild<QLabel *>(QStringLiteral("oranMetni"))->text(), QStringLiteral("durum"));
+        QVERIFY(!halka.findChild<QProgressBar *>());
+        OfisOranKarti kare(OfisOranKarti::Bicim::kare, renk, QString());
+        kare.setDurum(n, toplam, QStringLiteral("durum"));
+        QCOMPARE(kare.findChild<QLabel *>(QStringLiteral("oranSayisi"))->text(), QString::number(n));
+        QCOMPARE(kare.findChild<QProgressBar *>(QStringLiteral("oranCubugu"))->value(), cubuk);
+        QVERIFY(!kare.findChild<QWidget *>(QStringLiteral("oranHalkasi")));
     }
 };
 

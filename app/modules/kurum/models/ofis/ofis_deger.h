@@ -3,6 +3,7 @@
 #include "widgets/icons/glyphs.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,18 @@ struct DegerSatiri
     int yanBosluk = 0; // the row's margin at each side
 
     bool operator==(const DegerSatiri &) const = default;
+};
+
+// Rows of one group (a category) on one card under its title.
+struct DegerGrubu
+{
+    QString baslik;
+    IconGlyph ikon;
+    QColor renk;
+    // The title on a strip tinted with `renk`, with the count of rows on
+    // ("4 / 5") at its end; off: the title alone in `renk`.
+    bool serit = false;
+    QList<DegerSatiri> satirlar;
 };
 
 } // namespace Ofis

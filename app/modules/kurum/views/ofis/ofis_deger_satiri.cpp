@@ -1,8 +1,10 @@
 #include "ofis_deger_satiri.h"
 
 #include "core/guarded.h"
+#include "modules/kurum/views/kurum_ui.h"
 #include "theme/app_theme.h"
-#include "theme/app_typography.h"
+#include "theme/kurum_design.h"
+#include "widgets/decorated_box.h"
 #include "widgets/icons/icon_label.h"
 
 #include <QCheckBox>
@@ -46,19 +48,14 @@ OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *
     }
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    m_baslik = new QLabel(this);
+    m_baslik = KurumUi::text(QString(), 14, 600, KurumUi::ink(), this);
     m_baslik->setObjectName(QStringLiteral("degerBasligi"));
-    m_baslik->setTextFormat(Qt::PlainText);
     m_baslik->setWordWrap(true);
-    m_baslik->setFont(AppTypography::font(14, 600));
     texts->addWidget(m_baslik);
     const QString kod = m_satir.kod;
     if (m_satir.degerAltta) {
-        m_deger = new QLabel(this);
+        m_deger = KurumUi::text(QString(), 12, 600, m_satir.renk, this);
         m_deger->setObjectName(QStringLiteral("degerYazisi"));
-        m_deger->setTextFormat(Qt::PlainText);
-        m_deger->setFont(AppTypography::font(12, 600));
-        yaziRengi(m_deger, m_satir.renk);
         texts->addWidget(m_deger);
     }
     if (m_satir.tur == DegerTuru::metin) {
@@ -114,7 +111,7 @@ void OfisDegerSatiri::ciz()
         m_anahtar->setChecked(s.acik);
     }
     m_baslik->setText(s.baslik);
-    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? AppTheme::textGray() : AppTheme::textDark());
+    yaziRengi(m_baslik, s.kapaliSoluk && !s.acik ? KurumUi::muted() : KurumUi::ink());
     if (m_ikon) {
         m_ikon->setGlyph(s.ikon);
         m_ikon->setColor(s.acik ? s.renk : AppTheme::textGray());
@@ -149,4 +146,94 @@ QCoro::Task<> OfisDegerSatiri::anahtarGonder(bool acik)
         self->m_satir = once;
         self->ciz();
     }
+}
+
+OfisDegerBolumleri::OfisDegerBolumleri(OfisDegerSatiri::Gonderen gonderen, QWidget *parent)
+    : QWidget(parent)
+    , m_gonderen(std::move(gonderen))
+{
+    m_kolon = new QVBoxLayout(this);
+    m_kolon->setContentsMargins(0, 0, 0, 0);
+}
+
+void OfisDegerBolumleri::goster(const QList<DegerGrubu> &gruplar)
+{
+    QStringList yapi;
+    for (const DegerGrubu &g : gruplar) {
+        yapi << QStringLiteral("#") + g.baslik;
+        for (const DegerSatiri &r : g.satirlar)
+            yapi << r.kod;
+    }
+    if (yapi != m_yapi || !m_kartlar) {
+        m_yapi = yapi;
+        kur(gruplar);
+    }
+    for (qsizetype i = 0; i < gruplar.size(); ++i) {
+        int acik = 0;
+        for (const DegerSatiri &r : gruplar[i].satirlar) {
+            acik += r.acik ? 1 : 0;
+            if (OfisDegerSatiri *s = m_satirlar.value(r.kod))
+                s->goster(r);
+        }
+        if (QLabel *rozet = m_rozetler.value(i))
+            rozet->setText(QStringLiteral("%1 / %2").arg(acik).arg(gruplar[i].satirlar.size()));
+    }
+}
+
+void OfisDegerBolumleri::kur(const QList<DegerGrubu> &gruplar)
+{
+    m_satirlar.clear();
+    m_rozetler.clear();
+    if (m_kartlar) {
+        m_kartlar->hide();
+        m_kartlar->setParent(nullptr);
+        m_kartlar->deleteLater();
+    }
+    m_kartlar = new QWidget(this);
+    auto *col = new QVBoxLayout(m_kartlar);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(16);
+    for (const DegerGrubu &g : gruplar) {
+        auto *kart = new DecoratedBox(KurumDesign::card(true, 16), m_kartlar);
+        kart->setObjectName(QStringLiteral("degerBolumu"));
+        auto *kv = new QVBoxLayout(kart);
+        kv->setContentsMargins(g.serit ? 0 : 18, g.serit ? 0 : 14, g.serit ? 0 : 18, 10);
+        kv->setSpacing(g.serit ? 0 : 6);
+        QLabel *rozet = nullptr;
+        if (g.serit) {
+            auto *serit = new QWidget(kart);
+            serit->setObjectName(QStringLiteral("degerSeridi"));
+            serit->setAttribute(Qt::WA_StyledBackground);
+            serit->setStyleSheet(QStringLiteral("#degerSeridi { background: %1; border-top-left-radius: 16px;"
+                                                " border-top-right-radius: 16px; }")
+                                     .arg(AppTheme::css(withOpacity(g.renk, 0.12))));
+            auto *sr = new QHBoxLayout(serit);
+            sr->setContentsMargins(16, 12, 16, 12);
+            sr->setSpacing(10);
+            if (!g.ikon.isNull())
+                sr->addWidget(new IconLabel(g.ikon, 18, g.renk, serit));
+            QLabel *ad = KurumUi::text(g.baslik, 15, 800, g.renk, serit);
+            ad->setObjectName(QStringLiteral("degerGrubu"));
+            sr->addWidget(ad, 1);
+            rozet = KurumUi::text(QString(), 12, 700, Qt::white, serit);
+            rozet->setObjectName(QStringLiteral("degerRozeti"));
+            rozet->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 10px; padding: 2px 10px;")
+                                     .arg(AppTheme::css(g.renk)));
+            sr->addWidget(rozet);
+            kv->addWidget(serit);
+        } else {
+            QLabel *ad = KurumUi::text(g.baslik, 15, 800, g.renk, kart);
+            ad->setObjectName(QStringLiteral("degerGrubu"));
+            kv->addWidget(ad);
+        }
+        m_rozetler.append(rozet);
+        for (const DegerSatiri &r : g.satirlar) {
+            auto *s = new OfisDegerSatiri(r, m_gonderen, kart);
+            connect(s, &OfisDegerSatiri::yazildi, this, &OfisDegerBolumleri::yazildi);
+            kv->addWidget(s);
+            m_satirlar.insert(r.kod, s);
+        }
+        col->addWidget(kart);
+    }
+    m_kolon->addWidget(m_kartlar);
 }

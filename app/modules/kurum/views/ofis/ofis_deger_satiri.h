@@ -3,6 +3,7 @@
 #include "modules/kurum/models/ofis/ofis_deger.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QWidget>
 
 #include <functional>
@@ -13,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 // One value edited in place: the title, a switch and, while it is on, the
 // value's editor. A switch sends its state, a chosen option or a text on
@@ -54,4 +56,32 @@ private:
     QComboBox *m_secim = nullptr;
     QLineEdit *m_metin = nullptr;
     QCheckBox *m_anahtar = nullptr;
+};
+
+// Groups of value rows, each on its card under its title. The cards are
+// made again only when the groups or their rows' codes change; otherwise
+// each row shows its new state in place (a reload redraws only what changed).
+class OfisDegerBolumleri : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OfisDegerBolumleri(OfisDegerSatiri::Gonderen gonderen, QWidget *parent = nullptr);
+
+    void goster(const QList<Ofis::DegerGrubu> &gruplar);
+    // The row of `kod`; null when none shows.
+    OfisDegerSatiri *satir(const QString &kod) const { return m_satirlar.value(kod); }
+
+Q_SIGNALS:
+    // A row's text typed and not sent yet.
+    void yazildi(const QString &kod, const QString &metin);
+
+private:
+    void kur(const QList<Ofis::DegerGrubu> &gruplar);
+
+    OfisDegerSatiri::Gonderen m_gonderen;
+    QVBoxLayout *m_kolon = nullptr;
+    QWidget *m_kartlar = nullptr;
+    QStringList m_yapi; // the groups and codes the cards were made for
+    QHash<QString, OfisDegerSatiri *> m_satirlar;
+    QList<QLabel *> m_rozetler; // each strip's count, by group
 };

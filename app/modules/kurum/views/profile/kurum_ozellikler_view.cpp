@@ -5,19 +5,13 @@
 #include "core/guarded.h"
 #include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_deger_satiri.h"
+#include "modules/kurum/views/ofis/ofis_oran_karti.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "theme/app_theme.h"
-#include "theme/kurum_design.h"
 #include "widgets/busy_button.h"
-#include "widgets/decorated_box.h"
-#include "widgets/icons/icon_label.h"
 #include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -26,51 +20,11 @@
 namespace {
 const QColor kVurgu = QColor::fromRgba(0xFF7AA340);
 
-// The page's share ring: "<p>%" in its middle, green above 70 %, orange
-// above 40 %, red otherwise.
-class OranHalkasi : public QWidget
+// The page's share: green above 70 %, orange above 40 %, red otherwise.
+QColor payRengi(double oran)
 {
-public:
-    explicit OranHalkasi(QWidget *parent)
-        : QWidget(parent)
-    {
-        setFixedSize(76, 76);
-    }
-    void setOran(double oran)
-    {
-        m_oran = oran;
-        update();
-    }
-    static QColor renk(double oran)
-    {
-        return oran > 0.7 ? QColor::fromRgba(0xFF43A047) : oran > 0.4 ? QColor::fromRgba(0xFFFB8C00)
-                                                                      : QColor::fromRgba(0xFFE53935);
-    }
-    static QString metin(double oran) { return QString::number(int(oran * 100)) + u'%'; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(5, 5, -5, -5);
-        const QColor c = renk(m_oran);
-        p.setPen(QPen(withOpacity(c, 0.18), 8));
-        p.drawEllipse(r);
-        p.setPen(QPen(c, 8, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(r, 90 * 16, -int(360 * 16 * std::clamp(m_oran, 0.0, 1.0)));
-        p.setPen(c);
-        QFont f = font();
-        f.setPixelSize(16);
-        f.setWeight(QFont::ExtraBold);
-        p.setFont(f);
-        p.drawText(rect(), Qt::AlignCenter, metin(m_oran));
-    }
-
-private:
-    double m_oran = 0;
-};
-
+    return oran > 0.7 ? QColor::fromRgba(0xFF43A047) : oran > 0.4 ? QColor::fromRgba(0xFFFB8C00) : QColor::fromRgba(0xFFE53935);
+}
 } // namespace
 
 KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
@@ -90,49 +44,24 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
         ProfilKodlari::ustKart(m_sutun, MaterialIcon::tune, QStringLiteral("Özellikler & İmkânlar"))
             ->setText(QStringLiteral("Kurumunuzun sunduğu 20 temel özelliği yönetin"));
 
-    // The status card.
-    auto *durum = new DecoratedBox(KurumDesign::card(true, 16), m_sutun);
-    durum->setObjectName(QStringLiteral("ozellikDurumu"));
-    auto *dr = new QHBoxLayout(durum);
-    dr->setContentsMargins(18, 16, 18, 16);
-    dr->setSpacing(16);
-    auto *metinler = new QVBoxLayout;
-    metinler->setSpacing(6);
-    m_durumMetni = KurumUi::text(QString(), 15, 800, KurumUi::ink(), durum);
-    m_durumMetni->setObjectName(QStringLiteral("ozellikDurumMetni"));
-    metinler->addWidget(m_durumMetni);
-    if (sayfa) {
-        m_halka = new OranHalkasi(durum);
-        m_halka->setObjectName(QStringLiteral("ozellikHalkasi"));
-        dr->addWidget(m_halka);
-        QLabel *ipucu = KurumUi::text(QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın"), 13,
-                                      400, KurumUi::muted(), durum);
-        ipucu->setWordWrap(true);
-        metinler->addWidget(ipucu);
-    } else {
-        m_durumSayi = KurumUi::text(QString(), 22, 800, Qt::white, durum);
-        m_durumSayi->setObjectName(QStringLiteral("ozellikSayisi"));
-        m_durumSayi->setAlignment(Qt::AlignCenter);
-        m_durumSayi->setFixedSize(56, 56);
-        m_durumSayi->setStyleSheet(m_durumSayi->styleSheet()
-                                   + QStringLiteral("background: %1; border-radius: 14px;").arg(AppTheme::css(kVurgu)));
-        dr->addWidget(m_durumSayi);
-        m_durumCubugu = new QProgressBar(durum);
-        m_durumCubugu->setObjectName(QStringLiteral("ozellikCubugu"));
-        m_durumCubugu->setRange(0, 1000);
-        m_durumCubugu->setTextVisible(false);
-        m_durumCubugu->setFixedHeight(8);
-        m_durumCubugu->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                                    " QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                                         .arg(AppTheme::css(withOpacity(kVurgu, 0.15)), AppTheme::css(kVurgu)));
-        metinler->addWidget(m_durumCubugu);
-    }
-    dr->addLayout(metinler, 1);
-    col->addWidget(durum);
+    // The status card: the page's ring, the tab's square over a bar.
+    if (sayfa)
+        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::halka, &payRengi,
+                                    QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın"), m_sutun);
+    else
+        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::kare, [](double) { return kVurgu; }, QString(), m_sutun);
+    col->addWidget(m_durum);
 
-    m_bolumYeri = new QVBoxLayout;
-    m_bolumYeri->setSpacing(16);
-    col->addLayout(m_bolumYeri);
+    m_bolumler = new OfisDegerBolumleri(
+        [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
+            return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
+        },
+        m_sutun);
+    // What is typed is kept by the controller until it is sent.
+    connect(m_bolumler, &OfisDegerBolumleri::yazildi, this, [this](const QString &kod, const QString &t) {
+        m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
+    });
+    col->addWidget(m_bolumler);
 
     m_kaydet = new BusyButton(Icons::icon(MaterialIcon::save, Qt::white),
                               sayfa ? QStringLiteral("Tüm Özellikleri Kaydet") : QStringLiteral("Özellikleri Kaydet"),
@@ -167,7 +96,7 @@ KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
 
 QWidget *KurumOzelliklerView::satir(const QString &kod) const
 {
-    return m_satirlar.value(kod);
+    return m_bolumler->satir(kod);
 }
 
 void KurumOzelliklerView::setGenis(bool genis)
@@ -187,109 +116,29 @@ void KurumOzelliklerView::goster()
     int n = 0;
     for (const KurumOzellikModel &o : liste)
         n += (m_yer == Yer::sayfa ? o.aktif : o.isEnabled()) ? 1 : 0;
-    const double oran = t > 0 ? double(n) / t : 0.0;
-    if (m_yer == Yer::sayfa) {
-        m_durumMetni->setText(QStringLiteral("%1 / %2 Özellik Aktif").arg(n).arg(t));
-        static_cast<OranHalkasi *>(m_halka)->setOran(oran);
-        m_halka->setToolTip(OranHalkasi::metin(oran));
-        m_halka->setProperty("renk", OranHalkasi::renk(oran));
-    } else {
-        m_durumMetni->setText(QStringLiteral("%1 / %2 özellik aktif").arg(n).arg(t));
-        m_durumSayi->setText(QString::number(n));
-        m_durumCubugu->setValue(int(oran * 1000));
-    }
+    m_durum->setDurum(n, t, (m_yer == Yer::sayfa ? QStringLiteral("%1 / %2 Özellik Aktif")
+                                                 : QStringLiteral("%1 / %2 özellik aktif"))
+                                .arg(n)
+                                .arg(t));
 
-    // The sections are made again only when the categories or codes change;
-    // otherwise each row redraws only when its feature changed.
-    QStringList yapi;
-    for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        yapi << QStringLiteral("#") + k.first;
-        for (const KurumOzellikModel &o : k.second)
-            yapi << o.ozellikKodu;
-    }
-    if (yapi != m_yapi) {
-        m_yapi = yapi;
-        bolumleriKur();
-    }
-    for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        int a = 0;
-        for (const KurumOzellikModel &g : k.second) {
-            // The list's entry, else the grouping's.
-            auto it = std::find_if(liste.begin(), liste.end(),
-                                   [&g](const KurumOzellikModel &o) { return o.ozellikKodu == g.ozellikKodu; });
-            const KurumOzellikModel &o = it != liste.end() ? *it : g;
-            a += o.aktif ? 1 : 0;
-            if (OfisDegerSatiri *s = m_satirlar.value(o.ozellikKodu))
-                s->goster(degerSatiri(o, s->satir().renk));
-        }
-        if (QLabel *r = m_rozetler.value(k.first))
-            r->setText(QStringLiteral("%1 / %2").arg(a).arg(k.second.size()));
-    }
-}
-
-void KurumOzelliklerView::bolumleriKur()
-{
-    m_satirlar.clear();
-    m_rozetler.clear();
-    if (m_bolumler) {
-        m_bolumler->hide();
-        m_bolumler->setParent(nullptr);
-        m_bolumler->deleteLater();
-    }
-    m_bolumler = new QWidget(m_sutun);
-    auto *col = new QVBoxLayout(m_bolumler);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
+    // The categories' cards, each row from the list's entry, else the grouping's.
     const bool sayfa = m_yer == Yer::sayfa;
     const KodTablosu &kat = ProfilKodlari::kategoriler();
+    QList<Ofis::DegerGrubu> gruplar;
     for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        const QColor renk = kat.renk(k.first);
-        auto *kart = new DecoratedBox(KurumDesign::card(true, 16), m_bolumler);
-        kart->setObjectName(QStringLiteral("ozellikBolumu"));
-        auto *kv = new QVBoxLayout(kart);
-        kv->setContentsMargins(sayfa ? 0 : 18, sayfa ? 0 : 14, sayfa ? 0 : 18, 10);
-        kv->setSpacing(sayfa ? 0 : 6);
-        if (sayfa) {
-            auto *serit = new QWidget(kart);
-            serit->setObjectName(QStringLiteral("kategoriSeridi"));
-            serit->setAttribute(Qt::WA_StyledBackground);
-            serit->setStyleSheet(QStringLiteral("#kategoriSeridi { background: %1; border-top-left-radius: 16px;"
-                                                " border-top-right-radius: 16px; }")
-                                     .arg(AppTheme::css(withOpacity(renk, 0.12))));
-            auto *sr = new QHBoxLayout(serit);
-            sr->setContentsMargins(16, 12, 16, 12);
-            sr->setSpacing(10);
-            sr->addWidget(new IconLabel(kat.ikon(k.first), 18, renk, serit));
-            sr->addWidget(KurumUi::text(k.first, 15, 800, renk, serit), 1);
-            QLabel *rozet = KurumUi::text(QString(), 12, 700, Qt::white, serit);
-            rozet->setObjectName(QStringLiteral("kategoriRozeti"));
-            rozet->setStyleSheet(rozet->styleSheet()
-                                 + QStringLiteral("background: %1; border-radius: 10px; padding: 2px 10px;").arg(AppTheme::css(renk)));
-            sr->addWidget(rozet);
-            m_rozetler.insert(k.first, rozet);
-            kv->addWidget(serit);
-        } else {
-            QLabel *ad = KurumUi::text(k.first, 15, 800, kVurgu, kart);
-            ad->setObjectName(QStringLiteral("kategoriAdi"));
-            kv->addWidget(ad);
+        Ofis::DegerGrubu g;
+        g.baslik = k.first;
+        g.renk = sayfa ? kat.renk(k.first) : kVurgu;
+        g.ikon = sayfa ? kat.ikon(k.first) : IconGlyph();
+        g.serit = sayfa;
+        for (const KurumOzellikModel &e : k.second) {
+            auto it = std::find_if(liste.begin(), liste.end(),
+                                   [&e](const KurumOzellikModel &o) { return o.ozellikKodu == e.ozellikKodu; });
+            g.satirlar.append(degerSatiri(it != liste.end() ? *it : e, g.renk));
         }
-        for (const KurumOzellikModel &o : k.second) {
-            auto *s = new OfisDegerSatiri(
-                degerSatiri(o, sayfa ? renk : kVurgu),
-                [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
-                    return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
-                },
-                kart);
-            // What is typed is kept by the controller until it is sent.
-            connect(s, &OfisDegerSatiri::yazildi, this, [this](const QString &kod, const QString &t) {
-                m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
-            });
-            kv->addWidget(s);
-            m_satirlar.insert(o.ozellikKodu, s);
-        }
-        col->addWidget(kart);
+        gruplar.append(std::move(g));
     }
-    m_bolumYeri->addWidget(m_bolumler);
+    m_bolumler->goster(gruplar);
 }
 
 Ofis::DegerSatiri KurumOzelliklerView::degerSatiri(const KurumOzellikModel &o, const QColor &renk) const

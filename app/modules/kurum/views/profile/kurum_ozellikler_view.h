@@ -9,9 +9,8 @@
 #include <memory>
 
 class BusyButton;
-class OfisDegerSatiri;
-class QLabel;
-class QProgressBar;
+class OfisDegerBolumleri;
+class OfisOranKarti;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -38,7 +37,6 @@ public:
 
 private:
     void goster();
-    void bolumleriKur();
     // The feature as the kit's row edits it, in the colour of its section.
     Ofis::DegerSatiri degerSatiri(const KurumOzellikModel &o, const QColor &renk) const;
 
@@ -46,14 +44,7 @@ private:
     Yer m_yer;
     QWidget *m_sutun = nullptr;
     QStackedWidget *m_yigin = nullptr; // the spinner or the content
-    QVBoxLayout *m_bolumYeri = nullptr;
-    QWidget *m_bolumler = nullptr;
-    QLabel *m_durumSayi = nullptr;
-    QLabel *m_durumMetni = nullptr;
-    QProgressBar *m_durumCubugu = nullptr;
-    QWidget *m_halka = nullptr;
+    OfisDegerBolumleri *m_bolumler = nullptr;
+    OfisOranKarti *m_durum = nullptr;
     BusyButton *m_kaydet = nullptr;
-    QStringList m_yapi; // the categories and codes the sections were made for
-    QHash<QString, OfisDegerSatiri *> m_satirlar;
-    QHash<QString, QLabel *> m_rozetler; // a category's "a / c"
 };
