@@ -56,13 +56,19 @@ class OfisDegerSatiriTest : public QObject
     QList<Giden> giden;
     bool kabul = true;
 
+    // The send outlives the row that made it (and its sender), so the
+    // coroutine keeps only its parameters, never the lambda's captures.
+    static QCoro::Task<bool> gonder(OfisDegerSatiriTest *test, Giden g)
+    {
+        test->giden.append(g);
+        QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(30));
+        co_await std::move(t);
+        co_return test->kabul;
+    }
     OfisDegerSatiri::Gonderen gonderen()
     {
-        return [this](QString kod, bool acik, std::optional<QString> deger) -> QCoro::Task<bool> {
-            giden.append({kod, acik, deger});
-            QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(30));
-            co_await std::move(t);
-            co_return kabul;
+        return [this](QString kod, bool acik, std::optional<QString> deger) {
+            return gonder(this, {kod, acik, deger});
         };
     }
 
