@@ -1629,6 +1629,30 @@ private Q_SLOTS:
         QVERIFY(cip("Tümü")->isSelected());
     }
 
+    // A summary tile with a condition shows only while it holds, and
+    // follows the page's state.
+    void aTileShowsWhileItsConditionHolds()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        d.ozet = {{.etiket = QStringLiteral("Kişi"), .renk = Renkler::mavi, .ikon = MaterialIcon::group,
+                   .liste = d.liste},
+                  {.etiket = QStringLiteral("Kalabalık"), .renk = Renkler::mavi, .ikon = MaterialIcon::group,
+                   .liste = d.liste, .gorunur = [](KurumListeController &c) {
+                       return c.liste(QStringLiteral("kisiler"))().size() > 2;
+                   }}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *kalabalik = page.findChild<StatCard *>(QStringLiteral("ozet_Kalabalık"));
+        QVERIFY(kalabalik);
+        QTRY_VERIFY(kalabalik->isVisible());
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_VERIFY(!kalabalik->isVisible());
+        QVERIFY(page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))->isVisible());
+    }
+
     // Rows worked out from the controller stand in for the list's own and
     // follow a change of the list and of the lists they name.
     void workedOutRowsFollowTheirLists()

@@ -298,6 +298,8 @@ struct OzetKart
     // A small pill beside the value: green when its text starts with "+",
     // else red; none without a text.
     std::function<std::optional<QString>(const KurumListeController &c)> rozet;
+    // Shown only while this holds (a total above 0); unset: always.
+    std::function<bool(KurumListeController &c)> gorunur;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a

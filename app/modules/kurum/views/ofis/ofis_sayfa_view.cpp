@@ -1093,6 +1093,8 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         if (!okumalar.contains(kaynak))
             okumalar.append(kaynak);
         m_guncelleyiciler.append([this, card, k, kaynak] {
+            if (k.gorunur)
+                card->setVisible(k.gorunur(*m_c));
             if (!k.filtre.isEmpty())
                 card->setSecili(secim(k.filtre) == k.filtreDegeri);
             if (!m_c->okumaHatasi(kaynak).isEmpty()) {
