@@ -534,6 +534,45 @@ private Q_SLOTS:
         QCOMPARE(istenen, QStringList{QString()});
     }
 
+    // A detail that asks to be dragged opens at 85 % of the window and
+    // follows a drag by its top within 50 % to 95 %; another keeps its height.
+    void aDraggableDetailSheet_data()
+    {
+        QTest::addColumn<bool>("surukle");
+        QTest::newRow("draggable") << true;
+        QTest::newRow("fixed") << false;
+    }
+    void aDraggableDetailSheet()
+    {
+        QFETCH(bool, surukle);
+        QWidget window;
+        window.resize(900, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Detay d;
+        d.baslik = QStringLiteral("Kayıt");
+        d.satirlar = {{MaterialIcon::school, QStringLiteral("9-A"), {}}};
+        d.surukle = surukle;
+        auto *sheet = new OfisParcalari::DetaySayfasi(&window, d, [](const DetayEylemi &) {});
+        sheet->ac();
+        QTRY_VERIFY(sheet->isVisible());
+        QCOMPARE(sheet->isDraggable(), surukle);
+        if (!surukle) {
+            QVERIFY(sheet->panel()->height() != 850);
+            sheet->close();
+            return;
+        }
+        QCOMPARE(sheet->panel()->height(), 850);
+        QWidget *panel = sheet->panel();
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 908), panel->mapToGlobal(QPointF(100, 908)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(100, 908));
+        QCOMPARE(panel->height(), 500);
+        sheet->close();
+    }
+
     // On a band: the figures bare, side by side on one tint of its colour.
     void summaryOnABand()
     {
