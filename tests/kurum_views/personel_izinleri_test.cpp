@@ -3,6 +3,7 @@
 // and edit form with its checks and the request it sends, an id that does
 // not read, and each institution's own requests.
 #include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -25,17 +26,7 @@ class PersonelIzinleriTest : public QObject, KurumSayfaFixture
     Q_OBJECT
 
     // The leave tab of the module the home shows, loaded.
-    static PersonelIzinleriTab *izinleriAc(QWidget &home)
-    {
-        OfisModulView *m = nullptr;
-        if (!QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); }))
-            return nullptr;
-        m->sekmeDugmesi(4)->click();
-        auto *tab = qobject_cast<PersonelIzinleriTab *>(m->govde());
-        if (tab && !QTest::qWaitFor([&] { return !tab->controller()->yukleniyor() && tab->model()->rowCount() > 0; }))
-            return nullptr;
-        return tab;
-    }
+    static PersonelIzinleriTab *izinleriAc(QWidget &home) { return personelSekmesi<PersonelIzinleriTab>(home, 4); }
     static QStringList adlar(const PersonelIzinleriTab &tab)
     {
         QStringList out;

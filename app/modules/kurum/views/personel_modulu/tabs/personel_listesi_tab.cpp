@@ -3,6 +3,8 @@
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
 #include "theme/renkler.h"
 
@@ -85,6 +87,7 @@ Kart PersonelListesiTab::kart(const KurumPersonelController &c, const Json &r)
         {QStringLiteral("🗑️ Sil"), {}, Renkler::kiremit, QStringLiteral("sil")},
     };
     k.silEylemi = QStringLiteral("sil");
+    k.acilir = true;
     return k;
 }
 
@@ -145,6 +148,17 @@ Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &
         {QStringLiteral("gonder"), gonder},
         {QStringLiteral("aktif_pasif"), idIle(c, &KurumPersonelController::aktifPasifDegistir)},
         {QStringLiteral("sil"), sil},
+    };
+    // A tap opens the staff member's full record; the sheet reads it by id
+    // and keeps the row's values should that fail.
+    s.detay = [kc](const Json &r) {
+        Detay d = PersonelDetaySheet::detay(*kc, *PersonelModuleController::bul(), r, Json());
+        d.okuma = KurumPersonelController::kDetayOkumasi;
+        d.okundu = [kc](const Json &satir, const Json &okunan) {
+            const auto hub = PersonelModuleController::bul();
+            return PersonelDetaySheet::detay(*kc, *hub, satir, hub->tamDetay(okunan, satirId(satir)));
+        };
+        return d;
     };
     s.bosMetin = QStringLiteral("Personel bulunamadı");
     s.bosIkon = MaterialIcon::people;
