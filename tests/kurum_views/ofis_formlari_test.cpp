@@ -358,6 +358,36 @@ private Q_SLOTS:
         }
     }
 
+    // A stored value no longer among the choices is offered after them
+    // under its label from the row, stays chosen and is sent unchanged; a
+    // field without that shows nothing chosen.
+    void aStoredChoiceNoLongerOffered_data()
+    {
+        QTest::addColumn<bool>("eksikli");
+        QTest::newRow("offered") << true;
+        QTest::newRow("plain") << false;
+    }
+    void aStoredChoiceNoLongerOffered()
+    {
+        QFETCH(bool, eksikli);
+        Form f;
+        f.baslik = QStringLiteral("İzin");
+        Alan a{.tur = AlanTuru::secim, .anahtar = QStringLiteral("personel_id"), .etiket = QStringLiteral("Personel"),
+               .secenekler = {{QStringLiteral("1"), QStringLiteral("Ali")}, {QStringLiteral("2"), QStringLiteral("Can")}}};
+        a.bosBaslar = true;
+        if (eksikli)
+            a.eksikSecenek = [](const Json &r, const QString &) { return json::stringAt(r, "personel_adi"); };
+        f.alanlar = {a};
+        f.satir = Json{{"personel_id", 9}, {"personel_adi", "Eski Personel"}};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *box = panel.findChild<QComboBox *>(QStringLiteral("alan_personel_id"));
+        QVERIFY(box);
+        QCOMPARE(box->count(), eksikli ? 3 : 2);
+        QCOMPARE(box->currentText(), eksikli ? QStringLiteral("Eski Personel") : QString());
+        QCOMPARE(panel.girdi().value(QStringLiteral("personel_id")), QStringLiteral("9"));
+    }
+
     // The dialog is as wide as its fields need, at least the default, and
     // never wider than the window it opens over.
     void dialogWidthFitsItsFieldsAndTheWindow_data()

@@ -1,5 +1,7 @@
 #include "ofis_form.h"
 
+#include <algorithm>
+
 #include "core/json_bounds.h"
 
 #include "core/turkish_format.h"
@@ -136,6 +138,15 @@ bool maskeli(const QString &deger)
 QList<Secenek> secenekleri(const Alan &alan)
 {
     return alan.secenekKaynagi ? alan.secenekKaynagi() : alan.secenekler;
+}
+
+QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &satir)
+{
+    QList<Secenek> out = secenekleri(alan);
+    if (alan.eksikSecenek && !secili.isEmpty()
+        && std::none_of(out.begin(), out.end(), [&](const Secenek &s) { return s.kod == secili; }))
+        out.append({secili, alan.eksikSecenek(satir, secili)});
+    return out;
 }
 
 QString acilmazsa(const Form &form)

@@ -112,6 +112,10 @@ struct Alan
     QDate acilisGunu;
     // A loaded list's choice's second line, made from its row.
     std::function<QString(const Json &satir)> secenekAltMetni;
+    // Set: a choice's starting value that is not among the choices (a stored
+    // one no longer offered) is offered after them under this label, made
+    // from the form's row, so it stays chosen and is sent unchanged.
+    std::function<QString(const Json &satir, const QString &kod)> eksikSecenek;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -168,6 +172,9 @@ Girdi ilkGirdi(const Form &form);
 Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan = {});
 // The choices a field offers now: its source's when it has one.
 QList<Secenek> secenekleri(const Alan &alan);
+// The same, opening on `secili` for the form's row `satir`: a value not
+// among them joins them where the field offers missing values (`eksikSecenek`).
+QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &satir);
 // The refusal of a form that cannot open: the `bosListeMetni` of its first
 // field without choices; empty: it opens.
 QString acilmazsa(const Form &form);

@@ -327,7 +327,7 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
                 box->setPlaceholderText(liste.isEmpty() ? yokMetni : bosIpucu);
             box->setCurrentIndex(std::max(enAz, box->findData(secili)));
         };
-        doldur(secenekleri(a), baslangic);
+        doldur(secenekleri(a, baslangic, m_form.satir), baslangic);
         connect(box, &QComboBox::currentIndexChanged, this, [box, yaz](int i) {
             yaz(i < 0 ? QString() : box->itemData(i).toString());
         });
