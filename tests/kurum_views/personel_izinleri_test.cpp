@@ -15,6 +15,7 @@
 #include "sayfalar/shared/views/atlas_ui.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QPointer>
 
 namespace {
@@ -319,6 +320,10 @@ private Q_SLOTS:
         QCOMPARE(d->form().onay, QStringLiteral("Güncelle"));
         QCOMPARE(d->girdi().value(QStringLiteral("baslangic_tarihi")), QStringLiteral("2026-03-07"));
         QCOMPARE(d->girdi().value(QStringLiteral("izin_turu")), QStringLiteral("hastalik"));
+        // The staff member no longer listed is offered under the stored name.
+        auto *kim = d->findChild<QComboBox *>(QStringLiteral("alan_personel_id"));
+        QVERIFY(kim);
+        QCOMPARE(kim->currentText(), QStringLiteral("Mustafa Yılmaz"));
         d->setDeger(QStringLiteral("aciklama"), QStringLiteral("Rapor uzadı"));
         d->onayla();
         settle();
