@@ -2,9 +2,10 @@
 // draggable at 85 %, first with the row's values, then with the record read
 // by id and the module's parts (leave, seniority, the later parts as not
 // recorded); a failed read keeps the row's values and says so; a sheet
-// closed while the read is held back is left alone.
+// closed while the read is held back is left alone. The card's photo entry.
 #include "kurum_sayfa_fixture.h"
 #include "personel_sekme.h"
+#include "support/recording_platform.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -15,6 +16,9 @@
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 
@@ -129,6 +133,51 @@ private Q_SLOTS:
         auto *yeni = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
         QVERIFY(yeni);
         QTRY_VERIFY(iceriyor(yeni, QStringLiteral("İzin Özet (1)")));
+    }
+
+    // The card menu's photo entry: without a camera the gallery opens at
+    // once; the picked picture is uploaded for the row's id and the card
+    // shows it; a file that is no picture is refused and nothing is sent.
+    void photoFromTheGallery_data()
+    {
+        QTest::addColumn<bool>("resim");
+        QTest::newRow("picture") << true;
+        QTest::newRow("not a picture") << false;
+    }
+    void photoFromTheGallery()
+    {
+        QFETCH(bool, resim);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(resim ? QStringLiteral("foto.png") : QStringLiteral("sahte.jpg"));
+        if (resim) {
+            QImage image(QSize(40, 30), QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QVERIFY(image.save(yol, "PNG"));
+        } else {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("resim değil");
+        }
+        RecordingFileDialogs dialogs;
+        FakeMediaDevices devices;
+        devices.camera = false;
+        dialogs.setNextOpen({yol});
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        notifier->clear();
+        tab->satirEylemiIste(satiri(*tab, QStringLiteral("Gül Tan")), QStringLiteral("foto"));
+        const QString yukleme = QStringLiteral("kurum/kurum_personel/kurum_personel_foto_yukle.php");
+        if (!resim) {
+            QTRY_COMPARE(notifier->last().title, QStringLiteral("Hata"));
+            settle();
+            QVERIFY(requestsTo(yukleme).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(requestsTo(yukleme).size(), 1);
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Profil fotoğrafı güncellendi"));
+        QTRY_VERIFY(!json::stringAt(tab->model()->row(satiri(*tab, QStringLiteral("Gül Tan"))), "foto_url").isEmpty());
+        QCOMPARE(dialogs.openRequests().size(), 1);
     }
 
     void moneyForms_data()
