@@ -341,6 +341,32 @@ private Q_SLOTS:
                      QStringLiteral("Rapor uzadı"));
     }
 
+    // The module closed while an add is held back: its reply then touches
+    // none of the closed tab or dialog, and the module opens again as usual.
+    void closedWhileAnAddIsHeldBack()
+    {
+        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"id", 50}});
+        gec.heldAs = QStringLiteral("ekle");
+        {
+            auto home = openHome(28, 1400);
+            PersonelIzinleriTab *tab = izinleriAc(*home);
+            QVERIFY(tab);
+            tab->formAc(QStringLiteral("ekle"));
+            OfisFormDialog *d = acikForm(*tab);
+            QVERIFY(d);
+            d->setDeger(QStringLiteral("personel_id"), QStringLiteral("3"));
+            d->setDeger(QStringLiteral("baslangic_tarihi"), QStringLiteral("2026-03-10"));
+            d->setDeger(QStringLiteral("bitis_tarihi"), QStringLiteral("2026-03-11"));
+            service->enqueue(kIzinYolu, gec);
+            d->onayla();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("ekle")), 1);
+        }
+        service->release(QStringLiteral("ekle"));
+        settle();
+        auto home = openHome(28, 1400);
+        QVERIFY(izinleriAc(*home));
+    }
+
     void theSecondInstitutionSeesOnlyItsRequests()
     {
         signInSecond();
