@@ -1692,6 +1692,35 @@ private Q_SLOTS:
         QVERIFY(page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))->isVisible());
     }
 
+    // A local filter whose choice the controller keeps: a page made anew
+    // over the same controller opens on it; "Tümü" keeps nothing.
+    void aKeptLocalChoiceOutlivesThePage()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        auto kept = std::make_shared<Rx<QString>>();
+        d.filtreler = {{.ad = QStringLiteral("grup"),
+                        .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
+                        .yerel = uyeEsit("grup"),
+                        .yerelDeger = [kept](KurumListeController &) -> Rx<QString> & { return *kept; }}};
+        auto c = KurumListeController::sayfaIcin(d);
+        {
+            OfisSayfaView page(c, d);
+            QVERIFY(ac(page));
+            page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->click();
+            QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
+            QCOMPARE((*kept)(), QStringLiteral("B"));
+        }
+        OfisSayfaView again(c, d);
+        again.resize(900, 800);
+        QVERIFY(openPage(again, [&] { return again.model()->rowCount() > 0; }));
+        QTRY_COMPARE(basliklar(again), QStringList{QStringLiteral("İkinci")});
+        QVERIFY(again.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->isSelected());
+        again.filtreSec(QStringLiteral("grup"), kTumu);
+        QCOMPARE((*kept)(), QString());
+        QTRY_COMPARE(again.model()->rowCount(), 3);
+    }
+
     // Rows worked out from the controller stand in for the list's own and
     // follow a change of the list and of the lists they name.
     void workedOutRowsFollowTheirLists()

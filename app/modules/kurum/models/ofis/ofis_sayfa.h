@@ -256,6 +256,9 @@ struct Filtre
     bool sayili = false;
     // With `yerel`: a press on the chosen value gives the first one back.
     bool tekrarBirakir = false;
+    // With `yerel`: the choice kept in this value of the controller, so it
+    // outlives the page (a tab shown again); empty is the first value.
+    std::function<Rx<QString> &(KurumListeController &c)> yerelDeger;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
