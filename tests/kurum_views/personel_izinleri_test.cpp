@@ -71,6 +71,13 @@ private Q_SLOTS:
         QVERIFY(cip(*tab, Ofis::kTumu)->isSelected());
         cip(*tab, QStringLiteral("reddedildi"))->click();
         QTRY_COMPARE(adlar(*tab), QStringList{QStringLiteral("Fatma Koç")});
+        // Another tab and back: the chosen status stays.
+        OfisModulView *m = home->findChild<OfisModulView *>();
+        m->sekmeDugmesi(1)->click();
+        PersonelIzinleriTab *yeni = izinleriAc(*home);
+        QVERIFY(yeni);
+        QTRY_COMPARE(adlar(*yeni), QStringList{QStringLiteral("Fatma Koç")});
+        QVERIFY(cip(*yeni, QStringLiteral("reddedildi"))->isSelected());
     }
 
     // A card: the name, the status pill, type and days, the day count only

@@ -195,6 +195,10 @@ Sayfa PersonelIzinleriTab::sayfa(const std::shared_ptr<KurumPersonelIzinControll
     durum.yerel = uyeEsit("durum");
     durum.sayili = true;
     durum.tekrarBirakir = true;
+    // The chosen status outlives the tab, in the controller.
+    durum.yerelDeger = [](KurumListeController &kc) -> Rx<QString> & {
+        return static_cast<KurumPersonelIzinController &>(kc).durumFiltre;
+    };
     s.filtreler = {durum};
     s.filtreRengi = kIzinYesil;
     s.bosMetin = QStringLiteral("Bu filtre için izin kaydı yok");
