@@ -142,7 +142,17 @@ QList<Secenek> secenekleri(const Alan &alan)
 
 QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &satir)
 {
-    QList<Secenek> out = secenekleri(alan);
+    return secenekleri(alan, Girdi{}, secili, satir);
+}
+
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi)
+{
+    return alan.girdiSecenekleri ? alan.girdiSecenekleri(girdi) : secenekleri(alan);
+}
+
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi, const QString &secili, const Json &satir)
+{
+    QList<Secenek> out = secenekleri(alan, girdi);
     if (alan.eksikSecenek && !secili.isEmpty()
         && std::none_of(out.begin(), out.end(), [&](const Secenek &s) { return s.kod == secili; }))
         out.append({secili, alan.eksikSecenek(satir, secili)});
@@ -196,7 +206,7 @@ Girdi ilkGirdi(const Form &form)
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
         if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
-            const QList<Secenek> liste = secenekleri(a);
+            const QList<Secenek> liste = secenekleri(a, g);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;
         }
