@@ -73,6 +73,13 @@ QString wholeLira(double amount)
     return wholeAmount(amount) + QStringLiteral(" ₺");
 }
 
+QString plainLira(double amount)
+{
+    if (!json::meaningfulReal(amount))
+        return QStringLiteral("—");
+    return decimal(amount, 0) + QStringLiteral(" ₺");
+}
+
 QString shortLira(double amount)
 {
     if (!json::meaningfulReal(amount))

@@ -28,6 +28,8 @@ QString signedLira(double amount, bool positive);
 QString liraTwoDecimals(double amount);
 // The rounded amount with the thousands dot, then the sign: "1.500 ₺".
 QString wholeLira(double amount);
+// The rounded amount without grouping, then the sign: "12501 ₺"; "—" as above.
+QString plainLira(double amount);
 // From a thousand up in thousands, from a million up in millions, one
 // decimal after a full stop: "12.5K ₺", "1.2M ₺", below "850 ₺"; "—" as above.
 QString shortLira(double amount);

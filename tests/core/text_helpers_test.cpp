@@ -58,6 +58,9 @@ private Q_SLOTS:
         QTest::newRow("two decimals rounds") << "two" << 12345.678 << "₺12345.68";
         QTest::newRow("whole lira") << "whole" << 1500.4 << "1.500 ₺";
         QTest::newRow("whole lira infinity") << "whole" << inf << "—";
+        QTest::newRow("plain lira rounds, no grouping") << "plain" << 12500.6 << "12501 ₺";
+        QTest::newRow("plain lira below zero") << "plain" << -250.4 << "-250 ₺";
+        QTest::newRow("plain lira NaN") << "plain" << nan << "—";
         QTest::newRow("short thousands") << "short" << 12500.0 << "12.5K ₺";
         QTest::newRow("short thousands one decimal") << "short" << 23000.0 << "23.0K ₺";
         QTest::newRow("short millions") << "short" << 1240000.0 << "1.2M ₺";
@@ -87,6 +90,7 @@ private Q_SLOTS:
             {"two", [](double v) { return liraTwoDecimals(v); }},
             {"whole", [](double v) { return wholeLira(v); }},
             {"short", [](double v) { return shortLira(v); }},
+            {"plain", [](double v) { return plainLira(v); }},
             {"shortPlain", [](double v) { return shortAmount(v); }},
         };
         QVERIFY(forms.contains(form));

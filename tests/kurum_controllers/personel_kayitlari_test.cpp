@@ -422,6 +422,28 @@ private Q_SLOTS:
         QCOMPARE(KurumPersonelIzinController::gunSayisi(QDate(2028, 3, 2), QDate(2028, 3, 1)), 0);
     }
 
+    // Who is on leave today follows a new leave list and the next day,
+    // though it is worked out once for both.
+    void onLeaveTodayFollowsTheListAndTheDay()
+    {
+        auto izin = makeController<KurumPersonelIzinController>();
+        const auto izinRow = [](int personel, const char *bas, const char *bit) {
+            return Json{{"personel_id", personel}, {"durum", "onaylandi"}, {"baslangic_tarihi", bas}, {"bitis_tarihi", bit}};
+        };
+        izin->izinler.set(QList<Json>{izinRow(1, "2025-03-10", "2025-03-14"), izinRow(2, "2025-03-15", "2025-03-16")});
+        QVERIFY(izin->bugunIzinliMi(1));
+        QVERIFY(!izin->bugunIzinliMi(2));
+        QVERIFY(!izin->bugunIzinliMi(0));
+        m_now = m_now.addDays(1);
+        QVERIFY(!izin->bugunIzinliMi(1));
+        QVERIFY(izin->bugunIzinliMi(2));
+        izin->izinler.set(QList<Json>{izinRow(3, "2025-03-15", "2025-03-15")});
+        QVERIFY(!izin->bugunIzinliMi(2));
+        QVERIFY(izin->bugunIzinliMi(3));
+        izin->izinler.set(QList<Json>{});
+        QVERIFY(!izin->bugunIzinliMi(3));
+    }
+
     // The hub: warnings in their fixed order, stable department summaries,
     // names on leave once, the tab clamped, the full detail with later parts absent.
     void hubViews()

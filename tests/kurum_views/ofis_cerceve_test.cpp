@@ -534,6 +534,45 @@ private Q_SLOTS:
         QCOMPARE(istenen, QStringList{QString()});
     }
 
+    // A detail that asks to be dragged opens at 85 % of the window and
+    // follows a drag by its top within 50 % to 95 %; another keeps its height.
+    void aDraggableDetailSheet_data()
+    {
+        QTest::addColumn<bool>("surukle");
+        QTest::newRow("draggable") << true;
+        QTest::newRow("fixed") << false;
+    }
+    void aDraggableDetailSheet()
+    {
+        QFETCH(bool, surukle);
+        QWidget window;
+        window.resize(900, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Detay d;
+        d.baslik = QStringLiteral("Kayıt");
+        d.satirlar = {{MaterialIcon::school, QStringLiteral("9-A"), {}}};
+        d.surukle = surukle;
+        auto *sheet = new OfisParcalari::DetaySayfasi(&window, d, [](const DetayEylemi &) {});
+        sheet->ac();
+        QTRY_VERIFY(sheet->isVisible());
+        QCOMPARE(sheet->isDraggable(), surukle);
+        if (!surukle) {
+            QVERIFY(sheet->panel()->height() != 850);
+            sheet->close();
+            return;
+        }
+        QCOMPARE(sheet->panel()->height(), 850);
+        QWidget *panel = sheet->panel();
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 8));
+        QMouseEvent move(QEvent::MouseMove, QPointF(100, 908), panel->mapToGlobal(QPointF(100, 908)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(100, 908));
+        QCOMPARE(panel->height(), 500);
+        sheet->close();
+    }
+
     // On a band: the figures bare, side by side on one tint of its colour.
     void summaryOnABand()
     {
@@ -1703,6 +1742,59 @@ private Q_SLOTS:
         QTRY_COMPARE(page.model()->rowCount(), 2);
         QCOMPARE(page.secim(QStringLiteral("grup")), kTumu);
         QVERIFY(cip("Tümü")->isSelected());
+    }
+
+    // A summary tile with a condition shows only while it holds, and
+    // follows the page's state.
+    void aTileShowsWhileItsConditionHolds()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        d.ozet = {{.etiket = QStringLiteral("Kişi"), .renk = Renkler::mavi, .ikon = MaterialIcon::group,
+                   .liste = d.liste},
+                  {.etiket = QStringLiteral("Kalabalık"), .renk = Renkler::mavi, .ikon = MaterialIcon::group,
+                   .liste = d.liste, .gorunur = [](KurumListeController &c) {
+                       return c.liste(QStringLiteral("kisiler"))().size() > 2;
+                   }}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *kalabalik = page.findChild<StatCard *>(QStringLiteral("ozet_Kalabalık"));
+        QVERIFY(kalabalik);
+        QTRY_VERIFY(kalabalik->isVisible());
+        QList<Json> satirlar = page.controller()->liste(d.liste)();
+        satirlar.removeFirst();
+        page.controller()->liste(d.liste) = satirlar;
+        QTRY_VERIFY(!kalabalik->isVisible());
+        QVERIFY(page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))->isVisible());
+    }
+
+    // A local filter whose choice the controller keeps: a page made anew
+    // over the same controller opens on it; "Tümü" keeps nothing.
+    void aKeptLocalChoiceOutlivesThePage()
+    {
+        QStringList log;
+        Sayfa d = kisilerSayfasi(&log);
+        auto kept = std::make_shared<Rx<QString>>();
+        d.filtreler = {{.ad = QStringLiteral("grup"),
+                        .degerler = filtreDegerleri(QStringList{kTumu, QStringLiteral("A"), QStringLiteral("B")}),
+                        .yerel = uyeEsit("grup"),
+                        .yerelDeger = [kept](KurumListeController &) -> Rx<QString> & { return *kept; }}};
+        auto c = KurumListeController::sayfaIcin(d);
+        {
+            OfisSayfaView page(c, d);
+            QVERIFY(ac(page));
+            page.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->click();
+            QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("İkinci")});
+            QCOMPARE((*kept)(), QStringLiteral("B"));
+        }
+        OfisSayfaView again(c, d);
+        again.resize(900, 800);
+        QVERIFY(openPage(again, [&] { return again.model()->rowCount() > 0; }));
+        QTRY_COMPARE(basliklar(again), QStringList{QStringLiteral("İkinci")});
+        QVERIFY(again.findChild<AtlasChip *>(QStringLiteral("filtre_grup_B"))->isSelected());
+        again.filtreSec(QStringLiteral("grup"), kTumu);
+        QCOMPARE((*kept)(), QString());
+        QTRY_COMPARE(again.model()->rowCount(), 3);
     }
 
     // Rows worked out from the controller stand in for the list's own and

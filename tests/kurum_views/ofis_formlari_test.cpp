@@ -390,6 +390,143 @@ private Q_SLOTS:
         }
     }
 
+    // A stored value no longer among the choices is offered after them
+    // under its label from the row, stays chosen and is sent unchanged; a
+    // field without that shows nothing chosen.
+    void aStoredChoiceNoLongerOffered_data()
+    {
+        QTest::addColumn<bool>("eksikli");
+        QTest::newRow("offered") << true;
+        QTest::newRow("plain") << false;
+    }
+    void aStoredChoiceNoLongerOffered()
+    {
+        QFETCH(bool, eksikli);
+        Form f;
+        f.baslik = QStringLiteral("İzin");
+        Alan a{.tur = AlanTuru::secim, .anahtar = QStringLiteral("personel_id"), .etiket = QStringLiteral("Personel"),
+               .secenekler = {{QStringLiteral("1"), QStringLiteral("Ali")}, {QStringLiteral("2"), QStringLiteral("Can")}}};
+        a.bosBaslar = true;
+        if (eksikli)
+            a.eksikSecenek = [](const Json &r, const QString &) { return json::stringAt(r, "personel_adi"); };
+        f.alanlar = {a};
+        f.satir = Json{{"personel_id", 9}, {"personel_adi", "Eski Personel"}};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *box = panel.findChild<QComboBox *>(QStringLiteral("alan_personel_id"));
+        QVERIFY(box);
+        QCOMPARE(box->count(), eksikli ? 3 : 2);
+        QCOMPARE(box->currentText(), eksikli ? QStringLiteral("Eski Personel") : QString());
+        QCOMPARE(panel.girdi().value(QStringLiteral("personel_id")), QStringLiteral("9"));
+    }
+
+    // A choice that follows another field offers what that field's input
+    // gives, and is worked out again when it changes: a chosen code still
+    // offered stays, one no longer offered gives way to the first choice;
+    // the line under it follows the choices offered.
+    void choicesFollowTheFieldBefore_data()
+    {
+        QTest::addColumn<QString>("pozisyon");
+        QTest::addColumn<QString>("yeniDepartman");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<int>("sayi");
+        QTest::newRow("kept in both") << QStringLiteral("Şef") << QStringLiteral("mutfak") << QStringLiteral("Şef") << 3;
+        QTest::newRow("cleared") << QStringLiteral("Müdür") << QStringLiteral("mutfak") << QString() << 3;
+        QTest::newRow("none offered") << QStringLiteral("Şef") << QStringLiteral("yok") << QString() << 1;
+    }
+    void choicesFollowTheFieldBefore()
+    {
+        QFETCH(QString, pozisyon);
+        QFETCH(QString, yeniDepartman);
+        QFETCH(QString, beklenen);
+        QFETCH(int, sayi);
+        const QHash<QString, QStringList> adlar{{QStringLiteral("idari"), {QStringLiteral("Müdür"), QStringLiteral("Şef")}},
+                                                {QStringLiteral("mutfak"), {QStringLiteral("Aşçı"), QStringLiteral("Şef")}}};
+        Form f;
+        f.baslik = QStringLiteral("Personel");
+        Alan pz{.tur = AlanTuru::secim, .anahtar = QStringLiteral("pozisyon"), .etiket = QStringLiteral("Pozisyon")};
+        pz.izledigiAlan = QStringLiteral("departman");
+        pz.girdiSecenekleri = [adlar](const Girdi &g) {
+            QList<Secenek> out{{QString(), QStringLiteral("— Seçiniz —")}};
+            for (const QString &ad : adlar.value(g.value(QStringLiteral("departman"))))
+                out.append({ad, {}});
+            return out;
+        };
+        pz.secenekNotu = [](const QList<Secenek> &l) { return QStringLiteral("%1 kayıtlı").arg(l.size() - 1); };
+        f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("departman"), .etiket = QStringLiteral("Departman"),
+                      .secenekler = {{QStringLiteral("idari"), {}}, {QStringLiteral("mutfak"), {}}, {QStringLiteral("yok"), {}}}},
+                     pz};
+        f.satir = Json{{"departman", "idari"}, {"pozisyon", pozisyon.toStdString()}};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *dep = panel.findChild<QComboBox *>(QStringLiteral("alan_departman"));
+        auto *box = panel.findChild<QComboBox *>(QStringLiteral("alan_pozisyon"));
+        auto *not_ = panel.findChild<QLabel *>(QStringLiteral("secenekNotu"));
+        QVERIFY(dep && box && not_);
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->currentText(), pozisyon);
+        QCOMPARE(not_->text(), QStringLiteral("2 kayıtlı"));
+        dep->setCurrentIndex(dep->findData(yeniDepartman));
+        QCOMPARE(box->count(), sayi);
+        QCOMPARE(panel.girdi().value(QStringLiteral("pozisyon")), beklenen);
+        QCOMPARE(box->currentData().toString(), beklenen);
+        QCOMPARE(not_->text(), QStringLiteral("%1 kayıtlı").arg(sayi - 1));
+        panel.onayla();
+        QTRY_COMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent.front(), "departman"), yeniDepartman);
+        QCOMPARE(json::stringAt(sent.front(), "pozisyon"), beklenen);
+    }
+
+    // The button beside a field is given the input; the value it works out
+    // is chosen among the choices read again; nothing leaves the field as it was.
+    void sideButtonGivesTheFieldAValue_data()
+    {
+        QTest::addColumn<bool>("ekler");
+        QTest::newRow("added") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void sideButtonGivesTheFieldAValue()
+    {
+        QFETCH(bool, ekler);
+        auto kayitli = std::make_shared<QStringList>(QStringList{QStringLiteral("Aşçı")});
+        auto verilen = std::make_shared<QString>();
+        Form f;
+        f.baslik = QStringLiteral("Personel");
+        Alan pz{.tur = AlanTuru::secim, .anahtar = QStringLiteral("pozisyon"), .etiket = QStringLiteral("Pozisyon")};
+        pz.izledigiAlan = QStringLiteral("departman");
+        pz.girdiSecenekleri = [kayitli](const Girdi &) {
+            QList<Secenek> out{{QString(), QStringLiteral("— Seçiniz —")}};
+            for (const QString &ad : *kayitli)
+                out.append({ad, {}});
+            return out;
+        };
+        pz.yanDugme = Alan::YanDugme{
+            .ikon = Fa::plus, .ipucu = QStringLiteral("Yeni ekle"),
+            .eylem = [kayitli, verilen, ekler](Girdi g, QWidget *) -> QCoro::Task<std::optional<QString>> {
+                *verilen = g.value(QStringLiteral("departman"));
+                if (!ekler)
+                    co_return std::nullopt;
+                kayitli->append(QStringLiteral("Kasiyer"));
+                co_return QStringLiteral("Kasiyer");
+            }};
+        f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("departman"), .etiket = QStringLiteral("Departman"),
+                      .secenekler = {{QStringLiteral("mutfak"), {}}}},
+                     pz};
+        QList<Json> sent;
+        OfisFormPaneli panel(f, kaydeden(sent));
+        auto *box = panel.findChild<QComboBox *>(QStringLiteral("alan_pozisyon"));
+        auto *b = panel.findChild<QToolButton *>(QStringLiteral("yanDugme"));
+        QVERIFY(box && b);
+        QCOMPARE(b->toolTip(), QStringLiteral("Yeni ekle"));
+        QCOMPARE(box->count(), 2);
+        b->click();
+        QTRY_COMPARE(*verilen, QStringLiteral("mutfak"));
+        QTRY_VERIFY(b->isEnabled());
+        QCOMPARE(box->count(), ekler ? 3 : 2);
+        QCOMPARE(panel.girdi().value(QStringLiteral("pozisyon")), ekler ? QStringLiteral("Kasiyer") : QString());
+        QCOMPARE(box->currentText(), ekler ? QStringLiteral("Kasiyer") : QStringLiteral("— Seçiniz —"));
+    }
+
     // The dialog is as wide as its fields need, at least the default, and
     // never wider than the window it opens over.
     void dialogWidthFitsItsFieldsAndTheWindow_data()

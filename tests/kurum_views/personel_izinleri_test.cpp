@@ -3,6 +3,7 @@
 // and edit form with its checks and the request it sends, an id that does
 // not read, and each institution's own requests.
 #include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -14,6 +15,7 @@
 #include "sayfalar/shared/views/atlas_ui.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QPointer>
 
 namespace {
@@ -25,17 +27,7 @@ class PersonelIzinleriTest : public QObject, KurumSayfaFixture
     Q_OBJECT
 
     // The leave tab of the module the home shows, loaded.
-    static PersonelIzinleriTab *izinleriAc(QWidget &home)
-    {
-        OfisModulView *m = nullptr;
-        if (!QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); }))
-            return nullptr;
-        m->sekmeDugmesi(4)->click();
-        auto *tab = qobject_cast<PersonelIzinleriTab *>(m->govde());
-        if (tab && !QTest::qWaitFor([&] { return !tab->controller()->yukleniyor() && tab->model()->rowCount() > 0; }))
-            return nullptr;
-        return tab;
-    }
+    static PersonelIzinleriTab *izinleriAc(QWidget &home) { return personelSekmesi<PersonelIzinleriTab>(home, 4); }
     static QStringList adlar(const PersonelIzinleriTab &tab)
     {
         QStringList out;
@@ -79,6 +71,13 @@ private Q_SLOTS:
         QVERIFY(cip(*tab, Ofis::kTumu)->isSelected());
         cip(*tab, QStringLiteral("reddedildi"))->click();
         QTRY_COMPARE(adlar(*tab), QStringList{QStringLiteral("Fatma Koç")});
+        // Another tab and back: the chosen status stays.
+        OfisModulView *m = home->findChild<OfisModulView *>();
+        m->sekmeDugmesi(1)->click();
+        PersonelIzinleriTab *yeni = izinleriAc(*home);
+        QVERIFY(yeni);
+        QTRY_COMPARE(adlar(*yeni), QStringList{QStringLiteral("Fatma Koç")});
+        QVERIFY(cip(*yeni, QStringLiteral("reddedildi"))->isSelected());
     }
 
     // A card: the name, the status pill, type and days, the day count only
@@ -328,6 +327,10 @@ private Q_SLOTS:
         QCOMPARE(d->form().onay, QStringLiteral("Güncelle"));
         QCOMPARE(d->girdi().value(QStringLiteral("baslangic_tarihi")), QStringLiteral("2026-03-07"));
         QCOMPARE(d->girdi().value(QStringLiteral("izin_turu")), QStringLiteral("hastalik"));
+        // The staff member no longer listed is offered under the stored name.
+        auto *kim = d->findChild<QComboBox *>(QStringLiteral("alan_personel_id"));
+        QVERIFY(kim);
+        QCOMPARE(kim->currentText(), QStringLiteral("Mustafa Yılmaz"));
         d->setDeger(QStringLiteral("aciklama"), QStringLiteral("Rapor uzadı"));
         d->onayla();
         settle();
@@ -343,6 +346,32 @@ private Q_SLOTS:
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|İzin güncellendi"));
         QTRY_COMPARE(json::stringAt(tab->model()->row(satiri(*tab, QStringLiteral("Mustafa Yılmaz"))), "aciklama"),
                      QStringLiteral("Rapor uzadı"));
+    }
+
+    // The module closed while an add is held back: its reply then touches
+    // none of the closed tab or dialog, and the module opens again as usual.
+    void closedWhileAnAddIsHeldBack()
+    {
+        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"id", 50}});
+        gec.heldAs = QStringLiteral("ekle");
+        {
+            auto home = openHome(28, 1400);
+            PersonelIzinleriTab *tab = izinleriAc(*home);
+            QVERIFY(tab);
+            tab->formAc(QStringLiteral("ekle"));
+            OfisFormDialog *d = acikForm(*tab);
+            QVERIFY(d);
+            d->setDeger(QStringLiteral("personel_id"), QStringLiteral("3"));
+            d->setDeger(QStringLiteral("baslangic_tarihi"), QStringLiteral("2026-03-10"));
+            d->setDeger(QStringLiteral("bitis_tarihi"), QStringLiteral("2026-03-11"));
+            service->enqueue(kIzinYolu, gec);
+            d->onayla();
+            QTRY_COMPARE(service->heldCount(QStringLiteral("ekle")), 1);
+        }
+        service->release(QStringLiteral("ekle"));
+        settle();
+        auto home = openHome(28, 1400);
+        QVERIFY(izinleriAc(*home));
     }
 
     void theSecondInstitutionSeesOnlyItsRequests()

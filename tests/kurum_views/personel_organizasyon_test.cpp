@@ -3,6 +3,7 @@
 // and deletions asked first; positions by department, defined ones removed
 // after a question, those only the staff carry explained.
 #include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -23,21 +24,13 @@ class PersonelOrganizasyonTest : public QObject, KurumSayfaFixture
 {
     Q_OBJECT
 
-    // Tab `sekme` of the module the home shows, once its cards are in.
+    // Tab `sekme` of the module the home shows, once its cards and the staff are in.
     template <class Tab>
     static Tab *sekmeyiAc(QWidget &home, int sekme)
     {
-        OfisModulView *m = nullptr;
-        if (!QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); }))
-            return nullptr;
-        m->sekmeDugmesi(sekme)->click();
-        auto *tab = qobject_cast<Tab *>(m->govde());
-        if (tab && !QTest::qWaitFor([&] {
-                return !tab->controller()->yukleniyor() && tab->model()->rowCount() > 0
-                       && !static_cast<KurumPersonelController *>(tab->controller())->personeller().isEmpty();
-            }))
-            return nullptr;
-        return tab;
+        return personelSekmesi<Tab>(home, sekme, [](const Tab &tab) {
+            return !static_cast<KurumPersonelController *>(tab.controller())->personeller().isEmpty();
+        });
     }
     // The card of the row whose member `anahtar` is `deger`; -1 when none.
     static int satiri(const OfisSayfaView &tab, const char *anahtar, const QString &deger)

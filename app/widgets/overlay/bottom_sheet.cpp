@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     : QWidget(window)
@@ -16,6 +17,17 @@ BottomSheet::BottomSheet(QWidget *window, int maxWidth, int backdropAlpha)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     m_panel->setAttribute(Qt::WA_StyledBackground);
+}
+
+void BottomSheet::setDraggable(double opening, double least, double most, int handle)
+{
+    m_least = std::clamp(least, 0.05, 1.0);
+    m_most = std::clamp(most, m_least, 1.0);
+    m_share = std::clamp(opening, m_least, m_most);
+    m_handle = std::max(handle, 1);
+    m_panel->installEventFilter(this);
+    if (isVisible())
+        place();
 }
 
 void BottomSheet::open()
@@ -42,7 +54,8 @@ void BottomSheet::place()
         return;
     setGeometry(window->rect());
     const int width = std::min(window->width(), m_maxWidth);
-    const int height = panelHeight(width, window->height());
+    const int height = isDraggable() ? int(std::lround(m_share * window->height()))
+                                     : panelHeight(width, window->height());
     m_panel->setGeometry((window->width() - width) / 2, window->height() - height, width, height);
 }
 
@@ -50,6 +63,34 @@ bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
+    if (watched == m_panel && isDraggable() && parentWidget()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton && mouse->position().y() < m_handle) {
+                m_dragFrom = int(mouse->globalPosition().y());
+                m_dragShare = m_share;
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (m_dragFrom >= 0) {
+                const double moved = double(m_dragFrom - mouse->globalPosition().y()) / parentWidget()->height();
+                m_share = std::clamp(m_dragShare + moved, m_least, m_most);
+                place();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_dragFrom >= 0) {
+                m_dragFrom = -1;
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -15,6 +15,15 @@ public:
     // Hides the sheet at once and deletes it from the event loop.
     void close();
 
+    // Lets the panel be dragged up and down by its top `handle` pixels: it
+    // opens at `opening` of the window's height and stays between `least`
+    // and `most` of it (shares from 0 to 1); its height is then no longer
+    // the subclass's `panelHeight`.
+    void setDraggable(double opening, double least, double most, int handle = 32);
+    bool isDraggable() const { return m_most > 0; }
+    // The panel's height as a share of the window's, while draggable.
+    double heightShare() const { return m_share; }
+
 protected:
     // The panel's height at `width` in a window `available` high.
     virtual int panelHeight(int width, int available) const = 0;
@@ -30,4 +39,11 @@ private:
     QWidget *m_panel;
     int m_maxWidth;
     int m_backdropAlpha;
+    double m_share = 0;
+    double m_least = 0;
+    double m_most = 0;
+    int m_handle = 0;
+    // The pointer's global height and the share when a drag began; below 0: none.
+    int m_dragFrom = -1;
+    double m_dragShare = 0;
 };

@@ -132,7 +132,13 @@ KurumPersonelController::KurumPersonelController()
               {QStringLiteral("departmanlar"),
                [](const Ofis::Baglam &b) { return Api::departmanListesi(b.kurumId); }},
               {QStringLiteral("pozisyonlar"),
-               [](const Ofis::Baglam &b) { return Api::pozisyonListesi(b.kurumId); }}},
+               [](const Ofis::Baglam &b) { return Api::pozisyonListesi(b.kurumId); }},
+              {.liste = kDetayOkumasi,
+               .kaynak = Kaynak::butun,
+               .uye = "data",
+               .parametreli = [](const Ofis::Baglam &b, const Json &id) {
+                   return Api::personelDetay(b.kurumId, json::toInt(id));
+               }}},
              Sira::birlikte);
     personeller.subscribe(this, [this] { aktifSayisi = aktifSay(personeller()); });
 }

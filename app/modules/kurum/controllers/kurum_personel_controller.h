@@ -22,6 +22,8 @@ public:
     }
 
     static inline const QString kOnbellek = QStringLiteral("personel");
+    // The on-demand read of one staff member's record by id (`iste`).
+    static inline const QString kDetayOkumasi = QStringLiteral("personelDetayi");
 
     Rx<Rows> &personeller = liste(QStringLiteral("personeller"));
     Rx<Rows> &departmanlar = liste(QStringLiteral("departmanlar"));

@@ -63,7 +63,19 @@ bool KurumPersonelIzinController::bugunIzinliMi(qint64 id) const
 {
     if (id < 1)
         return false;
-    return std::ranges::any_of(izinler(), [id](const Json &i) { return personelId(i) == id && bugunIzinde(i); });
+    const Rows &liste = izinler();
+    const QDate bugun = Clock::now().date();
+    // A card per staff member asks this: the leave rows are read once per list and day.
+    if (!m_izinliKaynak.isSharedWith(liste) || m_izinliKaynak.size() != liste.size() || m_izinliGunu != bugun) {
+        m_bugunIzinliler.clear();
+        for (const Json &i : liste) {
+            if (bugunIzinde(i))
+                m_bugunIzinliler.insert(personelId(i));
+        }
+        m_izinliKaynak = liste;
+        m_izinliGunu = bugun;
+    }
+    return m_bugunIzinliler.contains(id);
 }
 
 int KurumPersonelIzinController::gunSayisi(const QDate &bas, const QDate &bit)

@@ -2,6 +2,9 @@
 
 #include "ofis/kurum_liste_controller.h"
 
+#include <QDate>
+#include <QSet>
+
 // The institution's staff leave requests: cache-first under
 // "personel_izin", filtered and counted by status; the writes keep the
 // cached copy in step.
@@ -40,6 +43,10 @@ public:
 
 private:
     int sayi(const QString &durum) const;
+    // The staff on approved leave today, worked out once per leave list and day.
+    mutable QSet<qint64> m_bugunIzinliler;
+    mutable Rows m_izinliKaynak;
+    mutable QDate m_izinliGunu;
     // `degistir` on the row of `id`, then the list stored as it is.
     void satirDegistir(qint64 id, const std::function<void(Json &)> &degistir);
 };

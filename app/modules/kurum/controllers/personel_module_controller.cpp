@@ -124,7 +124,14 @@ QCoro::Task<Json> PersonelModuleController::personelTamDetay(qint64 id)
     auto self = shared_from_this();
     const auto p = personel();
     std::optional<Json> d = co_await p->detay(id);
-    Json detay = d && d->is_object() ? *d : Json::object();
+    co_return tamDetay(d && d->is_object() ? *d : Json::object(), id);
+}
+
+Json PersonelModuleController::tamDetay(Json detay, qint64 id) const
+{
+    if (!detay.is_object())
+        detay = Json::object();
+    KurumPersonelController::sirlariCikar(detay);
     Json izinler = Json::array();
     for (const Json &i : izin()->izinler()) {
         if (id > 0 && KurumPersonelIzinController::personelId(i) == id)
@@ -141,7 +148,7 @@ QCoro::Task<Json> PersonelModuleController::personelTamDetay(qint64 id)
         a->detayaEkle(detay, id);
     detay["kidem_yili"] = KurumPersonelController::kidemYili(detay);
     detay["yillik_izin_hakki"] = KurumPersonelController::yillikIzinHakki(detay);
-    co_return detay;
+    return detay;
 }
 
 bool PersonelModuleController::personelBugunIzinli(qint64 id) const

@@ -67,6 +67,10 @@ public:
 
     QList<PersonelUyari> uyarilar() const;
     QCoro::Task<Json> personelTamDetay(qint64 id);
+    // The service's record of staff member `id` with the module's parts set
+    // over it: their leave, the later parts as not recorded until those
+    // join, seniority and entitlement.
+    Json tamDetay(Json detay, qint64 id) const;
     QStringList bugunIzinliAdlari() const;
     bool personelBugunIzinli(qint64 id) const;
     bool mesaiBaslatabilir(qint64 id) const;

@@ -1,5 +1,7 @@
 #include "ofis_form.h"
 
+#include <algorithm>
+
 #include "core/json_bounds.h"
 
 #include "core/turkish_format.h"
@@ -138,6 +140,25 @@ QList<Secenek> secenekleri(const Alan &alan)
     return alan.secenekKaynagi ? alan.secenekKaynagi() : alan.secenekler;
 }
 
+QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &satir)
+{
+    return secenekleri(alan, Girdi{}, secili, satir);
+}
+
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi)
+{
+    return alan.girdiSecenekleri ? alan.girdiSecenekleri(girdi) : secenekleri(alan);
+}
+
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi, const QString &secili, const Json &satir)
+{
+    QList<Secenek> out = secenekleri(alan, girdi);
+    if (alan.eksikSecenek && !secili.isEmpty()
+        && std::none_of(out.begin(), out.end(), [&](const Secenek &s) { return s.kod == secili; }))
+        out.append({secili, alan.eksikSecenek(satir, secili)});
+    return out;
+}
+
 QString acilmazsa(const Form &form)
 {
     for (const Alan &a : form.alanlar) {
@@ -185,7 +206,7 @@ Girdi ilkGirdi(const Form &form)
     for (const Alan &a : form.alanlar) {
         QString baslangic = a.baslangic;
         if (baslangic.isEmpty() && a.tur == AlanTuru::secim && !a.bosBaslar) {
-            const QList<Secenek> liste = secenekleri(a);
+            const QList<Secenek> liste = secenekleri(a, g);
             if (!liste.isEmpty())
                 baslangic = liste.front().kod;
         }

@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
+#include <QCoroTask>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -115,6 +116,29 @@ struct Alan
     // A date whose label leads its own row ("Tarih: 5/3/2025") between the
     // calendar icon and a chevron, with no label above it.
     bool etiketSatirda = false;
+    // Set: a choice's starting value that is not among the choices (a stored
+    // one no longer offered) is offered after them under this label, made
+    // from the form's row, so it stays chosen and is sent unchanged.
+    std::function<QString(const Json &satir, const QString &kod)> eksikSecenek;
+    // Set with `izledigiAlan`: the choices are worked out from the input
+    // (the positions of the chosen department), and again each time the
+    // field `izledigiAlan` changes; the chosen code stays while offered.
+    QString izledigiAlan;
+    std::function<QList<Secenek>(const Girdi &)> girdiSecenekleri;
+    // A line under a choice field made from the choices it offers now
+    // ("3 pozisyon kayıtlı"); unset: none.
+    std::function<QString(const QList<Secenek> &)> secenekNotu;
+    // Set: a button beside the field (its icon and tooltip) that works out
+    // a new value for it (a record added for it); the field's choices are
+    // read again, then it shows the value. Nothing: the field stays.
+    struct YanDugme
+    {
+        IconGlyph ikon;
+        QString ipucu;
+        QColor renk; // invalid: the role's
+        std::function<QCoro::Task<std::optional<QString>>(Girdi girdi, QWidget *parent)> eylem;
+    };
+    std::optional<YanDugme> yanDugme;
 
     bool gorunurMu(const Girdi &g) const { return !gorunur || gorunur(g); }
     // The label without its required mark ("Plaka *" -> "Plaka").
@@ -171,6 +195,13 @@ Girdi ilkGirdi(const Form &form);
 Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan = {});
 // The choices a field offers now: its source's when it has one.
 QList<Secenek> secenekleri(const Alan &alan);
+// The same, opening on `secili` for the form's row `satir`: a value not
+// among them joins them where the field offers missing values (`eksikSecenek`).
+QList<Secenek> secenekleri(const Alan &alan, const QString &secili, const Json &satir);
+// The choices a field offers for the input `girdi`: those worked out from
+// it where the field follows another, else as above.
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi);
+QList<Secenek> secenekleri(const Alan &alan, const Girdi &girdi, const QString &secili, const Json &satir);
 // The refusal of a form that cannot open: the `bosListeMetni` of its first
 // field without choices; empty: it opens.
 QString acilmazsa(const Form &form);

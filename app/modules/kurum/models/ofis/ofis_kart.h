@@ -182,6 +182,9 @@ struct Detay
     QColor rozetRenk;
     bool altBaslikKalin = false;
     int ayracOnce = -1;
+    // The sheet dragged by its top, opening at 85 % of the window's height
+    // and kept between 50 % and 95 % of it.
+    bool surukle = false;
 };
 
 } // namespace Ofis

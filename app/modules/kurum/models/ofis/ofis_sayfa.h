@@ -269,6 +269,9 @@ struct Filtre
     bool sayili = false;
     // With `yerel`: a press on the chosen value gives the first one back.
     bool tekrarBirakir = false;
+    // With `yerel`: the choice kept in this value of the controller, so it
+    // outlives the page (a tab shown again); empty is the first value.
+    std::function<Rx<QString> &(KurumListeController &c)> yerelDeger;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
@@ -314,8 +317,9 @@ struct OzetKart
     // The icon on a tinted plate with the label and the pill on one row, the
     // value under it at the left (a finance figure); else stacked and centred.
     bool satirDuzeni = false;
-    // Shown only while this holds (a figure the record may lack); unset: always.
-    std::function<bool(const KurumListeController &c)> gorunur;
+    // Shown only while this holds (a figure the record may lack, a total
+    // above 0); unset: always.
+    std::function<bool(KurumListeController &c)> gorunur;
 };
 
 // A tab over the list its own read fills: its cards, its empty text, or a

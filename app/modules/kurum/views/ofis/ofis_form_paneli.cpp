@@ -272,6 +272,7 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
     const auto yaz = [this, key](const QString &deger) { this->yaz(key, deger); };
     const QString baslangic = m_girdi.value(key);
     QWidget *field = nullptr;
+    QLabel *altNot = nullptr; // a line under the field
     switch (a.tur) {
     case AlanTuru::metin:
     case AlanTuru::parola:
@@ -328,13 +329,25 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         // Nothing chosen is index -1 where the field opens empty, else the first choice.
         const int enAz = a.bosBaslar ? -1 : 0;
         const QString bosIpucu = a.ipucu, yokMetni = a.zorunlu;
-        const auto doldur = [box, enAz, bosIpucu, yokMetni](const QList<Secenek> &liste, const QString &secili) {
+        QLabel *not_ = nullptr;
+        if (a.secenekNotu) {
+            not_ = new QLabel(w);
+            not_->setObjectName(QStringLiteral("secenekNotu"));
+            not_->setWordWrap(true);
+            not_->setStyleSheet(QStringLiteral("font-size: 11px; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+            altNot = not_;
+        }
+        const auto notMetni = a.secenekNotu;
+        const auto doldur = [box, enAz, bosIpucu, yokMetni, not_, notMetni](const QList<Secenek> &liste,
+                                                                            const QString &secili) {
             seceneklerleDoldur(box, liste);
             if (enAz < 0)
                 box->setPlaceholderText(liste.isEmpty() ? yokMetni : bosIpucu);
             box->setCurrentIndex(std::max(enAz, box->findData(secili)));
+            if (not_)
+                not_->setText(notMetni(liste));
         };
-        doldur(secenekleri(a), baslangic);
+        doldur(secenekleri(a, m_girdi, baslangic, m_form.satir), baslangic);
         connect(box, &QComboBox::currentIndexChanged, this, [box, yaz](int i) {
             yaz(i < 0 ? QString() : box->itemData(i).toString());
         });
@@ -437,9 +450,40 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         l->setBuddy(field);
         v->addWidget(l);
     }
-    v->addWidget(field);
+    if (a.yanDugme && a.yanDugme->eylem) {
+        auto *sira = new QHBoxLayout;
+        sira->setSpacing(6);
+        sira->addWidget(field, 1);
+        auto *b = new QToolButton(w);
+        b->setObjectName(QStringLiteral("yanDugme"));
+        b->setToolTip(a.yanDugme->ipucu);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(Icons::icon(a.yanDugme->ikon, a.yanDugme->renk.isValid() ? a.yanDugme->renk
+                                                                            : RoleColorScheme::of(UserRole::kurum).primary));
+        const auto eylem = a.yanDugme->eylem;
+        connect(b, &QToolButton::clicked, this, [this, b, key, eylem] {
+            b->setEnabled(false);
+            Guarded::start([](QPointer<OfisFormPaneli> self, QPointer<QToolButton> b, QString key,
+                              decltype(eylem) eylem) -> QCoro::Task<> {
+                auto is = eylem(self->m_girdi, self);
+                const std::optional<QString> deger = co_await std::move(is);
+                if (!self)
+                    co_return;
+                if (b)
+                    b->setEnabled(true);
+                if (deger)
+                    self->secenekleriYenile(key, *deger);
+            }(QPointer<OfisFormPaneli>(this), QPointer<QToolButton>(b), key, eylem));
+        });
+        sira->addWidget(b);
+        v->addLayout(sira);
+    } else {
+        v->addWidget(field);
+    }
     if (sayac)
         v->addWidget(sayac);
+    if (altNot)
+        v->addWidget(altNot);
     return w;
 }
 
@@ -511,9 +555,26 @@ QWidget *OfisFormPaneli::isaretListesi(const Alan &a, const QString &baslangic,
     return kutu;
 }
 
+void OfisFormPaneli::secenekleriYenile(const QString &anahtar, const QString &deger)
+{
+    for (const Alan &a : m_form.alanlar) {
+        if (a.anahtar == anahtar)
+            setSecenekler(anahtar, secenekleri(a, m_girdi));
+    }
+    setDeger(anahtar, deger);
+}
+
 void OfisFormPaneli::yaz(const QString &anahtar, const QString &deger)
 {
+    const bool degisti = m_girdi.value(anahtar) != deger || !m_girdi.contains(anahtar);
     m_girdi.insert(anahtar, deger);
+    // Fields whose choices follow this one are worked out again.
+    if (degisti) {
+        for (const Alan &a : m_form.alanlar) {
+            if (a.girdiSecenekleri && a.izledigiAlan == anahtar && a.anahtar != anahtar)
+                setSecenekler(a.anahtar, a.girdiSecenekleri(m_girdi));
+        }
+    }
     if (m_form.degisince && !m_degisiyor) {
         const Girdi once = m_girdi;
         m_degisiyor = true;
@@ -558,8 +619,8 @@ void OfisFormPaneli::setSecenekler(const QString &anahtar, const QList<Secenek> 
 void OfisFormPaneli::yenidenBaslat()
 {
     for (const Alan &a : m_form.alanlar) {
-        if (a.secenekKaynagi)
-            setSecenekler(a.anahtar, a.secenekKaynagi());
+        if (a.secenekKaynagi || a.girdiSecenekleri)
+            setSecenekler(a.anahtar, secenekleri(a, m_girdi));
     }
     const Girdi ilk = ilkGirdi(m_form);
     for (const Alan &a : m_form.alanlar)

@@ -63,6 +63,8 @@ private:
     QWidget *isaretListesi(const Ofis::Alan &alan, const QString &baslangic, std::function<void(const QString &)> yaz,
                            QWidget *parent);
     void yaz(const QString &anahtar, const QString &deger);
+    // Reads a field's choices again and shows `deger` in it (a side button's value).
+    void secenekleriYenile(const QString &anahtar, const QString &deger);
     void gorunurlukleriGuncelle();
     void tarihSinirlariniGuncelle();
     // The confirm button is off while a required choice that opened empty has none.

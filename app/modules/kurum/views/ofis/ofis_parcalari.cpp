@@ -161,6 +161,8 @@ DetaySayfasi::DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
     m_kaydirma->viewport()->setAutoFillBackground(false);
     outer->addWidget(m_kaydirma, 1);
     kur(detay);
+    if (detay.surukle)
+        setDraggable(0.85, 0.5, 0.95);
 }
 
 void DetaySayfasi::goster(const Ofis::Detay &detay)

@@ -1360,7 +1360,12 @@ QString OfisSayfaView::secim(const QString &ad) const
     const Filtre *f = filtre(ad);
     if (!f || !f->yerel)
         return m_c->secim(ad);
-    return m_yereller.value(ad, f->degerler.isEmpty() ? kTumu : f->degerler.front().kod);
+    const QString ilk = f->degerler.isEmpty() ? kTumu : f->degerler.front().kod;
+    if (f->yerelDeger) {
+        const QString v = f->yerelDeger(*m_c)();
+        return v.isEmpty() ? ilk : v;
+    }
+    return m_yereller.value(ad, ilk);
 }
 
 void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
@@ -1371,7 +1376,11 @@ void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
         return;
     }
     const QString ilk = f->degerler.isEmpty() ? kTumu : f->degerler.front().kod;
-    m_yereller.insert(ad, f->tekrarBirakir && kod == secim(ad) ? ilk : kod);
+    const QString yeni = f->tekrarBirakir && kod == secim(ad) ? ilk : kod;
+    if (f->yerelDeger)
+        f->yerelDeger(*m_c) = yeni == ilk ? QString() : yeni;
+    else
+        m_yereller.insert(ad, yeni);
     suz();
     goster();
 }

@@ -6,6 +6,7 @@
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "tabs/personel_dashboard_tab.h"
 #include "tabs/personel_izinleri_tab.h"
 #include "tabs/personel_listesi_tab.h"
 #include "tabs/personel_organizasyon_tabs.h"
@@ -21,7 +22,12 @@ QList<PersonelModuluView::Sekme> PersonelModuluView::sekmeler()
     };
     const char *ozet = "İK Genel Özet Raporu";
     return {
-        t("Dashboard", MaterialIcon::dashboard, {}, ozet),
+        t("Dashboard", MaterialIcon::dashboard,
+          [](QWidget *parent) {
+              return new PersonelDashboardTab(PersonelModuleController::bul(), KurumPersonelController::bul(),
+                                              KurumPersonelIzinController::bul(), parent);
+          },
+          ozet),
         t("Personel Listesi", MaterialIcon::people,
           [](QWidget *parent) { return new PersonelListesiTab(KurumPersonelController::bul(), parent); },
           "Personel Listesi"),

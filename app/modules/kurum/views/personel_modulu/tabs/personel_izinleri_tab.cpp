@@ -120,10 +120,16 @@ Form PersonelIzinleriTab::form(const std::shared_ptr<KurumPersonelController> &p
     Alan kim = PersonelSecici::alan(personel, PersonelSecici::Kapsam::hepsi, QStringLiteral("personel_id"),
                                     QStringLiteral("Personel *"), QStringLiteral("Personel seçiniz"));
     kim.genislik = 340;
+    // A request of someone no longer listed keeps its staff member, by the stored name.
+    kim.eksikSecenek = [](const Json &satir, const QString &kod) {
+        const QString ad = json::stringAt(satir, "personel_adi");
+        return ad.isEmpty() ? QStringLiteral("Personel #%1").arg(kod) : ad;
+    };
     f.alanlar = {
         kim,
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("izin_turu"), .etiket = QStringLiteral("İzin Türü"),
-         .baslangic = QStringLiteral("yillik"), .secenekler = secenekler(PersonelLabel::izinTablosu())},
+         .baslangic = QStringLiteral("yillik"), .secenekler = secenekler(PersonelLabel::izinTablosu()),
+         .eksikSecenek = [](const Json &, const QString &kod) { return PersonelLabel::izin(Json(kod.toStdString())); }},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("baslangic_tarihi"), .etiket = QStringLiteral("Başlangıç *"),
          .ipucu = QStringLiteral("Tarih seçmek için dokunun"), .zorunlu = tarihYok, .enErken = QDate(2000, 1, 1),
          .enGec = QDate(2100, 1, 1)},
@@ -189,6 +195,10 @@ Sayfa PersonelIzinleriTab::sayfa(const std::shared_ptr<KurumPersonelIzinControll
     durum.yerel = uyeEsit("durum");
     durum.sayili = true;
     durum.tekrarBirakir = true;
+    // The chosen status outlives the tab, in the controller.
+    durum.yerelDeger = [](KurumListeController &kc) -> Rx<QString> & {
+        return static_cast<KurumPersonelIzinController &>(kc).durumFiltre;
+    };
     s.filtreler = {durum};
     s.filtreRengi = kIzinYesil;
     s.bosMetin = QStringLiteral("Bu filtre için izin kaydı yok");

@@ -1,10 +1,19 @@
 #include "personel_listesi_tab.h"
 
+#include "core/guarded.h"
 #include "core/turkish_format.h"
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
+#include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/ortak/controllers/foto_hazirlama.h"
+#include "modules/ortak/controllers/profil_fotografi.h"
 #include "theme/renkler.h"
+
+#include <QApplication>
 
 using namespace Ofis;
 
@@ -44,6 +53,48 @@ std::function<QCoro::Task<bool>(Json)> kayit(const std::shared_ptr<KurumPersonel
     };
 }
 
+// A photo picked (from the camera or the gallery), refused when it is no
+// picture, scaled to 1024 px at quality 85 off the UI thread, then uploaded
+// for staff member `id`; the parameters live in the coroutine.
+QCoro::Task<bool> fotoDegistir(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
+{
+    const std::optional<QString> yol = co_await ProfilFotografi::sec(kaynak);
+    if (!yol)
+        co_return false;
+    const ProfilFotografi::GeciciFoto cekilen(*yol);
+    const std::optional<FotoHazirlama::Hazir> hazir
+        = co_await FotoHazirlama::hazirla(*yol, FotoHazirlama::kAzamiGenislik, FotoHazirlama::kKalite);
+    if (!hazir) {
+        OfisBildirim::hata(QStringLiteral("Fotoğraf okunamadı"));
+        co_return false;
+    }
+    const auto c = w.lock();
+    co_return c && co_await c->fotoYukle(id, hazir->yol);
+}
+
+QCoro::Task<> fotoBaslat(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
+{
+    co_await fotoDegistir(std::move(w), id, kaynak);
+}
+
+// "Kameradan Çek" is offered only with a camera; without one the gallery opens at once.
+SatirEylemi fotoEylemi(const std::shared_ptr<KurumPersonelController> &c)
+{
+    SatirEylemi e;
+    e.calistir = [w = std::weak_ptr(c)](const Json &r) -> QCoro::Task<bool> {
+        const qint64 id = satirId(r);
+        QWidget *pencere = QApplication::activeWindow();
+        if (!ProfilFotografi::kameraVar() || !pencere)
+            return fotoDegistir(w, id, ProfilFotografi::Kaynak::galeri);
+        auto *sayfa = new ProfilFotoSecimi::FotoSayfasi(
+            pencere, QStringLiteral("Fotoğraf"), QStringLiteral("Personelin profil fotoğrafı"), {},
+            [w, id](ProfilFotografi::Kaynak kaynak, const QString &) { Guarded::start(fotoBaslat(w, id, kaynak)); });
+        sayfa->ac();
+        return []() -> QCoro::Task<bool> { co_return false; }();
+    };
+    return e;
+}
+
 EylemSorusu soru(QString baslik, std::function<QString(const Json &)> metin, QString dugme, bool yikici)
 {
     return {std::move(baslik), std::move(metin), std::move(dugme), yikici};
@@ -81,10 +132,12 @@ Kart PersonelListesiTab::kart(const KurumPersonelController &c, const Json &r)
         {QStringLiteral("✏️ Düzenle"), {}, {}, QStringLiteral("duzenle")},
         {QStringLiteral("🔑 Şifreyi Sıfırla"), {}, {}, QStringLiteral("sifre")},
         {QStringLiteral("📨 Giriş Bilgilerini Gönder"), {}, {}, QStringLiteral("gonder")},
+        {QStringLiteral("📷 Fotoğraf"), {}, {}, QStringLiteral("foto")},
         {aktif ? QStringLiteral("⏸️ Pasife Al") : QStringLiteral("▶️ Aktife Al"), {}, {}, QStringLiteral("aktif_pasif")},
         {QStringLiteral("🗑️ Sil"), {}, Renkler::kiremit, QStringLiteral("sil")},
     };
     k.silEylemi = QStringLiteral("sil");
+    k.acilir = true;
     return k;
 }
 
@@ -144,7 +197,19 @@ Sayfa PersonelListesiTab::sayfa(const std::shared_ptr<KurumPersonelController> &
         {QStringLiteral("sifre"), sifre},
         {QStringLiteral("gonder"), gonder},
         {QStringLiteral("aktif_pasif"), idIle(c, &KurumPersonelController::aktifPasifDegistir)},
+        {QStringLiteral("foto"), fotoEylemi(c)},
         {QStringLiteral("sil"), sil},
+    };
+    // A tap opens the staff member's full record; the sheet reads it by id
+    // and keeps the row's values should that fail.
+    s.detay = [kc](const Json &r) {
+        Detay d = PersonelDetaySheet::detay(*kc, *PersonelModuleController::bul(), r, Json());
+        d.okuma = KurumPersonelController::kDetayOkumasi;
+        d.okundu = [kc](const Json &satir, const Json &okunan) {
+            const auto hub = PersonelModuleController::bul();
+            return PersonelDetaySheet::detay(*kc, *hub, satir, hub->tamDetay(okunan, satirId(satir)));
+        };
+        return d;
     };
     s.bosMetin = QStringLiteral("Personel bulunamadı");
     s.bosIkon = MaterialIcon::people;

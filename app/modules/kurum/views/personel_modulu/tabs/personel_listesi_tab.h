@@ -5,7 +5,8 @@
 class KurumPersonelController;
 
 // Tab "Personel Listesi": the staff as cards with photo or initials, the
-// search, the status and department chips and each card's menu.
+// search, the status and department chips, each card's menu (a new photo
+// among its entries) and, on a tap, the staff member's detail sheet.
 class PersonelListesiTab : public OfisSayfaView
 {
     Q_OBJECT

@@ -1,0 +1,203 @@
+// The staff detail sheet over the scenario: a tap on a staff card opens it
+// draggable at 85 %, first with the row's values, then with the record read
+// by id and the module's parts (leave, seniority, the later parts as not
+// recorded); a failed read keeps the row's values and says so; a sheet
+// closed while the read is held back is left alone. The card's photo entry.
+#include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
+#include "support/recording_platform.h"
+#include "support/screenshots.h"
+#include "support/test_main.h"
+
+#include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/personel_modulu/tabs/personel_listesi_tab.h"
+#include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+const QString kDetayYolu = QStringLiteral("kurum/kurum_personel/kurum_personel.php");
+} // namespace
+
+class PersonelDetayTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+
+    static PersonelListesiTab *listeyiAc(QWidget &home) { return personelSekmesi<PersonelListesiTab>(home, 1); }
+    static int satiri(const PersonelListesiTab &tab, const QString &ad)
+    {
+        for (int i = 0; i < tab.model()->rowCount(); ++i) {
+            if (json::stringAt(tab.model()->row(i), "ad_soyad") == ad)
+                return i;
+        }
+        return -1;
+    }
+    static QStringList metinler(const QWidget *w)
+    {
+        QStringList out;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            out << l->text();
+        return out;
+    }
+    static bool iceriyor(const QWidget *w, const QString &metin)
+    {
+        const QStringList m = metinler(w);
+        return std::any_of(m.begin(), m.end(), [&](const QString &s) { return s.contains(metin); });
+    }
+
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    void opensDraggableWithTheRowThenTheRecord()
+    {
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QVERIFY(sheet);
+        QVERIFY(sheet->isDraggable());
+        QCOMPARE(sheet->heightShare(), 0.85);
+        QVERIFY(iceriyor(sheet, QStringLiteral("İlker Işık")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Matematik Öğretmeni • Eğitim")));
+        QTRY_VERIFY(iceriyor(sheet, QStringLiteral("İzin Özet (1)")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Kıdem 2 yıl")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Yıllık İzin Hakkı: 14 gün")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("İzinli")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Brüt: 48.0K ₺")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Net: —")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Henüz not eklenmemiş.")));
+        const auto sent = requestsTo(kDetayYolu, QStringLiteral("detay"));
+        QCOMPARE(sent.size(), 1);
+        settle();
+        TestSupport::saveScreenshot(home.get(), QStringLiteral("personel_detay"), 1400, 900);
+        // Nothing secret is shown.
+        for (const QString &m : metinler(sheet))
+            QVERIFY2(!m.contains(u"sifre"), qPrintable(m));
+    }
+
+    // The service refusing or answering HTML: the row's values stay and the
+    // sheet says the record could not be read, with "Tekrar Dene".
+    void aFailedReadKeepsTheRow_data()
+    {
+        QTest::addColumn<bool>("html");
+        QTest::newRow("refused") << false;
+        QTest::newRow("html") << true;
+    }
+    void aFailedReadKeepsTheRow()
+    {
+        QFETCH(bool, html);
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        FakeService::Reply r = FakeService::json(Json{{"success", false}, {"message", "Personel bulunamadı"}});
+        if (html)
+            r.body = QByteArrayLiteral("<html>hata</html>");
+        service->enqueue(kDetayYolu, r);
+        tab->detayAc(satiri(*tab, QStringLiteral("Gül Tan")));
+        auto *sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->findChild<QWidget *>(QStringLiteral("detayHatasi")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Gül Tan")));
+        QVERIFY(iceriyor(sheet, QStringLiteral("Fizik Öğretmeni • Eğitim")));
+        QVERIFY(sheet->findChild<QAbstractButton *>(QStringLiteral("detayTekrar")));
+    }
+
+    // Closed while its read is held back, the sheet is gone and the reply
+    // touches nothing; the next one opens as usual.
+    void closedWhileTheReadIsHeldBack()
+    {
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        FakeService::Reply gec = FakeService::json(Json{{"success", true}, {"data", Json{{"id", 10}}}});
+        gec.heldAs = QStringLiteral("detay");
+        service->enqueue(kDetayYolu, gec);
+        tab->detayAc(satiri(*tab, QStringLiteral("Gül Tan")));
+        QPointer<OfisParcalari::DetaySayfasi> sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QVERIFY(sheet);
+        QTRY_COMPARE(service->heldCount(QStringLiteral("detay")), 1);
+        sheet->close();
+        QTRY_VERIFY(!sheet);
+        service->release(QStringLiteral("detay"));
+        settle();
+        tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
+        auto *yeni = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QVERIFY(yeni);
+        QTRY_VERIFY(iceriyor(yeni, QStringLiteral("İzin Özet (1)")));
+    }
+
+    // The card menu's photo entry: without a camera the gallery opens at
+    // once; the picked picture is uploaded for the row's id and the card
+    // shows it; a file that is no picture is refused and nothing is sent.
+    void photoFromTheGallery_data()
+    {
+        QTest::addColumn<bool>("resim");
+        QTest::newRow("picture") << true;
+        QTest::newRow("not a picture") << false;
+    }
+    void photoFromTheGallery()
+    {
+        QFETCH(bool, resim);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(resim ? QStringLiteral("foto.png") : QStringLiteral("sahte.jpg"));
+        if (resim) {
+            QImage image(QSize(40, 30), QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QVERIFY(image.save(yol, "PNG"));
+        } else {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("resim değil");
+        }
+        RecordingFileDialogs dialogs;
+        FakeMediaDevices devices;
+        devices.camera = false;
+        dialogs.setNextOpen({yol});
+        auto home = openHome(28, 1400);
+        PersonelListesiTab *tab = listeyiAc(*home);
+        QVERIFY(tab);
+        notifier->clear();
+        tab->satirEylemiIste(satiri(*tab, QStringLiteral("Gül Tan")), QStringLiteral("foto"));
+        const QString yukleme = QStringLiteral("kurum/kurum_personel/kurum_personel_foto_yukle.php");
+        if (!resim) {
+            QTRY_COMPARE(notifier->last().title, QStringLiteral("Hata"));
+            settle();
+            QVERIFY(requestsTo(yukleme).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(requestsTo(yukleme).size(), 1);
+        QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Profil fotoğrafı güncellendi"));
+        QTRY_VERIFY(!json::stringAt(tab->model()->row(satiri(*tab, QStringLiteral("Gül Tan"))), "foto_url").isEmpty());
+        QCOMPARE(dialogs.openRequests().size(), 1);
+    }
+
+    void moneyForms_data()
+    {
+        QTest::addColumn<Json>("deger");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("none") << Json() << QStringLiteral("—");
+        QTest::newRow("millions") << Json(2500000) << QStringLiteral("2.5M ₺");
+        QTest::newRow("thousands") << Json(23000) << QStringLiteral("23.0K ₺");
+        QTest::newRow("below") << Json(850) << QStringLiteral("850 ₺");
+        QTest::newRow("text number") << Json("12500") << QStringLiteral("12.5K ₺");
+        QTest::newRow("text no number") << Json("yok") << QStringLiteral("0 ₺");
+    }
+    void moneyForms()
+    {
+        QFETCH(Json, deger);
+        QFETCH(QString, metin);
+        QCOMPARE(PersonelDetaySheet::para(deger), metin);
+    }
+};
+
+NUVELA_REGISTER_TEST(PersonelDetayTest);
+#include "personel_detay_test.moc"

@@ -1,0 +1,85 @@
+// A draggable sheet opens at its share of the window, follows a drag by its
+// top within its bounds, ignores a press below the handle, and keeps its
+// share when the window is resized.
+#include "support/test_main.h"
+
+#include "widgets/overlay/bottom_sheet.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+class DragSheet : public BottomSheet
+{
+public:
+    explicit DragSheet(QWidget *window)
+        : BottomSheet(window, 600, 90)
+    {
+        setDraggable(0.85, 0.5, 0.95);
+        open();
+    }
+
+protected:
+    int panelHeight(int, int) const override { return 100; }
+};
+} // namespace
+
+class BottomSheetTest : public QObject
+{
+    Q_OBJECT
+
+    // A press at `y` of the panel, a move by `dy` (up is negative), a release.
+    static void drag(QWidget *panel, int y, int dy)
+    {
+        const QPoint from(panel->width() / 2, y);
+        QTest::mousePress(panel, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from.x(), y + dy), panel->mapToGlobal(QPointF(from.x(), y + dy)),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(from.x(), y + dy));
+    }
+
+private Q_SLOTS:
+    void opensAtItsShare()
+    {
+        QWidget window;
+        window.resize(800, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *sheet = new DragSheet(&window);
+        QCOMPARE(sheet->panel()->height(), 850);
+        QCOMPARE(sheet->panel()->geometry().bottom(), 999);
+        window.resize(800, 600);
+        QTRY_COMPARE(sheet->panel()->height(), 510);
+    }
+
+    void dragsWithinItsBounds_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<int>("height");
+        QTest::newRow("down a little") << 10 << 150 << 700;
+        QTest::newRow("up a little") << 10 << -50 << 900;
+        QTest::newRow("down past half") << 10 << 600 << 500;
+        QTest::newRow("up past the top bound") << 10 << -300 << 950;
+        QTest::newRow("below the handle: no drag") << 200 << 150 << 850;
+    }
+    void dragsWithinItsBounds()
+    {
+        QFETCH(int, y);
+        QFETCH(int, dy);
+        QFETCH(int, height);
+        QWidget window;
+        window.resize(800, 1000);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<DragSheet> sheet = new DragSheet(&window);
+        drag(sheet->panel(), y, dy);
+        QCOMPARE(sheet->panel()->height(), height);
+        QCOMPARE(sheet->panel()->geometry().bottom(), 999);
+        QVERIFY(sheet->isVisible()); // a drag inside the panel never closes it
+    }
+};
+
+NUVELA_REGISTER_TEST(BottomSheetTest);
+#include "bottom_sheet_test.moc"
