@@ -8,7 +8,7 @@
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_kaydi_formu.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
-#include "modules/kurum/views/profile/profil_foto_secimi.h"
+#include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "modules/ortak/controllers/profil_fotografi.h"
 #include "theme/renkler.h"
@@ -53,23 +53,24 @@ std::function<QCoro::Task<bool>(Json)> kayit(const std::shared_ptr<KurumPersonel
     };
 }
 
-// A photo picked (from the camera or the gallery), refused when it is no
-// picture, scaled to 1024 px at quality 85 off the UI thread, then uploaded
-// for staff member `id`; the parameters live in the coroutine.
+// A photo picked (from the camera or the gallery) goes through the kit's
+// picture step (refused when it is no picture, scaled off the UI thread),
+// then is uploaded for staff member `id`; the parameters live in the coroutines.
+QCoro::Task<bool> fotoGonder(std::weak_ptr<KurumPersonelController> w, qint64 id, QString yol,
+                             std::shared_ptr<bool> sonuc)
+{
+    const auto c = w.lock();
+    *sonuc = c && co_await c->fotoYukle(id, yol);
+    co_return *sonuc;
+}
+
 QCoro::Task<bool> fotoDegistir(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
 {
-    const std::optional<QString> yol = co_await ProfilFotografi::sec(kaynak);
-    if (!yol)
-        co_return false;
-    const ProfilFotografi::GeciciFoto cekilen(*yol);
-    const std::optional<FotoHazirlama::Hazir> hazir
-        = co_await FotoHazirlama::hazirla(*yol, FotoHazirlama::kAzamiGenislik, FotoHazirlama::kKalite);
-    if (!hazir) {
-        OfisBildirim::hata(QStringLiteral("Fotoğraf okunamadı"));
-        co_return false;
-    }
-    const auto c = w.lock();
-    co_return c && co_await c->fotoYukle(id, hazir->yol);
+    auto sonuc = std::make_shared<bool>(false);
+    co_await OfisFoto::secVeGonder(kaynak, FotoHazirlama::kAzamiGenislik, [w, id, sonuc](QString yol) {
+        return fotoGonder(w, id, std::move(yol), sonuc);
+    });
+    co_return *sonuc;
 }
 
 QCoro::Task<> fotoBaslat(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
@@ -86,8 +87,8 @@ SatirEylemi fotoEylemi(const std::shared_ptr<KurumPersonelController> &c)
         QWidget *pencere = QApplication::activeWindow();
         if (!ProfilFotografi::kameraVar() || !pencere)
             return fotoDegistir(w, id, ProfilFotografi::Kaynak::galeri);
-        auto *sayfa = new ProfilFotoSecimi::FotoSayfasi(
-            pencere, QStringLiteral("Fotoğraf"), QStringLiteral("Personelin profil fotoğrafı"), {},
+        auto *sayfa = new OfisFotoSayfasi(
+            pencere, QStringLiteral("Fotoğraf"), QStringLiteral("Personelin profil fotoğrafı"), nullptr, {},
             [w, id](ProfilFotografi::Kaynak kaynak, const QString &) { Guarded::start(fotoBaslat(w, id, kaynak)); });
         sayfa->ac();
         return []() -> QCoro::Task<bool> { co_return false; }();
