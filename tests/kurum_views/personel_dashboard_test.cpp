@@ -3,6 +3,7 @@
 // who is on leave today, the department shares and the staff added last;
 // a change of the leave list shows at once.
 #include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -27,7 +28,7 @@ class PersonelDashboardTest : public QObject, KurumSayfaFixture
     static PersonelDashboardTab *panoyuAc(QWidget &home)
     {
         OfisModulView *m = nullptr;
-        if (!QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); }))
+        if (!QTest::qWaitFor([&] { return (m = gorunenModul(home)) != nullptr; }))
             return nullptr;
         auto *tab = qobject_cast<PersonelDashboardTab *>(m->govde());
         if (tab && !QTest::qWaitFor([&] {

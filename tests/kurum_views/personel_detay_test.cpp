@@ -52,6 +52,19 @@ class PersonelDetayTest : public QObject, KurumSayfaFixture
         return std::any_of(m.begin(), m.end(), [&](const QString &s) { return s.contains(metin); });
     }
 
+    // The detail sheet open now (one of an earlier row may still be on its way out).
+    static OfisParcalari::DetaySayfasi *acikSayfa(QWidget &tab)
+    {
+        OfisParcalari::DetaySayfasi *acik = nullptr;
+        QTest::qWaitFor([&] {
+            for (auto *s : tab.window()->findChildren<OfisParcalari::DetaySayfasi *>())
+                if (s->isVisible())
+                    acik = s;
+            return acik != nullptr;
+        });
+        return acik;
+    }
+
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
     void cleanup() { tearDownPages(); }
@@ -62,7 +75,7 @@ private Q_SLOTS:
         PersonelListesiTab *tab = listeyiAc(*home);
         QVERIFY(tab);
         tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
-        auto *sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        auto *sheet = acikSayfa(*tab);
         QVERIFY(sheet);
         QVERIFY(sheet->isDraggable());
         QCOMPARE(sheet->heightShare(), 0.85);
@@ -103,7 +116,7 @@ private Q_SLOTS:
             r.body = QByteArrayLiteral("<html>hata</html>");
         service->enqueue(kDetayYolu, r);
         tab->detayAc(satiri(*tab, QStringLiteral("Gül Tan")));
-        auto *sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        auto *sheet = acikSayfa(*tab);
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->findChild<QWidget *>(QStringLiteral("detayHatasi")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Gül Tan")));
@@ -122,7 +135,7 @@ private Q_SLOTS:
         gec.heldAs = QStringLiteral("detay");
         service->enqueue(kDetayYolu, gec);
         tab->detayAc(satiri(*tab, QStringLiteral("Gül Tan")));
-        QPointer<OfisParcalari::DetaySayfasi> sheet = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QPointer<OfisParcalari::DetaySayfasi> sheet = acikSayfa(*tab);
         QVERIFY(sheet);
         QTRY_COMPARE(service->heldCount(QStringLiteral("detay")), 1);
         sheet->close();
@@ -130,7 +143,7 @@ private Q_SLOTS:
         service->release(QStringLiteral("detay"));
         settle();
         tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
-        auto *yeni = tab->window()->findChild<OfisParcalari::DetaySayfasi *>();
+        auto *yeni = acikSayfa(*tab);
         QVERIFY(yeni);
         QTRY_VERIFY(iceriyor(yeni, QStringLiteral("İzin Özet (1)")));
     }

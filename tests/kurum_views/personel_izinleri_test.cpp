@@ -72,7 +72,7 @@ private Q_SLOTS:
         cip(*tab, QStringLiteral("reddedildi"))->click();
         QTRY_COMPARE(adlar(*tab), QStringList{QStringLiteral("Fatma Koç")});
         // Another tab and back: the chosen status stays.
-        OfisModulView *m = home->findChild<OfisModulView *>();
+        OfisModulView *m = gorunenModul(*home);
         m->sekmeDugmesi(1)->click();
         PersonelIzinleriTab *yeni = izinleriAc(*home);
         QVERIFY(yeni);

@@ -4,6 +4,7 @@
 // scenario: its rows per institution, the search across Turkish letters, the
 // status filter, its confirmations and sends.
 #include "kurum_sayfa_fixture.h"
+#include "personel_sekme.h"
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
@@ -34,7 +35,7 @@ class PersonelModuluTest : public QObject, KurumSayfaFixture
     static OfisModulView *modul(QWidget &home)
     {
         OfisModulView *m = nullptr;
-        const bool shown = QTest::qWaitFor([&] { return (m = home.findChild<OfisModulView *>()) && m->isVisible(); });
+        const bool shown = QTest::qWaitFor([&] { return (m = gorunenModul(home)) != nullptr; });
         return shown ? m : nullptr;
     }
     // The staff list tab of the module shown, loaded.
