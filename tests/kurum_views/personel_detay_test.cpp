@@ -56,13 +56,13 @@ class PersonelDetayTest : public QObject, KurumSayfaFixture
     static OfisParcalari::DetaySayfasi *acikSayfa(QWidget &tab)
     {
         OfisParcalari::DetaySayfasi *acik = nullptr;
-        QTest::qWaitFor([&] {
+        const bool var = QTest::qWaitFor([&] {
             for (auto *s : tab.window()->findChildren<OfisParcalari::DetaySayfasi *>())
                 if (s->isVisible())
                     acik = s;
             return acik != nullptr;
         });
-        return acik;
+        return var ? acik : nullptr;
     }
 
 private Q_SLOTS:
