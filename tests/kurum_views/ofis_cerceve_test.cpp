@@ -1527,6 +1527,70 @@ private Q_SLOTS:
         QCOMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("9-B"), QStringLiteral("-")}));
     }
 
+    // A drop-down shown only while its list has rows, whose value a reload
+    // dropped gives way to the first; a row action run on the page state
+    // (the row chosen in the filter), offered on the card; a menu entry
+    // opening a form.
+    void filterShownWhileItHoldsAndRowActionOnThePage()
+    {
+        QStringList log;
+        auto secenekler = std::make_shared<Json>(Json::array({kisi(1, "Birinci", "Ankara"), kisi(2, "İkinci", "İzmir")}));
+        Sayfa d;
+        d.baslik = QStringLiteral("Seçim");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {degisen(QStringLiteral("secenekler"), secenekler),
+                      kayitli(d.liste, &log, QStringLiteral("kisi"), [](const Baglam &) { return kisiler(); })};
+        d.kart = [](const Json &r) {
+            Kart k = kart(r);
+            k.altDugmeler = {{QStringLiteral("Seç"), MaterialIcon::check, {}, QStringLiteral("sec")}};
+            return k;
+        };
+        d.filtreler = {{.ad = QStringLiteral("kisi"), .degerler = {{kTumu, QStringLiteral("Herkes"), {}}},
+                        .acilir = true, .degerListesi = QStringLiteral("secenekler"),
+                        .gorunur = [](KurumListeController &c) { return !c.liste(QStringLiteral("secenekler"))().isEmpty(); },
+                        .yoksaIlki = true}};
+        d.satirEylemleri.insert(QStringLiteral("sec"), {.sayfada = [](KurumListeController &c, const Json &r) {
+                                                            c.sec(QStringLiteral("kisi"), QString::number(satirId(r)));
+                                                        }});
+        QList<Json> giden;
+        bool kabul = true;
+        Form f;
+        f.baslik = QStringLiteral("Yeni Kişi");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        d.formlar.insert(QStringLiteral("yeni"),
+                         {f, {.istek = [&giden, &kabul](const Json &g) { return yanitla(&giden, g, kabul, 0); }}, {}});
+        d.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Ekle"),
+                       .menu = {{.etiket = QStringLiteral("Yeni Kişi"), .form = QStringLiteral("yeni")}}}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *box = page.findChild<QComboBox *>(QStringLiteral("filtre_kisi"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(page.model()->kart(1).altDugmeler.size(), 1);
+
+        page.satirEylemiIste(1, QStringLiteral("sec"));
+        QTRY_COMPARE(log.last(), QStringLiteral("2"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(box->currentText(), QStringLiteral("İkinci"));
+
+        *secenekler = Json::array({kisi(1, "Birinci", "Ankara")});
+        page.yenile();
+        QTRY_COMPARE(page.secim(QStringLiteral("kisi")), kTumu);
+        QTRY_COMPARE(log.last(), QStringLiteral("-"));
+        QTRY_COMPARE(box->currentText(), QStringLiteral("Herkes"));
+
+        *secenekler = Json::array();
+        page.yenile();
+        QTRY_VERIFY(!box->isVisible());
+
+        QMenu *menu = page.findChild<QToolButton *>(QStringLiteral("eylem_Ekle"))->menu();
+        QVERIFY(menu);
+        menu->actions().at(0)->trigger();
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().baslik, QStringLiteral("Yeni Kişi"));
+        dialog->reject();
+    }
+
     // Chips and a count card choose a filter value: a local filter narrows
     // the loaded rows without a request, another is sent ("Tümü" never); a
     // second press on the card gives "Tümü" back.

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What one back-office card and its detail sheet show, worked out from a row;
 // the card kit paints it.
@@ -130,6 +131,12 @@ struct Kart
     bool plakaDaire = false;
     // The chip in white text on its full colour rather than on a tint of it.
     bool cipDolu = false;
+    // The foot buttons show only while the card is opened, under its opened lines.
+    bool altDugmelerAcilinca = false;
+    // A bar under the opened lines, filled to this share (0..1) in
+    // `acilanOranRenk` on light grey; unset: none.
+    std::optional<double> acilanOran;
+    QColor acilanOranRenk;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

@@ -189,6 +189,9 @@ struct SatirEylemi
     // Set: the form's save (the row's id and the fields) goes through this
     // handler (a controller's method) in place of `gonderim`.
     std::function<QCoro::Task<bool>(Json govde)> kaydet;
+    // Set: runs at once on the page's state, in place of a send (a tab
+    // shown with the row chosen in a filter).
+    std::function<void(KurumListeController &c, const Json &satir)> sayfada;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -251,6 +254,11 @@ struct Filtre
     // Set: the filter narrows the loaded rows without a request, keeping
     // those it accepts for the chosen value ("Tümü" keeps all).
     std::function<bool(const Json &satir, const QString &kod)> yerel;
+    // Shown only while this holds (one tab, a list with rows); unset: always.
+    std::function<bool(KurumListeController &c)> gorunur;
+    // A chosen value of `degerListesi` that a reload no longer offers gives
+    // way to the first value ("Tümü"), which loads again.
+    bool yoksaIlki = false;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
@@ -328,6 +336,8 @@ struct MenuGirdisi
     SayfaIsi calistir;
     // Set: the entry is ticked while this holds (the chosen year).
     std::function<bool(const KurumListeController &c)> secili;
+    // Or the entry opens this form of the page.
+    QString form;
 };
 
 // A button of the page (action row or app bar): opens a form, says what is

@@ -277,6 +277,27 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
 }
 } // namespace
 
+namespace {
+constexpr int kAcilanOranH = 8;
+
+// The opened part of a card under `bottom`: the line above it, its lines and
+// its bar; the new bottom.
+int acilaniYerlestir(OfisKartDelegate::Geometri &g, const Ofis::Kart &k, int icSol, int icSag, int bottom)
+{
+    if (k.acilan.isEmpty() && !k.acilanOran)
+        return bottom;
+    g.ayrac = QRect(icSol, bottom + 10, icSag - icSol + 1, 1);
+    bottom = g.ayrac.bottom() + 1;
+    if (!k.acilan.isEmpty())
+        bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, bottom + 9, g.acilan);
+    if (k.acilanOran) {
+        g.oran = QRect(icSol, bottom + 10, icSag - icSol + 1, kAcilanOranH);
+        bottom = g.oran.bottom() + 1;
+    }
+    return bottom;
+}
+} // namespace
+
 OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k, bool acik)
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
@@ -382,8 +403,12 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     if (!g.dugme.isNull())
         bottom = std::max(bottom, g.dugme.bottom() + 1);
 
+    // Foot buttons that show only once the card is opened go under its opened part.
+    const bool ayakAcilinca = k.altDugmelerAcilinca;
+    if (ayakAcilinca && acik)
+        bottom = acilaniYerlestir(g, k, icSol, icSag, bottom);
     // The foot: buttons of their own widths, shared out evenly when they do not fit.
-    if (!k.altDugmeler.isEmpty()) {
+    if (!k.altDugmeler.isEmpty() && (!ayakAcilinca || acik)) {
         const int avail = icSag - icSol + 1;
         const int n = int(k.altDugmeler.size());
         int toplam = (n - 1) * kAltAralik;
@@ -399,10 +424,8 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         }
         bottom = by + kAltDugmeH;
     }
-    if (acik && !k.acilan.isEmpty()) {
-        g.ayrac = QRect(icSol, bottom + 10, icSag - icSol + 1, 1);
-        bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, g.ayrac.bottom() + 1 + 9, g.acilan);
-    }
+    if (acik && !ayakAcilinca)
+        bottom = acilaniYerlestir(g, k, icSol, icSag, bottom);
     g.kart = o.kapat(kart, bottom);
     return g;
 }
@@ -520,6 +543,8 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu);
+    h = qHashMulti(h, k.altDugmelerAcilinca, k.acilanOran.has_value(), k.acilanOran.value_or(0));
+    h = karistir(h, k.acilanOranRenk);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
         h = karistir(h, c);
@@ -702,6 +727,21 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         p.fillRect(g.ayrac, withOpacity(gri, 0.16));
         for (qsizetype i = 0; i < g.acilan.size() && i < k.acilan.size(); ++i)
             satirCiz(p, g.acilan[i], k.acilan[i]);
+    }
+    if (!g.oran.isNull() && k.acilanOran) {
+        // The share on a light grey track, full at 1 and above.
+        const double pay = std::isfinite(*k.acilanOran) ? std::clamp(*k.acilanOran, 0.0, 1.0) : 0.0;
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(gri, 0.2));
+        const qreal r = g.oran.height() / 2.0;
+        p.drawRoundedRect(QRectF(g.oran), r, r);
+        if (pay > 0) {
+            p.setBrush(k.acilanOranRenk.isValid() ? k.acilanOranRenk : gri);
+            QRectF dolu(g.oran);
+            dolu.setWidth(dolu.width() * pay);
+            p.drawRoundedRect(dolu, r, r);
+        }
     }
     p.restore();
 }

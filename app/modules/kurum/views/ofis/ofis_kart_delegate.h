@@ -26,6 +26,8 @@ public:
         // The opened part: the line above it and its lines.
         QRect ayrac;
         QList<QRect> acilan;
+        // The opened part's bar, where the card has one.
+        QRect oran;
     };
 
     explicit OfisKartDelegate(QObject *parent = nullptr);

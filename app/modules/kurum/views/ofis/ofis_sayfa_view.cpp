@@ -356,6 +356,10 @@ void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencer
 void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeController> &c, const SatirEylemi &e,
                        const Json &satir, bool uyariUstte)
 {
+    if (e.sayfada) {
+        e.sayfada(*c, satir);
+        return;
+    }
     if (!e.form) {
         c->eylemSor(e, satir);
         return;
@@ -1014,7 +1018,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     // Only actions that can run on this row are offered.
     const auto calisir = [&](const QString &ad) {
         const auto it = m_sayfa.satirEylemleri.constFind(ad);
-        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form)
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form || it->sayfada)
                && (!it->idGerekir || satirId(satir) > 0);
     };
     if (!k.dugmeEylemi.isEmpty()) {
@@ -1191,7 +1195,17 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                     box->addItem(v.etiket.isEmpty() ? v.kod : v.etiket, v.kod);
             }
             box->setCurrentIndex(box->findData(secim(f.ad)));
+            if (f.yoksaIlki && box->currentIndex() < 0 && !values.isEmpty() && !m_c->yukleniyor()) {
+                // Chosen later: this runs while the page is being drawn.
+                const QString ilk = values.front().kod;
+                QMetaObject::invokeMethod(this, [this, ad = f.ad, ilk] {
+                    if (secim(ad) != ilk)
+                        filtreSec(ad, ilk);
+                }, Qt::QueuedConnection);
+            }
         });
+        if (f.gorunur)
+            m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
         return scroll;
     }
     const QColor renk = m_sayfa.filtreRengi.isValid() ? m_sayfa.filtreRengi : Renkler::gri;
@@ -1235,6 +1249,8 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
             chip->setMinimumWidth(chip->sizeHint().width());
         }
     });
+    if (f.gorunur)
+        m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
     return scroll;
 }
 
@@ -1358,9 +1374,11 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
     for (const MenuGirdisi &g : e.menu) {
         QAction *a = menu->addAction(g.etiket);
         const SayfaIsi is = g.calistir;
-        connect(a, &QAction::triggered, this, [this, is] {
+        connect(a, &QAction::triggered, this, [this, is, form = g.form] {
             if (is)
                 is(*m_c, this);
+            else if (!form.isEmpty())
+                formAc(form);
         });
         if (const auto secili = g.secili) {
             a->setCheckable(true);
