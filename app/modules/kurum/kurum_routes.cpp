@@ -18,6 +18,7 @@
 #include "modules/kurum/views/pages/kurum_harcama_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
+#include "modules/kurum/views/pages/kurum_servis_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
 #include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
@@ -93,6 +94,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/saglik"),
          [] { return new KurumSaglikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/servis"),
+         [] { return new KurumServisView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/guvenlik"),

@@ -20,6 +20,7 @@
 #include "pages/kurum_envanter_view.h"
 #include "pages/kurum_temizlik_view.h"
 #include "pages/kurum_ziyaretci_view.h"
+#include "pages/kurum_servis_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
@@ -241,6 +242,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumTemizlikView(in); };
     case 47:
         return [](QWidget *in) { return new KurumZiyaretciView(in); };
+    case 48:
+        return [](QWidget *in) { return new KurumServisView(in); };
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:
