@@ -1591,6 +1591,87 @@ private Q_SLOTS:
         dialog->reject();
     }
 
+    // Tabs with parts of their own: rows worked out from the tab's list
+    // (with a stand-in row), a button under one tab's empty text, tiles on
+    // one tab, a declared page as a tab's body that asks nothing of its
+    // own, and the day stepper on its tab only, bounded.
+    void tabsWithPartsOfTheirOwn()
+    {
+        QStringList log;
+        auto bos = std::make_shared<Json>(Json::array());
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.sira = Sira::birlikte;
+        d.okumalar = {kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("gun"), [](const Baglam &) { return kisiler(); }),
+                      degisen(QStringLiteral("bos"), bos)};
+        d.kart = &kart;
+        Form f;
+        f.baslik = QStringLiteral("İlk Kayıt");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        QList<Json> giden;
+        d.formlar.insert(QStringLiteral("ilk"), {f, {.istek = [&giden](const Json &g) { return yanitla(&giden, g, true, 0); }}, {}});
+        d.sekmeler = {
+            {.baslik = QStringLiteral("Ters"), .liste = QStringLiteral("kisiler"),
+             .satirlar = [](const QList<Json> &rows) {
+                 QList<Json> out(rows.rbegin(), rows.rend());
+                 out.append(kisi(0, "Son", "-"));
+                 return out;
+             }},
+            {.baslik = QStringLiteral("Boş"), .liste = QStringLiteral("bos"), .bosMetin = QStringLiteral("Kayıt yok"),
+             .bosDugmesi = QStringLiteral("Ekle"), .bosFormu = QStringLiteral("ilk")},
+            {.baslik = QStringLiteral("Kare"), .liste = QStringLiteral("kisiler"), .izgara = 150, .izgaraSutunu = 2},
+            {.baslik = QStringLiteral("Özet"), .liste = QStringLiteral("kisiler"), .sayfa = [] {
+                 Sayfa alt;
+                 alt.cerceve = false;
+                 alt.duzen = Duzen::kolon;
+                 alt.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+                 alt.ozet = {{.etiket = QStringLiteral("Kişi"), .renk = Renkler::mavi, .ikon = MaterialIcon::person,
+                              .liste = QStringLiteral("kisiler")}};
+                 return alt;
+             }},
+        };
+        d.gunAdimi = GunAdimi::secici;
+        d.gunAraligi = {-30, 365};
+        d.gunAdimiSekmesi = 2;
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 4; }));
+        QCOMPARE(page.model()->kart(0).baslik, QStringLiteral("Üçüncü"));
+        QCOMPARE(page.model()->kart(3).baslik, QStringLiteral("Son"));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun && !gun->isVisible());
+        QCOMPARE(gun->mode(), DayStepper::Mode::picker);
+
+        page.controller()->seciliSekme = 1;
+        auto *bosDurum = page.findChild<EmptyState *>(QStringLiteral("bosDurum_1"));
+        QTRY_VERIFY(bosDurum && bosDurum->isVisible());
+        QCOMPARE(bosDurum->message(), QStringLiteral("Kayıt yok"));
+        bosDurum->actionButton()->click();
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().baslik, QStringLiteral("İlk Kayıt"));
+        dialog->reject();
+
+        page.controller()->seciliSekme = 2;
+        QTRY_VERIFY(gun->isVisible());
+        QCOMPARE(liste(page)->flow(), QListView::LeftToRight);
+        const QDate bugun = Clock::now().date();
+        gun->setDate(bugun.addDays(-40));
+        QCOMPARE(gun->date(), bugun.addDays(-30));
+        page.controller()->seciliSekme = 0;
+        QTRY_COMPARE(liste(page)->flow(), QListView::TopToBottom);
+
+        const int once = log.size();
+        page.controller()->seciliSekme = 3;
+        StatCard *kisi = nullptr;
+        QTRY_VERIFY((kisi = page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))) && kisi->isVisible());
+        QCOMPARE(kisi->value(), QStringLiteral("3"));
+        settle();
+        QCOMPARE(log.size(), once);
+        QCOMPARE(fiyatMetni(12.5), QStringLiteral("12.50 ₺"));
+        QCOMPARE(fiyatMetni(1500), QStringLiteral("1500.00 ₺"));
+    }
+
     // Chips and a count card choose a filter value: a local filter narrows
     // the loaded rows without a request, another is sent ("Tümü" never); a
     // second press on the card gives "Tümü" back.

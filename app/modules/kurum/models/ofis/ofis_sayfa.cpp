@@ -7,6 +7,7 @@
 #include "theme/renkler.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ofis {
 
@@ -161,6 +162,13 @@ QString metinYaDaTire(const Json &satir, std::string_view anahtar)
 {
     const QString s = json::stringAt(satir, anahtar);
     return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+QString fiyatMetni(double fiyat)
+{
+    if (!std::isfinite(fiyat))
+        return QStringLiteral("—");
+    return TurkishFormat::decimal(fiyat, 2) + QStringLiteral(" ₺");
 }
 
 } // namespace Ofis

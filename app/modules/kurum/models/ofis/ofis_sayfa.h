@@ -41,8 +41,10 @@ enum class Kaynak { data, butun, uye };
 // What a successful reply without rows (no "data", or null) does to the list.
 enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
-// The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a time.
-enum class GunAdimi { yok, gun, ay, yil };
+// The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a
+// time; `secici` steps a day and its text opens a calendar bounded by
+// `Sayfa::gunAraligi`.
+enum class GunAdimi { yok, gun, ay, yil, secici };
 
 // Which snackbar pair reports a send or a failed reload.
 enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };
@@ -301,6 +303,8 @@ struct OzetKart
     std::function<std::optional<QString>(const KurumListeController &c)> rozet;
 };
 
+struct Sayfa;
+
 // A tab over the list its own read fills: its cards, its empty text, or a
 // body of its own in place of the cards (a statistics tab). A failed read of
 // its list is the tab's own failure state.
@@ -324,6 +328,22 @@ struct Sekme
     std::optional<Okuma> okuma;
     // The tab's own groups of rows (`Sayfa::grup`); unset: the page's.
     std::function<Grup(const Json &)> grup;
+    // The rows the tab shows, worked out from its list as loaded (a part of
+    // it, in another order, with stand-in rows of an empty part); unset: the list.
+    std::function<QList<Json>(const QList<Json> &)> satirlar;
+    // A button under the tab's empty text that opens this form or says this
+    // "Bilgi"; no label: none.
+    QString bosDugmesi;
+    IconGlyph bosDugmesiIkonu;
+    QString bosFormu;
+    QString bosBilgisi;
+    // The tab's cards as tiles in columns (`Sayfa::izgara`, `izgaraSutunu`);
+    // 0: the page's.
+    int izgara = 0;
+    int izgaraSutunu = 0;
+    // A declared page over the page's controller as the tab's body, framed
+    // by nothing (a statistics tab); unset: the tab's cards.
+    std::function<Sayfa()> sayfa;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -584,6 +604,10 @@ struct Sayfa
     bool secim = false;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
+    // The days the stepper's calendar offers, from today (-30, 365); both 0: no bound.
+    std::pair<int, int> gunAraligi{0, 0};
+    // The tab the day stepper shows on; -1: every tab.
+    int gunAdimiSekmesi = -1;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
     // The most columns of those tiles; 0: as many as fit.
@@ -653,5 +677,9 @@ QString metinYaDaTire(const Json &satir, std::string_view anahtar);
 // what follows its last blank, or its first (`sonBosluk` off), or the whole
 // text without one, at most five characters; "-" when empty.
 QString saatKesiti(const QString &zaman, bool sonBosluk = true);
+
+// A price with two decimals after a full stop and the lira sign after it
+// ("12.50 ₺"); a value that is not a finite number is "—".
+QString fiyatMetni(double fiyat);
 
 } // namespace Ofis

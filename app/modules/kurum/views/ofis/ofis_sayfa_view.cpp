@@ -1,5 +1,7 @@
 #include "ofis_sayfa_view.h"
 
+#include "core/clock.h"
+
 #include "ofis_form_dialog.h"
 #include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
@@ -573,11 +575,20 @@ void OfisSayfaView::kur()
     }
     QHBoxLayout *gunSatiri = nullptr;
     if (s.gunAdimi != GunAdimi::yok) {
-        const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay    ? DayStepper::Mode::month
-                                     : s.gunAdimi == GunAdimi::yil ? DayStepper::Mode::year
-                                                                   : DayStepper::Mode::previousTodayNext;
-        auto *gun = new DayStepper({.mode = mod, .accent = s.filtreRengi, .centred = s.gunAdimiOrtali},
+        const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay       ? DayStepper::Mode::month
+                                     : s.gunAdimi == GunAdimi::yil    ? DayStepper::Mode::year
+                                     : s.gunAdimi == GunAdimi::secici ? DayStepper::Mode::picker
+                                                                      : DayStepper::Mode::previousTodayNext;
+        const QDate bugun = Clock::now().date();
+        const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
+        auto *gun = new DayStepper({.mode = mod,
+                                    .first = sinirli ? bugun.addDays(s.gunAraligi.first) : QDate(),
+                                    .last = sinirli ? bugun.addDays(s.gunAraligi.second) : QDate(),
+                                    .accent = s.filtreRengi,
+                                    .centred = s.gunAdimiOrtali},
                                    kayan ? ust : body);
+        if (s.gunAdimiSekmesi >= 0)
+            m_guncelleyiciler.append([this, gun, sekme = s.gunAdimiSekmesi] { gun->setVisible(seciliSekme() == sekme); });
         gun->setObjectName(QStringLiteral("gunAdimi"));
         gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
         connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
@@ -695,6 +706,18 @@ void OfisSayfaView::kur()
             m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { formAc(form); });
         }
     }
+    for (int i = 0; m_bos && i < s.sekmeler.size(); ++i) {
+        const Sekme &t = s.sekmeler[i];
+        if (t.bosDugmesi.isEmpty())
+            continue;
+        auto *bos = new EmptyState(t.bosMetin, t.ikon, m_alan);
+        bos->setObjectName(QStringLiteral("bosDurum_%1").arg(i));
+        bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
+            eylemCalistir({.form = form, .bilgi = bilgi});
+        });
+        m_alan->addWidget(bos);
+        m_sekmeBoslari.insert(i, bos);
+    }
     m_hata = EmptyState::failure(QString(), [this] { yenile(); }, m_alan);
     m_alan->addWidget(m_hata);
     if (kayan)
@@ -788,6 +811,17 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
             list->setIzgara(m_sayfa.izgara);
         if (m_sayfa.izgaraSutunu > 0)
             list->setIzgaraEnFazla(m_sayfa.izgaraSutunu);
+        if (std::any_of(m_sayfa.sekmeler.begin(), m_sayfa.sekmeler.end(), [](const Sekme &t) { return t.izgara > 0; })) {
+            // The tab shown decides whether the cards are tiles.
+            const auto izgaraKoy = [this, list] {
+                const int i = seciliSekme();
+                const Sekme *t = i >= 0 ? &m_sayfa.sekmeler[i] : nullptr;
+                list->setIzgara(t && t->izgara > 0 ? t->izgara : m_sayfa.izgara);
+                list->setIzgaraEnFazla(t && t->izgaraSutunu > 0 ? t->izgaraSutunu : m_sayfa.izgaraSutunu);
+            };
+            izgaraKoy();
+            m_c->seciliSekme.subscribe(list, izgaraKoy);
+        }
     }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
@@ -1306,14 +1340,16 @@ int OfisSayfaView::seciliSekme() const
 
 QWidget *OfisSayfaView::sekmeGovdesi(int i)
 {
-    if (i < 0 || !m_sayfa.sekmeler[i].govde) {
+    if (i < 0 || (!m_sayfa.sekmeler[i].govde && !m_sayfa.sekmeler[i].sayfa)) {
         // The page's own body, under -1.
         if (!m_sayfa.govde || m_kuruluyor)
             return nullptr;
         i = -1;
     }
     if (!m_sekmeGovdeleri.contains(i)) {
-        QWidget *g = i < 0 ? m_sayfa.govde(m_c, m_alan) : m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        QWidget *g = i < 0                          ? m_sayfa.govde(m_c, m_alan)
+                     : m_sayfa.sekmeler[i].govde ? m_sayfa.sekmeler[i].govde(*m_c, m_alan)
+                                                 : new OfisSayfaView(m_c, m_sayfa.sekmeler[i].sayfa(), m_alan);
         if (g)
             m_alan->addWidget(g);
         m_sekmeGovdeleri.insert(i, g);
@@ -1556,6 +1592,8 @@ void OfisSayfaView::satirlariKoy()
         m_model->setGrup(m_sayfa.sekmeler[i].grup ? m_sayfa.sekmeler[i].grup : m_sayfa.grup);
     }
     m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{} : m_c->liste(m_gosterilen)();
+    if (const int i = seciliSekme(); i >= 0 && m_sayfa.sekmeler[i].satirlar)
+        m_kaynak = m_sayfa.sekmeler[i].satirlar(m_kaynak);
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();
@@ -1667,8 +1705,10 @@ void OfisSayfaView::goster()
     } else if (yukleniyor) {
         m_alan->setCurrentWidget(m_yukleniyor);
     } else if (m_bos && !bosMetin.isEmpty()) {
-        m_bos->setMessage(bosMetin);
-        m_alan->setCurrentWidget(m_bos);
+        // A tab with a button of its own under its empty text shows its own.
+        EmptyState *bos = m_sekmeBoslari.value(sekme, m_bos);
+        bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(bos);
     } else {
         m_alan->setCurrentWidget(m_kartlar);
     }
