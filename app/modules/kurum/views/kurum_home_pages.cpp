@@ -21,6 +21,8 @@
 #include "pages/kurum_temizlik_view.h"
 #include "pages/kurum_ziyaretci_view.h"
 #include "pages/kurum_servis_view.h"
+#include "pages/kurum_spor_view.h"
+#include "pages/kurum_kutuphane_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
@@ -244,6 +246,10 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumZiyaretciView(in); };
     case 48:
         return [](QWidget *in) { return new KurumServisView(in); };
+    case 42:
+        return [](QWidget *in) { return new KurumSporView(in); };
+    case 40:
+        return [](QWidget *in) { return new KurumKutuphaneView(in); };
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:
