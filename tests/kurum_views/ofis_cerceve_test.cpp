@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
@@ -1668,6 +1669,11 @@ private Q_SLOTS:
         QCOMPARE(kisi->value(), QStringLiteral("3"));
         settle();
         QCOMPARE(log.size(), once);
+        // F5 is the page's alone, so it is not ambiguous while the tab's page shows.
+        int f5 = 0;
+        for (auto *k : page.findChildren<QShortcut *>())
+            f5 += k->isEnabled() && k->key() == QKeySequence(QKeySequence::Refresh);
+        QCOMPARE(f5, 1);
         QCOMPARE(fiyatMetni(12.5), QStringLiteral("12.50 ₺"));
         QCOMPARE(fiyatMetni(1500), QStringLiteral("1500.00 ₺"));
     }

@@ -1347,9 +1347,17 @@ QWidget *OfisSayfaView::sekmeGovdesi(int i)
         i = -1;
     }
     if (!m_sekmeGovdeleri.contains(i)) {
-        QWidget *g = i < 0                          ? m_sayfa.govde(m_c, m_alan)
-                     : m_sayfa.sekmeler[i].govde ? m_sayfa.sekmeler[i].govde(*m_c, m_alan)
-                                                 : new OfisSayfaView(m_c, m_sayfa.sekmeler[i].sayfa(), m_alan);
+        QWidget *g = nullptr;
+        if (i < 0) {
+            g = m_sayfa.govde(m_c, m_alan);
+        } else if (m_sayfa.sekmeler[i].govde) {
+            g = m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        } else {
+            g = new OfisSayfaView(m_c, m_sayfa.sekmeler[i].sayfa(), m_alan);
+            // This page's F5 loads it all; a second one would make the key ambiguous.
+            for (auto *k : g->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+                k->setEnabled(false);
+        }
         if (g)
             m_alan->addWidget(g);
         m_sekmeGovdeleri.insert(i, g);
