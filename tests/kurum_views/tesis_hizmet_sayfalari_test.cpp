@@ -600,6 +600,11 @@ private Q_SLOTS:
         QVERIFY(ac(page));
         QCOMPARE(basliklar(page).size(), 3);
         QCOMPARE(page.controller()->tam(QStringLiteral("toplam_kitap"))(), 3);
+        // The icon-only add says what it does, to the eye and to a reader.
+        auto *ekle = page.findChild<QToolButton *>(QStringLiteral("eylem_Kitap Ekle"));
+        QVERIFY(ekle);
+        QCOMPARE(ekle->toolTip(), QStringLiteral("Kitap Ekle"));
+        QCOMPARE(ekle->accessibleName(), QStringLiteral("Kitap Ekle"));
         auto istek = requestsTo(kKutuphane, QStringLiteral("kitaplar")).front();
         QVERIFY(!istek.queryKeys().contains(QStringLiteral("arama")));
         QVERIFY(!istek.queryKeys().contains(QStringLiteral("kategori")));

@@ -65,14 +65,12 @@ const KodTablosu &sonuclar()
     return t;
 }
 
-// A card's button that only informs.
+// A card's button that only informs, at once; it sends nothing.
 SatirEylemi bilgiVeren(std::function<QString(const Json &)> metin)
 {
-    return {.calistir = [metin](const Json &r) -> QCoro::Task<bool> {
+    return {.idGerekir = false, .sayfada = [metin](KurumListeController &, const Json &r) {
                 OfisBildirim::bilgi(metin(r), OfisBildirim::Yer::alt);
-                co_return false;
-            },
-            .idGerekir = false};
+            }};
 }
 
 Form tesisFormu()
@@ -286,15 +284,15 @@ Sayfa KurumSporView::sayfa()
                        .basari = QStringLiteral("Tesis eklendi"),
                        .basariBasligi = QStringLiteral("Başarılı")},
                       {}});
-    s.satirEylemleri.insert(QStringLiteral("rezervasyonlar"), bilgiVeren([](const Json &r) {
+    s.satirEylemleri.insert(QStringLiteral("rezervasyonlar"), bilgiVeren([](const Json &r) -> QString {
                                 return sporMetni(r, "ad") + QStringLiteral(" rezervasyonları görüntülenecek");
                             }));
     s.satirEylemleri.insert(QStringLiteral("rezerve"),
                             bilgiVeren([](const Json &) { return QStringLiteral("Rezervasyon ekranı geliştiriliyor"); }));
-    s.satirEylemleri.insert(QStringLiteral("oyuncular"), bilgiVeren([](const Json &r) {
+    s.satirEylemleri.insert(QStringLiteral("oyuncular"), bilgiVeren([](const Json &r) -> QString {
                                 return sporMetni(r, "ad") + QStringLiteral(" oyuncuları görüntülenecek");
                             }));
-    s.satirEylemleri.insert(QStringLiteral("oyuncuEkle"), bilgiVeren([](const Json &r) {
+    s.satirEylemleri.insert(QStringLiteral("oyuncuEkle"), bilgiVeren([](const Json &r) -> QString {
                                 return sporMetni(r, "ad") + QStringLiteral(" takımına oyuncu ekleme ekranı geliştiriliyor");
                             }));
     s.bosMetin = QStringLiteral("Kayıt yok");
