@@ -1622,10 +1622,7 @@ private Q_SLOTS:
              .bosDugmesi = QStringLiteral("Ekle"), .bosFormu = QStringLiteral("ilk")},
             {.baslik = QStringLiteral("Kare"), .liste = QStringLiteral("kisiler"), .izgara = 150, .izgaraSutunu = 2},
             {.baslik = QStringLiteral("Özet"), .liste = QStringLiteral("kisiler"), .sayfa = [] {
-                 Sayfa alt;
-                 alt.cerceve = false;
-                 alt.duzen = Duzen::kolon;
-                 alt.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+                 Sayfa alt = sekmeGovdesi();
                  alt.ozet = {{.etiket = QStringLiteral("Kişi"), .renk = Renkler::mavi, .ikon = MaterialIcon::person,
                               .liste = QStringLiteral("kisiler")}};
                  return alt;
@@ -1668,7 +1665,9 @@ private Q_SLOTS:
         QTRY_VERIFY((kisi = page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))) && kisi->isVisible());
         QCOMPARE(kisi->value(), QStringLiteral("3"));
         settle();
+        // The tab's page asks nothing of its own, and has no frame.
         QCOMPARE(log.size(), once);
+        QVERIFY(!sekmeGovdesi().cerceve);
         // F5 is the page's alone, so it is not ambiguous while the tab's page shows.
         int f5 = 0;
         for (auto *k : page.findChildren<QShortcut *>())

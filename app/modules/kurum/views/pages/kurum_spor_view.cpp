@@ -107,12 +107,7 @@ Kart yaklasanKarti(const Json &r)
 
 Sayfa istatistikSayfasi()
 {
-    Sayfa s;
-    s.cerceve = false;
-    s.duzen = Duzen::kolon;
-    // The page's load fills it; the tab asks nothing of its own.
-    s.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
-    s.yukleniyor = [](const KurumListeController &c) { return c.yukleniyor(); };
+    Sayfa s = sekmeGovdesi();
     const auto sayi = [](const char *etiket, QColor renk, IconGlyph ikon, const char *yol, bool renkli) {
         return OzetKart{.etiket = QString::fromUtf8(etiket), .renk = renk, .ikon = ikon, .yol = QString::fromUtf8(yol),
                         .harita = kSporIstatistik, .renkli = renkli};
