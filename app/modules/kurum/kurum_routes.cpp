@@ -21,6 +21,7 @@
 #include "modules/kurum/views/pages/kurum_servis_view.h"
 #include "modules/kurum/views/pages/kurum_spor_view.h"
 #include "modules/kurum/views/pages/kurum_kantin_view.h"
+#include "modules/kurum/views/pages/kurum_yemekhane_view.h"
 #include "modules/kurum/views/pages/kurum_lab_view.h"
 #include "modules/kurum/views/pages/kurum_kutuphane_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
@@ -102,6 +103,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/spor"),
          [] { return new KurumSporView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/yemekhane"),
+         [] { return new KurumYonetim::KurumYemekhaneView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/kantin"),

@@ -22,6 +22,7 @@
 #include "pages/kurum_ziyaretci_view.h"
 #include "pages/kurum_servis_view.h"
 #include "pages/kurum_spor_view.h"
+#include "pages/kurum_yemekhane_view.h"
 #include "pages/kurum_kutuphane_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
@@ -248,6 +249,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumServisView(in); };
     case 42:
         return [](QWidget *in) { return new KurumSporView(in); };
+    case 39:
+        return [](QWidget *in) { return new KurumYonetim::KurumYemekhaneView(in); };
     case 40:
         return [](QWidget *in) { return new KurumKutuphaneView(in); };
     // The personnel module, on the tab chosen last from either entry.
