@@ -1596,6 +1596,28 @@ private Q_SLOTS:
     // (with a stand-in row), a button under one tab's empty text, tiles on
     // one tab, a declared page as a tab's body that asks nothing of its
     // own, and the day stepper on its tab only, bounded.
+    // A day stepper with no today button: each step asks for its day.
+    void dayStepperWithoutToday()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Günler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("gun"), [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.gunAdimi = GunAdimi::onceSonra;
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 3; }));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun);
+        QCOMPARE(gun->mode(), DayStepper::Mode::previousNext);
+        const QDate bugun = Clock::now().date();
+        gun->step(1);
+        QTRY_COMPARE(page.controller()->gun(), bugun.addDays(1));
+        QTRY_COMPARE(log.last(), bugun.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
     void tabsWithPartsOfTheirOwn()
     {
         QStringList log;

@@ -43,8 +43,8 @@ enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
 // The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a
 // time; `secici` steps a day and its text opens a calendar bounded by
-// `Sayfa::gunAraligi`.
-enum class GunAdimi { yok, gun, ay, yil, secici };
+// `Sayfa::gunAraligi`; `onceSonra` steps a day with no today button.
+enum class GunAdimi { yok, gun, ay, yil, secici, onceSonra };
 
 // Which snackbar pair reports a send or a failed reload.
 enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };

@@ -578,6 +578,7 @@ void OfisSayfaView::kur()
         const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay       ? DayStepper::Mode::month
                                      : s.gunAdimi == GunAdimi::yil    ? DayStepper::Mode::year
                                      : s.gunAdimi == GunAdimi::secici ? DayStepper::Mode::picker
+                                     : s.gunAdimi == GunAdimi::onceSonra ? DayStepper::Mode::previousNext
                                                                       : DayStepper::Mode::previousTodayNext;
         const QDate bugun = Clock::now().date();
         const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
