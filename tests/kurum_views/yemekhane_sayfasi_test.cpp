@@ -162,6 +162,7 @@ private Q_SLOTS:
                                                QStringLiteral("Kemalpaşa"), QStringLiteral("Toplam: 900 kcal")}));
         auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
         QVERIFY(gun && gun->isVisible());
+        QCOMPARE(gun->mode(), DayStepper::Mode::previousNext);
 
         page.controller()->seciliSekme = 1;
         QTRY_COMPARE(page.model()->rowCount(), 5);
@@ -180,7 +181,7 @@ private Q_SLOTS:
 
         page.controller()->seciliSekme = 0;
         service->clear();
-        page.controller()->gunSec(senaryoSaati().date().addDays(1));
+        gun->step(1);
         QTRY_VERIFY(yuklendi(page) && page.model()->rowCount() == 2);
         QCOMPARE(basliklar(page), (QStringList{QStringLiteral("Yayla çorbası"), QStringLiteral("Kuru köfte")}));
         QCOMPARE(okumalar(), (QStringList{QStringLiteral("istatistik/"), QStringLiteral("menuler/"),

@@ -217,7 +217,6 @@ Kart KurumYemekhaneView::haftalikKart(const Json &r)
         if (json::has(r, a))
             k.acilan.append({{{kategoriler().ikon(kod), yemekMetni(json::member(r, a), "ad"), {}}}});
     }
-    k.acilir = !k.acilan.isEmpty();
     return k;
 }
 
@@ -291,7 +290,7 @@ Sayfa KurumYemekhaneView::sayfa()
         {.baslik = QStringLiteral("İstatistik"), .ikon = MaterialIcon::analytics, .liste = kYemekIstatistik,
          .sayfa = istatistikSekmesi},
     };
-    s.gunAdimi = GunAdimi::gun;
+    s.gunAdimi = GunAdimi::onceSonra;
     s.gunAdimiSekmesi = 0;
     s.filtreRengi = kYemekDerinTuruncu;
     s.eylemler = {{.ikon = MaterialIcon::addCircle, .ipucu = QStringLiteral("Menü Ekle"), .form = kMenuFormu}};
