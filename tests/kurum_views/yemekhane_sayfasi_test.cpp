@@ -166,8 +166,8 @@ private Q_SLOTS:
 
         page.controller()->seciliSekme = 1;
         QTRY_COMPARE(page.model()->rowCount(), 5);
-        QCOMPARE(page.model()->kart(0).kutuUst, QStringLiteral("1"));
-        QCOMPARE(page.model()->kart(4).kutuUst, QStringLiteral("5"));
+        QCOMPARE(page.model()->kart(0).basHarfler, QStringLiteral("1"));
+        QCOMPARE(page.model()->kart(4).basHarfler, QStringLiteral("5"));
         QVERIFY(!gun->isVisible());
         page.controller()->seciliSekme = 2;
         QTRY_COMPARE(page.model()->rowCount(), 4);

@@ -97,11 +97,8 @@ std::optional<QString> menuGovdesi(Json &g)
 Kart begenilenKarti(const Json &r, int sira)
 {
     Kart k;
-    k.plaka = true;
-    k.plakaDaire = true;
-    k.kutuUst = QString::number(sira);
-    k.kutu = 40;
-    k.rozetRenk = sira == 1 ? kYemekKehribar : Renkler::gri;
+    k.basHarfler = QString::number(sira);
+    k.fotoRenk = sira == 1 ? kYemekKehribar : Renkler::gri;
     k.baslik = yemekMetni(json::member(r, "ana_yemek"), "ad");
     k.baslikIkonu = {};
     k.deger = birOndalik(json::member(r, "ort_puan"));
@@ -205,11 +202,9 @@ Kart KurumYemekhaneView::gunlukKart(const Json &r)
 Kart KurumYemekhaneView::haftalikKart(const Json &r)
 {
     Kart k;
-    k.plaka = true;
-    k.plakaDaire = true;
-    k.kutu = 40;
-    k.kutuUst = json::stringAt(r, "_sira");
-    k.rozetRenk = kYemekDerinTuruncu;
+    k.id = satirId(r);
+    k.basHarfler = json::stringAt(r, "_sira");
+    k.fotoRenk = kYemekDerinTuruncu;
     k.baslik = yemekMetni(r, "tarih", {});
     k.satirlar = {{{{{}, ogunAdi(json::stringAt(r, "ogun", QStringLiteral("ogle"))), {}}}}};
     for (const QString &kod : {QStringLiteral("corba"), QStringLiteral("ana_yemek"), QStringLiteral("yan_yemek")}) {
