@@ -608,6 +608,51 @@ private Q_SLOTS:
         QVERIFY(acik.kart.height() > g.kart.height());
     }
 
+    // Foot buttons that wait for the card to open, and the opened part's
+    // bar: none of them while closed; opened, the lines, the bar under them
+    // and the buttons under the bar, all inside the card.
+    void openedFootAndBar_data()
+    {
+        QTest::addColumn<bool>("ayakAcilinca");
+        QTest::addColumn<bool>("oranli");
+        QTest::newRow("foot on open, bar") << true << true;
+        QTest::newRow("foot on open, no bar") << true << false;
+        QTest::newRow("foot always, bar") << false << true;
+    }
+    void openedFootAndBar()
+    {
+        QFETCH(bool, ayakAcilinca);
+        QFETCH(bool, oranli);
+        Kart k;
+        k.id = 1;
+        k.rozet = MaterialIcon::directionsBus;
+        k.baslik = QStringLiteral("34 AB 1");
+        k.acilan = {{{{{}, QStringLiteral("Marka/Model: Ford"), {}}}}};
+        k.altDugmeler = {{QStringLiteral("Öğrencileri Gör"), MaterialIcon::people, {}, QStringLiteral("gor")}};
+        k.altDugmelerAcilinca = ayakAcilinca;
+        if (oranli) {
+            k.pay = 1.4;
+            k.payAcilinca = true;
+        }
+        const QRect row(0, 0, 600, 2000);
+        const OfisKartDelegate::Geometri kapali = OfisKartDelegate::geometri(row, k);
+        QCOMPARE(kapali.altDugmeler.isEmpty(), ayakAcilinca);
+        QVERIFY(kapali.pay.isNull());
+        const OfisKartDelegate::Geometri acik = OfisKartDelegate::geometri(row, k, true);
+        QCOMPARE(acik.altDugmeler.size(), 1);
+        QCOMPARE(acik.pay.isNull(), !oranli);
+        QVERIFY(acik.kart.contains(acik.altDugmeler.front()));
+        if (oranli) {
+            QVERIFY(acik.kart.contains(acik.pay));
+            QVERIFY(acik.pay.top() > acik.acilan.back().bottom());
+        }
+        const int acilanAlti = oranli ? acik.pay.bottom() : acik.acilan.back().bottom();
+        if (ayakAcilinca)
+            QVERIFY(acik.altDugmeler.front().top() > acilanAlti);
+        else
+            QVERIFY(acik.acilan.front().top() > acik.altDugmeler.front().bottom());
+    }
+
     // A tile: the badge over a title of at most two lines, the lines and
     // the chip under it, each on the card's middle line.
     void tileCardIsCentred_data()

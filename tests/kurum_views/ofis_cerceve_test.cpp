@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
@@ -1650,6 +1651,177 @@ private Q_SLOTS:
         Q_EMIT box->activated(0);
         QTRY_COMPARE(log.size(), 3);
         QCOMPARE(log, (QStringList{QStringLiteral("-"), QStringLiteral("9-B"), QStringLiteral("-")}));
+    }
+
+    // A drop-down shown only while its list has rows, whose value a reload
+    // dropped gives way to the first; a row action run on the page state
+    // (the row chosen in the filter), offered on the card; a menu entry
+    // opening a form.
+    void filterShownWhileItHoldsAndRowActionOnThePage()
+    {
+        QStringList log;
+        auto secenekler = std::make_shared<Json>(Json::array({kisi(1, "Birinci", "Ankara"), kisi(2, "İkinci", "İzmir")}));
+        Sayfa d;
+        d.baslik = QStringLiteral("Seçim");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {degisen(QStringLiteral("secenekler"), secenekler),
+                      kayitli(d.liste, &log, QStringLiteral("kisi"), [](const Baglam &) { return kisiler(); })};
+        d.kart = [](const Json &r) {
+            Kart k = kart(r);
+            k.altDugmeler = {{QStringLiteral("Seç"), MaterialIcon::check, {}, QStringLiteral("sec")}};
+            return k;
+        };
+        d.filtreler = {{.ad = QStringLiteral("kisi"), .degerler = {{kTumu, QStringLiteral("Herkes"), {}}},
+                        .acilir = true, .degerListesi = QStringLiteral("secenekler"),
+                        .gorunur = [](KurumListeController &c) { return !c.liste(QStringLiteral("secenekler"))().isEmpty(); },
+                        .yoksaIlki = true}};
+        d.satirEylemleri.insert(QStringLiteral("sec"), {.sayfada = [](KurumListeController &c, const Json &r) {
+                                                            c.sec(QStringLiteral("kisi"), QString::number(satirId(r)));
+                                                        }});
+        QList<Json> giden;
+        bool kabul = true;
+        Form f;
+        f.baslik = QStringLiteral("Yeni Kişi");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        d.formlar.insert(QStringLiteral("yeni"),
+                         {f, {.istek = [&giden, &kabul](const Json &g) { return yanitla(&giden, g, kabul, 0); }}, {}});
+        d.eylemler = {{.ikon = MaterialIcon::add, .ipucu = QStringLiteral("Ekle"),
+                       .menu = {{.etiket = QStringLiteral("Yeni Kişi"), .form = QStringLiteral("yeni")}}}};
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        auto *box = page.findChild<QComboBox *>(QStringLiteral("filtre_kisi"));
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(page.model()->kart(1).altDugmeler.size(), 1);
+
+        page.satirEylemiIste(1, QStringLiteral("sec"));
+        QTRY_COMPARE(log.last(), QStringLiteral("2"));
+        QTRY_VERIFY(!page.controller()->yukleniyor());
+        QCOMPARE(box->currentText(), QStringLiteral("İkinci"));
+
+        *secenekler = Json::array({kisi(1, "Birinci", "Ankara")});
+        page.yenile();
+        QTRY_COMPARE(page.secim(QStringLiteral("kisi")), kTumu);
+        QTRY_COMPARE(log.last(), QStringLiteral("-"));
+        QTRY_COMPARE(box->currentText(), QStringLiteral("Herkes"));
+
+        *secenekler = Json::array();
+        page.yenile();
+        QTRY_VERIFY(!box->isVisible());
+
+        QMenu *menu = page.findChild<QToolButton *>(QStringLiteral("eylem_Ekle"))->menu();
+        QVERIFY(menu);
+        menu->actions().at(0)->trigger();
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().baslik, QStringLiteral("Yeni Kişi"));
+        dialog->reject();
+    }
+
+    // Tabs with parts of their own: rows worked out from the tab's list
+    // (with a stand-in row), a button under one tab's empty text, tiles on
+    // one tab, a declared page as a tab's body that asks nothing of its
+    // own, and the day stepper on its tab only, bounded.
+    // A day stepper with no today button: each step asks for its day.
+    void dayStepperWithoutToday()
+    {
+        QStringList log;
+        Sayfa d;
+        d.baslik = QStringLiteral("Günler");
+        d.liste = QStringLiteral("kisiler");
+        d.okumalar = {kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("gun"), [](const Baglam &) { return kisiler(); })};
+        d.kart = &kart;
+        d.gunAdimi = GunAdimi::onceSonra;
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 3; }));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun);
+        QCOMPARE(gun->mode(), DayStepper::Mode::previousNext);
+        const QDate bugun = Clock::now().date();
+        gun->step(1);
+        QTRY_COMPARE(page.controller()->gun(), bugun.addDays(1));
+        QTRY_COMPARE(log.last(), bugun.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    }
+
+    void tabsWithPartsOfTheirOwn()
+    {
+        QStringList log;
+        auto bos = std::make_shared<Json>(Json::array());
+        Sayfa d;
+        d.baslik = QStringLiteral("Sekmeler");
+        d.sira = Sira::birlikte;
+        d.okumalar = {kayitli(QStringLiteral("kisiler"), &log, QStringLiteral("gun"), [](const Baglam &) { return kisiler(); }),
+                      degisen(QStringLiteral("bos"), bos)};
+        d.kart = &kart;
+        Form f;
+        f.baslik = QStringLiteral("İlk Kayıt");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Ad")}};
+        QList<Json> giden;
+        d.formlar.insert(QStringLiteral("ilk"), {f, {.istek = [&giden](const Json &g) { return yanitla(&giden, g, true, 0); }}, {}});
+        d.sekmeler = {
+            {.baslik = QStringLiteral("Ters"), .liste = QStringLiteral("kisiler"),
+             .satirlar = [](const QList<Json> &rows) {
+                 QList<Json> out(rows.rbegin(), rows.rend());
+                 out.append(kisi(0, "Son", "-"));
+                 return out;
+             }},
+            {.baslik = QStringLiteral("Boş"), .liste = QStringLiteral("bos"), .bosMetin = QStringLiteral("Kayıt yok"),
+             .bosDugmesi = QStringLiteral("Ekle"), .bosFormu = QStringLiteral("ilk")},
+            {.baslik = QStringLiteral("Kare"), .liste = QStringLiteral("kisiler"), .izgara = 150, .izgaraSutunu = 2},
+            {.baslik = QStringLiteral("Özet"), .liste = QStringLiteral("kisiler"), .sayfa = [] {
+                 Sayfa alt = sekmeGovdesi();
+                 alt.ozet = {{.etiket = QStringLiteral("Kişi"), .renk = Renkler::mavi, .ikon = MaterialIcon::person,
+                              .liste = QStringLiteral("kisiler")}};
+                 return alt;
+             }},
+        };
+        d.gunAdimi = GunAdimi::secici;
+        d.gunAraligi = {-30, 365};
+        d.gunAdimiSekmesi = 2;
+        OfisSayfaView page(d);
+        page.resize(900, 800);
+        QVERIFY(openPage(page, [&] { return !page.controller()->yukleniyor() && page.model()->rowCount() == 4; }));
+        QCOMPARE(page.model()->kart(0).baslik, QStringLiteral("Üçüncü"));
+        QCOMPARE(page.model()->kart(3).baslik, QStringLiteral("Son"));
+        auto *gun = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(gun && !gun->isVisible());
+        QCOMPARE(gun->mode(), DayStepper::Mode::picker);
+
+        page.controller()->seciliSekme = 1;
+        auto *bosDurum = page.findChild<EmptyState *>(QStringLiteral("bosDurum_1"));
+        QTRY_VERIFY(bosDurum && bosDurum->isVisible());
+        QCOMPARE(bosDurum->message(), QStringLiteral("Kayıt yok"));
+        bosDurum->actionButton()->click();
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().baslik, QStringLiteral("İlk Kayıt"));
+        dialog->reject();
+
+        page.controller()->seciliSekme = 2;
+        QTRY_VERIFY(gun->isVisible());
+        QCOMPARE(liste(page)->flow(), QListView::LeftToRight);
+        const QDate bugun = Clock::now().date();
+        gun->setDate(bugun.addDays(-40));
+        QCOMPARE(gun->date(), bugun.addDays(-30));
+        page.controller()->seciliSekme = 0;
+        QTRY_COMPARE(liste(page)->flow(), QListView::TopToBottom);
+
+        const int once = log.size();
+        page.controller()->seciliSekme = 3;
+        StatCard *kisi = nullptr;
+        QTRY_VERIFY((kisi = page.findChild<StatCard *>(QStringLiteral("ozet_Kişi"))) && kisi->isVisible());
+        QCOMPARE(kisi->value(), QStringLiteral("3"));
+        settle();
+        // The tab's page asks nothing of its own, and has no frame.
+        QCOMPARE(log.size(), once);
+        QVERIFY(!sekmeGovdesi().cerceve);
+        // F5 is the page's alone, so it is not ambiguous while the tab's page shows.
+        int f5 = 0;
+        for (auto *k : page.findChildren<QShortcut *>())
+            f5 += k->isEnabled() && k->key() == QKeySequence(QKeySequence::Refresh);
+        QCOMPARE(f5, 1);
+        QCOMPARE(fiyatMetni(12.5), QStringLiteral("12.50 ₺"));
+        QCOMPARE(fiyatMetni(1500), QStringLiteral("1500.00 ₺"));
     }
 
     // Chips and a count card choose a filter value: a local filter narrows

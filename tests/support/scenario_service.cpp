@@ -643,6 +643,9 @@ FakeService::Reply ScenarioService::get(const Json &spec, const Params &params, 
             return FakeService::json(reply);
         }
     }
+    // A route may answer a missing row as success: its `missing` reply.
+    if (!login && json::member(spec, "missing").is_object())
+        return FakeService::json(expandAll(json::member(spec, "missing"), params));
     return login ? failure(
                401, json::stringAt(spec, "notFound", QStringLiteral("Telefon veya şifre hatalı")))
                  : failure(404,

@@ -18,6 +18,12 @@
 #include "modules/kurum/views/pages/kurum_harcama_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
+#include "modules/kurum/views/pages/kurum_servis_view.h"
+#include "modules/kurum/views/pages/kurum_spor_view.h"
+#include "modules/kurum/views/pages/kurum_kantin_view.h"
+#include "modules/kurum/views/pages/kurum_yemekhane_view.h"
+#include "modules/kurum/views/pages/kurum_lab_view.h"
+#include "modules/kurum/views/pages/kurum_kutuphane_view.h"
 #include "modules/kurum/views/pages/kurum_envanter_view.h"
 #include "modules/kurum/views/pages/kurum_temizlik_view.h"
 #include "modules/kurum/views/pages/kurum_ziyaretci_view.h"
@@ -93,6 +99,30 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/saglik"),
          [] { return new KurumSaglikView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/spor"),
+         [] { return new KurumSporView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/yemekhane"),
+         [] { return new KurumYonetim::KurumYemekhaneView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/kantin"),
+         [] { return new KurumKantinView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/kutuphane"),
+         [] { return new KurumKutuphaneView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/lab"),
+         [] { return new KurumLabView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/servis"),
+         [] { return new KurumServisView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/guvenlik"),

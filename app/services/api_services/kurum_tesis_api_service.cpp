@@ -398,6 +398,10 @@ Task KurumTesisApiService::kutuphaneIade(const Json &map)
 {
     return Req::write(kKutuphane, map, {{"action", "iade"}});
 }
+Task KurumTesisApiService::kutuphaneKitapSil(const Json &map)
+{
+    return Req::write(kKutuphane, map, {{"action", "kitap_sil"}});
+}
 
 // kurum_ziyaretci.php
 

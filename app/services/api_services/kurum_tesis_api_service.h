@@ -121,6 +121,8 @@ public:
     static Task kutuphaneKitapEkle(const Json &map);
     static Task kutuphaneOduncVer(const Json &map);
     static Task kutuphaneIade(const Json &map);
+    // {"kurum_id", "id"}: the book removed from the catalogue.
+    static Task kutuphaneKitapSil(const Json &map);
 
     // kurum_ziyaretci.php
     static Task ziyaretciIstatistik(qint64 kurumId);

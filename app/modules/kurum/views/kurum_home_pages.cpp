@@ -21,6 +21,10 @@
 #include "pages/kurum_envanter_view.h"
 #include "pages/kurum_temizlik_view.h"
 #include "pages/kurum_ziyaretci_view.h"
+#include "pages/kurum_servis_view.h"
+#include "pages/kurum_spor_view.h"
+#include "pages/kurum_yemekhane_view.h"
+#include "pages/kurum_kutuphane_view.h"
 #include "pages/kurum_tesisler_view.h"
 #include "pages/kurum_ayarlar_view.h"
 #include "pages/kurum_ders_programi_view.h"
@@ -245,6 +249,14 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumTemizlikView(in); };
     case 47:
         return [](QWidget *in) { return new KurumZiyaretciView(in); };
+    case 48:
+        return [](QWidget *in) { return new KurumServisView(in); };
+    case 42:
+        return [](QWidget *in) { return new KurumSporView(in); };
+    case 39:
+        return [](QWidget *in) { return new KurumYonetim::KurumYemekhaneView(in); };
+    case 40:
+        return [](QWidget *in) { return new KurumKutuphaneView(in); };
     // The personnel module, on the tab chosen last from either entry.
     case 28:
     case 29:

@@ -74,6 +74,8 @@ const Plain kRows[] = {
     {nullptr, "Kütüphane", 40, MaterialIcon::localLibrary},
     {nullptr, "Tesisler", 41, MaterialIcon::apartment},
     {nullptr, "Spor", 42, MaterialIcon::sportsSoccer},
+    {nullptr, "Kantin", -1, MaterialIcon::restaurantMenu, "/kurum/kantin"},
+    {nullptr, "Laboratuvar", -1, MaterialIcon::science, "/kurum/lab"},
     {nullptr, "Kulüpler", 53, MaterialIcon::groups},
     {nullptr, "Kariyer & Staj", 52, MaterialIcon::trendingUp},
     {nullptr, "Staj Takibi", -1, MaterialIcon::work, "/kurum/staj"},

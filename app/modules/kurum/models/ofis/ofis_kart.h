@@ -131,10 +131,14 @@ struct Kart
     bool plakaDaire = false;
     // The chip in white text on its full colour rather than on a tint of it.
     bool cipDolu = false;
-    // A thin bar under the lines filled to this share (clamped to 0..1) in
-    // `payRenk` on a light grey; none: no bar.
+    // A thin bar filled to this share (clamped to 0..1) in `payRenk` on a
+    // light grey, under the lines, or with `payAcilinca` under the opened
+    // lines while the card is opened; none: no bar.
     std::optional<double> pay;
     QColor payRenk;
+    bool payAcilinca = false;
+    // The foot buttons show only while the card is opened, under its opened lines.
+    bool altDugmelerAcilinca = false;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

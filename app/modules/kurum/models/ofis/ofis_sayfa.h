@@ -41,8 +41,10 @@ enum class Kaynak { data, butun, uye };
 // What a successful reply without rows (no "data", or null) does to the list.
 enum class Eksik { korunur, bosaltilir };
 enum class Sira { sirayla, birlikte };
-// The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a time.
-enum class GunAdimi { yok, gun, ay, yil };
+// The frame's day stepper: none, a day, a month ("Mart 2026") or a year at a
+// time; `secici` steps a day and its text opens a calendar bounded by
+// `Sayfa::gunAraligi`; `onceSonra` steps a day with no today button.
+enum class GunAdimi { yok, gun, ay, yil, secici, onceSonra };
 
 // Which snackbar pair reports a send or a failed reload.
 enum class Bildirim { kontrol, finans, notrAlt, notrUst, merkez };
@@ -189,6 +191,9 @@ struct SatirEylemi
     // Set: the form's save (the row's id and the fields) goes through this
     // handler (a controller's method) in place of `gonderim`.
     std::function<QCoro::Task<bool>(Json govde)> kaydet;
+    // Set: runs at once on the page's state, in place of a send (a tab
+    // shown with the row chosen in a filter).
+    std::function<void(KurumListeController &c, const Json &satir)> sayfada;
 };
 
 // A deletion of the row by its id, asked first naming the row.
@@ -272,6 +277,11 @@ struct Filtre
     // With `yerel`: the choice kept in this value of the controller, so it
     // outlives the page (a tab shown again); empty is the first value.
     std::function<Rx<QString> &(KurumListeController &c)> yerelDeger;
+    // Shown only while this holds (one tab, a list with rows); unset: always.
+    std::function<bool(KurumListeController &c)> gorunur;
+    // A chosen value of `degerListesi` that a reload no longer offers gives
+    // way to the first value ("Tümü"), which loads again.
+    bool yoksaIlki = false;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
@@ -322,6 +332,8 @@ struct OzetKart
     std::function<bool(KurumListeController &c)> gorunur;
 };
 
+struct Sayfa;
+
 // A tab over the list its own read fills: its cards, its empty text, or a
 // body of its own in place of the cards (a statistics tab). A failed read of
 // its list is the tab's own failure state.
@@ -345,6 +357,22 @@ struct Sekme
     std::optional<Okuma> okuma;
     // The tab's own groups of rows (`Sayfa::grup`); unset: the page's.
     std::function<Grup(const Json &)> grup;
+    // The rows the tab shows, worked out from its list as loaded (a part of
+    // it, in another order, with stand-in rows of an empty part); unset: the list.
+    std::function<QList<Json>(const QList<Json> &)> satirlar;
+    // A button under the tab's empty text that opens this form or says this
+    // "Bilgi"; no label: none.
+    QString bosDugmesi;
+    IconGlyph bosDugmesiIkonu;
+    QString bosFormu;
+    QString bosBilgisi;
+    // The tab's cards as tiles in columns (`Sayfa::izgara`, `izgaraSutunu`);
+    // 0: the page's.
+    int izgara = 0;
+    int izgaraSutunu = 0;
+    // A declared page over the page's controller as the tab's body, framed
+    // by nothing (a statistics tab); unset: the tab's cards.
+    std::function<Sayfa()> sayfa;
 };
 
 // A handler of the page's action row, given the page's controller and the page.
@@ -357,6 +385,8 @@ struct MenuGirdisi
     SayfaIsi calistir;
     // Set: the entry is ticked while this holds (the chosen year).
     std::function<bool(const KurumListeController &c)> secili;
+    // Or the entry opens this form of the page.
+    QString form;
 };
 
 // A button of the page (action row or app bar): opens a form, says what is
@@ -659,6 +689,10 @@ struct Sayfa
     bool secimCubugu = true;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
+    // The days the stepper's calendar offers, from today (-30, 365); both 0: no bound.
+    std::pair<int, int> gunAraligi{0, 0};
+    // The tab the day stepper shows on; -1: every tab.
+    int gunAdimiSekmesi = -1;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
     // The most columns of those tiles; 0: as many as fit.
@@ -744,5 +778,13 @@ QString metinYaDaTire(const Json &satir, std::string_view anahtar);
 // what follows its last blank, or its first (`sonBosluk` off), or the whole
 // text without one, at most five characters; "-" when empty.
 QString saatKesiti(const QString &zaman, bool sonBosluk = true);
+
+// A declared page for a tab's body (`Sekme::sayfa`): no frame, the column
+// layout, filled by the page's own load and busy while it runs.
+Sayfa sekmeGovdesi();
+
+// A price with two decimals after a full stop and the lira sign after it
+// ("12.50 ₺"); a value that is not a finite number is "—".
+QString fiyatMetni(double fiyat);
 
 } // namespace Ofis

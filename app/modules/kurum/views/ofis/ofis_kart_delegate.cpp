@@ -279,6 +279,28 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
 }
 } // namespace
 
+namespace {
+constexpr int kAcilanOranH = 8;
+
+// The opened part of a card under `bottom`: the line above it, its lines and
+// its bar; the new bottom.
+int acilaniYerlestir(OfisKartDelegate::Geometri &g, const Ofis::Kart &k, int icSol, int icSag, int bottom)
+{
+    const bool payda = k.pay && k.payAcilinca;
+    if (k.acilan.isEmpty() && !payda)
+        return bottom;
+    g.ayrac = QRect(icSol, bottom + 10, icSag - icSol + 1, 1);
+    bottom = g.ayrac.bottom() + 1;
+    if (!k.acilan.isEmpty())
+        bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, bottom + 9, g.acilan);
+    if (payda) {
+        g.pay = QRect(icSol, bottom + 10, icSag - icSol + 1, kAcilanOranH);
+        bottom = g.pay.bottom() + 1;
+    }
+    return bottom;
+}
+} // namespace
+
 OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Ofis::Kart &k, bool acik)
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
@@ -377,7 +399,7 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         if (bantta < k.satirlar.size())
             bottom = satirlariYerlestir(k.satirlar.mid(bantta), altSol, altGenislik, bottom + 8, g.satirlar);
     }
-    if (k.pay) {
+    if (k.pay && !k.payAcilinca) {
         g.pay = QRect(altSol, bottom + 8, altGenislik, 6);
         bottom = g.pay.bottom() + 1;
     }
@@ -388,8 +410,12 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     if (!g.dugme.isNull())
         bottom = std::max(bottom, g.dugme.bottom() + 1);
 
+    // Foot buttons that show only once the card is opened go under its opened part.
+    const bool ayakAcilinca = k.altDugmelerAcilinca;
+    if (ayakAcilinca && acik)
+        bottom = acilaniYerlestir(g, k, icSol, icSag, bottom);
     // The foot: buttons of their own widths, shared out evenly when they do not fit.
-    if (!k.altDugmeler.isEmpty()) {
+    if (!k.altDugmeler.isEmpty() && (!ayakAcilinca || acik)) {
         const int avail = icSag - icSol + 1;
         const int n = int(k.altDugmeler.size());
         int toplam = (n - 1) * kAltAralik;
@@ -405,10 +431,8 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         }
         bottom = by + kAltDugmeH;
     }
-    if (acik && !k.acilan.isEmpty()) {
-        g.ayrac = QRect(icSol, bottom + 10, icSag - icSol + 1, 1);
-        bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, g.ayrac.bottom() + 1 + 9, g.acilan);
-    }
+    if (acik && !ayakAcilinca)
+        bottom = acilaniYerlestir(g, k, icSol, icSag, bottom);
     g.kart = o.kapat(kart, bottom);
     return g;
 }
@@ -526,7 +550,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.pay.has_value(),
-                   k.pay.value_or(0.0));
+                   k.pay.value_or(0.0), k.payAcilinca, k.altDugmelerAcilinca);
     h = karistir(h, k.payRenk);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
@@ -669,13 +693,15 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
         satirCiz(p, g.satirlar[i], k.satirlar[i], bantli && i < k.bantSatirlari ? withOpacity(beyaz, 0.85) : gri,
                  k.ortali);
     if (!g.pay.isNull() && k.pay) {
+        // The share on a light grey track, full at 1 and above.
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xEFF1EC));
-        p.drawRoundedRect(g.pay, 3, 3);
+        const qreal r = g.pay.height() / 2.0;
+        p.drawRoundedRect(QRectF(g.pay), r, r);
         const double pay = std::isfinite(*k.pay) ? std::clamp(*k.pay, 0.0, 1.0) : 0.0;
         if (pay > 0) {
             p.setBrush(k.payRenk.isValid() ? k.payRenk : gri);
-            p.drawRoundedRect(QRectF(g.pay).adjusted(0, 0, -(1.0 - pay) * g.pay.width(), 0), 3, 3);
+            p.drawRoundedRect(QRectF(g.pay).adjusted(0, 0, -(1.0 - pay) * g.pay.width(), 0), r, r);
         }
     }
     for (qsizetype i = 0; i < g.cipler.size() && i < k.cipler.size(); ++i) {

@@ -22,7 +22,7 @@ public:
         QRect kart, secim, rozet, baslikIkonu, baslik, isaret, deger, degerAlt, cip, sagMetin, dugme;
         // The header band, where the card has one.
         QRect bant;
-        // The share bar under the lines.
+        // The share bar under the lines, or under the opened lines.
         QRect pay;
         QList<QRect> satirlar, cipler, altDugmeler;
         // The opened part: the line above it and its lines.

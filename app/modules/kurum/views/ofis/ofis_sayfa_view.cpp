@@ -1,6 +1,8 @@
 #include "ofis_sayfa_view.h"
 
 #include "ofis_bilgi_karti.h"
+#include "core/clock.h"
+
 #include "ofis_form_dialog.h"
 #include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
@@ -360,6 +362,10 @@ void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencer
 void satirEylemiBaslat(QWidget *pencere, const std::shared_ptr<KurumListeController> &c, const SatirEylemi &e,
                        const Json &satir, bool uyariUstte)
 {
+    if (e.sayfada) {
+        e.sayfada(*c, satir);
+        return;
+    }
     if (!e.form) {
         c->eylemSor(e, satir);
         return;
@@ -575,11 +581,21 @@ void OfisSayfaView::kur()
     }
     QHBoxLayout *gunSatiri = nullptr;
     if (s.gunAdimi != GunAdimi::yok) {
-        const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay    ? DayStepper::Mode::month
-                                     : s.gunAdimi == GunAdimi::yil ? DayStepper::Mode::year
-                                                                   : DayStepper::Mode::previousTodayNext;
-        auto *gun = new DayStepper({.mode = mod, .accent = s.filtreRengi, .centred = s.gunAdimiOrtali},
+        const DayStepper::Mode mod = s.gunAdimi == GunAdimi::ay       ? DayStepper::Mode::month
+                                     : s.gunAdimi == GunAdimi::yil    ? DayStepper::Mode::year
+                                     : s.gunAdimi == GunAdimi::secici ? DayStepper::Mode::picker
+                                     : s.gunAdimi == GunAdimi::onceSonra ? DayStepper::Mode::previousNext
+                                                                      : DayStepper::Mode::previousTodayNext;
+        const QDate bugun = Clock::now().date();
+        const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
+        auto *gun = new DayStepper({.mode = mod,
+                                    .first = sinirli ? bugun.addDays(s.gunAraligi.first) : QDate(),
+                                    .last = sinirli ? bugun.addDays(s.gunAraligi.second) : QDate(),
+                                    .accent = s.filtreRengi,
+                                    .centred = s.gunAdimiOrtali},
                                    kayan ? ust : body);
+        if (s.gunAdimiSekmesi >= 0)
+            m_guncelleyiciler.append([this, gun, sekme = s.gunAdimiSekmesi] { gun->setVisible(seciliSekme() == sekme); });
         gun->setObjectName(QStringLiteral("gunAdimi"));
         gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
         connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
@@ -712,6 +728,18 @@ void OfisSayfaView::kur()
             m_bos->setAction(s.bosDugmesi.etiket, s.bosDugmesi.ikon, [this, form] { formAc(form); });
         }
     }
+    for (int i = 0; m_bos && i < s.sekmeler.size(); ++i) {
+        const Sekme &t = s.sekmeler[i];
+        if (t.bosDugmesi.isEmpty())
+            continue;
+        auto *bos = new EmptyState(t.bosMetin, t.ikon, m_alan);
+        bos->setObjectName(QStringLiteral("bosDurum_%1").arg(i));
+        bos->setAction(t.bosDugmesi, t.bosDugmesiIkonu, [this, form = t.bosFormu, bilgi = t.bosBilgisi] {
+            eylemCalistir({.form = form, .bilgi = bilgi});
+        });
+        m_alan->addWidget(bos);
+        m_sekmeBoslari.insert(i, bos);
+    }
     m_hata = EmptyState::failure(QString(), [this] { yenile(); }, m_alan);
     m_alan->addWidget(m_hata);
     if (kayan)
@@ -806,6 +834,17 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
             list->setIzgara(m_sayfa.izgara);
         if (m_sayfa.izgaraSutunu > 0)
             list->setIzgaraEnFazla(m_sayfa.izgaraSutunu);
+        if (std::any_of(m_sayfa.sekmeler.begin(), m_sayfa.sekmeler.end(), [](const Sekme &t) { return t.izgara > 0; })) {
+            // The tab shown decides whether the cards are tiles.
+            const auto izgaraKoy = [this, list] {
+                const int i = seciliSekme();
+                const Sekme *t = i >= 0 ? &m_sayfa.sekmeler[i] : nullptr;
+                list->setIzgara(t && t->izgara > 0 ? t->izgara : m_sayfa.izgara);
+                list->setIzgaraEnFazla(t && t->izgaraSutunu > 0 ? t->izgaraSutunu : m_sayfa.izgaraSutunu);
+            };
+            izgaraKoy();
+            m_c->seciliSekme.subscribe(list, izgaraKoy);
+        }
     }
     connect(list, &OfisKartListesi::eylemIstendi, this,
             [this, model](int row, const QString &eylem) { eylemIste(model, row, eylem); });
@@ -1069,7 +1108,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     // Only actions that can run on this row are offered.
     const auto calisir = [&](const QString &ad) {
         const auto it = m_sayfa.satirEylemleri.constFind(ad);
-        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form)
+        return it != m_sayfa.satirEylemleri.constEnd() && (it->calistir || it->govde || it->form || it->sayfada)
                && (!it->idGerekir || satirId(satir) > 0);
     };
     if (!k.dugmeEylemi.isEmpty()) {
@@ -1280,7 +1319,17 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
                     box->addItem(v.etiket.isEmpty() ? v.kod : v.etiket, v.kod);
             }
             box->setCurrentIndex(box->findData(secim(f.ad)));
+            if (f.yoksaIlki && box->currentIndex() < 0 && !values.isEmpty() && !m_c->yukleniyor()) {
+                // Chosen later: this runs while the page is being drawn.
+                const QString ilk = values.front().kod;
+                QMetaObject::invokeMethod(this, [this, ad = f.ad, ilk] {
+                    if (secim(ad) != ilk)
+                        filtreSec(ad, ilk);
+                }, Qt::QueuedConnection);
+            }
         });
+        if (f.gorunur)
+            m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
         return scroll;
     }
     const QColor renk = m_sayfa.filtreRengi.isValid() ? m_sayfa.filtreRengi : Renkler::gri;
@@ -1329,6 +1378,8 @@ QWidget *OfisSayfaView::filtreSatiri(QWidget *parent, const Filtre &f)
             chip->setMinimumWidth(chip->sizeHint().width());
         }
     });
+    if (f.gorunur)
+        m_guncelleyiciler.append([this, &f, scroll] { scroll->setVisible(f.gorunur(*m_c)); });
     return scroll;
 }
 
@@ -1394,14 +1445,24 @@ int OfisSayfaView::seciliSekme() const
 
 QWidget *OfisSayfaView::sekmeGovdesi(int i)
 {
-    if (i < 0 || !m_sayfa.sekmeler[i].govde) {
+    if (i < 0 || (!m_sayfa.sekmeler[i].govde && !m_sayfa.sekmeler[i].sayfa)) {
         // The page's own body, under -1.
         if (!m_sayfa.govde || m_kuruluyor)
             return nullptr;
         i = -1;
     }
     if (!m_sekmeGovdeleri.contains(i)) {
-        QWidget *g = i < 0 ? m_sayfa.govde(m_c, m_alan) : m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        QWidget *g = nullptr;
+        if (i < 0) {
+            g = m_sayfa.govde(m_c, m_alan);
+        } else if (m_sayfa.sekmeler[i].govde) {
+            g = m_sayfa.sekmeler[i].govde(*m_c, m_alan);
+        } else {
+            g = new OfisSayfaView(m_c, m_sayfa.sekmeler[i].sayfa(), m_alan);
+            // This page's F5 loads it all; a second one would make the key ambiguous.
+            for (auto *k : g->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+                k->setEnabled(false);
+        }
         if (g)
             m_alan->addWidget(g);
         m_sekmeGovdeleri.insert(i, g);
@@ -1462,9 +1523,11 @@ QToolButton *OfisSayfaView::eylemDugmesiKur(const SayfaEylemi &e)
     for (const MenuGirdisi &g : e.menu) {
         QAction *a = menu->addAction(g.etiket);
         const SayfaIsi is = g.calistir;
-        connect(a, &QAction::triggered, this, [this, is] {
+        connect(a, &QAction::triggered, this, [this, is, form = g.form] {
             if (is)
                 is(*m_c, this);
+            else if (!form.isEmpty())
+                formAc(form);
         });
         if (const auto secili = g.secili) {
             a->setCheckable(true);
@@ -1644,6 +1707,8 @@ void OfisSayfaView::satirlariKoy()
     m_kaynak = m_gosterilen.isEmpty() ? QList<Json>{}
                : m_sayfa.satirHesabi && m_gosterilen == m_sayfa.liste ? m_sayfa.satirHesabi(*m_c)
                                          : m_c->liste(m_gosterilen)();
+    if (const int i = seciliSekme(); i >= 0 && m_sayfa.sekmeler[i].satirlar)
+        m_kaynak = m_sayfa.sekmeler[i].satirlar(m_kaynak);
     if (m_arama && m_sayfa.arama.parametre.isEmpty())
         m_dizin.kur(m_kaynak, m_sayfa.arama.alanlar);
     suz();
@@ -1755,8 +1820,10 @@ void OfisSayfaView::goster()
     } else if (yukleniyor) {
         m_alan->setCurrentWidget(m_yukleniyor);
     } else if (m_bos && !bosMetin.isEmpty()) {
-        m_bos->setMessage(bosMetin);
-        m_alan->setCurrentWidget(m_bos);
+        // A tab with a button of its own under its empty text shows its own.
+        EmptyState *bos = m_sekmeBoslari.value(sekme, m_bos);
+        bos->setMessage(bosMetin);
+        m_alan->setCurrentWidget(bos);
     } else {
         m_alan->setCurrentWidget(m_kartlar);
     }

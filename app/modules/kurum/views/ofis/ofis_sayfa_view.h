@@ -127,6 +127,7 @@ private:
     };
     QList<EkListe> m_ekListeler;
     EmptyState *m_bos = nullptr;
+    QHash<int, EmptyState *> m_sekmeBoslari; // tabs with a button under their empty text
     QHash<int, QWidget *> m_sekmeGovdeleri; // made on first show
     EmptyState *m_hata = nullptr;
     OfisKartModel *m_model = nullptr;
