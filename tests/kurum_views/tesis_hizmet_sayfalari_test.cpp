@@ -127,8 +127,9 @@ private Q_SLOTS:
         QVERIFY(qFuzzyCompare(1 + KurumServisView::doluluk(arac), 1 + oran));
         const Kart k = KurumServisView::aracKarti(arac);
         QCOMPARE(k.rozetRenk, renk);
-        QCOMPARE(k.acilanOranRenk, renk);
-        QVERIFY(k.acilanOran && qFuzzyCompare(1 + *k.acilanOran, 1 + oran));
+        QCOMPARE(k.payRenk, renk);
+        QVERIFY(k.payAcilinca);
+        QVERIFY(k.pay && qFuzzyCompare(1 + *k.pay, 1 + oran));
         QCOMPARE(k.sagMetin, sag);
         QVERIFY(k.altDugmelerAcilinca);
     }
@@ -358,16 +359,16 @@ private Q_SLOTS:
         QVERIFY(hata->actionButton() && hata->actionButton()->text() == u"Tekrar Dene");
     }
 
-    void shuttleClosedWhileHeldBack() { closedWhileHeld<KurumServisView>(kServis); }
+    void shuttleClosedWhileHeldBack() { closedWhileHeld<KurumServisView>(kServis, [](KurumServisView &next) { return ac(next); }); }
     void sportsClosedWhileHeldBack()
     {
-        closedWhileHeldBackUntil<KurumSporView>(kSpor, [](KurumSporView &next) {
+        closedWhileHeld<KurumSporView>(kSpor, [](KurumSporView &next) {
             next.resize(900, 800);
             return openPage(next, [&] { return yuklendi(next) && next.controller()->liste(QStringLiteral("takimlar"))().size() == 2; });
         });
     }
 
-    void labClosedWhileHeldBack() { closedWhileHeld<KurumLabView>(kTesisler); }
+    void labClosedWhileHeldBack() { closedWhileHeld<KurumLabView>(kTesisler, [](KurumLabView &next) { return ac(next); }); }
 
     // The lab tiles and details, the booking status, and the hour check.
     void labCards_data()
@@ -519,7 +520,7 @@ private Q_SLOTS:
         QVERIFY(!page.window()->findChild<OfisFormDialog *>());
     }
 
-    void libraryClosedWhileHeldBack() { closedWhileHeld<KurumKutuphaneView>(kKutuphane); }
+    void libraryClosedWhileHeldBack() { closedWhileHeld<KurumKutuphaneView>(kKutuphane, [](KurumKutuphaneView &next) { return ac(next); }); }
 
     // One code table for the filter and the form: "Tümü" first in the
     // filter, the seven stored codes with their labels.
@@ -729,7 +730,7 @@ private Q_SLOTS:
                      .arg(gonderilen));
     }
 
-    void canteenClosedWhileHeldBack() { closedWhileHeld<KurumKantinView>(kYemekhane); }
+    void canteenClosedWhileHeldBack() { closedWhileHeld<KurumKantinView>(kYemekhane, [](KurumKantinView &next) { return ac(next); }); }
 
     // The canteen's groups: in the order their first row comes, a code
     // outside the table apart from "diger"; menus by day, a text that is

@@ -297,7 +297,7 @@ private Q_SLOTS:
 
     void closedWhileHeldBack()
     {
-        closedWhileHeldBackUntil<KurumYemekhaneView>(kYol, [](KurumYemekhaneView &next) { return acildi(next); });
+        closedWhileHeld<KurumYemekhaneView>(kYol, [](KurumYemekhaneView &next) { return acildi(next); });
     }
 
     // The second institution sees only its own rows.
