@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ofis_deger.h"
 #include "ofis_form.h"
 #include "ofis_kart.h"
 
@@ -26,6 +27,7 @@
 class KodTablosu;
 class KurumListeController;
 class QWidget;
+class RxSignal;
 
 // A back-office page declared as data: what it reads, filters, counts, shows
 // on its cards and sheet, and sends. `KurumListeController` runs the reads
@@ -506,6 +508,28 @@ struct BaglantiCipi
     QColor renk;
 };
 
+// What a share card says: `n` of `toplam` under the line `metin`.
+struct OranDurumu
+{
+    int n = 0;
+    int toplam = 0;
+    QString metin;
+};
+
+// A solid button across the column (a save under the sections): pressed, it
+// runs `calistir` unless `mesgul` holds, and while it holds it is busy
+// saying `mesgulMetni`.
+struct BolumDugmesi
+{
+    QString etiket; // empty: none
+    IconGlyph ikon;
+    QColor renk;
+    QString ad; // the button's object name
+    std::function<QCoro::Task<bool>(KurumListeController &c)> calistir;
+    std::function<const Rx<bool> &(KurumListeController &c)> mesgul;
+    QString mesgulMetni;
+};
+
 // A titled section of the column layout: the cards of one list.
 struct Bolum
 {
@@ -561,6 +585,24 @@ struct Bolum
     // In a right column half as wide as the left one, beside the sections
     // without it.
     bool yan = false;
+    // Or groups of value rows edited in place (`OfisDegerBolumleri`), worked
+    // out from the controller at first and whenever one of `degisimler`
+    // changes; a reload redraws only the rows that changed. A row's change
+    // goes through `degerGonder` (true on a confirmed success), text typed
+    // and not sent yet to `yazildi`.
+    std::function<QList<DegerGrubu>(KurumListeController &c)> degerGruplari;
+    std::function<QCoro::Task<bool>(QString kod, bool acik, std::optional<QString> deger)> degerGonder;
+    std::function<void(const QString &kod, const QString &metin)> yazildi;
+    std::function<QList<const RxSignal *>(KurumListeController &c)> degisimler;
+    // Or a card of a share (`OfisOranKarti`), worked out whenever one of
+    // `degisimler` changes: a ring in the colour `oranRengi` gives the share,
+    // or a square over a bar (`oranHalka` off) in that colour at 0.
+    std::function<OranDurumu(KurumListeController &c)> oran;
+    bool oranHalka = true;
+    std::function<QColor(double oran)> oranRengi;
+    QString oranIpucu;
+    // Or the solid button.
+    BolumDugmesi isDugmesi;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).

@@ -7,6 +7,8 @@
 #include "ofis_form_tabakasi.h"
 #include "ofis_kart_listesi.h"
 #include "ofis_kart_model.h"
+#include "ofis_deger_satiri.h"
+#include "ofis_oran_karti.h"
 #include "ofis_parcalari.h"
 #include "ofis_yukleme_alani.h"
 
@@ -982,6 +984,55 @@ QWidget *OfisSayfaView::bolumKur(const Bolum &b, QWidget *parent)
     return wrap;
 }
 
+QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
+{
+    QWidget *w = nullptr;
+    std::function<void()> guncelle;
+    if (b.degerGruplari) {
+        auto *bolumler = new OfisDegerBolumleri(b.degerGonder, parent);
+        if (b.yazildi)
+            connect(bolumler, &OfisDegerBolumleri::yazildi, bolumler, b.yazildi);
+        guncelle = [this, bolumler, fn = b.degerGruplari] { bolumler->goster(fn(*m_c)); };
+        w = bolumler;
+    } else if (b.oran) {
+        const auto renk = b.oranRengi ? b.oranRengi : [](double) { return RoleColorScheme::of(UserRole::kurum).primary; };
+        auto *kart = new OfisOranKarti(b.oranHalka ? OfisOranKarti::Bicim::halka : OfisOranKarti::Bicim::kare, renk,
+                                       b.oranIpucu, parent);
+        guncelle = [this, kart, fn = b.oran] {
+            const OranDurumu d = fn(*m_c);
+            kart->setDurum(d.n, d.toplam, d.metin);
+        };
+        w = kart;
+    } else if (!b.isDugmesi.etiket.isEmpty()) {
+        const BolumDugmesi &d = b.isDugmesi;
+        const QColor renk = d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary;
+        auto *dugme = new BusyButton(Icons::icon(d.ikon, Qt::white), d.etiket, parent);
+        dugme->setObjectName(d.ad);
+        dugme->setSolidColor(renk, 50);
+        connect(dugme, &QPushButton::clicked, this, [this, d] {
+            if (d.mesgul && d.mesgul(*m_c)())
+                return;
+            if (d.calistir)
+                Guarded::start([](QCoro::Task<bool> is) -> QCoro::Task<> { co_await std::move(is); }(d.calistir(*m_c)));
+        });
+        if (d.mesgul) {
+            const Rx<bool> &mesgul = d.mesgul(*m_c);
+            const auto kilit = [dugme, &mesgul, metin = d.mesgulMetni] { dugme->setBusy(mesgul(), metin); };
+            mesgul.subscribe(dugme, kilit);
+            kilit();
+        }
+        return dugme;
+    } else {
+        return nullptr;
+    }
+    guncelle();
+    if (b.degisimler) {
+        for (const RxSignal *degisim : b.degisimler(*m_c))
+            connect(degisim, &RxSignal::changed, w, guncelle);
+    }
+    return w;
+}
+
 QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -1011,6 +1062,10 @@ QWidget *OfisSayfaView::bolumlerKur(QWidget *parent)
     }
     for (const Bolum &b : m_sayfa.bolumler) {
         QVBoxLayout *hedef = b.yan && sag ? sag : sol;
+        if (QWidget *ozel = ozelBolumKur(b, box)) {
+            hedef->addWidget(ozel);
+            continue;
+        }
         if (OfisBilgiKarti::bilgiMi(b)) {
             auto *kart = new OfisBilgiKarti(b, *m_c, box);
             hedef->addWidget(kart);

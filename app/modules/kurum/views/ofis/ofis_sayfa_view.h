@@ -85,6 +85,9 @@ private:
     QWidget *bolumlerKur(QWidget *parent);
     // A section's card of bars (`Bolum::cubuklar`), in its margins.
     QWidget *bolumKur(const Ofis::Bolum &b, QWidget *parent);
+    // A section of value rows, of a share card or of a solid button; null
+    // for another kind.
+    QWidget *ozelBolumKur(const Ofis::Bolum &b, QWidget *parent);
     void eylemIste(OfisKartModel *model, int row, const QString &eylem);
     void detayGoster(const Json &satir);
     Ofis::Kart kartYap(const Json &satir) const;

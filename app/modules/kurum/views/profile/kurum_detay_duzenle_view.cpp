@@ -4,7 +4,6 @@
 #include "modules/kurum/views/ofis/ofis_form_paneli.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QLayout>
 
 using namespace Ofis;
 
@@ -65,8 +64,6 @@ OfisFormPaneli *KurumDetayDuzenleView::form() const
 
 void KurumDetayDuzenleView::setGenis(bool genis)
 {
-    if (m_yer == Yer::sayfa || !layout())
-        return;
-    // The tab's sides: the kit's 16, and 16 more when wide.
-    layout()->setContentsMargins(genis ? 16 : 0, 0, genis ? 16 : 0, 0);
+    if (m_yer != Yer::sayfa)
+        ProfilKodlari::sekmeKenarlari(this, genis);
 }

@@ -2,149 +2,26 @@
 
 #include "profil_kodlari.h"
 
-#include "core/guarded.h"
-#include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_deger_satiri.h"
-#include "modules/kurum/views/ofis/ofis_oran_karti.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
-#include "theme/app_theme.h"
 #include "widgets/busy_button.h"
-#include "widgets/plain_scroll_area.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QScrollArea>
-#include <QShortcut>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+
+using namespace Ofis;
 
 namespace {
-const QColor kVurgu = QColor::fromRgba(0xFF7AA340);
+const QColor kOzellikVurgusu = QColor::fromRgba(0xFF7AA340);
 
 // The page's share: green above 70 %, orange above 40 %, red otherwise.
-QColor payRengi(double oran)
+QColor ozellikPayRengi(double oran)
 {
     return oran > 0.7 ? QColor::fromRgba(0xFF43A047) : oran > 0.4 ? QColor::fromRgba(0xFFFB8C00) : QColor::fromRgba(0xFFE53935);
 }
-} // namespace
 
-KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
-    : QWidget(parent)
-    , m_c(KurumOfisController::bulVeyaKaydet<KurumDetayController>())
-    , m_yer(yer)
+// The feature as the kit's row edits it, in the colour of its section.
+DegerSatiri ozellikSatiri(const KurumDetayController &c, const KurumOzellikModel &o, const QColor &renk, bool sayfa)
 {
-    const bool sayfa = yer == Yer::sayfa;
-    setObjectName(sayfa ? QStringLiteral("kurumOzellikler") : QStringLiteral("ozelliklerSekmesi"));
-    m_yigin = new QStackedWidget;
-    m_yigin->addWidget(OfisParcalari::yukleniyor(m_yigin));
-
-    auto *content = new QWidget;
-    m_sutun = ProfilKodlari::govdeSutunu(content, sayfa, 800, 16);
-    auto *col = static_cast<QVBoxLayout *>(m_sutun->layout());
-    if (sayfa)
-        ProfilKodlari::ustKart(m_sutun, MaterialIcon::tune, QStringLiteral("Özellikler & İmkânlar"))
-            ->setText(QStringLiteral("Kurumunuzun sunduğu 20 temel özelliği yönetin"));
-
-    // The status card: the page's ring, the tab's square over a bar.
-    if (sayfa)
-        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::halka, &payRengi,
-                                    QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın"), m_sutun);
-    else
-        m_durum = new OfisOranKarti(OfisOranKarti::Bicim::kare, [](double) { return kVurgu; }, QString(), m_sutun);
-    col->addWidget(m_durum);
-
-    m_bolumler = new OfisDegerBolumleri(
-        [c = m_c](QString kod, bool aktif, std::optional<QString> deger) {
-            return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
-        },
-        m_sutun);
-    // What is typed is kept by the controller until it is sent.
-    connect(m_bolumler, &OfisDegerBolumleri::yazildi, this, [this](const QString &kod, const QString &t) {
-        m_c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
-    });
-    col->addWidget(m_bolumler);
-
-    m_kaydet = new BusyButton(Icons::icon(MaterialIcon::save, Qt::white),
-                              sayfa ? QStringLiteral("Tüm Özellikleri Kaydet") : QStringLiteral("Özellikleri Kaydet"),
-                              m_sutun);
-    m_kaydet->setObjectName(QStringLiteral("ozellikleriKaydet"));
-    m_kaydet->setSolidColor(RoleColorScheme::of(UserRole::kurum).primary, 50);
-    col->addWidget(m_kaydet);
-    col->addStretch(1);
-    connect(m_kaydet, &QPushButton::clicked, this, [this] {
-        if (m_c->kaydediliyor())
-            return;
-        Guarded::start(ProfilKodlari::yazimBaslat(m_c->ozelliklerTopluKaydet()));
-    });
-    const auto kilit = [this] { m_kaydet->setBusy(m_c->kaydediliyor(), ProfilKodlari::kKaydediliyor); };
-    m_c->kaydediliyor.subscribe(m_kaydet, kilit);
-    kilit();
-
-    QScrollArea *scroll = plainScrollArea();
-    scroll->setWidget(content);
-    m_yigin->addWidget(scroll);
-    KurumUi::hesapSayfasi(this, m_yigin, sayfa ? QStringLiteral("Kurum Özellikleri & İmkânlar") : QString());
-    if (sayfa) {
-        auto *yenile = new QShortcut(QKeySequence::Refresh, this);
-        connect(yenile, &QShortcut::activated, this, [c = m_c] { Guarded::start(c->loadOzellikler()); });
-    }
-
-    m_c->ozellikler.subscribe(this, [this] { goster(); });
-    m_c->kategoriOzellikleri.subscribe(this, [this] { goster(); });
-    m_c->ozellikYukleniyor.subscribe(this, [this] { goster(); });
-    goster();
-}
-
-QWidget *KurumOzelliklerView::satir(const QString &kod) const
-{
-    return m_bolumler->satir(kod);
-}
-
-void KurumOzelliklerView::setGenis(bool genis)
-{
-    if (m_yer == Yer::sayfa)
-        return;
-    ProfilKodlari::yanlar(m_sutun, genis);
-}
-
-void KurumOzelliklerView::goster()
-{
-    const QList<KurumOzellikModel> &liste = m_c->ozellikler();
-    m_yigin->setCurrentIndex(m_c->ozellikYukleniyor() && liste.isEmpty() ? 0 : 1);
-
-    // The status: the tab counts what is in use, the page what is on.
-    const int t = int(liste.size());
-    int n = 0;
-    for (const KurumOzellikModel &o : liste)
-        n += (m_yer == Yer::sayfa ? o.aktif : o.isEnabled()) ? 1 : 0;
-    m_durum->setDurum(n, t, (m_yer == Yer::sayfa ? QStringLiteral("%1 / %2 Özellik Aktif")
-                                                 : QStringLiteral("%1 / %2 özellik aktif"))
-                                .arg(n)
-                                .arg(t));
-
-    // The categories' cards, each row from the list's entry, else the grouping's.
-    const bool sayfa = m_yer == Yer::sayfa;
-    const KodTablosu &kat = ProfilKodlari::kategoriler();
-    QList<Ofis::DegerGrubu> gruplar;
-    for (const KurumDetayController::Kategori &k : m_c->kategoriOzellikleri()) {
-        Ofis::DegerGrubu g;
-        g.baslik = k.first;
-        g.renk = sayfa ? kat.renk(k.first) : kVurgu;
-        g.ikon = sayfa ? kat.ikon(k.first) : IconGlyph();
-        g.serit = sayfa;
-        for (const KurumOzellikModel &e : k.second) {
-            auto it = std::find_if(liste.begin(), liste.end(),
-                                   [&e](const KurumOzellikModel &o) { return o.ozellikKodu == e.ozellikKodu; });
-            g.satirlar.append(degerSatiri(it != liste.end() ? *it : e, g.renk));
-        }
-        gruplar.append(std::move(g));
-    }
-    m_bolumler->goster(gruplar);
-}
-
-Ofis::DegerSatiri KurumOzelliklerView::degerSatiri(const KurumOzellikModel &o, const QColor &renk) const
-{
-    const bool sayfa = m_yer == Yer::sayfa;
-    Ofis::DegerSatiri d;
+    DegerSatiri d;
     d.kod = o.ozellikKodu;
     d.baslik = o.ozellikAdi;
     d.renk = renk;
@@ -156,16 +33,135 @@ Ofis::DegerSatiri KurumOzelliklerView::degerSatiri(const KurumOzellikModel &o, c
         return d; // the tab: a switch per feature
     d.ikon = ProfilKodlari::ozellikIkonlari().ikon(o.ikon);
     if (o.veriTipi == u"select") {
-        d.tur = Ofis::DegerTuru::secim;
+        d.tur = DegerTuru::secim;
         d.degerAltta = true;
     } else if (o.veriTipi != u"boolean") {
-        d.tur = Ofis::DegerTuru::metin;
+        d.tur = DegerTuru::metin;
         d.ipucu = QStringLiteral("Bilgi girin...");
-        const QHash<QString, QString> &y = m_c->yazilanlar();
+        const QHash<QString, QString> &y = c.yazilanlar();
         if (y.contains(o.ozellikKodu))
             d.yazilan = y.value(o.ozellikKodu);
     } else {
         d.kapaliSoluk = true;
     }
     return d;
+}
+
+// The categories' groups, each row from the list's entry, else the grouping's.
+QList<DegerGrubu> ozellikGruplari(const KurumDetayController &c, bool sayfa)
+{
+    const QList<KurumOzellikModel> &liste = c.ozellikler();
+    const KodTablosu &kat = ProfilKodlari::kategoriler();
+    QList<DegerGrubu> gruplar;
+    for (const KurumDetayController::Kategori &k : c.kategoriOzellikleri()) {
+        DegerGrubu g;
+        g.baslik = k.first;
+        g.renk = sayfa ? kat.renk(k.first) : kOzellikVurgusu;
+        g.ikon = sayfa ? kat.ikon(k.first) : IconGlyph();
+        g.serit = sayfa;
+        for (const KurumOzellikModel &e : k.second) {
+            auto it = std::find_if(liste.begin(), liste.end(),
+                                   [&e](const KurumOzellikModel &o) { return o.ozellikKodu == e.ozellikKodu; });
+            g.satirlar.append(ozellikSatiri(c, it != liste.end() ? *it : e, g.renk, sayfa));
+        }
+        gruplar.append(std::move(g));
+    }
+    return gruplar;
+}
+} // namespace
+
+Sayfa KurumOzelliklerView::sayfa(Yer yer, std::shared_ptr<KurumDetayController> c)
+{
+    const bool tam = yer == Yer::sayfa;
+    Sayfa s;
+    s.baslik = tam ? QStringLiteral("Kurum Özellikleri & İmkânlar") : QString();
+    s.iz = {QStringLiteral("Kurum"), QStringLiteral("Hesap")};
+    s.cerceve = tam;
+    s.zeminsiz = !tam;
+    s.duzen = Duzen::kolon;
+    s.ustKayar = true;
+    if (tam) {
+        s.ust.ikon = MaterialIcon::tune;
+        s.ust.baslik = QStringLiteral("Özellikler & İmkânlar");
+        s.ust.alt = [](qsizetype) { return QStringLiteral("Kurumunuzun sunduğu 20 temel özelliği yönetin"); };
+        s.ust.renk = RoleColorScheme::of(UserRole::kurum).primary;
+    }
+    // The features are the detail controller's: cache-first, by F5 too; the
+    // spinner only while none has come yet.
+    s.yukle = [c](KurumListeController &) { return c->loadOzellikler(); };
+    s.yukleniyor = [c](const KurumListeController &) { return c->ozellikYukleniyor() && c->ozellikler().isEmpty(); };
+    const auto degisimler = [c](KurumListeController &) -> QList<const RxSignal *> {
+        return {c->ozellikler.notifier(), c->kategoriOzellikleri.notifier(), c->ozellikYukleniyor.notifier()};
+    };
+
+    // The status card: the page's ring counts what is on, the tab's square what is in use.
+    Bolum durum;
+    durum.oran = [c, tam](KurumListeController &) {
+        const QList<KurumOzellikModel> &liste = c->ozellikler();
+        OranDurumu d;
+        d.toplam = int(liste.size());
+        for (const KurumOzellikModel &o : liste)
+            d.n += (tam ? o.aktif : o.isEnabled()) ? 1 : 0;
+        d.metin = (tam ? QStringLiteral("%1 / %2 Özellik Aktif") : QStringLiteral("%1 / %2 özellik aktif")).arg(d.n).arg(d.toplam);
+        return d;
+    };
+    durum.oranHalka = tam;
+    durum.oranRengi = tam ? std::function<QColor(double)>(&ozellikPayRengi) : [](double) { return kOzellikVurgusu; };
+    durum.oranIpucu = tam ? QStringLiteral("Özelliklerinizi aktifleştirerek kurumunuzun profilini tamamlayın") : QString();
+    durum.degisimler = degisimler;
+    s.bolumler.append(durum);
+
+    Bolum satirlar;
+    satirlar.degerGruplari = [c, tam](KurumListeController &) { return ozellikGruplari(*c, tam); };
+    satirlar.degerGonder = [c](QString kod, bool aktif, std::optional<QString> deger) {
+        return c->ozellikGuncelle(std::move(kod), aktif, std::move(deger));
+    };
+    // What is typed is kept by the controller until it is sent.
+    satirlar.yazildi = [c](const QString &kod, const QString &t) {
+        c->yazilanlar.update([&](QHash<QString, QString> &h) { h.insert(kod, t); });
+    };
+    satirlar.degisimler = degisimler;
+    s.bolumler.append(satirlar);
+
+    Bolum kaydet;
+    BolumDugmesi &d = kaydet.isDugmesi;
+    d.etiket = tam ? QStringLiteral("Tüm Özellikleri Kaydet") : QStringLiteral("Özellikleri Kaydet");
+    d.ikon = MaterialIcon::save;
+    d.ad = QStringLiteral("ozellikleriKaydet");
+    d.calistir = [c](KurumListeController &) { return c->ozelliklerTopluKaydet(); };
+    // Locked while this save or the detail form's save runs.
+    d.mesgul = [c](KurumListeController &) -> const Rx<bool> & { return c->kaydediliyor; };
+    d.mesgulMetni = ProfilKodlari::kKaydediliyor;
+    s.bolumler.append(kaydet);
+    return s;
+}
+
+KurumOzelliklerView::KurumOzelliklerView(Yer yer, QWidget *parent)
+    : KurumOzelliklerView(yer, KurumOfisController::bulVeyaKaydet<KurumDetayController>(), parent)
+{
+}
+
+KurumOzelliklerView::KurumOzelliklerView(Yer yer, std::shared_ptr<KurumDetayController> c, QWidget *parent)
+    : OfisSayfaView(sayfa(yer, c), parent)
+    , m_c(std::move(c))
+    , m_yer(yer)
+{
+    setObjectName(yer == Yer::sayfa ? QStringLiteral("kurumOzellikler") : QStringLiteral("ozelliklerSekmesi"));
+}
+
+QWidget *KurumOzelliklerView::satir(const QString &kod) const
+{
+    auto *bolumler = findChild<OfisDegerBolumleri *>();
+    return bolumler ? bolumler->satir(kod) : nullptr;
+}
+
+BusyButton *KurumOzelliklerView::kaydetDugmesi() const
+{
+    return findChild<BusyButton *>(QStringLiteral("ozellikleriKaydet"));
+}
+
+void KurumOzelliklerView::setGenis(bool genis)
+{
+    if (m_yer != Yer::sayfa)
+        ProfilKodlari::sekmeKenarlari(this, genis);
 }

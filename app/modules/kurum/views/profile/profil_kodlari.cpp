@@ -1,11 +1,7 @@
 #include "profil_kodlari.h"
 
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
-#include "widgets/role_color_scheme.h"
-
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QLayout>
+#include <QWidget>
 
 namespace ProfilKodlari {
 
@@ -70,43 +66,10 @@ const KodTablosu &kategoriler()
     return t;
 }
 
-QWidget *govdeSutunu(QWidget *content, bool sayfa, int enGenis, int aralik)
+void sekmeKenarlari(QWidget *sayfa, bool genis)
 {
-    auto *dis = new QHBoxLayout(content);
-    dis->setContentsMargins(sayfa ? 20 : 16, sayfa ? 20 : 8, sayfa ? 20 : 16, 40);
-    auto *sutun = new QWidget(content);
-    if (!sayfa)
-        sutun->setMaximumWidth(enGenis);
-    // Centred by the stretches beside it once it reaches its widest.
-    dis->addStretch(1);
-    dis->addWidget(sutun, 1000);
-    dis->addStretch(1);
-    auto *col = new QVBoxLayout(sutun);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(aralik);
-    return sutun;
-}
-
-void yanlar(QWidget *sutun, bool genis)
-{
-    const int yan = genis ? 32 : 16;
-    sutun->parentWidget()->layout()->setContentsMargins(yan, 8, yan, 40);
-}
-
-QLabel *ustKart(QWidget *sutun, const IconGlyph &ikon, const QString &baslik)
-{
-    Ofis::UstKart u;
-    u.ikon = ikon;
-    u.baslik = baslik;
-    u.renk = RoleColorScheme::of(UserRole::kurum).primary;
-    QLabel *alt = OfisParcalari::ustKartKur(sutun, u);
-    sutun->layout()->addWidget(alt->parentWidget());
-    return alt;
-}
-
-QCoro::Task<> yazimBaslat(QCoro::Task<bool> is)
-{
-    co_await std::move(is);
+    if (QLayout *l = sayfa->layout())
+        l->setContentsMargins(genis ? 16 : 0, 0, genis ? 16 : 0, 0);
 }
 
 } // namespace ProfilKodlari
