@@ -663,6 +663,66 @@ private Q_SLOTS:
         QVERIFY2(std::abs((first + last) / 2 - orta) <= 4, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
     }
 
+    // A filled square badge with its column of stars: the square full of
+    // its colour under a white icon, the stars beside it in that colour, the
+    // title after them; on a tile the stars stand in a row over the badge.
+    void filledSquareWithStars_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<bool>("tile");
+        QTest::newRow("three stars") << 3 << false;
+        QTest::newRow("one star") << 1 << false;
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("tile, two stars") << 2 << true;
+    }
+    void filledSquareWithStars()
+    {
+        QFETCH(int, stars);
+        QFETCH(bool, tile);
+        Kart k;
+        k.baslik = QStringLiteral("Ömer Turan");
+        k.doluKare = true;
+        k.rozet = MaterialIcon::emojiEvents;
+        k.rozetRenk = QColor(0xFFFFD700);
+        k.rozetIkinci = QColor(0xFFFFC107);
+        k.yildiz = stars;
+        k.ortali = tile;
+        const int width = 500;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        QCOMPARE(g.rozet.width(), g.rozet.height());
+        QCOMPARE(g.yildizlar.isNull(), stars == 0);
+        if (stars > 0) {
+            QVERIFY(g.kart.contains(g.yildizlar));
+            if (tile) {
+                QVERIFY(g.yildizlar.bottom() < g.rozet.top());
+                QVERIFY(g.yildizlar.width() > g.yildizlar.height());
+            } else {
+                QVERIFY(g.yildizlar.left() > g.rozet.right());
+                QVERIFY(g.yildizlar.right() < g.baslik.left());
+                QVERIFY(g.yildizlar.height() > g.yildizlar.width());
+            }
+        } else {
+            QVERIFY(g.rozet.right() < g.baslik.left());
+        }
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        // filled to its edge (past the rounding), white ink in the middle
+        const QColor kenar(img.pixel(g.rozet.left() + 2, g.rozet.center().y()));
+        QVERIFY2(kenar.red() > 240 && kenar.green() > 180 && kenar.blue() < 60, qPrintable(kenar.name()));
+        bool beyaz = false;
+        for (int x = g.rozet.left() + 12; x < g.rozet.right() - 12 && !beyaz; ++x)
+            for (int y = g.rozet.top() + 12; y < g.rozet.bottom() - 12; ++y)
+                beyaz = beyaz || qGray(img.pixel(x, y)) > 245;
+        QVERIFY2(beyaz, "no white icon on the badge");
+        // each star painted in the badge colour
+        int boyali = 0;
+        for (int x = g.yildizlar.left(); x <= g.yildizlar.right(); ++x)
+            for (int y = g.yildizlar.top(); y <= g.yildizlar.bottom(); ++y) {
+                const QColor c(img.pixel(x, y));
+                boyali += c.red() > 200 && c.green() > 150 && c.blue() < 120 ? 1 : 0;
+            }
+        QCOMPARE(boyali > 0, stars > 0);
+    }
+
     // A filled chip: its colour in full under white text.
     void filledChip()
     {

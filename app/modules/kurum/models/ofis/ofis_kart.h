@@ -130,6 +130,14 @@ struct Kart
     bool plakaDaire = false;
     // The chip in white text on its full colour rather than on a tint of it.
     bool cipDolu = false;
+    // The badge as a rounded square filled from `rozetRenk` to `rozetIkinci`
+    // (invalid: a deeper `rozetRenk`) with the icon, or `kutuUst`, in white
+    // (a medal place).
+    bool doluKare = false;
+    QColor rozetIkinci;
+    // Stars in `rozetRenk` beside the badge, one above the other (on a
+    // tile: in a row over it); 0: none.
+    int yildiz = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

@@ -22,6 +22,8 @@ public:
         QRect kart, secim, rozet, baslikIkonu, baslik, isaret, deger, degerAlt, cip, sagMetin, dugme;
         // The header band, where the card has one.
         QRect bant;
+        // The stars beside (or, on a tile, over) the badge.
+        QRect yildizlar;
         QList<QRect> satirlar, cipler, altDugmeler;
         // The opened part: the line above it and its lines.
         QRect ayrac;
