@@ -16,6 +16,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -721,6 +723,40 @@ private Q_SLOTS:
                 boyali += c.red() > 200 && c.green() > 150 && c.blue() < 120 ? 1 : 0;
             }
         QCOMPARE(boyali > 0, stars > 0);
+    }
+
+    // The sort row says what was pressed and shows the state it is given:
+    // the chosen chip checked with the direction's arrow, the toggle's text.
+    void sortRowShowsAndSays()
+    {
+        OfisSiralama s({{QStringLiteral("puan"), QStringLiteral("Puan"), MaterialIcon::score},
+                        {QStringLiteral("ad_soyad"), QStringLiteral("İsim"), {}}},
+                       QColor(0xFF99C45B));
+        s.resize(300, 120);
+        s.show();
+        QStringList pressed;
+        connect(&s, &OfisSiralama::secildi, this, [&](const QString &k) { pressed << k; });
+        int toggles = 0;
+        connect(&s, &OfisSiralama::yonIstendi, this, [&] { ++toggles; });
+        s.goster(QStringLiteral("puan"), false);
+        QVERIFY(s.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(s.cip(QStringLiteral("puan"))->text(), QStringLiteral("Puan ↓"));
+        QCOMPARE(s.cip(QStringLiteral("ad_soyad"))->text(), QStringLiteral("İsim"));
+        QCOMPARE(s.yonDugmesi()->text(), QStringLiteral("Azalan"));
+        s.cip(QStringLiteral("ad_soyad"))->click();
+        // only said: the state stays until the page shows it
+        QCOMPARE(pressed, QStringList{QStringLiteral("ad_soyad")});
+        QVERIFY(s.cip(QStringLiteral("puan"))->isChecked());
+        QVERIFY(!s.cip(QStringLiteral("ad_soyad"))->isChecked());
+        s.goster(QStringLiteral("ad_soyad"), true);
+        QCOMPARE(s.cip(QStringLiteral("ad_soyad"))->text(), QStringLiteral("İsim ↑"));
+        QCOMPARE(s.yonDugmesi()->text(), QStringLiteral("Artan"));
+        s.yonDugmesi()->click();
+        QCOMPARE(toggles, 1);
+        QVERIFY(!s.cip(QStringLiteral("yok")));
+        // the chips wrap on a narrow row, all inside it
+        s.resize(120, 300);
+        QTRY_VERIFY(s.cip(QStringLiteral("ad_soyad"))->y() > s.cip(QStringLiteral("puan"))->y());
     }
 
     // A filled chip: its colour in full under white text.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widgets/icons/glyphs.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+
+// A page's sort controls: "Sırala:" with the direction toggle ("Artan" with
+// an up arrow, "Azalan" with a down one) and, under it, a sideways line of
+// chips, one per key; the chosen chip is filled with the colour and carries
+// the direction's arrow. It only says what was pressed; `goster` shows the
+// state the page's controller holds.
+class OfisSiralama : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Anahtar
+    {
+        QString kod;
+        QString etiket;
+        IconGlyph ikon;
+    };
+
+    OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *parent = nullptr);
+
+    void goster(const QString &secili, bool artan);
+    QPushButton *cip(const QString &kod) const;
+    QPushButton *yonDugmesi() const { return m_yon; }
+
+Q_SIGNALS:
+    void secildi(const QString &kod);
+    void yonIstendi();
+
+private:
+    QList<Anahtar> m_anahtarlar;
+    QList<QPushButton *> m_cipler;
+    QPushButton *m_yon = nullptr;
+    QColor m_renk;
+    QString m_secili;
+};
