@@ -251,6 +251,41 @@ private Q_SLOTS:
         KurumSayfaFixture::settle();
         TestSupport::saveScreenshot(home.get(), QStringLiteral("kurum_deneme_sonuclari_ev_500"), 500, 900);
     }
+
+    // Closed while the list, the results or the stored PDF are held back:
+    // the replies that come later touch no page.
+    void closedWhileRepliesHeldBack()
+    {
+        f.closedWhileHeld<KurumDenemeSonuclariView>(kPath);
+        auto page = std::make_unique<KurumDenemeSonuclariView>();
+        page->resize(1400, 900);
+        page->show();
+        QTRY_COMPARE(page->sinavListesi()->model()->rowCount(), 4);
+        f.service->respond(kPath, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = f.scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == u"sonuclar")
+                reply.heldAs = QStringLiteral("sonuc");
+            return reply;
+        });
+        FakeService::Reply pdf{200, {{"Content-Type", "application/pdf"}}, "%PDF-1.4\n"};
+        pdf.heldAs = QStringLiteral("pdf");
+        f.service->enqueue(QStringLiteral("/nuvela/api/uploads/denemeler/tyt-genel-deneme-3.pdf"), pdf);
+        const int r = row(page->sinavListesi(), QStringLiteral("TYT Genel Deneme 3"));
+        Q_EMIT page->sinavListesi()->dokunuldu(r);
+        Q_EMIT page->sinavListesi()->eylemIstendi(r, QStringLiteral("pdf"));
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("sonuc")), 1);
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("pdf")), 1);
+        page.reset();
+        f.service->release(QStringLiteral("sonuc"));
+        f.service->release(QStringLiteral("pdf"));
+        KurumSayfaFixture::settle();
+        f.service->respond(kPath, [this](const FakeService::Request &q) { return f.scenario->answer(q); });
+        // the controller outlives the page and holds the results for the next one
+        QTRY_COMPARE(KurumDenemeSinavController::bul()->sonuclar().size(), 24);
+        KurumDenemeSonuclariView next;
+        next.show();
+        QTRY_COMPARE(next.sonucListesi()->model()->rowCount(), 21);
+    }
 };
 
 NUVELA_REGISTER_TEST(KurumDenemeSonuclariViewTest);
