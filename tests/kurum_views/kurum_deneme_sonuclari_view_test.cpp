@@ -286,6 +286,22 @@ private Q_SLOTS:
         next.show();
         QTRY_COMPARE(next.sonucListesi()->model()->rowCount(), 21);
     }
+
+    // Signed in as the second institution in place of the first: only its
+    // own exams show, no result of the first is left.
+    void secondInstitutionSeesOnlyItsOwn()
+    {
+        KurumDenemeSonuclariView page;
+        QVERIFY(choose(page, 1400));
+        f.signInSecond();
+        QTRY_COMPARE(titles(page.sinavListesi()).size(), 2);
+        QVERIFY(!titles(page.sinavListesi()).contains(QStringLiteral("TYT Genel Deneme 3")));
+        QCOMPARE(page.sonucListesi()->model()->rowCount(), 0);
+        QCOMPARE(page.podyumListesi()->model()->rowCount(), 0);
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("sonucSayilari"))->text(),
+                 QStringLiteral("2 sınav • 0 sonuç gösteriliyor"));
+        QVERIFY(page.findChild<QWidget *>(QStringLiteral("sinavSecin"))->isVisibleTo(&page));
+    }
 };
 
 NUVELA_REGISTER_TEST(KurumDenemeSonuclariViewTest);
