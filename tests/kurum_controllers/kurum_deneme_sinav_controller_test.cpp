@@ -540,8 +540,14 @@ private Q_SLOTS:
     {
         auto c = settled();
         const Json e = exam(1, "TYT Genel Deneme 3", "tyt-genel-deneme-3.pdf");
+        QStringList progress;
+        QObject watch;
+        c->pdfIlerlemesi.subscribe(&watch, [&] { progress << c->pdfIlerlemesi(); });
         f.run(c->openPdf(e));
         QCOMPARE(fileGets().size(), 1);
+        // how far it came while it arrived, nothing once it is in
+        QVERIFY(progress.contains(QStringLiteral("PDF indiriliyor… %100")));
+        QVERIFY(c->pdfIlerlemesi().isEmpty());
         const QString copy = c->sonAcilanPdf();
         QVERIFY(QFileInfo::exists(copy));
         // named from the address, inside the temporary folder

@@ -261,6 +261,7 @@ KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)
     m_c->sortAscending.subscribe(this, [this] { seciliDegisti(); });
     m_c->yukleniyor.subscribe(this, [this] { durum(); });
     m_c->hata.subscribe(this, [this] { durum(); });
+    m_c->pdfIlerlemesi.subscribe(this, [this] { ustSatiri(); });
     sinavlarDegisti();
     sonuclarDegisti();
     seciliDegisti();
@@ -493,7 +494,7 @@ void KurumDenemeSonuclariView::sinavlarDegisti()
     m_sinavModeli->setRows(sinavlar);
     m_sinavSayisi->setText(QString::number(sinavlar.size()));
     m_sinavAlani->setCurrentWidget(sinavlar.isEmpty() ? static_cast<QWidget *>(m_sinavYok) : m_sinavlar);
-    m_ustAlt->setText(QStringLiteral("%1 sınav • %2 sonuç gösteriliyor").arg(sinavlar.size()).arg(m_c->sonuclar().size()));
+    ustSatiri();
     durum();
 }
 
@@ -510,11 +511,20 @@ void KurumDenemeSonuclariView::sonuclarDegisti()
                                birOndalik(json::doubleAt(st, "medyan_puan"))};
     for (qsizetype i = 0; i < m_istatistikler.size(); ++i)
         m_istatistikler[i]->setValue(degerler.value(i));
-    m_ustAlt->setText(
-        QStringLiteral("%1 sınav • %2 sonuç gösteriliyor").arg(m_c->sinavlar().size()).arg(sonuclar.size()));
+    ustSatiri();
     m_sonucAlani->setCurrentWidget(sonuclar.isEmpty() ? static_cast<QWidget *>(m_sec) : m_sonucGovdesi);
     sonuclariGoster();
     seciliDegisti();
+}
+
+void KurumDenemeSonuclariView::ustSatiri()
+{
+    // A stored PDF on its way says how far it came.
+    const QString pdf = m_c->pdfIlerlemesi();
+    m_ustAlt->setText(pdf.isEmpty() ? QStringLiteral("%1 sınav • %2 sonuç gösteriliyor")
+                                          .arg(m_c->sinavlar().size())
+                                          .arg(m_c->sonuclar().size())
+                                    : pdf);
 }
 
 void KurumDenemeSonuclariView::sonuclariGoster()

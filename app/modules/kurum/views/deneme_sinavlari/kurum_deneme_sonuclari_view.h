@@ -68,6 +68,8 @@ private:
     void sinavlarDegisti();
     void sonuclarDegisti();
     void sonuclariGoster();
+    // The header's line: the counts, or a stored PDF's progress.
+    void ustSatiri();
     void seciliDegisti();
 
     std::shared_ptr<KurumDenemeSinavController> m_c;
