@@ -644,6 +644,34 @@ private Q_SLOTS:
         QVERIFY(c->sonAcilanPdf().isEmpty());
         c.reset();
     }
+
+    // Signed out while the stored PDF is held back: no viewer, no copy, no file.
+    void signedOutWhileFetchHeldBack_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("open") << false;
+        QTest::newRow("download") << true;
+    }
+    void signedOutWhileFetchHeldBack()
+    {
+        QFETCH(bool, download);
+        removeDownloads(QStringLiteral("AYT_2"));
+        auto c = settled();
+        FakeService::Reply held{200, {{"Content-Type", "application/pdf"}}, "%PDF-1.4\n"};
+        held.heldAs = QStringLiteral("cikis");
+        f.service->enqueue(QStringLiteral("/nuvela/api/uploads/denemeler/ayt-sayisal-deneme-2.pdf"), held);
+        const Json e = exam(2, "AYT", "ayt-sayisal-deneme-2.pdf");
+        QCoro::Task<> step = download ? c->downloadPdf(e) : c->openPdf(e);
+        QVERIFY(QTest::qWaitFor([&] { return f.service->heldCount(QStringLiteral("cikis")) == 1; }, 3000));
+        f.run(f.controller()->logout());
+        f.notifier->clear();
+        f.service->release(QStringLiteral("cikis"));
+        QTest::qWait(200);
+        QVERIFY(c->sonAcilanPdf().isEmpty());
+        QVERIFY(!QFileInfo::exists(DenemeSinavTabani::yerelKopya(*c->getPdfUrl(e))));
+        QVERIFY(QDir(Paths::downloads()).entryList({QStringLiteral("AYT_2*")}).isEmpty());
+        QVERIFY(f.notifier->snackbars().isEmpty());
+    }
 };
 
 NUVELA_REGISTER_TEST(KurumDenemeSinavControllerTest);

@@ -127,12 +127,14 @@ QCoro::Task<> DenemeSinavTabani::openPdf(Json sinav)
         co_return;
     auto self = shared_from_this();
     Mesgul jeton = mesgul();
+    const Nesil nesil = simdikiNesil();
     const QString yol = yerelKopya(*adres);
     QString hata;
     if (!QFileInfo::exists(yol)) {
         QCoro::Task<PdfYaniti> getir = pdfGetir(*adres);
         const PdfYaniti y = co_await std::move(getir);
-        if (isClosed())
+        // Signed out meanwhile: nothing of the institution that left shows.
+        if (isClosed() || !ayniKurum(nesil))
             co_return;
         hata = y.hata;
         if (hata.isEmpty())
@@ -158,9 +160,10 @@ QCoro::Task<> DenemeSinavTabani::downloadPdf(Json sinav)
         co_return;
     auto self = shared_from_this();
     Mesgul jeton = mesgul();
+    const Nesil nesil = simdikiNesil();
     QCoro::Task<PdfYaniti> getir = pdfGetir(*adres);
     const PdfYaniti y = co_await std::move(getir);
-    if (isClosed())
+    if (isClosed() || !ayniKurum(nesil))
         co_return;
     QString hata = y.hata;
     QString klasor = Paths::downloads();
