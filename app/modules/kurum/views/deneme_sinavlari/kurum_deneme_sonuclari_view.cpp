@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -571,7 +572,10 @@ void KurumDenemeSonuclariView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Each showing asks for the list again, but the making of the
-    // controller has just asked.
+    // controller has just asked; a window shown again from the task bar
+    // is no new showing.
+    if (event->spontaneous())
+        return;
     if (!m_yeniYapildi)
         Guarded::start(m_c->loadSinavlar());
     m_yeniYapildi = false;
