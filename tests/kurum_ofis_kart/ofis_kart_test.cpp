@@ -15,6 +15,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_podyum.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "theme/app_theme.h"
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -754,9 +756,97 @@ private Q_SLOTS:
         s.yonDugmesi()->click();
         QCOMPARE(toggles, 1);
         QVERIFY(!s.cip(QStringLiteral("yok")));
-        // the chips wrap on a narrow row, all inside it
+        // on a narrow row the chips stay on one line, which scrolls sideways
         s.resize(120, 300);
-        QTRY_VERIFY(s.cip(QStringLiteral("ad_soyad"))->y() > s.cip(QStringLiteral("puan"))->y());
+        QTRY_VERIFY(s.kaydirma()->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(std::abs(s.cip(QStringLiteral("ad_soyad"))->geometry().center().y()
+                         - s.cip(QStringLiteral("puan"))->geometry().center().y()) <= 1);
+        QVERIFY(s.cip(QStringLiteral("ad_soyad"))->x() > s.cip(QStringLiteral("puan"))->x());
+        QVERIFY(s.kaydirma()->height() >= s.cip(QStringLiteral("puan"))->height());
+        s.resize(600, 300);
+        QTRY_COMPARE(s.kaydirma()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A round filled badge: full of its colour at the middle of its edge,
+    // the page's white in its corner.
+    void roundFilledBadge()
+    {
+        Kart k;
+        k.baslik = QStringLiteral("Ömer Turan");
+        k.doluKare = true;
+        k.doluDaire = true;
+        k.kutuUst = QStringLiteral("2");
+        k.rozetRenk = QColor(0xFFFFD700);
+        k.rozetIkinci = QColor(0xFFFFC107);
+        const int width = 400;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        const QColor kenar(img.pixel(g.rozet.left() + 2, g.rozet.center().y()));
+        QVERIFY2(kenar.red() > 240 && kenar.green() > 180 && kenar.blue() < 60, qPrintable(kenar.name()));
+        const QColor kose(img.pixel(g.rozet.left() + 3, g.rozet.top() + 3));
+        QVERIFY2(kose.blue() > 150, qPrintable(kose.name()));
+    }
+
+    // The podium: second, first, third side by side, the first the
+    // tallest, all three standing on one base line; a tap says its row.
+    void podiumStandsOnSteps_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 900;
+        QTest::newRow("narrow") << 420;
+    }
+    void podiumStandsOnSteps()
+    {
+        QFETCH(int, width);
+        QList<int> places;
+        OfisPodyum p({.renk = QColor(0xFFFFD700), .kart = [&](const Json &r, int sira) {
+                          places << sira;
+                          Kart k;
+                          k.baslik = json::stringAt(r, "ad");
+                          k.doluKare = true;
+                          k.doluDaire = true;
+                          k.kutuUst = QString::number(sira);
+                          k.rozetRenk = QColor(0xFFFFD700);
+                          k.yildiz = 4 - sira;
+                          return k;
+                      }});
+        QVERIFY(!p.isVisibleTo(&p));
+        p.resize(width, 400);
+        p.setBaslik(QStringLiteral("En İyi 3"));
+        const QList<Json> ranking{Json{{"ad", "Bir"}}, Json{{"ad", "İki"}}, Json{{"ad", "Üç"}}};
+        const OfisPodyum::Ayrim a = OfisPodyum::ayir(ranking, {}, false);
+        p.setRows(a.podyum);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        OfisKartListesi *l = p.liste();
+        QCOMPARE(l->model()->rowCount(), 3);
+        QCOMPARE(l->kartModeli()->kart(0).baslik, QStringLiteral("İki"));
+        QCOMPARE(l->kartModeli()->kart(1).baslik, QStringLiteral("Bir"));
+        QCOMPARE(l->kartModeli()->kart(2).baslik, QStringLiteral("Üç"));
+        QCOMPARE(l->kartModeli()->kart(1).kutuUst, QStringLiteral("1"));
+        QVERIFY(places.contains(1) && places.contains(2) && places.contains(3));
+        QRect cards[3];
+        for (int i = 0; i < 3; ++i) {
+            const QRect cell = l->visualRect(l->model()->index(i, 0));
+            cards[i] = OfisKartDelegate::geometri(cell, l->kartModeli()->kart(i)).kart;
+        }
+        // side by side in one row, 2-1-3 left to right
+        QVERIFY(cards[0].right() < cards[1].left());
+        QVERIFY(cards[1].right() < cards[2].left());
+        QCOMPARE(cards[1].height(), 210);
+        QCOMPARE(cards[0].height(), 190);
+        QCOMPARE(cards[2].height(), 175);
+        QCOMPARE(cards[0].bottom(), cards[1].bottom());
+        QCOMPARE(cards[2].bottom(), cards[1].bottom());
+        QVERIFY(cards[1].top() < cards[0].top() && cards[0].top() < cards[2].top());
+        QVERIFY(l->height() >= cards[1].bottom());
+        QSignalSpy tap(l, &OfisKartListesi::dokunuldu);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cards[2].center());
+        QCOMPARE(tap.size(), 1);
+        QCOMPARE(tap.front().front().toInt(), 2);
+        // no rows: hidden
+        p.setRows({});
+        QVERIFY(!p.isVisible());
     }
 
     // A filled chip: its colour in full under white text.

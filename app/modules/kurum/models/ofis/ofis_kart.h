@@ -138,6 +138,12 @@ struct Kart
     // Stars in `rozetRenk` beside the badge, one above the other (on a
     // tile: in a row over it); 0: none.
     int yildiz = 0;
+    // With `doluKare`, the filled badge is a circle.
+    bool doluDaire = false;
+    // A tile (`ortali`) at least this tall, with this much room above it in
+    // its row (a podium step standing lower than its neighbour); 0: none.
+    int enAz = 0;
+    int ustBosluk = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

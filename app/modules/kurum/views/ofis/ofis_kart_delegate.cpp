@@ -180,7 +180,10 @@ void doluKareCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
     gradyan.setColorAt(1, k.rozetIkinci.isValid() ? k.rozetIkinci : k.rozetRenk.darker(120));
     p.setPen(Qt::NoPen);
     p.setBrush(gradyan);
-    p.drawRoundedRect(r, 12, 12);
+    if (k.doluDaire)
+        p.drawEllipse(r);
+    else
+        p.drawRoundedRect(r, 12, 12);
     if (!k.rozet.isNull()) {
         Icons::paint(p, r, k.rozet, Qt::white, r.height() * 0.5);
     } else {
@@ -282,7 +285,7 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
     OfisKartDelegate::Geometri g;
-    const QRect kart = o.kart(row);
+    const QRect kart = o.kart(row).adjusted(0, std::max(0, k.ustBosluk), 0, 0);
     const int top = o.ust(kart);
     const int width = std::max(40, icSag - icSol + 1);
     const int orta = icSol + width / 2;
@@ -314,6 +317,8 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
         }
     }
     g.kart = o.kapat(kart, bottom);
+    if (g.kart.height() < k.enAz)
+        g.kart.setHeight(k.enAz);
     return g;
 }
 } // namespace
@@ -535,7 +540,8 @@ std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
     if (model->grupMu(i))
         return kGrupH;
     return model->yukseklik(i, row.width(), [&] {
-        return geometri(row, model->kart(i), model->acik(i)).kart.height();
+        // From the row's top: a tile's room above it counts.
+        return geometri(row, model->kart(i), model->acik(i)).kart.bottom() + 1 - kOfisOlculer.kart(row).top();
     });
 }
 
@@ -568,6 +574,7 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.kutu, k.kutuUst, k.kutuAlt, k.deger, k.degerAlt, k.secilebilir,
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.doluKare, k.yildiz);
+    h = qHashMulti(h, k.doluDaire, k.enAz, k.ustBosluk);
     h = karistir(h, k.rozetIkinci);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})

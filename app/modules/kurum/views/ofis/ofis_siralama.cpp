@@ -2,13 +2,14 @@
 
 #include "theme/app_colors.h"
 #include "theme/app_theme.h"
-#include "widgets/flow_layout.h"
 #include "widgets/icons/icon_label.h"
 #include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *parent)
@@ -40,11 +41,22 @@ OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *pare
     ust->addWidget(m_yon);
     kolon->addLayout(ust);
 
-    // The chips wrap onto further lines where the row is narrow.
-    auto *cipler = new QWidget(this);
+    // The chips on one line that scrolls sideways where the row is narrow.
+    m_kaydirma = new QScrollArea(this);
+    m_kaydirma->setObjectName(QStringLiteral("siralamaKaydirma"));
+    m_kaydirma->setFrameShape(QFrame::NoFrame);
+    m_kaydirma->setWidgetResizable(true);
+    m_kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_kaydirma->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_kaydirma->viewport()->setAutoFillBackground(false);
+    auto *cipler = new QWidget(m_kaydirma);
     cipler->setObjectName(QStringLiteral("siralamaCipleri"));
-    auto *akis = new FlowLayout(cipler, 8, 8);
-    akis->setContentsMargins(0, 0, 0, 0);
+    cipler->setAutoFillBackground(false);
+    auto *satir = new QHBoxLayout(cipler);
+    satir->setContentsMargins(0, 0, 0, 0);
+    satir->setSpacing(8);
     for (const Anahtar &a : std::as_const(m_anahtarlar)) {
         auto *b = new QPushButton(a.etiket, cipler);
         b->setObjectName(QStringLiteral("sirala_") + a.kod);
@@ -57,10 +69,12 @@ OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *pare
             b->setChecked(kod == m_secili);
             Q_EMIT secildi(kod);
         });
-        akis->addWidget(b);
+        satir->addWidget(b);
         m_cipler.append(b);
     }
-    kolon->addWidget(cipler);
+    satir->addStretch(1);
+    m_kaydirma->setWidget(cipler);
+    kolon->addWidget(m_kaydirma);
     goster({}, false);
 }
 
@@ -99,4 +113,22 @@ void OfisSiralama::goster(const QString &secili, bool artan)
         }
         b->setIcon(a.ikon.isNull() ? QIcon() : Icons::icon(a.ikon, bu ? QColor(Qt::white) : AppTheme::textGray()));
     }
+    cipBoyu();
+}
+
+void OfisSiralama::cipBoyu()
+{
+    // As tall as a chip, and its scroll bar where the line does not fit.
+    int h = 0;
+    for (const QPushButton *b : std::as_const(m_cipler))
+        h = std::max(h, b->sizeHint().height());
+    const QWidget *cipler = m_kaydirma->widget();
+    const bool tasar = cipler && cipler->sizeHint().width() > m_kaydirma->viewport()->width();
+    m_kaydirma->setFixedHeight(h + (tasar ? m_kaydirma->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+void OfisSiralama::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    cipBoyu();
 }
