@@ -767,6 +767,24 @@ private Q_SLOTS:
         QTRY_COMPARE(s.kaydirma()->horizontalScrollBar()->maximum(), 0);
     }
 
+    // A card that is all band ends with its band; a line under the band
+    // lengthens the card below it.
+    void allBandCardEndsWithItsBand()
+    {
+        Kart k;
+        k.baslik = QStringLiteral("TYT Genel Deneme 3");
+        k.satirlar.append({{{{}, QStringLiteral("24 öğrenci • TYT"), {}}}});
+        k.bant = QColor(0xFF99C45B);
+        k.bantSatirlari = 1;
+        const QRect row(0, 0, 180, 10000);
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(row, k);
+        QCOMPARE(g.kart, g.bant);
+        k.satirlar.append({{{{}, QStringLiteral("2026-11-22"), {}}}});
+        const OfisKartDelegate::Geometri h = OfisKartDelegate::geometri(row, k);
+        QVERIFY(h.kart.bottom() > h.bant.bottom());
+        QVERIFY(h.satirlar.back().top() > h.bant.bottom());
+    }
+
     // A round filled badge: full of its colour at the middle of its edge,
     // the page's white in its corner.
     void roundFilledBadge()

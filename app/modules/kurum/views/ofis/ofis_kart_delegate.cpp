@@ -457,6 +457,9 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         bottom = satirlariYerlestir(k.acilan, icSol, icSag - icSol + 1, g.ayrac.bottom() + 1 + 9, g.acilan);
     }
     g.kart = o.kapat(kart, bottom);
+    // A card that is all band (a chosen tile) ends with it.
+    if (bantli && bantta == k.satirlar.size() && k.cipler.isEmpty() && k.altDugmeler.isEmpty() && g.acilan.isEmpty())
+        g.kart = g.bant;
     return g;
 }
 

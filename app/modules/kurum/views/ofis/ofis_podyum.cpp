@@ -35,8 +35,11 @@ OfisPodyum::OfisPodyum(Duzen duzen, QWidget *parent)
 {
     setObjectName(QStringLiteral("podyum"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#podyum { background: %1; border-radius: 14px; }")
-                      .arg(AppTheme::css(withOpacity(m_duzen.renk, 0.08))));
+    // The cards are drawn opaque over the page colour, so the block is of
+    // that colour inside its tinted edge.
+    setStyleSheet(QStringLiteral("#podyum { background: %1; border: 1px solid %2; border-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::backgroundColor()),
+                           AppTheme::css(withOpacity(m_duzen.renk, 0.45))));
     auto *kolon = new QVBoxLayout(this);
     kolon->setContentsMargins(0, 10, 0, 4);
     kolon->setSpacing(0);

@@ -49,7 +49,13 @@ OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *pare
     m_kaydirma->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_kaydirma->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_kaydirma->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_kaydirma->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_kaydirma->setStyleSheet(QStringLiteral(
+        "QScrollArea { background: transparent; }"
+        " QScrollBar:horizontal { height: 6px; background: transparent; margin: 0; }"
+        " QScrollBar::handle:horizontal { background: %1; border-radius: 3px; min-width: 24px; }"
+        " QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; }"
+        " QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }")
+                                  .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35))));
     m_kaydirma->viewport()->setAutoFillBackground(false);
     auto *cipler = new QWidget(m_kaydirma);
     cipler->setObjectName(QStringLiteral("siralamaCipleri"));
@@ -124,7 +130,7 @@ void OfisSiralama::cipBoyu()
         h = std::max(h, b->sizeHint().height());
     const QWidget *cipler = m_kaydirma->widget();
     const bool tasar = cipler && cipler->sizeHint().width() > m_kaydirma->viewport()->width();
-    m_kaydirma->setFixedHeight(h + (tasar ? m_kaydirma->horizontalScrollBar()->sizeHint().height() : 0));
+    m_kaydirma->setFixedHeight(h + (tasar ? 8 : 0));
 }
 
 void OfisSiralama::resizeEvent(QResizeEvent *event)
