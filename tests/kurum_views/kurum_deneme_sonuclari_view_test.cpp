@@ -9,6 +9,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_podyum.h"
 #include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "widgets/stat_card.h"
 
@@ -78,6 +79,16 @@ private Q_SLOTS:
         QCOMPARE(podium->kartModeli()->kart(1).yildiz, 3);
         QCOMPARE(podium->kartModeli()->kart(0).yildiz, 2);
         QCOMPARE(podium->kartModeli()->kart(2).yildiz, 1);
+        // round badges, the first standing highest
+        QVERIFY(podium->kartModeli()->kart(1).doluDaire);
+        QVERIFY(podium->kartModeli()->kart(1).enAz > podium->kartModeli()->kart(0).enAz);
+        QVERIFY(podium->kartModeli()->kart(0).enAz > podium->kartModeli()->kart(2).enAz);
+        // below the panes' width the strip of exams stands for the list, the chosen tile banded
+        QCOMPARE(page.seritListesi()->isVisibleTo(&page), width < 1024);
+        QCOMPARE(page.paneller()->birinciKaydirma()->isVisibleTo(&page), width >= 1024);
+        QCOMPARE(page.seritListesi()->model()->rowCount(), 4);
+        QVERIFY(page.seritListesi()->kartModeli()->kart(row(page.seritListesi(), QStringLiteral("TYT Genel Deneme 3")))
+                    .bant.isValid());
         QCOMPARE(page.findChild<QLabel *>(QStringLiteral("podyumBasligi"))->text(), QStringLiteral("🏆 En İyi 3 (Puan)"));
         OfisKartListesi *cards = page.sonucListesi();
         QCOMPARE(cards->model()->rowCount(), 21);
@@ -116,7 +127,7 @@ private Q_SLOTS:
         for (const Json &r : rows(count))
             all.append(r);
         const QList<Json> matches = all.mid(2, 4);
-        const auto g = KurumDenemeSonuclariView::gorunum(all, matches, search);
+        const auto g = OfisPodyum::ayir(all, matches, search);
         QCOMPARE(g.podyum.size(), podium);
         QCOMPARE(g.kartlar.size(), cards);
         QCOMPARE(g.ilkSira, first);
@@ -249,6 +260,17 @@ private Q_SLOTS:
         QTRY_COMPARE(page->sinavListesi()->model()->rowCount(), 4);
         QVERIFY(!page->paneller()->yanYana());
         KurumSayfaFixture::settle();
+        // the strip of exams, and no results section before an exam is chosen
+        OfisKartListesi *strip = page->seritListesi();
+        QVERIFY(strip->isVisibleTo(page));
+        QVERIFY(!page->findChild<QWidget *>(QStringLiteral("sinavSecin"))->isVisibleTo(page));
+        const int r = row(strip, QStringLiteral("TYT Genel Deneme 3"));
+        QVERIFY(r >= 0);
+        QVERIFY(!strip->kartModeli()->kart(r).bant.isValid());
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->visualRect(strip->model()->index(r, 0)).center());
+        QTRY_COMPARE(page->sonucListesi()->model()->rowCount(), 21);
+        QTRY_VERIFY(page->sonucListesi()->isVisibleTo(page));
+        QVERIFY(strip->kartModeli()->kart(r).bant.isValid());
         TestSupport::saveScreenshot(home.get(), QStringLiteral("kurum_deneme_sonuclari_ev_500"), 500, 900);
     }
 

@@ -101,6 +101,9 @@ public:
     QCoro::Task<bool> formdanYukle(Json govde);
     // The exam name a picked file gives: its name without ".pdf", "_" as spaces.
     static QString dosyadanAd(const QString &dosyaAdi);
+    // An exam row's name, "Sınav" when it has none; its "<n> öğrenci", 0 when missing.
+    static QString sinavAdi(const Json &sinav);
+    static QString katilimciMetni(const Json &sinav);
     void clearSelection();
     // Cancels the text reading of a running upload (nothing is sent).
     void okumayiIptalEt();

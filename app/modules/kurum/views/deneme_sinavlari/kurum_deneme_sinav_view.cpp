@@ -97,9 +97,7 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
 {
     Kart k;
     k.id = sinavId(s);
-    k.baslik = json::stringAt(s, "sinav_adi");
-    if (k.baslik.isEmpty())
-        k.baslik = QStringLiteral("Sınav");
+    k.baslik = DenemeSinavTabani::sinavAdi(s);
     k.rozet = MaterialIcon::quiz;
     k.rozetRenk = kVurgu;
     k.plaka = true;
@@ -108,11 +106,7 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
         tur = json::stringAt(s, "sinav_turu");
     k.isaret = tur.isEmpty() ? QStringLiteral("AYT") : tur;
     k.isaretRenk = kVurgu;
-    const Json &katilimci = json::member(s, "toplam_katilimci");
-    k.satirlar.append({{{MaterialIcon::people,
-                         (katilimci.is_null() ? QStringLiteral("0") : json::toString(katilimci))
-                             + QStringLiteral(" öğrenci"),
-                         {}},
+    k.satirlar.append({{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}},
                         {MaterialIcon::calendarToday, json::stringAt(s, "sinav_tarihi"), {}}}});
     const double kurum = json::doubleAt(s, "kurum_ortalama_puan");
     const double genel = json::doubleAt(s, "genel_ortalama_puan");

@@ -7,6 +7,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_podyum.h"
 #include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "modules/ortak/models/deneme_sonuc_kurallari.h"
 #include "theme/app_colors.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -103,6 +105,15 @@ QPushButton *pdfDugmesi(const QString &metin, const IconGlyph &ikon, const QColo
     return b;
 }
 
+// A card list without a frame of its own.
+OfisKartListesi *saydamListe(OfisKartModel *model, const QString &ad, QWidget *ebeveyn)
+{
+    auto *l = new OfisKartListesi(model, ebeveyn);
+    l->setObjectName(ad);
+    l->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
+    return l;
+}
+
 // A pane's white card holding `icerik` under its margins.
 QWidget *beyazKart(QWidget *ebeveyn)
 {
@@ -116,20 +127,6 @@ QWidget *beyazKart(QWidget *ebeveyn)
 }
 } // namespace
 
-KurumDenemeSonuclariView::Gorunum KurumDenemeSonuclariView::gorunum(const QList<Json> &sonuclar,
-                                                                  const QList<Json> &eslesenler, bool aramaVar)
-{
-    Gorunum g;
-    if (!aramaVar && sonuclar.size() >= 3) {
-        g.podyum = {sonuclar[1], sonuclar[0], sonuclar[2]};
-        g.kartlar = sonuclar.mid(3);
-        g.ilkSira = 4;
-        return g;
-    }
-    g.kartlar = aramaVar ? eslesenler : sonuclar;
-    return g;
-}
-
 Kart KurumDenemeSonuclariView::sinavKutusu(const Json &s, qint64 seciliId)
 {
     Kart k;
@@ -139,14 +136,8 @@ Kart KurumDenemeSonuclariView::sinavKutusu(const Json &s, qint64 seciliId)
     k.rozetRenk = kSonucVurgu;
     k.plaka = !secili;
     k.doluKare = secili;
-    k.baslik = json::stringAt(s, "sinav_adi");
-    if (k.baslik.isEmpty())
-        k.baslik = QStringLiteral("Sınav");
-    const Json &katilimci = json::member(s, "toplam_katilimci");
-    k.satirlar.append({{{MaterialIcon::people,
-                         QStringLiteral("%1 öğrenci")
-                             .arg(katilimci.is_null() ? QStringLiteral("0") : json::toString(katilimci)),
-                         {}}}});
+    k.baslik = DenemeSinavTabani::sinavAdi(s);
+    k.satirlar.append({{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}}}});
     k.isaret = json::stringAt(s, "puan_turu");
     if (k.isaret.isEmpty())
         k.isaret = json::stringAt(s, "sinav_turu");
@@ -161,6 +152,25 @@ Kart KurumDenemeSonuclariView::sinavKutusu(const Json &s, qint64 seciliId)
         k.serit = kSonucVurgu;
         k.zemin = kSonucVurgu;
         k.baslikRenk = kSonucVurgu.darker(135);
+    }
+    return k;
+}
+
+Kart KurumDenemeSonuclariView::seritKutusu(const Json &s, qint64 seciliId)
+{
+    Kart k;
+    k.id = satirId(s);
+    k.baslik = DenemeSinavTabani::sinavAdi(s);
+    k.satirlar.append({{{{},
+                         QStringLiteral("%1 • %2")
+                             .arg(DenemeSinavTabani::katilimciMetni(s), json::stringAt(s, "puan_turu")),
+                         {}}}});
+    if (k.id != 0 && k.id == seciliId) {
+        // The chosen exam on the accent gradient in white.
+        k.bant = kSonucVurgu;
+        k.bantSatirlari = 1;
+    } else {
+        k.kenar = withOpacity(AppTheme::textGray(), 0.18);
     }
     return k;
 }
@@ -204,6 +214,7 @@ Kart KurumDenemeSonuclariView::podyumKarti(const Json &r, int sira)
     k.id = satirId(r);
     k.ortali = true;
     madalyaKoy(k, sira);
+    k.doluDaire = true;
     if (sira == 1)
         k.rozet = MaterialIcon::emojiEvents;
     else
@@ -255,6 +266,7 @@ KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)
     m_yigin->addWidget(m_icerik);
     kur(ust, m_paneller->birinci(), m_paneller->ikinci());
 
+    connect(m_paneller, &OfisIkiPanel::duzenDegisti, this, [this] { duzenDegisti(); });
     m_c->sinavlar.subscribe(this, [this] { sinavlarDegisti(); });
     m_c->sonuclar.subscribe(this, [this] { sonuclarDegisti(); });
     m_c->selectedSinav.subscribe(this, [this] { seciliDegisti(); });
@@ -316,15 +328,16 @@ void KurumDenemeSonuclariView::kur(QWidget *ust, QWidget *sol, QWidget *sag)
         const std::optional<Json> secili = m_c->selectedSinav();
         return sinavKutusu(s, secili ? satirId(*secili) : 0);
     }, this);
-    m_sinavlar = new OfisKartListesi(m_sinavModeli, m_sinavAlani);
-    m_sinavlar->setObjectName(QStringLiteral("sinavListesi"));
+    m_sinavlar = saydamListe(m_sinavModeli, QStringLiteral("sinavListesi"), m_sinavAlani);
     m_sinavlar->setIcerigeUyar(true);
-    m_sinavlar->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    connect(m_sinavlar, &OfisKartListesi::dokunuldu, this, [this](int row) {
-        Guarded::start([](std::shared_ptr<KurumDenemeSinavController> c, qint64 id) -> QCoro::Task<> {
-            co_await c->loadSonuclar(id);
-        }(m_c, satirId(m_sinavModeli->row(row))));
-    });
+    const auto sec = [this](OfisKartModel *model) {
+        return [this, model](int row) {
+            Guarded::start([](std::shared_ptr<KurumDenemeSinavController> c, qint64 id) -> QCoro::Task<> {
+                co_await c->loadSonuclar(id);
+            }(m_c, satirId(model->row(row))));
+        };
+    };
+    connect(m_sinavlar, &OfisKartListesi::dokunuldu, this, sec(m_sinavModeli));
     connect(m_sinavlar, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &eylem) {
         if (eylem == kPdfEylemi)
             Guarded::start(m_c->openPdf(m_sinavModeli->row(row)));
@@ -333,11 +346,34 @@ void KurumDenemeSonuclariView::kur(QWidget *ust, QWidget *sol, QWidget *sag)
     m_sinavYok = new EmptyState(QStringLiteral("Henüz sınav yok"), MaterialIcon::info, m_sinavAlani);
     m_sinavAlani->addWidget(m_sinavYok);
 
-    // The results.
+    // The results; below the panes' width the strip of exams over them.
     auto *sagKolon = new QVBoxLayout(sag);
     sagKolon->setContentsMargins(0, 0, 0, 16);
+    sagKolon->setSpacing(12);
+    m_seritAlani = new QWidget(sag);
+    m_seritAlani->setObjectName(QStringLiteral("sinavSeridi"));
+    auto *seritKolonu = new QVBoxLayout(m_seritAlani);
+    seritKolonu->setContentsMargins(0, 0, 0, 0);
+    seritKolonu->setSpacing(8);
+    seritKolonu->addWidget(yazi(QStringLiteral("Sınav Seçin"), 15, 700, AppTheme::textDark(), m_seritAlani));
+    m_seritModeli = new OfisKartModel([this](const Json &s) {
+        const std::optional<Json> secili = m_c->selectedSinav();
+        return seritKutusu(s, secili ? satirId(*secili) : 0);
+    }, this);
+    m_serit = saydamListe(m_seritModeli, QStringLiteral("seritListesi"), m_seritAlani);
+    m_serit->setSerit(180);
+    m_serit->viewport()->setAutoFillBackground(false);
+    seritKolonu->addWidget(m_serit);
+    m_seritBos = new EmptyState(QStringLiteral("Henüz sınav yok"), MaterialIcon::info, m_seritAlani);
+    m_seritBos->setObjectName(QStringLiteral("seritBos"));
+    seritKolonu->addWidget(m_seritBos);
+    // As tall as what it shows; the results take the rest.
+    m_seritAlani->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    sagKolon->addWidget(m_seritAlani);
+    connect(m_serit, &OfisKartListesi::dokunuldu, this, sec(m_seritModeli));
     QWidget *sagKart = beyazKart(sag);
-    sagKolon->addWidget(sagKart);
+    sagKolon->addWidget(sagKart, 1);
+    sagKolon->addStretch(0);
     auto *sagIc = new QVBoxLayout(sagKart);
     sagIc->setContentsMargins(0, 0, 0, 0);
     m_sonucAlani = new QStackedWidget(sagKart);
@@ -433,42 +469,23 @@ void KurumDenemeSonuclariView::kur(QWidget *ust, QWidget *sol, QWidget *sag)
     govde->addLayout(aramaSatiri);
 
     // The podium heads the result cards.
-    m_podyumAlani = new QWidget(m_sonucGovdesi);
-    m_podyumAlani->setObjectName(QStringLiteral("podyum"));
-    m_podyumAlani->setAttribute(Qt::WA_StyledBackground);
-    m_podyumAlani->setStyleSheet(QStringLiteral("#podyum { background: %1; border-radius: 14px; }")
-                                     .arg(AppTheme::css(withOpacity(QColor::fromRgb(0xFFFFD700), 0.08))));
-    auto *podyumKolonu = new QVBoxLayout(m_podyumAlani);
-    podyumKolonu->setContentsMargins(0, 10, 0, 4);
-    podyumKolonu->setSpacing(0);
-    m_podyumBasligi = yazi({}, 14, 700, AppTheme::textDark(), m_podyumAlani);
-    m_podyumBasligi->setObjectName(QStringLiteral("podyumBasligi"));
-    m_podyumBasligi->setContentsMargins(16, 0, 16, 0);
-    podyumKolonu->addWidget(m_podyumBasligi);
-    m_podyumModeli = new OfisKartModel([](const Json &) { return Kart{}; }, this);
-    // In the order second, first, third.
-    m_podyumModeli->setSirali([](const Json &r, int konum) { return podyumKarti(r, konum == 1 ? 2 : konum == 2 ? 1 : 3); });
-    m_podyum = new OfisKartListesi(m_podyumModeli, m_podyumAlani);
-    m_podyum->setObjectName(QStringLiteral("podyumListesi"));
-    m_podyum->setIzgara(1);
-    m_podyum->setIzgaraEnFazla(3);
-    m_podyum->setIcerigeUyar(true);
-    m_podyum->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
-    m_podyum->viewport()->setAutoFillBackground(false);
-    podyumKolonu->addWidget(m_podyum);
+    m_podyum = new OfisPodyum({.renk = QColor::fromRgb(0xFFFFD700), .kart = &podyumKarti}, m_sonucGovdesi);
     auto *podyumSatiri = new QHBoxLayout;
     podyumSatiri->setContentsMargins(16, 0, 16, 0);
-    podyumSatiri->addWidget(m_podyumAlani);
+    podyumSatiri->addWidget(m_podyum);
     govde->addLayout(podyumSatiri);
 
     m_sonucModeli = new OfisKartModel([](const Json &) { return Kart{}; }, this);
     m_sonucModeli->setSirali([this](const Json &r, int konum) { return sonucKarti(r, konum + m_ilkSira - 1); });
-    m_sonuclar = new OfisKartListesi(m_sonucModeli, m_sonucGovdesi);
-    m_sonuclar->setObjectName(QStringLiteral("sonucListesi"));
+    m_sonuclar = saydamListe(m_sonucModeli, QStringLiteral("sonucListesi"), m_sonucGovdesi);
     m_sonuclar->setIcerigeUyar(true);
-    m_sonuclar->setStyleSheet(QStringLiteral("QListView { background: transparent; border: none; }"));
     govde->addWidget(m_sonuclar);
     govde->addStretch(1);
+}
+
+OfisKartListesi *KurumDenemeSonuclariView::podyumListesi() const
+{
+    return m_podyum->liste();
 }
 
 QWidget *KurumDenemeSonuclariView::gosterilen() const
@@ -495,6 +512,9 @@ void KurumDenemeSonuclariView::sinavlarDegisti()
     m_sinavModeli->setRows(sinavlar);
     m_sinavSayisi->setText(QString::number(sinavlar.size()));
     m_sinavAlani->setCurrentWidget(sinavlar.isEmpty() ? static_cast<QWidget *>(m_sinavYok) : m_sinavlar);
+    m_seritModeli->setRows(sinavlar);
+    m_serit->setVisible(!sinavlar.isEmpty());
+    m_seritBos->setVisible(sinavlar.isEmpty());
     ustSatiri();
     durum();
 }
@@ -516,6 +536,16 @@ void KurumDenemeSonuclariView::sonuclarDegisti()
     m_sonucAlani->setCurrentWidget(sonuclar.isEmpty() ? static_cast<QWidget *>(m_sec) : m_sonucGovdesi);
     sonuclariGoster();
     seciliDegisti();
+    duzenDegisti();
+}
+
+void KurumDenemeSonuclariView::duzenDegisti()
+{
+    const bool yanYana = m_paneller->yanYana();
+    m_paneller->birinciKaydirma()->setVisible(yanYana);
+    m_seritAlani->setVisible(!yanYana);
+    // One column: no results section (nor its card) while there are none.
+    m_sonucAlani->parentWidget()->setVisible(yanYana || !m_c->sonuclar().isEmpty());
 }
 
 void KurumDenemeSonuclariView::ustSatiri()
@@ -538,16 +568,16 @@ void KurumDenemeSonuclariView::sonuclariGoster()
                 eslesenler.append(sonuclar[i]);
         }
     }
-    const Gorunum g = gorunum(sonuclar, eslesenler, !m_aranan.isEmpty());
+    const OfisPodyum::Ayrim g = OfisPodyum::ayir(sonuclar, eslesenler, !m_aranan.isEmpty());
     m_ilkSira = g.ilkSira;
-    m_podyumAlani->setVisible(!g.podyum.isEmpty());
-    m_podyumModeli->setRows(g.podyum);
+    m_podyum->setRows(g.podyum);
     m_sonucModeli->setRows(g.kartlar);
 }
 
 void KurumDenemeSonuclariView::seciliDegisti()
 {
     m_sinavModeli->yenile();
+    m_seritModeli->yenile();
     const std::optional<Json> s = m_c->selectedSinav();
     const QString ad = s ? json::stringAt(*s, "sinav_adi") : QString();
     m_sonucBasligi->setText(ad.isEmpty() ? QStringLiteral("Sonuçlar") : ad);
@@ -564,7 +594,7 @@ void KurumDenemeSonuclariView::seciliDegisti()
     m_pdf->setVisible(pdfVar);
     m_indir->setVisible(pdfVar);
     m_siralama->goster(m_c->sortCriteria(), m_c->sortAscending());
-    m_podyumBasligi->setText(
+    m_podyum->setBaslik(
         QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(m_c->sortCriteria())));
 }
 

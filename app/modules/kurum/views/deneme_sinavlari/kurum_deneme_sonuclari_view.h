@@ -15,6 +15,7 @@ class KurumDenemeSinavController;
 class OfisIkiPanel;
 class OfisKartListesi;
 class OfisKartModel;
+class OfisPodyum;
 class OfisSiralama;
 class QLabel;
 class QPushButton;
@@ -34,18 +35,9 @@ class KurumDenemeSonuclariView : public QWidget
 public:
     explicit KurumDenemeSonuclariView(QWidget *parent = nullptr);
 
-    // What the results area shows for the search text: the podium's rows
-    // (in the order second, first, third), the cards' rows and the first
-    // card's place.
-    struct Gorunum
-    {
-        QList<Json> podyum;
-        QList<Json> kartlar;
-        int ilkSira = 1;
-    };
-    static Gorunum gorunum(const QList<Json> &sonuclar, const QList<Json> &eslesenler, bool aramaVar);
-
     static Ofis::Kart sinavKutusu(const Json &sinav, qint64 seciliId);
+    // A tile of the narrow window's sideways strip of exams.
+    static Ofis::Kart seritKutusu(const Json &sinav, qint64 seciliId);
     static Ofis::Kart sonucKarti(const Json &satir, int sira);
     static Ofis::Kart podyumKarti(const Json &satir, int sira);
 
@@ -53,7 +45,10 @@ public:
     QWidget *gosterilen() const;
     OfisKartListesi *sinavListesi() const { return m_sinavlar; }
     OfisKartListesi *sonucListesi() const { return m_sonuclar; }
-    OfisKartListesi *podyumListesi() const { return m_podyum; }
+    OfisKartListesi *podyumListesi() const;
+    OfisPodyum *podyum() const { return m_podyum; }
+    // The strip of exams that stands for the list below the two panes' width.
+    OfisKartListesi *seritListesi() const { return m_serit; }
     OfisArama *aramaAlani() const { return m_arama; }
     OfisSiralama *siralama() const { return m_siralama; }
     const QList<StatCard *> &istatistikler() const { return m_istatistikler; }
@@ -71,6 +66,9 @@ private:
     // The header's line: the counts, or a stored PDF's progress.
     void ustSatiri();
     void seciliDegisti();
+    // One column below the panes' width: the strip over the results, which
+    // show only when there are any.
+    void duzenDegisti();
 
     std::shared_ptr<KurumDenemeSinavController> m_c;
     bool m_yeniYapildi = false;
@@ -99,10 +97,11 @@ private:
     QList<StatCard *> m_istatistikler;
     OfisSiralama *m_siralama = nullptr;
     OfisArama *m_arama = nullptr;
-    QWidget *m_podyumAlani = nullptr;
-    QLabel *m_podyumBasligi = nullptr;
-    OfisKartModel *m_podyumModeli = nullptr;
-    OfisKartListesi *m_podyum = nullptr;
+    OfisPodyum *m_podyum = nullptr;
+    QWidget *m_seritAlani = nullptr;
+    EmptyState *m_seritBos = nullptr;
+    OfisKartModel *m_seritModeli = nullptr;
+    OfisKartListesi *m_serit = nullptr;
     OfisKartModel *m_sonucModeli = nullptr;
     OfisKartListesi *m_sonuclar = nullptr;
     int m_ilkSira = 1;
