@@ -2549,6 +2549,39 @@ private Q_SLOTS:
         QTRY_VERIFY(yenile->isEnabled());
     }
 
+    // A header card that spins: its spinner in place of "Yenile" while
+    // loading; its line worked out again when the state it names changes.
+    void headerCardSpinsAndFollowsItsState()
+    {
+        auto durum = std::make_shared<Rx<QString>>();
+        Kurulum k = kurulum({.liste = QStringLiteral("kayitlar"),
+                             .istek = [](const Baglam &) { return gecikmeli(satirlar(), 100); }});
+        k.birinci.ust.donen = true;
+        k.birinci.ust.listeler = {QStringLiteral("kayitlar")};
+        k.birinci.ust.metin = [durum](KurumListeController &c) {
+            return (*durum)().isEmpty() ? QStringLiteral("%1 kayıt").arg(c.liste(QStringLiteral("kayitlar"))().size())
+                                        : (*durum)();
+        };
+        k.birinci.ust.tazele = [durum](KurumListeController &) { return durum->notifier(); };
+        auto p = sayfa(std::move(k));
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        auto *kart = p->birinci()->findChild<QWidget *>(QStringLiteral("ustKart"));
+        auto *yenile = kart->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QWidget *donen = kart->findChild<QWidget *>(QStringLiteral("ustDonen"));
+        QVERIFY(yenile && donen);
+        QVERIFY(yenile->isVisible() && !donen->isVisible());
+        auto *alt = kart->findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+        QCOMPARE(alt->text(), QStringLiteral("3 kayıt"));
+        *durum = QStringLiteral("İndiriliyor %40");
+        QCOMPARE(alt->text(), QStringLiteral("İndiriliyor %40"));
+        *durum = QString();
+        QCOMPARE(alt->text(), QStringLiteral("3 kayıt"));
+        yenile->click();
+        QVERIFY(donen->isVisible() && !yenile->isVisible());
+        QTRY_VERIFY(yenile->isVisible());
+        QVERIFY(!donen->isVisible());
+    }
+
     // A row's form saves the row's id and the fields through its handler.
     void rowFormSavesThroughItsHandler()
     {

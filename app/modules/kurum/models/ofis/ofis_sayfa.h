@@ -415,6 +415,11 @@ struct UstKart
     std::function<std::pair<QString, QString>(KurumListeController &c)> sag;
     // A text at the right end of the line ("Kalan: ₺1.500").
     std::function<QString(KurumListeController &c)> altSag;
+    // With `eylemli`: a spinner stands in place of "Yenile" while loading.
+    bool donen = false;
+    // State besides `listeler` whose change works the line out again (a
+    // download's progress); null: none.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
 };
 
 // A row of a section's bar list.
