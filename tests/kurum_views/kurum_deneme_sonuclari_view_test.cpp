@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 // The trial-exam results page against the scenario: the panes by the
 // window's width, the chosen exam's statistics, podium and ranked cards,
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(choose(page, width));
         KurumSayfaFixture::settle();
         QCOMPARE(page.paneller()->yanYana(), width >= 1024);
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("sonucSayilari"))->text(),
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
                  QStringLiteral("4 sınav • 24 sonuç gösteriliyor"));
         // the podium second, first, third; the cards numbered from 4
         OfisKartListesi *podium = page.podyumListesi();
@@ -151,7 +152,7 @@ private Q_SLOTS:
         const Ofis::Kart first = page.sonucListesi()->kartModeli()->kart(0);
         QVERIFY(first.doluKare);
         QCOMPARE(first.yildiz, 3);
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("sonucSayilari"))->text(),
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
                  QStringLiteral("4 sınav • 24 sonuç gösteriliyor"));
         QCOMPARE(page.istatistikler().front()->value(), QStringLiteral("24"));
         page.aramaAlani()->selectAll();
@@ -194,7 +195,7 @@ private Q_SLOTS:
                      {"toplam_net", 95}, {"tyt_turkce_net", 30}, {"tyt_turkce_dogru", 31}, {"tyt_turkce_yanlis", 4},
                      {"tyt_sosyal_net", 15}, {"tyt_mat_net", 19.75}, {"tyt_fen_net", 9.5},
                      {"ayt_edebiyat_net", 12}, {"ayt_tarih_net", 8}, {"siralama_sinif", 1}, {"siralama_kurum", 2}};
-        const Ofis::Kart k = KurumDenemeSonuclariView::sonucKarti(r, 1);
+        const Ofis::Kart k = DenemeSonucPanelleri::sonucKarti(r, 1);
         QCOMPARE(k.cipler.size(), 6);
         QCOMPARE(k.cipler[0].metin, QStringLiteral("Türkçe: 31/4 (30)"));
         QCOMPARE(k.cipler[0].renk, QColor::fromRgb(0xFF99C45B));
@@ -214,11 +215,44 @@ private Q_SLOTS:
         QVERIFY(g.yildizlar.left() > g.rozet.right());
         QVERIFY(g.kart.contains(g.cipler.back()));
         // a text score shows 0.00; a place above 3 has its number, no stars
-        const Ofis::Kart grey = KurumDenemeSonuclariView::sonucKarti(Json{{"puan", "474"}}, 4);
+        const Ofis::Kart grey = DenemeSonucPanelleri::sonucKarti(Json{{"puan", "474"}}, 4);
         QCOMPARE(grey.deger, QStringLiteral("0.00"));
         QCOMPARE(grey.kutuUst, QStringLiteral("4"));
         QCOMPARE(grey.yildiz, 0);
         QVERIFY(grey.satirlar.isEmpty());
+    }
+
+    // The header card: its spinner in place of "Yenile" while the list
+    // loads; "Yenile" asks for the exam list again, not the results.
+    void headerSpinsWhileLoading()
+    {
+        KurumDenemeSonuclariView page;
+        QVERIFY(choose(page, 1400));
+        KurumSayfaFixture::settle();
+        auto *refresh = page.findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QWidget *spinner = page.findChild<QWidget *>(QStringLiteral("ustDonen"));
+        QVERIFY(refresh && spinner);
+        QVERIFY(refresh->isVisible());
+        QVERIFY(!spinner->isVisible());
+        QCOMPARE(refresh->toolTip(), QStringLiteral("Yenile"));
+        f.service->clear();
+        f.service->respond(kPath, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = f.scenario->answer(r);
+            reply.heldAs = QStringLiteral("liste");
+            return reply;
+        });
+        refresh->click();
+        QTRY_COMPARE(f.service->heldCount(QStringLiteral("liste")), 1);
+        QVERIFY(spinner->isVisible());
+        QVERIFY(!refresh->isVisible());
+        // the rows stay while it runs
+        QCOMPARE(page.sonucListesi()->model()->rowCount(), 21);
+        f.service->release(QStringLiteral("liste"));
+        QTRY_VERIFY(refresh->isVisible());
+        QVERIFY(!spinner->isVisible());
+        QCOMPARE(f.requestsTo(kPath, QStringLiteral("listele")).size(), 1);
+        QCOMPARE(f.requestsTo(kPath, QStringLiteral("sonuclar")).size(), 0);
+        f.service->respond(kPath, [this](const FakeService::Request &q) { return f.scenario->answer(q); });
     }
 
     // A failed first load is the failure state with "Tekrar Dene".
@@ -320,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(!titles(page.sinavListesi()).contains(QStringLiteral("TYT Genel Deneme 3")));
         QCOMPARE(page.sonucListesi()->model()->rowCount(), 0);
         QCOMPARE(page.podyumListesi()->model()->rowCount(), 0);
-        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("sonucSayilari"))->text(),
+        QCOMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(),
                  QStringLiteral("2 sınav • 0 sonuç gösteriliyor"));
         QVERIFY(page.findChild<QWidget *>(QStringLiteral("sinavSecin"))->isVisibleTo(&page));
     }

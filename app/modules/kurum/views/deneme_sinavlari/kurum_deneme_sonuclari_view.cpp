@@ -1,6 +1,5 @@
 #include "kurum_deneme_sonuclari_view.h"
 
-#include "core/di.h"
 #include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
@@ -16,7 +15,6 @@
 #include "widgets/empty_state.h"
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
-#include "widgets/progress_spinner.h"
 #include "widgets/stat_card.h"
 
 #include <QHBoxLayout>
@@ -25,7 +23,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Ofis;
@@ -127,7 +124,7 @@ QWidget *beyazKart(QWidget *ebeveyn)
 }
 } // namespace
 
-Kart KurumDenemeSonuclariView::sinavKutusu(const Json &s, qint64 seciliId)
+Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId)
 {
     Kart k;
     k.id = satirId(s);
@@ -156,7 +153,7 @@ Kart KurumDenemeSonuclariView::sinavKutusu(const Json &s, qint64 seciliId)
     return k;
 }
 
-Kart KurumDenemeSonuclariView::seritKutusu(const Json &s, qint64 seciliId)
+Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId)
 {
     Kart k;
     k.id = satirId(s);
@@ -175,7 +172,7 @@ Kart KurumDenemeSonuclariView::seritKutusu(const Json &s, qint64 seciliId)
     return k;
 }
 
-Kart KurumDenemeSonuclariView::sonucKarti(const Json &r, int sira)
+Kart DenemeSonucPanelleri::sonucKarti(const Json &r, int sira)
 {
     Kart k;
     k.id = satirId(r);
@@ -208,7 +205,7 @@ Kart KurumDenemeSonuclariView::sonucKarti(const Json &r, int sira)
     return k;
 }
 
-Kart KurumDenemeSonuclariView::podyumKarti(const Json &r, int sira)
+Kart DenemeSonucPanelleri::podyumKarti(const Json &r, int sira)
 {
     Kart k;
     k.id = satirId(r);
@@ -226,45 +223,22 @@ Kart KurumDenemeSonuclariView::podyumKarti(const Json &r, int sira)
     return k;
 }
 
-KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)
+DenemeSonucPanelleri::DenemeSonucPanelleri(std::shared_ptr<KurumDenemeSinavController> c, QWidget *parent)
     : QWidget(parent)
+    , m_c(std::move(c))
 {
-    setObjectName(QStringLiteral("kurumDenemeSonuclariView"));
-    m_yeniYapildi = !Di::instance().find<KurumDenemeSinavController>();
-    m_c = KurumDenemeSinavController::bul();
-
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#kurumDenemeSonuclariView { background: %1; }")
-                      .arg(AppTheme::css(AppTheme::backgroundColor())));
-    auto *kok = new QVBoxLayout(this);
-    kok->setContentsMargins(0, 0, 0, 0);
-    m_yigin = new QStackedWidget(this);
-    kok->addWidget(m_yigin);
-    m_yukleniyor = OfisParcalari::yukleniyor(m_yigin);
-    m_yigin->addWidget(m_yukleniyor);
-    const std::weak_ptr<KurumDenemeSinavController> zayif = m_c;
-    m_hata = EmptyState::failure(QString(), [zayif] {
-        if (auto c = zayif.lock())
-            Guarded::start(c->loadSinavlar());
-    }, m_yigin);
-    m_yigin->addWidget(m_hata);
-
-    m_icerik = new QWidget(m_yigin);
-    auto *kolon = new QVBoxLayout(m_icerik);
-    kolon->setContentsMargins(16, 16, 16, 0);
-    kolon->setSpacing(16);
-    auto *ust = new QWidget(m_icerik);
-    kolon->addWidget(ust);
+    setObjectName(QStringLiteral("denemeSonucPanelleri"));
+    auto *kolon = new QVBoxLayout(this);
+    kolon->setContentsMargins(16, 12, 16, 0);
     OfisIkiPanel::Duzen duzen;
     duzen.esik = 1024;
     duzen.birinciGenislik = 320;
     duzen.birinciPay = 2;
     duzen.ikinciPay = 3;
-    m_paneller = new OfisIkiPanel(duzen, m_icerik);
+    m_paneller = new OfisIkiPanel(duzen, this);
     m_paneller->setObjectName(QStringLiteral("sonucPanelleri"));
     kolon->addWidget(m_paneller, 1);
-    m_yigin->addWidget(m_icerik);
-    kur(ust, m_paneller->birinci(), m_paneller->ikinci());
+    kur(m_paneller->birinci(), m_paneller->ikinci());
 
     connect(m_paneller, &OfisIkiPanel::duzenDegisti, this, [this] { duzenDegisti(); });
     m_c->sinavlar.subscribe(this, [this] { sinavlarDegisti(); });
@@ -272,40 +246,13 @@ KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)
     m_c->selectedSinav.subscribe(this, [this] { seciliDegisti(); });
     m_c->sortCriteria.subscribe(this, [this] { seciliDegisti(); });
     m_c->sortAscending.subscribe(this, [this] { seciliDegisti(); });
-    m_c->yukleniyor.subscribe(this, [this] { durum(); });
-    m_c->hata.subscribe(this, [this] { durum(); });
-    m_c->pdfIlerlemesi.subscribe(this, [this] { ustSatiri(); });
     sinavlarDegisti();
     sonuclarDegisti();
     seciliDegisti();
-    durum();
 }
 
-void KurumDenemeSonuclariView::kur(QWidget *ust, QWidget *sol, QWidget *sag)
+void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
 {
-    // The header card: counts, and the spinner or "Yenile".
-    auto *ustKolon = new QVBoxLayout(ust);
-    ustKolon->setContentsMargins(0, 0, 0, 0);
-    UstKart u;
-    u.ikon = MaterialIcon::assessment;
-    u.baslik = QStringLiteral("Deneme Sonuçları");
-    u.renk = kSonucVurgu;
-    m_ustAlt = OfisParcalari::ustKartKur(ust, u);
-    m_ustAlt->setObjectName(QStringLiteral("sonucSayilari"));
-    QWidget *ustKart = m_ustAlt->parentWidget();
-    ustKolon->addWidget(ustKart);
-    m_ustSpinner = new ProgressSpinner(22, Qt::white, ustKart);
-    ustKart->layout()->addWidget(m_ustSpinner);
-    m_yenile = new QToolButton(ustKart);
-    m_yenile->setObjectName(QStringLiteral("yenileDugmesi"));
-    m_yenile->setIcon(Icons::icon(MaterialIcon::refresh, Qt::white));
-    m_yenile->setIconSize(QSize(22, 22));
-    m_yenile->setToolTip(QStringLiteral("Yenile"));
-    m_yenile->setAutoRaise(true);
-    m_yenile->setCursor(Qt::PointingHandCursor);
-    connect(m_yenile, &QToolButton::clicked, this, [this] { Guarded::start(m_c->loadSinavlar()); });
-    ustKart->layout()->addWidget(m_yenile);
-
     // The exam list.
     auto *solKolon = new QVBoxLayout(sol);
     solKolon->setContentsMargins(0, 0, 0, 16);
@@ -483,30 +430,12 @@ void KurumDenemeSonuclariView::kur(QWidget *ust, QWidget *sol, QWidget *sag)
     govde->addStretch(1);
 }
 
-OfisKartListesi *KurumDenemeSonuclariView::podyumListesi() const
+OfisKartListesi *DenemeSonucPanelleri::podyumListesi() const
 {
     return m_podyum->liste();
 }
 
-QWidget *KurumDenemeSonuclariView::gosterilen() const
-{
-    return m_yigin->currentWidget();
-}
-
-void KurumDenemeSonuclariView::durum()
-{
-    const bool bos = m_c->sinavlar().isEmpty();
-    if (bos && !m_c->hata().isEmpty()) {
-        m_hata->setMessage(m_c->hata());
-        m_yigin->setCurrentWidget(m_hata);
-    } else {
-        m_yigin->setCurrentWidget(bos && m_c->yukleniyor() ? m_yukleniyor : m_icerik);
-    }
-    m_ustSpinner->setVisible(m_c->yukleniyor());
-    m_yenile->setVisible(!m_c->yukleniyor());
-}
-
-void KurumDenemeSonuclariView::sinavlarDegisti()
+void DenemeSonucPanelleri::sinavlarDegisti()
 {
     const QList<Json> &sinavlar = m_c->sinavlar();
     m_sinavModeli->setRows(sinavlar);
@@ -515,11 +444,9 @@ void KurumDenemeSonuclariView::sinavlarDegisti()
     m_seritModeli->setRows(sinavlar);
     m_serit->setVisible(!sinavlar.isEmpty());
     m_seritBos->setVisible(sinavlar.isEmpty());
-    ustSatiri();
-    durum();
 }
 
-void KurumDenemeSonuclariView::sonuclarDegisti()
+void DenemeSonucPanelleri::sonuclarDegisti()
 {
     const QList<Json> &sonuclar = m_c->sonuclar();
     m_dizin.kur(sonuclar, {"ad_soyad", "sinif", "sube"});
@@ -532,14 +459,13 @@ void KurumDenemeSonuclariView::sonuclarDegisti()
                                birOndalik(json::doubleAt(st, "medyan_puan"))};
     for (qsizetype i = 0; i < m_istatistikler.size(); ++i)
         m_istatistikler[i]->setValue(degerler.value(i));
-    ustSatiri();
     m_sonucAlani->setCurrentWidget(sonuclar.isEmpty() ? static_cast<QWidget *>(m_sec) : m_sonucGovdesi);
     sonuclariGoster();
     seciliDegisti();
     duzenDegisti();
 }
 
-void KurumDenemeSonuclariView::duzenDegisti()
+void DenemeSonucPanelleri::duzenDegisti()
 {
     const bool yanYana = m_paneller->yanYana();
     m_paneller->birinciKaydirma()->setVisible(yanYana);
@@ -548,17 +474,7 @@ void KurumDenemeSonuclariView::duzenDegisti()
     m_sonucAlani->parentWidget()->setVisible(yanYana || !m_c->sonuclar().isEmpty());
 }
 
-void KurumDenemeSonuclariView::ustSatiri()
-{
-    // A stored PDF on its way says how far it came.
-    const QString pdf = m_c->pdfIlerlemesi();
-    m_ustAlt->setText(pdf.isEmpty() ? QStringLiteral("%1 sınav • %2 sonuç gösteriliyor")
-                                          .arg(m_c->sinavlar().size())
-                                          .arg(m_c->sonuclar().size())
-                                    : pdf);
-}
-
-void KurumDenemeSonuclariView::sonuclariGoster()
+void DenemeSonucPanelleri::sonuclariGoster()
 {
     const QList<Json> &sonuclar = m_c->sonuclar();
     QList<Json> eslesenler;
@@ -574,7 +490,7 @@ void KurumDenemeSonuclariView::sonuclariGoster()
     m_sonucModeli->setRows(g.kartlar);
 }
 
-void KurumDenemeSonuclariView::seciliDegisti()
+void DenemeSonucPanelleri::seciliDegisti()
 {
     m_sinavModeli->yenile();
     m_seritModeli->yenile();
@@ -598,22 +514,62 @@ void KurumDenemeSonuclariView::seciliDegisti()
         QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(m_c->sortCriteria())));
 }
 
-void KurumDenemeSonuclariView::showEvent(QShowEvent *event)
+void DenemeSonucPanelleri::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Each showing asks for the list again, but the making of the
-    // controller has just asked; a window shown again from the task bar
-    // is no new showing.
-    if (event->spontaneous())
-        return;
-    if (!m_yeniYapildi)
-        Guarded::start(m_c->loadSinavlar());
-    m_yeniYapildi = false;
+    // The layout follows the window's width, not the pane's.
     m_paneller->setGenislik(window()->width());
 }
 
-void KurumDenemeSonuclariView::resizeEvent(QResizeEvent *event)
+void DenemeSonucPanelleri::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_paneller->setGenislik(window()->width());
+}
+
+Sayfa KurumDenemeSonuclariView::sayfa(std::shared_ptr<KurumDenemeSinavController> c)
+{
+    Sayfa s;
+    s.baslik = QStringLiteral("Deneme Sonuçları");
+    s.cerceve = false;
+    s.ust.ikon = MaterialIcon::assessment;
+    s.ust.baslik = QStringLiteral("Deneme Sonuçları");
+    s.ust.renk = kSonucVurgu;
+    s.ust.eylemli = true;
+    s.ust.donen = true;
+    s.ust.listeler = {DenemeSinavTabani::kSinavlar, DenemeSinavTabani::kSonuclar};
+    const std::weak_ptr<KurumDenemeSinavController> zayif = c;
+    // The counts, or a stored PDF's progress while one comes.
+    s.ust.metin = [zayif](KurumListeController &) {
+        const auto c = zayif.lock();
+        if (!c)
+            return QString();
+        const QString pdf = c->pdfIlerlemesi();
+        return pdf.isEmpty() ? QStringLiteral("%1 sınav • %2 sonuç gösteriliyor")
+                                   .arg(c->sinavlar().size())
+                                   .arg(c->sonuclar().size())
+                             : pdf;
+    };
+    s.ust.tazele = [zayif](KurumListeController &) -> const RxSignal * {
+        const auto c = zayif.lock();
+        return c ? c->pdfIlerlemesi.notifier() : nullptr;
+    };
+    s.govde = [](std::shared_ptr<KurumListeController> c, QWidget *parent) -> QWidget * {
+        auto deneme = std::dynamic_pointer_cast<KurumDenemeSinavController>(std::move(c));
+        return deneme ? new DenemeSonucPanelleri(std::move(deneme), parent) : nullptr;
+    };
+    return s;
+}
+
+KurumDenemeSonuclariView::KurumDenemeSonuclariView(QWidget *parent)
+    : OfisSayfaView(KurumDenemeSinavController::bul(), sayfa(KurumDenemeSinavController::bul()), parent)
+{
+    setObjectName(QStringLiteral("kurumDenemeSonuclariView"));
+    m_panelleri = findChild<DenemeSonucPanelleri *>();
+}
+
+QWidget *KurumDenemeSonuclariView::gosterilen() const
+{
+    const auto *yigin = m_panelleri ? qobject_cast<QStackedWidget *>(m_panelleri->parentWidget()) : nullptr;
+    return yigin ? yigin->currentWidget() : nullptr;
 }

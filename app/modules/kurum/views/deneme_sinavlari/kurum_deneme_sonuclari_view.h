@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/views/ofis/ofis_arama.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include <QList>
 #include <QWidget>
@@ -23,17 +24,15 @@ class QStackedWidget;
 class QToolButton;
 class StatCard;
 
-// The results of the uploaded TYT/AYT trial exams (institution home page
-// 15): the header with its counts, the exam list, and the chosen exam's
-// results with their statistics, sort chips, search, the podium of the
-// first three and the ranked result cards. Two panes from 1024 px of the
-// window on, one column below. All state but the search text is the
-// controller's, shared with the upload page.
-class KurumDenemeSonuclariView : public QWidget
+// The body of the results page under its header card: the exam list, and
+// the chosen exam's results with their statistics, sort chips, search, the
+// podium of the first three and the ranked result cards. Two panes from
+// 1024 px of the window on; below, one column under a strip of exams.
+class DenemeSonucPanelleri : public QWidget
 {
     Q_OBJECT
 public:
-    explicit KurumDenemeSonuclariView(QWidget *parent = nullptr);
+    DenemeSonucPanelleri(std::shared_ptr<KurumDenemeSinavController> c, QWidget *parent = nullptr);
 
     static Ofis::Kart sinavKutusu(const Json &sinav, qint64 seciliId);
     // A tile of the narrow window's sideways strip of exams.
@@ -42,7 +41,6 @@ public:
     static Ofis::Kart podyumKarti(const Json &satir, int sira);
 
     OfisIkiPanel *paneller() const { return m_paneller; }
-    QWidget *gosterilen() const;
     OfisKartListesi *sinavListesi() const { return m_sinavlar; }
     OfisKartListesi *sonucListesi() const { return m_sonuclar; }
     OfisKartListesi *podyumListesi() const;
@@ -58,30 +56,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void kur(QWidget *ust, QWidget *sol, QWidget *sag);
-    void durum();
+    void kur(QWidget *sol, QWidget *sag);
     void sinavlarDegisti();
     void sonuclarDegisti();
     void sonuclariGoster();
-    // The header's line: the counts, or a stored PDF's progress.
-    void ustSatiri();
     void seciliDegisti();
     // One column below the panes' width: the strip over the results, which
     // show only when there are any.
     void duzenDegisti();
 
     std::shared_ptr<KurumDenemeSinavController> m_c;
-    bool m_yeniYapildi = false;
     QString m_aranan;
     OfisAramaDizini m_dizin;
-    QStackedWidget *m_yigin = nullptr;
-    QWidget *m_yukleniyor = nullptr;
-    EmptyState *m_hata = nullptr;
-    QWidget *m_icerik = nullptr;
     OfisIkiPanel *m_paneller = nullptr;
-    QLabel *m_ustAlt = nullptr;
-    QToolButton *m_yenile = nullptr;
-    QWidget *m_ustSpinner = nullptr;
     QLabel *m_sinavSayisi = nullptr;
     QStackedWidget *m_sinavAlani = nullptr;
     EmptyState *m_sinavYok = nullptr;
@@ -105,4 +92,33 @@ private:
     OfisKartModel *m_sonucModeli = nullptr;
     OfisKartListesi *m_sonuclar = nullptr;
     int m_ilkSira = 1;
+};
+
+// The results of the uploaded TYT/AYT trial exams (institution home page
+// 15), declared on the kit: the header card with its counts (or a stored
+// PDF's progress) and "Yenile" or its spinner, the page's loading and
+// failure states, and the panes as its body. All state but the search text
+// is the controller's, shared with the upload page.
+class KurumDenemeSonuclariView : public OfisSayfaView
+{
+    Q_OBJECT
+public:
+    explicit KurumDenemeSonuclariView(QWidget *parent = nullptr);
+
+    static Ofis::Sayfa sayfa(std::shared_ptr<KurumDenemeSinavController> c);
+
+    DenemeSonucPanelleri *panelleri() const { return m_panelleri; }
+    OfisIkiPanel *paneller() const { return m_panelleri->paneller(); }
+    // What the page shows: the spinner, the failure, or the panes.
+    QWidget *gosterilen() const;
+    OfisKartListesi *sinavListesi() const { return m_panelleri->sinavListesi(); }
+    OfisKartListesi *sonucListesi() const { return m_panelleri->sonucListesi(); }
+    OfisKartListesi *podyumListesi() const { return m_panelleri->podyumListesi(); }
+    OfisKartListesi *seritListesi() const { return m_panelleri->seritListesi(); }
+    OfisArama *aramaAlani() const { return m_panelleri->aramaAlani(); }
+    OfisSiralama *siralama() const { return m_panelleri->siralama(); }
+    const QList<StatCard *> &istatistikler() const { return m_panelleri->istatistikler(); }
+
+private:
+    DenemeSonucPanelleri *m_panelleri = nullptr;
 };
