@@ -18,6 +18,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/renkler.h"
@@ -2580,6 +2581,43 @@ private Q_SLOTS:
         QVERIFY(donen->isVisible() && !yenile->isVisible());
         QTRY_VERIFY(yenile->isVisible());
         QVERIFY(!donen->isVisible());
+    }
+
+    // A declared sort row shows the controller's state as it changes and
+    // hands a press to its handlers.
+    void declaredSortRowFollowsItsController()
+    {
+        Kurulum k = kurulum(okuma(QStringLiteral("kayitlar"), satirlar()));
+        auto anahtar = std::make_shared<Rx<QString>>(QStringLiteral("puan"));
+        auto artan = std::make_shared<Rx<bool>>(false);
+        Siralama s;
+        s.anahtarlar = {{QStringLiteral("puan"), QStringLiteral("Puan"), {}}, {QStringLiteral("ad"), QStringLiteral("Ad"), {}}};
+        s.renk = QColor(0xFF99C45B);
+        s.secili = [anahtar](KurumListeController &) { return (*anahtar)(); };
+        s.artan = [artan](KurumListeController &) { return (*artan)(); };
+        QList<KurumListeController *> verilen;
+        s.sec = [anahtar, &verilen](KurumListeController &c, const QString &kod) {
+            verilen << &c;
+            *anahtar = kod;
+        };
+        s.yonDegistir = [artan](KurumListeController &) { *artan = !(*artan)(); };
+        s.tazele = [anahtar, artan](KurumListeController &) {
+            return QList<const RxSignal *>{anahtar->notifier(), artan->notifier()};
+        };
+        OfisSiralama row(s, k.c);
+        QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Azalan"));
+        row.cip(QStringLiteral("ad"))->click();
+        QCOMPARE(verilen, QList<KurumListeController *>{k.c.get()});
+        QVERIFY(row.cip(QStringLiteral("ad"))->isChecked());
+        QVERIFY(!row.cip(QStringLiteral("puan"))->isChecked());
+        row.yonDugmesi()->click();
+        QVERIFY((*artan)());
+        QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Artan"));
+        QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad ↑"));
+        // state changed elsewhere shows too
+        *anahtar = QStringLiteral("puan");
+        QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
     }
 
     // A row's form saves the row's id and the fields through its handler.

@@ -84,6 +84,41 @@ OfisSiralama::OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *pare
     goster({}, false);
 }
 
+namespace {
+QList<OfisSiralama::Anahtar> siralamaAnahtarlari(const QList<Ofis::SiralamaAnahtari> &anahtarlar)
+{
+    QList<OfisSiralama::Anahtar> out;
+    for (const Ofis::SiralamaAnahtari &a : anahtarlar)
+        out.append({a.kod, a.etiket, a.ikon});
+    return out;
+}
+} // namespace
+
+OfisSiralama::OfisSiralama(const Ofis::Siralama &s, std::shared_ptr<KurumListeController> c, QWidget *parent)
+    : OfisSiralama(siralamaAnahtarlari(s.anahtarlar), s.renk, parent)
+{
+    const std::weak_ptr<KurumListeController> zayif = c;
+    connect(this, &OfisSiralama::secildi, this, [zayif, sec = s.sec](const QString &kod) {
+        if (const auto c = zayif.lock(); c && sec)
+            sec(*c, kod);
+    });
+    connect(this, &OfisSiralama::yonIstendi, this, [zayif, yon = s.yonDegistir] {
+        if (const auto c = zayif.lock(); c && yon)
+            yon(*c);
+    });
+    const auto yenile = [this, zayif, secili = s.secili, artan = s.artan] {
+        if (const auto c = zayif.lock())
+            goster(secili ? secili(*c) : QString(), artan && artan(*c));
+    };
+    if (s.tazele && c) {
+        for (const RxSignal *degisim : s.tazele(*c)) {
+            if (degisim)
+                connect(degisim, &RxSignal::changed, this, yenile);
+        }
+    }
+    yenile();
+}
+
 QPushButton *OfisSiralama::cip(const QString &kod) const
 {
     for (qsizetype i = 0; i < m_anahtarlar.size(); ++i) {

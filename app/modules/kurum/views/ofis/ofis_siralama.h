@@ -1,11 +1,14 @@
 #pragma once
 
+#include "modules/kurum/models/ofis/ofis_sayfa.h"
 #include "widgets/icons/glyphs.h"
 
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QPushButton;
 class QScrollArea;
@@ -28,6 +31,9 @@ public:
     };
 
     OfisSiralama(QList<Anahtar> anahtarlar, QColor renk, QWidget *parent = nullptr);
+    // The row as declared over `c`: it shows the controller's state and
+    // asks it what a press means.
+    OfisSiralama(const Ofis::Siralama &s, std::shared_ptr<KurumListeController> c, QWidget *parent = nullptr);
 
     void goster(const QString &secili, bool artan);
     QPushButton *cip(const QString &kod) const;
