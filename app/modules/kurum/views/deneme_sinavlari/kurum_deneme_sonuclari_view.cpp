@@ -153,6 +153,41 @@ Kart DenemeSonucPanelleri::sinavKutusu(const Json &s, qint64 seciliId)
     return k;
 }
 
+Siralama DenemeSonucPanelleri::siralamaSatiri(const std::shared_ptr<KurumDenemeSinavController> &c)
+{
+    Siralama s;
+    s.anahtarlar = {{QStringLiteral("puan"), QStringLiteral("Puan"), MaterialIcon::score},
+                    {QStringLiteral("toplam_net"), QStringLiteral("Net"), MaterialIcon::assessment},
+                    {QStringLiteral("ad_soyad"), QStringLiteral("İsim"), MaterialIcon::people},
+                    {QStringLiteral("tyt_turkce_net"), QStringLiteral("Türkçe"), {}},
+                    {QStringLiteral("tyt_mat_net"), QStringLiteral("Mat"), {}},
+                    {QStringLiteral("tyt_fen_net"), QStringLiteral("Fen"), {}}};
+    s.renk = kSonucVurgu;
+    const std::weak_ptr<KurumDenemeSinavController> zayif = c;
+    s.secili = [zayif](KurumListeController &) {
+        const auto c = zayif.lock();
+        return c ? c->sortCriteria() : QString();
+    };
+    s.artan = [zayif](KurumListeController &) {
+        const auto c = zayif.lock();
+        return c && c->sortAscending();
+    };
+    s.sec = [zayif](KurumListeController &, const QString &kod) {
+        if (const auto c = zayif.lock())
+            c->changeSortCriteria(kod);
+    };
+    s.yonDegistir = [zayif](KurumListeController &) {
+        if (const auto c = zayif.lock())
+            c->sortAscending = !c->sortAscending();
+    };
+    s.tazele = [zayif](KurumListeController &) {
+        const auto c = zayif.lock();
+        return c ? QList<const RxSignal *>{c->sortCriteria.notifier(), c->sortAscending.notifier()}
+                 : QList<const RxSignal *>{};
+    };
+    return s;
+}
+
 Kart DenemeSonucPanelleri::seritKutusu(const Json &s, qint64 seciliId)
 {
     Kart k;
@@ -389,16 +424,8 @@ void DenemeSonucPanelleri::kur(QWidget *sol, QWidget *sag)
     }
     govde->addWidget(istatistik);
 
-    m_siralama = new OfisSiralama({{QStringLiteral("puan"), QStringLiteral("Puan"), MaterialIcon::score},
-                                   {QStringLiteral("toplam_net"), QStringLiteral("Net"), MaterialIcon::assessment},
-                                   {QStringLiteral("ad_soyad"), QStringLiteral("İsim"), MaterialIcon::people},
-                                   {QStringLiteral("tyt_turkce_net"), QStringLiteral("Türkçe"), {}},
-                                   {QStringLiteral("tyt_mat_net"), QStringLiteral("Mat"), {}},
-                                   {QStringLiteral("tyt_fen_net"), QStringLiteral("Fen"), {}}},
-                                  kSonucVurgu, m_sonucGovdesi);
+    m_siralama = new OfisSiralama(siralamaSatiri(m_c), m_c, m_sonucGovdesi);
     m_siralama->setContentsMargins(16, 0, 16, 0);
-    connect(m_siralama, &OfisSiralama::secildi, this, [this](const QString &kod) { m_c->changeSortCriteria(kod); });
-    connect(m_siralama, &OfisSiralama::yonIstendi, this, [this] { m_c->sortAscending = !m_c->sortAscending(); });
     govde->addWidget(m_siralama);
 
     Arama arama;
@@ -509,7 +536,6 @@ void DenemeSonucPanelleri::seciliDegisti()
     const bool pdfVar = s && !json::stringAt(*s, "pdf_dosya").isEmpty();
     m_pdf->setVisible(pdfVar);
     m_indir->setVisible(pdfVar);
-    m_siralama->goster(m_c->sortCriteria(), m_c->sortAscending());
     m_podyum->setBaslik(
         QStringLiteral("🏆 En İyi 3 (%1)").arg(DenemeSinavTabani::getSortLabel(m_c->sortCriteria())));
 }

@@ -39,6 +39,8 @@ public:
     static Ofis::Kart seritKutusu(const Json &sinav, qint64 seciliId);
     static Ofis::Kart sonucKarti(const Json &satir, int sira);
     static Ofis::Kart podyumKarti(const Json &satir, int sira);
+    // The sort row's keys over the controller's sort state.
+    static Ofis::Siralama siralamaSatiri(const std::shared_ptr<KurumDenemeSinavController> &c);
 
     OfisIkiPanel *paneller() const { return m_paneller; }
     OfisKartListesi *sinavListesi() const { return m_sinavlar; }
