@@ -5,18 +5,24 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/paths.h"
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
 #include "services/pdf/pdf_metin.h"
 #include "services/upload_check.h"
 
 #include <QPdfWriter>
 #include <QPainter>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 // The trial-exam controller against the scenario: what it asks and sends,
 // the checks before an upload, the order, search and statistics of the
-// results, the newest results reply alone, and nothing of one institution
-// left for the next.
+// results, the newest results reply alone, nothing of one institution
+// left for the next, and the stored PDFs: fetched once into this run's copy,
+// saved without replacing a file, "Hata" with the reason for a missing,
+// failed, non-PDF or stalled answer, leaving nothing.
 class KurumDenemeSinavControllerTest : public QObject
 {
     Q_OBJECT
@@ -80,6 +86,31 @@ class KurumDenemeSinavControllerTest : public QObject
         QVERIFY(QTest::qWaitFor([&] { return !c.isUploading(); }, 10000));
     }
 
+    static Json exam(qint64 id, const char *name, const char *file)
+    {
+        Json e{{"id", id}, {"sinav_adi", name}};
+        if (file)
+            e["pdf_dosya"] = file;
+        return e;
+    }
+
+    QList<FakeService::Request> fileGets() const
+    {
+        QList<FakeService::Request> out;
+        for (const auto &r : f.service->requests()) {
+            if (r.path.startsWith(QLatin1String("/nuvela/api/uploads/")))
+                out.append(r);
+        }
+        return out;
+    }
+
+    static void removeDownloads(const QString &prefix)
+    {
+        QDir d(Paths::downloads());
+        for (const QString &n : d.entryList({prefix + QStringLiteral("*")}, QDir::Files))
+            d.remove(n);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -92,6 +123,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        DenemeSinavTabani::setPdfZamanAsimi(std::chrono::milliseconds(60000));
         f.tearDownKurum();
         dialogs.reset();
         scenario.reset();
@@ -467,6 +499,178 @@ private Q_SLOTS:
         QVERIFY(!f.run(c->loadSonuclar(1)));
         QVERIFY(f.run(c->loadSonuclar(10)));
         QCOMPARE(c->sonuclar().size(), 3);
+    }
+
+    // What a bad stored file says; nothing is kept and no viewer opens.
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("gets");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none") << "" << 0 << "Bu sınavın PDF dosyası bulunamadı";
+        QTest::newRow("404") << "yok.pdf" << 1 << "PDF dosyası açılamadı: PDF indirilemedi: 404";
+        QTest::newRow("not a PDF") << "bozuk-dosya.pdf" << 1
+                                   << "PDF dosyası açılamadı: Sunucudan gelen dosya PDF değil";
+        QTest::newRow("leaves the folder") << "../../kurum/kurum.php" << 0
+                                           << "Bu sınavın PDF dosyası bulunamadı";
+        QTest::newRow("backslash") << "..\\kurum.php" << 0 << "Bu sınavın PDF dosyası bulunamadı";
+        QTest::newRow("absolute") << "/etc/passwd" << 0 << "Bu sınavın PDF dosyası bulunamadı";
+    }
+    void openFailures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, gets);
+        QFETCH(QString, message);
+        auto c = settled();
+        Json e = exam(3, "Bozuk", nullptr);
+        if (!file.isEmpty())
+            e["pdf_dosya"] = file.toStdString();
+        f.run(c->openPdf(e));
+        QCOMPARE(fileGets().size(), gets);
+        QCOMPARE(f.notifier->last().title, QStringLiteral("Hata"));
+        QCOMPARE(f.notifier->last().message, message);
+        QVERIFY(c->sonAcilanPdf().isEmpty());
+        QVERIFY(!c->yukleniyor());
+        if (const auto url = c->getPdfUrl(e))
+            QVERIFY(!QFileInfo::exists(DenemeSinavTabani::yerelKopya(*url)));
+    }
+
+    // The second opening in the run shows the copy without asking again.
+    void openTwiceFetchesOnce()
+    {
+        auto c = settled();
+        const Json e = exam(1, "TYT Genel Deneme 3", "tyt-genel-deneme-3.pdf");
+        QStringList progress;
+        QObject watch;
+        c->pdfIlerlemesi.subscribe(&watch, [&] { progress << c->pdfIlerlemesi(); });
+        f.run(c->openPdf(e));
+        QCOMPARE(fileGets().size(), 1);
+        // how far it came while it arrived, nothing once it is in
+        QVERIFY(progress.contains(QStringLiteral("PDF indiriliyor… %100")));
+        QVERIFY(c->pdfIlerlemesi().isEmpty());
+        const QString copy = c->sonAcilanPdf();
+        QVERIFY(QFileInfo::exists(copy));
+        // named from the address, inside the temporary folder
+        QVERIFY(copy.startsWith(QDir(Paths::temp()).absolutePath()));
+        QVERIFY(!copy.contains(QStringLiteral("tyt-genel")));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        f.run(c->openPdf(e));
+        QCOMPARE(fileGets().size(), 1);
+        QCOMPARE(c->sonAcilanPdf(), copy);
+    }
+
+    // A server that never answers ends in "Hata" after the time-out.
+    void stalledServerFails()
+    {
+        auto c = settled();
+        DenemeSinavTabani::setPdfZamanAsimi(std::chrono::milliseconds(300));
+        FakeService::Reply held{200, {{"Content-Type", "application/pdf"}}, "%PDF-1.4\n"};
+        held.heldAs = QStringLiteral("pdf");
+        f.service->enqueue(QStringLiteral("/nuvela/api/uploads/denemeler/ayt-sayisal-deneme-2.pdf"), held);
+        const Json e = exam(2, "AYT", "ayt-sayisal-deneme-2.pdf");
+        f.run(c->openPdf(e));
+        QCOMPARE(f.notifier->last().message,
+                 QStringLiteral("PDF dosyası açılamadı: Sunucu zamanında yanıt vermedi"));
+        QVERIFY(!QFileInfo::exists(DenemeSinavTabani::yerelKopya(*c->getPdfUrl(e))));
+        QVERIFY(!c->yukleniyor());
+        f.service->release(QStringLiteral("pdf"));
+    }
+
+    // Two saves of one exam: the second adds "_(1)"; nothing is replaced.
+    void downloadTwiceAddsACounter()
+    {
+        removeDownloads(QStringLiteral("TYT_Genel_Deneme_3_1"));
+        auto c = settled();
+        const Json e = exam(1, "TYT Genel Deneme 3", "tyt-genel-deneme-3.pdf");
+        f.run(c->downloadPdf(e));
+        f.run(c->downloadPdf(e));
+        const QString folder = Paths::downloads();
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/TYT_Genel_Deneme_3_1.pdf")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/TYT_Genel_Deneme_3_1_(1).pdf")));
+        QCOMPARE(f.notifier->last().title, QStringLiteral("PDF İndirildi ✅"));
+        QCOMPARE(f.notifier->last().duration, std::chrono::milliseconds(4000));
+        QCOMPARE(f.notifier->last().message,
+                 QStringLiteral("Dosya kaydedildi: TYT_Genel_Deneme_3_1_(1).pdf\n📁 ") + folder);
+        removeDownloads(QStringLiteral("TYT_Genel_Deneme_3_1"));
+    }
+
+    void failedDownloadWritesNothing()
+    {
+        removeDownloads(QStringLiteral("Bozuk_5"));
+        auto c = settled();
+        f.run(c->downloadPdf(exam(5, "Bozuk", "bozuk-dosya.pdf")));
+        QCOMPARE(f.notifier->last().message,
+                 QStringLiteral("PDF indirilemedi: Sunucudan gelen dosya PDF değil"));
+        QVERIFY(QDir(Paths::downloads()).entryList({QStringLiteral("Bozuk_5*")}).isEmpty());
+    }
+
+    // Readable file names, never a path.
+    void downloadNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Turkish letters") << "Çankaya İlçe Şubat Öğrenci" << "Cankaya_Ilce_Subat_Ogrenci_7.pdf";
+        QTest::newRow("slashes and dots") << "../TYT/Deneme 1.2" << "TYTDeneme_12_7.pdf";
+        QTest::newRow("case and dash kept") << "AYT-Sayısal 2" << "AYT-Sayisal_2_7.pdf";
+        QTest::newRow("no name") << "" << "deneme_sinavi_7.pdf";
+        QTest::newRow("only signs") << "../.." << "deneme_sinavi_7.pdf";
+    }
+    void downloadNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        auto c = settled();
+        Json e{{"id", 7}};
+        if (!name.isEmpty())
+            e["sinav_adi"] = name.toStdString();
+        QCOMPARE(c->indirmeAdi(e), file);
+    }
+
+    // The controller closed while the fetch is held back opens nothing.
+    void closedWhileFetchHeldBack()
+    {
+        auto c = settled();
+        FakeService::Reply held{200, {{"Content-Type", "application/pdf"}}, "%PDF-1.4\n"};
+        held.heldAs = QStringLiteral("kapali");
+        f.service->enqueue(QStringLiteral("/nuvela/api/uploads/denemeler/ayt-sayisal-deneme-2.pdf"), held);
+        QCoro::Task<> opening = c->openPdf(exam(2, "AYT", "ayt-sayisal-deneme-2.pdf"));
+        QVERIFY(QTest::qWaitFor([&] { return !fileGets().isEmpty(); }, 3000));
+        Di::instance().remove<KurumDenemeSinavController>();
+        c->close();
+        f.service->release(QStringLiteral("kapali"));
+        QTest::qWait(200);
+        QVERIFY(c->sonAcilanPdf().isEmpty());
+        c.reset();
+    }
+
+    // Signed out while the stored PDF is held back: no viewer, no copy, no file.
+    void signedOutWhileFetchHeldBack_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("open") << false;
+        QTest::newRow("download") << true;
+    }
+    void signedOutWhileFetchHeldBack()
+    {
+        QFETCH(bool, download);
+        removeDownloads(QStringLiteral("AYT_2"));
+        auto c = settled();
+        FakeService::Reply held{200, {{"Content-Type", "application/pdf"}}, "%PDF-1.4\n"};
+        held.heldAs = QStringLiteral("cikis");
+        f.service->enqueue(QStringLiteral("/nuvela/api/uploads/denemeler/ayt-sayisal-deneme-2.pdf"), held);
+        const Json e = exam(2, "AYT", "ayt-sayisal-deneme-2.pdf");
+        QCoro::Task<> step = download ? c->downloadPdf(e) : c->openPdf(e);
+        QVERIFY(QTest::qWaitFor([&] { return f.service->heldCount(QStringLiteral("cikis")) == 1; }, 3000));
+        f.run(f.controller()->logout());
+        f.notifier->clear();
+        f.service->release(QStringLiteral("cikis"));
+        QTest::qWait(200);
+        QVERIFY(c->sonAcilanPdf().isEmpty());
+        QVERIFY(!QFileInfo::exists(DenemeSinavTabani::yerelKopya(*c->getPdfUrl(e))));
+        QVERIFY(QDir(Paths::downloads()).entryList({QStringLiteral("AYT_2*")}).isEmpty());
+        QVERIFY(f.notifier->snackbars().isEmpty());
     }
 };
 

@@ -15,7 +15,9 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_podyum.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/app_fonts.h"
 
@@ -23,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -706,6 +710,206 @@ private Q_SLOTS:
                 }
         QVERIFY(first > 0);
         QVERIFY2(std::abs((first + last) / 2 - orta) <= 4, qPrintable(QStringLiteral("%1..%2").arg(first).arg(last)));
+    }
+
+    // A filled square badge with its column of stars: the square full of
+    // its colour under a white icon, the stars beside it in that colour, the
+    // title after them; on a tile the stars stand in a row over the badge.
+    void filledSquareWithStars_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<bool>("tile");
+        QTest::newRow("three stars") << 3 << false;
+        QTest::newRow("one star") << 1 << false;
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("tile, two stars") << 2 << true;
+    }
+    void filledSquareWithStars()
+    {
+        QFETCH(int, stars);
+        QFETCH(bool, tile);
+        Kart k;
+        k.baslik = QStringLiteral("Ömer Turan");
+        k.doluKare = true;
+        k.rozet = MaterialIcon::emojiEvents;
+        k.rozetRenk = QColor(0xFFFFD700);
+        k.rozetIkinci = QColor(0xFFFFC107);
+        k.yildiz = stars;
+        k.ortali = tile;
+        const int width = 500;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        QCOMPARE(g.rozet.width(), g.rozet.height());
+        QCOMPARE(g.yildizlar.isNull(), stars == 0);
+        if (stars > 0) {
+            QVERIFY(g.kart.contains(g.yildizlar));
+            if (tile) {
+                QVERIFY(g.yildizlar.bottom() < g.rozet.top());
+                QVERIFY(g.yildizlar.width() > g.yildizlar.height());
+            } else {
+                QVERIFY(g.yildizlar.left() > g.rozet.right());
+                QVERIFY(g.yildizlar.right() < g.baslik.left());
+                QVERIFY(g.yildizlar.height() > g.yildizlar.width());
+            }
+        } else {
+            QVERIFY(g.rozet.right() < g.baslik.left());
+        }
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        // filled to its edge (past the rounding), white ink in the middle
+        const QColor kenar(img.pixel(g.rozet.left() + 2, g.rozet.center().y()));
+        QVERIFY2(kenar.red() > 240 && kenar.green() > 180 && kenar.blue() < 60, qPrintable(kenar.name()));
+        bool beyaz = false;
+        for (int x = g.rozet.left() + 12; x < g.rozet.right() - 12 && !beyaz; ++x)
+            for (int y = g.rozet.top() + 12; y < g.rozet.bottom() - 12; ++y)
+                beyaz = beyaz || qGray(img.pixel(x, y)) > 245;
+        QVERIFY2(beyaz, "no white icon on the badge");
+        // each star painted in the badge colour
+        int boyali = 0;
+        for (int x = g.yildizlar.left(); x <= g.yildizlar.right(); ++x)
+            for (int y = g.yildizlar.top(); y <= g.yildizlar.bottom(); ++y) {
+                const QColor c(img.pixel(x, y));
+                boyali += c.red() > 200 && c.green() > 150 && c.blue() < 120 ? 1 : 0;
+            }
+        QCOMPARE(boyali > 0, stars > 0);
+    }
+
+    // The sort row says what was pressed and shows the state it is given:
+    // the chosen chip checked with the direction's arrow, the toggle's text.
+    void sortRowShowsAndSays()
+    {
+        OfisSiralama s({{QStringLiteral("puan"), QStringLiteral("Puan"), MaterialIcon::score},
+                        {QStringLiteral("ad_soyad"), QStringLiteral("İsim"), {}}},
+                       QColor(0xFF99C45B));
+        s.resize(300, 120);
+        s.show();
+        QStringList pressed;
+        connect(&s, &OfisSiralama::secildi, this, [&](const QString &k) { pressed << k; });
+        int toggles = 0;
+        connect(&s, &OfisSiralama::yonIstendi, this, [&] { ++toggles; });
+        s.goster(QStringLiteral("puan"), false);
+        QVERIFY(s.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(s.cip(QStringLiteral("puan"))->text(), QStringLiteral("Puan ↓"));
+        QCOMPARE(s.cip(QStringLiteral("ad_soyad"))->text(), QStringLiteral("İsim"));
+        QCOMPARE(s.yonDugmesi()->text(), QStringLiteral("Azalan"));
+        s.cip(QStringLiteral("ad_soyad"))->click();
+        // only said: the state stays until the page shows it
+        QCOMPARE(pressed, QStringList{QStringLiteral("ad_soyad")});
+        QVERIFY(s.cip(QStringLiteral("puan"))->isChecked());
+        QVERIFY(!s.cip(QStringLiteral("ad_soyad"))->isChecked());
+        s.goster(QStringLiteral("ad_soyad"), true);
+        QCOMPARE(s.cip(QStringLiteral("ad_soyad"))->text(), QStringLiteral("İsim ↑"));
+        QCOMPARE(s.yonDugmesi()->text(), QStringLiteral("Artan"));
+        s.yonDugmesi()->click();
+        QCOMPARE(toggles, 1);
+        QVERIFY(!s.cip(QStringLiteral("yok")));
+        // on a narrow row the chips stay on one line, which scrolls sideways
+        s.resize(120, 300);
+        QTRY_VERIFY(s.kaydirma()->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(std::abs(s.cip(QStringLiteral("ad_soyad"))->geometry().center().y()
+                         - s.cip(QStringLiteral("puan"))->geometry().center().y()) <= 1);
+        QVERIFY(s.cip(QStringLiteral("ad_soyad"))->x() > s.cip(QStringLiteral("puan"))->x());
+        QVERIFY(s.kaydirma()->height() >= s.cip(QStringLiteral("puan"))->height());
+        s.resize(600, 300);
+        QTRY_COMPARE(s.kaydirma()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A card that is all band ends with its band; a line under the band
+    // lengthens the card below it.
+    void allBandCardEndsWithItsBand()
+    {
+        Kart k;
+        k.baslik = QStringLiteral("TYT Genel Deneme 3");
+        k.satirlar.append({{{{}, QStringLiteral("24 öğrenci • TYT"), {}}}});
+        k.bant = QColor(0xFF99C45B);
+        k.bantSatirlari = 1;
+        const QRect row(0, 0, 180, 10000);
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(row, k);
+        QCOMPARE(g.kart, g.bant);
+        k.satirlar.append({{{{}, QStringLiteral("2026-11-22"), {}}}});
+        const OfisKartDelegate::Geometri h = OfisKartDelegate::geometri(row, k);
+        QVERIFY(h.kart.bottom() > h.bant.bottom());
+        QVERIFY(h.satirlar.back().top() > h.bant.bottom());
+    }
+
+    // A round filled badge: full of its colour at the middle of its edge,
+    // the page's white in its corner.
+    void roundFilledBadge()
+    {
+        Kart k;
+        k.baslik = QStringLiteral("Ömer Turan");
+        k.doluKare = true;
+        k.doluDaire = true;
+        k.kutuUst = QStringLiteral("2");
+        k.rozetRenk = QColor(0xFFFFD700);
+        k.rozetIkinci = QColor(0xFFFFC107);
+        const int width = 400;
+        const OfisKartDelegate::Geometri g = OfisKartDelegate::geometri(QRect(0, 0, width, 10000), k);
+        const QImage img = kartResmi(k, width, g.kart.bottom() + 20);
+        const QColor kenar(img.pixel(g.rozet.left() + 2, g.rozet.center().y()));
+        QVERIFY2(kenar.red() > 240 && kenar.green() > 180 && kenar.blue() < 60, qPrintable(kenar.name()));
+        const QColor kose(img.pixel(g.rozet.left() + 3, g.rozet.top() + 3));
+        QVERIFY2(kose.blue() > 150, qPrintable(kose.name()));
+    }
+
+    // The podium: second, first, third side by side, the first the
+    // tallest, all three standing on one base line; a tap says its row.
+    void podiumStandsOnSteps_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 900;
+        QTest::newRow("narrow") << 420;
+    }
+    void podiumStandsOnSteps()
+    {
+        QFETCH(int, width);
+        QList<int> places;
+        OfisPodyum p({.renk = QColor(0xFFFFD700), .kart = [&](const Json &r, int sira) {
+                          places << sira;
+                          Kart k;
+                          k.baslik = json::stringAt(r, "ad");
+                          k.doluKare = true;
+                          k.doluDaire = true;
+                          k.kutuUst = QString::number(sira);
+                          k.rozetRenk = QColor(0xFFFFD700);
+                          k.yildiz = 4 - sira;
+                          return k;
+                      }});
+        QVERIFY(!p.isVisibleTo(&p));
+        p.resize(width, 400);
+        p.setBaslik(QStringLiteral("En İyi 3"));
+        const QList<Json> ranking{Json{{"ad", "Bir"}}, Json{{"ad", "İki"}}, Json{{"ad", "Üç"}}};
+        const OfisPodyum::Ayrim a = OfisPodyum::ayir(ranking, {}, false);
+        p.setRows(a.podyum);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        OfisKartListesi *l = p.liste();
+        QCOMPARE(l->model()->rowCount(), 3);
+        QCOMPARE(l->kartModeli()->kart(0).baslik, QStringLiteral("İki"));
+        QCOMPARE(l->kartModeli()->kart(1).baslik, QStringLiteral("Bir"));
+        QCOMPARE(l->kartModeli()->kart(2).baslik, QStringLiteral("Üç"));
+        QCOMPARE(l->kartModeli()->kart(1).kutuUst, QStringLiteral("1"));
+        QVERIFY(places.contains(1) && places.contains(2) && places.contains(3));
+        QRect cards[3];
+        for (int i = 0; i < 3; ++i) {
+            const QRect cell = l->visualRect(l->model()->index(i, 0));
+            cards[i] = OfisKartDelegate::geometri(cell, l->kartModeli()->kart(i)).kart;
+        }
+        // side by side in one row, 2-1-3 left to right
+        QVERIFY(cards[0].right() < cards[1].left());
+        QVERIFY(cards[1].right() < cards[2].left());
+        QCOMPARE(cards[1].height(), 210);
+        QCOMPARE(cards[0].height(), 190);
+        QCOMPARE(cards[2].height(), 175);
+        QCOMPARE(cards[0].bottom(), cards[1].bottom());
+        QCOMPARE(cards[2].bottom(), cards[1].bottom());
+        QVERIFY(cards[1].top() < cards[0].top() && cards[0].top() < cards[2].top());
+        QVERIFY(l->height() >= cards[1].bottom());
+        QSignalSpy tap(l, &OfisKartListesi::dokunuldu);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cards[2].center());
+        QCOMPARE(tap.size(), 1);
+        QCOMPARE(tap.front().front().toInt(), 2);
+        // no rows: hidden
+        p.setRows({});
+        QVERIFY(!p.isVisible());
     }
 
     // A filled chip: its colour in full under white text.

@@ -4,7 +4,10 @@
 #include "support/test_main.h"
 
 #include "modules/kurum/controllers/kurum_deneme_sinav_controller.h"
+#include "modules/kurum/views/deneme_sinavlari/deneme_pdf_sayfasi.h"
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
+#include "sayfalar/dudi/pdf_bytes_view.h"
+#include "support/recording_share_service.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "widgets/busy_button.h"
@@ -13,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
+#include <QWheelEvent>
 
 // The trial-exam upload page against the scenario: the exams, their cards
 // and menus, the results of a tapped exam, the upload's report, and the
@@ -41,10 +46,16 @@ private Q_SLOTS:
         OfisKartListesi *sinavlar = liste(page, "bolum_sinavlar");
         QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 4; }, 3000));
         QCOMPARE(sinavlar->kartModeli()->kart(0).baslik, QStringLiteral("TYT Kurum Geneli Deneme 5"));
-        QStringList menu;
-        for (const auto &e : sinavlar->kartModeli()->kart(0).menu)
-            menu << e.etiket;
-        QCOMPARE(menu, (QStringList{"Sonuçları Gör", "Sil"}));
+        // the PDF entries only where the exam has a stored file
+        const auto menu = [&](int row) {
+            QStringList out;
+            for (const auto &e : sinavlar->kartModeli()->kart(row).menu)
+                out << e.etiket;
+            return out;
+        };
+        QCOMPARE(menu(0), (QStringList{"Sonuçları Gör", "PDF Görüntüle", "PDF İndir", "Sil"}));
+        QCOMPARE(sinavlar->kartModeli()->kart(1).baslik, QStringLiteral("TYT Genel Deneme 4"));
+        QCOMPARE(menu(1), (QStringList{"Sonuçları Gör", "Sil"}));
         QVERIFY(!liste(page, "bolum_sonuclar")->isVisibleTo(&page));
         Q_EMIT sinavlar->dokunuldu(2); // "TYT Genel Deneme 3"
         QVERIFY(QTest::qWaitFor([&] { return c->sonuclar().size() == 24; }, 3000));
@@ -183,6 +194,77 @@ private Q_SLOTS:
         QCOMPARE(k.cipler.value(0).metin, QStringLiteral("Mat: 14/6 (12.5)"));
         QCOMPARE(k.satirlar.back().parcalar.front().metin,
                  QStringLiteral("Sıra — Sınıf: 2 | Şube: - | Kurum: - | Genel: -"));
+    }
+
+    // "PDF Görüntüle" of an exam card fetches the stored file and pushes the viewer.
+    void menuOpensTheStoredPdf()
+    {
+        KurumDenemeSinavView page;
+        page.resize(900, 900);
+        page.show();
+        f.navigator().replaceAll(QStringLiteral("/kurum/home"));
+        OfisKartListesi *sinavlar = liste(page, "bolum_sinavlar");
+        QVERIFY(QTest::qWaitFor([&] { return sinavlar->model()->rowCount() == 4; }, 3000));
+        Q_EMIT sinavlar->eylemIstendi(2, QStringLiteral("pdf_goruntule"));
+        QTRY_COMPARE(f.navigator().currentName(), QStringLiteral("/kurum/deneme-pdf"));
+        QVERIFY(QFileInfo::exists(KurumDenemeSinavController::bul()->sonAcilanPdf()));
+    }
+
+    // One page at a time: the counter after opening, arrows, Page Down, the
+    // wheel and the bar's buttons turn whole pages within the document.
+    void viewerTurnsPages()
+    {
+        RecordingShareService share;
+        DenemePdfSayfasi viewer(QStringLiteral(NUVELA_SCENARIO_DIR "/uploads/denemeler/tyt-genel-deneme-3.pdf"),
+                                QString(), DenemePdfSayfasi::denemeAyari());
+        viewer.resize(500, 800);
+        viewer.show();
+        auto *counter = viewer.findChild<QLabel *>(QStringLiteral("sayac"));
+        QVERIFY(!counter->isVisible()); // none before the document has loaded
+        QTRY_COMPARE(viewer.totalPages(), 2);
+        QCOMPARE(counter->text(), QStringLiteral("1 / 2"));
+        QVERIFY(counter->isVisible());
+        QCOMPARE(viewer.findChild<QLabel *>(QStringLiteral("baslik"))->text(), QStringLiteral("Deneme Sınavı"));
+        auto *view = viewer.findChild<PdfBytesView *>();
+        QWidget *pdf = view->findChild<QWidget *>(QStringLiteral("pdfView"));
+        QTest::keyClick(pdf, Qt::Key_PageDown);
+        QTRY_COMPARE(counter->text(), QStringLiteral("2 / 2"));
+        QTest::keyClick(pdf, Qt::Key_Right); // held at the last page
+        QCOMPARE(viewer.currentPage(), 2);
+        QTest::keyClick(pdf, Qt::Key_Up);
+        QTRY_COMPARE(viewer.currentPage(), 1);
+        auto *next = viewer.findChild<QToolButton *>(QStringLiteral("sonraki"));
+        QVERIFY(next->isEnabled());
+        next->click();
+        QTRY_COMPARE(viewer.currentPage(), 2);
+        QVERIFY(!next->isEnabled());
+        QWidget *port = static_cast<QAbstractScrollArea *>(pdf)->viewport();
+        QWheelEvent up(QPointF(50, 50), port->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(port, &up);
+        QTRY_COMPARE(viewer.currentPage(), 1);
+        TestSupport::saveScreenshot(&viewer, QStringLiteral("kurum_deneme_pdf"), 500, 800);
+
+        // share offers the file with the title; a failure says "Hata" with its text
+        viewer.findChild<QToolButton *>(QStringLiteral("paylas"))->click();
+        QCOMPARE(share.texts(), QStringList{QStringLiteral("Deneme Sınavı")});
+        share.failWith = QStringLiteral("Paylaşım açılamadı");
+        viewer.paylas();
+        QCOMPARE(f.notifier->last().title, QStringLiteral("Hata"));
+        QCOMPARE(f.notifier->last().message, QStringLiteral("Paylaşım açılamadı"));
+    }
+
+    // A file that is no PDF: the body says so and the page stays.
+    void viewerReportsAnUnreadableFile()
+    {
+        DenemePdfSayfasi viewer(QStringLiteral(NUVELA_SCENARIO_DIR "/uploads/denemeler/bozuk-dosya.pdf"),
+                                QStringLiteral("Bozuk"), DenemePdfSayfasi::lgsAyari());
+        viewer.resize(900, 700);
+        viewer.show();
+        QTRY_VERIFY(!viewer.hataMetni().isEmpty());
+        QCOMPARE(viewer.totalPages(), 0);
+        QVERIFY(!viewer.findChild<QLabel *>(QStringLiteral("sayac"))->isVisible());
+        QVERIFY(viewer.findChild<QToolButton *>(QStringLiteral("paylas"))->toolTip().isEmpty());
     }
 };
 

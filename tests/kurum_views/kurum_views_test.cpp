@@ -143,6 +143,8 @@ private Q_SLOTS:
                             << "kurum-akademi-0";
         QTest::newRow("12") << 12 << "YKS Deneme"
                             << "kurumDenemeSinavView";
+        QTest::newRow("15") << 15 << "Deneme Sonuçları"
+                            << "kurumDenemeSonuclariView";
         QTest::newRow("52") << 52 << "Kariyer & Staj"
                             << "kurumKariyerView";
         QTest::newRow("20") << 20 << "Ders Programı"

@@ -18,6 +18,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "modules/kurum/views/ofis/ofis_siralama.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/renkler.h"
@@ -2960,6 +2961,76 @@ private Q_SLOTS:
         yenile->click();
         QVERIFY(!yenile->isEnabled());
         QTRY_VERIFY(yenile->isEnabled());
+    }
+
+    // A header card that spins: its spinner in place of "Yenile" while
+    // loading; its line worked out again when the state it names changes.
+    void headerCardSpinsAndFollowsItsState()
+    {
+        auto durum = std::make_shared<Rx<QString>>();
+        Kurulum k = kurulum({.liste = QStringLiteral("kayitlar"),
+                             .istek = [](const Baglam &) { return gecikmeli(satirlar(), 100); }});
+        k.birinci.ust.donen = true;
+        k.birinci.ust.listeler = {QStringLiteral("kayitlar")};
+        k.birinci.ust.metin = [durum](KurumListeController &c) {
+            return (*durum)().isEmpty() ? QStringLiteral("%1 kayıt").arg(c.liste(QStringLiteral("kayitlar"))().size())
+                                        : (*durum)();
+        };
+        k.birinci.ust.tazele = [durum](KurumListeController &) { return durum->notifier(); };
+        auto p = sayfa(std::move(k));
+        QTRY_VERIFY(!p->birinci()->controller()->yukleniyor());
+        auto *kart = p->birinci()->findChild<QWidget *>(QStringLiteral("ustKart"));
+        auto *yenile = kart->findChild<QToolButton *>(QStringLiteral("yenileDugmesi"));
+        QWidget *donen = kart->findChild<QWidget *>(QStringLiteral("ustDonen"));
+        QVERIFY(yenile && donen);
+        QVERIFY(yenile->isVisible() && !donen->isVisible());
+        auto *alt = kart->findChild<QLabel *>(QStringLiteral("ustKartAlt"));
+        QCOMPARE(alt->text(), QStringLiteral("3 kayıt"));
+        *durum = QStringLiteral("İndiriliyor %40");
+        QCOMPARE(alt->text(), QStringLiteral("İndiriliyor %40"));
+        *durum = QString();
+        QCOMPARE(alt->text(), QStringLiteral("3 kayıt"));
+        yenile->click();
+        QVERIFY(donen->isVisible() && !yenile->isVisible());
+        QTRY_VERIFY(yenile->isVisible());
+        QVERIFY(!donen->isVisible());
+    }
+
+    // A declared sort row shows the controller's state as it changes and
+    // hands a press to its handlers.
+    void declaredSortRowFollowsItsController()
+    {
+        Kurulum k = kurulum(okuma(QStringLiteral("kayitlar"), satirlar()));
+        auto anahtar = std::make_shared<Rx<QString>>(QStringLiteral("puan"));
+        auto artan = std::make_shared<Rx<bool>>(false);
+        Siralama s;
+        s.anahtarlar = {{QStringLiteral("puan"), QStringLiteral("Puan"), {}}, {QStringLiteral("ad"), QStringLiteral("Ad"), {}}};
+        s.renk = QColor(0xFF99C45B);
+        s.secili = [anahtar](KurumListeController &) { return (*anahtar)(); };
+        s.artan = [artan](KurumListeController &) { return (*artan)(); };
+        QList<KurumListeController *> verilen;
+        s.sec = [anahtar, &verilen](KurumListeController &c, const QString &kod) {
+            verilen << &c;
+            *anahtar = kod;
+        };
+        s.yonDegistir = [artan](KurumListeController &) { *artan = !(*artan)(); };
+        s.tazele = [anahtar, artan](KurumListeController &) {
+            return QList<const RxSignal *>{anahtar->notifier(), artan->notifier()};
+        };
+        OfisSiralama row(s, k.c);
+        QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
+        QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Azalan"));
+        row.cip(QStringLiteral("ad"))->click();
+        QCOMPARE(verilen, QList<KurumListeController *>{k.c.get()});
+        QVERIFY(row.cip(QStringLiteral("ad"))->isChecked());
+        QVERIFY(!row.cip(QStringLiteral("puan"))->isChecked());
+        row.yonDugmesi()->click();
+        QVERIFY((*artan)());
+        QCOMPARE(row.yonDugmesi()->text(), QStringLiteral("Artan"));
+        QCOMPARE(row.cip(QStringLiteral("ad"))->text(), QStringLiteral("Ad ↑"));
+        // state changed elsewhere shows too
+        *anahtar = QStringLiteral("puan");
+        QVERIFY(row.cip(QStringLiteral("puan"))->isChecked());
     }
 
     // A row's form saves the row's id and the fields through its handler.

@@ -88,6 +88,31 @@ private Q_SLOTS:
         QCOMPARE(c.value_or(QString()), chip);
     }
 
+    // The institution's result cards colour a chip by its net.
+    void netBands_data()
+    {
+        QTest::addColumn<double>("net");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("20 green") << 20.0 << "#99c45b";
+        QTest::newRow("28 green") << 28.0 << "#99c45b";
+        QTest::newRow("19.75 amber") << 19.75 << "#e3a857";
+        QTest::newRow("10 amber") << 10.0 << "#e3a857";
+        QTest::newRow("9.5 grey-blue") << 9.5 << "#78909c";
+        QTest::newRow("negative") << -2.0 << "#78909c";
+    }
+    void netBands()
+    {
+        QFETCH(double, net);
+        QFETCH(QString, colour);
+        QCOMPARE(DenemeSonucKurallari::netRengi(net).name(), colour);
+        // the chip keeps the net it was made from, text nets too
+        const Json row{{"tyt_turkce_net", "19,5"}, {"tyt_mat_net", "12.5"}, {"tyt_mat_dogru", 14}};
+        const auto chips = DenemeSonucKurallari::dersCipleri(row);
+        QCOMPARE(chips.size(), 1);
+        QCOMPARE(chips[0].net, 12.5);
+        QCOMPARE(chips[0].metin, DenemeSonucKurallari::chipler(row).front());
+    }
+
     void cardTexts_data()
     {
         QTest::addColumn<Json>("row");

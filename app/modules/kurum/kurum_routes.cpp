@@ -12,6 +12,8 @@
 #include "modules/kurum/views/kurum_home_view.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
+#include "modules/kurum/views/deneme_sinavlari/deneme_pdf_sayfasi.h"
+#include "sayfalar/shared/views/page_routes.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
@@ -83,6 +85,20 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/deneme-sinav"),
          [] { return new KurumDenemeSinavView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/deneme-pdf"),
+         [] {
+             const QStringList a = PageRoutes::argument<QStringList>();
+             return new DenemePdfSayfasi(a.value(0), a.value(1), DenemePdfSayfasi::denemeAyari());
+         },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/lgs-deneme-pdf"),
+         [] {
+             const QStringList a = PageRoutes::argument<QStringList>();
+             return new DenemePdfSayfasi(a.value(0), a.value(1), DenemePdfSayfasi::lgsAyari());
+         },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/arac"),

@@ -6,9 +6,8 @@
 #include "dudi_ui.h"
 #include "pdf_bytes_view.h"
 #include "platform/share_service.h"
-#include "platform/url_launcher.h"
 #include "sayfalar/shared/views/atlas_ui.h"
-#include "services/web_client.h"
+#include "services/pdf/pdf_getirici.h"
 #include "theme/app_typography.h"
 #include "widgets/icons/icon_label.h"
 
@@ -16,15 +15,10 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -128,11 +122,7 @@ DudiPdfViewer::DudiPdfViewer(QString url, QString title, QWidget *parent)
     ac();
 }
 
-DudiPdfViewer::~DudiPdfViewer()
-{
-    if (m_reply)
-        m_reply->abort();
-}
+DudiPdfViewer::~DudiPdfViewer() = default;
 
 QString DudiPdfViewer::statusText() const
 {
@@ -148,73 +138,57 @@ QString DudiPdfViewer::pageText() const
 void DudiPdfViewer::ac()
 {
     m_error.reset();
+    m_progress = 0;
     refresh();
     DevLog::write(kLog, QStringLiteral("PDF aç (network): ") + m_url);
     DevLog::write(kLog, QStringLiteral("  GET ") + m_url);
-    if (m_reply)
-        m_reply->abort();
-    m_received.clear();
-    m_total = 0;
-    // Addresses come from the service: only web links are fetched, never a local file.
-    if (!UrlLauncher::isAllowed(QUrl(m_url))) {
-        fail(QStringLiteral("İndirme hatası: geçersiz bağlantı"));
-        return;
+    if (!m_fetch) {
+        m_fetch = new PdfGetirici(this);
+        // The body is opened by the view, which names what it cannot read.
+        m_fetch->pdfDenetle = false;
+        connect(m_fetch, &PdfGetirici::ilerleme, this, [this](qint64 received, qint64 total) {
+            if (total >= 1) {
+                m_progress = std::min(1.0, double(received) / double(total));
+                refresh();
+            }
+        });
+        connect(m_fetch, &PdfGetirici::bitti, this, &DudiPdfViewer::finishDownload);
     }
-    QNetworkRequest request{QUrl(m_url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = WebClient::manager().get(request);
-    m_reply = reply;
-    // The answer must begin within the time-out; reading the body has none.
-    auto *begin = new QTimer(reply);
-    begin->setSingleShot(true);
-    connect(begin, &QTimer::timeout, reply, [reply] { reply->abort(); });
-    begin->start(g_responseTimeout);
-    connect(reply, &QNetworkReply::metaDataChanged, begin, &QTimer::stop);
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply, begin] {
-        begin->stop();
-        if (reply != m_reply)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 200)
-            return;
-        if (m_total == 0)
-            m_total = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        m_received.append(reply->readAll());
-        if (m_total >= 1) {
-            m_progress = std::min(1.0, double(m_received.size()) / double(m_total));
-            refresh();
-        }
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        if (reply == m_reply)
-            finishDownload();
-    });
+    m_fetch->zamanAsimi = g_responseTimeout;
+    m_fetch->getir(QUrl(m_url));
 }
 
-void DudiPdfViewer::finishDownload()
+void DudiPdfViewer::finishDownload(const PdfGetirici::Sonuc &result)
 {
-    QNetworkReply *reply = m_reply;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     DevLog::write(kLog,
-                  QStringLiteral("  HTTP=%1 length=%2")
-                      .arg(status)
-                      .arg(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()));
-    if (status > 0 && status != 200) {
-        fail(QStringLiteral("İndirme başarısız (HTTP %1)").arg(status));
+                  QStringLiteral("  HTTP=%1 length=%2").arg(result.durum).arg(result.govde.size()));
+    QString failure;
+    switch (result.hata) {
+    case PdfGetirici::Hata::yok:
+    case PdfGetirici::Hata::pdfDegil:
+        break;
+    case PdfGetirici::Hata::durum:
+        fail(QStringLiteral("İndirme başarısız (HTTP %1)").arg(result.durum));
+        return;
+    case PdfGetirici::Hata::adres:
+        failure = QStringLiteral("geçersiz bağlantı");
+        break;
+    case PdfGetirici::Hata::zamanAsimi:
+        failure = QStringLiteral("Sunucu zamanında yanıt vermedi");
+        break;
+    case PdfGetirici::Hata::buyuk:
+        failure = QStringLiteral("dosya çok büyük");
+        break;
+    case PdfGetirici::Hata::ag:
+        failure = result.ayrinti;
+        break;
+    }
+    if (!failure.isEmpty()) {
+        DevLog::write(kLog, QStringLiteral("İndirme hatası: ") + failure, 1000);
+        fail(QStringLiteral("İndirme hatası: ") + failure);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString text = reply->error() == QNetworkReply::OperationCanceledError
-                                 ? QStringLiteral("Sunucu zamanında yanıt vermedi")
-                                 : reply->errorString();
-        DevLog::write(kLog, QStringLiteral("İndirme hatası: ") + text, 1000);
-        fail(QStringLiteral("İndirme hatası: ") + text);
-        return;
-    }
-    m_received.append(reply->readAll());
-    m_bytes = m_received;
+    m_bytes = result.govde;
     if (const std::optional<QString> error = m_view->open(m_bytes)) {
         DevLog::write(kLog, QStringLiteral("PDF aç hatası: ") + *error, 1000);
         m_pageCount = 0;
@@ -255,11 +229,7 @@ void DudiPdfViewer::diskeKaydet()
         return;
     }
     const QString path = QDir(Paths::documents()).filePath(DudiUi::pdfFileName(m_title));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    QString failure;
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_bytes) != m_bytes.size() || !file.commit())
-        failure = file.errorString();
+    QString failure = PdfGetirici::yaz(path, m_bytes);
     if (failure.isEmpty()) {
         DevLog::write(kLog, QStringLiteral("💾 Kaydedildi: ") + path);
         DudiUi::snackbar(QStringLiteral("Kaydedildi"), path, {}, std::chrono::milliseconds(4000));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/pdf/pdf_getirici.h"
+
 #include <QByteArray>
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +10,6 @@
 #include <optional>
 
 class QLabel;
-class QNetworkReply;
 class PdfBytesView;
 class QPushButton;
 class QStackedLayout;
@@ -38,7 +39,7 @@ public:
     static void setResponseTimeout(std::chrono::milliseconds timeout);
 
 private:
-    void finishDownload();
+    void finishDownload(const PdfGetirici::Sonuc &result);
     void fail(const QString &text);
     void refresh();
 
@@ -46,12 +47,10 @@ private:
     QString m_title;
     std::optional<QString> m_error;
     QByteArray m_bytes;
-    QByteArray m_received;
-    qint64 m_total = 0;
     double m_progress = 0;
     int m_pageCount = 0;
     int m_currentPage = 1;
-    QPointer<QNetworkReply> m_reply;
+    PdfGetirici *m_fetch = nullptr;
 
     QStackedLayout *m_stack = nullptr;
     QWidget *m_errorView = nullptr;

@@ -500,3 +500,15 @@ void DenemeSinavTabani::sifirla()
     selectedGecmisSinavlar = QSet<qint64>();
     isLoadingGecmis = false;
 }
+
+QString DenemeSinavTabani::sinavAdi(const Json &sinav)
+{
+    const QString ad = json::stringAt(sinav, "sinav_adi");
+    return ad.isEmpty() ? QStringLiteral("Sınav") : ad;
+}
+
+QString DenemeSinavTabani::katilimciMetni(const Json &sinav)
+{
+    const Json &katilimci = json::member(sinav, "toplam_katilimci");
+    return QStringLiteral("%1 öğrenci").arg(katilimci.is_null() ? QStringLiteral("0") : json::toString(katilimci));
+}

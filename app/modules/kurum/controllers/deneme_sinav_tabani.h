@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ struct DenemeSinavAyari
     QString iz = QStringLiteral("DenemeSinav");               // the trace lines' name
     QString varsayilanBaslik = QStringLiteral("Deneme Sınavı"); // an exam without a name
     QString indirmeAdi = QStringLiteral("deneme_sinavi");     // a download without a name
+    // The route of the viewer page (arguments: the local copy and the title).
+    QString pdfSayfasi = QStringLiteral("/kurum/deneme-pdf");
     // The failure text of a load from the reply's message (empty: the kit's).
     std::function<QString(const ApiResponse &r)> hataMetni;
     bool siralamaEtiketleri = true;
@@ -98,6 +101,9 @@ public:
     QCoro::Task<bool> formdanYukle(Json govde);
     // The exam name a picked file gives: its name without ".pdf", "_" as spaces.
     static QString dosyadanAd(const QString &dosyaAdi);
+    // An exam row's name, "Sınav" when it has none; its "<n> öğrenci", 0 when missing.
+    static QString sinavAdi(const Json &sinav);
+    static QString katilimciMetni(const Json &sinav);
     void clearSelection();
     // Cancels the text reading of a running upload (nothing is sent).
     void okumayiIptalEt();
@@ -109,6 +115,21 @@ public:
     // could leave the folder.
     std::optional<QString> getPdfUrl(const Json &sinav) const;
     QString baslik(const Json &sinav) const;
+    // The stored PDF in the viewer page: fetched once per run into a copy
+    // named from its address; "Hata" with the reason and no viewer otherwise.
+    QCoro::Task<> openPdf(Json sinav);
+    // The stored PDF saved in Downloads under a name never taken before.
+    QCoro::Task<> downloadPdf(Json sinav);
+    // This run's local copy of the PDF at `adres`.
+    static QString yerelKopya(const QString &adres);
+    // The download's file name: the exam's name in ASCII, "_<id>.pdf".
+    QString indirmeAdi(const Json &sinav) const;
+    // How long the stored PDF's server may stay silent (tests shorten it).
+    static void setPdfZamanAsimi(std::chrono::milliseconds sure);
+    // "PDF indiriliyor… %n" while a stored PDF arrives.
+    Rx<QString> pdfIlerlemesi;
+    // The copy the viewer page was last opened with.
+    const QString &sonAcilanPdf() const { return m_sonAcilanPdf; }
     // The upload's report: its counts, and the second line when something was created.
     static QString yuklemeMetni(const Json &veri);
 
@@ -123,6 +144,12 @@ private:
     QCoro::Task<bool> yuklemeYap();
     void siralamayiUygula();
 
+    struct PdfYaniti;
+    QCoro::Task<PdfYaniti> pdfGetir(QString adres);
+    // The stored PDF's address traced after `izBasi`; none said as "Hata".
+    std::optional<QString> pdfAdresi(const Json &sinav, const QString &izBasi) const;
+
     DenemeSinavAyari m_ayar;
+    QString m_sonAcilanPdf;
     std::shared_ptr<std::atomic_bool> m_okumaIptal;
 };

@@ -75,17 +75,24 @@ QString netMetni(const Json &row)
            + QStringLiteral(" net");
 }
 
+namespace {
+// A subject's net: a number, else the number its text gives, else 0.
+double netDegeri(const Json &net)
+{
+    if (net.is_number())
+        return json::meaningfulReal(net.get<double>()).value_or(0.0);
+    if (net.is_null())
+        return 0;
+    bool ok = false;
+    const double okunan = json::toString(net).trimmed().toDouble(&ok);
+    return ok ? json::meaningfulReal(okunan).value_or(0.0) : 0;
+}
+} // namespace
+
 std::optional<QString>
 dersChip(const QString &etiket, const Json &net, const Json &dogru, const Json &yanlis)
 {
-    double n = 0;
-    if (net.is_number()) {
-        n = json::meaningfulReal(net.get<double>()).value_or(0.0);
-    } else if (!net.is_null()) {
-        bool ok = false;
-        const double okunan = json::toString(net).trimmed().toDouble(&ok);
-        n = ok ? json::meaningfulReal(okunan).value_or(0.0) : 0;
-    }
+    const double n = netDegeri(net);
     if (n == 0 && (!dogru.is_number() || dogru.get<double>() == 0))
         return std::nullopt;
     const qint64 d = tam(dogru);
@@ -97,19 +104,36 @@ dersChip(const QString &etiket, const Json &net, const Json &dogru, const Json &
     return QStringLiteral("%1: %2/%3 (%4)").arg(etiket).arg(d).arg(y).arg(netYazi);
 }
 
-QStringList chipler(const Json &row)
+QList<DersCipi> dersCipleri(const Json &row)
 {
-    QStringList list;
+    QList<DersCipi> list;
     for (const Ders &ders : dersler()) {
         const std::string onek = ders.onek;
-        const std::optional<QString> chip = dersChip(QString::fromUtf8(ders.etiket),
-                                                     json::member(row, onek + "_net"),
+        const Json &net = json::member(row, onek + "_net");
+        const std::optional<QString> chip = dersChip(QString::fromUtf8(ders.etiket), net,
                                                      json::member(row, onek + "_dogru"),
                                                      json::member(row, onek + "_yanlis"));
         if (chip)
-            list.append(*chip);
+            list.append({*chip, netDegeri(net)});
     }
     return list;
+}
+
+QStringList chipler(const Json &row)
+{
+    QStringList list;
+    for (const DersCipi &c : dersCipleri(row))
+        list.append(c.metin);
+    return list;
+}
+
+QColor netRengi(double net)
+{
+    if (net >= 20)
+        return QColor::fromRgb(0xFF99C45B);
+    if (net >= 10)
+        return QColor::fromRgb(0xFFE3A857);
+    return QColor::fromRgb(0xFF78909C);
 }
 
 std::optional<QString> siraSatiri(const Json &row)

@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,16 @@ QString netMetni(const Json &row);
 std::optional<QString>
 dersChip(const QString &etiket, const Json &net, const Json &dogru, const Json &yanlis);
 QStringList chipler(const Json &row);
+// The chips with the net each was made from (for its colour band).
+struct DersCipi
+{
+    QString metin;
+    double net = 0;
+};
+QList<DersCipi> dersCipleri(const Json &row);
+// The net's band on the institution's result cards: 20 or more green,
+// 10 or more amber, below 10 grey-blue.
+QColor netRengi(double net);
 // "Sıra — Sınıf: … | Şube: … | Kurum: … | Genel: …" when the class or the
 // institution rank is above 0.
 std::optional<QString> siraSatiri(const Json &row);

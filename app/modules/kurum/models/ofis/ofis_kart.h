@@ -139,6 +139,20 @@ struct Kart
     bool payAcilinca = false;
     // The foot buttons show only while the card is opened, under its opened lines.
     bool altDugmelerAcilinca = false;
+    // The badge as a rounded square filled from `rozetRenk` to `rozetIkinci`
+    // (invalid: a deeper `rozetRenk`) with the icon, or `kutuUst`, in white
+    // (a medal place).
+    bool doluKare = false;
+    QColor rozetIkinci;
+    // Stars in `rozetRenk` beside the badge, one above the other (on a
+    // tile: in a row over it); 0: none.
+    int yildiz = 0;
+    // With `doluKare`, the filled badge is a circle.
+    bool doluDaire = false;
+    // A tile (`ortali`) at least this tall, with this much room above it in
+    // its row (a podium step standing lower than its neighbour); 0: none.
+    int enAz = 0;
+    int ustBosluk = 0;
 };
 
 // The group a row belongs to (a date, a class): rows of one key are shown

@@ -476,6 +476,33 @@ struct UstKart
     std::function<std::pair<QString, QString>(KurumListeController &c)> sag;
     // A text at the right end of the line ("Kalan: ₺1.500").
     std::function<QString(KurumListeController &c)> altSag;
+    // With `eylemli`: a spinner stands in place of "Yenile" while loading.
+    bool donen = false;
+    // State besides `listeler` whose change works the line out again (a
+    // download's progress); null: none.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
+};
+
+// A key of a sort row.
+struct SiralamaAnahtari
+{
+    QString kod;
+    QString etiket;
+    IconGlyph ikon;
+};
+
+// A sort row over the page's controller (`OfisSiralama`): its keys, the key
+// and direction it shows, and what a chip and the direction toggle do.
+struct Siralama
+{
+    QList<SiralamaAnahtari> anahtarlar;
+    QColor renk;
+    std::function<QString(KurumListeController &c)> secili;
+    std::function<bool(KurumListeController &c)> artan;
+    std::function<void(KurumListeController &c, const QString &kod)> sec;
+    std::function<void(KurumListeController &c)> yonDegistir;
+    // The state whose change shows the row again.
+    std::function<QList<const RxSignal *>(KurumListeController &c)> tazele;
 };
 
 // A row of a section's bar list.

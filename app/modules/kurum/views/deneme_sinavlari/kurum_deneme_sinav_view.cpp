@@ -17,6 +17,8 @@ const QColor kSiraGri = QColor::fromRgb(0xFF8A8678);
 const QString kYukle = QStringLiteral("yukle");
 const QString kSil = QStringLiteral("sil");
 const QString kSonuclar = QStringLiteral("sonuclar");
+const QString kPdfGoruntule = QStringLiteral("pdf_goruntule");
+const QString kPdfIndir = QStringLiteral("pdf_indir");
 
 QString tekOndalik(double v)
 {
@@ -47,6 +49,20 @@ sinavIcin(std::weak_ptr<KurumDenemeSinavController> zayif, QCoro::Task<bool> (De
             co_return false;
         QCoro::Task<bool> is = (c.get()->*adim)(satirId(sinav));
         co_return co_await std::move(is);
+    };
+}
+
+// A row action that runs the controller's stored-PDF step on the exam row.
+std::function<QCoro::Task<bool>(const Json &)>
+pdfIcin(std::weak_ptr<KurumDenemeSinavController> zayif, QCoro::Task<> (DenemeSinavTabani::*adim)(Json))
+{
+    return [zayif, adim](const Json &sinav) -> QCoro::Task<bool> {
+        const auto c = zayif.lock();
+        if (!c)
+            co_return false;
+        QCoro::Task<> is = (c.get()->*adim)(sinav);
+        co_await std::move(is);
+        co_return true;
     };
 }
 
@@ -81,9 +97,7 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
 {
     Kart k;
     k.id = sinavId(s);
-    k.baslik = json::stringAt(s, "sinav_adi");
-    if (k.baslik.isEmpty())
-        k.baslik = QStringLiteral("Sınav");
+    k.baslik = DenemeSinavTabani::sinavAdi(s);
     k.rozet = MaterialIcon::quiz;
     k.rozetRenk = kVurgu;
     k.plaka = true;
@@ -92,11 +106,7 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
         tur = json::stringAt(s, "sinav_turu");
     k.isaret = tur.isEmpty() ? QStringLiteral("AYT") : tur;
     k.isaretRenk = kVurgu;
-    const Json &katilimci = json::member(s, "toplam_katilimci");
-    k.satirlar.append({{{MaterialIcon::people,
-                         (katilimci.is_null() ? QStringLiteral("0") : json::toString(katilimci))
-                             + QStringLiteral(" öğrenci"),
-                         {}},
+    k.satirlar.append({{{MaterialIcon::people, DenemeSinavTabani::katilimciMetni(s), {}},
                         {MaterialIcon::calendarToday, json::stringAt(s, "sinav_tarihi"), {}}}});
     const double kurum = json::doubleAt(s, "kurum_ortalama_puan");
     const double genel = json::doubleAt(s, "genel_ortalama_puan");
@@ -109,6 +119,10 @@ Kart KurumDenemeSinavView::sinavKarti(const Json &s, qint64 seciliId)
         k.satirlar.append(ort);
     }
     k.menu.append({QStringLiteral("Sonuçları Gör"), MaterialIcon::assessment, {}, kSonuclar});
+    if (!json::stringAt(s, "pdf_dosya").isEmpty()) {
+        k.menu.append({QStringLiteral("PDF Görüntüle"), MaterialIcon::pictureAsPdf, {}, kPdfGoruntule});
+        k.menu.append({QStringLiteral("PDF İndir"), MaterialIcon::download, {}, kPdfIndir});
+    }
     k.menu.append({QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::kirmizi600, kSil});
     k.dugme = MaterialIcon::moreVert;
     k.dugmeIpucu = QStringLiteral("Seçenekler");
@@ -228,6 +242,14 @@ Sayfa KurumDenemeSinavView::sayfa(std::shared_ptr<KurumDenemeSinavController> c)
     sonucGor.calistir = sinavIcin(zayif, &DenemeSinavTabani::loadSonuclar);
     sonucGor.menu = QStringLiteral("Sonuçları Gör");
     s.satirEylemleri.insert(kSonuclar, sonucGor);
+    SatirEylemi goruntule;
+    goruntule.calistir = pdfIcin(zayif, &DenemeSinavTabani::openPdf);
+    goruntule.menu = QStringLiteral("PDF Görüntüle");
+    s.satirEylemleri.insert(kPdfGoruntule, goruntule);
+    SatirEylemi indir;
+    indir.calistir = pdfIcin(zayif, &DenemeSinavTabani::downloadPdf);
+    indir.menu = QStringLiteral("PDF İndir");
+    s.satirEylemleri.insert(kPdfIndir, indir);
     SatirEylemi sil;
     sil.soru = {QStringLiteral("Sınavı Sil"),
                 [](const Json &) { return QStringLiteral("Bu sınav ve tüm sonuçları silinecek. Emin misiniz?"); }};

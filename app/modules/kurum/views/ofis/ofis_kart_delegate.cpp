@@ -171,6 +171,46 @@ void satirCiz(QPainter &p, const QRect &r, const Ofis::Satir &s, const QColor &g
     }
 }
 
+constexpr int kYildizBoyu = 13;
+
+// The filled square badge: a gradient of the badge colour, the icon or the
+// text in white.
+void doluKareCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
+{
+    QLinearGradient gradyan(r.topLeft(), r.bottomRight());
+    gradyan.setColorAt(0, k.rozetRenk);
+    gradyan.setColorAt(1, k.rozetIkinci.isValid() ? k.rozetIkinci : k.rozetRenk.darker(120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradyan);
+    if (k.doluDaire)
+        p.drawEllipse(r);
+    else
+        p.drawRoundedRect(r, 12, 12);
+    if (!k.rozet.isNull()) {
+        Icons::paint(p, r, k.rozet, Qt::white, r.height() * 0.5);
+    } else {
+        p.setPen(Qt::white);
+        p.setFont(font(20, 800));
+        p.drawText(r, Qt::AlignCenter, k.kutuUst);
+    }
+}
+
+// The stars, one above the other in a column, else side by side.
+void yildizlarCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
+{
+    const bool sutun = r.height() > r.width();
+    const int n = k.yildiz;
+    const int adim = kYildizBoyu + 1;
+    const int uzunluk = n * adim - 1;
+    for (int i = 0; i < n; ++i) {
+        const QRect y = sutun ? QRect(r.left() + (r.width() - kYildizBoyu) / 2,
+                                      r.top() + (r.height() - uzunluk) / 2 + i * adim, kYildizBoyu, kYildizBoyu)
+                              : QRect(r.left() + (r.width() - uzunluk) / 2 + i * adim, r.top(), kYildizBoyu,
+                                      kYildizBoyu);
+        Icons::paint(p, y, MaterialIcon::star, k.rozetRenk, kYildizBoyu);
+    }
+}
+
 // The leading column of texts: tinted, or a time column with its bar.
 void kutuCiz(QPainter &p, const QRect &r, const Ofis::Kart &k)
 {
@@ -247,13 +287,17 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
 {
     const KartDelegate::Olculer &o = kOfisOlculer;
     OfisKartDelegate::Geometri g;
-    const QRect kart = o.kart(row);
+    const QRect kart = o.kart(row).adjusted(0, std::max(0, k.ustBosluk), 0, 0);
     const int top = o.ust(kart);
     const int width = std::max(40, icSag - icSol + 1);
     const int orta = icSol + width / 2;
     int bottom = top;
-    if (!k.rozet.isNull()) {
-        g.rozet = QRect(orta - o.onde / 2, top, o.onde, o.onde);
+    if (k.yildiz > 0) {
+        g.yildizlar = QRect(icSol, top, width, kYildizBoyu);
+        bottom = g.yildizlar.bottom() + 1 + 6;
+    }
+    if (!k.rozet.isNull() || k.doluKare) {
+        g.rozet = QRect(orta - o.onde / 2, bottom, o.onde, o.onde);
         bottom = g.rozet.bottom() + 1 + 10;
     }
     const int baslikH = int(baslikSatirlari(k, width).size()) * 20;
@@ -275,6 +319,8 @@ OfisKartDelegate::Geometri ortaliGeometri(const QRect &row, const Ofis::Kart &k,
         }
     }
     g.kart = o.kapat(kart, bottom);
+    if (g.kart.height() < k.enAz)
+        g.kart.setHeight(k.enAz);
     return g;
 }
 } // namespace
@@ -325,7 +371,14 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
         g.secim = QRect(left, top + (o.onde - kSecimBoyu) / 2, kSecimBoyu, kSecimBoyu);
         left = g.secim.right() + 1 + 12;
     }
-    if (k.kutu > 0) {
+    if (k.doluKare && !k.ortali) {
+        g.rozet = QRect(left, top, o.onde, o.onde);
+        left = g.rozet.right() + 1 + 12;
+        if (k.yildiz > 0) {
+            g.yildizlar = QRect(left - 8, top, kYildizBoyu, o.onde);
+            left = g.yildizlar.right() + 1 + 10;
+        }
+    } else if (k.kutu > 0) {
         g.rozet = QRect(left, top, k.kutu, kOfisKutuH);
         left = g.rozet.right() + 1 + 12;
     } else if (fotoluKart(k) || !k.rozet.isNull()) {
@@ -434,6 +487,9 @@ OfisKartDelegate::Geometri OfisKartDelegate::geometri(const QRect &row, const Of
     if (acik && !ayakAcilinca)
         bottom = acilaniYerlestir(g, k, icSol, icSag, bottom);
     g.kart = o.kapat(kart, bottom);
+    // A card that is all band (a chosen tile) ends with it.
+    if (bantli && bantta == k.satirlar.size() && k.cipler.isEmpty() && k.altDugmeler.isEmpty() && g.acilan.isEmpty())
+        g.kart = g.bant;
     return g;
 }
 
@@ -517,7 +573,8 @@ std::optional<int> OfisKartDelegate::kartYuksekligi(const QRect &row,
     if (model->grupMu(i))
         return kGrupH;
     return model->yukseklik(i, row.width(), [&] {
-        return geometri(row, model->kart(i), model->acik(i)).kart.height();
+        // From the row's top: a tile's room above it counts.
+        return geometri(row, model->kart(i), model->acik(i)).kart.bottom() + 1 - kOfisOlculer.kart(row).top();
     });
 }
 
@@ -551,7 +608,8 @@ std::pair<qint64, size_t> OfisKartDelegate::icerik(const QModelIndex &index) con
                           k.basHarfler, model->acik(index.row()), k.baslikCizili);
     h = qHashMulti(h, k.bantSatirlari, k.ortali, k.baslikSatiri, k.plakaDaire, k.cipDolu, k.pay.has_value(),
                    k.pay.value_or(0.0), k.payAcilinca, k.altDugmelerAcilinca);
-    h = karistir(h, k.payRenk);
+    h = qHashMulti(h, k.doluKare, k.yildiz, k.doluDaire, k.enAz, k.ustBosluk);
+    h = karistir(karistir(h, k.payRenk), k.rozetIkinci);
     for (const QColor &c : {k.rozetRenk, k.baslikIkonRenk, k.isaretRenk, k.cipRenk, k.dugmeRenk,
                             k.serit, k.kenar, k.zemin, k.baslikRenk, k.degerRenk, k.fotoRenk, k.bant, k.bantIkinci})
         h = karistir(h, c);
@@ -662,7 +720,9 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     const QColor gri = AppTheme::textGray();
     if (!g.secim.isNull())
         KartCizimi::secimIsareti(p, g.secim, secili, kurumRengi(), withOpacity(gri, 0.6), false);
-    if (k.kutu > 0) {
+    if (k.doluKare) {
+        doluKareCiz(p, g.rozet, k);
+    } else if (k.kutu > 0) {
         kutuCiz(p, g.rozet, k);
     } else if (fotoluKart(k)) {
         const QColor zemin = k.fotoRenk.isValid() ? k.fotoRenk : kurumRengi();
@@ -670,6 +730,8 @@ void OfisKartDelegate::ciz(QPainter &p, const QRect &row, const QModelIndex &ind
     } else {
         KartCizimi::rozet(p, g.rozet, k.rozet, bantli ? beyaz : k.rozetRenk, k.plaka || bantli, k.plakaDaire);
     }
+    if (!g.yildizlar.isNull())
+        yildizlarCiz(p, g.yildizlar, k);
     if (!g.baslikIkonu.isNull())
         Icons::paint(p, g.baslikIkonu, k.baslikIkonu, k.baslikIkonRenk, 16);
     QFont baslikFontu = font(15, 700);

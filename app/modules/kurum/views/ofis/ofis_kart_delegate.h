@@ -24,6 +24,8 @@ public:
         QRect bant;
         // The share bar under the lines, or under the opened lines.
         QRect pay;
+        // The stars beside (or, on a tile, over) the badge.
+        QRect yildizlar;
         QList<QRect> satirlar, cipler, altDugmeler;
         // The opened part: the line above it and its lines.
         QRect ayrac;

@@ -29,6 +29,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
+#include "widgets/progress_spinner.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
 #include "widgets/stat_card.h"
@@ -576,6 +577,19 @@ void OfisSayfaView::kur()
             b->setCursor(Qt::PointingHandCursor);
             kart->layout()->addWidget(b);
         }
+        if (kartEylemli && s.ust.donen) {
+            auto *donen = new ProgressSpinner(22, ikonRengi, kart);
+            donen->setObjectName(QStringLiteral("ustDonen"));
+            kart->layout()->addWidget(donen);
+            const QPointer<QToolButton> dugme(yenileDugmesi);
+            const QPointer<QWidget> d(donen);
+            m_guncelleyiciler.append([this, dugme, d] {
+                if (dugme && d) {
+                    d->setVisible(m_c->yukleniyor());
+                    dugme->setVisible(!m_c->yukleniyor());
+                }
+            });
+        }
     }
     if (!s.cerceve && m_sekmeler) {
         m_sekmeler->setParent(body);
@@ -797,6 +811,10 @@ void OfisSayfaView::kur()
         }
     }
     m_c->yukleniyor.subscribe(this, [this] { goster(); });
+    if (s.ust.tazele) {
+        if (const RxSignal *degisim = s.ust.tazele(*m_c))
+            connect(degisim, &RxSignal::changed, this, [this] { goster(); });
+    }
     if (s.yukleniyor)
         connect(m_c.get(), &KurumListeController::istekDurumu, this, [this] { goster(); });
     if (std::any_of(s.eylemler.begin(), s.eylemler.end(), [](const SayfaEylemi &e) { return bool(e.kapali); }))
