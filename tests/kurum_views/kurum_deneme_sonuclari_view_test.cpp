@@ -312,7 +312,10 @@ private Q_SLOTS:
     // the replies that come later touch no page.
     void closedWhileRepliesHeldBack()
     {
-        f.closedWhileHeld<KurumDenemeSonuclariView>(kPath);
+        f.closedWhileHeld<KurumDenemeSonuclariView>(kPath, [](KurumDenemeSonuclariView &next) {
+            next.show();
+            return QTest::qWaitFor([&] { return next.sinavListesi()->model()->rowCount() == 4; });
+        });
         auto page = std::make_unique<KurumDenemeSonuclariView>();
         page->resize(1400, 900);
         page->show();
