@@ -256,6 +256,30 @@ private Q_SLOTS:
         QTRY_VERIFY(json::stringAt(c.gecmisListesi().value(0), "durum") == u"zamanlandi");
     }
 
+    // The preview fills the placeholders for the sample recipient; an empty
+    // message opens none.
+    void preview()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.mesajCtrl = QStringLiteral("   ");
+        page.onizle();
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Önizleme|Önce mesaj yazın"));
+        QVERIFY(!page.window()->findChild<QDialog *>(QStringLiteral("onizlemeDialogu")));
+        c.mesajCtrl = QStringLiteral(" Sayın {ad_soyad} ({ad}), {kurum} {tarih} {saat} ");
+        page.onizle();
+        auto d = KurumSayfaFixture::bekle<QDialog>(&page);
+        QVERIFY(d && d->objectName() == u"onizlemeDialogu");
+        const QDateTime an = KurumSayfaFixture::senaryoSaati();
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("onizlemeMesaji"))->text(),
+                 QStringLiteral("Sayın Ayşe Yılmaz (Ayşe), %1 %2 %3")
+                     .arg(c.kurumAdi(), an.toString(QStringLiteral("yyyy-MM-dd")), an.toString(QStringLiteral("HH:mm"))));
+        // what is sent keeps its placeholders
+        QVERIFY(c.mesajCtrl().contains(QStringLiteral("{ad_soyad}")));
+        d->close();
+    }
+
     // Page 26 of the home is this page.
     void homeOpensIt()
     {
