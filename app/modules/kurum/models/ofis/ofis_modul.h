@@ -9,6 +9,7 @@
 #include <functional>
 
 class QWidget;
+class RxSignal;
 
 namespace Ofis {
 
@@ -30,6 +31,15 @@ struct ModulEylemi
     std::function<void(int sekme)> calistir;
 };
 
+// A pill on the header's right (a count), its rich text worked out again
+// whenever one of `tazele` changes.
+struct ModulRozeti
+{
+    QString ad; // the pill's object name
+    std::function<QString()> metin;
+    QList<const RxSignal *> tazele;
+};
+
 // A page of several tabs under one header card: the tabs as a side rail
 // when the window is at least `rayGenisligi` wide, as a row of chips under
 // the header below it.
@@ -44,6 +54,9 @@ struct Modul
     QList<ModulEylemi> eylemler;
     int rayGenisligi = 1100;
     int gecisMs = 220; // the fade of a new tab
+    // A fixed line under the title in place of the chosen tab's title.
+    QString altBaslik;
+    QList<ModulRozeti> rozetler;
 };
 
 } // namespace Ofis
