@@ -7,6 +7,7 @@
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
@@ -21,8 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
-#include <QTabBar>
 
 // The notification centre's page against the scenario: its tabs and
 // layout, the live counter, the typing limit, templates filling the form,
@@ -64,19 +63,27 @@ private Q_SLOTS:
         QFETCH(int, width);
         KurumTopluBildirimView page;
         QVERIFY(acildi(page, width));
-        QCOMPARE(page.sekmeler()->count(), 5);
+        QCOMPARE(page.modul()->modul().sekmeler.size(), 5);
+        QCOMPARE(page.modul()->rayda(), width >= 1300);
+        QCOMPARE(metin(page, "aliciPill"),
+                 QStringLiteral("👥 <b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
         QTRY_COMPARE(page.paneller()->yanYana(), width >= 1100);
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gonder"), width, 1100);
         page.controller()->aktifSekme = 2;
-        QCOMPARE(page.govde()->currentIndex(), 2);
+        QCOMPARE(page.modul()->sekme(), 2);
+        QVERIFY(page.findChild<OfisKartListesi *>(QStringLiteral("hazirSablonlar")));
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_sablon"), width, 900);
         page.controller()->aktifSekme = 3;
         QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gecmis"), width, 900);
         page.controller()->aktifSekme = 1;
-        QVERIFY(qobject_cast<EmptyState *>(page.govde()->currentWidget()));
+        auto *yakinda = qobject_cast<EmptyState *>(page.modul()->govde());
+        QVERIFY(yakinda);
+        QCOMPARE(yakinda->message(), QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."));
         page.controller()->aktifSekme = 9; // outside the tabs: the send tab
-        QCOMPARE(page.govde()->currentIndex(), 0);
+        QCOMPARE(page.controller()->aktifSekme(), 0);
+        QCOMPARE(page.modul()->sekme(), 0);
+        QVERIFY(page.mesajAlani());
     }
 
     void wideWindowPutsThePanesSideBySide()
@@ -139,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(hazir->model()->rowCount(), 6);
         Q_EMIT hazir->dokunuldu(4);
         QCOMPARE(c.aktifSekme(), 0);
-        QCOMPARE(page.govde()->currentIndex(), 0);
+        QCOMPARE(page.modul()->sekme(), 0);
         QCOMPARE(c.baslikCtrl(), QStringLiteral("Yeni Etkinlik"));
         QCOMPARE(page.mesajAlani()->toPlainText(),
                  QStringLiteral("{kurum} olarak düzenleyeceğimiz etkinliğe sizleri bekliyoruz."));
