@@ -2030,6 +2030,25 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_hesaplanan_") + QString::number(int(net)), width, 600);
     }
 
+    // A summary figure worked out from state outside the lists follows it.
+    void summaryFollowsDeclaredState()
+    {
+        Sayfa d = netliSayfa(0);
+        auto sayi = std::make_shared<Rx<int>>(4);
+        OzetKart k{.etiket = QStringLiteral("Dış"), .renk = Renkler::gri, .ikon = MaterialIcon::payments};
+        k.harita = d.liste;
+        k.hesap = [sayi](const KurumListeController &) { return QString::number((*sayi)()); };
+        d.ozet = {k};
+        d.tazele = [sayi](KurumListeController &) { return QList<const RxSignal *>{sayi->notifier()}; };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(ac(page));
+        auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_Dış"));
+        QTRY_COMPARE(card->value(), QStringLiteral("4"));
+        *sayi = 17;
+        QCOMPARE(card->value(), QStringLiteral("17"));
+    }
+
     // A form on a row, from each place that offers it: it opens filled from
     // the row; the save is busy from the press to the reply, the row too, and
     // sends the row's id and declared keys with the fields; a refusal keeps

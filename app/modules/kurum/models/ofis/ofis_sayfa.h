@@ -608,6 +608,9 @@ struct Sayfa
     // The summary's figures bare on one band of this colour at 10 % rather
     // than each on its card (invalid: cards).
     QColor ozetBandi;
+    // State the page reads besides its lists and maps (a controller's own
+    // counts): a change of any of these draws the page again.
+    std::function<QList<const RxSignal *>(KurumListeController &c)> tazele;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

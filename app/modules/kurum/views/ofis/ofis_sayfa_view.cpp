@@ -751,6 +751,10 @@ void OfisSayfaView::kur()
         m_c->gonderiliyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
+    if (s.tazele) {
+        for (const RxSignal *degisim : s.tazele(*m_c))
+            connect(degisim, &RxSignal::changed, this, [this] { goster(); });
+    }
     connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
         if (m_secim)
             m_secim->temizle();
