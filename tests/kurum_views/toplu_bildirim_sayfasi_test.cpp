@@ -71,7 +71,7 @@ private Q_SLOTS:
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gonder"), width, 1100);
         page.controller()->aktifSekme = 2;
         QCOMPARE(page.modul()->sekme(), 2);
-        QVERIFY(page.findChild<OfisKartListesi *>(QStringLiteral("hazirSablonlar")));
+        QVERIFY(page.findChild<OfisKartListesi *>(QStringLiteral("bolum_hazirSablonlar")));
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_sablon"), width, 900);
         page.controller()->aktifSekme = 3;
         QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(acildi(page));
         C &c = *page.controller();
         c.aktifSekme = 2;
-        auto *hazir = page.findChild<OfisKartListesi *>(QStringLiteral("hazirSablonlar"));
+        auto *hazir = page.findChild<OfisKartListesi *>(QStringLiteral("bolum_hazirSablonlar"));
         QVERIFY(hazir);
         QCOMPARE(hazir->model()->rowCount(), 6);
         Q_EMIT hazir->dokunuldu(4);
@@ -178,6 +178,30 @@ private Q_SLOTS:
         c.aktifSekme = 2;
         QCOMPARE(page.sablonModeli()->rowCount(), 4);
         QCOMPARE(page.sablonModeli()->kart(3).baslik, QStringLiteral("Kermes"));
+    }
+
+    // An own template's "Sil" asks first naming it; a refusal keeps it, a yes removes it.
+    void templateDeleteAskedFirst()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 2;
+        QTRY_VERIFY(page.sablonModeli() && page.sablonModeli()->rowCount() > 0);
+        const qsizetype once = c.ozelSablonlar().size();
+        const QString ad = page.sablonModeli()->kart(0).baslik;
+        const QString sablonlar = QStringLiteral("kurum/kurum_iletisim/kurum_sms_ayarlari.php");
+        f.notifier->setNextAnswer(false);
+        Q_EMIT page.sablonKartlari()->eylemIstendi(0, QStringLiteral("sil"));
+        KurumSayfaFixture::settle();
+        QCOMPARE(f.notifier->asked().last().message, QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(ad));
+        QCOMPARE(f.requestsTo(sablonlar, QStringLiteral("sablon_sil")).size(), 0);
+        QCOMPARE(c.ozelSablonlar().size(), once);
+        f.notifier->setNextAnswer(true);
+        Q_EMIT page.sablonKartlari()->eylemIstendi(0, QStringLiteral("sil"));
+        QTRY_COMPARE(f.requestsTo(sablonlar, QStringLiteral("sablon_sil")).size(), 1);
+        QTRY_COMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Şablon silindi"));
+        QTRY_COMPARE(page.sablonModeli()->rowCount(), once - 1);
     }
 
     // A card's "Detay" opens the report; another institution's sending

@@ -183,16 +183,6 @@ OfisKartListesi *KurumTopluBildirimView::gecmisKartlari() const
     return m_gecmisKartlari;
 }
 
-OfisKartModel *KurumTopluBildirimView::sablonModeli() const
-{
-    return m_sablonModeli;
-}
-
-OfisKartListesi *KurumTopluBildirimView::sablonKartlari() const
-{
-    return m_sablonKartlari;
-}
-
 void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

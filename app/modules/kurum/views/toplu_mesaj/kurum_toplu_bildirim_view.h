@@ -66,7 +66,9 @@ private:
     // The history's card from its row.
     static Ofis::Kart gecmisKarti(const Json &satir);
     void gecmisEylemi(int row, const QString &eylem);
-    void sablonEylemi(int row, const QString &eylem);
+    static Ofis::Kart hazirSablonKarti(const Json &satir);
+    static Ofis::Kart ozelSablonKarti(const Json &satir);
+    static inline const QString kHazirSablonlar = QStringLiteral("hazirSablonlar");
 
     std::shared_ptr<KurumTopluBildirimController> m_c;
     AppShell *m_shell = nullptr;
@@ -75,7 +77,4 @@ private:
     QPointer<QPlainTextEdit> m_mesaj;
     QPointer<OfisKartModel> m_gecmisModeli;
     QPointer<OfisKartListesi> m_gecmisKartlari;
-    QPointer<OfisKartModel> m_sablonModeli;
-    QPointer<OfisKartListesi> m_sablonKartlari;
-    QPointer<OfisKartModel> m_hazirModeli;
 };

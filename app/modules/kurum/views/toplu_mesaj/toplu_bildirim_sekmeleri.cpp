@@ -8,6 +8,8 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "theme/app_theme.h"
@@ -92,130 +94,109 @@ QList<Json> KurumTopluBildirimView::hazirSablonlar()
     return l;
 }
 
-QWidget *KurumTopluBildirimView::sablonSekmesi()
+Ofis::Kart KurumTopluBildirimView::hazirSablonKarti(const Json &s)
 {
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *icerik = new QWidget(kaydirma);
-    auto *col = new QVBoxLayout(icerik);
-    col->setContentsMargins(0, 0, 0, 12);
-    col->setSpacing(12);
-
-    QVBoxLayout *hc = nullptr;
-    auto *hazir = KurumTopluBildirimView::kart(icerik, &hc);
-    KurumTopluBildirimView::kartBasligi(MaterialIcon::bolt, QStringLiteral("Hazır Şablonlar"), hazir, hc);
-    m_hazirModeli = new OfisKartModel([](const Json &s) {
-        static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
-                                                       {QStringLiteral("tatil"), MaterialIcon::beachAccess},
-                                                       {QStringLiteral("odeme"), MaterialIcon::payments},
-                                                       {QStringLiteral("sinav"), MaterialIcon::quiz},
-                                                       {QStringLiteral("etkinlik"), MaterialIcon::event},
-                                                       {QStringLiteral("uyari"), MaterialIcon::warning}};
-        const QColor renk(json::stringAt(s, "renk"));
-        Ofis::Kart k;
-        k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
-        k.rozetRenk = renk;
-        k.plaka = true;
-        k.baslik = json::stringAt(s, "ad");
-        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
-        k.zemin = renk;
-        k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
-        k.dugme = MaterialIcon::chevronRight;
-        k.dugmeRenk = renk;
-        k.dugmeIpucu = QStringLiteral("Kullan");
-        k.dugmeEylemi = QStringLiteral("kullan");
-        return k;
-    }, hazir);
-    m_hazirModeli->setRows(hazirSablonlar());
-    auto *hazirKartlari = new OfisKartListesi(m_hazirModeli, hazir);
-    hazirKartlari->setObjectName(QStringLiteral("hazirSablonlar"));
-    hazirKartlari->setIcerigeUyar(true);
-    hc->addWidget(hazirKartlari);
-    const auto hazirKullan = [this](int row) {
-        const Json &s = m_hazirModeli->row(row);
-        m_c->sablonSec(json::stringAt(s, "baslik"), json::stringAt(s, "mesaj"));
-    };
-    connect(hazirKartlari, &OfisKartListesi::dokunuldu, this, hazirKullan);
-    connect(hazirKartlari, &OfisKartListesi::eylemIstendi, this, [hazirKullan](int row, const QString &) { hazirKullan(row); });
-    col->addWidget(hazir);
-
-    QVBoxLayout *oc = nullptr;
-    auto *ozel = KurumTopluBildirimView::kart(icerik, &oc);
-    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::bookmark, QStringLiteral("Kurumumun Şablonları"), ozel, oc);
-    auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), ozel);
-    sayi->setObjectName(QStringLiteral("sablonSayisi"));
-    ust->addWidget(sayi);
-    m_sablonModeli = new OfisKartModel([](const Json &s) {
-        Ofis::Kart k;
-        k.id = Ofis::satirId(s);
-        k.rozet = MaterialIcon::bookmark;
-        k.rozetRenk = KurumUi::green();
-        k.plaka = true;
-        k.baslik = json::stringAt(s, "baslik");
-        k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
-        if (k.isaret.isEmpty())
-            k.isaret = QStringLiteral("genel");
-        k.isaretRenk = KurumUi::teal();
-        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
-                      {{{MaterialIcon::localFireDepartment,
-                         QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
-        k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
-                         {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
-        return k;
-    }, ozel);
-    m_sablonKartlari = new OfisKartListesi(m_sablonModeli, ozel);
-    m_sablonKartlari->setObjectName(QStringLiteral("ozelSablonlar"));
-    m_sablonKartlari->setIcerigeUyar(true);
-    const ListeAlani alan = listeAlani(
-        ozel, m_sablonKartlari,
-        QStringLiteral("Henüz özel şablon yok\nGönderim sekmesinde mesaj yazıp \"Şablon Kaydet\" butonuyla buraya "
-                       "ekleyebilirsiniz."),
-        [this] { Guarded::start(m_c->ozelSablonYukle()); });
-    oc->addWidget(alan.yigin);
-    connect(m_sablonKartlari, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) { sablonEylemi(row, e); });
-    const auto koy = [this, alan, sayi] {
-        m_sablonModeli->setRows(m_c->ozelSablonlar());
-        sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->ozelSablonlar().size()));
-        listeGoster(alan, m_sablonKartlari, m_c->sablonYukleniyor() || (m_c->yukleniyor() && m_c->ozelSablonlar().isEmpty()),
-                    m_c->ozelSablonlar().size(), m_c->okumaHatasi(C::kOzelSablonlar));
-        alan.yigin->setFixedHeight(m_c->ozelSablonlar().isEmpty() ? 220 : QWIDGETSIZE_MAX);
-        alan.yigin->setMinimumHeight(0);
-    };
-    m_c->ozelSablonlar.subscribe(ozel, koy);
-    m_c->sablonYukleniyor.subscribe(ozel, koy);
-    m_c->yukleniyor.subscribe(ozel, koy);
-    m_c->okumaHatalari.subscribe(ozel, koy);
-    koy();
-    col->addWidget(ozel);
-    col->addStretch(1);
-    kaydirma->setWidget(icerik);
-    return kaydirma;
+    static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
+                                                   {QStringLiteral("tatil"), MaterialIcon::beachAccess},
+                                                   {QStringLiteral("odeme"), MaterialIcon::payments},
+                                                   {QStringLiteral("sinav"), MaterialIcon::quiz},
+                                                   {QStringLiteral("etkinlik"), MaterialIcon::event},
+                                                   {QStringLiteral("uyari"), MaterialIcon::warning}};
+    const QColor renk(json::stringAt(s, "renk"));
+    Ofis::Kart k;
+    k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
+    k.rozetRenk = renk;
+    k.plaka = true;
+    k.baslik = json::stringAt(s, "ad");
+    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
+    k.zemin = renk;
+    k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
+    k.dugme = MaterialIcon::chevronRight;
+    k.dugmeRenk = renk;
+    k.dugmeIpucu = QStringLiteral("Kullan");
+    k.dugmeEylemi = QStringLiteral("kullan");
+    return k;
 }
 
-void KurumTopluBildirimView::sablonEylemi(int row, const QString &eylem)
+Ofis::Kart KurumTopluBildirimView::ozelSablonKarti(const Json &s)
 {
-    const Json satir = m_sablonModeli->row(row);
-    if (eylem == u"kullan") {
-        m_c->sablonSec(json::stringAt(satir, "baslik"), json::stringAt(satir, "mesaj"));
-        return;
-    }
-    if (eylem != u"sil")
-        return;
-    Ofis::SatirEylemi e;
-    e.soru.baslik = QStringLiteral("Şablonu Sil");
-    e.soru.metin = [](const Json &s) {
-        return QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(json::stringAt(s, "baslik"));
+    Ofis::Kart k;
+    k.id = Ofis::satirId(s);
+    k.rozet = MaterialIcon::bookmark;
+    k.rozetRenk = KurumUi::green();
+    k.plaka = true;
+    k.baslik = json::stringAt(s, "baslik");
+    k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
+    if (k.isaret.isEmpty())
+        k.isaret = QStringLiteral("genel");
+    k.isaretRenk = KurumUi::teal();
+    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
+                  {{{MaterialIcon::localFireDepartment,
+                     QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
+    k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
+                     {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
+    return k;
+}
+
+// The ready-made templates and the institution's own, two sections; a
+// template's use fills the send tab, its deletion is asked first.
+QWidget *KurumTopluBildirimView::sablonSekmesi()
+{
+    m_c->liste(kHazirSablonlar) = hazirSablonlar();
+    Ofis::Sayfa s;
+    s.baslik = QStringLiteral("Şablon");
+    s.cerceve = false;
+    s.duzen = Ofis::Duzen::kolon;
+    Ofis::Bolum hazir;
+    hazir.baslik = QStringLiteral("Hazır Şablonlar");
+    hazir.liste = kHazirSablonlar;
+    hazir.kart = &KurumTopluBildirimView::hazirSablonKarti;
+    hazir.dokunma = QStringLiteral("kullan");
+    Ofis::Bolum ozel;
+    ozel.baslik = QStringLiteral("Kurumumun Şablonları");
+    ozel.liste = C::kOzelSablonlar;
+    ozel.kart = &KurumTopluBildirimView::ozelSablonKarti;
+    ozel.sayi = [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); };
+    ozel.bosMetin = QStringLiteral("Henüz özel şablon yok\nGönderim sekmesinde mesaj yazıp \"Şablon Kaydet\" butonuyla "
+                                   "buraya ekleyebilirsiniz.");
+    s.bolumler = {hazir, ozel};
+    const std::weak_ptr<C> zayif = m_c;
+    Ofis::SatirEylemi kullan;
+    kullan.idGerekir = false;
+    kullan.calistir = [zayif](const Json &satir) -> QCoro::Task<bool> {
+        if (const auto c = zayif.lock())
+            c->sablonSec(json::stringAt(satir, "baslik"), json::stringAt(satir, "mesaj"));
+        co_return true;
     };
-    e.soru.dugme = QStringLiteral("Sil");
-    const std::weak_ptr<Controller> zayif = m_c;
-    e.calistir = [zayif](const Json &s) -> QCoro::Task<bool> {
-        auto c = std::static_pointer_cast<C>(zayif.lock());
+    Ofis::SatirEylemi sil;
+    sil.soru.baslik = QStringLiteral("Şablonu Sil");
+    sil.soru.metin = [](const Json &satir) {
+        return QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(json::stringAt(satir, "baslik"));
+    };
+    sil.calistir = [zayif](const Json &satir) -> QCoro::Task<bool> {
+        const auto c = zayif.lock();
         if (!c)
             co_return false;
-        co_return co_await c->ozelSablonSil(Ofis::satirId(s));
+        co_return co_await c->ozelSablonSil(Ofis::satirId(satir));
     };
-    m_c->eylemSor(e, satir);
+    s.satirEylemleri = {{QStringLiteral("kullan"), kullan}, {QStringLiteral("sil"), sil}};
+    // Shown, the tab asks for the institution's own templates again.
+    s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).ozelSablonYukle(); };
+    s.yukleniyor = [](const KurumListeController &c) { return static_cast<const C &>(c).sablonYukleniyor(); };
+    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    v->setObjectName(QStringLiteral("sablonSekmesi"));
+    return v;
+}
+
+OfisKartListesi *KurumTopluBildirimView::sablonKartlari() const
+{
+    return m_modul->findChild<OfisKartListesi *>(QStringLiteral("bolum_") + C::kOzelSablonlar);
+}
+
+OfisKartModel *KurumTopluBildirimView::sablonModeli() const
+{
+    OfisKartListesi *l = sablonKartlari();
+    return l ? qobject_cast<OfisKartModel *>(l->model()) : nullptr;
 }
 
 // ---- history
