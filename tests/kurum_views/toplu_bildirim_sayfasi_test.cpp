@@ -13,6 +13,7 @@
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
 #include "widgets/empty_state.h"
+#include "widgets/stat_card.h"
 #include "widgets/time_picker.h"
 
 #include <QDialog>
@@ -68,6 +69,11 @@ private Q_SLOTS:
         QCOMPARE(metin(page, "aliciPill"),
                  QStringLiteral("👥 <b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
         QTRY_COMPARE(page.paneller()->yanYana(), width >= 1100);
+        for (const auto &[ad, anahtar] : {std::pair{"ozet_Toplam Gönderim", "toplam"}, {"ozet_Hata", "hata"}}) {
+            auto *kart = page.findChild<StatCard *>(QString::fromUtf8(ad));
+            QVERIFY(kart);
+            QTRY_COMPARE(kart->value(), QString::number(page.controller()->ozetIstatistik().value(QLatin1String(anahtar))));
+        }
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gonder"), width, 1100);
         page.controller()->aktifSekme = 2;
         QCOMPARE(page.modul()->sekme(), 2);

@@ -9,6 +9,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 
 #include "core/clock.h"
@@ -27,7 +28,6 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
-#include "widgets/stat_card.h"
 #include "widgets/time_picker.h"
 
 #include <QDialog>
@@ -192,51 +192,48 @@ void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
 
 // ---- send tab
 
+// The four figures over the composer and the audience's distribution.
 QWidget *KurumTopluBildirimView::gonderimSekmesi()
 {
-    auto *icerik = new QWidget(this);
-    auto *col = new QVBoxLayout(icerik);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-
-    // The four summary cards, always in four columns.
-    auto *ozet = new QWidget(icerik);
-    auto *grid = new QGridLayout(ozet);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
-    struct TbOzet
-    {
-        QString etiket;
-        QString anahtar;
-        IconGlyph ikon;
-        QColor renk;
-    };
-    const QList<TbOzet> kartlar{{QStringLiteral("Toplam Gönderim"), QStringLiteral("toplam"), MaterialIcon::send, KurumUi::leaf()},
-                                {QStringLiteral("Başarılı"), QStringLiteral("toplam_basari"), MaterialIcon::checkCircle, KurumUi::leaf()},
-                                {QStringLiteral("Bugün"), QStringLiteral("bugun_alici"), MaterialIcon::today, KurumUi::teal()},
-                                {QStringLiteral("Hata"), QStringLiteral("hata"), MaterialIcon::errorOutline, KurumUi::brick()}};
-    for (int i = 0; i < kartlar.size(); ++i) {
-        auto *k = new StatCard(QStringLiteral("0"), kartlar[i].etiket, kartlar[i].ikon, kartlar[i].renk, ozet);
-        k->setObjectName(QStringLiteral("ozet_") + kartlar[i].anahtar);
-        grid->addWidget(k, 0, i);
-        const QString anahtar = kartlar[i].anahtar;
-        const auto koy = [this, k, anahtar] { k->setValue(QString::number(m_c->ozetIstatistik().value(anahtar))); };
-        m_c->ozetIstatistik.subscribe(k, koy);
-        koy();
+    Ofis::Sayfa s;
+    s.baslik = QStringLiteral("Toplu");
+    s.cerceve = false;
+    const QList<std::tuple<QString, QString, IconGlyph, QColor>> kartlar{
+        {QStringLiteral("Toplam Gönderim"), QStringLiteral("toplam"), MaterialIcon::send, KurumUi::leaf()},
+        {QStringLiteral("Başarılı"), QStringLiteral("toplam_basari"), MaterialIcon::checkCircle, KurumUi::leaf()},
+        {QStringLiteral("Bugün"), QStringLiteral("bugun_alici"), MaterialIcon::today, KurumUi::teal()},
+        {QStringLiteral("Hata"), QStringLiteral("hata"), MaterialIcon::errorOutline, KurumUi::brick()}};
+    for (const auto &[etiket, anahtar, ikon, renk] : kartlar) {
+        Ofis::OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .harita = C::kIstatistik};
+        k.hesap = [anahtar](const KurumListeController &c) {
+            return QString::number(static_cast<const C &>(c).ozetIstatistik().value(anahtar));
+        };
+        s.ozet.append(k);
     }
-    col->addWidget(ozet);
-
-    m_paneller = new OfisIkiPanel({.esik = 1100, .birinciPay = 6, .ikinciPay = 4, .aralik = 12}, icerik);
-    auto *bir = new QVBoxLayout(m_paneller->birinci());
-    bir->setContentsMargins(0, 0, 0, 0);
-    bir->addWidget(formKarti(m_paneller->birinci()));
-    auto *iki = new QVBoxLayout(m_paneller->ikinci());
-    iki->setContentsMargins(0, 0, 0, 0);
-    iki->addWidget(dagilimKarti(m_paneller->ikinci()));
-    iki->addStretch(1);
-    col->addWidget(m_paneller, 1);
-    m_paneller->setGenislik(window() ? window()->width() : width());
-    return icerik;
+    s.tazele = [](KurumListeController &c) {
+        return QList<const RxSignal *>{static_cast<C &>(c).ozetIstatistik.notifier()};
+    };
+    // Shown, the tab asks for the figures again.
+    s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).istatistikYukle(); };
+    s.govde = [this](std::shared_ptr<KurumListeController>, QWidget *parent) {
+        auto *alan = new QWidget(parent);
+        auto *col = new QVBoxLayout(alan);
+        col->setContentsMargins(16, 4, 16, 0);
+        m_paneller = new OfisIkiPanel({.esik = 1100, .birinciPay = 6, .ikinciPay = 4, .aralik = 12}, alan);
+        col->addWidget(m_paneller);
+        auto *bir = new QVBoxLayout(m_paneller->birinci());
+        bir->setContentsMargins(0, 0, 0, 0);
+        bir->addWidget(formKarti(m_paneller->birinci()));
+        auto *iki = new QVBoxLayout(m_paneller->ikinci());
+        iki->setContentsMargins(0, 0, 0, 0);
+        iki->addWidget(dagilimKarti(m_paneller->ikinci()));
+        iki->addStretch(1);
+        m_paneller->setGenislik(window() ? window()->width() : width());
+        return alan;
+    };
+    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    v->setObjectName(QStringLiteral("gonderimSekmesi"));
+    return v;
 }
 
 QWidget *KurumTopluBildirimView::formKarti(QWidget *parent)
