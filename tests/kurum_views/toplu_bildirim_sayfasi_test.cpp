@@ -242,6 +242,36 @@ private Q_SLOTS:
         QVERIFY(hata);
     }
 
+    // A history card's asked actions ask with their own words; a refusal sends nothing.
+    void historyActionsAskFirst_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("delete") << "sil" << "" << "Bildirimi Sil";
+        QTest::newRow("cancel") << "iptal" << "zamanlandi" << "Zamanlamayı İptal Et";
+    }
+    void historyActionsAskFirst()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, durum);
+        QFETCH(QString, baslik);
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        page.controller()->aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        int row = 0;
+        while (!durum.isEmpty() && row < 50 && json::stringAt(page.gecmisModeli()->row(row), "durum") != durum)
+            ++row;
+        QVERIFY(row < 50);
+        f.notifier->setNextAnswer(false);
+        Q_EMIT page.gecmisKartlari()->eylemIstendi(row, eylem);
+        KurumSayfaFixture::settle();
+        QVERIFY(!f.notifier->asked().isEmpty());
+        QCOMPARE(f.notifier->asked().last().title, baslik);
+        QCOMPARE(f.requestsTo(kBildirim, eylem).size(), 0);
+    }
+
     // The page goes while the send's reply is held back.
     void closedWhileTheSendIsHeld()
     {

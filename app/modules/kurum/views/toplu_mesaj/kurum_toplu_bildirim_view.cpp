@@ -173,16 +173,6 @@ QPlainTextEdit *KurumTopluBildirimView::mesajAlani() const
     return m_mesaj;
 }
 
-OfisKartModel *KurumTopluBildirimView::gecmisModeli() const
-{
-    return m_gecmisModeli;
-}
-
-OfisKartListesi *KurumTopluBildirimView::gecmisKartlari() const
-{
-    return m_gecmisKartlari;
-}
-
 void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -15,6 +15,7 @@ class OfisIkiPanel;
 class OfisKartListesi;
 class OfisKartModel;
 class OfisModulView;
+class OfisSayfaView;
 class QLabel;
 class QPlainTextEdit;
 
@@ -65,7 +66,6 @@ private:
     QWidget *gecmisSekmesi();
     // The history's card from its row.
     static Ofis::Kart gecmisKarti(const Json &satir);
-    void gecmisEylemi(int row, const QString &eylem);
     static Ofis::Kart hazirSablonKarti(const Json &satir);
     static Ofis::Kart ozelSablonKarti(const Json &satir);
     static inline const QString kHazirSablonlar = QStringLiteral("hazirSablonlar");
@@ -75,6 +75,5 @@ private:
     OfisModulView *m_modul = nullptr;
     QPointer<OfisIkiPanel> m_paneller;
     QPointer<QPlainTextEdit> m_mesaj;
-    QPointer<OfisKartModel> m_gecmisModeli;
-    QPointer<OfisKartListesi> m_gecmisKartlari;
+    QPointer<OfisSayfaView> m_gecmisSayfasi;
 };

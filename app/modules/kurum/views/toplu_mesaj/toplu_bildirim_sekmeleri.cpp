@@ -29,47 +29,6 @@
 
 using C = KurumTopluBildirimController;
 
-namespace {
-
-// The list area of a tab: the spinner, the cards, the empty text or the failure.
-struct ListeAlani
-{
-    QStackedWidget *yigin = nullptr;
-    QWidget *donen = nullptr;
-    EmptyState *bos = nullptr;
-    EmptyState *hata = nullptr;
-};
-
-ListeAlani listeAlani(QWidget *parent, OfisKartListesi *kartlar, const QString &bosMetin,
-                      std::function<void()> tekrar)
-{
-    ListeAlani a;
-    a.yigin = new QStackedWidget(parent);
-    a.donen = OfisParcalari::yukleniyor(a.yigin);
-    a.bos = new EmptyState(bosMetin, MaterialIcon::inbox, a.yigin);
-    a.hata = EmptyState::failure(QString(), std::move(tekrar), a.yigin);
-    a.yigin->addWidget(a.donen);
-    a.yigin->addWidget(kartlar);
-    a.yigin->addWidget(a.bos);
-    a.yigin->addWidget(a.hata);
-    return a;
-}
-
-// Which of the four shows: loading with nothing shown, a failure of a first
-// load, the empty text or the cards.
-void listeGoster(const ListeAlani &a, QWidget *kartlar, bool yukleniyor, qsizetype sayi, const QString &hata)
-{
-    if (sayi > 0)
-        a.yigin->setCurrentWidget(kartlar);
-    else if (yukleniyor)
-        a.yigin->setCurrentWidget(a.donen);
-    else if (!hata.isEmpty()) {
-        a.hata->setMessage(hata);
-        a.yigin->setCurrentWidget(a.hata);
-    } else
-        a.yigin->setCurrentWidget(a.bos);
-}
-} // namespace
 
 // ---- templates
 
@@ -364,46 +323,60 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
     m_c->filtreBitis.subscribe(filtre, tarihKoy);
     m_c->gecmisAramaCtrl.subscribe(filtre, tarihKoy);
     tarihKoy();
-    col->addWidget(filtre);
+    auto *filtreSirasi = new QHBoxLayout;
+    filtreSirasi->setContentsMargins(16, 0, 16, 0);
+    filtreSirasi->addWidget(filtre);
+    col->addLayout(filtreSirasi);
 
-    m_gecmisModeli = new OfisKartModel(&KurumTopluBildirimView::gecmisKarti, w);
-    m_gecmisKartlari = new OfisKartListesi(m_gecmisModeli, w);
-    m_gecmisKartlari->setObjectName(QStringLiteral("gecmisKartlari"));
-    const ListeAlani alan = listeAlani(
-        w, m_gecmisKartlari,
-        QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin."),
-        [this] { Guarded::start(m_c->gecmisYukle()); });
-    col->addWidget(alan.yigin, 1);
-    connect(m_gecmisKartlari, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) { gecmisEylemi(row, e); });
-    const auto koy = [this, alan, sayi] {
-        m_gecmisModeli->setRows(m_c->gecmisListesi());
-        sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->gecmisListesi().size()));
-        listeGoster(alan, m_gecmisKartlari, m_c->gecmisYukleniyor() || (m_c->yukleniyor() && m_c->gecmisListesi().isEmpty()),
-                    m_c->gecmisListesi().size(), m_c->okumaHatasi(C::kGecmis));
-        if (m_c->gecmisListesi().isEmpty() && m_c->yerelSuzgecVar())
-            alan.bos->setMessage(QStringLiteral("Kayıt bulunamadı\n%1: filtrelerinizi gevşetmeyi deneyin.").arg(C::kSon50));
-        else
-            alan.bos->setMessage(QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin."));
+    // The cards, their spinner, empty text and failure on the kit; the
+    // sending's report and its asked actions as row actions.
+    Ofis::Sayfa kartlar;
+    kartlar.baslik = QStringLiteral("Geçmiş");
+    kartlar.cerceve = false;
+    kartlar.liste = C::kGecmis;
+    kartlar.kart = &KurumTopluBildirimView::gecmisKarti;
+    kartlar.bosIkon = MaterialIcon::inbox;
+    kartlar.bosMetni = [](KurumListeController &c) {
+        return static_cast<C &>(c).yerelSuzgecVar()
+                   ? QStringLiteral("Kayıt bulunamadı\n%1: filtrelerinizi gevşetmeyi deneyin.").arg(C::kSon50)
+                   : QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin.");
     };
-    m_c->gecmisListesi.subscribe(w, koy);
-    m_c->gecmisYukleniyor.subscribe(w, koy);
-    m_c->yukleniyor.subscribe(w, koy);
-    m_c->okumaHatalari.subscribe(w, koy);
+    const QPointer<KurumTopluBildirimView> bu(this);
+    Ofis::SatirEylemi detay;
+    detay.calistir = [bu](const Json &satir) -> QCoro::Task<bool> {
+        if (bu)
+            bu->raporAc(Ofis::satirId(satir));
+        co_return true;
+    };
+    kartlar.satirEylemleri = {{QStringLiteral("detay"), detay},
+                            {QStringLiteral("yeniden_dene"), m_c->yenidenDenemeEylemi()},
+                            {QStringLiteral("iptal"), m_c->iptalEylemi()},
+                            {QStringLiteral("sil"), m_c->silmeEylemi()}};
+    kartlar.yukle = [](KurumListeController &c) { return static_cast<C &>(c).gecmisYukle(); };
+    kartlar.yukleniyor = [](const KurumListeController &c) {
+        const C &t = static_cast<const C &>(c);
+        return t.gecmisYukleniyor() || (t.yukleniyor() && t.gecmisListesi().isEmpty());
+    };
+    kartlar.tazele = [](KurumListeController &c) {
+        return QList<const RxSignal *>{static_cast<C &>(c).gecmisYukleniyor.notifier()};
+    };
+    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), w);
+    m_gecmisSayfasi->setObjectName(QStringLiteral("gecmisListesi"));
+    col->addWidget(m_gecmisSayfasi, 1);
+    const auto koy = [this, sayi] { sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->gecmisListesi().size())); };
+    m_c->gecmisListesi.subscribe(sayi, koy);
     koy();
     return w;
 }
 
-void KurumTopluBildirimView::gecmisEylemi(int row, const QString &eylem)
+OfisKartModel *KurumTopluBildirimView::gecmisModeli() const
 {
-    const Json satir = m_gecmisModeli->row(row);
-    if (eylem == u"detay")
-        raporAc(Ofis::satirId(satir));
-    else if (eylem == u"yeniden_dene")
-        m_c->eylemSor(m_c->yenidenDenemeEylemi(), satir);
-    else if (eylem == u"iptal")
-        m_c->eylemSor(m_c->iptalEylemi(), satir);
-    else if (eylem == u"sil")
-        m_c->eylemSor(m_c->silmeEylemi(), satir);
+    return m_gecmisSayfasi ? m_gecmisSayfasi->model() : nullptr;
+}
+
+OfisKartListesi *KurumTopluBildirimView::gecmisKartlari() const
+{
+    return m_gecmisSayfasi ? m_gecmisSayfasi->findChild<OfisKartListesi *>() : nullptr;
 }
 
 // The report over the controller's on-demand read: its spinner, its own
