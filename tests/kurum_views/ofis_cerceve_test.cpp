@@ -2049,6 +2049,53 @@ private Q_SLOTS:
         QCOMPARE(card->value(), QStringLiteral("17"));
     }
 
+    // Chips and a search over the controller's own state: choosing and
+    // asking go to their handlers without a reload, and the chosen chip and
+    // the field's text follow that state.
+    void chipsAndSearchOverOwnState()
+    {
+        Sayfa d = netliSayfa(0);
+        auto okunan = std::make_shared<int>(0);
+        d.okumalar[0].istek = [eski = d.okumalar[0].istek, okunan](const Baglam &b) {
+            ++*okunan;
+            return eski(b);
+        };
+        auto kanal = std::make_shared<Rx<QString>>();
+        auto aranan = std::make_shared<Rx<QString>>();
+        Filtre f{.ad = QStringLiteral("kanal"),
+                 .degerler = {{QString(), QStringLiteral("Hepsi"), {}}, {QStringLiteral("sms"), QStringLiteral("SMS"), {}}}};
+        f.secili = [kanal](const KurumListeController &) { return (*kanal)(); };
+        f.secince = [kanal](KurumListeController &, const QString &kod) { *kanal = kod; };
+        d.filtreler = {f};
+        d.arama.ipucu = QStringLiteral("Ara");
+        d.arama.tetik = AramaTetigi::enter;
+        d.arama.arayinca = [aranan](KurumListeController &, const QString &t) { *aranan = t; };
+        d.arama.metin = [aranan](const KurumListeController &) { return (*aranan)(); };
+        d.tazele = [kanal, aranan](KurumListeController &) {
+            return QList<const RxSignal *>{kanal->notifier(), aranan->notifier()};
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const int once = *okunan;
+        auto *hepsi = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_"));
+        auto *sms = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_sms"));
+        QVERIFY(hepsi && sms);
+        QVERIFY(hepsi->isSelected() && !sms->isSelected());
+        sms->click();
+        QCOMPARE((*kanal)(), QStringLiteral("sms"));
+        QVERIFY(sms->isSelected() && !hepsi->isSelected());
+        *kanal = QString();
+        QVERIFY(hepsi->isSelected() && !sms->isSelected());
+        page.arama()->setText(QStringLiteral("veli"));
+        QTest::keyClick(page.arama(), Qt::Key_Return);
+        QTRY_COMPARE((*aranan)(), QStringLiteral("veli"));
+        *aranan = QStringLiteral("servis");
+        QCOMPARE(page.arama()->text(), QStringLiteral("servis"));
+        KurumSayfaFixture::settle();
+        QCOMPARE(*okunan, once);
+        QCOMPARE(page.model()->rowCount(), 2); // the loaded rows are not narrowed
+    }
+
     // A form on a row, from each place that offers it: it opens filled from
     // the row; the save is busy from the press to the reply, the row too, and
     // sends the row's id and declared keys with the fields; a refusal keeps

@@ -251,6 +251,11 @@ struct Filtre
     // Set: the filter narrows the loaded rows without a request, keeping
     // those it accepts for the chosen value ("Tümü" keeps all).
     std::function<bool(const Json &satir, const QString &kod)> yerel;
+    // Set: the chosen value is the controller's own state, read with
+    // `secili` and changed with `secince` in place of a reload (its changes
+    // followed through `Sayfa::tazele`).
+    std::function<QString(const KurumListeController &c)> secili;
+    std::function<void(KurumListeController &c, const QString &kod)> secince;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
@@ -502,6 +507,11 @@ struct Arama
     QString rozet;
     IconGlyph rozetIkonu;
     QColor rozetRengi;
+    // Set: the text asked goes to this handler (the controller's own
+    // search) in place of narrowing or sending; `metin` gives the field's
+    // text from the controller, followed while the page is shown.
+    std::function<void(KurumListeController &c, const QString &metin)> arayinca;
+    std::function<QString(const KurumListeController &c)> metin;
 };
 
 // A strip under the search field and the chips on a light tint of `renk`,

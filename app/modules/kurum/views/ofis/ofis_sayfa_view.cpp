@@ -1268,6 +1268,8 @@ const Filtre *OfisSayfaView::filtre(const QString &ad) const
 QString OfisSayfaView::secim(const QString &ad) const
 {
     const Filtre *f = filtre(ad);
+    if (f && f->secili)
+        return f->secili(*m_c);
     if (!f || !f->yerel)
         return m_c->secim(ad);
     return m_yereller.value(ad, f->degerler.isEmpty() ? kTumu : f->degerler.front().kod);
@@ -1276,6 +1278,11 @@ QString OfisSayfaView::secim(const QString &ad) const
 void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
 {
     const Filtre *f = filtre(ad);
+    if (f && f->secince) {
+        f->secince(*m_c, kod);
+        goster();
+        return;
+    }
     if (!f || !f->yerel) {
         m_c->sec(ad, kod);
         return;
@@ -1429,7 +1436,18 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
         m_c->tam(tam).subscribe(m_arama, guncelle);
         guncelle();
     }
+    if (m_sayfa.arama.metin) {
+        m_arama->setText(m_sayfa.arama.metin(*m_c));
+        m_guncelleyiciler.append([this] {
+            if (const QString t = m_sayfa.arama.metin(*m_c); t != m_arama->text())
+                m_arama->setText(t);
+        });
+    }
     connect(m_arama, &OfisArama::ara, this, [this](const QString &metin) {
+        if (m_sayfa.arama.arayinca) {
+            m_sayfa.arama.arayinca(*m_c, metin);
+            return;
+        }
         if (!m_sayfa.arama.parametre.isEmpty()) {
             // Sent trimmed; blanks alone are no search.
             m_c->sec(m_sayfa.arama.parametre, metin.trimmed());
