@@ -6,7 +6,9 @@
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "sayfalar/shared/views/atlas_ui.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
@@ -240,6 +242,39 @@ private Q_SLOTS:
         for (EmptyState *e : d2->findChildren<EmptyState *>())
             hata = hata || (e->isFailure() && e->isVisible());
         QVERIFY(hata);
+    }
+
+    // The history's chips and search set the controller's filters: a channel
+    // chip asks the list with it, "Tüm Kanallar" without; the search is asked on Enter.
+    void historyChipsAndSearch()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        const auto kanalli = [&] {
+            qsizetype n = 0;
+            for (const FakeService::Request &r : f.requestsTo(kBildirim, QStringLiteral("liste")))
+                n += r.query.contains(QPair<QString, QString>(QStringLiteral("kanal"), QStringLiteral("sms")));
+            return n;
+        };
+        auto *tum = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_"));
+        auto *sms = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_sms"));
+        QVERIFY(tum && sms && tum->isSelected());
+        sms->click();
+        QCOMPARE(c.filtreKanal(), std::optional<QString>(QStringLiteral("sms")));
+        QVERIFY(sms->isSelected() && !tum->isSelected());
+        QTRY_COMPARE(kanalli(), 1);
+        tum->click();
+        QCOMPARE(c.filtreKanal(), std::nullopt);
+        auto *arama = page.findChild<OfisArama *>();
+        QVERIFY(arama);
+        arama->setText(QStringLiteral("servis"));
+        QTest::keyClick(arama, Qt::Key_Return);
+        QTRY_COMPARE(c.gecmisAramaCtrl(), QStringLiteral("servis"));
+        QTRY_VERIFY(!c.gecmisYukleniyor());
+        QCOMPARE(kanalli(), 1);
     }
 
     // A history card's asked actions ask with their own words; a refusal sends nothing.

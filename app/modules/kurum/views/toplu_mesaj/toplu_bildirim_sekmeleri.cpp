@@ -219,60 +219,6 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
     ust->addWidget(csv);
     connect(csv, &QToolButton::clicked, this, [this] { m_c->csvKopyala(); });
 
-    Ofis::Arama a;
-    a.ipucu = QStringLiteral("Mesaj veya başlık ara...");
-    a.tetik = Ofis::AramaTetigi::enter;
-    auto *arama = new OfisArama(a, filtre);
-    arama->setObjectName(QStringLiteral("gecmisArama"));
-    arama->setText(m_c->gecmisAramaCtrl());
-    fc->addWidget(arama);
-    connect(arama, &OfisArama::ara, this, [this](const QString &metin) {
-        m_c->gecmisAramaCtrl = metin;
-        Guarded::start(m_c->gecmisYukle());
-    });
-    m_c->gecmisAramaCtrl.subscribe(arama, [this, arama] {
-        if (arama->text() != m_c->gecmisAramaCtrl())
-            arama->setText(m_c->gecmisAramaCtrl());
-    });
-
-    // Eight pills: four channels, four statuses.
-    auto *pills = new QWidget(filtre);
-    auto *flow = new FlowLayout(pills, 6, 6);
-    flow->setContentsMargins(0, 0, 0, 0);
-    struct Pill
-    {
-        QString etiket;
-        bool kanal;
-        std::optional<QString> deger;
-    };
-    const QList<Pill> liste{{QStringLiteral("Tüm Kanallar"), true, std::nullopt},
-                            {QStringLiteral("Bildirim"), true, QStringLiteral("bildirim")},
-                            {QStringLiteral("SMS"), true, QStringLiteral("sms")},
-                            {QStringLiteral("E-Posta"), true, QStringLiteral("eposta")},
-                            {QStringLiteral("Tümü"), false, std::nullopt},
-                            {QStringLiteral("Gönd."), false, QStringLiteral("gonderildi")},
-                            {QStringLiteral("Zaml."), false, QStringLiteral("zamanlandi")},
-                            {QStringLiteral("Hata"), false, QStringLiteral("hata")}};
-    QList<std::pair<Pill, AtlasChip *>> cipler;
-    for (const Pill &p : liste) {
-        AtlasChip *cip = ListeParcalari::filtreCip(p.etiket, KurumUi::green(), false, {}, pills);
-        cip->setObjectName(QStringLiteral("pill_%1_%2").arg(p.kanal ? u'k' : u'd').arg(p.deger.value_or(QStringLiteral("hepsi"))));
-        flow->addWidget(cip);
-        connect(cip, &QPushButton::clicked, this, [this, p] {
-            Rx<std::optional<QString>> &f = p.kanal ? m_c->filtreKanal : m_c->filtreDurum;
-            f = p.deger;
-        });
-        cipler.append({p, cip});
-    }
-    const auto pillKoy = [this, cipler] {
-        for (const auto &[p, cip] : cipler)
-            cip->setSelected((p.kanal ? m_c->filtreKanal() : m_c->filtreDurum()) == p.deger);
-    };
-    m_c->filtreKanal.subscribe(pills, pillKoy);
-    m_c->filtreDurum.subscribe(pills, pillKoy);
-    pillKoy();
-    fc->addWidget(pills);
-
     // The date row.
     auto *tarihler = new QHBoxLayout;
     tarihler->setSpacing(8);
@@ -357,8 +303,40 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
         const C &t = static_cast<const C &>(c);
         return t.gecmisYukleniyor() || (t.yukleniyor() && t.gecmisListesi().isEmpty());
     };
+    // The search and the channel and status chips over the controller's own filters.
+    kartlar.arama.ipucu = QStringLiteral("Mesaj veya başlık ara...");
+    kartlar.arama.tetik = Ofis::AramaTetigi::enter;
+    kartlar.arama.metin = [](const KurumListeController &c) { return static_cast<const C &>(c).gecmisAramaCtrl(); };
+    kartlar.arama.arayinca = [](KurumListeController &c, const QString &metin) {
+        auto &t = static_cast<C &>(c);
+        t.gecmisAramaCtrl = metin;
+        Guarded::start(t.gecmisYukle());
+    };
+    const auto cipler = [](QString ad, QList<Ofis::FiltreDegeri> degerler, Rx<std::optional<QString>> C::*uye) {
+        Ofis::Filtre f{.ad = std::move(ad), .degerler = std::move(degerler)};
+        f.secili = [uye](const KurumListeController &c) { return (static_cast<const C &>(c).*uye)().value_or(QString()); };
+        f.secince = [uye](KurumListeController &c, const QString &kod) {
+            static_cast<C &>(c).*uye = kod.isEmpty() ? std::nullopt : std::optional<QString>(kod);
+        };
+        return f;
+    };
+    kartlar.filtreler = {cipler(QStringLiteral("kanal"),
+                                {{QString(), QStringLiteral("Tüm Kanallar"), {}},
+                                 {QStringLiteral("bildirim"), QStringLiteral("Bildirim"), {}},
+                                 {QStringLiteral("sms"), QStringLiteral("SMS"), {}},
+                                 {QStringLiteral("eposta"), QStringLiteral("E-Posta"), {}}},
+                                &C::filtreKanal),
+                         cipler(QStringLiteral("durum"),
+                                {{QString(), QStringLiteral("Tümü"), {}},
+                                 {QStringLiteral("gonderildi"), QStringLiteral("Gönd."), {}},
+                                 {QStringLiteral("zamanlandi"), QStringLiteral("Zaml."), {}},
+                                 {QStringLiteral("hata"), QStringLiteral("Hata"), {}}},
+                                &C::filtreDurum)};
+    kartlar.filtreRengi = KurumUi::green();
     kartlar.tazele = [](KurumListeController &c) {
-        return QList<const RxSignal *>{static_cast<C &>(c).gecmisYukleniyor.notifier()};
+        auto &t = static_cast<C &>(c);
+        return QList<const RxSignal *>{t.gecmisYukleniyor.notifier(), t.gecmisAramaCtrl.notifier(),
+                                       t.filtreKanal.notifier(), t.filtreDurum.notifier()};
     };
     m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), w);
     m_gecmisSayfasi->setObjectName(QStringLiteral("gecmisListesi"));
