@@ -2,15 +2,10 @@
 
 #include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
-#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
-#include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
 
 #include "core/clock.h"
 #include "core/guarded.h"
@@ -32,7 +27,6 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,10 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>

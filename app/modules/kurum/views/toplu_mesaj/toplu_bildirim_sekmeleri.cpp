@@ -1,29 +1,22 @@
 // The notification centre's templates and history tabs and its delivery report.
 #include "kurum_toplu_bildirim_view.h"
 
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
-#include "sayfalar/shared/views/atlas_ui.h"
+#include "core/guarded.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
 #include "widgets/date_picker.h"
 #include "widgets/decorated_box.h"
-#include "widgets/empty_state.h"
-#include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
