@@ -21,6 +21,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -275,6 +276,30 @@ private Q_SLOTS:
         QTRY_COMPARE(c.gecmisAramaCtrl(), QStringLiteral("servis"));
         QTRY_VERIFY(!c.gecmisYukleniyor());
         QCOMPARE(kanalli(), 1);
+    }
+
+    // The header's day buttons set the history's bounds and say the day; clearing drops both.
+    void historyDateBounds()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        auto *bas = page.findChild<QToolButton *>(QStringLiteral("eylem_Başlangıç"));
+        auto *temizle = page.findChild<QToolButton *>(QStringLiteral("eylem_Tarihleri temizle"));
+        QVERIFY(bas && temizle);
+        QCOMPARE(bas->text(), QStringLiteral("Başlangıç"));
+        QVERIFY(!temizle->isEnabled());
+        const QDate gun = QDate::currentDate().addDays(-10);
+        DatePicker::answerNext(gun);
+        bas->click();
+        QCOMPARE(c.filtreBaslangic(), std::optional<QDateTime>(QDateTime(gun, QTime(0, 0))));
+        QTRY_COMPARE(bas->text(), gun.toString(QStringLiteral("yyyy-MM-dd")));
+        QVERIFY(temizle->isEnabled());
+        temizle->click();
+        QVERIFY(!c.filtreBaslangic() && !c.filtreBitis());
+        QTRY_COMPARE(bas->text(), QStringLiteral("Başlangıç"));
     }
 
     // A history card's asked actions ask with their own words; a refusal sends nothing.

@@ -192,81 +192,6 @@ Ofis::Kart KurumTopluBildirimView::gecmisKarti(const Json &s)
 
 QWidget *KurumTopluBildirimView::gecmisSekmesi()
 {
-    auto *w = new QWidget(this);
-    auto *col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
-
-    QVBoxLayout *fc = nullptr;
-    auto *filtre = KurumTopluBildirimView::kart(w, &fc);
-    filtre->setObjectName(QStringLiteral("gecmisFiltresi"));
-    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::accessTime, QStringLiteral("Gönderim Geçmişi"), filtre, fc);
-    auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), filtre);
-    sayi->setObjectName(QStringLiteral("gecmisSayisi"));
-    ust->addWidget(sayi);
-    auto *csv = new QToolButton(filtre);
-    csv->setObjectName(QStringLiteral("csvKopyala"));
-    csv->setIcon(Icons::icon(MaterialIcon::download, KurumUi::green()));
-    csv->setToolTip(QStringLiteral("CSV Kopyala"));
-    csv->setAccessibleName(QStringLiteral("CSV Kopyala"));
-    ust->addWidget(csv);
-    connect(csv, &QToolButton::clicked, this, [this] { m_c->csvKopyala(); });
-
-    // The date row.
-    auto *tarihler = new QHBoxLayout;
-    tarihler->setSpacing(8);
-    const QDate ilkGun(2020, 1, 1);
-    DatePicker::Config bc{ilkGun, QDate::currentDate(), std::nullopt, {}, {}, QStringLiteral("Başlangıç"),
-                          QStringLiteral("yyyy-MM-dd")};
-    bc.opening = [] { return QDate::currentDate().addDays(-30); };
-    auto *bas = new DatePicker(bc, filtre);
-    bas->setObjectName(QStringLiteral("baslangicTarihi"));
-    DatePicker::Config sc{ilkGun, QDate::currentDate(), std::nullopt, {}, {}, QStringLiteral("Bitiş"),
-                          QStringLiteral("yyyy-MM-dd")};
-    auto *bit = new DatePicker(sc, filtre);
-    bit->setObjectName(QStringLiteral("bitisTarihi"));
-    auto *temizle = new QToolButton(filtre);
-    temizle->setObjectName(QStringLiteral("tarihTemizle"));
-    temizle->setText(QStringLiteral("×"));
-    temizle->setToolTip(QStringLiteral("Tarihleri temizle"));
-    temizle->setAccessibleName(QStringLiteral("Tarihleri temizle"));
-    temizle->setStyleSheet(QStringLiteral("QToolButton { color: #C56C5B; font-weight: bold; border: none; font-size: 16px; }"));
-    tarihler->addWidget(bas, 1);
-    tarihler->addWidget(bit, 1);
-    tarihler->addWidget(temizle);
-    fc->addLayout(tarihler);
-    connect(bas, &DatePicker::picked, this, [this](QDate g) {
-        m_c->filtreBaslangic = QDateTime(g, QTime(0, 0));
-        Guarded::start(m_c->gecmisYukle());
-    });
-    connect(bit, &DatePicker::picked, this, [this](QDate g) {
-        m_c->filtreBitis = QDateTime(g, QTime(0, 0));
-        Guarded::start(m_c->gecmisYukle());
-    });
-    connect(temizle, &QToolButton::clicked, this, [this] {
-        m_c->filtreBaslangic = std::nullopt;
-        m_c->filtreBitis = std::nullopt;
-        Guarded::start(m_c->gecmisYukle());
-    });
-    auto *not_ = KurumUi::text(C::kSon50, 12, QFont::Medium, KurumUi::amber(), filtre);
-    not_->setObjectName(QStringLiteral("son50Notu"));
-    fc->addWidget(not_);
-    const auto tarihKoy = [this, bas, bit, temizle, not_] {
-        const auto gun = [](const std::optional<QDateTime> &t) { return t ? std::optional<QDate>(t->date()) : std::nullopt; };
-        bas->setDate(gun(m_c->filtreBaslangic()));
-        bit->setDate(gun(m_c->filtreBitis()));
-        temizle->setVisible(m_c->filtreBaslangic() || m_c->filtreBitis());
-        not_->setVisible(m_c->yerelSuzgecVar());
-    };
-    m_c->filtreBaslangic.subscribe(filtre, tarihKoy);
-    m_c->filtreBitis.subscribe(filtre, tarihKoy);
-    m_c->gecmisAramaCtrl.subscribe(filtre, tarihKoy);
-    tarihKoy();
-    auto *filtreSirasi = new QHBoxLayout;
-    filtreSirasi->setContentsMargins(16, 0, 16, 0);
-    filtreSirasi->addWidget(filtre);
-    col->addLayout(filtreSirasi);
-
     // The cards, their spinner, empty text and failure on the kit; the
     // sending's report and its asked actions as row actions.
     Ofis::Sayfa kartlar;
@@ -326,18 +251,61 @@ QWidget *KurumTopluBildirimView::gecmisSekmesi()
                                  {QStringLiteral("hata"), QStringLiteral("Hata"), {}}},
                                 &C::filtreDurum)};
     kartlar.filtreRengi = KurumUi::green();
+    kartlar.ust.ikon = MaterialIcon::accessTime;
+    kartlar.ust.baslik = QStringLiteral("Gönderim Geçmişi");
+    kartlar.ust.listeler = {C::kGecmis};
+    kartlar.ust.metin = [](KurumListeController &c) {
+        const auto &t = static_cast<C &>(c);
+        const QString sayi = QStringLiteral("%1 kayıt").arg(t.gecmisListesi().size());
+        return t.yerelSuzgecVar() ? QStringLiteral("%1 • %2").arg(sayi, C::kSon50) : sayi;
+    };
+    kartlar.ust.eylemli = true;
+    kartlar.ust.renk = KurumUi::green();
+    const auto tarihEylemi = [](QString etiket, Rx<std::optional<QDateTime>> C::*uye, int acilis) {
+        Ofis::SayfaEylemi e{.ikon = MaterialIcon::calendarMonth, .ipucu = etiket};
+        e.metin = [etiket, uye](const KurumListeController &c) {
+            const std::optional<QDateTime> &t = (static_cast<const C &>(c).*uye)();
+            return t ? t->toString(QStringLiteral("yyyy-MM-dd")) : etiket;
+        };
+        e.calistir = [uye, acilis](KurumListeController &c, QWidget *sayfa) {
+            const QDate bugun = QDate::currentDate();
+            const std::optional<QDateTime> &t = (static_cast<C &>(c).*uye)();
+            const std::weak_ptr<C> zayif = c.sharedAs<C>();
+            DatePicker::pick(sayfa->window(), {t ? t->date() : bugun.addDays(acilis), QDate(2020, 1, 1), bugun}, sayfa,
+                             [zayif, uye](std::optional<QDate> gun) {
+                                 const auto k = zayif.lock();
+                                 if (!gun || !k)
+                                     return;
+                                 (*k).*uye = QDateTime(*gun, QTime(0, 0));
+                                 Guarded::start(k->gecmisYukle());
+                             });
+        };
+        return e;
+    };
+    Ofis::SayfaEylemi temizle{.ikon = MaterialIcon::close, .ipucu = QStringLiteral("Tarihleri temizle")};
+    temizle.calistir = [](KurumListeController &c, QWidget *) {
+        auto &t = static_cast<C &>(c);
+        t.filtreBaslangic = std::nullopt;
+        t.filtreBitis = std::nullopt;
+        Guarded::start(t.gecmisYukle());
+    };
+    temizle.kapali = [](const KurumListeController &c) {
+        const auto &t = static_cast<const C &>(c);
+        return !t.filtreBaslangic() && !t.filtreBitis();
+    };
+    Ofis::SayfaEylemi csv{.ikon = MaterialIcon::download, .ipucu = QStringLiteral("CSV Kopyala")};
+    csv.calistir = [](KurumListeController &c, QWidget *) { static_cast<C &>(c).csvKopyala(); };
+    kartlar.eylemler = {tarihEylemi(QStringLiteral("Başlangıç"), &C::filtreBaslangic, -30),
+                        tarihEylemi(QStringLiteral("Bitiş"), &C::filtreBitis, 0), temizle, csv};
     kartlar.tazele = [](KurumListeController &c) {
         auto &t = static_cast<C &>(c);
         return QList<const RxSignal *>{t.gecmisYukleniyor.notifier(), t.gecmisAramaCtrl.notifier(),
-                                       t.filtreKanal.notifier(), t.filtreDurum.notifier()};
+                                       t.filtreKanal.notifier(),     t.filtreDurum.notifier(),
+                                       t.filtreBaslangic.notifier(), t.filtreBitis.notifier()};
     };
-    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), w);
+    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), this);
     m_gecmisSayfasi->setObjectName(QStringLiteral("gecmisListesi"));
-    col->addWidget(m_gecmisSayfasi, 1);
-    const auto koy = [this, sayi] { sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->gecmisListesi().size())); };
-    m_c->gecmisListesi.subscribe(sayi, koy);
-    koy();
-    return w;
+    return m_gecmisSayfasi;
 }
 
 OfisKartModel *KurumTopluBildirimView::gecmisModeli() const
