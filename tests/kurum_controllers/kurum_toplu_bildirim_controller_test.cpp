@@ -166,11 +166,12 @@ private Q_SLOTS:
         } else if (op == u"liste_suzgecli") {
             c->filtreKanal = QStringLiteral("sms");
             c->filtreDurum = QStringLiteral("zamanlandi");
-            QVERIFY(QTest::qWaitFor([&] { return sent(kBildirim, QStringLiteral("liste")).size() >= 2; }, 3000));
             action = QStringLiteral("liste");
-            const auto last = sent(kBildirim, action).last();
-            QCOMPARE(last.rawQuery, expected);
-            // lifting both asks without them
+            // two reloads, in whatever order they arrive
+            QVERIFY(QTest::qWaitFor([&] {
+                const auto r = this->sent(kBildirim, action);
+                return std::any_of(r.begin(), r.end(), [&](const FakeService::Request &q) { return q.rawQuery == expected; });
+            }, 3000));
             c->filtreKanal = std::nullopt;
             f.finishLeftoverWork();
             f.service->clear();

@@ -2444,6 +2444,72 @@ private Q_SLOTS:
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_hesaplanan_") + QString::number(int(net)), width, 600);
     }
 
+    // A summary figure worked out from state outside the lists follows it.
+    void summaryFollowsDeclaredState()
+    {
+        Sayfa d = netliSayfa(0);
+        auto sayi = std::make_shared<Rx<int>>(4);
+        OzetKart k{.etiket = QStringLiteral("Dış"), .renk = Renkler::gri, .ikon = MaterialIcon::payments};
+        k.harita = d.liste;
+        k.hesap = [sayi](const KurumListeController &) { return QString::number((*sayi)()); };
+        d.ozet = {k};
+        d.tazele = [sayi](KurumListeController &) { return QList<const RxSignal *>{sayi->notifier()}; };
+        OfisSayfaView page(d);
+        page.resize(900, 700);
+        QVERIFY(ac(page));
+        auto *card = page.findChild<StatCard *>(QStringLiteral("ozet_Dış"));
+        QTRY_COMPARE(card->value(), QStringLiteral("4"));
+        *sayi = 17;
+        QCOMPARE(card->value(), QStringLiteral("17"));
+    }
+
+    // Chips and a search over the controller's own state: choosing and
+    // asking go to their handlers without a reload, and the chosen chip and
+    // the field's text follow that state.
+    void chipsAndSearchOverOwnState()
+    {
+        Sayfa d = netliSayfa(0);
+        auto okunan = std::make_shared<int>(0);
+        d.okumalar[0].istek = [eski = d.okumalar[0].istek, okunan](const Baglam &b) {
+            ++*okunan;
+            return eski(b);
+        };
+        auto kanal = std::make_shared<Rx<QString>>();
+        auto aranan = std::make_shared<Rx<QString>>();
+        Filtre f{.ad = QStringLiteral("kanal"),
+                 .degerler = {{QString(), QStringLiteral("Hepsi"), {}}, {QStringLiteral("sms"), QStringLiteral("SMS"), {}}}};
+        f.secili = [kanal](const KurumListeController &) { return (*kanal)(); };
+        f.secince = [kanal](KurumListeController &, const QString &kod) { *kanal = kod; };
+        d.filtreler = {f};
+        d.arama.ipucu = QStringLiteral("Ara");
+        d.arama.tetik = AramaTetigi::enter;
+        d.arama.arayinca = [aranan](KurumListeController &, const QString &t) { *aranan = t; };
+        d.arama.metin = [aranan](const KurumListeController &) { return (*aranan)(); };
+        d.tazele = [kanal, aranan](KurumListeController &) {
+            return QList<const RxSignal *>{kanal->notifier(), aranan->notifier()};
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        const int once = *okunan;
+        auto *hepsi = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_"));
+        auto *sms = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_sms"));
+        QVERIFY(hepsi && sms);
+        QVERIFY(hepsi->isSelected() && !sms->isSelected());
+        sms->click();
+        QCOMPARE((*kanal)(), QStringLiteral("sms"));
+        QVERIFY(sms->isSelected() && !hepsi->isSelected());
+        *kanal = QString();
+        QVERIFY(hepsi->isSelected() && !sms->isSelected());
+        page.arama()->setText(QStringLiteral("veli"));
+        QTest::keyClick(page.arama(), Qt::Key_Return);
+        QTRY_COMPARE((*aranan)(), QStringLiteral("veli"));
+        *aranan = QStringLiteral("servis");
+        QCOMPARE(page.arama()->text(), QStringLiteral("servis"));
+        KurumSayfaFixture::settle();
+        QCOMPARE(*okunan, once);
+        QCOMPARE(page.model()->rowCount(), 2); // the loaded rows are not narrowed
+    }
+
     // A form on a row, from each place that offers it: it opens filled from
     // the row; the save is busy from the press to the reply, the row too, and
     // sends the row's id and declared keys with the fields; a refusal keeps

@@ -185,6 +185,30 @@ private Q_SLOTS:
         v.setKenar(32);
         QTRY_COMPARE(v.findChild<QWidget *>(QStringLiteral("modulBasligi"))->x(), 32);
     }
+
+    // A fixed line stays over every tab; the pills follow their sources.
+    void headerLineAndPillsFollowTheirSources()
+    {
+        auto s = std::make_shared<Sahip>();
+        QList<int> basilan;
+        Modul m = modul(*s, &basilan);
+        m.altBaslik = QStringLiteral("Sabit satır");
+        auto sayi = std::make_shared<Rx<int>>(3);
+        m.rozetler = {{QStringLiteral("sayiRozeti"), [sayi] { return QStringLiteral("<b>%1</b> kayıt").arg((*sayi)()); },
+                       {sayi->notifier()}}};
+        OfisModulView v(std::move(m), s->secili, [s](int i) { s->secili = i; }, s);
+        v.resize(800, 600);
+        v.show();
+        auto *pill = v.findChild<QLabel *>(QStringLiteral("sayiRozeti"));
+        QVERIFY(pill);
+        QCOMPARE(pill->text(), QStringLiteral("<b>3</b> kayıt"));
+        *sayi = 12;
+        QCOMPARE(pill->text(), QStringLiteral("<b>12</b> kayıt"));
+        QCOMPARE(v.altBaslik(), QStringLiteral("Sabit satır"));
+        s->secili = 1;
+        QCOMPARE(v.sekme(), 1);
+        QCOMPARE(v.altBaslik(), QStringLiteral("Sabit satır"));
+    }
 };
 
 NUVELA_REGISTER_TEST(OfisModulTest);

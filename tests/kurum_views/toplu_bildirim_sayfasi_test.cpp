@@ -6,23 +6,26 @@
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
 #include "widgets/date_picker.h"
 #include "widgets/empty_state.h"
+#include "widgets/stat_card.h"
 #include "widgets/time_picker.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
-#include <QTabBar>
 
 // The notification centre's page against the scenario: its tabs and
 // layout, the live counter, the typing limit, templates filling the form,
@@ -64,19 +67,32 @@ private Q_SLOTS:
         QFETCH(int, width);
         KurumTopluBildirimView page;
         QVERIFY(acildi(page, width));
-        QCOMPARE(page.sekmeler()->count(), 5);
+        QCOMPARE(page.modul()->modul().sekmeler.size(), 5);
+        QCOMPARE(page.modul()->rayda(), width >= 1300);
+        QCOMPARE(metin(page, "aliciPill"),
+                 QStringLiteral("👥 <b>%1</b> alıcı").arg(page.controller()->aliciSayilari().value(QStringLiteral("toplam"))));
         QTRY_COMPARE(page.paneller()->yanYana(), width >= 1100);
+        for (const auto &[ad, anahtar] : {std::pair{"ozet_Toplam Gönderim", "toplam"}, {"ozet_Hata", "hata"}}) {
+            auto *kart = page.findChild<StatCard *>(QString::fromUtf8(ad));
+            QVERIFY(kart);
+            QTRY_COMPARE(kart->value(), QString::number(page.controller()->ozetIstatistik().value(QLatin1String(anahtar))));
+        }
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gonder"), width, 1100);
         page.controller()->aktifSekme = 2;
-        QCOMPARE(page.govde()->currentIndex(), 2);
+        QCOMPARE(page.modul()->sekme(), 2);
+        QVERIFY(page.findChild<OfisKartListesi *>(QStringLiteral("bolum_hazirSablonlar")));
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_sablon"), width, 900);
         page.controller()->aktifSekme = 3;
         QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gecmis"), width, 900);
         page.controller()->aktifSekme = 1;
-        QVERIFY(qobject_cast<EmptyState *>(page.govde()->currentWidget()));
+        auto *yakinda = qobject_cast<EmptyState *>(page.modul()->govde());
+        QVERIFY(yakinda);
+        QCOMPARE(yakinda->message(), QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."));
         page.controller()->aktifSekme = 9; // outside the tabs: the send tab
-        QCOMPARE(page.govde()->currentIndex(), 0);
+        QCOMPARE(page.controller()->aktifSekme(), 0);
+        QCOMPARE(page.modul()->sekme(), 0);
+        QVERIFY(page.mesajAlani());
     }
 
     void wideWindowPutsThePanesSideBySide()
@@ -134,12 +150,12 @@ private Q_SLOTS:
         QVERIFY(acildi(page));
         C &c = *page.controller();
         c.aktifSekme = 2;
-        auto *hazir = page.findChild<OfisKartListesi *>(QStringLiteral("hazirSablonlar"));
+        auto *hazir = page.findChild<OfisKartListesi *>(QStringLiteral("bolum_hazirSablonlar"));
         QVERIFY(hazir);
         QCOMPARE(hazir->model()->rowCount(), 6);
         Q_EMIT hazir->dokunuldu(4);
         QCOMPARE(c.aktifSekme(), 0);
-        QCOMPARE(page.govde()->currentIndex(), 0);
+        QCOMPARE(page.modul()->sekme(), 0);
         QCOMPARE(c.baslikCtrl(), QStringLiteral("Yeni Etkinlik"));
         QCOMPARE(page.mesajAlani()->toPlainText(),
                  QStringLiteral("{kurum} olarak düzenleyeceğimiz etkinliğe sizleri bekliyoruz."));
@@ -173,6 +189,30 @@ private Q_SLOTS:
         QCOMPARE(page.sablonModeli()->kart(3).baslik, QStringLiteral("Kermes"));
     }
 
+    // An own template's "Sil" asks first naming it; a refusal keeps it, a yes removes it.
+    void templateDeleteAskedFirst()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 2;
+        QTRY_VERIFY(page.sablonModeli() && page.sablonModeli()->rowCount() > 0);
+        const qsizetype once = c.ozelSablonlar().size();
+        const QString ad = page.sablonModeli()->kart(0).baslik;
+        const QString sablonlar = QStringLiteral("kurum/kurum_iletisim/kurum_sms_ayarlari.php");
+        f.notifier->setNextAnswer(false);
+        Q_EMIT page.sablonKartlari()->eylemIstendi(0, QStringLiteral("sil"));
+        KurumSayfaFixture::settle();
+        QCOMPARE(f.notifier->asked().last().message, QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(ad));
+        QCOMPARE(f.requestsTo(sablonlar, QStringLiteral("sablon_sil")).size(), 0);
+        QCOMPARE(c.ozelSablonlar().size(), once);
+        f.notifier->setNextAnswer(true);
+        Q_EMIT page.sablonKartlari()->eylemIstendi(0, QStringLiteral("sil"));
+        QTRY_COMPARE(f.requestsTo(sablonlar, QStringLiteral("sablon_sil")).size(), 1);
+        QTRY_COMPARE(f.lastSnackbar(), QStringLiteral("Başarılı|Şablon silindi"));
+        QTRY_COMPARE(page.sablonModeli()->rowCount(), once - 1);
+    }
+
     // A card's "Detay" opens the report; another institution's sending
     // shows the failure with "Tekrar Dene", not the earlier report.
     void historyReport()
@@ -203,6 +243,93 @@ private Q_SLOTS:
         for (EmptyState *e : d2->findChildren<EmptyState *>())
             hata = hata || (e->isFailure() && e->isVisible());
         QVERIFY(hata);
+    }
+
+    // The history's chips and search set the controller's filters: a channel
+    // chip asks the list with it, "Tüm Kanallar" without; the search is asked on Enter.
+    void historyChipsAndSearch()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        const auto kanalli = [&] {
+            qsizetype n = 0;
+            for (const FakeService::Request &r : f.requestsTo(kBildirim, QStringLiteral("liste")))
+                n += r.query.contains(QPair<QString, QString>(QStringLiteral("kanal"), QStringLiteral("sms")));
+            return n;
+        };
+        auto *tum = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_"));
+        auto *sms = page.findChild<AtlasChip *>(QStringLiteral("filtre_kanal_sms"));
+        QVERIFY(tum && sms && tum->isSelected());
+        sms->click();
+        QCOMPARE(c.filtreKanal(), std::optional<QString>(QStringLiteral("sms")));
+        QVERIFY(sms->isSelected() && !tum->isSelected());
+        QTRY_COMPARE(kanalli(), 1);
+        tum->click();
+        QCOMPARE(c.filtreKanal(), std::nullopt);
+        auto *arama = page.findChild<OfisArama *>();
+        QVERIFY(arama);
+        arama->setText(QStringLiteral("servis"));
+        QTest::keyClick(arama, Qt::Key_Return);
+        QTRY_COMPARE(c.gecmisAramaCtrl(), QStringLiteral("servis"));
+        QTRY_VERIFY(!c.gecmisYukleniyor());
+        QCOMPARE(kanalli(), 1);
+    }
+
+    // The header's day buttons set the history's bounds and say the day; clearing drops both.
+    void historyDateBounds()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        auto *bas = page.findChild<QToolButton *>(QStringLiteral("eylem_Başlangıç"));
+        auto *temizle = page.findChild<QToolButton *>(QStringLiteral("eylem_Tarihleri temizle"));
+        QVERIFY(bas && temizle);
+        QCOMPARE(bas->text(), QStringLiteral("Başlangıç"));
+        QVERIFY(!temizle->isEnabled());
+        const QDate gun = QDate::currentDate().addDays(-10);
+        DatePicker::answerNext(gun);
+        bas->click();
+        QCOMPARE(c.filtreBaslangic(), std::optional<QDateTime>(QDateTime(gun, QTime(0, 0))));
+        QTRY_COMPARE(bas->text(), gun.toString(QStringLiteral("yyyy-MM-dd")));
+        QVERIFY(temizle->isEnabled());
+        temizle->click();
+        QVERIFY(!c.filtreBaslangic() && !c.filtreBitis());
+        QTRY_COMPARE(bas->text(), QStringLiteral("Başlangıç"));
+    }
+
+    // A history card's asked actions ask with their own words; a refusal sends nothing.
+    void historyActionsAskFirst_data()
+    {
+        QTest::addColumn<QString>("eylem");
+        QTest::addColumn<QString>("durum");
+        QTest::addColumn<QString>("baslik");
+        QTest::newRow("delete") << "sil" << "" << "Bildirimi Sil";
+        QTest::newRow("cancel") << "iptal" << "zamanlandi" << "Zamanlamayı İptal Et";
+    }
+    void historyActionsAskFirst()
+    {
+        QFETCH(QString, eylem);
+        QFETCH(QString, durum);
+        QFETCH(QString, baslik);
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        page.controller()->aktifSekme = 3;
+        QTRY_COMPARE(page.gecmisModeli()->rowCount(), 50);
+        int row = 0;
+        while (!durum.isEmpty() && row < 50 && json::stringAt(page.gecmisModeli()->row(row), "durum") != durum)
+            ++row;
+        QVERIFY(row < 50);
+        f.notifier->setNextAnswer(false);
+        Q_EMIT page.gecmisKartlari()->eylemIstendi(row, eylem);
+        KurumSayfaFixture::settle();
+        QVERIFY(!f.notifier->asked().isEmpty());
+        QCOMPARE(f.notifier->asked().last().title, baslik);
+        QCOMPARE(f.requestsTo(kBildirim, eylem).size(), 0);
     }
 
     // The page goes while the send's reply is held back.
@@ -254,6 +381,30 @@ private Q_SLOTS:
         QVERIFY(!c.zamanlamaTarihi());
         QCOMPARE(metin(page, "zamanMetni"), QStringLiteral("Hemen gönder"));
         QTRY_VERIFY(json::stringAt(c.gecmisListesi().value(0), "durum") == u"zamanlandi");
+    }
+
+    // The preview fills the placeholders for the sample recipient; an empty
+    // message opens none.
+    void preview()
+    {
+        KurumTopluBildirimView page;
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.mesajCtrl = QStringLiteral("   ");
+        page.onizle();
+        QCOMPARE(f.lastSnackbar(), QStringLiteral("Önizleme|Önce mesaj yazın"));
+        QVERIFY(!page.window()->findChild<QDialog *>(QStringLiteral("onizlemeDialogu")));
+        c.mesajCtrl = QStringLiteral(" Sayın {ad_soyad} ({ad}), {kurum} {tarih} {saat} ");
+        page.onizle();
+        auto d = KurumSayfaFixture::bekle<QDialog>(&page);
+        QVERIFY(d && d->objectName() == u"onizlemeDialogu");
+        const QDateTime an = KurumSayfaFixture::senaryoSaati();
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("onizlemeMesaji"))->text(),
+                 QStringLiteral("Sayın Ayşe Yılmaz (Ayşe), %1 %2 %3")
+                     .arg(c.kurumAdi(), an.toString(QStringLiteral("yyyy-MM-dd")), an.toString(QStringLiteral("HH:mm"))));
+        // what is sent keeps its placeholders
+        QVERIFY(c.mesajCtrl().contains(QStringLiteral("{ad_soyad}")));
+        d->close();
     }
 
     // Page 26 of the home is this page.

@@ -11,6 +11,7 @@
 #include <utility>
 
 class QWidget;
+class RxSignal;
 
 namespace Ofis {
 
@@ -47,6 +48,13 @@ struct ModulKimligi
     QString cip;
     QString konum;
     QList<std::pair<QString, QString>> kucukKartlar;
+// A pill on the header's right (a count), its rich text worked out again
+// whenever one of `tazele` changes.
+struct ModulRozeti
+{
+    QString ad; // the pill's object name
+    std::function<QString()> metin;
+    QList<const RxSignal *> tazele;
 };
 
 // A page of several tabs under one header card: the tabs as a side rail
@@ -65,6 +73,9 @@ struct Modul
     int gecisMs = 220; // the fade of a new tab
     // Set: the header shows this record (`OfisModulView::setKimlik` changes it).
     std::optional<ModulKimligi> kimlik;
+    // A fixed line under the title in place of the chosen tab's title.
+    QString altBaslik;
+    QList<ModulRozeti> rozetler;
 };
 
 } // namespace Ofis

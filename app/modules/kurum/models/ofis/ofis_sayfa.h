@@ -284,6 +284,11 @@ struct Filtre
     // A chosen value of `degerListesi` that a reload no longer offers gives
     // way to the first value ("Tümü"), which loads again.
     bool yoksaIlki = false;
+    // Set: the chosen value is the controller's own state, read with
+    // `secili` and changed with `secince` in place of a reload (its changes
+    // followed through `Sayfa::tazele`).
+    std::function<QString(const KurumListeController &c)> secili;
+    std::function<void(KurumListeController &c, const QString &kod)> secince;
 };
 
 // A local filter's test: the row's member `anahtar`, as text, is the code.
@@ -663,6 +668,11 @@ struct Arama
     QString rozet;
     IconGlyph rozetIkonu;
     QColor rozetRengi;
+    // Set: the text asked goes to this handler (the controller's own
+    // search) in place of narrowing or sending; `metin` gives the field's
+    // text from the controller, followed while the page is shown.
+    std::function<void(KurumListeController &c, const QString &metin)> arayinca;
+    std::function<QString(const KurumListeController &c)> metin;
 };
 
 // A strip under the search field and the chips on a light tint of `renk`,
@@ -812,6 +822,9 @@ struct Sayfa
     // A plain page (`cerceve` off) without a background of its own: its
     // host's shows through (a module's tab).
     bool zeminsiz = false;
+    // State the page reads besides its lists and maps (a controller's own
+    // counts): a change of any of these draws the page again.
+    std::function<QList<const RxSignal *>(KurumListeController &c)> tazele;
 };
 
 // A filter's chips from a code table: "Tümü" (grey) first, then its codes.

@@ -9,6 +9,7 @@
 #include "widgets/elided_label.h"
 #include "widgets/empty_state.h"
 #include "widgets/fade_rise.h"
+#include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/shell/avatar_circle.h"
 
@@ -96,6 +97,26 @@ QWidget *OfisModulView::baslikKur()
     texts->addWidget(title);
     texts->addWidget(m_alt);
     row->addLayout(texts, 1);
+    if (!m_modul.altBaslik.isEmpty())
+        m_alt->setText(m_modul.altBaslik);
+    m_alt->setWordWrap(true);
+    if (!m_modul.rozetler.isEmpty()) {
+        auto *pills = new QWidget(card);
+        auto *flow = new FlowLayout(pills, 6, 6);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (const Ofis::ModulRozeti &r : m_modul.rozetler) {
+            auto *l = new QLabel(pills);
+            l->setObjectName(r.ad);
+            l->setProperty("modulRozeti", true);
+            l->setTextFormat(Qt::RichText);
+            flow->addWidget(l);
+            const auto koy = [l, metin = r.metin] { l->setText(metin ? metin() : QString()); };
+            for (const RxSignal *s : r.tazele)
+                connect(s, &RxSignal::changed, l, koy);
+            koy();
+        }
+        row->addWidget(pills, 0, Qt::AlignRight | Qt::AlignVCenter);
+        }
     }
     for (const Ofis::ModulEylemi &e : m_modul.eylemler) {
         auto *b = new QToolButton(card);
@@ -117,6 +138,8 @@ QWidget *OfisModulView::baslikKur()
                        "#modulPlakasi { background: %3; border-radius: 12px; }"
                        "#modulBaslik { font-size: 18px; font-weight: 900; color: white; }"
                        "#modulAlt { font-size: 12px; color: %4; }"
+                       "#modulBasligi QLabel[modulRozeti=\"true\"] { background: %3; color: white;"
+                       " border-radius: 12px; padding: 4px 10px; }"
                        "#modulBasligi QToolButton { border: none; background: transparent; border-radius: 8px;"
                        " padding: 6px; }"
                        "#modulBasligi QToolButton:hover { background: %3; }"
@@ -339,7 +362,8 @@ void OfisModulView::sekmeGoster(int i)
         return;
     m_sekme = i;
     const Ofis::ModulSekmesi &s = m_modul.sekmeler[i];
-    m_alt->setText(s.baslik);
+    if (m_modul.altBaslik.isEmpty())
+        m_alt->setText(s.baslik);
     for (const QList<QAbstractButton *> *d : {&m_rayDugmeleri, &m_cipDugmeleri}) {
         for (int k = 0; k < d->size(); ++k) {
             QAbstractButton *b = (*d)[k];

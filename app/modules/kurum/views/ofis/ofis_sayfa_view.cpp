@@ -821,6 +821,10 @@ void OfisSayfaView::kur()
         m_c->gonderiliyor.subscribe(this, [this] { goster(); });
     m_c->hata.subscribe(this, [this] { goster(); });
     m_c->okumaHatalari.subscribe(this, [this] { goster(); });
+    if (s.tazele) {
+        for (const RxSignal *degisim : s.tazele(*m_c))
+            connect(degisim, &RxSignal::changed, this, [this] { goster(); });
+    }
     connect(m_c.get(), &KurumListeController::secimDegisti, this, [this] {
         if (m_secim)
             m_secim->temizle();
@@ -1482,6 +1486,8 @@ const Filtre *OfisSayfaView::filtre(const QString &ad) const
 QString OfisSayfaView::secim(const QString &ad) const
 {
     const Filtre *f = filtre(ad);
+    if (f && f->secili)
+        return f->secili(*m_c);
     if (!f || !f->yerel)
         return m_c->secim(ad);
     const QString ilk = f->degerler.isEmpty() ? kTumu : f->degerler.front().kod;
@@ -1495,6 +1501,11 @@ QString OfisSayfaView::secim(const QString &ad) const
 void OfisSayfaView::filtreSec(const QString &ad, const QString &kod)
 {
     const Filtre *f = filtre(ad);
+    if (f && f->secince) {
+        f->secince(*m_c, kod);
+        goster();
+        return;
+    }
     if (!f || !f->yerel) {
         m_c->sec(ad, kod);
         return;
@@ -1665,7 +1676,18 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
         m_c->tam(tam).subscribe(m_arama, guncelle);
         guncelle();
     }
+    if (m_sayfa.arama.metin) {
+        m_arama->setText(m_sayfa.arama.metin(*m_c));
+        m_guncelleyiciler.append([this] {
+            if (const QString t = m_sayfa.arama.metin(*m_c); t != m_arama->text())
+                m_arama->setText(t);
+        });
+    }
     connect(m_arama, &OfisArama::ara, this, [this](const QString &metin) {
+        if (m_sayfa.arama.arayinca) {
+            m_sayfa.arama.arayinca(*m_c, metin);
+            return;
+        }
         if (!m_sayfa.arama.parametre.isEmpty()) {
             // Sent trimmed; blanks alone are no search.
             m_c->sec(m_sayfa.arama.parametre, metin.trimmed());

@@ -2,19 +2,17 @@
 
 #include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
-#include "modules/kurum/views/ofis/ofis_kart_listesi.h"
-#include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
 #include "core/clock.h"
 #include "core/guarded.h"
 #include "core/sms_sayaci.h"
 #include "core/user_notifier.h"
 #include "sayfalar/shared/views/atlas_ui.h"
+#include "theme/app_colors.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
 #include "widgets/app_shell.h"
@@ -25,12 +23,10 @@
 #include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
-#include "widgets/stat_card.h"
 #include "widgets/time_picker.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -118,14 +111,6 @@ QWidget *tbCipler(const QList<TbKod> &kodlar, Rx<QString> &deger, QWidget *paren
     return w;
 }
 
-QLabel *tbPill(QWidget *parent)
-{
-    auto *l = new QLabel(parent);
-    l->setTextFormat(Qt::RichText);
-    l->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,0.18); color: white; border-radius: 12px; "
-                                    "padding: 4px 10px; }"));
-    return l;
-}
 } // namespace
 
 KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
@@ -133,57 +118,50 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     , m_c(KurumTopluBildirimController::bul())
 {
     setObjectName(QStringLiteral("topluBildirim"));
-    QList<Ofis::Sekme> sekmeler{{QStringLiteral("Toplu"), MaterialIcon::send},
-                                {QStringLiteral("Bireysel"), MaterialIcon::person},
-                                {QStringLiteral("Şablon"), MaterialIcon::bookmark},
-                                {QStringLiteral("Geçmiş"), MaterialIcon::accessTime},
-                                {QStringLiteral("Ayar"), MaterialIcon::settings}};
-    m_sekmeler = OfisParcalari::sekmeCubugu(sekmeler, true);
-    m_sekmeler->setExpanding(true);
-    m_sekmeler->setUsesScrollButtons(false);
-    m_sekmeler->setElideMode(Qt::ElideRight);
-
-    auto *body = new QWidget(this);
-    auto *col = new QVBoxLayout(body);
-    col->setContentsMargins(12, 12, 12, 0);
-    col->setSpacing(10);
-    col->addWidget(baslik(body));
-    m_govde = new QStackedWidget(body);
-    col->addWidget(m_govde, 1);
-    // The send tab at once, the others when first shown.
-    m_govde->addWidget(gonderimSekmesi());
-    for (int i = 1; i < 5; ++i)
-        m_govde->addWidget(new QWidget(m_govde));
-
-    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")},
-                                    UserRole::kurum, body, {}, m_sekmeler, true, nullptr});
-    connect(m_sekmeler, &QTabBar::currentChanged, this, [this](int i) {
-        if (i >= 0 && i != m_c->aktifSekme())
-            m_c->aktifSekme = i;
-    });
-    m_c->aktifSekme.subscribe(this, [this] { sekmeGoster(); });
-    sekmeGoster();
+    const auto yakinda = [](QString metin) {
+        return [metin](QWidget *parent) -> QWidget * { return new EmptyState(metin, MaterialIcon::hourglassEmpty, parent); };
+    };
+    Ofis::Modul m;
+    m.baslik = QStringLiteral("Toplu Bildirim Merkezi");
+    m.altBaslik = QStringLiteral("Push · SMS · E-Posta — tek noktadan gönderim");
+    m.ikon = MaterialIcon::campaign;
+    m.renk = KurumUi::green();
+    m.koyuRenk = QColor(0x4E9A6B);
+    m.secimZemin = withOpacity(KurumUi::green(), 0.12);
+    m.rayGenisligi = 1300;
+    m.sekmeler = {
+        {QStringLiteral("Toplu"), MaterialIcon::send, [this](QWidget *) { return gonderimSekmesi(); }},
+        {QStringLiteral("Bireysel"), MaterialIcon::person, yakinda(QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."))},
+        {QStringLiteral("Şablon"), MaterialIcon::bookmark, [this](QWidget *) { return sablonSekmesi(); }},
+        {QStringLiteral("Geçmiş"), MaterialIcon::accessTime, [this](QWidget *) { return gecmisSekmesi(); }},
+        {QStringLiteral("Ayar"), MaterialIcon::settings, yakinda(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak."))}};
+    C *c = m_c.get();
+    m.rozetler = {{QStringLiteral("aliciPill"),
+                   [c] { return QStringLiteral("👥 <b>%1</b> alıcı").arg(c->aliciSayilari().value(QStringLiteral("toplam"))); },
+                   {c->aliciSayilari.notifier()}},
+                  {QStringLiteral("gonderimPill"),
+                   [c] { return QStringLiteral("➤ <b>%1</b> gönd.").arg(c->ozetIstatistik().value(QStringLiteral("toplam"))); },
+                   {c->ozetIstatistik.notifier()}}};
+    // A tab outside the five is the send tab.
+    const auto sinirla = [c] {
+        if (c->aktifSekme() < 0 || c->aktifSekme() > 4)
+            c->aktifSekme = 0;
+    };
+    sinirla();
+    m_c->aktifSekme.subscribe(this, sinirla);
+    m_modul = new OfisModulView(std::move(m), m_c->aktifSekme, [c](int i) { c->aktifSekme = i; }, m_c, this);
+    m_shell = AppShell::fill(this, {QStringLiteral("Toplu Bildirim"), {QStringLiteral("Kurum")}, UserRole::kurum, m_modul,
+                                    {}, nullptr, true, nullptr});
 }
 
-void KurumTopluBildirimView::sekmeGoster()
+OfisIkiPanel *KurumTopluBildirimView::paneller() const
 {
-    int i = m_c->aktifSekme();
-    if (i < 0 || i > 4)
-        i = 0;
-    const QSignalBlocker b(m_sekmeler);
-    m_sekmeler->setCurrentIndex(i);
-    if (!m_kurulan.contains(i)) {
-        m_kurulan.insert(i);
-        QWidget *eski = m_govde->widget(i);
-        QWidget *yeni = i == 1   ? yakindaSekmesi(QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."))
-                        : i == 2 ? sablonSekmesi()
-                        : i == 3 ? gecmisSekmesi()
-                                 : yakindaSekmesi(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak."));
-        m_govde->insertWidget(i, yeni);
-        m_govde->removeWidget(eski);
-        delete eski;
-    }
-    m_govde->setCurrentIndex(i);
+    return m_paneller;
+}
+
+QPlainTextEdit *KurumTopluBildirimView::mesajAlani() const
+{
+    return m_mesaj;
 }
 
 void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
@@ -193,96 +171,50 @@ void KurumTopluBildirimView::resizeEvent(QResizeEvent *event)
         m_paneller->setGenislik(window() ? window()->width() : width());
 }
 
-QWidget *KurumTopluBildirimView::baslik(QWidget *parent)
-{
-    auto *kart = new DecoratedBox(
-        BoxDecoration{diagonalGradient({KurumUi::green(), QColor(0x4E9A6B)}), 18, {}, 0, {KurumDesign::shadowSm()}},
-        parent);
-    kart->setObjectName(QStringLiteral("bildirimBasligi"));
-    auto *row = new QHBoxLayout(kart);
-    row->setContentsMargins(16, 12, 16, 12);
-    row->setSpacing(12);
-    row->addWidget(KurumUi::iconPlate(MaterialIcon::campaign, Qt::white, kart, 40));
-    auto *metin = new QVBoxLayout;
-    metin->setSpacing(2);
-    metin->addWidget(KurumUi::text(QStringLiteral("Toplu Bildirim Merkezi"), 16, QFont::Bold, Qt::white, kart));
-    auto *alt = KurumUi::text(QStringLiteral("Push · SMS · E-Posta — tek noktadan gönderim"), 12, QFont::Normal,
-                              QColor(255, 255, 255, 220), kart);
-    alt->setWordWrap(true);
-    metin->addWidget(alt);
-    row->addLayout(metin, 1);
-    auto *pills = new QWidget(kart);
-    auto *flow = new FlowLayout(pills, 6, 6);
-    flow->setContentsMargins(0, 0, 0, 0);
-    QLabel *alici = tbPill(pills);
-    alici->setObjectName(QStringLiteral("aliciPill"));
-    QLabel *gonderim = tbPill(pills);
-    gonderim->setObjectName(QStringLiteral("gonderimPill"));
-    flow->addWidget(alici);
-    flow->addWidget(gonderim);
-    row->addWidget(pills, 0, Qt::AlignRight | Qt::AlignVCenter);
-    const auto guncelle = [this, alici, gonderim] {
-        alici->setText(QStringLiteral("👥 <b>%1</b> alıcı").arg(m_c->aliciSayilari().value(QStringLiteral("toplam"))));
-        gonderim->setText(QStringLiteral("➤ <b>%1</b> gönd.").arg(m_c->ozetIstatistik().value(QStringLiteral("toplam"))));
-    };
-    m_c->aliciSayilari.subscribe(kart, guncelle);
-    m_c->ozetIstatistik.subscribe(kart, guncelle);
-    guncelle();
-    return kart;
-}
-
-QWidget *KurumTopluBildirimView::yakindaSekmesi(const QString &metin)
-{
-    auto *e = new EmptyState(metin, MaterialIcon::hourglassEmpty, this);
-    return e;
-}
-
 // ---- send tab
 
+// The four figures over the composer and the audience's distribution.
 QWidget *KurumTopluBildirimView::gonderimSekmesi()
 {
-    auto *icerik = new QWidget(this);
-    auto *col = new QVBoxLayout(icerik);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(12);
-
-    // The four summary cards, always in four columns.
-    auto *ozet = new QWidget(icerik);
-    auto *grid = new QGridLayout(ozet);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
-    struct TbOzet
-    {
-        QString etiket;
-        QString anahtar;
-        IconGlyph ikon;
-        QColor renk;
-    };
-    const QList<TbOzet> kartlar{{QStringLiteral("Toplam Gönderim"), QStringLiteral("toplam"), MaterialIcon::send, KurumUi::leaf()},
-                                {QStringLiteral("Başarılı"), QStringLiteral("toplam_basari"), MaterialIcon::checkCircle, KurumUi::leaf()},
-                                {QStringLiteral("Bugün"), QStringLiteral("bugun_alici"), MaterialIcon::today, KurumUi::teal()},
-                                {QStringLiteral("Hata"), QStringLiteral("hata"), MaterialIcon::errorOutline, KurumUi::brick()}};
-    for (int i = 0; i < kartlar.size(); ++i) {
-        auto *k = new StatCard(QStringLiteral("0"), kartlar[i].etiket, kartlar[i].ikon, kartlar[i].renk, ozet);
-        k->setObjectName(QStringLiteral("ozet_") + kartlar[i].anahtar);
-        grid->addWidget(k, 0, i);
-        const QString anahtar = kartlar[i].anahtar;
-        const auto koy = [this, k, anahtar] { k->setValue(QString::number(m_c->ozetIstatistik().value(anahtar))); };
-        m_c->ozetIstatistik.subscribe(k, koy);
-        koy();
+    Ofis::Sayfa s;
+    s.baslik = QStringLiteral("Toplu");
+    s.cerceve = false;
+    const QList<std::tuple<QString, QString, IconGlyph, QColor>> kartlar{
+        {QStringLiteral("Toplam Gönderim"), QStringLiteral("toplam"), MaterialIcon::send, KurumUi::leaf()},
+        {QStringLiteral("Başarılı"), QStringLiteral("toplam_basari"), MaterialIcon::checkCircle, KurumUi::leaf()},
+        {QStringLiteral("Bugün"), QStringLiteral("bugun_alici"), MaterialIcon::today, KurumUi::teal()},
+        {QStringLiteral("Hata"), QStringLiteral("hata"), MaterialIcon::errorOutline, KurumUi::brick()}};
+    for (const auto &[etiket, anahtar, ikon, renk] : kartlar) {
+        Ofis::OzetKart k{.etiket = etiket, .renk = renk, .ikon = ikon, .harita = C::kIstatistik};
+        k.hesap = [anahtar](const KurumListeController &c) {
+            return QString::number(static_cast<const C &>(c).ozetIstatistik().value(anahtar));
+        };
+        s.ozet.append(k);
     }
-    col->addWidget(ozet);
-
-    m_paneller = new OfisIkiPanel({.esik = 1100, .birinciPay = 6, .ikinciPay = 4, .aralik = 12}, icerik);
-    auto *bir = new QVBoxLayout(m_paneller->birinci());
-    bir->setContentsMargins(0, 0, 0, 0);
-    bir->addWidget(formKarti(m_paneller->birinci()));
-    auto *iki = new QVBoxLayout(m_paneller->ikinci());
-    iki->setContentsMargins(0, 0, 0, 0);
-    iki->addWidget(dagilimKarti(m_paneller->ikinci()));
-    iki->addStretch(1);
-    col->addWidget(m_paneller, 1);
-    return icerik;
+    s.tazele = [](KurumListeController &c) {
+        return QList<const RxSignal *>{static_cast<C &>(c).ozetIstatistik.notifier()};
+    };
+    // Shown, the tab asks for the figures again.
+    s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).istatistikYukle(); };
+    s.govde = [this](std::shared_ptr<KurumListeController>, QWidget *parent) {
+        auto *alan = new QWidget(parent);
+        auto *col = new QVBoxLayout(alan);
+        col->setContentsMargins(16, 4, 16, 0);
+        m_paneller = new OfisIkiPanel({.esik = 1100, .birinciPay = 6, .ikinciPay = 4, .aralik = 12}, alan);
+        col->addWidget(m_paneller);
+        auto *bir = new QVBoxLayout(m_paneller->birinci());
+        bir->setContentsMargins(0, 0, 0, 0);
+        bir->addWidget(formKarti(m_paneller->birinci()));
+        auto *iki = new QVBoxLayout(m_paneller->ikinci());
+        iki->setContentsMargins(0, 0, 0, 0);
+        iki->addWidget(dagilimKarti(m_paneller->ikinci()));
+        iki->addStretch(1);
+        m_paneller->setGenislik(window() ? window()->width() : width());
+        return alan;
+    };
+    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    v->setObjectName(QStringLiteral("gonderimSekmesi"));
+    return v;
 }
 
 QWidget *KurumTopluBildirimView::formKarti(QWidget *parent)

@@ -3,7 +3,6 @@
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -15,14 +14,14 @@ class QVBoxLayout;
 class OfisIkiPanel;
 class OfisKartListesi;
 class OfisKartModel;
+class OfisModulView;
+class OfisSayfaView;
 class QLabel;
 class QPlainTextEdit;
-class QStackedWidget;
-class QTabBar;
 
-// The institution's notification centre (page 26): a header with the
-// audience and sendings pills, five tabs in the frame's tab slot, and the
-// tab shown. The composition, lists and filters live in the controller.
+// The institution's notification centre (page 26): a module of five tabs
+// under a header with the audience and sendings pills. The composition,
+// lists and filters live in the controller; a tab's body is made when shown.
 class KurumTopluBildirimView : public QWidget
 {
     Q_OBJECT
@@ -31,15 +30,15 @@ public:
 
     KurumTopluBildirimController *controller() const { return m_c.get(); }
     AppShell *shell() const { return m_shell; }
-    QTabBar *sekmeler() const { return m_sekmeler; }
-    QStackedWidget *govde() const { return m_govde; }
-    // The send tab's panes, message field and the history's cards (tests).
-    OfisIkiPanel *paneller() const { return m_paneller; }
-    QPlainTextEdit *mesajAlani() const { return m_mesaj; }
-    OfisKartModel *gecmisModeli() const { return m_gecmisModeli; }
-    OfisKartListesi *gecmisKartlari() const { return m_gecmisKartlari; }
-    OfisKartModel *sablonModeli() const { return m_sablonModeli; }
-    OfisKartListesi *sablonKartlari() const { return m_sablonKartlari; }
+    OfisModulView *modul() const { return m_modul; }
+    // The send tab's panes, message field and the history's cards, while
+    // their tab is shown (tests).
+    OfisIkiPanel *paneller() const;
+    QPlainTextEdit *mesajAlani() const;
+    OfisKartModel *gecmisModeli() const;
+    OfisKartListesi *gecmisKartlari() const;
+    OfisKartModel *sablonModeli() const;
+    OfisKartListesi *sablonKartlari() const;
 
     // The six ready-made templates, in their order.
     static QList<Json> hazirSablonlar();
@@ -60,29 +59,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *baslik(QWidget *parent);
     QWidget *gonderimSekmesi();
     QWidget *formKarti(QWidget *parent);
     QWidget *dagilimKarti(QWidget *parent);
     QWidget *sablonSekmesi();
     QWidget *gecmisSekmesi();
-    QWidget *yakindaSekmesi(const QString &metin);
-    void sekmeGoster();
     // The history's card from its row.
     static Ofis::Kart gecmisKarti(const Json &satir);
-    void gecmisEylemi(int row, const QString &eylem);
-    void sablonEylemi(int row, const QString &eylem);
+    static Ofis::Kart hazirSablonKarti(const Json &satir);
+    static Ofis::Kart ozelSablonKarti(const Json &satir);
+    static inline const QString kHazirSablonlar = QStringLiteral("hazirSablonlar");
 
     std::shared_ptr<KurumTopluBildirimController> m_c;
     AppShell *m_shell = nullptr;
-    QTabBar *m_sekmeler = nullptr;
-    QStackedWidget *m_govde = nullptr;
-    OfisIkiPanel *m_paneller = nullptr;
-    QPlainTextEdit *m_mesaj = nullptr;
-    OfisKartModel *m_gecmisModeli = nullptr;
-    OfisKartListesi *m_gecmisKartlari = nullptr;
-    OfisKartModel *m_sablonModeli = nullptr;
-    OfisKartListesi *m_sablonKartlari = nullptr;
-    OfisKartModel *m_hazirModeli = nullptr;
-    QSet<int> m_kurulan{0}; // the tabs made so far
+    OfisModulView *m_modul = nullptr;
+    QPointer<OfisIkiPanel> m_paneller;
+    QPointer<QPlainTextEdit> m_mesaj;
+    QPointer<OfisSayfaView> m_gecmisSayfasi;
 };

@@ -1,73 +1,27 @@
 // The notification centre's templates and history tabs and its delivery report.
 #include "kurum_toplu_bildirim_view.h"
 
-#include "modules/kurum/views/kart/liste_parcalari.h"
 #include "modules/kurum/views/kurum_ui.h"
-#include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 
-#include "sayfalar/shared/views/atlas_ui.h"
+#include "core/guarded.h"
 #include "theme/app_theme.h"
 #include "theme/kurum_design.h"
 #include "widgets/date_picker.h"
 #include "widgets/decorated_box.h"
-#include "widgets/empty_state.h"
-#include "widgets/flow_layout.h"
 #include "widgets/icons/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using C = KurumTopluBildirimController;
 
-namespace {
-
-// The list area of a tab: the spinner, the cards, the empty text or the failure.
-struct ListeAlani
-{
-    QStackedWidget *yigin = nullptr;
-    QWidget *donen = nullptr;
-    EmptyState *bos = nullptr;
-    EmptyState *hata = nullptr;
-};
-
-ListeAlani listeAlani(QWidget *parent, OfisKartListesi *kartlar, const QString &bosMetin,
-                      std::function<void()> tekrar)
-{
-    ListeAlani a;
-    a.yigin = new QStackedWidget(parent);
-    a.donen = OfisParcalari::yukleniyor(a.yigin);
-    a.bos = new EmptyState(bosMetin, MaterialIcon::inbox, a.yigin);
-    a.hata = EmptyState::failure(QString(), std::move(tekrar), a.yigin);
-    a.yigin->addWidget(a.donen);
-    a.yigin->addWidget(kartlar);
-    a.yigin->addWidget(a.bos);
-    a.yigin->addWidget(a.hata);
-    return a;
-}
-
-// Which of the four shows: loading with nothing shown, a failure of a first
-// load, the empty text or the cards.
-void listeGoster(const ListeAlani &a, QWidget *kartlar, bool yukleniyor, qsizetype sayi, const QString &hata)
-{
-    if (sayi > 0)
-        a.yigin->setCurrentWidget(kartlar);
-    else if (yukleniyor)
-        a.yigin->setCurrentWidget(a.donen);
-    else if (!hata.isEmpty()) {
-        a.hata->setMessage(hata);
-        a.yigin->setCurrentWidget(a.hata);
-    } else
-        a.yigin->setCurrentWidget(a.bos);
-}
-} // namespace
 
 // ---- templates
 
@@ -92,130 +46,109 @@ QList<Json> KurumTopluBildirimView::hazirSablonlar()
     return l;
 }
 
-QWidget *KurumTopluBildirimView::sablonSekmesi()
+Ofis::Kart KurumTopluBildirimView::hazirSablonKarti(const Json &s)
 {
-    auto *kaydirma = new QScrollArea(this);
-    kaydirma->setWidgetResizable(true);
-    kaydirma->setFrameShape(QFrame::NoFrame);
-    auto *icerik = new QWidget(kaydirma);
-    auto *col = new QVBoxLayout(icerik);
-    col->setContentsMargins(0, 0, 0, 12);
-    col->setSpacing(12);
-
-    QVBoxLayout *hc = nullptr;
-    auto *hazir = KurumTopluBildirimView::kart(icerik, &hc);
-    KurumTopluBildirimView::kartBasligi(MaterialIcon::bolt, QStringLiteral("Hazır Şablonlar"), hazir, hc);
-    m_hazirModeli = new OfisKartModel([](const Json &s) {
-        static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
-                                                       {QStringLiteral("tatil"), MaterialIcon::beachAccess},
-                                                       {QStringLiteral("odeme"), MaterialIcon::payments},
-                                                       {QStringLiteral("sinav"), MaterialIcon::quiz},
-                                                       {QStringLiteral("etkinlik"), MaterialIcon::event},
-                                                       {QStringLiteral("uyari"), MaterialIcon::warning}};
-        const QColor renk(json::stringAt(s, "renk"));
-        Ofis::Kart k;
-        k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
-        k.rozetRenk = renk;
-        k.plaka = true;
-        k.baslik = json::stringAt(s, "ad");
-        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
-        k.zemin = renk;
-        k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
-        k.dugme = MaterialIcon::chevronRight;
-        k.dugmeRenk = renk;
-        k.dugmeIpucu = QStringLiteral("Kullan");
-        k.dugmeEylemi = QStringLiteral("kullan");
-        return k;
-    }, hazir);
-    m_hazirModeli->setRows(hazirSablonlar());
-    auto *hazirKartlari = new OfisKartListesi(m_hazirModeli, hazir);
-    hazirKartlari->setObjectName(QStringLiteral("hazirSablonlar"));
-    hazirKartlari->setIcerigeUyar(true);
-    hc->addWidget(hazirKartlari);
-    const auto hazirKullan = [this](int row) {
-        const Json &s = m_hazirModeli->row(row);
-        m_c->sablonSec(json::stringAt(s, "baslik"), json::stringAt(s, "mesaj"));
-    };
-    connect(hazirKartlari, &OfisKartListesi::dokunuldu, this, hazirKullan);
-    connect(hazirKartlari, &OfisKartListesi::eylemIstendi, this, [hazirKullan](int row, const QString &) { hazirKullan(row); });
-    col->addWidget(hazir);
-
-    QVBoxLayout *oc = nullptr;
-    auto *ozel = KurumTopluBildirimView::kart(icerik, &oc);
-    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::bookmark, QStringLiteral("Kurumumun Şablonları"), ozel, oc);
-    auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), ozel);
-    sayi->setObjectName(QStringLiteral("sablonSayisi"));
-    ust->addWidget(sayi);
-    m_sablonModeli = new OfisKartModel([](const Json &s) {
-        Ofis::Kart k;
-        k.id = Ofis::satirId(s);
-        k.rozet = MaterialIcon::bookmark;
-        k.rozetRenk = KurumUi::green();
-        k.plaka = true;
-        k.baslik = json::stringAt(s, "baslik");
-        k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
-        if (k.isaret.isEmpty())
-            k.isaret = QStringLiteral("genel");
-        k.isaretRenk = KurumUi::teal();
-        k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
-                      {{{MaterialIcon::localFireDepartment,
-                         QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
-        k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
-                         {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
-        return k;
-    }, ozel);
-    m_sablonKartlari = new OfisKartListesi(m_sablonModeli, ozel);
-    m_sablonKartlari->setObjectName(QStringLiteral("ozelSablonlar"));
-    m_sablonKartlari->setIcerigeUyar(true);
-    const ListeAlani alan = listeAlani(
-        ozel, m_sablonKartlari,
-        QStringLiteral("Henüz özel şablon yok\nGönderim sekmesinde mesaj yazıp \"Şablon Kaydet\" butonuyla buraya "
-                       "ekleyebilirsiniz."),
-        [this] { Guarded::start(m_c->ozelSablonYukle()); });
-    oc->addWidget(alan.yigin);
-    connect(m_sablonKartlari, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) { sablonEylemi(row, e); });
-    const auto koy = [this, alan, sayi] {
-        m_sablonModeli->setRows(m_c->ozelSablonlar());
-        sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->ozelSablonlar().size()));
-        listeGoster(alan, m_sablonKartlari, m_c->sablonYukleniyor() || (m_c->yukleniyor() && m_c->ozelSablonlar().isEmpty()),
-                    m_c->ozelSablonlar().size(), m_c->okumaHatasi(C::kOzelSablonlar));
-        alan.yigin->setFixedHeight(m_c->ozelSablonlar().isEmpty() ? 220 : QWIDGETSIZE_MAX);
-        alan.yigin->setMinimumHeight(0);
-    };
-    m_c->ozelSablonlar.subscribe(ozel, koy);
-    m_c->sablonYukleniyor.subscribe(ozel, koy);
-    m_c->yukleniyor.subscribe(ozel, koy);
-    m_c->okumaHatalari.subscribe(ozel, koy);
-    koy();
-    col->addWidget(ozel);
-    col->addStretch(1);
-    kaydirma->setWidget(icerik);
-    return kaydirma;
+    static const QHash<QString, IconGlyph> ikonlar{{QStringLiteral("aile"), MaterialIcon::familyRestroom},
+                                                   {QStringLiteral("tatil"), MaterialIcon::beachAccess},
+                                                   {QStringLiteral("odeme"), MaterialIcon::payments},
+                                                   {QStringLiteral("sinav"), MaterialIcon::quiz},
+                                                   {QStringLiteral("etkinlik"), MaterialIcon::event},
+                                                   {QStringLiteral("uyari"), MaterialIcon::warning}};
+    const QColor renk(json::stringAt(s, "renk"));
+    Ofis::Kart k;
+    k.rozet = ikonlar.value(json::stringAt(s, "ikon"));
+    k.rozetRenk = renk;
+    k.plaka = true;
+    k.baslik = json::stringAt(s, "ad");
+    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 1}};
+    k.zemin = renk;
+    k.kenar = QColor(renk.red(), renk.green(), renk.blue(), 51);
+    k.dugme = MaterialIcon::chevronRight;
+    k.dugmeRenk = renk;
+    k.dugmeIpucu = QStringLiteral("Kullan");
+    k.dugmeEylemi = QStringLiteral("kullan");
+    return k;
 }
 
-void KurumTopluBildirimView::sablonEylemi(int row, const QString &eylem)
+Ofis::Kart KurumTopluBildirimView::ozelSablonKarti(const Json &s)
 {
-    const Json satir = m_sablonModeli->row(row);
-    if (eylem == u"kullan") {
-        m_c->sablonSec(json::stringAt(satir, "baslik"), json::stringAt(satir, "mesaj"));
-        return;
-    }
-    if (eylem != u"sil")
-        return;
-    Ofis::SatirEylemi e;
-    e.soru.baslik = QStringLiteral("Şablonu Sil");
-    e.soru.metin = [](const Json &s) {
-        return QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(json::stringAt(s, "baslik"));
+    Ofis::Kart k;
+    k.id = Ofis::satirId(s);
+    k.rozet = MaterialIcon::bookmark;
+    k.rozetRenk = KurumUi::green();
+    k.plaka = true;
+    k.baslik = json::stringAt(s, "baslik");
+    k.isaret = json::stringAt(s, "kategori", QStringLiteral("genel"));
+    if (k.isaret.isEmpty())
+        k.isaret = QStringLiteral("genel");
+    k.isaretRenk = KurumUi::teal();
+    k.satirlar = {{{{{}, json::stringAt(s, "mesaj"), {}}}, 2},
+                  {{{MaterialIcon::localFireDepartment,
+                     QStringLiteral("%1 kullanım").arg(json::intAt(s, "kullanim_sayisi")), KurumUi::amber()}}, 1}};
+    k.altDugmeler = {{QStringLiteral("Kullan"), MaterialIcon::send, KurumUi::green(), QStringLiteral("kullan")},
+                     {QStringLiteral("Sil"), MaterialIcon::delete_, KurumUi::brick(), QStringLiteral("sil")}};
+    return k;
+}
+
+// The ready-made templates and the institution's own, two sections; a
+// template's use fills the send tab, its deletion is asked first.
+QWidget *KurumTopluBildirimView::sablonSekmesi()
+{
+    m_c->liste(kHazirSablonlar) = hazirSablonlar();
+    Ofis::Sayfa s;
+    s.baslik = QStringLiteral("Şablon");
+    s.cerceve = false;
+    s.duzen = Ofis::Duzen::kolon;
+    Ofis::Bolum hazir;
+    hazir.baslik = QStringLiteral("Hazır Şablonlar");
+    hazir.liste = kHazirSablonlar;
+    hazir.kart = &KurumTopluBildirimView::hazirSablonKarti;
+    hazir.dokunma = QStringLiteral("kullan");
+    Ofis::Bolum ozel;
+    ozel.baslik = QStringLiteral("Kurumumun Şablonları");
+    ozel.liste = C::kOzelSablonlar;
+    ozel.kart = &KurumTopluBildirimView::ozelSablonKarti;
+    ozel.sayi = [](qsizetype n) { return QStringLiteral("%1 kayıt").arg(n); };
+    ozel.bosMetin = QStringLiteral("Henüz özel şablon yok\nGönderim sekmesinde mesaj yazıp \"Şablon Kaydet\" butonuyla "
+                                   "buraya ekleyebilirsiniz.");
+    s.bolumler = {hazir, ozel};
+    const std::weak_ptr<C> zayif = m_c;
+    Ofis::SatirEylemi kullan;
+    kullan.idGerekir = false;
+    kullan.calistir = [zayif](const Json &satir) -> QCoro::Task<bool> {
+        if (const auto c = zayif.lock())
+            c->sablonSec(json::stringAt(satir, "baslik"), json::stringAt(satir, "mesaj"));
+        co_return true;
     };
-    e.soru.dugme = QStringLiteral("Sil");
-    const std::weak_ptr<Controller> zayif = m_c;
-    e.calistir = [zayif](const Json &s) -> QCoro::Task<bool> {
-        auto c = std::static_pointer_cast<C>(zayif.lock());
+    Ofis::SatirEylemi sil;
+    sil.soru.baslik = QStringLiteral("Şablonu Sil");
+    sil.soru.metin = [](const Json &satir) {
+        return QStringLiteral("\"%1\" şablonu silinecek. Devam edilsin mi?").arg(json::stringAt(satir, "baslik"));
+    };
+    sil.calistir = [zayif](const Json &satir) -> QCoro::Task<bool> {
+        const auto c = zayif.lock();
         if (!c)
             co_return false;
-        co_return co_await c->ozelSablonSil(Ofis::satirId(s));
+        co_return co_await c->ozelSablonSil(Ofis::satirId(satir));
     };
-    m_c->eylemSor(e, satir);
+    s.satirEylemleri = {{QStringLiteral("kullan"), kullan}, {QStringLiteral("sil"), sil}};
+    // Shown, the tab asks for the institution's own templates again.
+    s.yukle = [](KurumListeController &c) { return static_cast<C &>(c).ozelSablonYukle(); };
+    s.yukleniyor = [](const KurumListeController &c) { return static_cast<const C &>(c).sablonYukleniyor(); };
+    auto *v = new OfisSayfaView(m_c, std::move(s), this);
+    v->setObjectName(QStringLiteral("sablonSekmesi"));
+    return v;
+}
+
+OfisKartListesi *KurumTopluBildirimView::sablonKartlari() const
+{
+    return m_modul->findChild<OfisKartListesi *>(QStringLiteral("bolum_") + C::kOzelSablonlar);
+}
+
+OfisKartModel *KurumTopluBildirimView::sablonModeli() const
+{
+    OfisKartListesi *l = sablonKartlari();
+    return l ? qobject_cast<OfisKartModel *>(l->model()) : nullptr;
 }
 
 // ---- history
@@ -259,170 +192,130 @@ Ofis::Kart KurumTopluBildirimView::gecmisKarti(const Json &s)
 
 QWidget *KurumTopluBildirimView::gecmisSekmesi()
 {
-    auto *w = new QWidget(this);
-    auto *col = new QVBoxLayout(w);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
-
-    QVBoxLayout *fc = nullptr;
-    auto *filtre = KurumTopluBildirimView::kart(w, &fc);
-    filtre->setObjectName(QStringLiteral("gecmisFiltresi"));
-    QHBoxLayout *ust = KurumTopluBildirimView::kartBasligi(MaterialIcon::accessTime, QStringLiteral("Gönderim Geçmişi"), filtre, fc);
-    auto *sayi = KurumUi::text(QString(), 12, QFont::Medium, AppTheme::textGray(), filtre);
-    sayi->setObjectName(QStringLiteral("gecmisSayisi"));
-    ust->addWidget(sayi);
-    auto *csv = new QToolButton(filtre);
-    csv->setObjectName(QStringLiteral("csvKopyala"));
-    csv->setIcon(Icons::icon(MaterialIcon::download, KurumUi::green()));
-    csv->setToolTip(QStringLiteral("CSV Kopyala"));
-    csv->setAccessibleName(QStringLiteral("CSV Kopyala"));
-    ust->addWidget(csv);
-    connect(csv, &QToolButton::clicked, this, [this] { m_c->csvKopyala(); });
-
-    Ofis::Arama a;
-    a.ipucu = QStringLiteral("Mesaj veya başlık ara...");
-    a.tetik = Ofis::AramaTetigi::enter;
-    auto *arama = new OfisArama(a, filtre);
-    arama->setObjectName(QStringLiteral("gecmisArama"));
-    arama->setText(m_c->gecmisAramaCtrl());
-    fc->addWidget(arama);
-    connect(arama, &OfisArama::ara, this, [this](const QString &metin) {
-        m_c->gecmisAramaCtrl = metin;
-        Guarded::start(m_c->gecmisYukle());
-    });
-    m_c->gecmisAramaCtrl.subscribe(arama, [this, arama] {
-        if (arama->text() != m_c->gecmisAramaCtrl())
-            arama->setText(m_c->gecmisAramaCtrl());
-    });
-
-    // Eight pills: four channels, four statuses.
-    auto *pills = new QWidget(filtre);
-    auto *flow = new FlowLayout(pills, 6, 6);
-    flow->setContentsMargins(0, 0, 0, 0);
-    struct Pill
-    {
-        QString etiket;
-        bool kanal;
-        std::optional<QString> deger;
+    // The cards, their spinner, empty text and failure on the kit; the
+    // sending's report and its asked actions as row actions.
+    Ofis::Sayfa kartlar;
+    kartlar.baslik = QStringLiteral("Geçmiş");
+    kartlar.cerceve = false;
+    kartlar.liste = C::kGecmis;
+    kartlar.kart = &KurumTopluBildirimView::gecmisKarti;
+    kartlar.bosIkon = MaterialIcon::inbox;
+    kartlar.bosMetni = [](KurumListeController &c) {
+        return static_cast<C &>(c).yerelSuzgecVar()
+                   ? QStringLiteral("Kayıt bulunamadı\n%1: filtrelerinizi gevşetmeyi deneyin.").arg(C::kSon50)
+                   : QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin.");
     };
-    const QList<Pill> liste{{QStringLiteral("Tüm Kanallar"), true, std::nullopt},
-                            {QStringLiteral("Bildirim"), true, QStringLiteral("bildirim")},
-                            {QStringLiteral("SMS"), true, QStringLiteral("sms")},
-                            {QStringLiteral("E-Posta"), true, QStringLiteral("eposta")},
-                            {QStringLiteral("Tümü"), false, std::nullopt},
-                            {QStringLiteral("Gönd."), false, QStringLiteral("gonderildi")},
-                            {QStringLiteral("Zaml."), false, QStringLiteral("zamanlandi")},
-                            {QStringLiteral("Hata"), false, QStringLiteral("hata")}};
-    QList<std::pair<Pill, AtlasChip *>> cipler;
-    for (const Pill &p : liste) {
-        AtlasChip *cip = ListeParcalari::filtreCip(p.etiket, KurumUi::green(), false, {}, pills);
-        cip->setObjectName(QStringLiteral("pill_%1_%2").arg(p.kanal ? u'k' : u'd').arg(p.deger.value_or(QStringLiteral("hepsi"))));
-        flow->addWidget(cip);
-        connect(cip, &QPushButton::clicked, this, [this, p] {
-            Rx<std::optional<QString>> &f = p.kanal ? m_c->filtreKanal : m_c->filtreDurum;
-            f = p.deger;
-        });
-        cipler.append({p, cip});
-    }
-    const auto pillKoy = [this, cipler] {
-        for (const auto &[p, cip] : cipler)
-            cip->setSelected((p.kanal ? m_c->filtreKanal() : m_c->filtreDurum()) == p.deger);
+    const QPointer<KurumTopluBildirimView> bu(this);
+    Ofis::SatirEylemi detay;
+    detay.calistir = [bu](const Json &satir) -> QCoro::Task<bool> {
+        if (bu)
+            bu->raporAc(Ofis::satirId(satir));
+        co_return true;
     };
-    m_c->filtreKanal.subscribe(pills, pillKoy);
-    m_c->filtreDurum.subscribe(pills, pillKoy);
-    pillKoy();
-    fc->addWidget(pills);
-
-    // The date row.
-    auto *tarihler = new QHBoxLayout;
-    tarihler->setSpacing(8);
-    const QDate ilkGun(2020, 1, 1);
-    DatePicker::Config bc{ilkGun, QDate::currentDate(), std::nullopt, {}, {}, QStringLiteral("Başlangıç"),
-                          QStringLiteral("yyyy-MM-dd")};
-    bc.opening = [] { return QDate::currentDate().addDays(-30); };
-    auto *bas = new DatePicker(bc, filtre);
-    bas->setObjectName(QStringLiteral("baslangicTarihi"));
-    DatePicker::Config sc{ilkGun, QDate::currentDate(), std::nullopt, {}, {}, QStringLiteral("Bitiş"),
-                          QStringLiteral("yyyy-MM-dd")};
-    auto *bit = new DatePicker(sc, filtre);
-    bit->setObjectName(QStringLiteral("bitisTarihi"));
-    auto *temizle = new QToolButton(filtre);
-    temizle->setObjectName(QStringLiteral("tarihTemizle"));
-    temizle->setText(QStringLiteral("×"));
-    temizle->setToolTip(QStringLiteral("Tarihleri temizle"));
-    temizle->setAccessibleName(QStringLiteral("Tarihleri temizle"));
-    temizle->setStyleSheet(QStringLiteral("QToolButton { color: #C56C5B; font-weight: bold; border: none; font-size: 16px; }"));
-    tarihler->addWidget(bas, 1);
-    tarihler->addWidget(bit, 1);
-    tarihler->addWidget(temizle);
-    fc->addLayout(tarihler);
-    connect(bas, &DatePicker::picked, this, [this](QDate g) {
-        m_c->filtreBaslangic = QDateTime(g, QTime(0, 0));
-        Guarded::start(m_c->gecmisYukle());
-    });
-    connect(bit, &DatePicker::picked, this, [this](QDate g) {
-        m_c->filtreBitis = QDateTime(g, QTime(0, 0));
-        Guarded::start(m_c->gecmisYukle());
-    });
-    connect(temizle, &QToolButton::clicked, this, [this] {
-        m_c->filtreBaslangic = std::nullopt;
-        m_c->filtreBitis = std::nullopt;
-        Guarded::start(m_c->gecmisYukle());
-    });
-    auto *not_ = KurumUi::text(C::kSon50, 12, QFont::Medium, KurumUi::amber(), filtre);
-    not_->setObjectName(QStringLiteral("son50Notu"));
-    fc->addWidget(not_);
-    const auto tarihKoy = [this, bas, bit, temizle, not_] {
-        const auto gun = [](const std::optional<QDateTime> &t) { return t ? std::optional<QDate>(t->date()) : std::nullopt; };
-        bas->setDate(gun(m_c->filtreBaslangic()));
-        bit->setDate(gun(m_c->filtreBitis()));
-        temizle->setVisible(m_c->filtreBaslangic() || m_c->filtreBitis());
-        not_->setVisible(m_c->yerelSuzgecVar());
+    kartlar.satirEylemleri = {{QStringLiteral("detay"), detay},
+                            {QStringLiteral("yeniden_dene"), m_c->yenidenDenemeEylemi()},
+                            {QStringLiteral("iptal"), m_c->iptalEylemi()},
+                            {QStringLiteral("sil"), m_c->silmeEylemi()}};
+    kartlar.yukle = [](KurumListeController &c) { return static_cast<C &>(c).gecmisYukle(); };
+    kartlar.yukleniyor = [](const KurumListeController &c) {
+        const C &t = static_cast<const C &>(c);
+        return t.gecmisYukleniyor() || (t.yukleniyor() && t.gecmisListesi().isEmpty());
     };
-    m_c->filtreBaslangic.subscribe(filtre, tarihKoy);
-    m_c->filtreBitis.subscribe(filtre, tarihKoy);
-    m_c->gecmisAramaCtrl.subscribe(filtre, tarihKoy);
-    tarihKoy();
-    col->addWidget(filtre);
-
-    m_gecmisModeli = new OfisKartModel(&KurumTopluBildirimView::gecmisKarti, w);
-    m_gecmisKartlari = new OfisKartListesi(m_gecmisModeli, w);
-    m_gecmisKartlari->setObjectName(QStringLiteral("gecmisKartlari"));
-    const ListeAlani alan = listeAlani(
-        w, m_gecmisKartlari,
-        QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin."),
-        [this] { Guarded::start(m_c->gecmisYukle()); });
-    col->addWidget(alan.yigin, 1);
-    connect(m_gecmisKartlari, &OfisKartListesi::eylemIstendi, this, [this](int row, const QString &e) { gecmisEylemi(row, e); });
-    const auto koy = [this, alan, sayi] {
-        m_gecmisModeli->setRows(m_c->gecmisListesi());
-        sayi->setText(QStringLiteral("%1 kayıt").arg(m_c->gecmisListesi().size()));
-        listeGoster(alan, m_gecmisKartlari, m_c->gecmisYukleniyor() || (m_c->yukleniyor() && m_c->gecmisListesi().isEmpty()),
-                    m_c->gecmisListesi().size(), m_c->okumaHatasi(C::kGecmis));
-        if (m_c->gecmisListesi().isEmpty() && m_c->yerelSuzgecVar())
-            alan.bos->setMessage(QStringLiteral("Kayıt bulunamadı\n%1: filtrelerinizi gevşetmeyi deneyin.").arg(C::kSon50));
-        else
-            alan.bos->setMessage(QStringLiteral("Kayıt bulunamadı\nFiltrelerinizi gevşetmeyi deneyin veya yeni bildirim gönderin."));
+    // The search and the channel and status chips over the controller's own filters.
+    kartlar.arama.ipucu = QStringLiteral("Mesaj veya başlık ara...");
+    kartlar.arama.tetik = Ofis::AramaTetigi::enter;
+    kartlar.arama.metin = [](const KurumListeController &c) { return static_cast<const C &>(c).gecmisAramaCtrl(); };
+    kartlar.arama.arayinca = [](KurumListeController &c, const QString &metin) {
+        auto &t = static_cast<C &>(c);
+        t.gecmisAramaCtrl = metin;
+        Guarded::start(t.gecmisYukle());
     };
-    m_c->gecmisListesi.subscribe(w, koy);
-    m_c->gecmisYukleniyor.subscribe(w, koy);
-    m_c->yukleniyor.subscribe(w, koy);
-    m_c->okumaHatalari.subscribe(w, koy);
-    koy();
-    return w;
+    const auto cipler = [](QString ad, QList<Ofis::FiltreDegeri> degerler, Rx<std::optional<QString>> C::*uye) {
+        Ofis::Filtre f{.ad = std::move(ad), .degerler = std::move(degerler)};
+        f.secili = [uye](const KurumListeController &c) { return (static_cast<const C &>(c).*uye)().value_or(QString()); };
+        f.secince = [uye](KurumListeController &c, const QString &kod) {
+            static_cast<C &>(c).*uye = kod.isEmpty() ? std::nullopt : std::optional<QString>(kod);
+        };
+        return f;
+    };
+    kartlar.filtreler = {cipler(QStringLiteral("kanal"),
+                                {{QString(), QStringLiteral("Tüm Kanallar"), {}},
+                                 {QStringLiteral("bildirim"), QStringLiteral("Bildirim"), {}},
+                                 {QStringLiteral("sms"), QStringLiteral("SMS"), {}},
+                                 {QStringLiteral("eposta"), QStringLiteral("E-Posta"), {}}},
+                                &C::filtreKanal),
+                         cipler(QStringLiteral("durum"),
+                                {{QString(), QStringLiteral("Tümü"), {}},
+                                 {QStringLiteral("gonderildi"), QStringLiteral("Gönd."), {}},
+                                 {QStringLiteral("zamanlandi"), QStringLiteral("Zaml."), {}},
+                                 {QStringLiteral("hata"), QStringLiteral("Hata"), {}}},
+                                &C::filtreDurum)};
+    kartlar.filtreRengi = KurumUi::green();
+    kartlar.ust.ikon = MaterialIcon::accessTime;
+    kartlar.ust.baslik = QStringLiteral("Gönderim Geçmişi");
+    kartlar.ust.listeler = {C::kGecmis};
+    kartlar.ust.metin = [](KurumListeController &c) {
+        const auto &t = static_cast<C &>(c);
+        const QString sayi = QStringLiteral("%1 kayıt").arg(t.gecmisListesi().size());
+        return t.yerelSuzgecVar() ? QStringLiteral("%1 • %2").arg(sayi, C::kSon50) : sayi;
+    };
+    kartlar.ust.eylemli = true;
+    kartlar.ust.renk = KurumUi::green();
+    const auto tarihEylemi = [](QString etiket, Rx<std::optional<QDateTime>> C::*uye, int acilis) {
+        Ofis::SayfaEylemi e{.ikon = MaterialIcon::calendarMonth, .ipucu = etiket};
+        e.metin = [etiket, uye](const KurumListeController &c) {
+            const std::optional<QDateTime> &t = (static_cast<const C &>(c).*uye)();
+            return t ? t->toString(QStringLiteral("yyyy-MM-dd")) : etiket;
+        };
+        e.calistir = [uye, acilis](KurumListeController &c, QWidget *sayfa) {
+            const QDate bugun = QDate::currentDate();
+            const std::optional<QDateTime> &t = (static_cast<C &>(c).*uye)();
+            const std::weak_ptr<C> zayif = c.sharedAs<C>();
+            DatePicker::pick(sayfa->window(), {t ? t->date() : bugun.addDays(acilis), QDate(2020, 1, 1), bugun}, sayfa,
+                             [zayif, uye](std::optional<QDate> gun) {
+                                 const auto k = zayif.lock();
+                                 if (!gun || !k)
+                                     return;
+                                 (*k).*uye = QDateTime(*gun, QTime(0, 0));
+                                 Guarded::start(k->gecmisYukle());
+                             });
+        };
+        return e;
+    };
+    Ofis::SayfaEylemi temizle{.ikon = MaterialIcon::close, .ipucu = QStringLiteral("Tarihleri temizle")};
+    temizle.calistir = [](KurumListeController &c, QWidget *) {
+        auto &t = static_cast<C &>(c);
+        t.filtreBaslangic = std::nullopt;
+        t.filtreBitis = std::nullopt;
+        Guarded::start(t.gecmisYukle());
+    };
+    temizle.kapali = [](const KurumListeController &c) {
+        const auto &t = static_cast<const C &>(c);
+        return !t.filtreBaslangic() && !t.filtreBitis();
+    };
+    Ofis::SayfaEylemi csv{.ikon = MaterialIcon::download, .ipucu = QStringLiteral("CSV Kopyala")};
+    csv.calistir = [](KurumListeController &c, QWidget *) { static_cast<C &>(c).csvKopyala(); };
+    kartlar.eylemler = {tarihEylemi(QStringLiteral("Başlangıç"), &C::filtreBaslangic, -30),
+                        tarihEylemi(QStringLiteral("Bitiş"), &C::filtreBitis, 0), temizle, csv};
+    kartlar.tazele = [](KurumListeController &c) {
+        auto &t = static_cast<C &>(c);
+        return QList<const RxSignal *>{t.gecmisYukleniyor.notifier(), t.gecmisAramaCtrl.notifier(),
+                                       t.filtreKanal.notifier(),     t.filtreDurum.notifier(),
+                                       t.filtreBaslangic.notifier(), t.filtreBitis.notifier()};
+    };
+    m_gecmisSayfasi = new OfisSayfaView(m_c, std::move(kartlar), this);
+    m_gecmisSayfasi->setObjectName(QStringLiteral("gecmisListesi"));
+    return m_gecmisSayfasi;
 }
 
-void KurumTopluBildirimView::gecmisEylemi(int row, const QString &eylem)
+OfisKartModel *KurumTopluBildirimView::gecmisModeli() const
 {
-    const Json satir = m_gecmisModeli->row(row);
-    if (eylem == u"detay")
-        raporAc(Ofis::satirId(satir));
-    else if (eylem == u"yeniden_dene")
-        m_c->eylemSor(m_c->yenidenDenemeEylemi(), satir);
-    else if (eylem == u"iptal")
-        m_c->eylemSor(m_c->iptalEylemi(), satir);
-    else if (eylem == u"sil")
-        m_c->eylemSor(m_c->silmeEylemi(), satir);
+    return m_gecmisSayfasi ? m_gecmisSayfasi->model() : nullptr;
+}
+
+OfisKartListesi *KurumTopluBildirimView::gecmisKartlari() const
+{
+    return m_gecmisSayfasi ? m_gecmisSayfasi->findChild<OfisKartListesi *>() : nullptr;
 }
 
 // The report over the controller's on-demand read: its spinner, its own
