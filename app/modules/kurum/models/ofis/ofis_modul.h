@@ -48,6 +48,8 @@ struct ModulKimligi
     QString cip;
     QString konum;
     QList<std::pair<QString, QString>> kucukKartlar;
+};
+
 // A pill on the header's right (a count), its rich text worked out again
 // whenever one of `tazele` changes.
 struct ModulRozeti
