@@ -93,6 +93,8 @@ Sayfa KurumOzelliklerView::sayfa(Yer yer, std::shared_ptr<KurumDetayController> 
     const auto degisimler = [c](KurumListeController &) -> QList<const RxSignal *> {
         return {c->ozellikler.notifier(), c->kategoriOzellikleri.notifier(), c->ozellikYukleniyor.notifier()};
     };
+    // The spinner follows the features' own loading flag.
+    s.tazele = [c](KurumListeController &) -> QList<const RxSignal *> { return {c->ozellikYukleniyor.notifier()}; };
 
     // The status card: the page's ring counts what is on, the tab's square what is in use.
     Bolum durum;
