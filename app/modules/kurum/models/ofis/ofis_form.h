@@ -173,6 +173,10 @@ struct Form
     bool tabaka = false;
     // The confirm button's colour; invalid: the role's.
     QColor onayRengi;
+    // The dialog's cancel button; and whether Enter confirms it (off: a
+    // name typed is sent only by the confirm button).
+    QString vazgec = QStringLiteral("İptal");
+    bool enterOnaylar = true;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.
