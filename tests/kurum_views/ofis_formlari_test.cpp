@@ -470,12 +470,12 @@ private Q_SLOTS:
         };
         pz.yanDugme = Alan::YanDugme{
             .ikon = Fa::plus, .ipucu = QStringLiteral("Yeni ekle"),
-            .eylem = [kayitli, verilen, ekler](Girdi g, QWidget *) -> QCoro::Task<std::optional<QString>> {
+            .eylem = [kayitli, verilen, ekler](const Girdi &g, QWidget *, std::function<void(const QString &)> ver) {
                 *verilen = g.value(QStringLiteral("departman"));
                 if (!ekler)
-                    co_return std::nullopt;
+                    return;
                 kayitli->append(QStringLiteral("Kasiyer"));
-                co_return QStringLiteral("Kasiyer");
+                ver(QStringLiteral("Kasiyer"));
             }};
         f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("departman"), .etiket = QStringLiteral("Departman"),
                       .secenekler = {{QStringLiteral("mutfak"), {}}}},
@@ -488,8 +488,7 @@ private Q_SLOTS:
         QCOMPARE(b->toolTip(), QStringLiteral("Yeni ekle"));
         QCOMPARE(box->count(), 2);
         b->click();
-        QTRY_COMPARE(*verilen, QStringLiteral("mutfak"));
-        QTRY_VERIFY(b->isEnabled());
+        QCOMPARE(*verilen, QStringLiteral("mutfak"));
         QCOMPARE(box->count(), ekler ? 3 : 2);
         QCOMPARE(panel.girdi().value(QStringLiteral("pozisyon")), ekler ? QStringLiteral("Kasiyer") : QString());
         QCOMPARE(box->currentText(), ekler ? QStringLiteral("Kasiyer") : QStringLiteral("— Seçiniz —"));

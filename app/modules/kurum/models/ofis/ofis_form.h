@@ -3,7 +3,6 @@
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
-#include <QCoroTask>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -125,15 +124,16 @@ struct Alan
     // A line under a choice field made from the choices it offers now
     // ("3 pozisyon kayıtlı"); unset: none.
     std::function<QString(const QList<Secenek> &)> secenekNotu;
-    // Set: a button beside the field (its icon and tooltip) that works out
-    // a new value for it (a record added for it); the field's choices are
-    // read again, then it shows the value. Nothing: the field stays.
+    // Set: a button beside the field (its icon and tooltip) whose step may
+    // give the field a new value (a record added for it) through `ver`: the
+    // field's choices are read again, then it shows the value. Not given:
+    // the field stays.
     struct YanDugme
     {
         IconGlyph ikon;
         QString ipucu;
         QColor renk; // invalid: the role's
-        std::function<QCoro::Task<std::optional<QString>>(Girdi girdi, QWidget *parent)> eylem;
+        std::function<void(const Girdi &girdi, QWidget *parent, std::function<void(const QString &)> ver)> eylem;
     };
     std::optional<YanDugme> yanDugme;
 
