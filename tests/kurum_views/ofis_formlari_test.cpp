@@ -502,12 +502,12 @@ private Q_SLOTS:
         };
         pz.yanDugme = Alan::YanDugme{
             .ikon = Fa::plus, .ipucu = QStringLiteral("Yeni ekle"),
-            .eylem = [kayitli, verilen, ekler](Girdi g, QWidget *) -> QCoro::Task<std::optional<QString>> {
+            .eylem = [kayitli, verilen, ekler](const Girdi &g, QWidget *, std::function<void(const QString &)> ver) {
                 *verilen = g.value(QStringLiteral("departman"));
                 if (!ekler)
-                    co_return std::nullopt;
+                    return;
                 kayitli->append(QStringLiteral("Kasiyer"));
-                co_return QStringLiteral("Kasiyer");
+                ver(QStringLiteral("Kasiyer"));
             }};
         f.alanlar = {{.tur = AlanTuru::secim, .anahtar = QStringLiteral("departman"), .etiket = QStringLiteral("Departman"),
                       .secenekler = {{QStringLiteral("mutfak"), {}}}},
@@ -520,8 +520,7 @@ private Q_SLOTS:
         QCOMPARE(b->toolTip(), QStringLiteral("Yeni ekle"));
         QCOMPARE(box->count(), 2);
         b->click();
-        QTRY_COMPARE(*verilen, QStringLiteral("mutfak"));
-        QTRY_VERIFY(b->isEnabled());
+        QCOMPARE(*verilen, QStringLiteral("mutfak"));
         QCOMPARE(box->count(), ekler ? 3 : 2);
         QCOMPARE(panel.girdi().value(QStringLiteral("pozisyon")), ekler ? QStringLiteral("Kasiyer") : QString());
         QCOMPARE(box->currentText(), ekler ? QStringLiteral("Kasiyer") : QStringLiteral("— Seçiniz —"));
@@ -561,6 +560,45 @@ private Q_SLOTS:
         QCOMPARE(OfisFormDialog::genislik(300, 1400), 380);
         QCOMPARE(OfisFormDialog::genislik(700, 1400), 700);
         QCOMPARE(OfisFormDialog::genislik(700, 500), 468);
+    }
+
+    // Enter confirms a dialog unless its form says otherwise; the cancel
+    // button says the form's text.
+    void enterConfirmsUnlessTheFormSaysNot_data()
+    {
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("confirms") << true;
+        QTest::newRow("only the button") << false;
+    }
+    void enterConfirmsUnlessTheFormSaysNot()
+    {
+        QFETCH(bool, enter);
+        Form f;
+        f.baslik = QStringLiteral("Yeni Pozisyon");
+        f.alanlar = {{.anahtar = QStringLiteral("ad"), .etiket = QStringLiteral("Pozisyon adı"), .kirp = true}};
+        if (!enter) {
+            f.vazgec = QStringLiteral("Vazgeç");
+            f.enterOnaylar = false;
+        }
+        QList<Json> sent;
+        const auto w = pencere(900);
+        OfisFormDialog d(f, kaydeden(sent), w.get());
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *iptal = d.findChild<QPushButton *>(QStringLiteral("iptal"));
+        QVERIFY(iptal);
+        QCOMPARE(iptal->text(), enter ? QStringLiteral("İptal") : QStringLiteral("Vazgeç"));
+        auto *ad = d.findChild<QLineEdit *>(QStringLiteral("alan_ad"));
+        QVERIFY(ad);
+        ad->setText(QStringLiteral("Şoför"));
+        QTest::keyClick(ad, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(sent.size(), enter ? 1 : 0);
+        if (!enter) {
+            d.onayDugmesi()->click();
+            QTRY_COMPARE(sent.size(), 1);
+        }
+        QCOMPARE(json::stringAt(sent.front(), "ad"), QStringLiteral("Şoför"));
     }
 
     // The time beside a date shows whole ("09:00", not a cut "09"), at every width.

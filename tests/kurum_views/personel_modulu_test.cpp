@@ -17,6 +17,9 @@
 #include "widgets/empty_state.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QPointer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,6 +51,15 @@ class PersonelModuluTest : public QObject, KurumSayfaFixture
         if (tab && !QTest::qWaitFor([&] { return !tab->controller()->yukleniyor() && tab->model()->rowCount() > 0; }))
             return nullptr;
         return tab;
+    }
+    // The add form of the staff list, shown; none when it did not open.
+    static OfisFormDialog *ekleFormu(PersonelListesiTab *tab)
+    {
+        if (!tab)
+            return nullptr;
+        tab->formAc(QStringLiteral("ekle"));
+        auto *d = tab->window()->findChild<OfisFormDialog *>();
+        return d && QTest::qWaitFor([d] { return d->isVisible(); }) ? d : nullptr;
     }
     static QStringList adlar(const PersonelListesiTab &tab)
     {
@@ -292,12 +304,8 @@ private Q_SLOTS:
         QFETCH(QString, maas);
         QFETCH(QString, ret);
         auto home = openHome(28, 1400);
-        PersonelListesiTab *tab = listeyiAc(modul(*home));
-        QVERIFY(tab);
-        tab->formAc(QStringLiteral("ekle"));
-        QPointer<OfisFormDialog> d = tab->window()->findChild<OfisFormDialog *>();
+        QPointer<OfisFormDialog> d = ekleFormu(listeyiAc(modul(*home)));
         QVERIFY(d);
-        QTRY_VERIFY(d->isVisible());
         QCOMPARE(d->form().baslik, QStringLiteral("Personel Ekle"));
         QCOMPARE(d->girdi().value(QStringLiteral("departman")), QStringLiteral("idari"));
         d->setDeger(QStringLiteral("ad_soyad"), ad);
@@ -327,7 +335,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!notifier->snackbars().isEmpty());
         for (const auto &sn : notifier->snackbars())
             QVERIFY2(!sn.message.contains(u"gizli1"), qPrintable(sn.message));
+        auto *tab = qobject_cast<PersonelListesiTab *>(modul(*home)->govde());
+        QVERIFY(tab);
         QTRY_VERIFY(adlar(*tab).contains(QStringLiteral("Yeni Kişi")));
+    }
+
+    // The position offers the chosen department's names only, is cleared
+    // when the new department has not its name, and the button beside it
+    // adds a position to the department and chooses it.
+    void positionFollowsTheDepartment()
+    {
+        auto home = openHome(28, 1400);
+        QPointer<OfisFormDialog> d = ekleFormu(listeyiAc(modul(*home)));
+        QVERIFY(d);
+        auto *box = d->findChild<QComboBox *>(QStringLiteral("alan_pozisyon"));
+        auto *not_ = d->findChild<QLabel *>(QStringLiteral("secenekNotu"));
+        QVERIFY(box && not_);
+        const auto secenekler = [box] {
+            QStringList out;
+            for (int i = 0; i < box->count(); ++i)
+                out.append(box->itemText(i));
+            return out;
+        };
+        QCOMPARE(secenekler().first(), QStringLiteral("— Seçiniz —"));
+        QVERIFY(secenekler().contains(QStringLiteral("Öğrenci İşleri")));
+        QVERIFY(!secenekler().contains(QStringLiteral("Matematik Öğretmeni")));
+        QCOMPARE(not_->text(), QStringLiteral("%1 pozisyon kayıtlı").arg(box->count() - 1));
+        d->setDeger(QStringLiteral("departman"), QStringLiteral("egitim"));
+        QVERIFY(secenekler().contains(QStringLiteral("Matematik Öğretmeni")));
+        QVERIFY(!secenekler().contains(QStringLiteral("Öğrenci İşleri")));
+        d->setDeger(QStringLiteral("pozisyon"), QStringLiteral("Matematik Öğretmeni"));
+        QCOMPARE(d->girdi().value(QStringLiteral("pozisyon")), QStringLiteral("Matematik Öğretmeni"));
+        d->setDeger(QStringLiteral("departman"), QStringLiteral("yonetim"));
+        QCOMPARE(d->girdi().value(QStringLiteral("pozisyon")), QString());
+        QCOMPARE(box->currentText(), QStringLiteral("— Seçiniz —"));
+
+        auto *ekle = d->findChild<QToolButton *>(QStringLiteral("yanDugme"));
+        QVERIFY(ekle);
+        QCOMPARE(ekle->toolTip(), QStringLiteral("Bu departmana yeni pozisyon ekle"));
+        ekle->click();
+        QPointer<OfisFormDialog> yeni;
+        QTRY_VERIFY((yeni = d->findChild<OfisFormDialog *>()) && yeni->isVisible());
+        QVERIFY(yeni->form().baslik.startsWith(QStringLiteral("Yeni Pozisyon — ")));
+        QCOMPARE(yeni->findChild<QPushButton *>(QStringLiteral("iptal"))->text(), QStringLiteral("Vazgeç"));
+        yeni->setDeger(QStringLiteral("pozisyon"), QStringLiteral(" Servis Müdürü "));
+        yeni->onayla();
+        QTRY_VERIFY(!yeni || !yeni->isVisible());
+        const auto sent = requestsTo(kPersonel, QStringLiteral("pozisyon_ekle"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(json::stringAt(sent.first().json, "departman"), QStringLiteral("yonetim"));
+        QCOMPARE(json::stringAt(sent.first().json, "pozisyon"), QStringLiteral("Servis Müdürü"));
+        QTRY_COMPARE(d->girdi().value(QStringLiteral("pozisyon")), QStringLiteral("Servis Müdürü"));
+        QCOMPARE(box->currentText(), QStringLiteral("Servis Müdürü"));
+        QVERIFY(d->isVisible());
     }
 
     // The edit form opens on the row without its password and sends none

@@ -439,7 +439,18 @@ QCoro::Task<bool> KurumPersonelController::pozisyonEkle(QString departman, QStri
     g.basari = QStringLiteral("Pozisyon eklendi: ") + ad;
     g.zorunlu = "pozisyon";
     g.zorunluMetin = QStringLiteral("Pozisyon adı boş olamaz");
-    return gonder(Json{{"pozisyon", ad.toStdString()}}, std::move(g));
+    // The positions are read again before it returns, so a form choosing
+    // the new name finds it among them.
+    g.yenile = false;
+    Json govde = Json::object();
+    govde["pozisyon"] = ad.toStdString();
+    const bool ok = co_await gonder(std::move(govde), std::move(g));
+    if (ok) {
+        QStringList listeler;
+        listeler.append(QStringLiteral("pozisyonlar"));
+        co_await yenile(std::move(listeler));
+    }
+    co_return ok;
 }
 
 QCoro::Task<bool> KurumPersonelController::pozisyonSil(qint64 id)

@@ -3,7 +3,6 @@
 #include "core/json.h"
 #include "widgets/icons/glyphs.h"
 
-#include <QCoroTask>
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -128,15 +127,16 @@ struct Alan
     // A line under a choice field made from the choices it offers now
     // ("3 pozisyon kayıtlı"); unset: none.
     std::function<QString(const QList<Secenek> &)> secenekNotu;
-    // Set: a button beside the field (its icon and tooltip) that works out
-    // a new value for it (a record added for it); the field's choices are
-    // read again, then it shows the value. Nothing: the field stays.
+    // Set: a button beside the field (its icon and tooltip) whose step may
+    // give the field a new value (a record added for it) through `ver`: the
+    // field's choices are read again, then it shows the value. Not given:
+    // the field stays.
     struct YanDugme
     {
         IconGlyph ikon;
         QString ipucu;
         QColor renk; // invalid: the role's
-        std::function<QCoro::Task<std::optional<QString>>(Girdi girdi, QWidget *parent)> eylem;
+        std::function<void(const Girdi &girdi, QWidget *parent, std::function<void(const QString &)> ver)> eylem;
     };
     std::optional<YanDugme> yanDugme;
 
@@ -176,6 +176,10 @@ struct Form
     bool tabaka = false;
     // The confirm button's colour; invalid: the role's.
     QColor onayRengi;
+    // The dialog's cancel button; and whether Enter confirms it (off: a
+    // name typed is sent only by the confirm button).
+    QString vazgec = QStringLiteral("İptal");
+    bool enterOnaylar = true;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.

@@ -40,13 +40,18 @@ OfisFormDialog::OfisFormDialog(Form form, Gonderen gonderen, QWidget *parent)
     col->addWidget(title);
     m_panel = new OfisFormPaneli(std::move(form), std::move(gonderen), this, OfisFormPaneli::Yer::dialog);
     col->addWidget(m_panel, 1);
-    auto *iptal = new QPushButton(QStringLiteral("İptal"), m_panel);
+    auto *iptal = new QPushButton(m_panel->form().vazgec, m_panel);
     iptal->setObjectName(QStringLiteral("iptal"));
     iptal->setAutoDefault(false);
     iptal->setFlat(true); // the confirm button is the one that stands out
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
     m_panel->dugmeSirasi()->insertWidget(1, iptal);
-    onayDugmesi()->setDefault(true);
+    if (m_panel->form().enterOnaylar) {
+        onayDugmesi()->setDefault(true);
+    } else {
+        onayDugmesi()->setDefault(false);
+        onayDugmesi()->setAutoDefault(false);
+    }
     connect(m_panel, &OfisFormPaneli::gonderildi, this, &QDialog::accept);
 
     // Typing starts in the first field that takes it.

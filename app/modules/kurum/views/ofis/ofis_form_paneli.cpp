@@ -461,19 +461,12 @@ QWidget *OfisFormPaneli::alanWidget(const Alan &a, QWidget *parent)
         b->setIcon(Icons::icon(a.yanDugme->ikon, a.yanDugme->renk.isValid() ? a.yanDugme->renk
                                                                             : RoleColorScheme::of(UserRole::kurum).primary));
         const auto eylem = a.yanDugme->eylem;
-        connect(b, &QToolButton::clicked, this, [this, b, key, eylem] {
-            b->setEnabled(false);
-            Guarded::start([](QPointer<OfisFormPaneli> self, QPointer<QToolButton> b, QString key,
-                              decltype(eylem) eylem) -> QCoro::Task<> {
-                auto is = eylem(self->m_girdi, self);
-                const std::optional<QString> deger = co_await std::move(is);
-                if (!self)
-                    co_return;
-                if (b)
-                    b->setEnabled(true);
-                if (deger)
-                    self->secenekleriYenile(key, *deger);
-            }(QPointer<OfisFormPaneli>(this), QPointer<QToolButton>(b), key, eylem));
+        connect(b, &QToolButton::clicked, this, [this, key, eylem] {
+            QPointer<OfisFormPaneli> self(this);
+            eylem(m_girdi, this, [self, key](const QString &deger) {
+                if (self)
+                    self->secenekleriYenile(key, deger);
+            });
         });
         sira->addWidget(b);
         v->addLayout(sira);

@@ -3,10 +3,54 @@
 #include "modules/kurum/controllers/kurum_personel_controller.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_secici.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
+#include "modules/kurum/views/ofis/ofis_form_dialog.h"
+#include "theme/renkler.h"
+#include "widgets/icons/glyphs.h"
+
 
 using namespace Ofis;
 
 namespace PersonelKaydiFormu {
+
+namespace {
+// None chosen counts as the administrative department.
+QString departmanOf(const Girdi &g)
+{
+    const QString kod = g.value(QStringLiteral("departman"));
+    return kod.isEmpty() ? QStringLiteral("idari") : kod;
+}
+} // namespace
+
+void yeniPozisyon(std::weak_ptr<KurumPersonelController> w, const QString &departman, QWidget *parent,
+                  std::function<void(const QString &)> ver)
+{
+    const auto c = w.lock();
+    if (!c)
+        return;
+    Form f;
+    f.baslik = QStringLiteral("Yeni Pozisyon — ") + c->depText(departman);
+    f.onay = QStringLiteral("Ekle");
+    f.onayRengi = Renkler::finansKoyuYesil;
+    f.vazgec = QStringLiteral("Vazgeç");
+    f.enterOnaylar = false;
+    f.alanlar = {{.anahtar = QStringLiteral("pozisyon"), .etiket = QStringLiteral("Pozisyon adı"),
+                  .ipucu = QStringLiteral("Örn: Müdür Yardımcısı, Şoför, Aşçıbaşı..."), .kirp = true}};
+    auto *dialog = new OfisFormDialog(
+        std::move(f),
+        [w, departman, ver](Json govde) -> QCoro::Task<bool> {
+            const QString ad = json::stringAt(govde, "pozisyon").trimmed();
+            const auto c = w.lock();
+            if (!c || ad.isEmpty())
+                co_return false;
+            const bool ok = co_await c->pozisyonEkle(departman, ad);
+            if (ok && ver)
+                ver(ad);
+            co_return ok;
+        },
+        parent ? parent->window() : nullptr);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
 
 Form form(std::shared_ptr<KurumPersonelController> c, bool duzenle)
 {
@@ -30,19 +74,27 @@ Form form(std::shared_ptr<KurumPersonelController> c, bool duzenle)
          .baslangic = QStringLiteral("idari"),
          .secenekKaynagi = PersonelSecici::departmanKaynagi(w)},
         {.tur = AlanTuru::secim, .anahtar = QStringLiteral("pozisyon"), .etiket = QStringLiteral("Pozisyon"),
-         .secenekKaynagi = [w] {
-             QList<Secenek> out{{QString(), QStringLiteral("— Seçiniz —")}};
-             if (const auto c = w.lock()) {
-                 QStringList adlar;
-                 for (const QString &kod : c->tumDepartmanlar())
-                     adlar.append(c->departmanPozisyonlari(kod));
-                 adlar.removeDuplicates();
-                 adlar.sort();
-                 for (const QString &ad : adlar)
-                     out.append({ad, {}});
-             }
-             return out;
-         }},
+         .izledigiAlan = QStringLiteral("departman"),
+         .girdiSecenekleri =
+             [w](const Girdi &g) {
+                 QList<Secenek> out{{QString(), QStringLiteral("— Seçiniz —")}};
+                 if (const auto c = w.lock()) {
+                     for (const QString &ad : c->departmanPozisyonlari(departmanOf(g)))
+                         out.append({ad, {}});
+                 }
+                 return out;
+             },
+         .secenekNotu =
+             [](const QList<Secenek> &l) {
+                 return l.size() > 1 ? QStringLiteral("%1 pozisyon kayıtlı").arg(l.size() - 1)
+                                     : QStringLiteral("Bu departmanda pozisyon yok — ekleyin");
+             },
+         .yanDugme = Alan::YanDugme{.ikon = Fa::plus,
+                                    .ipucu = QStringLiteral("Bu departmana yeni pozisyon ekle"),
+                                    .renk = Renkler::finansKoyuYesil,
+                                    .eylem = [w](const Girdi &g, QWidget *parent, auto ver) {
+                                        yeniPozisyon(w, departmanOf(g), parent, std::move(ver));
+                                    }}},
         {.tur = AlanTuru::tutar, .anahtar = QStringLiteral("maas"), .etiket = QStringLiteral("Maaş (₺)"),
          .varsayilan = 0, .enAz = 0.0},
         {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("ise_giris_tarihi"), .etiket = QStringLiteral("İşe Giriş"),

@@ -2,7 +2,10 @@
 
 #include "modules/kurum/models/ofis/ofis_form.h"
 
+#include <functional>
 #include <memory>
+
+class QWidget;
 
 class KurumPersonelController;
 
@@ -19,5 +22,9 @@ Ofis::Form form(std::shared_ptr<KurumPersonelController> c, bool duzenle);
 // The body as the service takes it: blank phone, e-mail, position and
 // dates as none, the portal switch as 1 or 0, no empty password.
 void hazirla(Json &govde);
+// The new position dialog for a department: `ver` is told the trimmed
+// name once the controller added it.
+void yeniPozisyon(std::weak_ptr<KurumPersonelController> c, const QString &departman, QWidget *parent,
+                  std::function<void(const QString &)> ver);
 
 } // namespace PersonelKaydiFormu
