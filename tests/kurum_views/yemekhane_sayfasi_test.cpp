@@ -5,6 +5,7 @@
 #include "support/screenshots.h"
 #include "support/test_main.h"
 
+#include "modules/kurum/kurum_routes.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
@@ -311,12 +312,17 @@ private Q_SLOTS:
         QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Un")});
     }
 
-    // Both dining pages: the institution's on the home and its route, the
-    // member's own page left as it was.
+    // The institution's page on its home index and on its route.
     void homeAndRoute()
     {
         auto home = openHome(39, 900);
         QTRY_VERIFY(home->findChild<KurumYemekhaneView *>());
+        const QList<RouteEntry> routes = KurumRoutes::entries();
+        const auto it = std::find_if(routes.begin(), routes.end(),
+                                     [](const RouteEntry &e) { return e.name == u"/kurum/yemekhane"; });
+        QVERIFY(it != routes.end());
+        std::unique_ptr<QWidget> page(it->page());
+        QVERIFY(qobject_cast<KurumYemekhaneView *>(page.get()));
     }
 
     void pictures_data() { widths(); }
