@@ -2,7 +2,6 @@
 
 #include "kod_tablosu.h"
 #include "ofis_satirlar.h"
-#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 
 #include "core/turkish_format.h"
 #include "theme/renkler.h"
@@ -172,17 +171,6 @@ QString metinYaDaTire(const Json &satir, std::string_view anahtar)
 {
     const QString s = json::stringAt(satir, anahtar);
     return s.isEmpty() ? QStringLiteral("-") : s;
-}
-
-Sayfa sekmeGovdesi()
-{
-    Sayfa s;
-    s.cerceve = false;
-    s.duzen = Duzen::kolon;
-    // The page's load fills it; the tab asks nothing of its own.
-    s.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
-    s.yukleniyor = [](const KurumListeController &c) { return c.yukleniyor(); };
-    return s;
 }
 
 QString fiyatMetni(double fiyat)

@@ -861,9 +861,6 @@ QString metinYaDaTire(const Json &satir, std::string_view anahtar);
 // text without one, at most five characters; "-" when empty.
 QString saatKesiti(const QString &zaman, bool sonBosluk = true);
 
-// A declared page for a tab's body (`Sekme::sayfa`): no frame, the column
-// layout, filled by the page's own load and busy while it runs.
-Sayfa sekmeGovdesi();
 
 // A price with two decimals after a full stop and the lira sign after it
 // ("12.50 ₺"); a value that is not a finite number is "—".

@@ -1527,6 +1527,17 @@ int OfisSayfaView::seciliSekme() const
     return std::clamp(m_c->seciliSekme(), 0, int(m_sayfa.sekmeler.size()) - 1);
 }
 
+Sayfa Ofis::sekmeGovdesi()
+{
+    Sayfa s;
+    s.cerceve = false;
+    s.duzen = Duzen::kolon;
+    // The page's load fills it; the tab asks nothing of its own.
+    s.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+    s.yukleniyor = [](const KurumListeController &c) { return c.yukleniyor(); };
+    return s;
+}
+
 QWidget *OfisSayfaView::sekmeGovdesi(int i)
 {
     if (i < 0 || (!m_sayfa.sekmeler[i].govde && !m_sayfa.sekmeler[i].sayfa)) {

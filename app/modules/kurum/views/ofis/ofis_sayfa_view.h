@@ -12,6 +12,12 @@
 
 #include <memory>
 
+namespace Ofis {
+// A declared page for a tab's body (`Sekme::sayfa`): no frame, the column
+// layout, filled by the page's own load and busy while it runs.
+Sayfa sekmeGovdesi();
+} // namespace Ofis
+
 class AppShell;
 class EmptyState;
 class OfisKartListesi;
