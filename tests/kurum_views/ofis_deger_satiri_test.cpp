@@ -79,6 +79,29 @@ private Q_SLOTS:
         kabul = true;
     }
 
+    // The switch turns with a press anywhere on it, its white knob at the
+    // end it is set to.
+    void switchKnobFollowsThePress()
+    {
+        OfisDegerSatiri row(satirOf(DegerTuru::anahtar, false), gonderen());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCheckBox *a = row.anahtar();
+        const auto knobWhite = [a](bool right) {
+            const QImage img = a->grab().toImage();
+            const double dpr = img.devicePixelRatio();
+            const int x = int((right ? a->width() - 12 : 12) * dpr);
+            return img.pixelColor(x, int(a->height() / 2 * dpr)) == QColor(Qt::white);
+        };
+        QVERIFY(knobWhite(false));
+        QVERIFY(!knobWhite(true));
+        QTest::mouseClick(a, Qt::LeftButton, {}, a->rect().center());
+        QVERIFY(a->isChecked());
+        QVERIFY(knobWhite(true));
+        QVERIFY(!knobWhite(false));
+        QTRY_COMPARE(giden.size(), 1);
+    }
+
     // The editor of each kind, shown only while the switch is on.
     void editorByKind_data()
     {

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -23,6 +24,44 @@ QCoro::Task<> degerGonder(QCoro::Task<bool> is)
 {
     co_await std::move(is);
 }
+
+// An on/off switch: a track in the row's colour while on, grey while off,
+// and a white knob at the end it is set to.
+class DegerAnahtari : public QCheckBox
+{
+public:
+    DegerAnahtari(const QColor &renk, QWidget *parent)
+        : QCheckBox(parent)
+        , m_renk(renk)
+    {
+        setFixedSize(44, 26);
+    }
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF iz = QRectF(rect()).adjusted(2, 2, -2, -2);
+        p.setPen(Qt::NoPen);
+        const QColor zemin = isChecked() ? m_renk : withOpacity(AppTheme::textGray(), 0.35);
+        p.setBrush(isEnabled() ? zemin : withOpacity(zemin, 0.5));
+        p.drawRoundedRect(iz, iz.height() / 2, iz.height() / 2);
+        const double d = iz.height() - 4;
+        const double x = isChecked() ? iz.right() - 2 - d : iz.left() + 2;
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(x, iz.top() + 2, d, d));
+        if (hasFocus()) {
+            p.setPen(QPen(withOpacity(m_renk, 0.6), 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), height() / 2.0, height() / 2.0);
+        }
+    }
+
+private:
+    QColor m_renk;
+};
 
 void yaziRengi(QLabel *l, const QColor &renk)
 {
@@ -82,14 +121,10 @@ OfisDegerSatiri::OfisDegerSatiri(DegerSatiri satir, Gonderen gonderen, QWidget *
         });
         row->addWidget(m_secim, 0, Qt::AlignVCenter);
     }
-    m_anahtar = new QCheckBox(this);
+    m_anahtar = new DegerAnahtari(m_satir.renk, this);
     m_anahtar->setObjectName(QStringLiteral("degerAnahtari"));
     m_anahtar->setAccessibleName(m_satir.baslik);
     m_anahtar->setCursor(Qt::PointingHandCursor);
-    m_anahtar->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator { width: 40px; height: 22px; border-radius: 11px; background: %1; }"
-                       " QCheckBox::indicator:checked { background: %2; }")
-            .arg(AppTheme::css(withOpacity(AppTheme::textGray(), 0.35)), AppTheme::css(m_satir.renk)));
     row->addWidget(m_anahtar, 0, Qt::AlignVCenter);
     connect(m_anahtar, &QCheckBox::toggled, this, [this](bool on) { Guarded::start(anahtarGonder(on)); });
     ciz();
