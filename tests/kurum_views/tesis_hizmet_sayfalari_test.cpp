@@ -534,7 +534,8 @@ private Q_SLOTS:
                                       QStringLiteral("hikaye=Hikaye"), QStringLiteral("bilim=Bilim"), QStringLiteral("tarih=Tarih"),
                                       QStringLiteral("felsefe=Felsefe"), QStringLiteral("egitim=Eğitim")}));
         QStringList form;
-        for (const Secenek &v : s.formlar.value(QStringLiteral("kitap")).form.alanlar.back().secenekler)
+        const Form kitap = s.formlar.value(QStringLiteral("kitap")).form;
+        for (const Secenek &v : kitap.alanlar.back().secenekler)
             form << v.kod;
         QCOMPARE(form, KurumKutuphaneView::kategoriler().kodlar());
     }

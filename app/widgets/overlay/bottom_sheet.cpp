@@ -63,9 +63,12 @@ bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
-    if (watched == m_panel && isDraggable() && parentWidget()) {
+    const QEvent::Type type = event->type();
+    const bool fare = type == QEvent::MouseButtonPress || type == QEvent::MouseMove
+                      || type == QEvent::MouseButtonRelease;
+    if (fare && watched == m_panel && isDraggable() && parentWidget()) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton && mouse->position().y() < m_handle) {
                 m_dragFrom = int(mouse->globalPosition().y());
