@@ -56,19 +56,20 @@ class OfisDegerSatiriTest : public QObject
     QList<Giden> giden;
     bool kabul = true;
 
-    // The send outlives the row that made it (and its sender), so the
-    // coroutine keeps only its parameters, never the lambda's captures.
-    static QCoro::Task<bool> gonder(OfisDegerSatiriTest *test, Giden g)
+    // The send outlives the row that made it (and its sender, and even this
+    // test), so the coroutine keeps only its parameters: the answer is the
+    // one set when it was sent.
+    static QCoro::Task<bool> gonder(bool kabul)
     {
-        test->giden.append(g);
         QCoro::Task<> t = QCoro::sleepFor(std::chrono::milliseconds(30));
         co_await std::move(t);
-        co_return test->kabul;
+        co_return kabul;
     }
     OfisDegerSatiri::Gonderen gonderen()
     {
         return [this](QString kod, bool acik, std::optional<QString> deger) {
-            return gonder(this, {kod, acik, deger});
+            giden.append({kod, acik, deger});
+            return gonder(kabul);
         };
     }
 

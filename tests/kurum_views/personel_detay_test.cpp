@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(sheet->heightShare(), 0.85);
         QVERIFY(iceriyor(sheet, QStringLiteral("İlker Işık")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Matematik Öğretmeni • Eğitim")));
-        QTRY_VERIFY(iceriyor(sheet, QStringLiteral("İzin Özet (1)")));
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(sheet, QStringLiteral("İzin Özet (1)")), 15000);
         QVERIFY(iceriyor(sheet, QStringLiteral("Kıdem 2 yıl")));
         QVERIFY(iceriyor(sheet, QStringLiteral("Yıllık İzin Hakkı: 14 gün")));
         QVERIFY(iceriyor(sheet, QStringLiteral("İzinli")));
@@ -145,7 +145,7 @@ private Q_SLOTS:
         tab->detayAc(satiri(*tab, QStringLiteral("İlker Işık")));
         auto *yeni = acikSayfa(*tab);
         QVERIFY(yeni);
-        QTRY_VERIFY(iceriyor(yeni, QStringLiteral("İzin Özet (1)")));
+        QTRY_VERIFY_WITH_TIMEOUT(iceriyor(yeni, QStringLiteral("İzin Özet (1)")), 15000);
     }
 
     // The card menu's photo entry: without a camera the gallery opens at

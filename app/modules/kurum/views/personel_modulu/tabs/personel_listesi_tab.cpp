@@ -59,9 +59,12 @@ std::function<QCoro::Task<bool>(Json)> kayit(const std::shared_ptr<KurumPersonel
 QCoro::Task<bool> fotoGonder(std::weak_ptr<KurumPersonelController> w, qint64 id, QString yol,
                              std::shared_ptr<bool> sonuc)
 {
-    const auto c = w.lock();
-    *sonuc = c && co_await c->fotoYukle(id, yol);
-    co_return *sonuc;
+    const std::shared_ptr<KurumPersonelController> c = w.lock();
+    if (!c)
+        co_return false;
+    const bool ok = co_await c->fotoYukle(id, yol);
+    *sonuc = ok;
+    co_return ok;
 }
 
 QCoro::Task<bool> fotoDegistir(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
