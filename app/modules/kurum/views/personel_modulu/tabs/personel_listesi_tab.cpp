@@ -53,27 +53,26 @@ std::function<QCoro::Task<bool>(Json)> kayit(const std::shared_ptr<KurumPersonel
     };
 }
 
-// A photo picked (from the camera or the gallery) goes through the kit's
-// picture step (refused when it is no picture, scaled off the UI thread),
-// then is uploaded for staff member `id`; the parameters live in the coroutines.
-QCoro::Task<bool> fotoGonder(std::weak_ptr<KurumPersonelController> w, qint64 id, QString yol,
-                             std::shared_ptr<bool> sonuc)
+// A photo picked (from the camera or the gallery), refused when it is no
+// picture, scaled to 1024 px at quality 85 off the UI thread, then uploaded
+// for staff member `id`; one coroutine, its parameters in its frame.
+QCoro::Task<bool> fotoDegistir(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
 {
+    const std::optional<QString> yol = co_await ProfilFotografi::sec(kaynak);
+    if (!yol)
+        co_return false;
+    const ProfilFotografi::GeciciFoto cekilen(*yol);
+    const std::optional<FotoHazirlama::Hazir> hazir
+        = co_await FotoHazirlama::hazirla(*yol, FotoHazirlama::kAzamiGenislik, FotoHazirlama::kKalite);
+    if (!hazir) {
+        OfisBildirim::hata(QStringLiteral("Fotoğraf okunamadı"));
+        co_return false;
+    }
     const std::shared_ptr<KurumPersonelController> c = w.lock();
     if (!c)
         co_return false;
-    const bool ok = co_await c->fotoYukle(id, yol);
-    *sonuc = ok;
+    const bool ok = co_await c->fotoYukle(id, hazir->yol);
     co_return ok;
-}
-
-QCoro::Task<bool> fotoDegistir(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
-{
-    auto sonuc = std::make_shared<bool>(false);
-    co_await OfisFoto::secVeGonder(kaynak, FotoHazirlama::kAzamiGenislik, [w, id, sonuc](QString yol) {
-        return fotoGonder(w, id, std::move(yol), sonuc);
-    });
-    co_return *sonuc;
 }
 
 QCoro::Task<> fotoBaslat(std::weak_ptr<KurumPersonelController> w, qint64 id, ProfilFotografi::Kaynak kaynak)
