@@ -330,6 +330,7 @@ inline constexpr IconGlyph donutLarge{IconFont::material, 0xE917};
 inline constexpr IconGlyph download{IconFont::material, 0xF090};
 inline constexpr IconGlyph downloadDone{IconFont::material, 0xF091};
 inline constexpr IconGlyph drafts{IconFont::material, 0xE151};
+inline constexpr IconGlyph eco{IconFont::material, 0xEA35};
 inline constexpr IconGlyph edit{IconFont::material, 0xE3C9};
 inline constexpr IconGlyph editNote{IconFont::material, 0xE745};
 inline constexpr IconGlyph electricalServices{IconFont::material, 0xF102};

@@ -27,8 +27,6 @@ const QColor kYemekKehribar{0xFFFFC107};
 const QColor kYemekAcikKehribar{0xFFFFF8E1};
 const QColor kYemekAcikYesilZemin{0xFFE8F5E9};
 const QColor kYemekAcikKirmizi{0xFFFFEBEE};
-// The leaf of the salad row (the glyph table has none yet).
-constexpr IconGlyph kYaprak{IconFont::material, 0xEA35};
 
 // The kind of a daily-menu tab row, and of the stock tab's warning row.
 constexpr const char *kTur = "_tur";
@@ -130,7 +128,7 @@ const KodTablosu &KurumYemekhaneView::kategoriler()
             {QStringLiteral("corba"), QStringLiteral("Çorba"), Renkler::turuncu, MaterialIcon::soupKitchen},
             {QStringLiteral("ana_yemek"), QStringLiteral("Ana Yemek"), Renkler::kirmizi, MaterialIcon::restaurant},
             {QStringLiteral("yan_yemek"), QStringLiteral("Yan Yemek"), Renkler::yesil, MaterialIcon::riceBowl},
-            {QStringLiteral("salata"), QStringLiteral("Salata"), kYemekAcikYesil, kYaprak},
+            {QStringLiteral("salata"), QStringLiteral("Salata"), kYemekAcikYesil, MaterialIcon::eco},
             {QStringLiteral("tatli"), QStringLiteral("Tatlı"), kYemekPembe, MaterialIcon::cake},
             {QStringLiteral("icecek"), QStringLiteral("İçecek"), Renkler::mavi, MaterialIcon::localDrink},
         },
