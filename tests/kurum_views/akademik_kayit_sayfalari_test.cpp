@@ -10,7 +10,7 @@
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/pages/kurum_mezunlar_view.h"
 #include "modules/kurum/views/pages/kurum_rehberlik_view.h"
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"

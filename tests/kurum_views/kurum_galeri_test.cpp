@@ -51,6 +51,15 @@ class KurumGaleriTest : public QObject, KurumSayfaFixture
         return out;
     }
 
+    static QPushButton *eylem(QDialog *d, const char *etiket)
+    {
+        for (QPushButton *b : d->findChildren<QPushButton *>(QStringLiteral("detayEylemi"))) {
+            if (b->text() == QString::fromUtf8(etiket))
+                return b;
+        }
+        return nullptr;
+    }
+
     // The last multipart upload sent.
     FakeService::Request sonYukleme()
     {
@@ -205,9 +214,9 @@ private Q_SLOTS:
         page.detayAc(0);
         QPointer<QDialog> d = bekle<QDialog>(&page);
         QVERIFY(d);
-        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("fotoDetayBasligi"))->text(), QStringLiteral("Ana bina"));
-        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("fotoDetayTipi"))->text(), QStringLiteral("Kapak"));
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("kapakYap")), Qt::LeftButton);
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("detayBasligi"))->text(), QStringLiteral("Ana bina"));
+        QCOMPARE(d->findChild<QLabel *>(QStringLiteral("detayIsareti"))->text(), QStringLiteral("Kapak"));
+        QTest::mouseClick(eylem(d, "Kapak Yap"), Qt::LeftButton);
         QTRY_COMPARE(requestsTo(kOzellik, QStringLiteral("foto_kapak_ayarla")).size(), 1);
         QTRY_COMPARE(lastSnackbar(), QStringLiteral("Başarılı ✅|Kapak fotoğrafı ayarlandı"));
 
@@ -215,7 +224,7 @@ private Q_SLOTS:
         d = bekle<QDialog>(&page);
         QVERIFY(d);
         notifier->setNextAnswer(true);
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("fotoSil")), Qt::LeftButton);
+        QTest::mouseClick(eylem(d, "Sil"), Qt::LeftButton);
         QCOMPARE(notifier->asked().size(), 2);
         QTRY_COMPARE(page.model()->rowCount(), 3);
         QCOMPARE(json::intAt(requestsTo(kOzellik, QStringLiteral("foto_sil")).last().json, "foto_id"), 2);
@@ -227,7 +236,7 @@ private Q_SLOTS:
         sekme.detayAc(0);
         d = bekle<QDialog>(&sekme);
         QVERIFY(d);
-        QVERIFY(!d->findChild<QLabel *>(QStringLiteral("fotoDetayBasligi")));
+        QVERIFY(!d->findChild<QLabel *>(QStringLiteral("detayBasligi")));
         d->close();
     }
 

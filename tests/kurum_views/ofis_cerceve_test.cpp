@@ -16,6 +16,7 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/ofis/ofis_siralama.h"
@@ -1273,6 +1274,34 @@ private Q_SLOTS:
         QCOMPARE(m->rowCount(), 3);
         for (const int width : {500, 900, 1400})
             TestSupport::saveScreenshot(&page, QStringLiteral("ofis_cerceve_gruplu"), width, 700);
+    }
+
+    // A detail declared as a dialog: its chip line, no title line when the
+    // title is empty, and an action that closes it and runs the row's action.
+    void detailAsDialog()
+    {
+        QStringList log;
+        Sayfa d = sayfa(&log);
+        d.detay = [](const Json &r) {
+            Detay det;
+            det.pencere = true;
+            det.isaret = {{}, json::stringAt(r, "ad"), Renkler::yesil};
+            det.isaretYani = QStringLiteral("1,2 MB");
+            det.eylemler = {{.etiket = QStringLiteral("Sonuç"), .ad = QStringLiteral("sonuc"), .renk = Renkler::yesil}};
+            return det;
+        };
+        OfisSayfaView page(d);
+        QVERIFY(ac(page));
+        page.detayAc(0);
+        QPointer<OfisParcalari::DetayPenceresi> p = bekle<OfisParcalari::DetayPenceresi>(&page);
+        QVERIFY(p);
+        QVERIFY(!page.window()->findChild<OfisParcalari::DetaySayfasi *>());
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("detayIsareti"))->text(), QStringLiteral("Birinci"));
+        QCOMPARE(p->findChild<QLabel *>(QStringLiteral("detayIsaretYani"))->text(), QStringLiteral("1,2 MB"));
+        QVERIFY(!p->findChild<QLabel *>(QStringLiteral("detayBasligi")));
+        QTest::mouseClick(p->findChild<QPushButton *>(QStringLiteral("detayEylemi")), Qt::LeftButton);
+        QTRY_VERIFY(!p);
+        QTRY_COMPARE(log, QStringList{QStringLiteral("sonuc:1")});
     }
 
     // A floating button of an action not available yet says so and opens nothing.

@@ -8,7 +8,7 @@
 #include "modules/kurum/views/ofis/ofis_arama.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"

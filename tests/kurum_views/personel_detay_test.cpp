@@ -11,7 +11,7 @@
 
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "modules/kurum/views/personel_modulu/tabs/personel_listesi_tab.h"
 #include "modules/kurum/views/personel_modulu/widgets/personel_detay_sheet.h"
 

@@ -179,10 +179,13 @@ struct DetayEylemi
     // an action that is not available yet.
     QString ad;
     QString bilgi;
+    // The button's colour (outlined, or its fill); invalid: the role colour.
+    QColor renk;
 };
 
 struct Detay
 {
+    // Empty: no title line.
     QString baslik;
     QString altBaslik;
     QList<Parca> satirlar;
@@ -203,6 +206,14 @@ struct Detay
     // The sheet dragged by its top, opening at 85 % of the window's height
     // and kept between 50 % and 95 % of it.
     bool surukle = false;
+    // A centred dialog in place of the sheet from the window's foot.
+    bool pencere = false;
+    // A picture across the top (an area with a broken-image icon when it
+    // cannot be loaded), and under it a chip (text in its colour on a tint
+    // of it) with a muted text at the right; empty: none.
+    QString resim;
+    Parca isaret;
+    QString isaretYani;
 };
 
 } // namespace Ofis

@@ -2,19 +2,15 @@
 
 #include "modules/kurum/models/ofis/ofis_kart.h"
 #include "modules/kurum/models/ofis/ofis_sayfa.h"
-#include "widgets/overlay/bottom_sheet.h"
 
 #include <QRect>
 #include <QSize>
 
-#include <functional>
 #include <utility>
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QTabBar;
-class QVBoxLayout;
 
 // Pieces the record page and the controller page share.
 namespace OfisParcalari {
@@ -39,37 +35,5 @@ inline constexpr int kSekmeIkonAraligi = 8;
 std::pair<QRect, QRect> sekmeIcerigi(const QRect &sekme, QSize ikon, int metinGenisligi);
 // The extended floating button: icon and label on the button's colour.
 QPushButton *yuzenButon(const Ofis::YuzenButon &b);
-// The detail sheet of one row: title, subtitle, its rows and, at the end,
-// the row's action buttons. `eylem` gets the pressed action after the sheet
-// closed. A sheet with a read of its own shows a spinner under the detail
-// while it runs, its failure with "Tekrar Dene", then what was read.
-class DetaySayfasi : public BottomSheet
-{
-    Q_OBJECT
-public:
-    DetaySayfasi(QWidget *window, const Ofis::Detay &detay,
-                 std::function<void(const Ofis::DetayEylemi &)> eylem);
-    void ac() { open(); }
-    // Shows `detay` in place of what the sheet shows.
-    void goster(const Ofis::Detay &detay);
-    void okunuyor();
-    void okunamadi(const QString &hata);
-
-Q_SIGNALS:
-    void tekrarIstendi();
-
-protected:
-    int panelHeight(int width, int available) const override;
-
-private:
-    void kur(const Ofis::Detay &detay);
-    // The read's state under the detail: a spinner, a failure, or nothing.
-    void durumKoy(QWidget *durum);
-
-    std::function<void(const Ofis::DetayEylemi &)> m_eylem;
-    QScrollArea *m_kaydirma;
-    QWidget *m_icerik = nullptr;
-    QVBoxLayout *m_durum = nullptr;
-};
 
 } // namespace OfisParcalari

@@ -9,6 +9,7 @@
 #include "ofis_kart_model.h"
 #include "ofis_deger_satiri.h"
 #include "ofis_oran_karti.h"
+#include "ofis_detay.h"
 #include "ofis_parcalari.h"
 #include "ofis_yukleme_alani.h"
 
@@ -2143,14 +2144,16 @@ void OfisSayfaView::detayGoster(const Json &satir)
 {
     if (!m_sayfa.detay)
         return;
-    // One sheet at a time: another row's replaces the one shown.
+    // One detail at a time: another row's replaces the one shown.
     for (auto *acik : window()->findChildren<OfisParcalari::DetaySayfasi *>())
+        acik->close();
+    for (auto *acik : window()->findChildren<OfisParcalari::DetayPenceresi *>())
         acik->close();
     const std::weak_ptr<KurumListeController> zayif = m_c;
     const Sayfa *s = &m_sayfa;
     QPointer<OfisSayfaView> self(this);
     const Detay detay = m_sayfa.detay(satir);
-    auto *sheet = new OfisParcalari::DetaySayfasi(window(), detay, [self, zayif, s, satir](const DetayEylemi &e) {
+    const auto eylem = [self, zayif, s, satir](const DetayEylemi &e) {
         auto c = zayif.lock();
         if (!c || !self)
             return;
@@ -2158,23 +2161,33 @@ void OfisSayfaView::detayGoster(const Json &satir)
             OfisBildirim::goster(c->bildirimStili(), OfisBildirim::Tur::bilgi, e.bilgi);
         else if (const auto it = s->satirEylemleri.constFind(e.ad); it != s->satirEylemleri.constEnd() && !c->gidiyor(satir))
             satirEylemiBaslat(self->window(), c, *it, satir, s->bildirimUstte);
-    });
+    };
+    OfisParcalari::DetaySayfasi *sheet = nullptr;
+    OfisParcalari::DetayPenceresi *pencere = nullptr;
+    OfisParcalari::DetayIcerigi *icerik;
+    if (detay.pencere) {
+        pencere = new OfisParcalari::DetayPenceresi(window(), detay, eylem);
+        icerik = pencere->icerik();
+    } else {
+        sheet = new OfisParcalari::DetaySayfasi(window(), detay, eylem);
+        icerik = sheet->icerik();
+    }
     const qint64 id = satirId(satir);
     if (!detay.okuma.isEmpty() && id > 0) {
-        // The sheet follows its read by the row's id; a reply for another row is not its own.
+        // The detail follows its read by the row's id; a reply for another row is not its own.
         const Json parametre = id;
-        const auto guncelle = [sheet, zayif, detay, satir, parametre] {
+        const auto guncelle = [icerik, zayif, detay, satir, parametre] {
             auto c = zayif.lock();
             if (!c || c->istekParametresi(detay.okuma) != parametre)
                 return;
             if (c->isteniyor(detay.okuma))
-                sheet->okunuyor();
+                icerik->okunuyor();
             else if (const QString h = c->okumaHatasi(detay.okuma); !h.isEmpty())
-                sheet->okunamadi(h);
+                icerik->okunamadi(h);
             else
-                sheet->goster(detay.okundu ? detay.okundu(satir, c->okunan(detay.okuma)) : detay);
+                icerik->goster(detay.okundu ? detay.okundu(satir, c->okunan(detay.okuma)) : detay);
         };
-        connect(m_c.get(), &KurumListeController::istekDurumu, sheet, [guncelle, ad = detay.okuma](const QString &l) {
+        connect(m_c.get(), &KurumListeController::istekDurumu, icerik, [guncelle, ad = detay.okuma](const QString &l) {
             if (l == ad)
                 guncelle();
         });
@@ -2182,10 +2195,13 @@ void OfisSayfaView::detayGoster(const Json &satir)
             if (auto c = zayif.lock())
                 Guarded::start(bekle(c->iste(ad, parametre)));
         };
-        connect(sheet, &OfisParcalari::DetaySayfasi::tekrarIstendi, sheet, iste);
+        connect(icerik, &OfisParcalari::DetayIcerigi::tekrarIstendi, icerik, iste);
         iste();
     }
-    sheet->ac();
+    if (pencere)
+        pencere->open();
+    else
+        sheet->ac();
 }
 
 void OfisSayfaView::eylemCalistir(const SayfaEylemi &e)

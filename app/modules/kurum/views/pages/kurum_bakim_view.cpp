@@ -1,7 +1,7 @@
 #include "kurum_bakim_view.h"
 
 #include "modules/kurum/models/ofis/kod_tablosu.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
 

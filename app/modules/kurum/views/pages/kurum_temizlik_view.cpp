@@ -3,7 +3,7 @@
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
-#include "modules/kurum/views/ofis/ofis_parcalari.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
 #include "services/api_services/kurum_tesis_api_service.h"
 #include "theme/renkler.h"
 

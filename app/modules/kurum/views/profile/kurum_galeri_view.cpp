@@ -4,22 +4,15 @@
 
 #include "core/guarded.h"
 #include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
-#include "modules/kurum/views/kurum_ui.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_foto_secimi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
-#include "widgets/blog_image.h"
-#include "widgets/icons/icon_label.h"
 #include "widgets/role_color_scheme.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,7 +22,11 @@ const QString kFotograflar = QStringLiteral("fotograflar");
 
 Json fotoSatiri(const KurumFotografModel &f)
 {
-    return Json{{"id", f.id}, {"foto_url", f.fotoUrl.toStdString()}, {"foto_tipi", f.fotoTipi.toStdString()}};
+    return Json{{"id", f.id},
+                {"foto_url", f.fotoUrl.toStdString()},
+                {"foto_tipi", f.fotoTipi.toStdString()},
+                {"baslik", f.baslik.toStdString()},
+                {"boyut", f.dosyaBoyutuText().toStdString()}};
 }
 
 Ofis::Kart fotoKarti(const Json &r)
@@ -46,7 +43,26 @@ Ofis::Kart fotoKarti(const Json &r)
     k.dugmeRenk = AppTheme::colors().error;
     k.dugmeIpucu = QStringLiteral("Sil");
     k.dugmeEylemi = QStringLiteral("sil");
+    k.acilir = true;
     return k;
+}
+
+// The photo's dialog: the picture, its type and size, the title on the page
+// only, and the two actions.
+Ofis::Detay fotoDetayi(const Json &r, bool sayfa)
+{
+    const QString tip = json::stringAt(r, "foto_tipi");
+    Ofis::Detay d;
+    d.pencere = true;
+    d.resim = json::stringAt(r, "foto_url");
+    d.isaret = {{}, ProfilKodlari::fotoTipleri().etiket(tip), ProfilKodlari::fotoTipleri().renk(tip)};
+    d.isaretYani = json::stringAt(r, "boyut");
+    if (sayfa)
+        d.baslik = json::stringAt(r, "baslik");
+    d.eylemler = {{.etiket = QStringLiteral("Kapak Yap"), .ikon = MaterialIcon::image, .ad = QStringLiteral("kapak"), .renk = kYesil},
+                  {.etiket = QStringLiteral("Sil"), .ikon = MaterialIcon::delete_, .dolu = true, .ad = QStringLiteral("sil"),
+                   .renk = AppTheme::colors().error}};
+    return d;
 }
 
 QString fotoSayisi(const KurumListeController &c)
@@ -102,11 +118,8 @@ Ofis::Sayfa KurumGaleriView::sayfa()
     const std::shared_ptr<KurumDetayController> dc = m_c;
     s.yukle = [dc](KurumListeController &) { return dc->loadFotograflar(); };
     s.yukleniyor = [](const KurumListeController &) { return false; };
+    s.detay = [sayfa](const Json &r) { return fotoDetayi(r, sayfa); };
     const QPointer<KurumGaleriView> self(this);
-    s.dokunus = [self](KurumListeController &, const Json &satir) {
-        if (self)
-            self->detayAc(self->satirNo(satirId(satir)));
-    };
 
     YuklemeAlani &y = s.yukleme;
     y.baslik = QStringLiteral("Fotoğraf Ekle");
@@ -205,75 +218,7 @@ void KurumGaleriView::yuklemeAc()
 
 void KurumGaleriView::detayAc(int row)
 {
-    if (row < 0 || row >= m_c->fotograflar().size())
-        return;
-    const KurumFotografModel f = m_c->fotograflar().at(row);
-    auto *d = new QDialog(this);
-    d->setObjectName(QStringLiteral("fotoDetayi"));
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setWindowTitle(f.fotoTipiText());
-    d->setMinimumWidth(360);
-    auto *v = new QVBoxLayout(d);
-    v->setContentsMargins(0, 0, 0, 16);
-    v->setSpacing(12);
-    auto *yedek = new QWidget;
-    yedek->setFixedHeight(200);
-    auto *yv = new QVBoxLayout(yedek);
-    yv->addWidget(new IconLabel(MaterialIcon::brokenImage, 40, KurumUi::muted(), yedek), 0, Qt::AlignCenter);
-    BlogImage::Config bc;
-    bc.url = f.fotoUrl;
-    bc.cacheWidth = FotoHazirlama::kAzamiGenislik;
-    bc.fallback = yedek;
-    auto *resim = new BlogImage(bc, d);
-    resim->setObjectName(QStringLiteral("fotoDetayResmi"));
-    v->addWidget(resim);
-    auto *bilgi = new QHBoxLayout;
-    bilgi->setContentsMargins(16, 0, 16, 0);
-    const QColor renk = ProfilKodlari::fotoTipleri().renk(f.fotoTipi);
-    QLabel *tip = KurumUi::text(f.fotoTipiText(), 12, 700, renk, d);
-    tip->setObjectName(QStringLiteral("fotoDetayTipi"));
-    tip->setStyleSheet(tip->styleSheet() + QStringLiteral("background: %1; border-radius: 10px; padding: 3px 10px;")
-                                               .arg(AppTheme::css(withOpacity(renk, 0.1))));
-    bilgi->addWidget(tip);
-    bilgi->addStretch(1);
-    bilgi->addWidget(KurumUi::text(f.dosyaBoyutuText(), 12, 500, KurumUi::muted(), d));
-    v->addLayout(bilgi);
-    if (m_yer == Yer::sayfa && !f.baslik.isEmpty()) {
-        QLabel *b = KurumUi::text(f.baslik, 15, 800, KurumUi::ink(), d);
-        b->setObjectName(QStringLiteral("fotoDetayBasligi"));
-        b->setContentsMargins(16, 0, 16, 0);
-        b->setWordWrap(true);
-        v->addWidget(b);
-    }
-    auto *dugmeler = new QHBoxLayout;
-    dugmeler->setContentsMargins(16, 0, 16, 0);
-    dugmeler->setSpacing(12);
-    auto *kapak = new QPushButton(Icons::icon(MaterialIcon::image, kYesil), QStringLiteral("Kapak Yap"), d);
-    kapak->setObjectName(QStringLiteral("kapakYap"));
-    kapak->setMinimumHeight(42);
-    kapak->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1.5px solid %1; border-radius: 10px; background: transparent;"
-                                        " font-weight: 700; }")
-                             .arg(AppTheme::css(kYesil)));
-    auto *sil = new QPushButton(Icons::icon(MaterialIcon::delete_, Qt::white), QStringLiteral("Sil"), d);
-    sil->setObjectName(QStringLiteral("fotoSil"));
-    sil->setMinimumHeight(42);
-    sil->setStyleSheet(QStringLiteral("QPushButton { color: white; border: none; border-radius: 10px; background: %1;"
-                                      " font-weight: 700; }")
-                           .arg(AppTheme::css(AppTheme::colors().error)));
-    dugmeler->addWidget(kapak, 1);
-    dugmeler->addWidget(sil, 1);
-    v->addLayout(dugmeler);
-    const qint64 id = f.id;
-    connect(kapak, &QPushButton::clicked, this, [this, d, id] {
-        d->close();
-        if (const int i = satirNo(id); i >= 0)
-            m_sayfa->satirEylemiIste(i, QStringLiteral("kapak"));
-    });
-    connect(sil, &QPushButton::clicked, this, [this, d, id] {
-        d->close();
-        silSor(id);
-    });
-    d->open();
+    m_sayfa->detayAc(row);
 }
 
 void KurumGaleriView::silSor(qint64 id)
