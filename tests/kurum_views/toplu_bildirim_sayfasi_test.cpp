@@ -10,6 +10,7 @@
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
@@ -86,9 +87,17 @@ private Q_SLOTS:
         QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gecmis"), width, 900);
         page.controller()->aktifSekme = 1;
-        auto *yakinda = qobject_cast<EmptyState *>(page.modul()->govde());
-        QVERIFY(yakinda);
-        QCOMPARE(yakinda->message(), QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."));
+        QVERIFY(page.findChild<OfisSayfaView *>(QStringLiteral("bireyselSekmesi")));
+        QTRY_VERIFY(!page.controller()->favoriler().isEmpty());
+        page.controller()->manuelTelefonEkle(QStringLiteral("5321112233"));
+        page.controller()->aliciSepeteEkle(page.controller()->favoriler().first());
+        page.controller()->bireyselKanal = QStringLiteral("sms");
+        page.controller()->bireyselMesajCtrl = QStringLiteral("Yarın öğleden sonra veli toplantısı var.");
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_bireysel"), width, 1400);
+        page.controller()->aktifSekme = 4;
+        QVERIFY(page.findChild<OfisSayfaView *>(QStringLiteral("ayarSekmesi")));
+        QTRY_VERIFY(!page.controller()->providerAlanCtrls.isEmpty());
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_ayar"), width, 1400);
         page.controller()->aktifSekme = 9; // outside the tabs: the send tab
         QCOMPARE(page.controller()->aktifSekme(), 0);
         QCOMPARE(page.modul()->sekme(), 0);
@@ -120,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(c.mesajCtrl(), QStringLiteral("Yarın okul tatil"));
         QCOMPARE(metin(page, "karakterSayisi"), QStringLiteral("✎ 16 karakter"));
         QCOMPARE(metin(page, "smsParca"), QStringLiteral("✉ 1 SMS (70/67)"));
-        QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * 0.09, 0, 'f', 2));
+        QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * page.controller()->birimUcret(), 0, 'f', 2));
         c.gonderimKanali = QStringLiteral("eposta");
         QVERIFY(page.findChild<QLabel *>(QStringLiteral("smsParca"))->isHidden());
         QCOMPARE(metin(page, "dagilim_toplam"), QString::number(toplam));
