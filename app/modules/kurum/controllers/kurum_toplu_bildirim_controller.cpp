@@ -258,7 +258,10 @@ KurumTopluBildirimController::KurumTopluBildirimController()
         for (const Json &f : favoriler())
             m_favoriKimlikleri.insert(aliciKimligi(f));
     });
-    seciliAlicilar.subscribe(this, [this] { sepetKimlikleriniKur(); });
+    seciliAlicilar.subscribe(this, [this] {
+        if (!m_sepetKendi)
+            sepetKimlikleriniKur();
+    });
     harita(kDetayBasligi).subscribe(this, [this] {
         const Json &b = harita(kDetayBasligi)();
         detayBildirim = b.is_object() && !b.empty() ? std::optional<Json>(b) : std::nullopt;
@@ -963,22 +966,27 @@ QCoro::Task<> KurumTopluBildirimController::aliciAra(QString aranan, std::option
 
 bool KurumTopluBildirimController::aliciSepeteEkle(const Json &alici)
 {
-    if (!alici.is_object() || sepetteMi(alici))
+    if (!alici.is_object())
         return false;
-    Rows r = seciliAlicilar();
-    r.append(alici);
-    seciliAlicilar = std::move(r);
+    const QString kimlik = aliciKimligi(alici);
+    if (m_sepet.contains(kimlik))
+        return false;
+    // The set follows at once; the list grows in place.
+    m_sepet.insert(kimlik);
+    m_sepetKendi = true;
+    seciliAlicilar.update([&alici](Rows &r) { r.append(alici); });
+    m_sepetKendi = false;
     return true;
 }
 
 void KurumTopluBildirimController::aliciSepettenCikar(const Json &alici)
 {
     const QString kimlik = aliciKimligi(alici);
-    if (!m_sepet.contains(kimlik))
+    if (!m_sepet.remove(kimlik))
         return;
-    Rows r = seciliAlicilar();
-    r.removeIf([&kimlik](const Json &a) { return aliciKimligi(a) == kimlik; });
-    seciliAlicilar = std::move(r);
+    m_sepetKendi = true;
+    seciliAlicilar.update([&kimlik](Rows &r) { r.removeIf([&kimlik](const Json &a) { return aliciKimligi(a) == kimlik; }); });
+    m_sepetKendi = false;
 }
 
 void KurumTopluBildirimController::seciliAlicilariTemizle()

@@ -248,6 +248,7 @@ private:
     bool m_sifirlaniyor = false; // a send's question is open
     QString m_sonGonderimHatasi;
     QSet<QString> m_sepet;
+    bool m_sepetKendi = false; // the basket changes in place with its set
     QSet<QString> m_favoriKimlikleri;
     // The text each credential editor opened with.
     QHash<QString, QString> m_alanIlkMetinleri;
