@@ -1031,7 +1031,8 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
         auto *kutu = new QWidget(parent);
         kutu->setObjectName(QStringLiteral("cipSecimi"));
         auto *col = new QVBoxLayout(kutu);
-        col->setContentsMargins(0, 2, 0, 2);
+        // In line with the section titles and the cards.
+        col->setContentsMargins(16, 2, 16, 2);
         col->setSpacing(6);
         if (!cs.etiket.isEmpty()) {
             auto *etiket = new QLabel(cs.etiket, kutu);
@@ -1065,8 +1066,12 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             connect(cs.tazele(*m_c), &RxSignal::changed, kutu, guncelle);
         w = kutu;
     } else if (b.canliSatir) {
-        auto *kutu = new DecoratedBox(BoxDecoration{}, parent);
+        auto *dis = new QWidget(parent);
+        auto *disCol = new QVBoxLayout(dis);
+        disCol->setContentsMargins(16, 0, 16, 0);
+        auto *kutu = new DecoratedBox(BoxDecoration{}, dis);
         kutu->setObjectName(QStringLiteral("canliSatir"));
+        disCol->addWidget(kutu);
         auto *row = new QHBoxLayout(kutu);
         row->setSpacing(14);
         // Labels made again only when the number of pieces changes.
@@ -1110,13 +1115,14 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
                 row->setContentsMargins(0, 0, 0, 0);
             }
             kutu->setVisible(!cs.parcalar.isEmpty());
+            kutu->parentWidget()->setVisible(!cs.parcalar.isEmpty());
         };
-        w = kutu;
+        w = dis;
     } else if (b.formHesabi) {
         auto *kutu = new QWidget(parent);
         kutu->setObjectName(QStringLiteral("formBolumu"));
         auto *col = new QVBoxLayout(kutu);
-        col->setContentsMargins(0, 0, 0, 0);
+        col->setContentsMargins(16, 0, 16, 0);
         guncelle = [this, kutu, col, fn = b.formHesabi] {
             while (QLayoutItem *it = col->takeAt(0)) {
                 if (QWidget *eski = it->widget()) {
