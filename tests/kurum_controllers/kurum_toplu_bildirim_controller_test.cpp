@@ -30,8 +30,9 @@ class KurumTopluBildirimControllerTest : public QObject
     std::shared_ptr<C> settled()
     {
         auto c = C::bul();
-        if (!QTest::qWaitFor([&] { return !c->yukleniyor() && !c->aliciSayisiYukleniyor() && !c->gecmisListesi().isEmpty(); },
-                             3000))
+        if (!QTest::qWaitFor([&] {
+                return !c->yukleniyor() && !c->aliciSayisiYukleniyor() && !c->gecmisListesi().isEmpty() && c->ayarYuklendi();
+            }, 3000))
             qWarning("the first load is still running");
         f.finishLeftoverWork();
         f.service->clear();
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QVERIFY2(q.contains(QStringLiteral("Veliler")), qPrintable(q));
         QVERIFY(q.contains(QStringLiteral("Alıcı: %1").arg(toplam)));
         QVERIFY(q.contains(QStringLiteral("SMS")));
-        QVERIFY(q.contains(QStringLiteral("₺%1").arg(toplam * c->smsParcaSayisi() * 0.09, 0, 'f', 2)));
+        QVERIFY(q.contains(QStringLiteral("₺%1").arg(toplam * c->smsParcaSayisi() * c->birimUcret(), 0, 'f', 2)));
         QVERIFY(!c->mesajCtrl().isEmpty());
         // push names no cost
         c->gonderimKanali = QStringLiteral("bildirim");

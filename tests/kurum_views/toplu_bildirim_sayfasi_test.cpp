@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include "core/di.h"
+#include "core/guarded.h"
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 #include "modules/kurum/views/ofis/ofis_iki_panel.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
@@ -10,6 +11,7 @@
 #include "modules/kurum/views/ofis/ofis_liste_dialog.h"
 #include "sayfalar/shared/views/atlas_ui.h"
 #include "modules/kurum/views/ofis/ofis_modul_view.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
@@ -86,9 +88,17 @@ private Q_SLOTS:
         QTRY_VERIFY(page.gecmisModeli()->rowCount() == 50);
         TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_gecmis"), width, 900);
         page.controller()->aktifSekme = 1;
-        auto *yakinda = qobject_cast<EmptyState *>(page.modul()->govde());
-        QVERIFY(yakinda);
-        QCOMPARE(yakinda->message(), QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."));
+        QVERIFY(page.findChild<OfisSayfaView *>(QStringLiteral("bireyselSekmesi")));
+        QTRY_VERIFY(!page.controller()->favoriler().isEmpty());
+        page.controller()->manuelTelefonEkle(QStringLiteral("5321112233"));
+        page.controller()->aliciSepeteEkle(page.controller()->favoriler().first());
+        page.controller()->bireyselKanal = QStringLiteral("sms");
+        page.controller()->bireyselMesajCtrl = QStringLiteral("Yarın öğleden sonra veli toplantısı var.");
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_bireysel"), width, 1400);
+        page.controller()->aktifSekme = 4;
+        QVERIFY(page.findChild<OfisSayfaView *>(QStringLiteral("ayarSekmesi")));
+        QTRY_VERIFY(!page.controller()->providerAlanCtrls.isEmpty());
+        TestSupport::saveScreenshot(&page, QStringLiteral("toplu_bildirim_ayar"), width, 1400);
         page.controller()->aktifSekme = 9; // outside the tabs: the send tab
         QCOMPARE(page.controller()->aktifSekme(), 0);
         QCOMPARE(page.modul()->sekme(), 0);
@@ -120,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(c.mesajCtrl(), QStringLiteral("Yarın okul tatil"));
         QCOMPARE(metin(page, "karakterSayisi"), QStringLiteral("✎ 16 karakter"));
         QCOMPARE(metin(page, "smsParca"), QStringLiteral("✉ 1 SMS (70/67)"));
-        QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * 0.09, 0, 'f', 2));
+        QCOMPARE(metin(page, "smsMaliyet"), QStringLiteral("₺%1").arg(toplam * page.controller()->birimUcret(), 0, 'f', 2));
         c.gonderimKanali = QStringLiteral("eposta");
         QVERIFY(page.findChild<QLabel *>(QStringLiteral("smsParca"))->isHidden());
         QCOMPARE(metin(page, "dagilim_toplam"), QString::number(toplam));
@@ -330,6 +340,85 @@ private Q_SLOTS:
         QVERIFY(!f.notifier->asked().isEmpty());
         QCOMPARE(f.notifier->asked().last().title, baslik);
         QCOMPARE(f.requestsTo(kBildirim, eylem).size(), 0);
+    }
+
+    // Typing asks once per pause and the cards show the newest reply; a type
+    // chip repeats the search for its type; a refused typed phone stays in
+    // its field, an accepted one empties it; the send asks first and reports.
+    void individualTab()
+    {
+        KurumTopluBildirimView page;
+        page.setAramaGecikmesi(80);
+        QVERIFY(acildi(page));
+        C &c = *page.controller();
+        c.aktifSekme = 1;
+        auto *tab = page.findChild<OfisSayfaView *>(QStringLiteral("bireyselSekmesi"));
+        QVERIFY(tab);
+        auto *arama = tab->findChild<OfisArama *>();
+        QVERIFY(arama);
+        f.service->clear();
+        QTest::keyClicks(arama, QStringLiteral("Arsl"));
+        QTRY_VERIFY(!c.aramaSonuclari().isEmpty());
+        KurumSayfaFixture::settle(3);
+        const auto aramalar = f.requestsTo(kBildirim, QStringLiteral("alici_ara"));
+        QCOMPARE(aramalar.size(), 1);
+        QCOMPARE(aramalar.first().queryValue(QStringLiteral("aranan")), QStringLiteral("Arsl"));
+        auto *veli = tab->findChild<AtlasChip *>(QStringLiteral("filtre_alici_tipi_veli"));
+        QVERIFY(veli);
+        veli->click();
+        QTRY_COMPARE(f.requestsTo(kBildirim, QStringLiteral("alici_ara")).size(), 2);
+        QCOMPARE(f.requestsTo(kBildirim, QStringLiteral("alici_ara")).last().queryValue(QStringLiteral("tip")),
+                 QStringLiteral("veli"));
+        QTRY_VERIFY(std::all_of(c.aramaSonuclari().begin(), c.aramaSonuclari().end(),
+                                [](const Json &r) { return json::stringAt(r, "tip") == u"veli"; }));
+        c.filtreHedef = std::nullopt;
+
+        QLineEdit *telefon = nullptr;
+        for (QLineEdit *e : tab->findChildren<QLineEdit *>())
+            if (e->placeholderText() == u"Manuel telefon (5XX XXX XXXX)")
+                telefon = e;
+        QVERIFY(telefon);
+        auto *ekle = tab->findChild<QWidget *>(QStringLiteral("sayfaFormu"))->findChild<BusyButton *>(QStringLiteral("onay"));
+        QVERIFY(ekle);
+        QTest::keyClicks(telefon, QStringLiteral("0212 111 22 33"));
+        ekle->click();
+        QTRY_COMPARE(f.notifier->last().message, QStringLiteral("Geçersiz telefon. Örnek: 5XX XXX XXXX (10 hane)"));
+        QCOMPARE(telefon->text(), QStringLiteral("0212 111 22 33"));
+        telefon->selectAll();
+        QTest::keyClicks(telefon, QStringLiteral("(500) 111 2233"));
+        ekle->click();
+        QTRY_COMPARE(c.seciliAlicilar().size(), 1);
+        QTRY_VERIFY(telefon->text().isEmpty());
+        auto *gonder = tab->findChild<BusyButton *>(QStringLiteral("bireyselGonderDugmesi"));
+        QVERIFY(gonder);
+        QCOMPARE(gonder->text(), QStringLiteral("Bireysel Gönder (1 alıcı)"));
+        c.bireyselMesajCtrl = QStringLiteral("Yarın servis yok");
+        f.notifier->setNextAnswer(true);
+        gonder->click();
+        QTRY_COMPARE(f.notifier->last().message, QStringLiteral("1 kişiye bireysel bildirim gönderildi"));
+        QVERIFY(c.seciliAlicilar().isEmpty());
+        QTRY_COMPARE(gonder->text(), QStringLiteral("Bireysel Gönder (0 alıcı)"));
+    }
+
+    // The page goes while a search reply is held back.
+    void closedWhileTheSearchIsHeld()
+    {
+        FakeService::Reply tut = FakeService::json(Json{{"success", true}, {"data", Json::array()}});
+        tut.heldAs = QStringLiteral("ara");
+        {
+            KurumTopluBildirimView page;
+            QVERIFY(acildi(page));
+            page.controller()->aktifSekme = 1;
+            f.service->enqueue(kBildirim, tut);
+            Guarded::start(page.controller()->aliciAra(QStringLiteral("Zeynep")));
+            QTRY_COMPARE(f.service->heldCount(QStringLiteral("ara")), 1);
+        }
+        Di::instance().remove<C>();
+        f.service->release(QStringLiteral("ara"));
+        KurumSayfaFixture::settle(3);
+        KurumTopluBildirimView next;
+        QVERIFY(acildi(next));
+        QVERIFY(next.controller()->aramaSonuclari().isEmpty());
     }
 
     // The page goes while the send's reply is held back.

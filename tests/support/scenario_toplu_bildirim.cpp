@@ -8,6 +8,7 @@
 #include "scenario_service.h"
 
 #include "core/clock.h"
+#include "core/turkish_text.h"
 
 #include <algorithm>
 
@@ -138,10 +139,112 @@ FakeService::Reply ScenarioService::topluBildirim(const QString &op, const Param
         return nullptr;
     };
 
+    if (op == u"alici_ara") {
+        // Members of the institution whose name, phone or e-mail holds the text.
+        const QString aranan = TurkishText::simpleLower(json::stringAt(params, "aranan").trimmed());
+        const QString tip = json::stringAt(params, "tip");
+        if (aranan.size() < 2)
+            return tbRefused(400, "En az 2 karakter girin");
+        const std::pair<const char *, const char *> tablolar[] = {{"ogrenci", "ogrenciler"},
+                                                                  {"veli", "veliler"},
+                                                                  {"ogretmen", "ogretmenler"},
+                                                                  {"danisman", "danismanlar"},
+                                                                  {"personel", "kurum_personeli"}};
+        Json out = Json::array();
+        for (const auto &[kod, tablo] : tablolar) {
+            if (!tip.isEmpty() && tip != QLatin1String(kod))
+                continue;
+            for (const Json &r : rows(QString::fromLatin1(tablo))) {
+                if (!tbOfKurum(r, kurumId))
+                    continue;
+                const QString email = json::stringAt(r, "email", json::stringAt(r, "eposta"));
+                const QString metin = TurkishText::simpleLower(
+                    json::stringAt(r, "ad_soyad") + u' ' + json::stringAt(r, "telefon") + u' ' + email);
+                if (!metin.contains(aranan))
+                    continue;
+                out.push_back({{"id", json::intAt(r, "id")},
+                               {"tip", kod},
+                               {"ad_soyad", json::stringAt(r, "ad_soyad").toStdString()},
+                               {"telefon", json::stringAt(r, "telefon").toStdString()},
+                               {"email", email.toStdString()}});
+            }
+        }
+        return tbOk({{"data", out}});
+    }
+
+    if (op == u"favori_liste") {
+        Json out = Json::array();
+        for (const Json &f : rows(QStringLiteral("favori_alicilar")))
+            if (tbOfKurum(f, kurumId))
+                out.push_back(f);
+        return tbOk({{"data", out}});
+    }
+    if (op == u"favori_ekle" || op == u"favori_sil") {
+        Json &favoriler = rows(QStringLiteral("favori_alicilar"));
+        const qint64 aliciId = json::intAt(params, "alici_id");
+        const QString tip = json::stringAt(params, "alici_tip");
+        const auto ayni = [&](const Json &f) {
+            return tbOfKurum(f, kurumId) && json::intAt(f, "id") == aliciId && json::stringAt(f, "tip") == tip;
+        };
+        if (op == u"favori_sil") {
+            favoriler.erase(std::remove_if(favoriler.begin(), favoriler.end(), ayni), favoriler.end());
+            return tbOk({{"message", "Favorilerden çıkarıldı"}});
+        }
+        if (std::any_of(favoriler.begin(), favoriler.end(), ayni))
+            return tbOk({{"message", "Zaten favorilerde"}});
+        // The member's name and contacts from its own table.
+        const std::pair<const char *, const char *> tablolar[] = {{"ogrenci", "ogrenciler"},
+                                                                  {"veli", "veliler"},
+                                                                  {"ogretmen", "ogretmenler"},
+                                                                  {"danisman", "danismanlar"},
+                                                                  {"personel", "kurum_personeli"}};
+        for (const auto &[kod, tablo] : tablolar) {
+            if (tip != QLatin1String(kod))
+                continue;
+            for (const Json &r : rows(QString::fromLatin1(tablo))) {
+                if (!tbOfKurum(r, kurumId) || json::intAt(r, "id") != aliciId)
+                    continue;
+                favoriler.push_back({{"kurum_id", kurumId},
+                                     {"id", aliciId},
+                                     {"tip", kod},
+                                     {"ad_soyad", json::stringAt(r, "ad_soyad").toStdString()},
+                                     {"telefon", json::stringAt(r, "telefon").toStdString()},
+                                     {"email", json::stringAt(r, "email", json::stringAt(r, "eposta")).toStdString()}});
+                return tbOk({{"message", "Favorilere eklendi"}});
+            }
+        }
+        return tbRefused(404, "Alıcı bulunamadı");
+    }
+
+    if (op == u"bireysel_gonder") {
+        const Json &alicilar = json::member(params, "alicilar");
+        if (json::stringAt(params, "mesaj").trimmed().isEmpty())
+            return tbRefused(400, "Mesaj boş olamaz");
+        if (!alicilar.is_array() || alicilar.empty())
+            return tbRefused(400, "Alıcı yok");
+        qint64 id = 0;
+        for (const Json &r : gonderimler)
+            id = std::max(id, json::intAt(r, "id"));
+        const qint64 n = qint64(alicilar.size());
+        gonderimler.push_back({{"id", id + 1},
+                               {"kurum_id", kurumId},
+                               {"baslik", json::stringAt(params, "baslik").toStdString()},
+                               {"mesaj", json::stringAt(params, "mesaj").toStdString()},
+                               {"hedef_kitle", "bireysel"},
+                               {"kanal", json::stringAt(params, "kanal", QStringLiteral("bildirim")).toStdString()},
+                               {"oncelik", json::stringAt(params, "oncelik", QStringLiteral("normal")).toStdString()},
+                               {"durum", "gonderildi"},
+                               {"alici_sayisi", n},
+                               {"basari_sayisi", n},
+                               {"hata_sayisi", 0},
+                               {"olusturma_tarihi", tbStamp(Clock::now()).toStdString()}});
+        return tbOk({{"message", "Bireysel bildirim gönderildi"}, {"basari", n}, {"hata", 0}});
+    }
+
     if (op == u"alici_say")
         return tbOk({{"data", sayilar(json::stringAt(params, "hedef_kitle", QStringLiteral("tumu")))}});
 
-    if (op == u"gonder" || op == u"bireysel_gonder") {
+    if (op == u"gonder") {
         if (json::stringAt(params, "mesaj").trimmed().isEmpty())
             return tbRefused(400, "Mesaj boş olamaz");
         const QString hedef = json::stringAt(params, "hedef_kitle", QStringLiteral("tumu"));
@@ -310,6 +413,141 @@ FakeService::Reply ScenarioService::mesajSablonlari(const QString &op, const Par
         if (sablonlar.size() == eski)
             return tbRefused(404, "Şablon bulunamadı");
         return tbOk();
+    }
+    return tbRefused(400, "Geçersiz işlem");
+}
+
+namespace {
+// The provider catalogue: text, password, number and select fields.
+Json tbProviderlar()
+{
+    return Json::parse(R"js([
+  {"kod": "netgsm", "ad": "NetGSM", "aciklama": "Türkiye'nin yaygın SMS altyapısı; başlıklı gönderim.",
+   "renk": "#1E88E5", "ucretsiz": false, "onerilen": true, "ulke": "TR",
+   "alanlar": [
+     {"key": "kullanici_adi", "tip": "text", "label": "Kullanıcı Adı", "placeholder": "850xxxxxxx"},
+     {"key": "sifre", "tip": "password", "label": "Şifre"},
+     {"key": "baslik", "label": "Mesaj Başlığı", "placeholder": "NUVELA"}
+   ],
+   "maskeli_alanlar": ["sifre"]},
+  {"kod": "iletimerkezi", "ad": "İletimerkezi", "aciklama": "API anahtarıyla gönderim, teslim raporu.",
+   "renk": "#E3A857", "ucretsiz": false, "onerilen": false, "ulke": "TR",
+   "alanlar": [
+     {"key": "api_id", "tip": "text", "label": "API ID"},
+     {"key": "api_secret", "tip": "password", "label": "API Secret"},
+     {"key": "gonderim_tipi", "tip": "select", "label": "Gönderim Tipi",
+      "secenekler": {"bilgi": "Bilgilendirme", "ticari": "Ticari (İYS)"}}
+   ],
+   "maskeli_alanlar": ["api_id", "api_secret"]},
+  {"kod": "android_gateway", "ad": "Android Gateway", "aciklama": "Kurumun kendi Android telefonu üzerinden SMS.",
+   "renk": "bozuk-renk", "ucretsiz": 1, "onerilen": false, "ulke": "TR",
+   "alanlar": [
+     {"key": "cihaz_kodu", "tip": "text", "label": "Cihaz Kodu"},
+     {"key": "port", "tip": "number", "label": "Port", "placeholder": "8080"},
+     {"label": "Anahtarsız alan"},
+     {"key": "erisim_anahtari", "tip": "text", "label": "Erişim Anahtarı"}
+   ],
+   "maskeli_alanlar": ["erisim_anahtari"]}
+])js");
+}
+
+QString tbMaskele(const QString &deger)
+{
+    if (deger.size() <= 4)
+        return QString(deger.size(), QChar(0x2022));
+    return QString(deger.size() - 4, QChar(0x2022)) + deger.right(4);
+}
+} // namespace
+
+FakeService::Reply ScenarioService::smsAyarlari(const QString &op, const Params &params)
+{
+    const qint64 kurumId = json::intAt(params, "kurum_id");
+    if (kurumId <= 0)
+        return tbRefused(400, "kurum_id gerekli");
+    Json &ayarlar = rows(QStringLiteral("sms_ayarlari"));
+    if (!m_tables.contains("sms_ayar_tohum")) {
+        m_tables["sms_ayar_tohum"] = Json::array();
+        ayarlar.push_back({{"kurum_id", 1},
+                           {"provider", "netgsm"},
+                           {"ayarlar", {{"kullanici_adi", "8502221133"}, {"sifre", "Kadikoy!2025"}, {"baslik", "BILGIKOLEJ"}}},
+                           {"gonderici_adi", "BILGIKOLEJ"},
+                           {"gunluk_limit", 500},
+                           {"aktif", 1},
+                           {"birim_ucret", 0.085},
+                           {"email_aktif", 1}});
+        ayarlar.push_back({{"kurum_id", 2},
+                           {"provider", "iletimerkezi"},
+                           {"ayarlar", {{"api_id", "UFK-7781"}, {"api_secret", "cankaya-gizli-99"}, {"gonderim_tipi", "bilgi"}}},
+                           {"gonderici_adi", "UFUKFEN"},
+                           {"gunluk_limit", 0},
+                           {"aktif", 0},
+                           {"birim_ucret", 0.1}});
+    }
+    Json *kayit = nullptr;
+    for (Json &a : ayarlar)
+        if (tbOfKurum(a, kurumId))
+            kayit = &a;
+    // NUVELA_SCENARIO_PROVIDER_GECIKME (ms) holds the catalogue back.
+    const qint64 gecikme = qEnvironmentVariableIntValue("NUVELA_SCENARIO_PROVIDER_GECIKME");
+    if (op == u"provider_listesi") {
+        FakeService::Reply r = tbOk({{"data", tbProviderlar()}});
+        r.delay = std::chrono::milliseconds(gecikme);
+        return r;
+    }
+    if (op == u"ayar_getir") {
+        if (!kayit)
+            return tbOk({{"data", nullptr}});
+        Json d = *kayit;
+        d.erase("kurum_id");
+        QStringList maskeli;
+        for (const Json &p : tbProviderlar())
+            if (json::stringAt(p, "kod") == json::stringAt(d, "provider"))
+                for (const Json &k : json::member(p, "maskeli_alanlar"))
+                    maskeli << json::toString(k);
+        for (auto it = d["ayarlar"].begin(); it != d["ayarlar"].end(); ++it)
+            if (maskeli.contains(QString::fromStdString(it.key())))
+                *it = tbMaskele(json::toString(*it)).toStdString();
+        Json m = Json::array();
+        for (const QString &k : maskeli)
+            m.push_back(k.toStdString());
+        d["maskeli_alanlar"] = m;
+        return tbOk({{"data", d}});
+    }
+    if (op == u"ayar_kaydet") {
+        if (!kayit) {
+            ayarlar.push_back({{"kurum_id", kurumId}, {"ayarlar", Json::object()}});
+            kayit = &ayarlar.back();
+        }
+        const Json &yeni = json::member(params, "ayarlar");
+        if (!yeni.is_object())
+            return tbRefused(400, "ayarlar bir nesne olmalı");
+        // A key left out keeps its stored value; a mask is never stored.
+        Json birlesik = json::stringAt(params, "provider") == json::stringAt(*kayit, "provider")
+                            ? json::member(*kayit, "ayarlar")
+                            : Json::object();
+        if (!birlesik.is_object())
+            birlesik = Json::object();
+        for (auto it = yeni.begin(); it != yeni.end(); ++it) {
+            if (json::toString(*it).contains(QChar(0x2022)))
+                return tbRefused(400, "Maskeli değer kaydedilemez");
+            birlesik[it.key()] = *it;
+        }
+        (*kayit)["ayarlar"] = birlesik;
+        for (const char *a : {"provider", "gonderici_adi", "gunluk_limit", "aktif", "email_aktif", "birim_ucret"})
+            if (params.contains(a))
+                (*kayit)[a] = params[a];
+        return tbOk({{"message", "Ayarlar kaydedildi"}});
+    }
+    if (op == u"test_sms") {
+        const QString tel = json::stringAt(params, "telefon");
+        if (tel.contains(QLatin1String("5000000000")))
+            return tbRefused(400, "Numara operatörde kayıtlı değil");
+        return tbOk({{"message", "Test SMS gönderildi"}});
+    }
+    if (op == u"test_email") {
+        if (json::stringAt(params, "email").endsWith(QLatin1String("@gecersiz.test")))
+            return tbRefused(400, "Alıcı sunucu adresi reddetti");
+        return tbOk({{"message", "Test e-posta gönderildi"}});
     }
     return tbRefused(400, "Geçersiz işlem");
 }

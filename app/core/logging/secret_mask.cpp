@@ -13,7 +13,7 @@ bool isSecretKey(const QString &key)
         if (k.contains(QString::fromUtf8(word)))
             return true;
     }
-    static const char *const exact[] = {"kod", "code", "otp", "pass", "dogrulama_kodu",
+    static const char *const exact[] = {"kod", "code", "otp", "pass", "ayarlar", "dogrulama_kodu",
                                         "sms_kodu", "onay_kodu", "verification_code"};
     for (const char *word : exact) {
         if (k == QLatin1String(word))
@@ -22,25 +22,38 @@ bool isSecretKey(const QString &key)
     return k.endsWith(QLatin1String("_kod")) || k.endsWith(QLatin1String("_code"));
 }
 
-Json masked(const Json &value)
+namespace {
+Json maskedWith(const Json &value, QStringList named)
 {
     if (value.is_object()) {
+        if (const auto list = value.find("maskeli_alanlar"); list != value.end() && list->is_array()) {
+            for (const Json &k : *list)
+                if (k.is_string())
+                    named.append(QString::fromStdString(k.get<std::string>()));
+        }
         Json out = Json::object();
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (isSecretKey(QString::fromStdString(it.key())) && !it.value().is_null())
+            const QString key = QString::fromStdString(it.key());
+            if ((isSecretKey(key) || named.contains(key)) && !it.value().is_null())
                 out[it.key()] = kMask;
             else
-                out[it.key()] = masked(it.value());
+                out[it.key()] = maskedWith(it.value(), named);
         }
         return out;
     }
     if (value.is_array()) {
         Json out = Json::array();
         for (const auto &v : value)
-            out.push_back(masked(v));
+            out.push_back(maskedWith(v, named));
         return out;
     }
     return value;
+}
+} // namespace
+
+Json masked(const Json &value)
+{
+    return maskedWith(value, {});
 }
 
 } // namespace SecretMask

@@ -80,8 +80,11 @@ QString textForm(const Json &v)
 
 QString ApiDetail::summary(const QString &body)
 {
+    // A whole JSON body is masked as the log masks a context.
+    if (const Json whole = json::parse(body); whole.is_object() || whole.is_array())
+        return ApiBase::truncate(QString::fromUtf8(json::dump(SecretMask::masked(whole))), kSummaryLength);
     static const QRegularExpression pair(
-        QStringLiteral(R"re("([^"\\]*)"\s*:\s*("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re"));
+        QStringLiteral(R"re("([^"\\]*)"\s*:\s*("(?:[^"\\]|\\.)*"|\{[^{}]*\}|[^,}\]\s]+))re"));
     QString head = body.left(4096);
     QString out;
     qsizetype last = 0;

@@ -168,6 +168,42 @@ private:
     std::shared_ptr<Durum> m_durum = std::make_shared<Durum>();
 };
 
+// A search reply: its rows that are objects, the first ones shown.
+Task aramaKes(Task istek)
+{
+    ApiResponse r = co_await std::move(istek);
+    if (!r.success)
+        co_return r;
+    const Json &d = r.payload();
+    if (!d.is_array())
+        co_return beklenmeyen(std::move(r));
+    Json kalan = Json::array();
+    for (const Json &satir : d) {
+        if (satir.is_object())
+            kalan.push_back(satir);
+        if (kalan.size() >= size_t(KurumTopluBildirimController::kAramaSiniri))
+            break;
+    }
+    (*r.data)["data"] = std::move(kalan);
+    co_return r;
+}
+
+// A value of the settings as the text an editor shows.
+QString ayarMetni(const Json &v)
+{
+    if (v.is_null())
+        return QString();
+    if (v.is_number_float()) {
+        QString t = QString::number(v.get<double>(), 'f', 4);
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+        return t;
+    }
+    return json::toString(v);
+}
+
 QString tutarMetni(double tutar)
 {
     return QStringLiteral("₺") + QString::number(tutar, 'f', 2);
@@ -206,9 +242,26 @@ KurumTopluBildirimController::KurumTopluBildirimController()
     detay.parametreli = [](const Ofis::Baglam &b, const Json &p) {
         return detayDuzle(KurumIletisimApiService::topluBildirimDetay(b.kurumId, json::toInt(p)));
     };
-    okumalar({gecmis, istatistik, sablonlar, alici, detay}, Sira::birlikte);
+    Okuma arama;
+    arama.liste = kAramaSonuclari;
+    arama.parametreli = [](const Ofis::Baglam &b, const Json &p) {
+        const Json &tip = json::member(p, "tip");
+        return aramaKes(KurumIletisimApiService::aliciAra(
+            b.kurumId, json::stringAt(p, "aranan"),
+            tip.is_string() ? std::optional<QString>(json::toString(tip)) : std::nullopt));
+    };
+    okumalar({gecmis, istatistik, sablonlar, alici, detay, arama}, Sira::birlikte);
     bildirimStili(Ofis::Bildirim::merkez);
     harita(kIstatistik).subscribe(this, [this] { istatistikGeldi(); });
+    favoriler.subscribe(this, [this] {
+        m_favoriKimlikleri.clear();
+        for (const Json &f : favoriler())
+            m_favoriKimlikleri.insert(aliciKimligi(f));
+    });
+    seciliAlicilar.subscribe(this, [this] {
+        if (!m_sepetKendi)
+            sepetKimlikleriniKur();
+    });
     harita(kDetayBasligi).subscribe(this, [this] {
         const Json &b = harita(kDetayBasligi)();
         detayBildirim = b.is_object() && !b.empty() ? std::optional<Json>(b) : std::nullopt;
@@ -237,6 +290,12 @@ QCoro::Task<> KurumTopluBildirimController::load()
                                   .arg(kurumId())
                                   .arg(kurumAdi());
         Guarded::start(aliciSayiniHesapla());
+        Guarded::start(favoriListYukle());
+        // Unsaved settings stay until the tab reloads them.
+        if (providerlar().isEmpty())
+            Guarded::start(providerListYukle());
+        if (!m_ayarYuklendi)
+            Guarded::start(smsAyarYukle());
     }
     return yukle(false);
 }
@@ -269,6 +328,18 @@ void KurumTopluBildirimController::sifirla()
     ilerlemeMesaji = QString();
     gonderimBitti = false;
     m_soruluyor = false;
+    m_bireyselSoruluyor = false;
+    bireyselGonderiliyor = false;
+    aliciAraniyor = false;
+    favoriYukleniyor = false;
+    ayarYukleniyor = false;
+    m_sepet.clear();
+    m_favoriKimlikleri.clear();
+    m_alanIlkMetinleri.clear();
+    m_ayarYuklendi = false;
+    providerAlanCtrls.clear();
+    genelAyarCtrls.clear();
+    ayarFormuNesli = ayarFormuNesli() + 1;
     // The watchers would ask again; the new institution's load does.
     m_sifirlaniyor = true;
     filtreKanal = std::nullopt;
@@ -594,7 +665,7 @@ QCoro::Task<bool> KurumTopluBildirimController::gonder()
             .arg(json::toInt(r.member("alici_sayisi")));
     };
     QCoro::Task<bool> is = gonder(std::move(govde), std::move(g));
-    ilerlemeBaslat();
+    ilerlemeBaslat(gonderiliyor);
     const bool ok = co_await std::move(is);
     if (!ayniKurum(nesil) || isClosed())
         co_return false;
@@ -616,12 +687,12 @@ QCoro::Task<bool> KurumTopluBildirimController::gonder()
     co_return true;
 }
 
-void KurumTopluBildirimController::ilerlemeBaslat()
+void KurumTopluBildirimController::ilerlemeBaslat(const Rx<bool> &bayrak)
 {
     const QPointer<KurumTopluBildirimController> bu(this);
     for (size_t i = 0; i < ilerlemeGecikmeleri.size(); ++i) {
-        QTimer::singleShot(ilerlemeGecikmeleri[i], this, [bu, i] {
-            if (bu && !bu->isClosed() && bu->gonderiliyor())
+        QTimer::singleShot(ilerlemeGecikmeleri[i], this, [bu, i, &bayrak] {
+            if (bu && !bu->isClosed() && bayrak())
                 bu->ilerlemeOrani = kIlerlemeAdimlari[i];
         });
     }
@@ -842,4 +913,572 @@ Ofis::SatirEylemi KurumTopluBildirimController::yenidenDenemeEylemi()
                         },
                         QStringLiteral("Yeniden Dene"), false},
                        &KurumTopluBildirimController::yenidenDene);
+}
+
+// ---- individual sending
+
+QString KurumTopluBildirimController::aliciTipi(const Json &alici)
+{
+    const Json &tip = json::member(alici, "tip");
+    if (!tip.is_null())
+        return json::toString(tip);
+    return json::stringAt(alici, "alici_tipi");
+}
+
+QString KurumTopluBildirimController::aliciKimligi(const Json &alici)
+{
+    const QString tip = aliciTipi(alici);
+    // Typed phones all have id 0: each is its own number.
+    if (tip == u"manuel")
+        return QStringLiteral("manuel\x1f") + json::stringAt(alici, "telefon");
+    const Json &id = json::member(alici, "id");
+    const QString idMetni = id.is_number() ? QString::number(json::toInt(id)) : json::toString(id);
+    return idMetni + u'\x1f' + tip;
+}
+
+void KurumTopluBildirimController::sepetKimlikleriniKur()
+{
+    m_sepet.clear();
+    for (const Json &a : seciliAlicilar())
+        m_sepet.insert(aliciKimligi(a));
+}
+
+QCoro::Task<> KurumTopluBildirimController::aliciAra(QString aranan, std::optional<QString> tip)
+{
+    const QString metin = aranan.trimmed();
+    if (kurumId() <= 0 || metin.size() < 2) {
+        // A reply still on its way fills nothing now.
+        baglamDegisti({kAramaSonuclari});
+        aliciAraniyor = false;
+        co_return;
+    }
+    auto self = shared_from_this();
+    Json p{{"aranan", metin.toStdString()}};
+    if (tip && !tip->isEmpty())
+        p["tip"] = tip->toStdString();
+    aliciAraniyor = true;
+    QCoro::Task<bool> is = iste(kAramaSonuclari, std::move(p));
+    co_await std::move(is);
+    if (isClosed())
+        co_return;
+    aliciAraniyor = isteniyor(kAramaSonuclari);
+}
+
+bool KurumTopluBildirimController::aliciSepeteEkle(const Json &alici)
+{
+    if (!alici.is_object())
+        return false;
+    const QString kimlik = aliciKimligi(alici);
+    if (m_sepet.contains(kimlik))
+        return false;
+    // The set follows at once; the list grows in place.
+    m_sepet.insert(kimlik);
+    m_sepetKendi = true;
+    seciliAlicilar.update([&alici](Rows &r) { r.append(alici); });
+    m_sepetKendi = false;
+    return true;
+}
+
+void KurumTopluBildirimController::aliciSepettenCikar(const Json &alici)
+{
+    const QString kimlik = aliciKimligi(alici);
+    if (!m_sepet.remove(kimlik))
+        return;
+    m_sepetKendi = true;
+    seciliAlicilar.update([&kimlik](Rows &r) { r.removeIf([&kimlik](const Json &a) { return aliciKimligi(a) == kimlik; }); });
+    m_sepetKendi = false;
+}
+
+void KurumTopluBildirimController::seciliAlicilariTemizle()
+{
+    seciliAlicilar = Rows();
+}
+
+std::optional<QString> KurumTopluBildirimController::normalizePhone(const QString &metin)
+{
+    QString t;
+    t.reserve(metin.size());
+    for (const QChar c : metin)
+        if ((c >= u'0' && c <= u'9') || c == u'+')
+            t.append(c);
+    if (t.startsWith(QLatin1String("+90")))
+        t.remove(0, 3);
+    if (t.startsWith(QLatin1String("0090")))
+        t.remove(0, 4);
+    if (t.startsWith(QLatin1String("90")) && t.size() == 12)
+        t.remove(0, 2);
+    if (t.startsWith(u'0') && t.size() == 11)
+        t.remove(0, 1);
+    if (t.size() == 10 && t.startsWith(u'5'))
+        return QStringLiteral("0") + t;
+    return std::nullopt;
+}
+
+bool KurumTopluBildirimController::manuelTelefonEkle(const QString &metin)
+{
+    const std::optional<QString> no = normalizePhone(metin);
+    if (!no) {
+        hataGoster(QStringLiteral("Geçersiz telefon. Örnek: 5XX XXX XXXX (10 hane)"));
+        return false;
+    }
+    const Json alici{{"id", 0}, {"tip", "manuel"}, {"ad_soyad", no->toStdString()},
+                     {"telefon", no->toStdString()}, {"email", ""}};
+    if (sepetteMi(alici)) {
+        hataGoster(QStringLiteral("Bu numara zaten sepette"));
+        return false;
+    }
+    return aliciSepeteEkle(alici);
+}
+
+QCoro::Task<> KurumTopluBildirimController::favoriListYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    favoriYukleniyor = true;
+    const ApiResponse r = co_await KurumIletisimApiService::favoriAlicilar(kurumId());
+    if (!ayniKurum(nesil) || isClosed())
+        co_return;
+    if (r.success && r.payload().is_array()) {
+        Rows satirlar;
+        for (const Json &f : r.payload())
+            if (f.is_object())
+                satirlar.append(f);
+        favoriler = std::move(satirlar);
+    }
+    favoriYukleniyor = false;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::favoriEkle(Json alici)
+{
+    return favoriDegistir(std::move(alici), true);
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::favoriCikar(Json alici)
+{
+    return favoriDegistir(std::move(alici), false);
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::favoriDegistir(Json alici, bool ekle)
+{
+    auto self = shared_from_this();
+    QString tip = aliciTipi(alici);
+    if (tip.isEmpty())
+        tip = QStringLiteral("ogrenci");
+    Json govde{{"kurum_id", kurumId()}, {"alici_id", json::toInt(json::member(alici, "id"))}, {"alici_tip", tip.toStdString()}};
+    Ofis::Yazma istek = [ekle](const Json &g) {
+        return ekle ? KurumIletisimApiService::favoriAliciEkle(json::intAt(g, "kurum_id"), json::intAt(g, "alici_id"),
+                                                               json::stringAt(g, "alici_tip"))
+                    : KurumIletisimApiService::favoriAliciSil(json::intAt(g, "kurum_id"), json::intAt(g, "alici_id"),
+                                                              json::stringAt(g, "alici_tip"));
+    };
+    QCoro::Task<bool> is = gonder(std::move(govde), gonderim(std::move(istek), ekle ? QStringLiteral("Favorilere eklendi")
+                                                                                    : QStringLiteral("Favorilerden çıkarıldı")));
+    const bool ok = co_await std::move(is);
+    if (ok && !isClosed())
+        co_await favoriListYukle();
+    co_return ok;
+}
+
+bool KurumTopluBildirimController::bireyselTurkceVar() const
+{
+    return SmsSayaci::olc(bireyselMesajCtrl()).unicode;
+}
+
+int KurumTopluBildirimController::bireyselSmsSiniri() const
+{
+    return SmsSayaci::olc(bireyselMesajCtrl()).sinir;
+}
+
+int KurumTopluBildirimController::bireyselSmsSiniriDevami() const
+{
+    return SmsSayaci::olc(bireyselMesajCtrl()).sinirDevami;
+}
+
+int KurumTopluBildirimController::bireyselSmsParcaSayisi() const
+{
+    return SmsSayaci::olc(bireyselMesajCtrl()).parca;
+}
+
+double KurumTopluBildirimController::bireyselTahminiMaliyet() const
+{
+    return SmsSayaci::maliyet(bireyselKanal(), seciliAlicilar().size(), bireyselSmsParcaSayisi(), birimUcret());
+}
+
+QString KurumTopluBildirimController::tipLabel(const QString &tip)
+{
+    static const QHash<QString, QString> adlar{{QStringLiteral("ogrenci"), QStringLiteral("Öğrenci")},
+                                               {QStringLiteral("veli"), QStringLiteral("Veli")},
+                                               {QStringLiteral("ogretmen"), QStringLiteral("Öğretmen")},
+                                               {QStringLiteral("danisman"), QStringLiteral("Danışman")},
+                                               {QStringLiteral("personel"), QStringLiteral("Personel")},
+                                               {QStringLiteral("manuel"), QStringLiteral("Manuel")}};
+    return adlar.value(tip);
+}
+
+QString KurumTopluBildirimController::bireyselKanalAdi(const QString &kanal)
+{
+    return kanal == u"bildirim" ? QStringLiteral("Push Bildirim") : kanalAdi(kanal);
+}
+
+QString KurumTopluBildirimController::bireyselOnaySorusu() const
+{
+    QString metin = QStringLiteral("Alıcı: %1 kişi\nKanal: %2")
+                        .arg(seciliAlicilar().size())
+                        .arg(bireyselKanalAdi(bireyselKanal()));
+    if (SmsSayaci::smsKanali(bireyselKanal()))
+        metin += QStringLiteral("\nTahmini SMS maliyeti: %1 (%2 SMS)")
+                     .arg(tutarMetni(bireyselTahminiMaliyet()))
+                     .arg(bireyselSmsParcaSayisi());
+    return metin + QStringLiteral("\n\nGönderilsin mi?");
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::bireyselGonder()
+{
+    if (bireyselGonderiliyor() || m_bireyselSoruluyor)
+        co_return false;
+    const QString mesaj = bireyselMesajCtrl().trimmed();
+    if (mesaj.isEmpty()) {
+        hataGoster(QStringLiteral("Mesaj içeriği boş olamaz"));
+        co_return false;
+    }
+    if (seciliAlicilar().isEmpty()) {
+        hataGoster(QStringLiteral("En az bir alıcı seçmelisiniz"));
+        co_return false;
+    }
+    if (kurumId() <= 0) {
+        hataGoster(QStringLiteral("Kurum bilgisi alınamadı"));
+        co_return false;
+    }
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    m_bireyselSoruluyor = true;
+    const bool evet = co_await OnaySorusu(QStringLiteral("Bireysel Bildirim Gönderilsin mi?"), bireyselOnaySorusu(),
+                                          QStringLiteral("Gönder"));
+    m_bireyselSoruluyor = false;
+    if (!evet || !ayniKurum(nesil) || isClosed() || bireyselGonderiliyor() || gonderiliyor())
+        co_return false;
+
+    // The basket and the message as confirmed.
+    Json alicilar = Json::array();
+    for (const Json &a : seciliAlicilar()) {
+        QString tip = aliciTipi(a);
+        if (tip.isEmpty())
+            tip = QStringLiteral("ogrenci");
+        const Json &ad = json::member(a, "ad_soyad");
+        const Json &email = json::member(a, "email");
+        alicilar.push_back(Json{{"id", json::member(a, "id")},
+                                {"tip", tip.toStdString()},
+                                {"ad_soyad", (ad.is_null() ? json::stringAt(a, "ad") : json::toString(ad)).toStdString()},
+                                {"telefon", json::stringAt(a, "telefon").toStdString()},
+                                {"email", (email.is_null() ? json::stringAt(a, "eposta") : json::toString(email)).toStdString()}});
+    }
+    const QString kurumAdiMetni = kurumAdi();
+    Json govde{{"kurum_id", kurumId()},
+               {"kurum_adi", kurumAdiMetni.toStdString()},
+               {"baslik", bireyselBaslikCtrl().trimmed().toStdString()},
+               {"mesaj", mesaj.toStdString()},
+               {"kanal", bireyselKanal().toStdString()},
+               {"oncelik", bireyselOncelik().toStdString()},
+               {"olusturan", kurumAdiMetni.toStdString()},
+               {"alicilar", std::move(alicilar)}};
+    qDebug().noquote() << QStringLiteral("📤 [TopluBildirim] bireysel gönderim: kurum_id=%1 kanal=%2 alici=%3")
+                              .arg(kurumId())
+                              .arg(bireyselKanal())
+                              .arg(seciliAlicilar().size());
+    bireyselGonderiliyor = true;
+    ilerlemeOrani = 0;
+    ilerlemeMesaji = QStringLiteral("Bireysel gönderim başlatılıyor...");
+    m_sonGonderimHatasi.clear();
+    Ofis::Gonderim g = gonderim(
+        [this](const Json &b) -> Task {
+            ApiResponse r = co_await KurumIletisimApiService::bireyselBildirimGonder(b);
+            if (!r.success)
+                m_sonGonderimHatasi = r.message;
+            co_return r;
+        },
+        QString());
+    g.yanit = [this](const ApiResponse &r, const Json &) {
+        const qint64 n = json::toInt(r.member("basari"));
+        ilerlemeMesaji = QStringLiteral("Tamamlandı: %1 başarılı").arg(n);
+        return QStringLiteral("%1 kişiye bireysel bildirim gönderildi").arg(n);
+    };
+    QCoro::Task<bool> is = gonder(std::move(govde), std::move(g));
+    ilerlemeBaslat(bireyselGonderiliyor);
+    const bool ok = co_await std::move(is);
+    if (!ayniKurum(nesil) || isClosed())
+        co_return false;
+    bireyselGonderiliyor = false;
+    ilerlemeOrani = 1;
+    if (!ok) {
+        ilerlemeMesaji = m_sonGonderimHatasi.isEmpty() ? QString() : QStringLiteral("Hata: ") + m_sonGonderimHatasi;
+        co_return false;
+    }
+    bireyselMesajCtrl = QString();
+    bireyselBaslikCtrl = QString();
+    seciliAlicilar = Rows();
+    baglamDegisti({kAramaSonuclari});
+    aliciAramaCtrl = QString();
+    Guarded::start(gecmisYukle());
+    Guarded::start(istatistikYukle());
+    co_return true;
+}
+
+// ---- provider settings
+
+QCoro::Task<> KurumTopluBildirimController::providerListYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    const ApiResponse r = co_await KurumIletisimApiService::smsProviderListesi(kurumId());
+    if (!ayniKurum(nesil) || isClosed() || !r.success || !r.payload().is_array())
+        co_return;
+    Rows satirlar;
+    for (const Json &p : r.payload())
+        if (p.is_object() && !json::stringAt(p, "kod").isEmpty())
+            satirlar.append(p);
+    providerlar = std::move(satirlar);
+    // A catalogue after the settings completes their form.
+    if (m_ayarYuklendi)
+        ayarFormCtrlGuncelle();
+}
+
+QCoro::Task<> KurumTopluBildirimController::smsAyarYukle()
+{
+    if (kurumId() <= 0)
+        co_return;
+    auto self = shared_from_this();
+    const Nesil nesil = simdikiNesil();
+    ayarYukleniyor = true;
+    const ApiResponse r = co_await KurumIletisimApiService::smsAyarGetir(kurumId());
+    if (!ayniKurum(nesil) || isClosed())
+        co_return;
+    if (r.success && r.payload().is_object()) {
+        smsAyar = r.payload();
+        m_ayarYuklendi = true;
+        ayarFormCtrlGuncelle();
+        genelAyarlariDoldur();
+    }
+    ayarYukleniyor = false;
+}
+
+Json KurumTopluBildirimController::seciliProvider() const
+{
+    const QString kod = json::stringAt(smsAyar(), "provider");
+    for (const Json &p : providerlar())
+        if (json::stringAt(p, "kod") == kod)
+            return p;
+    return Json();
+}
+
+QStringList KurumTopluBildirimController::maskeliAnahtarlar() const
+{
+    QStringList l;
+    const Json provider = seciliProvider();
+    for (const Json *kaynak : {&json::member(smsAyar(), "maskeli_alanlar"), &json::member(provider, "maskeli_alanlar")}) {
+        if (!kaynak->is_array())
+            continue;
+        for (const Json &k : *kaynak)
+            if (const QString t = json::toString(k); !t.isEmpty() && !l.contains(t))
+                l.append(t);
+    }
+    return l;
+}
+
+void KurumTopluBildirimController::ayarFormCtrlGuncelle()
+{
+    // Editors a form still shows are kept alive by its own reference.
+    providerAlanCtrls.clear();
+    m_alanIlkMetinleri.clear();
+    const Json p = seciliProvider();
+    const Json &ayarlar = json::member(smsAyar(), "ayarlar");
+    for (const Json &alan : json::member(p, "alanlar")) {
+        const QString anahtar = json::stringAt(alan, "key");
+        if (!alan.is_object() || anahtar.isEmpty() || providerAlanCtrls.contains(anahtar))
+            continue;
+        const QString metin = ayarMetni(json::member(ayarlar, anahtar.toStdString()));
+        providerAlanCtrls.insert(anahtar, std::make_shared<Rx<QString>>(metin));
+        m_alanIlkMetinleri.insert(anahtar, metin);
+    }
+    ayarFormuNesli = ayarFormuNesli() + 1;
+}
+
+void KurumTopluBildirimController::providerSec(const QString &kod)
+{
+    Json a = smsAyar();
+    a["provider"] = kod.toStdString();
+    smsAyar = std::move(a);
+    ayarFormCtrlGuncelle();
+}
+
+Rx<QString> &KurumTopluBildirimController::genelAyarCtrl(const QString &anahtar, const QString &ilk)
+{
+    auto it = genelAyarCtrls.find(anahtar);
+    if (it == genelAyarCtrls.end()) {
+        it = genelAyarCtrls.insert(anahtar, std::make_shared<Rx<QString>>(ilk));
+        // What reads goes into the settings at once, so the estimates follow it.
+        Rx<QString> *ed = it->get();
+        ed->subscribe(this, [this, ed, anahtar] {
+            Json a = smsAyar();
+            const QString t = ed->get().trimmed();
+            if (anahtar == u"gonderici_adi")
+                a["gonderici_adi"] = ed->get().toStdString();
+            else if (anahtar == u"gunluk_limit") {
+                const std::optional<qint64> n = t.isEmpty() ? std::optional<qint64>(0) : Ofis::tamSayiOku(t);
+                if (!n || *n < 0)
+                    return;
+                a["gunluk_limit"] = *n;
+            } else if (anahtar == u"birim_ucret") {
+                const std::optional<double> u = t.isEmpty() ? std::optional<double>(SmsSayaci::kVarsayilanBirimUcret)
+                                                            : Ofis::tutarOku(t);
+                if (!u || *u < 0)
+                    return;
+                a["birim_ucret"] = *u;
+            } else if (anahtar == u"aktif" || anahtar == u"email_aktif")
+                a[anahtar.toStdString()] = ed->get() == u"1" ? 1 : 0;
+            else
+                return;
+            smsAyar = std::move(a);
+        });
+    } else if ((*it)->get().isEmpty() && !ilk.isEmpty())
+        **it = ilk;
+    return **it;
+}
+
+// The general fields refilled from the loaded settings where they are empty.
+void KurumTopluBildirimController::genelAyarlariDoldur()
+{
+    const Json &a = smsAyar();
+    genelAyarCtrl(QStringLiteral("gonderici_adi"), json::stringAt(a, "gonderici_adi"));
+    const QString limit = ayarMetni(json::member(a, "gunluk_limit"));
+    genelAyarCtrl(QStringLiteral("gunluk_limit"), limit.isEmpty() ? QStringLiteral("0") : limit);
+    const QString ucret = ayarMetni(json::member(a, "birim_ucret"));
+    genelAyarCtrl(QStringLiteral("birim_ucret"), ucret.isEmpty() ? QStringLiteral("0.09") : ucret);
+}
+
+std::variant<Json, QString> KurumTopluBildirimController::kaydedilecekAyarlar() const
+{
+    Json out = Json::object();
+    const Json p = seciliProvider();
+    if (p.is_null())
+        return out;
+    const QStringList maskeli = maskeliAnahtarlar();
+    for (const Json &alan : json::member(p, "alanlar")) {
+        const QString anahtar = json::stringAt(alan, "key");
+        const auto ed = providerAlanCtrls.constFind(anahtar);
+        if (anahtar.isEmpty() || ed == providerAlanCtrls.constEnd())
+            continue; // no editor: the stored value stays
+        const QString metin = (*ed)->get();
+        const bool isaretli = metin.contains(kMaskeIsareti);
+        if (maskeli.contains(anahtar) && metin == m_alanIlkMetinleri.value(anahtar) && isaretli)
+            continue; // left as it came: the service keeps the secret
+        if (isaretli) {
+            QString ad = json::stringAt(alan, "label");
+            if (ad.isEmpty())
+                ad = anahtar;
+            return QStringLiteral("\"%1\" alanı maskeli karakter (•) içeriyor; değeri yeniden yazın.").arg(ad);
+        }
+        out[anahtar.toStdString()] = metin.toStdString();
+    }
+    return out;
+}
+
+std::optional<QString> KurumTopluBildirimController::genelAyarlariOku(Json &ayar) const
+{
+    const auto metin = [this](const char *anahtar) {
+        const auto it = genelAyarCtrls.constFind(QString::fromLatin1(anahtar));
+        return it == genelAyarCtrls.constEnd() ? std::optional<QString>() : std::optional<QString>((*it)->get());
+    };
+    if (const auto ad = metin("gonderici_adi"))
+        ayar["gonderici_adi"] = ad->toStdString();
+    if (const auto limit = metin("gunluk_limit")) {
+        const QString t = limit->trimmed();
+        const std::optional<qint64> n = t.isEmpty() ? std::optional<qint64>(0) : Ofis::tamSayiOku(t);
+        if (!n || *n < 0)
+            return QStringLiteral("Günlük SMS limiti 0 veya daha büyük bir tam sayı olmalı.");
+        ayar["gunluk_limit"] = *n;
+    }
+    if (const auto ucret = metin("birim_ucret")) {
+        const QString t = ucret->trimmed();
+        const std::optional<double> u = t.isEmpty() ? std::optional<double>(SmsSayaci::kVarsayilanBirimUcret)
+                                                    : Ofis::tutarOku(t);
+        if (!u || *u < 0)
+            return QStringLiteral("SMS birim ücreti okunamadı: \"%1\"").arg(t);
+        ayar["birim_ucret"] = *u;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::smsAyarKaydet()
+{
+    auto self = shared_from_this();
+    Json ayar = smsAyar();
+    if (const std::optional<QString> ret = genelAyarlariOku(ayar)) {
+        OfisBildirim::goster(Ofis::Bildirim::merkez, OfisBildirim::Tur::uyari, *ret);
+        co_return false;
+    }
+    std::variant<Json, QString> ayarlar = kaydedilecekAyarlar();
+    if (const QString *ret = std::get_if<QString>(&ayarlar)) {
+        OfisBildirim::goster(Ofis::Bildirim::merkez, OfisBildirim::Tur::uyari, *ret);
+        co_return false;
+    }
+    Json govde{{"kurum_id", kurumId()},
+               {"provider", json::member(ayar, "provider")},
+               {"ayarlar", std::get<Json>(ayarlar)},
+               {"gonderici_adi", json::member(ayar, "gonderici_adi")},
+               {"gunluk_limit", json::member(ayar, "gunluk_limit")},
+               {"aktif", json::member(ayar, "aktif")},
+               {"email_aktif", json::member(ayar, "email_aktif")},
+               {"birim_ucret", json::member(ayar, "birim_ucret")}};
+    QCoro::Task<bool> is = gonder(std::move(govde), gonderim([](const Json &g) {
+        return KurumIletisimApiService::smsAyarKaydet(g);
+    }, QStringLiteral("Ayarlar kaydedildi")));
+    const bool ok = co_await std::move(is);
+    if (ok && !isClosed()) {
+        smsAyar = ayar;
+        co_await smsAyarYukle();
+    }
+    co_return ok;
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::testGonder(Ofis::Yazma istek, Json govde, QString basariMetni)
+{
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = gonder(std::move(govde), gonderim([istek](const Json &g) -> Task {
+        Task t = istek(g);
+        ApiResponse r = co_await std::move(t);
+        if (!r.success)
+            r.message = QStringLiteral("Test başarısız: ") + r.message;
+        co_return r;
+    }, std::move(basariMetni)));
+    co_return co_await std::move(is);
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::smsTest(QString telefon)
+{
+    if (telefon.trimmed().isEmpty()) {
+        hataGoster(QStringLiteral("Telefon zorunlu"));
+        co_return false;
+    }
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = testGonder([](const Json &g) {
+        return KurumIletisimApiService::smsTest(json::intAt(g, "kurum_id"), json::stringAt(g, "telefon"));
+    }, Json{{"kurum_id", kurumId()}, {"telefon", telefon.toStdString()}}, QStringLiteral("Test SMS gönderildi"));
+    co_return co_await std::move(is);
+}
+
+QCoro::Task<bool> KurumTopluBildirimController::emailTest(QString email)
+{
+    if (email.trimmed().isEmpty()) {
+        hataGoster(QStringLiteral("E-posta zorunlu"));
+        co_return false;
+    }
+    auto self = shared_from_this();
+    QCoro::Task<bool> is = testGonder([](const Json &g) {
+        return KurumIletisimApiService::emailTest(json::intAt(g, "kurum_id"), json::stringAt(g, "email"));
+    }, Json{{"kurum_id", kurumId()}, {"email", email.toStdString()}}, QStringLiteral("Test e-posta gönderildi"));
+    co_return co_await std::move(is);
 }

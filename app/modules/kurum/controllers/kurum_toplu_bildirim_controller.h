@@ -6,11 +6,13 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <array>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <variant>
 
 // The institution's notification centre: a message composed for an
 // audience and sent by push, SMS or e-mail, now or at a later moment; its
@@ -29,6 +31,14 @@ public:
     static inline const QString kAliciYaniti = QStringLiteral("aliciSayiYaniti");
     static inline const QString kDetayKayitlari = QStringLiteral("detayKayitlari");
     static inline const QString kDetayBasligi = QStringLiteral("detayBasligi");
+    static inline const QString kAramaSonuclari = QStringLiteral("aramaSonuclari");
+    static inline const QString kSeciliAlicilar = QStringLiteral("seciliAlicilar");
+    static inline const QString kFavoriler = QStringLiteral("favoriler");
+    static inline const QString kProviderlar = QStringLiteral("providerlar");
+    // The most search results shown.
+    static constexpr int kAramaSiniri = 20;
+    // The masking mark of the service and of obscured fields.
+    static constexpr char16_t kMaskeIsareti = u'\u2022';
     // The most sendings the history asks for.
     static constexpr int kGecmisSiniri = 50;
     static inline const QString kSon50 = QStringLiteral("Son 50 gönderim içinde");
@@ -74,7 +84,7 @@ public:
     Rx<QHash<QString, qint64>> ozetIstatistik{bosIstatistik()};
     Rx<QHash<QString, qint64>> kanalIstatistik;
     Rx<Json> smsAyar{varsayilanSmsAyar()};
-    Rx<Rows> providerlar;
+    Rx<Rows> &providerlar = liste(kProviderlar);
     QHash<QString, std::shared_ptr<Rx<QString>>> providerAlanCtrls;
     QHash<QString, std::shared_ptr<Rx<QString>>> genelAyarCtrls;
     Rx<Rows> &ozelSablonlar = liste(kOzelSablonlar);
@@ -88,9 +98,9 @@ public:
     Rx<QString> bireyselOncelik{QStringLiteral("normal")};
     Rx<bool> bireyselGonderiliyor{false};
     Rx<bool> aliciAraniyor{false};
-    Rx<Rows> aramaSonuclari;
-    Rx<Rows> seciliAlicilar;
-    Rx<Rows> favoriler;
+    Rx<Rows> &aramaSonuclari = liste(kAramaSonuclari);
+    Rx<Rows> &seciliAlicilar = liste(kSeciliAlicilar);
+    Rx<Rows> &favoriler = liste(kFavoriler);
     Rx<bool> favoriYukleniyor{false};
     Rx<double> ilerlemeOrani{0};
     Rx<QString> ilerlemeMesaji;
@@ -164,6 +174,58 @@ public:
     Ofis::SatirEylemi iptalEylemi();
     Ofis::SatirEylemi yenidenDenemeEylemi();
 
+    // Individual sending.
+    // A recipient's type: `tip`, else `alici_tipi`, else empty.
+    static QString aliciTipi(const Json &alici);
+    // Who a recipient is: its id and type; a typed phone is its number.
+    static QString aliciKimligi(const Json &alici);
+    // The search waits for two characters; only the newest reply fills the results.
+    QCoro::Task<> aliciAra(QString aranan, std::optional<QString> tip = std::nullopt);
+    bool aliciSepeteEkle(const Json &alici);
+    void aliciSepettenCikar(const Json &alici);
+    void seciliAlicilariTemizle();
+    bool sepetteMi(const Json &alici) const { return m_sepet.contains(aliciKimligi(alici)); }
+    // True when the typed number went into the basket.
+    bool manuelTelefonEkle(const QString &metin);
+    static std::optional<QString> normalizePhone(const QString &metin);
+    QCoro::Task<> favoriListYukle();
+    bool favoriMi(const Json &alici) const { return m_favoriKimlikleri.contains(aliciKimligi(alici)); }
+    QCoro::Task<bool> favoriEkle(Json alici);
+    QCoro::Task<bool> favoriCikar(Json alici);
+    // The individual send, asked first; true once the service took it.
+    QCoro::Task<bool> bireyselGonder();
+    bool bireyselTurkceVar() const;
+    int bireyselSmsSiniri() const;
+    int bireyselSmsSiniriDevami() const;
+    int bireyselSmsParcaSayisi() const;
+    double bireyselTahminiMaliyet() const;
+    QString bireyselOnaySorusu() const;
+    // Type and channel names of the individual tab.
+    static QString tipLabel(const QString &tip);
+    static QString bireyselKanalAdi(const QString &kanal);
+
+    // Provider settings.
+    QCoro::Task<> providerListYukle();
+    QCoro::Task<> smsAyarYukle();
+    bool ayarYuklendi() const { return m_ayarYuklendi; }
+    void providerSec(const QString &kod);
+    // The chosen provider's catalogue entry; null when it is not listed.
+    Json seciliProvider() const;
+    // The masked keys of the settings and of the chosen provider.
+    QStringList maskeliAnahtarlar() const;
+    Rx<QString> &genelAyarCtrl(const QString &anahtar, const QString &ilk);
+    // The credentials to send, or the "Uyarı" text that refuses them: a
+    // masked key left as it came is left out, one edited but still holding
+    // the mark is refused, every other field goes as typed.
+    std::variant<Json, QString> kaydedilecekAyarlar() const;
+    // The general fields read into the settings, or the "Uyarı" text.
+    std::optional<QString> genelAyarlariOku(Json &ayar) const;
+    QCoro::Task<bool> smsAyarKaydet();
+    QCoro::Task<bool> smsTest(QString telefon);
+    QCoro::Task<bool> emailTest(QString email);
+    // Rebuilt credential editors (the form follows it).
+    Rx<int> ayarFormuNesli{0};
+
     void basari(const QString &metin) const;
     void hataGoster(const QString &metin) const;
 
@@ -172,7 +234,12 @@ protected:
     void sifirla() override;
 
 private:
-    void ilerlemeBaslat();
+    void ilerlemeBaslat(const Rx<bool> &bayrak);
+    void ayarFormCtrlGuncelle();
+    QCoro::Task<bool> favoriDegistir(Json alici, bool ekle);
+    void genelAyarlariDoldur();
+    void sepetKimlikleriniKur();
+    QCoro::Task<bool> testGonder(Ofis::Yazma istek, Json govde, QString basariMetni);
     Ofis::SatirEylemi satirEylemi(Ofis::EylemSorusu soru, QCoro::Task<bool> (KurumTopluBildirimController::*is)(qint64));
     void istatistikGeldi();
     Ofis::Gonderim gonderim(Ofis::Yazma istek, QString basari) const;
@@ -180,4 +247,11 @@ private:
     bool m_soruluyor = false;
     bool m_sifirlaniyor = false; // a send's question is open
     QString m_sonGonderimHatasi;
+    QSet<QString> m_sepet;
+    bool m_sepetKendi = false; // the basket changes in place with its set
+    QSet<QString> m_favoriKimlikleri;
+    // The text each credential editor opened with.
+    QHash<QString, QString> m_alanIlkMetinleri;
+    bool m_ayarYuklendi = false;
+    bool m_bireyselSoruluyor = false;
 };

@@ -548,6 +548,38 @@ struct OranDurumu
     QString metin;
 };
 
+// A chip choice inside a column (a channel): a caption over its values as
+// chips, the one `secili` gives chosen; a press gives its code to `secince`.
+struct CipSecimi
+{
+    QString etiket; // a caption over the chips; empty: none
+    QList<FiltreDegeri> degerler; // empty: none
+    QColor renk; // a chosen chip of a value without a colour; invalid: the role's
+    std::function<QString(const KurumListeController &c)> secili;
+    std::function<void(KurumListeController &c, const QString &kod)> secince;
+    // Its choice's changes (`secili`), followed while it is shown.
+    std::function<const RxSignal *(KurumListeController &c)> tazele;
+};
+
+// A piece of a live information row: a text in its colour, bold or not,
+// standing at the row's right end or in turn from its left.
+struct CanliParca
+{
+    QString metin;
+    QColor renk; // invalid: the grey
+    bool kalin = false;
+    bool sagda = false;
+    QString ad; // the piece's object name (tests)
+};
+
+// A row of pieces worked out from the controller (a counter, an estimate):
+// bare, or on a light tint of `zemin` with its border.
+struct CanliSatir
+{
+    QList<CanliParca> parcalar; // empty: the row hides
+    QColor zemin;
+};
+
 // A solid button across the column (a save under the sections): pressed, it
 // runs `calistir` unless `mesgul` holds, and while it holds it is busy
 // saying `mesgulMetni`.
@@ -560,6 +592,9 @@ struct BolumDugmesi
     std::function<QCoro::Task<bool>(KurumListeController &c)> calistir;
     std::function<const Rx<bool> &(KurumListeController &c)> mesgul;
     QString mesgulMetni;
+    // The label from the controller (a count in it), worked out again
+    // whenever one of the section's `degisimler` changes; unset: `etiket`.
+    std::function<QString(KurumListeController &c)> etiketHesabi;
 };
 
 // A titled section of the column layout: the cards of one list.
@@ -635,6 +670,14 @@ struct Bolum
     QString oranIpucu;
     // Or the solid button.
     BolumDugmesi isDugmesi;
+    // Or a chip choice.
+    CipSecimi cipSecimi;
+    // Or a live row worked out whenever one of `degisimler` changes.
+    std::function<CanliSatir(KurumListeController &c)> canliSatir;
+    // Or a form standing in the column, worked out from the controller and
+    // made again whenever one of `degisimler` changes (a provider's fields);
+    // nothing: none. A form without a confirm text has no button.
+    std::function<std::optional<SayfaFormu>(KurumListeController &c)> formHesabi;
 };
 
 // A sideways strip of small cards over the list (upcoming items, duties).

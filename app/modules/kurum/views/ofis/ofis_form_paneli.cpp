@@ -254,6 +254,8 @@ OfisFormPaneli::OfisFormPaneli(Form form, Gonderen gonderen, QWidget *parent, Ye
     m_onay->setSolidColor(m_form.onayRengi.isValid() ? m_form.onayRengi : RoleColorScheme::of(UserRole::kurum).primary, 38);
     connect(m_onay, &QPushButton::clicked, this, &OfisFormPaneli::onayla);
     m_dugmeler->addWidget(m_onay);
+    // A form of fields only (saved by a button beside it).
+    m_onay->setVisible(!m_form.onay.isEmpty());
     col->addLayout(m_dugmeler);
 
     m_acilan = m_girdi;
@@ -650,7 +652,7 @@ void OfisFormPaneli::tarihSinirlariniGuncelle()
 
 void OfisFormPaneli::onayla()
 {
-    if (m_onay->isBusy() || !m_gonderen)
+    if (m_onay->isBusy() || !m_gonderen || m_form.onay.isEmpty())
         return;
     const Okunan o = oku(m_form, m_girdi, m_acilan);
     if (!o.govde) {

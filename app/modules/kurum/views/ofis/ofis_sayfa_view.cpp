@@ -30,6 +30,7 @@
 #include "widgets/decorated_box.h"
 #include "widgets/day_stepper.h"
 #include "widgets/empty_state.h"
+#include "widgets/flow_layout.h"
 #include "widgets/progress_spinner.h"
 #include "widgets/icons/icons.h"
 #include "widgets/role_color_scheme.h"
@@ -1026,6 +1027,117 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             kart->setDurum(d.n, d.toplam, d.metin);
         };
         w = kart;
+    } else if (!b.cipSecimi.degerler.isEmpty()) {
+        const CipSecimi &cs = b.cipSecimi;
+        auto *kutu = new QWidget(parent);
+        kutu->setObjectName(QStringLiteral("cipSecimi"));
+        auto *col = new QVBoxLayout(kutu);
+        // In line with the section titles and the cards.
+        col->setContentsMargins(16, 2, 16, 2);
+        col->setSpacing(6);
+        if (!cs.etiket.isEmpty()) {
+            auto *etiket = new QLabel(cs.etiket, kutu);
+            etiket->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: 700; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
+            col->addWidget(etiket);
+        }
+        auto *satir = new QWidget(kutu);
+        auto *flow = new FlowLayout(satir, 8, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        col->addWidget(satir);
+        QList<std::pair<QString, AtlasChip *>> cipler;
+        for (const FiltreDegeri &d : cs.degerler) {
+            const QColor renk = d.renk.isValid() ? d.renk
+                                : cs.renk.isValid() ? cs.renk
+                                                    : RoleColorScheme::of(UserRole::kurum).primary;
+            AtlasChip *cip = ListeParcalari::filtreCip(d.etiket, renk, false, {}, satir);
+            cip->setObjectName(QStringLiteral("cip_") + d.kod);
+            flow->addWidget(cip);
+            connect(cip, &QPushButton::clicked, this, [this, kod = d.kod, secince = cs.secince] {
+                if (secince)
+                    secince(*m_c, kod);
+            });
+            cipler.append({d.kod, cip});
+        }
+        guncelle = [this, cipler, secili = cs.secili] {
+            const QString kod = secili ? secili(*m_c) : QString();
+            for (const auto &[k, cip] : cipler)
+                cip->setSelected(k == kod);
+        };
+        if (cs.tazele)
+            connect(cs.tazele(*m_c), &RxSignal::changed, kutu, guncelle);
+        w = kutu;
+    } else if (b.canliSatir) {
+        auto *dis = new QWidget(parent);
+        auto *disCol = new QVBoxLayout(dis);
+        disCol->setContentsMargins(16, 0, 16, 0);
+        auto *kutu = new DecoratedBox(BoxDecoration{}, dis);
+        kutu->setObjectName(QStringLiteral("canliSatir"));
+        disCol->addWidget(kutu);
+        auto *row = new QHBoxLayout(kutu);
+        row->setSpacing(14);
+        // Labels made again only when the number of pieces changes.
+        auto etiketler = std::make_shared<QList<QLabel *>>();
+        guncelle = [this, kutu, row, etiketler, fn = b.canliSatir] {
+            const CanliSatir cs = fn(*m_c);
+            if (etiketler->size() != cs.parcalar.size()) {
+                while (QLayoutItem *it = row->takeAt(0)) {
+                    delete it->widget();
+                    delete it;
+                }
+                etiketler->clear();
+                bool sag = false;
+                for (const CanliParca &p : cs.parcalar) {
+                    if (p.sagda && !sag) {
+                        row->addStretch(1);
+                        sag = true;
+                    }
+                    auto *l = new QLabel(kutu);
+                    l->setTextFormat(Qt::PlainText);
+                    row->addWidget(l);
+                    etiketler->append(l);
+                }
+                if (!sag)
+                    row->addStretch(1);
+            }
+            for (qsizetype i = 0; i < cs.parcalar.size(); ++i) {
+                const CanliParca &p = cs.parcalar[i];
+                QLabel *l = (*etiketler)[i];
+                l->setObjectName(p.ad);
+                l->setText(p.metin);
+                l->setStyleSheet(QStringLiteral("font-size: 12px; font-weight: %1; color: %2;")
+                                     .arg(p.kalin ? 700 : 500)
+                                     .arg(AppTheme::css(p.renk.isValid() ? p.renk : AppTheme::textGray())));
+            }
+            if (cs.zemin.isValid()) {
+                kutu->setDecoration(KurumDesign::iconPlate(cs.zemin, 0.10, 10));
+                row->setContentsMargins(12, 8, 12, 8);
+            } else {
+                kutu->setDecoration(BoxDecoration{});
+                row->setContentsMargins(0, 0, 0, 0);
+            }
+            kutu->setVisible(!cs.parcalar.isEmpty());
+            kutu->parentWidget()->setVisible(!cs.parcalar.isEmpty());
+        };
+        w = dis;
+    } else if (b.formHesabi) {
+        auto *kutu = new QWidget(parent);
+        kutu->setObjectName(QStringLiteral("formBolumu"));
+        auto *col = new QVBoxLayout(kutu);
+        col->setContentsMargins(16, 0, 16, 0);
+        guncelle = [this, kutu, col, fn = b.formHesabi] {
+            while (QLayoutItem *it = col->takeAt(0)) {
+                if (QWidget *eski = it->widget()) {
+                    eski->hide();
+                    eski->deleteLater();
+                }
+                delete it;
+            }
+            std::optional<SayfaFormu> f = fn(*m_c);
+            kutu->setVisible(f.has_value());
+            if (f)
+                col->addWidget(formKartiKur(std::move(*f), kutu));
+        };
+        w = kutu;
     } else if (!b.isDugmesi.etiket.isEmpty()) {
         const BolumDugmesi &d = b.isDugmesi;
         const QColor renk = d.renk.isValid() ? d.renk : RoleColorScheme::of(UserRole::kurum).primary;
@@ -1043,6 +1155,13 @@ QWidget *OfisSayfaView::ozelBolumKur(const Bolum &b, QWidget *parent)
             const auto kilit = [dugme, &mesgul, metin = d.mesgulMetni] { dugme->setBusy(mesgul(), metin); };
             mesgul.subscribe(dugme, kilit);
             kilit();
+        }
+        if (d.etiketHesabi) {
+            const auto etiket = [this, dugme, fn = d.etiketHesabi] { dugme->setText(fn(*m_c)); };
+            etiket();
+            if (b.degisimler)
+                for (const RxSignal *degisim : b.degisimler(*m_c))
+                    connect(degisim, &RxSignal::changed, dugme, etiket);
         }
         return dugme;
     } else {
@@ -2025,7 +2144,11 @@ OfisFormPaneli::Gonderen OfisSayfaView::formGonderen(const SayfaFormu &f) const
 
 QWidget *OfisSayfaView::sayfaFormuKur(QWidget *parent)
 {
-    SayfaFormu f = m_sayfa.formlar.value(m_sayfa.sayfaFormu);
+    return formKartiKur(m_sayfa.formlar.value(m_sayfa.sayfaFormu), parent);
+}
+
+QWidget *OfisSayfaView::formKartiKur(SayfaFormu f, QWidget *parent)
+{
     f.form.uyariUstte = m_sayfa.bildirimUstte;
     listeSecenekleri(f.form, m_c);
     QStringList bagliAnahtarlar;

@@ -87,6 +87,8 @@ private:
     QWidget *seritKur(QWidget *parent);
     // The declared form shown in the page, in its card.
     QWidget *sayfaFormuKur(QWidget *parent);
+    // A page form's card: the page's own, or a column section's.
+    QWidget *formKartiKur(Ofis::SayfaFormu f, QWidget *parent);
     OfisFormPaneli::Gonderen formGonderen(const Ofis::SayfaFormu &f) const;
     QWidget *bolumlerKur(QWidget *parent);
     // A section's card of bars (`Bolum::cubuklar`), in its margins.

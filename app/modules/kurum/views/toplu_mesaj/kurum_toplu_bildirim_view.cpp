@@ -118,9 +118,6 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     , m_c(KurumTopluBildirimController::bul())
 {
     setObjectName(QStringLiteral("topluBildirim"));
-    const auto yakinda = [](QString metin) {
-        return [metin](QWidget *parent) -> QWidget * { return new EmptyState(metin, MaterialIcon::hourglassEmpty, parent); };
-    };
     Ofis::Modul m;
     m.baslik = QStringLiteral("Toplu Bildirim Merkezi");
     m.altBaslik = QStringLiteral("Push · SMS · E-Posta — tek noktadan gönderim");
@@ -131,10 +128,10 @@ KurumTopluBildirimView::KurumTopluBildirimView(QWidget *parent)
     m.rayGenisligi = 1300;
     m.sekmeler = {
         {QStringLiteral("Toplu"), MaterialIcon::send, [this](QWidget *) { return gonderimSekmesi(); }},
-        {QStringLiteral("Bireysel"), MaterialIcon::person, yakinda(QStringLiteral("Bireysel gönderim yakında bu sekmede olacak."))},
+        {QStringLiteral("Bireysel"), MaterialIcon::person, [this](QWidget *) { return bireyselSekmesi(); }},
         {QStringLiteral("Şablon"), MaterialIcon::bookmark, [this](QWidget *) { return sablonSekmesi(); }},
         {QStringLiteral("Geçmiş"), MaterialIcon::accessTime, [this](QWidget *) { return gecmisSekmesi(); }},
-        {QStringLiteral("Ayar"), MaterialIcon::settings, yakinda(QStringLiteral("SMS ve e-posta ayarları yakında bu sekmede olacak."))}};
+        {QStringLiteral("Ayar"), MaterialIcon::settings, [this](QWidget *) { return ayarSekmesi(); }}};
     C *c = m_c.get();
     m.rozetler = {{QStringLiteral("aliciPill"),
                    [c] { return QStringLiteral("👥 <b>%1</b> alıcı").arg(c->aliciSayilari().value(QStringLiteral("toplam"))); },

@@ -50,6 +50,14 @@ public:
     static DecoratedBox *kart(QWidget *parent, QVBoxLayout **col);
     static QHBoxLayout *kartBasligi(const IconGlyph &ikon, const QString &metin, QWidget *parent, QVBoxLayout *col);
 
+    // A provider's icon by its code and its colour ("#RRGGBB", else the green).
+    static IconGlyph providerIkonu(const QString &kod);
+    static QColor providerRengi(const Json &provider);
+    // The chosen provider's credentials as a form; none when it is not listed.
+    static std::optional<Ofis::Form> kimlikFormu(const KurumTopluBildirimController &c);
+    // The search's pause before it asks (tests shorten it).
+    void setAramaGecikmesi(int ms) { m_aramaGecikmesi = ms; }
+
     void onizle();
     void sablonKaydetDialogu();
     void zamanlamaSec();
@@ -64,6 +72,9 @@ private:
     QWidget *dagilimKarti(QWidget *parent);
     QWidget *sablonSekmesi();
     QWidget *gecmisSekmesi();
+    QWidget *bireyselSekmesi();
+    QWidget *ayarSekmesi();
+    static Ofis::Kart providerKarti(const Json &provider, const QString &secili);
     // The history's card from its row.
     static Ofis::Kart gecmisKarti(const Json &satir);
     static Ofis::Kart hazirSablonKarti(const Json &satir);
@@ -76,4 +87,5 @@ private:
     QPointer<OfisIkiPanel> m_paneller;
     QPointer<QPlainTextEdit> m_mesaj;
     QPointer<OfisSayfaView> m_gecmisSayfasi;
+    int m_aramaGecikmesi = 300;
 };

@@ -1,0 +1,169 @@
+// The column page's live sections: a chip choice that follows its value, a
+// live row worked out again on each change (hidden while empty), a form
+// made again from the state when it changes (a provider's fields), bound to
+// editors kept outside it, and a solid button whose label follows a count.
+#include "kurum_sayfa_fixture.h"
+#include "support/test_main.h"
+
+#include "core/rx.h"
+#include "modules/kurum/views/ofis/ofis_form_paneli.h"
+#include "modules/kurum/views/ofis/ofis_sayfa_view.h"
+#include "sayfalar/shared/views/atlas_ui.h"
+#include "widgets/busy_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Ofis;
+
+namespace {
+struct CanliDurum
+{
+    Rx<QString> kanal{QStringLiteral("a")};
+    Rx<QString> metin;
+    Rx<int> alanlar{1};
+    Rx<QString> bir;
+    Rx<QString> iki;
+};
+
+Sayfa canliSayfa(CanliDurum *d)
+{
+    Sayfa s;
+    s.cerceve = false;
+    s.duzen = Duzen::kolon;
+    s.yukle = [](KurumListeController &) -> QCoro::Task<> { co_return; };
+    s.yukleniyor = [](const KurumListeController &) { return false; };
+
+    Bolum cip;
+    cip.cipSecimi.etiket = QStringLiteral("Kanal");
+    cip.cipSecimi.degerler = {{QStringLiteral("a"), QStringLiteral("A"), {}}, {QStringLiteral("b"), QStringLiteral("B"), {}}};
+    cip.cipSecimi.secili = [d](const KurumListeController &) { return d->kanal(); };
+    cip.cipSecimi.secince = [d](KurumListeController &, const QString &kod) { d->kanal = kod; };
+    cip.cipSecimi.tazele = [d](KurumListeController &) { return d->kanal.notifier(); };
+
+    Bolum canli;
+    canli.canliSatir = [d](KurumListeController &) {
+        CanliSatir r;
+        if (!d->metin().isEmpty())
+            r.parcalar = {{QStringLiteral("%1 karakter").arg(d->metin().size()), {}, false, false, QStringLiteral("sayi")},
+                          {QStringLiteral("uyarı"), Qt::red, true, true, QStringLiteral("uyari")}};
+        return r;
+    };
+    canli.degisimler = [d](KurumListeController &) { return QList<const RxSignal *>{d->metin.notifier()}; };
+
+    Bolum form;
+    form.formHesabi = [d](KurumListeController &) -> std::optional<SayfaFormu> {
+        if (d->alanlar() == 0)
+            return std::nullopt;
+        SayfaFormu f;
+        f.form.onay.clear();
+        Alan bir;
+        bir.anahtar = QStringLiteral("bir");
+        Alan iki;
+        iki.anahtar = QStringLiteral("iki");
+        iki.tur = AlanTuru::parola;
+        f.form.alanlar = {bir};
+        if (d->alanlar() == 2)
+            f.form.alanlar.append(iki);
+        f.bagli = [d](const QString &k) -> Rx<QString> * { return k == u"bir" ? &d->bir : k == u"iki" ? &d->iki : nullptr; };
+        return f;
+    };
+    form.degisimler = [d](KurumListeController &) { return QList<const RxSignal *>{d->alanlar.notifier()}; };
+
+    Bolum dugme;
+    dugme.isDugmesi.etiket = QStringLiteral("Gönder");
+    dugme.isDugmesi.ad = QStringLiteral("canliDugme");
+    dugme.isDugmesi.calistir = [](KurumListeController &) -> QCoro::Task<bool> { co_return true; };
+    dugme.isDugmesi.etiketHesabi = [d](KurumListeController &) { return QStringLiteral("Gönder (%1)").arg(d->metin().size()); };
+    dugme.degisimler = [d](KurumListeController &) { return QList<const RxSignal *>{d->metin.notifier()}; };
+    s.bolumler = {cip, canli, form, dugme};
+    return s;
+}
+} // namespace
+
+class OfisCanliBolumlerTest : public QObject, KurumSayfaFixture
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setUpSignedIn(); }
+    void cleanup() { tearDownPages(); }
+
+    void chipsFollowTheirValue()
+    {
+        CanliDurum d;
+        Sayfa s = canliSayfa(&d);
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.resize(500, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *a = page.findChild<AtlasChip *>(QStringLiteral("cip_a"));
+        auto *b = page.findChild<AtlasChip *>(QStringLiteral("cip_b"));
+        QVERIFY(a && b);
+        QVERIFY(a->isSelected() && !b->isSelected());
+        b->click();
+        QCOMPARE(d.kanal(), QStringLiteral("b"));
+        QVERIFY(b->isSelected() && !a->isSelected());
+        d.kanal = QStringLiteral("a");
+        QVERIFY(a->isSelected());
+    }
+
+    void liveRowAndButtonFollowTheState()
+    {
+        CanliDurum d;
+        Sayfa s = canliSayfa(&d);
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *satir = page.findChild<QWidget *>(QStringLiteral("canliSatir"));
+        QVERIFY(satir);
+        QVERIFY(!satir->isVisible());
+        d.metin = QStringLiteral("merhaba");
+        QVERIFY(satir->isVisible());
+        auto *sayi = page.findChild<QLabel *>(QStringLiteral("sayi"));
+        QVERIFY(sayi);
+        QCOMPARE(sayi->text(), QStringLiteral("7 karakter"));
+        d.metin = QStringLiteral("mer");
+        QCOMPARE(sayi->text(), QStringLiteral("3 karakter")); // the same label, its text again
+        QCOMPARE(page.findChild<BusyButton *>(QStringLiteral("canliDugme"))->text(), QStringLiteral("Gönder (3)"));
+        d.metin = QString();
+        QVERIFY(!satir->isVisible());
+    }
+
+    // The form is made again for its new fields, each on its editor; typing
+    // reaches the editor, an editor's change shows in the field; none hides it.
+    void formIsMadeAgainFromTheState()
+    {
+        CanliDurum d;
+        d.bir = QStringLiteral("ilk");
+        Sayfa s = canliSayfa(&d);
+        OfisSayfaView page(KurumListeController::sayfaIcin(s), s);
+        page.resize(900, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto paneller = [&] { return page.findChildren<OfisFormPaneli *>(); };
+        QCOMPARE(paneller().size(), 1);
+        QCOMPARE(paneller().first()->girdi().value(QStringLiteral("bir")), QStringLiteral("ilk"));
+        QVERIFY(!paneller().first()->onayDugmesi()->isVisible());
+        d.alanlar = 2;
+        QTRY_COMPARE(paneller().size(), 1);
+        OfisFormPaneli *p = paneller().first();
+        QCOMPARE(p->form().alanlar.size(), 2);
+        const QList<QLineEdit *> alanlar = p->findChildren<QLineEdit *>();
+        QLineEdit *parola = nullptr;
+        for (QLineEdit *e : alanlar)
+            if (e->echoMode() == QLineEdit::Password)
+                parola = e;
+        QVERIFY(parola);
+        QTest::keyClicks(parola, QStringLiteral("gizli"));
+        QCOMPARE(d.iki(), QStringLiteral("gizli"));
+        d.bir = QStringLiteral("yeni");
+        QCOMPARE(p->girdi().value(QStringLiteral("bir")), QStringLiteral("yeni"));
+        d.alanlar = 0;
+        QTRY_VERIFY(paneller().isEmpty() || !paneller().first()->isVisible());
+    }
+};
+
+NUVELA_REGISTER_TEST(OfisCanliBolumlerTest);
+#include "ofis_canli_bolumler_test.moc"
