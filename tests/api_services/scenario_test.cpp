@@ -778,7 +778,7 @@ private Q_SLOTS:
         QTest::newRow("events") << MemberRead([](qint64 k, qint64) {
             return KurumIletisimApiService::etkinlikler(k);
         }) << QStringList{"baslik", "aciklama", "etkinlik_turu", "baslangic_tarihi", "durum"}
-                                << QSet<qint64>{1, 2, 3};
+                                << QSet<qint64>{1, 2, 3, 4};
         // Staff meetings stay with the staff.
         QTest::newRow("meetings") << MemberRead(
             [](qint64 k, qint64) { return KurumToplantiApiService::toplantiListele(k); })

@@ -10,6 +10,10 @@
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
 #include "modules/kurum/views/pages/kurum_duyuru_view.h"
+#include "modules/kurum/views/pages/kurum_etkinlik_view.h"
+#include "modules/kurum/views/pages/kurum_toplanti_view.h"
+#include "modules/kurum/views/ofis/ofis_liste_dialog.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/pages/kurum_mesajlar_view.h"
 #include "modules/kurum/views/pages/kurum_performans_view.h"
 #include "modules/kurum/views/pages/kurum_portfolyo_view.h"
@@ -18,6 +22,7 @@
 #include "theme/renkler.h"
 #include "widgets/empty_state.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -31,6 +36,9 @@ class IletisimYonetimTest : public QObject, KurumSayfaFixture
     static inline const QString kPerformans = QStringLiteral("kurum/kurum/kurum_performans.php");
     static inline const QString kTakip = QStringLiteral("kurum/kurum/kurum_ogrenci_takip.php");
     static inline const QString kGorusme = QStringLiteral("kurum/kurum/kurum_veli_gorusme.php");
+    static inline const QString kEtkinlik = QStringLiteral("kurum/kurum/kurum_etkinlik.php");
+    static inline const QString kToplanti = QStringLiteral("kurum/kurum/kurum_toplanti.php");
+    static inline const QString kKurumsal = QStringLiteral("kurum/kurum/kurum_kurumsal.php");
 
     QString sorgu(const QString &path, const QString &action) const
     {
@@ -299,6 +307,140 @@ private Q_SLOTS:
         QVERIFY(json::dumpString(requestsTo(kGorusme, QStringLiteral("onayla")).last().json).contains(u"\"onay\":false"));
     }
 
+    // The list asks the chosen category, then the status, after the action;
+    // the upcoming strip is filled by the statistics reply; an event is
+    // created with an empty capacity sent as null; a participant is added
+    // from the sheet with the event's id and no institution.
+    void events()
+    {
+        KurumEtkinlikView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(sorgu(kEtkinlik, QStringLiteral("listele")), QStringLiteral("kurum_id=%1&action=listele").arg(kurum));
+        QVERIFY(!page.controller()->liste(QStringLiteral("yaklasan"))().isEmpty());
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Toplam")), QStringLiteral("4"));
+        page.filtreSec(QStringLiteral("kategori"), QStringLiteral("spor"));
+        page.filtreSec(QStringLiteral("durum"), QStringLiteral("devam"));
+        QTRY_COMPARE(sorgu(kEtkinlik, QStringLiteral("listele")),
+                     QStringLiteral("kurum_id=%1&action=listele&kategori=spor&durum=devam").arg(kurum));
+        QTRY_COMPARE(kartBasliklari(page), QStringList{"Okullar arası voleybol turnuvası"});
+        QCOMPARE(KurumEtkinlikView::kart(Json{{"katilimci_sayisi", 12}, {"kapasite", 40}}).satirlar.value(2).parcalar.last().metin,
+                 QStringLiteral("12 / 40"));
+        QCOMPARE(KurumEtkinlikView::kart(Json{{"katilimci_sayisi", 12}}).satirlar.value(2).parcalar.last().metin,
+                 QStringLiteral("12 katılımcı"));
+        QCOMPARE(KurumEtkinlikView::kart(Json{{"kategori", "muzik"}}).satirlar.value(0).parcalar.value(0).metin,
+                 QStringLiteral("muzik"));
+        page.filtreSec(QStringLiteral("kategori"), kTumu);
+        page.filtreSec(QStringLiteral("durum"), kTumu);
+        QTRY_COMPARE(page.model()->rowCount(), 4);
+
+        QPointer<OfisFormDialog> dialog = formuAc(page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ad"), QStringLiteral("Satranç Turnuvası"));
+        dialog->setDeger(QStringLiteral("kategori"), QStringLiteral("spor"));
+        auto *kapasite = dialog->findChild<QLineEdit *>(QStringLiteral("alan_kapasite"));
+        QVERIFY(kapasite);
+        QTest::keyClicks(kapasite, QStringLiteral("abc"));
+        QVERIFY(kapasite->text().isEmpty());
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const QString yarin = Clock::now().date().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(json::dumpString(requestsTo(kIletisim, QStringLiteral("ekle")).last().json),
+                 QStringLiteral(R"({"kurum_id":%1,"ad":"Satranç Turnuvası","aciklama":"","kategori":"spor","baslangic_tarihi":"%2","baslangic_saati":"10:00","konum":"","kapasite":null,"action":"ekle","tablo":"etkinlikler"})")
+                     .arg(kurum)
+                     .arg(yarin));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Etkinlik oluşturuldu"));
+
+        int row = -1;
+        QTRY_VERIFY((row = satir(page, QStringLiteral("Bilim Şenliği"))) >= 0);
+        const qint64 id = satirId(page.model()->row(row));
+        page.detayAc(row);
+        QTRY_COMPARE(sorgu(kEtkinlik, QStringLiteral("detay")),
+                     QStringLiteral("kurum_id=%1&action=detay&etkinlik_id=%2").arg(kurum).arg(id));
+        page.satirEylemiIste(row, QStringLiteral("katilimci"));
+        dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("ad_soyad"), QStringLiteral("Can Yılmaz"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QCOMPARE(json::dumpString(requestsTo(kEtkinlik, QStringLiteral("katilimci_ekle")).last().json),
+                 QStringLiteral(R"({"etkinlik_id":%1,"ad_soyad":"Can Yılmaz","telefon":"","action":"katilimci_ekle"})").arg(id));
+        QCOMPARE(lastSnackbar(), QStringLiteral("Başarılı|Katılımcı eklendi"));
+    }
+
+    // An event's detail that arrives after its sheet closed touches nothing.
+    void eventDetailAfterSheetClosed()
+    {
+        KurumEtkinlikView page;
+        QVERIFY(ac(page));
+        service->respond(kEtkinlik, [this](const FakeService::Request &r) {
+            FakeService::Reply reply = scenario->answer(r);
+            if (r.queryValue(QStringLiteral("action")) == u"detay")
+                reply.heldAs = QStringLiteral("detay");
+            return reply;
+        });
+        page.detayAc(0);
+        QTRY_COMPARE(service->heldCount(QStringLiteral("detay")), 1);
+        QPointer<OfisParcalari::DetaySayfasi> sheet = page.window()->findChild<OfisParcalari::DetaySayfasi *>();
+        QVERIFY(sheet);
+        sheet->close();
+        QTRY_VERIFY(!sheet || !sheet->isVisible());
+        service->release(QStringLiteral("detay"));
+        settle();
+        QVERIFY(!sheet || !sheet->isVisible());
+    }
+
+    // An end not after the start is refused by the form's check; a meeting in
+    // a room is created and found under "Planlı"; the rooms sheet lists the
+    // loaded rooms, only the boolean true being free.
+    void meetings()
+    {
+        KurumToplantiView page;
+        QVERIFY(ac(page));
+        const qint64 kurum = page.controller()->kurumId();
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Odalar")), QStringLiteral("3"));
+        QVERIFY(!page.controller()->liste(QStringLiteral("yaklasan"))().isEmpty());
+        QPointer<OfisFormDialog> dialog = formuAc(page);
+        QVERIFY(dialog);
+        dialog->setDeger(QStringLiteral("baslik"), QStringLiteral("Bütçe toplantısı"));
+        dialog->setDeger(QStringLiteral("oda_id"), QStringLiteral("1"));
+        dialog->setDeger(QStringLiteral("baslangic_saati"), QStringLiteral("14:00"));
+        dialog->setDeger(QStringLiteral("bitis_saati"), QStringLiteral("13:30"));
+        dialog->onayla();
+        QCOMPARE(lastSnackbar(), QStringLiteral("Uyarı|Bitiş saati başlangıçtan sonra olmalıdır"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(requestsTo(kKurumsal, QStringLiteral("ekle")).isEmpty());
+        dialog->setDeger(QStringLiteral("bitis_saati"), QStringLiteral("15:00"));
+        dialog->onayla();
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        const QString yarin = Clock::now().date().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+        QCOMPARE(json::dumpString(requestsTo(kKurumsal, QStringLiteral("ekle")).last().json),
+                 QStringLiteral(R"({"kurum_id":%1,"baslik":"Bütçe toplantısı","aciklama":"","toplanti_tipi":"genel","oda_id":1,"tarih":"%2","baslangic_saati":"14:00","bitis_saati":"15:00","action":"ekle","modul":"toplantilar"})")
+                     .arg(kurum)
+                     .arg(yarin));
+        page.filtreSec(QStringLiteral("durum"), QStringLiteral("planli"));
+        QTRY_COMPARE(requestsTo(kToplanti, QStringLiteral("listele")).last().queryValue(QStringLiteral("durum")),
+                     QStringLiteral("planli"));
+        int row = -1;
+        QTRY_VERIFY((row = satir(page, QStringLiteral("Bütçe toplantısı"))) >= 0);
+        QVERIFY(page.model()->kart(row).satirlar.value(2).parcalar.value(0).metin == u"Konferans Salonu");
+
+        page.eylemCalistir(page.sayfa().eylemler.first());
+        QPointer<OfisListeDialog> odalar = bekle<OfisListeDialog>(&page);
+        QVERIFY(odalar);
+        OfisKartModel *m = odalar->sayfa()->model();
+        QTRY_COMPARE(m->rowCount(), 3);
+        QCOMPARE(m->kart(0).cip, QStringLiteral("Müsait"));
+        QCOMPARE(m->kart(2).cip, QStringLiteral("Dolu")); // 1 is not true
+        odalar->close();
+
+        const Detay d = KurumToplantiView::detay(Json{{"toplanti_tipi", "veli"}}, Json::object());
+        QCOMPARE(d.satirlar.value(2).metin, QStringLiteral("Veli Toplantısı"));
+        QCOMPARE(d.satirlar.last().metin, QStringLiteral("Henüz katılımcı eklenmemiş"));
+        QCOMPARE(KurumToplantiView::kart(Json{{"toplanti_tipi", "veli"}}).satirlar.value(0).parcalar.value(0).metin,
+                 QStringLiteral("veli"));
+    }
+
     // Stepping days quickly: only the newest day's reply fills the list.
     void dayStepNewestWins()
     {
@@ -401,6 +543,14 @@ private Q_SLOTS:
         {
             KurumPortfolyoView page;
             shoot(page, QStringLiteral("iletisim_portfolyo"));
+        }
+        {
+            KurumEtkinlikView page;
+            shoot(page, QStringLiteral("iletisim_etkinlik"));
+        }
+        {
+            KurumToplantiView page;
+            shoot(page, QStringLiteral("iletisim_toplanti"));
         }
         {
             KurumVeliGorusmeView page;

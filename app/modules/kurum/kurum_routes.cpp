@@ -39,6 +39,8 @@
 #include "modules/kurum/views/pages/kurum_staj_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
 #include "modules/kurum/views/pages/kurum_duyuru_view.h"
+#include "modules/kurum/views/pages/kurum_etkinlik_view.h"
+#include "modules/kurum/views/pages/kurum_toplanti_view.h"
 #include "modules/kurum/views/pages/kurum_mesajlar_view.h"
 #include "modules/kurum/views/pages/kurum_performans_view.h"
 #include "modules/kurum/views/pages/kurum_portfolyo_view.h"
@@ -225,6 +227,14 @@ QList<RouteEntry> entries()
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/duyuru"),
                    [] { return new KurumYonetim::KurumDuyuruView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/etkinlik"),
+                   [] { return new KurumYonetim::KurumEtkinlikView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/toplanti"),
+                   [] { return new KurumYonetim::KurumToplantiView; },
                    binding,
                    RouteTransition::slide});
     routes.append({QStringLiteral("/kurum/portfolyo"),

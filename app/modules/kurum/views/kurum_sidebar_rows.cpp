@@ -61,6 +61,8 @@ const Plain kRows[] = {
     {nullptr, "Toplu Bildirim", 26, MaterialIcon::send},
     {nullptr, "Veli Görüşmeleri", 24, MaterialIcon::people},
     {nullptr, "Etkinlikler", 27, MaterialIcon::event},
+    {nullptr, "Etkinlik Yönetimi", -1, MaterialIcon::event, "/kurum/etkinlik"},
+    {nullptr, "Toplantı Yönetimi", -1, MaterialIcon::groups, "/kurum/toplanti"},
     {nullptr, "İstatistikler", 8, MaterialIcon::insertChart},
     {"FİNANS", "Gelir", 30, MaterialIcon::trendingUp},
     {nullptr, "Gider", 31, MaterialIcon::trendingDown},
