@@ -27,6 +27,10 @@ inline const QColor kehribar{0xFFE3A857};
 inline const QColor camgobegi{0xFF6FA8B8};
 inline const QColor kiremit{0xFFC56C5B};
 inline const QColor arduvaz{0xFF37474F};
+inline const QColor amber{0xFFFFC107};
+inline const QColor pembe{0xFFE91E63};
+inline const QColor gri400{0xFFBDBDBD};
+inline const QColor kahve300{0xFFA1887F};
 
 // The finance pages' palette and their category colour cycle.
 inline const QColor finansYesil{0xFF99C45B};

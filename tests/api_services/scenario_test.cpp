@@ -532,7 +532,7 @@ private Q_SLOTS:
             = getChat(QStringLiteral("conversations"), QStringLiteral("danisman"), 1);
         QVERIFY(list.success);
         const Json rows = json::listAt(*list.data, "data");
-        QCOMPARE(rows.size(), 3u);
+        QCOMPARE(rows.size(), 4u); // one of them with the institution
         const Json &first = rows[0];
         QCOMPARE(json::intAt(first, "sohbet_id"), 1);
         QCOMPARE(json::intAt(first, "okunmamis"), 2);
@@ -573,18 +573,18 @@ private Q_SLOTS:
                                           {"icerik", "Gördüm, yarın konuşalım."}})));
         QVERIFY2(sent.success, qPrintable(sent.message));
         const Json &message = json::member(*sent.data, "data");
-        QCOMPARE(json::intAt(message, "id"), 11);
+        QCOMPARE(json::intAt(message, "id"), 15);
         QCOMPARE(json::stringAt(message, "gonderen_rol"), QStringLiteral("danisman"));
         QVERIFY(!json::stringAt(message, "created_at").isEmpty());
 
-        const auto sinceTen = [](ApiQuery &q) {
+        const auto sinceLast = [](ApiQuery &q) {
             q.add(QStringLiteral("sohbet_id"), 1)
                 .add(QStringLiteral("sayfa"), 1)
                 .add(QStringLiteral("limit"), 50)
-                .add(QStringLiteral("since_id"), 10);
+                .add(QStringLiteral("since_id"), 14);
         };
-        QCOMPARE(ids(getChat(QStringLiteral("messages"), QStringLiteral("ogrenci"), 1, sinceTen)),
-                 (QSet<qint64>{11}));
+        QCOMPARE(ids(getChat(QStringLiteral("messages"), QStringLiteral("ogrenci"), 1, sinceLast)),
+                 (QSet<qint64>{15}));
         // Sending reads the conversation for the sender; the other side has one more unread.
         const auto unreadOf = [&](const char *rol, qint64 id, qint64 chat) {
             for (const Json &row : json::listAt(
@@ -602,16 +602,16 @@ private Q_SLOTS:
         QCOMPARE(unreadOf("ogrenci", 1, 1), 0);
 
         QVERIFY(
-            !run(ApiBase::post(url, chatBody("delete_message", "ogrenci", 1, {{"mesaj_id", 11}})))
+            !run(ApiBase::post(url, chatBody("delete_message", "ogrenci", 1, {{"mesaj_id", 15}})))
                  .success);
         QVERIFY(
-            run(ApiBase::post(url, chatBody("delete_message", "danisman", 1, {{"mesaj_id", 11}})))
+            run(ApiBase::post(url, chatBody("delete_message", "danisman", 1, {{"mesaj_id", 15}})))
                 .success);
 
         const ApiResponse started = run(ApiBase::post(
             url, chatBody("start_chat", "danisman", 1, {{"hedef_rol", "veli"}, {"hedef_id", 2}})));
         const qint64 chat = json::intAt(json::member(*started.data, "data"), "sohbet_id");
-        QCOMPARE(chat, 4);
+        QCOMPARE(chat, 6);
         const ApiResponse again = run(ApiBase::post(
             url, chatBody("start_chat", "veli", 2, {{"hedef_rol", "danisman"}, {"hedef_id", 1}})));
         QCOMPARE(json::intAt(json::member(*again.data, "data"), "sohbet_id"), chat);
@@ -628,7 +628,7 @@ private Q_SLOTS:
                      *getChat(QStringLiteral("conversations"), QStringLiteral("danisman"), 1).data,
                      "data")
                      .size(),
-                 3u);
+                 4u);
         QCOMPARE(unreadOf("ogretmen", 1, 3), 0);
     }
 
@@ -753,8 +753,8 @@ private Q_SLOTS:
         QTest::newRow("everyone") << QStringLiteral("tumu") << QSet<qint64>{2};
         QTest::newRow("parents") << QStringLiteral("veli") << QSet<qint64>{1};
         QTest::newRow("students") << QStringLiteral("ogrenci") << QSet<qint64>{3};
-        QTest::newRow("teachers") << QStringLiteral("ogretmen") << QSet<qint64>{};
-        QTest::newRow("institution") << QString() << QSet<qint64>{1, 2, 3};
+        QTest::newRow("teachers") << QStringLiteral("ogretmen") << QSet<qint64>{4};
+        QTest::newRow("institution") << QString() << QSet<qint64>{1, 2, 3, 4, 5, 6};
     }
     void announcementsKeepToTheirAudience()
     {
@@ -778,7 +778,7 @@ private Q_SLOTS:
         QTest::newRow("events") << MemberRead([](qint64 k, qint64) {
             return KurumIletisimApiService::etkinlikler(k);
         }) << QStringList{"baslik", "aciklama", "etkinlik_turu", "baslangic_tarihi", "durum"}
-                                << QSet<qint64>{1, 2, 3};
+                                << QSet<qint64>{1, 2, 3, 4};
         // Staff meetings stay with the staff.
         QTest::newRow("meetings") << MemberRead(
             [](qint64 k, qint64) { return KurumToplantiApiService::toplantiListele(k); })

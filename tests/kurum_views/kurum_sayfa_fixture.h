@@ -16,6 +16,7 @@
 #include "routes/app_pages.h"
 #include "services/cache_service.h"
 #include "services/credential_store.h"
+#include "widgets/stat_card.h"
 
 #include <QPointer>
 #include <QTest>
@@ -130,6 +131,20 @@ public:
                 return i;
         }
         return -1;
+    }
+    // The value a summary card `etiket` shows; "yok" without such a card.
+    static QString ozetKartDegeri(const QWidget &page, const QString &etiket)
+    {
+        const auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_") + etiket);
+        return kart ? kart->value() : QStringLiteral("yok");
+    }
+    // The titles of the page's cards in order, "#" for a group header.
+    static QStringList kartBasliklari(const OfisSayfaView &page)
+    {
+        QStringList out;
+        for (int i = 0; i < page.model()->rowCount(); ++i)
+            out << (page.model()->grupMu(i) ? QStringLiteral("#") : page.model()->kart(i).baslik);
+        return out;
     }
     // The `T` shown in `w`'s window; null when none showed in time.
     template<typename T>

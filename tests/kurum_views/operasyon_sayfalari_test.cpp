@@ -40,18 +40,6 @@ class OperasyonSayfalariTest : public QObject, KurumSayfaFixture
     static inline const QString kTemizlik = QStringLiteral("kurum/kurum/kurum_temizlik.php");
     static inline const QString kZiyaretci = QStringLiteral("kurum/kurum/kurum_ziyaretci.php");
 
-    static QString ozetDegeri(const QWidget &page, const QString &etiket)
-    {
-        const auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_") + etiket);
-        return kart ? kart->value() : QStringLiteral("yok");
-    }
-    static QStringList basliklar(const OfisSayfaView &page)
-    {
-        QStringList out;
-        for (int i = 0; i < page.model()->rowCount(); ++i)
-            out << (page.model()->grupMu(i) ? QStringLiteral("#") : page.model()->kart(i).baslik);
-        return out;
-    }
 
     static QStringList metinler(const QList<Satir> &satirlar)
     {
@@ -682,19 +670,19 @@ private Q_SLOTS:
         auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
         QVERIFY(tabs);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Alarmlar (1)"));
-        QCOMPARE(basliklar(page), (QStringList{"#", "Duman dedektörü", "#", "Su kaçağı", "Kapı sensörü"}));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Çıkış")), QStringLiteral("1"));
+        QCOMPARE(kartBasliklari(page), (QStringList{"#", "Duman dedektörü", "#", "Su kaçağı", "Kapı sensörü"}));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Çıkış")), QStringLiteral("1"));
         QTRY_COMPARE(page.findChild<QLabel *>(QStringLiteral("ustKartAlt"))->text(), QStringLiteral("2 / 3 Kamera Aktif"));
 
         tabs->setCurrentIndex(2);
-        QTRY_COMPARE(basliklar(page), (QStringList{"Murat Keskin", "Selin Öz", "Murat Keskin"}));
+        QTRY_COMPARE(kartBasliklari(page), (QStringList{"Murat Keskin", "Selin Öz", "Murat Keskin"}));
         page.controller()->gunGit(-1);
         QTRY_VERIFY(!page.controller()->yukleniyor());
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Okan Tek")});
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Okan Tek")});
         QCOMPARE(requestsTo(kGuvenlik, QStringLiteral("giris_cikis")).last().queryValue(QStringLiteral("tarih")),
                  QStringLiteral("2026-03-01"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
         QCOMPARE(tabs->currentIndex(), 2);
     }
 
@@ -722,7 +710,7 @@ private Q_SLOTS:
                  QStringLiteral(R"({"kurum_id":%1,"alarm_id":1,"action":"alarm_kapat"})").arg(page.controller()->kurumId()));
         auto *tabs = page.findChild<QTabBar *>(QStringLiteral("sekmeler"));
         QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Alarmlar (0)"));
-        QCOMPARE(basliklar(page), (QStringList{"#", "Duman dedektörü", "Su kaçağı", "Kapı sensörü"}));
+        QCOMPARE(kartBasliklari(page), (QStringList{"#", "Duman dedektörü", "Su kaçağı", "Kapı sensörü"}));
 
         service->respond(kGuvenlik, [this](const FakeService::Request &r) {
             if (json::stringAt(r.json, "action") == u"alarm_kapat")
@@ -790,10 +778,10 @@ private Q_SLOTS:
         page.controller()->gunGit(1);
         QTRY_COMPARE(service->heldCount(QStringLiteral("2026-03-03")), 1);
         service->release(QStringLiteral("2026-03-03"));
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Nil Ak")});
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Nil Ak")});
         service->release(QStringLiteral("2026-03-02"));
         settle();
-        QCOMPARE(basliklar(page), QStringList{QStringLiteral("Nil Ak")});
+        QCOMPARE(kartBasliklari(page), QStringList{QStringLiteral("Nil Ak")});
 
         gunBasarisiz(page, kGuvenlik, -1);
     }
@@ -879,9 +867,9 @@ private Q_SLOTS:
             okunan << r.queryValue(QStringLiteral("action"));
         okunan.sort();
         QCOMPARE(okunan, (QStringList{"istatistik", "kategoriler", "listele"}));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Toplam")), QStringLiteral("6"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺291.200"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Toplam")), QStringLiteral("6"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Değer")), QStringLiteral("₺291.200"));
         QTRY_VERIFY(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_1")));
         QCOMPARE(page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_2"))->text(), QStringLiteral("MOBİLYA VE OFİS"));
         QVERIFY(!page.findChild<QPushButton *>(QStringLiteral("filtre_kategori_11")));
@@ -893,13 +881,13 @@ private Q_SLOTS:
         auto son = requestsTo(kEnvanter, QStringLiteral("listele")).last();
         QCOMPARE(son.queryValue(QStringLiteral("kategori")), QStringLiteral("1"));
         QCOMPARE(son.queryValue(QStringLiteral("durum")), QStringLiteral("hurda"));
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
         page.filtreSec(QStringLiteral("kategori"), kTumu);
         QTRY_VERIFY(!page.controller()->yukleniyor());
         son = requestsTo(kEnvanter, QStringLiteral("listele")).last();
         QVERIFY(!son.queryKeys().contains(QStringLiteral("kategori")));
         QCOMPARE(son.queryValue(QStringLiteral("durum")), QStringLiteral("hurda"));
-        QTRY_COMPARE(basliklar(page), (QStringList{"Öğretmen masası", "Projeksiyon cihazı"}));
+        QTRY_COMPARE(kartBasliklari(page), (QStringList{"Öğretmen masası", "Projeksiyon cihazı"}));
         page.filtreSec(QStringLiteral("durum"), kTumu);
         QTRY_COMPARE(page.model()->rowCount(), 6);
 
@@ -909,7 +897,7 @@ private Q_SLOTS:
         QTest::qWait(400);
         QCOMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).size(), once);
         QTest::keyClick(arama, Qt::Key_Return);
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Projeksiyon cihazı")});
         QCOMPARE(requestsTo(kEnvanter, QStringLiteral("listele")).last().queryValue(QStringLiteral("arama")), QStringLiteral("EP-77"));
         arama->selectAll();
         QTest::keyClick(arama, Qt::Key_Backspace);
@@ -1029,12 +1017,12 @@ private Q_SLOTS:
     {
         KurumTemizlikView page;
         QVERIFY(ac(page));
-        QCOMPARE(basliklar(page), (QStringList{"A Blok Koridor", "Spor Salonu WC", "Yemekhane"}));
+        QCOMPARE(kartBasliklari(page), (QStringList{"A Blok Koridor", "Spor Salonu WC", "Yemekhane"}));
         QCOMPARE(requestsTo(kTemizlik, QStringLiteral("gorevler")).last().queryValue(QStringLiteral("tarih")),
                  QStringLiteral("2026-03-02"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Toplam")), QStringLiteral("3"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Tamamlanan")), QStringLiteral("1"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Bekleyen")), QStringLiteral("1"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Toplam")), QStringLiteral("3"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Tamamlanan")), QStringLiteral("1"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Bekleyen")), QStringLiteral("1"));
         auto *oran = page.findChild<QLabel *>(QStringLiteral("ustKartAlt"));
         QTRY_COMPARE(oran->text(), QStringLiteral("%33"));
 
@@ -1057,7 +1045,7 @@ private Q_SLOTS:
         QCOMPARE(json::dumpString(eklenen.front().json),
                  QStringLiteral(R"({"kurum_id":%1,"bolum_id":3,"personel_id":null,"tarih":"2026-03-03","saat":"15:30","gorev_tipi":"genel","action":"gorev_ekle"})")
                      .arg(kurum));
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Yemekhane")});
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Yemekhane")});
         QTRY_COMPARE(oran->text(), QStringLiteral("%0"));
 
         notifier->setNextAnswer(true);
@@ -1138,9 +1126,9 @@ private Q_SLOTS:
     {
         KurumZiyaretciView page;
         QVERIFY(ac(page));
-        QCOMPARE(basliklar(page), (QStringList{"Derya Şen", "Baran Usta"}));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
+        QCOMPARE(kartBasliklari(page), (QStringList{"Derya Şen", "Baran Usta"}));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("2"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Aktif")), QStringLiteral("1"));
         QCOMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
 
         page.formAc(QStringLiteral("giris"));
@@ -1176,8 +1164,8 @@ private Q_SLOTS:
         QTRY_COMPARE(page.controller()->liste(QStringLiteral("icerdekiler"))().size(), 1);
 
         page.controller()->gunGit(-1);
-        QTRY_COMPARE(basliklar(page), QStringList{QStringLiteral("Gökhan Er")});
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Giriş")), QStringLiteral("3"));
+        QTRY_COMPARE(kartBasliklari(page), QStringList{QStringLiteral("Gökhan Er")});
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Giriş")), QStringLiteral("3"));
         page.controller()->gunGit(-1);
         QTRY_VERIFY(!page.controller()->yukleniyor());
         QCOMPARE(page.model()->rowCount(), 0);

@@ -61,11 +61,6 @@ class TesisHizmetSayfalariTest : public QObject, KurumSayfaFixture
                                              {QStringLiteral("lab"), kTesisler}, {QStringLiteral("kutuphane"), kKutuphane}};
         return yollar.value(ad, kServis);
     }
-    static QString ozetDegeri(const QWidget &page, const QString &etiket)
-    {
-        const auto *kart = page.findChild<StatCard *>(QStringLiteral("ozet_") + etiket);
-        return kart ? kart->value() : QStringLiteral("yok");
-    }
 
     static QStringList basliklar(const OfisSayfaView &page)
     {
@@ -989,11 +984,11 @@ private Q_SLOTS:
         QCOMPARE(maclar, (QStringList{QStringLiteral("#"), QStringLiteral("vs Kadıköy Anadolu Lisesi"), QStringLiteral("#"),
                                       QStringLiteral("vs Moda Koleji"), QStringLiteral("vs Göztepe Lisesi")}));
         page.controller()->seciliSekme = 3;
-        QTRY_COMPARE(ozetDegeri(page, QStringLiteral("Takım")), QStringLiteral("2"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Sporcu")), QStringLiteral("30"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Galibiyet")), QStringLiteral("1"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Beraberlik")), QStringLiteral("0"));
-        QCOMPARE(ozetDegeri(page, QStringLiteral("Mağlubiyet")), QStringLiteral("1"));
+        QTRY_COMPARE(ozetKartDegeri(page, QStringLiteral("Takım")), QStringLiteral("2"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Sporcu")), QStringLiteral("30"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Galibiyet")), QStringLiteral("1"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Beraberlik")), QStringLiteral("0"));
+        QCOMPARE(ozetKartDegeri(page, QStringLiteral("Mağlubiyet")), QStringLiteral("1"));
         QCOMPARE(page.controller()->liste(QStringLiteral("yaklasan"))().size(), 1);
         // The statistics tab asks nothing of its own.
         QCOMPARE(requestsTo(kSpor, QStringLiteral("istatistik")).size(), 2);

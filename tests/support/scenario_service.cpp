@@ -387,7 +387,8 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
             continue;
         }
         // {"month": "$ay", "year": "$yil"}: a date column ("2025-03-14 ...") in
-        // that month and year; either may be left out or optional.
+        // that month and year; either may be left out or optional, and either
+        // may be a date ("@date": this month).
         if (const Json &cond = it.value();
             cond.is_object() && (cond.contains("month") || cond.contains("year"))) {
             const QString date = json::stringAt(row, it.key()).left(10);
@@ -398,6 +399,10 @@ bool ScenarioService::matches(const Json &row, const Json &where, const Params &
                 const Expanded e = expand(json::member(cond, part), params);
                 if (e.kind != Expanded::value)
                     return e.kind == Expanded::skipped;
+                // A date ("@date") stands for its own month or year.
+                if (const QDate of = QDate::fromString(json::toString(e.json).left(10), QStringLiteral("yyyy-MM-dd"));
+                    of.isValid())
+                    return day.isValid() && (std::string_view(part) == "month" ? of.month() : of.year()) == value;
                 return day.isValid() && json::toInt(e.json, -1) == value;
             };
             // "monthsBack": the month that many before the one asked for.

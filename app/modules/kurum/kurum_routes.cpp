@@ -38,24 +38,14 @@
 #include "modules/kurum/views/pages/kurum_sertifika_view.h"
 #include "modules/kurum/views/pages/kurum_staj_view.h"
 #include "modules/kurum/views/pages/kurum_ayarlar_view.h"
-#include "sayfalar/web_site/yakinda_view.h"
+#include "modules/kurum/views/pages/kurum_duyuru_view.h"
+#include "modules/kurum/views/pages/kurum_etkinlik_view.h"
+#include "modules/kurum/views/pages/kurum_toplanti_view.h"
+#include "modules/kurum/views/pages/kurum_mesajlar_view.h"
+#include "modules/kurum/views/pages/kurum_performans_view.h"
+#include "modules/kurum/views/pages/kurum_portfolyo_view.h"
+#include "modules/kurum/views/pages/kurum_veli_gorusme_view.h"
 #include "widgets/app_shell.h"
-
-namespace {
-// A whole-window page whose issue has not landed: the page frame with its
-// title over "<title> yakında eklenecek".
-QWidget *awaited(const QString &route, const QString &title)
-{
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("kurumYakinda"));
-    AppShell::fill(page,
-                   {title,
-                    {QStringLiteral("Kurum"), title},
-                    UserRole::kurum,
-                    YakindaView::forPage(title, route)});
-    return page;
-}
-} // namespace
 
 namespace KurumRoutes {
 
@@ -230,19 +220,40 @@ QList<RouteEntry> entries()
                    [] { return new KurumHarcamaView; },
                    binding,
                    RouteTransition::slide});
-    // The routes the narrow home opens for pages of later issues.
-    const std::pair<const char *, const char *> later[] = {
-        {"/kurum/mesajlar", "Mesajlar"},
-        {"/kurum/istatistikler", "İstatistikler"},
-    };
-    for (const auto &[name, title] : later) {
-        const QString route = QString::fromLatin1(name);
-        const QString heading = QString::fromUtf8(title);
-        routes.append({route,
-                       [route, heading] { return awaited(route, heading); },
-                       binding,
-                       RouteTransition::slide});
-    }
+    // The communication and administration pages.
+    routes.append({QStringLiteral("/kurum/performans"),
+                   [] { return new KurumYonetim::KurumPerformansView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/duyuru"),
+                   [] { return new KurumYonetim::KurumDuyuruView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/etkinlik"),
+                   [] { return new KurumYonetim::KurumEtkinlikView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/toplanti"),
+                   [] { return new KurumYonetim::KurumToplantiView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/portfolyo"),
+                   [] { return new KurumYonetim::KurumPortfolyoView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/veli-gorusme"),
+                   [] { return new KurumYonetim::KurumVeliGorusmeView; },
+                   binding,
+                   RouteTransition::slide});
+    // The messages and statistics pages, also the home's pages 2, 7 and 8.
+    routes.append({QStringLiteral("/kurum/mesajlar"),
+                   [] { return new KurumYonetim::KurumMesajlarView(true); },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/istatistikler"),
+                   [] { return new KurumYonetim::KurumIstatistiklerView(true); },
+                   binding,
+                   RouteTransition::slide});
     return routes;
 }
 

@@ -44,6 +44,9 @@
 #include "pages/kurum_egitim_plan_view.h"
 #include "pages/kurum_odevler_view.h"
 #include "pages/kurum_toplantilar_view.h"
+#include "pages/kurum_mesajlar_view.h"
+#include "pages/kurum_performans_view.h"
+#include "pages/kurum_veli_gorusme_view.h"
 #include "sayfalar/dudi/dudi_yks_ozel_view.h"
 #include "sayfalar/shared/views/universiteler_view.h"
 #include "modules/kurum/views/toplu_mesaj/kurum_toplu_bildirim_view.h"
@@ -294,6 +297,16 @@ HomePage::Factory factoryOf(int index, const QString &title)
                                    kurum ? kurum->email : QString());
         };
     // The institution's own profile and its detail, gallery and feature pages.
+    // The conversations (2, 7 and the narrow tab share one controller) and the statistics.
+    case 2:
+    case 7:
+        return [](QWidget *) { return new KurumYonetim::KurumMesajlarView(false); };
+    case 8:
+        return [](QWidget *in) { return new KurumYonetim::KurumIstatistiklerView(false, in); };
+    case 24:
+        return [](QWidget *in) { return new KurumYonetim::KurumVeliGorusmeView(in); };
+    case 50:
+        return [](QWidget *in) { return new KurumYonetim::KurumPerformansView(in); };
     case 3:
         return [](QWidget *) { return new KurumProfilView; };
     case 16:
