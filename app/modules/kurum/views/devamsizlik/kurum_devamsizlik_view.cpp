@@ -420,7 +420,7 @@ Sayfa KurumDevamsizlikView::ozetSayfasi(ControllerPtr c)
               ozetKarti(QStringLiteral("Özürlü Oranı"), kMevcut, MaterialIcon::verified,
                         [](const Json &g) { return TurkishFormat::percentBefore(sayiOf(g, "ozurlu_orani"), 1); })};
     s.ozetSutunu = 2;
-    Bolum dagilim = cubukBolumu(QStringLiteral("Durum Dağılımı"), Fa::chartPie, "durum_dagilimi", &durumDagilimi);
+    Bolum dagilim = cubukBolumu(QStringLiteral("Durum Dağılımı"), MaterialIcon::barChart, "durum_dagilimi", &durumDagilimi);
     dagilim.baslikMetni = [](KurumListeController &k) {
         const Json &d = json::member(dc(k).ozet(), "durum_dagilimi");
         double toplam = 0;
@@ -480,7 +480,7 @@ Sayfa KurumDevamsizlikView::sayfa(ControllerPtr c)
     durum.degerler = filtreDegerleri(C::kayitDurumlari());
     // Roll-call rows carry their status inside their record: the chips are the records'.
     durum.yerel = [](const Json &r, const QString &kod) {
-        return r.contains("devamsizlik") || json::stringAt(r, "durum") == kod;
+        return kod == kTumu || r.contains("devamsizlik") || json::stringAt(r, "durum") == kod;
     };
     durum.yerelDeger = [](KurumListeController &k) -> Rx<QString> & { return dc(k).kayitFiltresi; };
     durum.gorunur = [](KurumListeController &k) { return dc(k).viewMode() == u"kayitlar"; };

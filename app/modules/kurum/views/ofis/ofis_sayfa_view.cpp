@@ -1368,6 +1368,13 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         metin->setText(h);
         hata->setVisible(!h.isEmpty());
     });
+    if (std::any_of(m_sayfa.ozet.begin(), m_sayfa.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
+        // Cards that each may hide: the row goes with the last of them.
+        const QList<OzetKarti *> kartlarim = row->findChildren<OzetKarti *>();
+        m_guncelleyiciler.append([box, kartlarim] {
+            box->setVisible(std::any_of(kartlarim.begin(), kartlarim.end(), [](OzetKarti *k) { return !k->isHidden(); }));
+        });
+    }
     return box;
 }
 
