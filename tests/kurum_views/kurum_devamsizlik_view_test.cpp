@@ -229,6 +229,8 @@ private Q_SLOTS:
         auto p = page();
         c()->changeViewMode(QStringLiteral("kayitlar"));
         QTRY_VERIFY(!c()->isteniyor(DC::kKayitlar));
+        // The scenario's day has three records of the first institution.
+        QTRY_COMPARE(p->model()->rowCount(), 3);
         const QString bugun = c()->formattedDate();
         service->clear();
         p->findChild<DayStepper *>(QStringLiteral("gunAdimi"))->step(-1);

@@ -160,8 +160,10 @@ FakeService::Reply ScenarioService::devamsizlik(const QString &op, const Params 
         if (!tarihGecerli(tarih))
             return devamRefused(400, QStringLiteral("Geçerli bir tarih gerekli"));
         std::map<qint64, Json> secilenler;
-        for (Json &o : ogrenciler(subeId, sinifId))
-            secilenler[json::intAt(o, "id")] = std::move(o);
+        for (Json &o : ogrenciler(subeId, sinifId)) {
+            const qint64 id = json::intAt(o, "id");
+            secilenler[id] = std::move(o);
+        }
         Json out = Json::array();
         for (auto it = kayitlar.rbegin(); it != kayitlar.rend(); ++it) {
             const auto o = secilenler.find(json::intAt(*it, "ogrenci_id"));

@@ -804,7 +804,8 @@ struct Sayfa
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;
     // The list area's height under such a drawing; 0: it shares the space left.
     int alanBoyu = 0;
-    // The summary row under the search field and the filters, not above them.
+    // The summary row under the search field and the filters, not above
+    // them; in a scrolling header, under the day stepper.
     bool ozetAltta = false;
     // The select-all box's text from the number of rows shown ("Tümünü Seç (3)");
     // unset: "Tümünü Seç".

@@ -420,6 +420,7 @@ Sayfa KurumDevamsizlikView::ozetSayfasi(ControllerPtr c)
               ozetKarti(QStringLiteral("Özürlü Oranı"), kMevcut, MaterialIcon::verified,
                         [](const Json &g) { return TurkishFormat::percentBefore(sayiOf(g, "ozurlu_orani"), 1); })};
     s.ozetSutunu = 2;
+    s.ozetAltta = true; // the month first, its figures under it
     Bolum dagilim = cubukBolumu(QStringLiteral("Durum Dağılımı"), MaterialIcon::barChart, "durum_dagilimi", &durumDagilimi);
     dagilim.baslikMetni = [](KurumListeController &k) {
         const Json &d = json::member(dc(k).ozet(), "durum_dagilimi");

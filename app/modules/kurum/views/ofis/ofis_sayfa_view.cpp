@@ -659,9 +659,12 @@ void OfisSayfaView::kur()
         col->addWidget(bantKur(body));
     if (kayan) {
         col->addWidget(kayan, 1);
+        // The summary under the stepper where the page puts it low (`ozetAltta`).
+        if (gunSatiri && s.ozetAltta)
+            ustCol->addLayout(gunSatiri);
         if (!s.ozet.isEmpty())
             ustCol->addWidget(ozetSatiri(ust));
-        if (gunSatiri)
+        if (gunSatiri && !s.ozetAltta)
             ustCol->addLayout(gunSatiri);
     }
     if (!s.sayfaFormu.isEmpty()) {
