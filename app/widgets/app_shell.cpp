@@ -233,7 +233,9 @@ void AppShell::placeFloatingButton()
     const QSize size = m_fab->sizeHint().expandedTo(m_fab->minimumSize());
     m_fab->setGeometry(
         width() - size.width() - 16, height() - size.height() - 16, size.width(), size.height());
-    m_fab->show();
+    // A button its page hid (a mode without it) stays hidden.
+    if (!(m_fab->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_fab->isHidden()))
+        m_fab->show();
     m_fab->raise();
 }
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
                     siniflar << box->itemText(i);
             }
         }
-        QCOMPARE(siniflar, (QStringList{"Tümü", "11-A"}));
+        QCOMPARE(siniflar, (QStringList{"Tümü", "11-A", "10-A", "10-B", "10-C"}));
         service->clear();
         page.filtreSec(QStringLiteral("sinif"), QStringLiteral("1"));
         QCOMPARE(page.model()->rowCount(), 0); // emptied for the new context

@@ -633,7 +633,7 @@ private Q_SLOTS:
         auto p = page();
         QTRY_COMPARE(subeBasliklari(*p->model()), QStringList{"Fen Bilimleri"});
         QPointer<OfisListeDialog> d = KurumSubelerView::siniflarAc(c(), p->model()->row(0), p.get());
-        QTRY_COMPARE(subeBasliklari(*d->sayfa()->model()), QStringList{"10-F"});
+        QTRY_COMPARE(subeBasliklari(*d->sayfa()->model()), (QStringList{"10-F", "10-G"}));
         delete d;
         d = KurumSubelerView::subeOgrencileriAc(c(), p->model()->row(0), p.get());
         QTRY_VERIFY(d->sayfa()->model()->rowCount() > 0);

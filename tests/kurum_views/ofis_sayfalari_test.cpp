@@ -4,6 +4,7 @@
 #include "support/test_main.h"
 
 #include "core/guarded.h"
+#include "modules/kurum/models/ofis/ofis_secim.h"
 #include "modules/kurum/views/ofis/ofis_form_dialog.h"
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
@@ -22,6 +23,7 @@
 #include "theme/renkler.h"
 #include "widgets/app_shell.h"
 #include "widgets/busy_button.h"
+#include "widgets/day_stepper.h"
 #include "widgets/decorated_box.h"
 #include "widgets/empty_state.h"
 #include "widgets/shell/role_home_shell.h"
@@ -298,6 +300,64 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->girdi().value(QStringLiteral("plaka")), QStringLiteral("2026-05-01"));
         dialog->reject();
+    }
+
+    // Ticks that show only in a bulk mode, a tap that ticks, the selection's
+    // button; a day stepper over state of the page's own, bounded, with "Bugün".
+    void bulkTicksAndOwnDay()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        Rx<bool> toplu{false};
+        Rx<QDate> gun{QDate(2020, 1, 2)};
+        int basildi = 0;
+        s.secim = true;
+        s.secimAcik = [&toplu](KurumListeController &) -> const Rx<bool> & { return toplu; };
+        s.secimDugmesi = {QStringLiteral("İşlem"), {}, {}, {}, {}, [&basildi](KurumListeController &, QWidget *sayfa) {
+                              basildi += int(qobject_cast<OfisSayfaView *>(sayfa)->isaretliler()->sayi());
+                          }, {}};
+        s.gunAdimi = GunAdimi::secici;
+        s.gunBugun = true;
+        s.gunIlk = QDate(2020, 1, 1);
+        s.gunSon = QDate(2030, 1, 1);
+        s.gunDegeri = [&gun](const KurumListeController &) { return gun(); };
+        s.gunSecince = [&gun](KurumListeController &, QDate d) { gun = d; };
+        s.tazele = [&gun](KurumListeController &) { return QList<const RxSignal *>{gun.notifier()}; };
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        settle();
+        auto *bar = page.findChild<QWidget *>(QStringLiteral("secimCubugu"));
+        auto *liste = page.findChild<OfisKartListesi *>();
+        QVERIFY(bar && liste);
+        QVERIFY(!bar->isVisible());
+        QVERIFY(!page.model()->kart(0).secilebilir);
+        toplu = true;
+        settle(3);
+        QVERIFY(bar->isVisible());
+        QVERIFY(page.model()->kart(0).secilebilir);
+        auto *dugme = bar->findChild<QPushButton *>(QStringLiteral("secimDugmesi"));
+        QVERIFY(dugme && !dugme->isEnabled());
+        const QRect kart = liste->visualRect(page.model()->index(0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, kart.center());
+        QTRY_COMPARE(page.isaretliler()->sayi(), 1);
+        QVERIFY(dugme->isEnabled());
+        dugme->click();
+        QCOMPARE(basildi, 1);
+        toplu = false;
+        settle(3);
+        QCOMPARE(page.isaretliler()->sayi(), 0);
+        QVERIFY(!bar->isVisible());
+
+        auto *adim = page.findChild<DayStepper *>(QStringLiteral("gunAdimi"));
+        QVERIFY(adim && adim->findChild<QToolButton *>(QStringLiteral("dayToday")));
+        QCOMPARE(adim->date(), QDate(2020, 1, 2));
+        adim->step(-1);
+        adim->step(-1);
+        QCOMPARE(gun(), QDate(2020, 1, 1));
+        gun = QDate(2025, 6, 1);
+        settle(3);
+        QCOMPARE(adim->date(), QDate(2025, 6, 1));
+        QCOMPARE(page.controller()->baglam().gun, Clock::now().date()); // the page's own day is not touched
     }
 
     // The summary row stands above the search field, or under the search

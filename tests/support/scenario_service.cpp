@@ -480,6 +480,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return questionBank(op.mid(11), params);
     if (op.startsWith(QLatin1String("subeler.")))
         return kurumSubeleri(op.mid(8), params);
+    if (op.startsWith(QLatin1String("devamsizlik.")))
+        return devamsizlik(op.mid(12), params);
     if (op.startsWith(QLatin1String("sinifDuzey.")))
         return sinifDuzeyleri(op.mid(11), params);
     if (op.startsWith(QLatin1String("topluBildirim.")))

@@ -80,6 +80,8 @@ private:
     // the institution's branches, classes, class levels and sections (scenario_subeler.cpp)
     FakeService::Reply kurumSubeleri(const QString &op, const Params &params);
     FakeService::Reply sinifDuzeyleri(const QString &op, const Params &params);
+    // the day's attendance and the month's summary (scenario_devamsizlik.cpp)
+    FakeService::Reply devamsizlik(const QString &op, const Params &params);
     // the bulk notifications and message templates (scenario_toplu_bildirim.cpp)
     FakeService::Reply topluBildirim(const QString &op, const Params &params);
     FakeService::Reply mesajSablonlari(const QString &op, const Params &params);

@@ -13,6 +13,7 @@
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/deneme_sinavlari/kurum_deneme_sinav_view.h"
 #include "modules/kurum/views/deneme_sinavlari/deneme_pdf_sayfasi.h"
+#include "modules/kurum/views/devamsizlik/kurum_devamsizlik_view.h"
 #include "sayfalar/shared/views/page_routes.h"
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
@@ -75,6 +76,10 @@ QList<RouteEntry> entries()
          RouteTransition::slide},
         {QStringLiteral("/kurum/deneme-sinav"),
          [] { return new KurumDenemeSinavView; },
+         binding,
+         RouteTransition::slide},
+        {QStringLiteral("/kurum/devamsizlik"),
+         [] { return new KurumDevamsizlikView; },
          binding,
          RouteTransition::slide},
         {QStringLiteral("/kurum/deneme-pdf"),

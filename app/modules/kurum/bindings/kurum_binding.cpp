@@ -23,6 +23,7 @@
 #include "modules/kurum/controllers/kurum_toplu_bildirim_controller.h"
 #include "modules/kurum/controllers/kurum_veli_gorusme_controller.h"
 #include "modules/kurum/controllers/personel_module_controller.h"
+#include "modules/kurum/controllers/kurum_devamsizlik_controller.h"
 
 namespace {
 template<typename T>
@@ -54,6 +55,7 @@ void dependencies()
     lazily<KurumNotController>();
     lazily<KurumSinavTakvimiController>();
     lazily<KurumDenemeSinavController>();
+    lazily<KurumDevamsizlikController>();
     lazily<KurumVeliGorusmeController>();
     lazily<KurumDuyuruController>();
     lazily<KurumEtkinlikController>();

@@ -716,6 +716,8 @@ struct Arama
     // text from the controller, followed while the page is shown.
     std::function<void(KurumListeController &c, const QString &metin)> arayinca;
     std::function<QString(const KurumListeController &c)> metin;
+    // Shown only while this holds (one tab); unset: always.
+    std::function<bool(KurumListeController &c)> gorunur;
 };
 
 // A strip under the search field and the chips on a light tint of `renk`,
@@ -811,10 +813,31 @@ struct Sayfa
     bool secimCubugu = true;
     // The count's text ("3 öğrenci seçildi"); unset: "3 seçildi".
     std::function<QString(qsizetype)> secimMetni;
+    // Set: the ticks show only while this flag of the controller holds (a
+    // bulk mode), a tap on a card then ticks it, and turning it off clears
+    // the ticks.
+    std::function<const Rx<bool> &(KurumListeController &c)> secimAcik;
+    // A button at the end of the selection's row, enabled while a row is
+    // ticked; `calistir` is given the page (`OfisSayfaView::isaretliler`).
+    YuzenButon secimDugmesi;
     // The days the stepper's calendar offers, from today (-30, 365); both 0: no bound.
     std::pair<int, int> gunAraligi{0, 0};
     // The tab the day stepper shows on; -1: every tab.
     int gunAdimiSekmesi = -1;
+    // Set: the day stepper shows only while this holds (some tabs).
+    std::function<bool(KurumListeController &c)> gunAdimiGorunur;
+    // The stepper's "Bugün" between its steps (`secici`, `onceSonra`).
+    bool gunBugun = false;
+    // Set: the stepper shows this day of the controller's own state (a
+    // month kept apart from the page's day) and a step goes to `gunSecince`
+    // in place of the controller's `gunSec`; its changes are followed
+    // through `tazele`.
+    std::function<QDate(const KurumListeController &c)> gunDegeri;
+    std::function<void(KurumListeController &c, QDate gun)> gunSecince;
+    // The days the stepper's calendar offers as fixed dates, in place of
+    // `gunAraligi` (from 1 January 2020); invalid: that range.
+    QDate gunIlk;
+    QDate gunSon;
     // The cards as tiles in columns, each at least this wide; 0: a card a row.
     int izgara = 0;
     // The most columns of those tiles; 0: as many as fit.
@@ -824,7 +847,8 @@ struct Sayfa
     std::function<QWidget *(KurumListeController &c, QWidget *parent)> cizim;
     // The list area's height under such a drawing; 0: it shares the space left.
     int alanBoyu = 0;
-    // The summary row under the search field and the filters, not above them.
+    // The summary row under the search field and the filters, not above
+    // them; in a scrolling header, under the day stepper.
     bool ozetAltta = false;
     // The select-all box's text from the number of rows shown ("Tümünü Seç (3)");
     // unset: "Tümünü Seç".

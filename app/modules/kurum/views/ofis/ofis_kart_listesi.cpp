@@ -328,6 +328,10 @@ void OfisKartListesi::tiklandi(int row, int alan, const QPoint &globalPos)
         }
         [[fallthrough]];
     case KartDelegate::Alan::kart:
+        if (m_dokununcaSec && k.secilebilir && m_secim) {
+            m_secim->degistir(k.id);
+            return;
+        }
         if (!k.acilan.isEmpty())
             m_model->acKapa(row);
         Q_EMIT dokunuldu(row);

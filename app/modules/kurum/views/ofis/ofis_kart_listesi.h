@@ -30,6 +30,8 @@ public:
     OfisSecim *secim() const;
     // Cards swiped to the left ask for their delete action.
     void setKaydirarakSilme(bool acik);
+    // A tap anywhere on a card with a tick box ticks it (a bulk mode).
+    void setDokununcaSec(bool acik) { m_dokununcaSec = acik; }
     // Tiles in columns, each at least `enAz` px wide (0: one card a row).
     void setIzgara(int enAz);
     // At most `sutun` columns of the grid (0: as many as fit); with a
@@ -81,6 +83,7 @@ private:
     bool m_icerigeUyar = false;
     int m_serit = 0;
     int m_altBosluk = 0;
+    bool m_dokununcaSec = false;
     int m_sonGenislik = -1;
     QPersistentModelIndex m_ust;
     int m_ustY = 0;

@@ -607,23 +607,35 @@ void OfisSayfaView::kur()
         const QDate bugun = Clock::now().date();
         const bool sinirli = s.gunAraligi.first != 0 || s.gunAraligi.second != 0;
         auto *gun = new DayStepper({.mode = mod,
-                                    .first = sinirli ? bugun.addDays(s.gunAraligi.first) : QDate(),
-                                    .last = sinirli ? bugun.addDays(s.gunAraligi.second) : QDate(),
+                                    .first = s.gunIlk.isValid() ? s.gunIlk
+                                             : sinirli          ? bugun.addDays(s.gunAraligi.first)
+                                                                : QDate(),
+                                    .last = s.gunSon.isValid() ? s.gunSon
+                                            : sinirli          ? bugun.addDays(s.gunAraligi.second)
+                                                               : QDate(),
                                     .accent = s.filtreRengi,
+                                    .today = s.gunBugun,
                                     .centred = s.gunAdimiOrtali},
                                    kayan ? ust : body);
         if (s.gunAdimiSekmesi >= 0)
             m_guncelleyiciler.append([this, gun, sekme = s.gunAdimiSekmesi] { gun->setVisible(seciliSekme() == sekme); });
+        if (s.gunAdimiGorunur)
+            m_guncelleyiciler.append([this, gun] { gun->setVisible(m_sayfa.gunAdimiGorunur(*m_c)); });
         gun->setObjectName(QStringLiteral("gunAdimi"));
-        gun->setDate(m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
+        const auto gosterilen = [this] {
+            return m_sayfa.gunDegeri ? m_sayfa.gunDegeri(*m_c) : m_c->baglam().gun;
+        };
+        gun->setDate(m_sayfa.gunDegeri ? gosterilen() : m_c->gun().isValid() ? m_c->gun() : m_c->baglam().gun);
         connect(gun, &DayStepper::dateChanged, this, [this, mod](QDate d) {
-            if (mod != DayStepper::Mode::previousTodayNext)
+            if (m_sayfa.gunSecince)
+                m_sayfa.gunSecince(*m_c, d);
+            else if (mod != DayStepper::Mode::previousTodayNext)
                 m_c->gunSec(d);
             else if (d != m_c->baglam().gun)
                 m_c->gunGit(int(m_c->baglam().gun.daysTo(d)));
         });
-        m_guncelleyiciler.append([this, gun] {
-            const QDate d = DayStepper::periodStart(m_c->baglam().gun, gun->mode());
+        m_guncelleyiciler.append([gun, gosterilen] {
+            const QDate d = DayStepper::periodStart(gosterilen(), gun->mode());
             if (gun->date() != d)
                 gun->setDate(d);
         });
@@ -649,9 +661,12 @@ void OfisSayfaView::kur()
         col->addWidget(bantKur(body));
     if (kayan) {
         col->addWidget(kayan, 1);
+        // The summary under the stepper where the page puts it low (`ozetAltta`).
+        if (gunSatiri && s.ozetAltta)
+            ustCol->addLayout(gunSatiri);
         if (!s.ozet.isEmpty())
             ustCol->addWidget(ozetSatiri(ust));
-        if (gunSatiri)
+        if (gunSatiri && !s.ozetAltta)
             ustCol->addLayout(gunSatiri);
     }
     if (!s.sayfaFormu.isEmpty()) {
@@ -856,6 +871,7 @@ OfisKartListesi *OfisSayfaView::kartListesiKur(OfisKartModel *model, QWidget *pa
     if (model == m_model) {
         // The page's own cards take its ticks and its tiles.
         list->setSecim(m_secim);
+        list->setDokununcaSec(bool(m_sayfa.secimAcik));
         if (m_sayfa.izgara > 0)
             list->setIzgara(m_sayfa.izgara);
         if (m_sayfa.izgaraSutunu > 0)
@@ -1329,7 +1345,7 @@ Kart OfisSayfaView::kartHazirla(Kart k, const Json &satir) const
     if (!k.rozetEylemi.isEmpty() && !calisir(k.rozetEylemi))
         k.rozetEylemi.clear();
     if (m_secim)
-        k.secilebilir = satirId(satir) > 0;
+        k.secilebilir = satirId(satir) > 0 && (!m_sayfa.secimAcik || m_sayfa.secimAcik(*m_c)());
     if (m_c->gidiyor(satir) && (!k.dugmeEylemi.isEmpty() || !k.menu.isEmpty() || !k.altDugmeler.isEmpty())) {
         // Busy from press to reply.
         k.menu.clear();
@@ -1475,6 +1491,13 @@ QWidget *OfisSayfaView::ozetSatiri(QWidget *parent)
         metin->setText(h);
         hata->setVisible(!h.isEmpty());
     });
+    if (std::any_of(m_sayfa.ozet.begin(), m_sayfa.ozet.end(), [](const OzetKart &k) { return bool(k.gorunur); })) {
+        // Cards that each may hide: the row goes with the last of them.
+        const QList<OzetKarti *> kartlarim = row->findChildren<OzetKarti *>();
+        m_guncelleyiciler.append([box, kartlarim] {
+            box->setVisible(std::any_of(kartlarim.begin(), kartlarim.end(), [](OzetKarti *k) { return !k->isHidden(); }));
+        });
+    }
     return box;
 }
 
@@ -1667,6 +1690,8 @@ QWidget *OfisSayfaView::sekmeGovdesi(int i)
         i = -1;
     }
     if (!m_sekmeGovdeleri.contains(i)) {
+        // A load the body starts while it is made shows the page again meanwhile.
+        m_sekmeGovdeleri.insert(i, nullptr);
         QWidget *g = nullptr;
         if (i < 0) {
             g = m_sayfa.govde(m_c, m_alan);
@@ -1801,6 +1826,8 @@ QWidget *OfisSayfaView::aramaKur(QWidget *parent)
     row->setContentsMargins(16, 0, 16, 0);
     m_arama = new OfisArama(m_sayfa.arama, wrap);
     row->addWidget(m_arama);
+    if (m_sayfa.arama.gorunur)
+        m_guncelleyiciler.append([this, wrap] { wrap->setVisible(m_sayfa.arama.gorunur(*m_c)); });
     if (!m_sayfa.arama.rozet.isEmpty()) {
         const QString tam = m_sayfa.arama.rozet;
         const auto guncelle = [this, tam] { m_arama->setRozetSayisi(m_c->tam(tam)()); };
@@ -1883,6 +1910,26 @@ QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
     sayi->setObjectName(QStringLiteral("secimSayisi"));
     sayi->setStyleSheet(QStringLiteral("font-size: 13px; font-weight: 600; color: %1;").arg(AppTheme::css(AppTheme::textGray())));
     row->addWidget(sayi);
+    QPushButton *dugme = nullptr;
+    if (!m_sayfa.secimDugmesi.etiket.isEmpty()) {
+        dugme = OfisParcalari::yuzenButon(m_sayfa.secimDugmesi);
+        dugme->setParent(bar);
+        dugme->setObjectName(QStringLiteral("secimDugmesi"));
+        row->addWidget(dugme);
+        connect(dugme, &QPushButton::clicked, this, [this] {
+            if (m_sayfa.secimDugmesi.calistir && m_secim->sayi() > 0)
+                m_sayfa.secimDugmesi.calistir(*m_c, this);
+        });
+    }
+    if (m_sayfa.secimAcik) {
+        // Bulk mode off takes the ticks away; on or off, the cards change.
+        m_sayfa.secimAcik(*m_c).subscribe(bar, [this] {
+            if (!m_sayfa.secimAcik(*m_c)())
+                m_secim->temizle();
+            m_model->yenile();
+            goster();
+        });
+    }
     const auto kimlikler = [this] { return satirKimlikleri(m_model->rows()); };
     // Ticks every row shown, or clears the ticks when all are.
     connect(hepsi, &QCheckBox::clicked, this, [this, kimlikler] {
@@ -1892,9 +1939,11 @@ QWidget *OfisSayfaView::secimCubugu(QWidget *parent)
         else
             m_secim->hepsiniSec(ids);
     });
-    const auto guncelle = [this, bar, hepsi, sayi, kimlikler] {
+    const auto guncelle = [this, bar, hepsi, sayi, kimlikler, dugme] {
         const QList<qint64> ids = kimlikler();
-        bar->setVisible(!ids.isEmpty());
+        bar->setVisible(!ids.isEmpty() && (!m_sayfa.secimAcik || m_sayfa.secimAcik(*m_c)()));
+        if (dugme)
+            dugme->setEnabled(m_secim->sayi() > 0);
         hepsi->setChecked(m_secim->hepsiSecili(ids));
         if (m_sayfa.hepsiMetni)
             hepsi->setText(m_sayfa.hepsiMetni(ids.size()));
