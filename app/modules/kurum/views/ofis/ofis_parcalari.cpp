@@ -1,5 +1,6 @@
 #include "ofis_parcalari.h"
 
+#include "core/rx.h"
 #include "theme/app_theme.h"
 #include "widgets/icons/icons.h"
 #include "widgets/progress_spinner.h"
@@ -317,6 +318,16 @@ int DetaySayfasi::panelHeight(int width, int available) const
     const int content = m_icerik->heightForWidth(width);
     const int natural = (content > 0 ? content : m_icerik->sizeHint().height()) + 24;
     return std::min(natural, int(available * 0.9));
+}
+
+DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
+                         const QList<const RxSignal *> &degisimler)
+{
+    auto *sheet = new DetaySayfasi(window, detay(), {});
+    for (const RxSignal *degisim : degisimler)
+        QObject::connect(degisim, &RxSignal::changed, sheet, [sheet, detay] { sheet->goster(detay()); });
+    sheet->ac();
+    return sheet;
 }
 
 } // namespace OfisParcalari

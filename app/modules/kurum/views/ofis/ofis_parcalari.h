@@ -15,6 +15,7 @@ class QPushButton;
 class QScrollArea;
 class QTabBar;
 class QVBoxLayout;
+class RxSignal;
 
 // Pieces the record page and the controller page share.
 namespace OfisParcalari {
@@ -71,5 +72,10 @@ private:
     QWidget *m_icerik = nullptr;
     QVBoxLayout *m_durum = nullptr;
 };
+
+// A detail sheet over `window` that shows `detay()` and draws it again
+// whenever one of `degisimler` changes while it is open (a live summary).
+DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
+                         const QList<const RxSignal *> &degisimler);
 
 } // namespace OfisParcalari
