@@ -1,7 +1,7 @@
 // The spending page over the scenario service: the month's budget header,
 // figures and rows of this institution only; filters, sort and search sent
 // to the service; the row's colour, icon and badge; deleting after the
-// question; the CSV copy; the sheets' hook; inside the home and on its route.
+// question; the CSV copy; the sheets; inside the home and on its route.
 #include "kurum_sayfa_fixture.h"
 #include "support/recording_clipboard.h"
 #include "support/screenshots.h"
@@ -10,7 +10,9 @@
 #include "modules/kurum/controllers/kurum_harcama_controller.h"
 #include "modules/kurum/kurum_routes.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
+#include "modules/kurum/views/ofis/ofis_form_tabakasi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/pages/finans/finans_utils.h"
 #include "modules/kurum/views/pages/kurum_harcama_view.h"
 #include "theme/app_theme.h"
@@ -73,11 +75,7 @@ class HarcamaSayfasiTest : public QObject, KurumSayfaFixture
 
 private Q_SLOTS:
     void init() { setUpSignedIn(); }
-    void cleanup()
-    {
-        KurumHarcamaView::tabakaAcici() = {};
-        tearDownPages();
-    }
+    void cleanup() { tearDownPages(); }
 
     // The month's header, figures, distribution and rows, of this
     // institution only.
@@ -336,9 +334,10 @@ private Q_SLOTS:
         QCOMPARE(lastSnackbar(), QStringLiteral("Kopyalandı|5 kayıt CSV olarak panoya kopyalandı."));
     }
 
-    // The floating button, a row's tap and the two actions reach one hook;
-    // without one they say so and send nothing.
-    void sheetsThroughOneHook()
+    // The floating button opens the add sheet, "Bütçe Ayarla" the budget
+    // sheet, "Raporlar" the year's sheet and a row's tap its detail; opening
+    // one sends nothing.
+    void sheetsOpen()
     {
         KurumHarcamaView page;
         page.resize(900, 1000);
@@ -348,25 +347,32 @@ private Q_SLOTS:
         QVERIFY(fab && fab->isVisible());
         QCOMPARE(fab->text(), QStringLiteral("Harcama Ekle"));
         fab->click();
-        QCOMPARE(lastSnackbar(), QStringLiteral("Bilgi|Bu işlem henüz hazır değil"));
+        QPointer<OfisFormTabakasi> tabaka = bekle<OfisFormTabakasi>(&page);
+        QVERIFY(tabaka);
+        QCOMPARE(tabaka->panel()->form().baslik, QStringLiteral("Yeni Harcama"));
+        tabaka->close();
+        QTRY_VERIFY(!tabaka);
         eylem(page, QStringLiteral("Bütçe Ayarla"))->click();
-        QCOMPARE(lastSnackbar(), QStringLiteral("Bilgi|Bu işlem henüz hazır değil"));
-        QVERIFY(service->requests().isEmpty());
-
-        QStringList acilan;
-        KurumHarcamaView::tabakaAcici() = [&acilan](KurumHarcamaView::Tabaka t, KurumHarcamaController &,
-                                                     const Json &satir, QWidget *) {
-            acilan << QString::number(int(t)) + u':' + json::stringAt(satir, "aciklama");
-        };
-        fab->click();
-        eylem(page, QStringLiteral("Bütçe Ayarla"))->click();
+        QVERIFY((tabaka = bekle<OfisFormTabakasi>(&page)));
+        QCOMPARE(tabaka->panel()->girdi().value(QStringLiteral("limit_tutar")), QStringLiteral("20000"));
+        tabaka->close();
         eylem(page, QStringLiteral("Raporlar"))->click();
+        QPointer<OfisParcalari::DetaySayfasi> sheet = bekle<OfisParcalari::DetaySayfasi>(&page);
+        QVERIFY(sheet);
+        sheet->close();
+        QTRY_VERIFY(!sheet);
         auto *list = page.findChild<OfisKartListesi *>(QStringLiteral("kartListesi"));
         const int i = satir(page, QStringLiteral("Temizlik ürünleri"));
         const QRect r = list->visualRect(page.model()->index(i));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-        QTRY_COMPARE(acilan, (QStringList{QStringLiteral("1:"), QStringLiteral("2:"), QStringLiteral("3:"),
-                                          QStringLiteral("0:Temizlik ürünleri")}));
+        QVERIFY((sheet = bekle<OfisParcalari::DetaySayfasi>(&page)));
+        bool baslik = false;
+        for (QLabel *l : sheet->findChildren<QLabel *>())
+            baslik = baslik || l->text() == u"Harcama Detayı";
+        QVERIFY(baslik);
+        settle();
+        QVERIFY(requestsTo(kHarcama, QStringLiteral("ekle")).isEmpty());
+        QVERIFY(requestsTo(kHarcama, QStringLiteral("butce_ayarla")).isEmpty());
     }
 
     // Inside the home the actions stand in the action row; the route opens

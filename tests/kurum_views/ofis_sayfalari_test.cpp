@@ -9,6 +9,8 @@
 #include "modules/kurum/views/ofis/ofis_kart_delegate.h"
 #include "modules/kurum/views/ofis/ofis_kart_listesi.h"
 #include "modules/kurum/views/ofis/ofis_kart_model.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "modules/kurum/views/pages/kurum_arac_view.h"
 #include "modules/kurum/views/pages/kurum_belgeler_view.h"
 #include "modules/kurum/views/pages/kurum_ders_programi_view.h"
@@ -358,6 +360,70 @@ private Q_SLOTS:
         settle(3);
         QCOMPARE(adim->date(), QDate(2025, 6, 1));
         QCOMPARE(page.controller()->baglam().gun, Clock::now().date()); // the page's own day is not touched
+    }
+
+    // A form's title worked out as it opens, from its row: a page form
+    // (no row) and a row's form.
+    void titleFromTheRow()
+    {
+        ornekSatirlar();
+        Sayfa s = KurumAracView::sayfa();
+        SayfaFormu &ekle = s.formlar[QStringLiteral("ekle")];
+        int acilis = 0;
+        ekle.form.baslikMetni = [&acilis](const Json &satir) {
+            return QStringLiteral("Araç %1 (%2)").arg(satir.is_null() ? QStringLiteral("yeni") : json::stringAt(satir, "plaka"))
+                .arg(++acilis);
+        };
+        SatirEylemi duzenle;
+        duzenle.form = ekle.form;
+        duzenle.gonderim = ekle.gonderim;
+        s.satirEylemleri.insert(QStringLiteral("duzenle"), duzenle);
+        OfisSayfaView page(s);
+        QVERIFY(ac(page));
+        page.formAc(QStringLiteral("ekle"));
+        QPointer<OfisFormDialog> dialog = bekle<OfisFormDialog>(&page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->form().baslik, QStringLiteral("Araç yeni (1)"));
+        dialog->reject();
+        QTRY_VERIFY(!dialog);
+        page.satirEylemiIste(0, QStringLiteral("duzenle"));
+        QVERIFY((dialog = bekle<OfisFormDialog>(&page)));
+        QCOMPARE(dialog->form().baslik,
+                 QStringLiteral("Araç %1 (2)").arg(json::stringAt(page.model()->row(0), "plaka")));
+        dialog->reject();
+    }
+
+    // A live detail sheet draws its detail again on each change it follows,
+    // and stops with the sheet.
+    void liveDetailSheet()
+    {
+        QWidget window;
+        window.resize(700, 600);
+        window.show();
+        Rx<int> sayac{1};
+        int cizim = 0;
+        QPointer<OfisParcalari::DetaySayfasi> sheet = OfisParcalari::canliDetay(
+            &window,
+            [&] {
+                ++cizim;
+                return Detay{.baslik = QStringLiteral("Özet %1").arg(sayac())};
+            },
+            {sayac.notifier()});
+        const auto baslikVar = [&sheet](const QString &metin) {
+            for (QLabel *l : sheet->findChildren<QLabel *>())
+                if (l->text() == metin)
+                    return true;
+            return false;
+        };
+        QVERIFY(sheet && sheet->isVisible());
+        QVERIFY(baslikVar(QStringLiteral("Özet 1")));
+        sayac = 2;
+        QVERIFY(baslikVar(QStringLiteral("Özet 2")));
+        QCOMPARE(cizim, 2);
+        sheet->close();
+        QTRY_VERIFY(!sheet);
+        sayac = 3;
+        QCOMPARE(cizim, 2);
     }
 
     // The summary row stands above the search field, or under the search

@@ -490,6 +490,8 @@ FakeService::Reply ScenarioService::run(Json spec, const Params &params)
         return mesajSablonlari(op.mid(12), params);
     if (op.startsWith(QLatin1String("smsAyar.")))
         return smsAyarlari(op.mid(8), params);
+    if (op.startsWith(QLatin1String("odeme.")))
+        return kurumOdeme(op.mid(6), params);
     return failure(500, QStringLiteral("Senaryoda bilinmeyen işlem: ") + op);
 }
 

@@ -18,7 +18,10 @@
 #include "modules/kurum/views/pages/kurum_bakim_view.h"
 #include "modules/kurum/views/pages/kurum_disiplin_view.h"
 #include "modules/kurum/views/pages/kurum_akademik_takvim_view.h"
+#include "modules/kurum/views/pages/kurum_burs_view.h"
 #include "modules/kurum/views/pages/kurum_harcama_view.h"
+#include "modules/kurum/views/pages/kurum_odeme_view.h"
+#include "modules/kurum/views/pages/kurum_sozlesme_view.h"
 #include "modules/kurum/views/pages/kurum_saglik_view.h"
 #include "modules/kurum/views/pages/kurum_guvenlik_view.h"
 #include "modules/kurum/views/pages/kurum_servis_view.h"
@@ -259,6 +262,13 @@ QList<RouteEntry> entries()
                    [] { return new KurumYonetim::KurumIstatistiklerView(true); },
                    binding,
                    RouteTransition::slide});
+    // Payments, contracts and scholarships: only their routes open them.
+    routes.append({QStringLiteral("/kurum/odeme"), [] { return new KurumOdemeView; }, binding, RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/sozlesme"),
+                   [] { return new KurumSozlesmeView; },
+                   binding,
+                   RouteTransition::slide});
+    routes.append({QStringLiteral("/kurum/burs"), [] { return new KurumBursView; }, binding, RouteTransition::slide});
     return routes;
 }
 

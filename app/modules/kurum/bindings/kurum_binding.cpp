@@ -13,6 +13,8 @@
 #include "modules/kurum/controllers/kurum_etkinlik_controller.h"
 #include "modules/kurum/controllers/kurum_finans_rapor_controller.h"
 #include "modules/kurum/controllers/kurum_harcama_controller.h"
+#include "modules/kurum/controllers/kurum_maas_bordro_controller.h"
+#include "modules/kurum/controllers/kurum_odeme_takip_controller.h"
 #include "modules/kurum/controllers/kurum_mufredat_controller.h"
 #include "modules/kurum/controllers/kurum_not_controller.h"
 #include "modules/kurum/controllers/kurum_odev_controller.h"
@@ -70,6 +72,9 @@ void dependencies()
     lazily<KurumGiderController>();
     lazily<KurumFinansRaporController>();
     lazily<KurumHarcamaController>();
+    lazily<KurumOdemeTakipController>();
+    // Listed only; no screen asks for it.
+    lazily<KurumMaasBordroController>();
     // The notification centre (page 26).
     lazily<KurumTopluBildirimController>();
 }

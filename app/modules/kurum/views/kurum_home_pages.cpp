@@ -18,6 +18,7 @@
 #include "pages/kurum_defter_view.h"
 #include "pages/kurum_finans_rapor_view.h"
 #include "pages/kurum_harcama_view.h"
+#include "pages/kurum_odeme_takip_view.h"
 #include "pages/kurum_bakim_view.h"
 #include "pages/kurum_guvenlik_view.h"
 #include "pages/kurum_envanter_view.h"
@@ -248,6 +249,8 @@ HomePage::Factory factoryOf(int index, const QString &title)
         return [](QWidget *in) { return new KurumFinansRaporView(in); };
     case 51:
         return [](QWidget *in) { return new KurumHarcamaView(in); };
+    case 32:
+        return [](QWidget *in) { return new KurumOdemeTakipView(in); };
     case 44:
         return [](QWidget *in) { return new KurumBakimView(in); };
     case 46:

@@ -327,4 +327,12 @@ Okunan oku(const Form &form, const Girdi &girdi, const Girdi &acilan)
     return {std::move(govde), {}};
 }
 
+std::function<QString(const Girdi &)> sifirdanBuyuk(QString anahtar, QString metin)
+{
+    return [anahtar = std::move(anahtar), metin = std::move(metin)](const Girdi &g) {
+        const std::optional<double> v = tutarOku(g.value(anahtar));
+        return v && *v > 0 ? QString() : metin;
+    };
+}
+
 } // namespace Ofis

@@ -180,6 +180,9 @@ struct Form
     // name typed is sent only by the confirm button).
     QString vazgec = QStringLiteral("İptal");
     bool enterOnaylar = true;
+    // The title worked out as the form opens, from its row (null for a new
+    // record): "Ödeme Al - Ali Veli", the month shown; unset: `baslik`.
+    std::function<QString(const Json &satir)> baslikMetni;
 };
 
 // The body in the declared key order, or the "Uyarı" text that refuses it.
@@ -220,5 +223,8 @@ bool maskeli(const QString &deger);
 std::optional<double> tutarOku(const QString &text);
 // Digits only, with an optional leading minus.
 std::optional<qint64> tamSayiOku(const QString &text);
+// A form check (`Form::denetle`): the amount field `anahtar` must read and be
+// above 0, else `metin`.
+std::function<QString(const Girdi &)> sifirdanBuyuk(QString anahtar, QString metin);
 
 } // namespace Ofis

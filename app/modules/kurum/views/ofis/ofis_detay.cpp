@@ -1,5 +1,6 @@
 #include "ofis_detay.h"
 
+#include "core/rx.h"
 #include "modules/ortak/controllers/foto_hazirlama.h"
 #include "theme/app_theme.h"
 #include "widgets/blog_image.h"
@@ -286,6 +287,16 @@ DetayPenceresi::DetayPenceresi(QWidget *parent, const Ofis::Detay &detay,
         if (eylem)
             eylem(e);
     });
+}
+
+DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
+                         const QList<const RxSignal *> &degisimler)
+{
+    auto *sheet = new DetaySayfasi(window, detay(), {});
+    for (const RxSignal *degisim : degisimler)
+        QObject::connect(degisim, &RxSignal::changed, sheet, [sheet, detay] { sheet->goster(detay()); });
+    sheet->ac();
+    return sheet;
 }
 
 } // namespace OfisParcalari

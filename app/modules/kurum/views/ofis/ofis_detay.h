@@ -9,6 +9,7 @@
 
 class QScrollArea;
 class QVBoxLayout;
+class RxSignal;
 
 namespace OfisParcalari {
 
@@ -75,5 +76,10 @@ public:
 private:
     DetayIcerigi *m_icerik;
 };
+
+// A detail sheet over `window` that shows `detay()` and draws it again
+// whenever one of `degisimler` changes while it is open (a live summary).
+DetaySayfasi *canliDetay(QWidget *window, std::function<Ofis::Detay()> detay,
+                         const QList<const RxSignal *> &degisimler);
 
 } // namespace OfisParcalari

@@ -340,6 +340,8 @@ void listeSecenekleri(Form &form, const std::shared_ptr<KurumListeController> &c
 void formDialoguAc(Form form, OfisFormDialog::Gonderen gonderen, QWidget *pencere,
                    const std::shared_ptr<KurumListeController> &c = {})
 {
+    if (form.baslikMetni)
+        form.baslik = form.baslikMetni(form.satir);
     if (form.tabaka && pencere) {
         auto *tabaka = new OfisFormTabakasi(pencere->window(), std::move(form), std::move(gonderen));
         tabaka->ac();

@@ -3,7 +3,10 @@
 #include "finans/finans_utils.h"
 
 #include "modules/kurum/controllers/kurum_harcama_controller.h"
+#include "core/clock.h"
 #include "modules/kurum/controllers/ofis/ofis_bildirim.h"
+#include "modules/kurum/views/ofis/ofis_detay.h"
+#include "modules/kurum/views/ofis/ofis_parcalari.h"
 #include "platform/clipboard.h"
 #include "theme/renkler.h"
 
@@ -38,26 +41,169 @@ OzetKart harcamaKarti(const QString &etiket, const QColor &renk, IconGlyph ikon,
     return k;
 }
 
-SayfaIsi tabakaIsi(KurumHarcamaView::Tabaka t)
+const QString kEkleTabakasi = QStringLiteral("ekle");
+const QString kButceTabakasi = QStringLiteral("butce");
+const QString kOnayla = QStringLiteral("onayla");
+const QString kReddet = QStringLiteral("reddet");
+const QString kSil = QStringLiteral("sil");
+
+// A decision on a pending spending: its id as it came and the new state.
+SatirEylemi karar(const char *durum)
 {
-    return [t](KurumListeController &c, QWidget *sayfa) { KurumHarcamaView::tabakaAc(t, c, Json(), sayfa); };
+    SatirEylemi e;
+    e.calistir = [durum = std::string(durum)](const Json &satir) {
+        return KurumHarcamaController::bul()->onayla(Json{{"id", json::member(satir, "id")}, {"durum", durum}});
+    };
+    return e;
+}
+
+Form ekleFormu()
+{
+    const auto yontemler = [] {
+        QList<Secenek> l;
+        for (const QString &kod : KurumHarcamaView::odemeYontemleri())
+            l.append({kod, KurumHarcamaView::odemeYontemiAdi(kod)});
+        return l;
+    };
+    QList<Secenek> kategoriler;
+    for (const QString &kod : KurumHarcamaController::kategoriTablosu().kodlar())
+        kategoriler.append({kod, KurumHarcamaController::kategoriTablosu().etiket(kod)});
+    const QString eksik = QStringLiteral("Eksik / hatalı bilgi");
+    Form f;
+    f.baslik = QStringLiteral("Yeni Harcama");
+    f.onay = QStringLiteral("Kaydet");
+    f.onayRengi = Renkler::finansYesil;
+    f.tabaka = true;
+    f.alanlar = {
+        {.anahtar = QStringLiteral("aciklama"), .etiket = QStringLiteral("Açıklama"),
+         .zorunlu = QStringLiteral("Açıklama girin"), .kirp = true, .retBasligi = eksik},
+        {.tur = AlanTuru::tutar, .anahtar = QStringLiteral("tutar"), .etiket = QStringLiteral("Tutar (₺)"),
+         .zorunlu = QStringLiteral("Geçerli tutar girin"), .retBasligi = eksik,
+         .retMetni = QStringLiteral("Geçerli tutar girin")},
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("kategori"), .etiket = QStringLiteral("Kategori"),
+         .baslangic = QStringLiteral("diger"), .secenekler = kategoriler},
+        {.tur = AlanTuru::secim, .anahtar = QStringLiteral("odeme_yontemi"), .etiket = QStringLiteral("Ödeme Yöntemi"),
+         .baslangic = QStringLiteral("nakit"), .secenekler = yontemler()},
+        {.anahtar = QStringLiteral("fatura_no"), .etiket = QStringLiteral("Fatura No (opsiyonel)"), .kirp = true},
+        {.tur = AlanTuru::tarih, .anahtar = QStringLiteral("tarih"), .etiket = QStringLiteral("Tarih"),
+         .enErken = QDate(2020, 1, 1), .enGec = Clock::now().date(), .etiketSatirda = true},
+    };
+    f.acilis = [](Girdi &g, const Json &) {
+        g[QStringLiteral("tarih")] = Clock::now().date().toString(QStringLiteral("yyyy-MM-dd"));
+    };
+    f.denetle = sifirdanBuyuk(QStringLiteral("tutar"), QStringLiteral("Geçerli tutar girin"));
+    f.denetleBasligi = eksik;
+    return f;
+}
+
+Form butceFormu()
+{
+    const QString metin = QStringLiteral("Lütfen 0 veya pozitif bir tutar girin (0 = limitsiz).");
+    Form f;
+    f.baslik = QStringLiteral("Bütçe");
+    f.baslikMetni = [](const Json &) {
+        auto c = KurumHarcamaController::bul();
+        return QStringLiteral("%1/%2 Bütçe").arg(c->seciliAy()).arg(c->seciliYil());
+    };
+    f.ustMetin = [](const Json &) { return QStringLiteral("Aylık limit (₺) belirleyin. Sıfır = limitsiz."); };
+    f.onay = QStringLiteral("Kaydet");
+    f.onayRengi = Renkler::finansYesil;
+    f.tabaka = true;
+    f.alanlar = {{.tur = AlanTuru::tutar, .anahtar = QStringLiteral("limit_tutar"),
+                  .etiket = QStringLiteral("Aylık Bütçe Limiti"), .zorunlu = metin, .enAz = 0,
+                  .retBasligi = QStringLiteral("Geçersiz değer"), .retMetni = metin}};
+    // The current budget, whole, when there is one.
+    f.acilis = [](Girdi &g, const Json &) {
+        const double butce = KurumHarcamaController::bul()->butce();
+        g[QStringLiteral("limit_tutar")] = butce > 0 ? TurkishFormat::decimal(butce, 0) : QString();
+    };
+    return f;
+}
+
+// The year's summary: the total and the distribution, or "Veri yok".
+Detay raporDetayi(const KurumHarcamaController &c)
+{
+    Detay d;
+    d.baslik = QStringLiteral("%1 Yıl Özeti").arg(c.seciliYil());
+    const QList<double> trend = c.aylikTrend();
+    const bool bos = c.kategoriDagilim().isEmpty()
+                     && std::all_of(trend.begin(), trend.end(), [](double v) { return v == 0; });
+    d.rozet = bos ? MaterialIcon::barChart : MaterialIcon::payments;
+    d.rozetRenk = bos ? Renkler::finansGri : Renkler::finansKirmizi;
+    d.altBaslikKalin = true;
+    if (bos) {
+        d.altBaslik = QStringLiteral("Veri yok");
+        d.satirlar = {{{}, QStringLiteral("Bu yıla ait harcama istatistiği bulunamadı."), Renkler::finansSolukYazi}};
+        return d;
+    }
+    d.altBaslik = QStringLiteral("Toplam Yıllık Harcama: ") + FinansUtils::formatTL(c.yillikToplam());
+    for (const Cubuk &b : KurumHarcamaView::dagilim(c))
+        d.satirlar.append({MaterialIcon::donutLarge,
+                           QStringLiteral("%1: %2").arg(b.etiket, b.deger), b.renk});
+    return d;
 }
 
 } // namespace
 
-KurumHarcamaView::TabakaAcici &KurumHarcamaView::tabakaAcici()
+QStringList KurumHarcamaView::odemeYontemleri()
 {
-    static TabakaAcici acici;
-    return acici;
+    return {QStringLiteral("nakit"), QStringLiteral("havale"), QStringLiteral("kredi_karti"),
+            QStringLiteral("eft"),   QStringLiteral("cek"),    QStringLiteral("diger")};
 }
 
-void KurumHarcamaView::tabakaAc(Tabaka t, KurumListeController &c, const Json &satir, QWidget *sayfa)
+QString KurumHarcamaView::odemeYontemiAdi(const QString &kod)
 {
-    if (const TabakaAcici &acici = tabakaAcici()) {
-        acici(t, static_cast<KurumHarcamaController &>(c), satir, sayfa);
+    static const QHash<QString, QString> adlar{
+        {QStringLiteral("nakit"), QStringLiteral("Nakit")},   {QStringLiteral("havale"), QStringLiteral("Havale")},
+        {QStringLiteral("kredi_karti"), QStringLiteral("Kredi Kartı")}, {QStringLiteral("eft"), QStringLiteral("EFT")},
+        {QStringLiteral("cek"), QStringLiteral("Çek")},       {QStringLiteral("diger"), QStringLiteral("Diğer")}};
+    if (kod.isEmpty())
+        return QStringLiteral("-");
+    return adlar.value(kod, kod);
+}
+
+Detay KurumHarcamaView::detay(const KurumHarcamaController &c, const Json &r)
+{
+    Detay d;
+    d.baslik = QStringLiteral("Harcama Detayı");
+    const auto satir = [](const QString &etiket, const QString &deger, QColor renk = {}) {
+        return Parca{{}, etiket + QStringLiteral(": ") + deger, renk};
+    };
+    d.satirlar = {satir(QStringLiteral("Açıklama"), metinYaDaTire(r, "aciklama")),
+                  satir(QStringLiteral("Kategori"), c.kategoriAdi(harcamaKategorisi(r))),
+                  satir(QStringLiteral("Tarih"), metinYaDaTire(r, "tarih")),
+                  satir(QStringLiteral("Ödeme"), odemeYontemiAdi(json::stringAt(r, "odeme_yontemi")))};
+    if (const QString fatura = json::stringAt(r, "fatura_no"); !fatura.isEmpty())
+        d.satirlar.append(satir(QStringLiteral("Fatura No"), fatura));
+    d.satirlar.append(satir(QStringLiteral("Tutar"), FinansUtils::formatTL(json::doubleAt(r, "tutar")),
+                            Renkler::finansKirmizi));
+    // A row without a status counts as pending.
+    Json durumlu = r;
+    if (json::member(r, "durum").is_null())
+        durumlu["durum"] = "beklemede";
+    const auto rozet = durumRozeti(durumlu);
+    d.satirlar.append(satir(QStringLiteral("Durum"), rozet->first, rozet->second));
+    if (json::stringAt(durumlu, "durum") == u"beklemede")
+        d.eylemler = {{QStringLiteral("Reddet"), MaterialIcon::close, false, kReddet, {}},
+                      {QStringLiteral("Onayla"), MaterialIcon::check, true, kOnayla, {}}};
+    else
+        d.eylemler = {{QStringLiteral("Sil"), MaterialIcon::deleteOutline, false, kSil, {}},
+                      {QStringLiteral("Kapat"), {}, false, {}, {}}};
+    return d;
+}
+
+void KurumHarcamaView::raporAc(KurumHarcamaController &c, QWidget *sayfa)
+{
+    if (!sayfa)
         return;
-    }
-    OfisBildirim::goster(c.bildirimStili(), OfisBildirim::Tur::bilgi, QStringLiteral("Bu işlem henüz hazır değil"));
+    const std::weak_ptr<KurumListeController> zayif = c.sharedAs<KurumListeController>();
+    OfisParcalari::canliDetay(
+        sayfa->window(),
+        [zayif] {
+            const auto lc = zayif.lock();
+            return lc ? raporDetayi(harcama(*lc)) : Detay{};
+        },
+        {c.istatistik.notifier()});
 }
 
 QColor KurumHarcamaView::satirRengi(const QString &kategori)
@@ -101,6 +247,7 @@ Kart KurumHarcamaView::kart(const KurumHarcamaController &c, const Json &r)
     k.degerRenk = Renkler::finansKirmizi;
     k.menu = {{QStringLiteral("Sil"), MaterialIcon::deleteOutline, Renkler::finansKirmizi, QStringLiteral("sil")}};
     k.silEylemi = QStringLiteral("sil");
+    k.acilir = true;
     return k;
 }
 
@@ -206,11 +353,17 @@ Sayfa KurumHarcamaView::sayfa()
     d.listeSayisi = true;
     d.bosMetin = QStringLiteral("Harcama bulunamadı\nBu dönem/filtre için harcama kaydı yok.");
     d.bosIkon = MaterialIcon::receipt;
-    d.yuzen = {QStringLiteral("Harcama Ekle"), MaterialIcon::add, Renkler::finansYesil, {}, {},
-               tabakaIsi(Tabaka::ekle)};
-    d.dokunus = [](KurumListeController &c, const Json &satir) {
-        tabakaAc(Tabaka::detay, c, satir, nullptr);
-    };
+    d.yuzen = {QStringLiteral("Harcama Ekle"), MaterialIcon::add, Renkler::finansYesil, kEkleTabakasi};
+    d.detay = [](const Json &satir) { return detay(*KurumHarcamaController::bul(), satir); };
+    d.satirEylemleri.insert(kOnayla, karar("onaylandi"));
+    d.satirEylemleri.insert(kReddet, karar("reddedildi"));
+    d.formlar.insert(kEkleTabakasi, {ekleFormu(), {}, [](Json govde) {
+                                         return KurumHarcamaController::bul()->ekle(std::move(govde));
+                                     }});
+    d.formlar.insert(kButceTabakasi, {butceFormu(), {}, [](Json govde) {
+                                          return KurumHarcamaController::bul()->butceAyarla(
+                                              json::doubleAt(govde, "limit_tutar"));
+                                      }});
     SatirEylemi sil = silme(
         [](qint64 id) -> QCoro::Task<bool> {
             auto c = KurumHarcamaController::bul();
@@ -226,11 +379,13 @@ Sayfa KurumHarcamaView::sayfa()
     sirala.yalnizIkon = true;
     d.eylemler = {sirala,
                   {.ikon = MaterialIcon::accountBalanceWallet, .ipucu = QStringLiteral("Bütçe Ayarla"),
-                   .calistir = tabakaIsi(Tabaka::butce)},
+                   .form = kButceTabakasi},
                   {.ikon = MaterialIcon::contentCopy, .ipucu = QStringLiteral("CSV Kopyala"),
                    .calistir = [](KurumListeController &lc, QWidget *) { csvKopyala(harcama(lc)); }},
                   {.ikon = MaterialIcon::analytics, .ipucu = QStringLiteral("Raporlar"),
-                   .calistir = tabakaIsi(Tabaka::rapor)}};
+                   .calistir = [](KurumListeController &lc, QWidget *sayfa) {
+                       raporAc(static_cast<KurumHarcamaController &>(lc), sayfa);
+                   }}};
     return d;
 }
 

@@ -10,16 +10,12 @@ class KurumHarcamaController;
 // budget header, four figures, the month, the search sent to the service,
 // the category and status chips, the distribution and the rows with their
 // status badges; deleting after a question, the sort menu, the CSV copy.
-// Its four sheets (a row's detail, adding, the budget, the year's report)
-// open through one hook.
+// Its four sheets: a row's detail (approve, reject, delete), adding, the
+// month's budget and the year's live summary.
 class KurumHarcamaView : public OfisSayfaView
 {
     Q_OBJECT
 public:
-    enum class Tabaka { detay, ekle, butce, rapor };
-    // Opens a sheet over `sayfa`; `satir` is the row tapped (detail only).
-    using TabakaAcici = std::function<void(Tabaka, KurumHarcamaController &c, const Json &satir, QWidget *sayfa)>;
-
     explicit KurumHarcamaView(QWidget *parent = nullptr);
 
     static Ofis::Sayfa sayfa();
@@ -33,8 +29,12 @@ public:
     static QList<Ofis::Cubuk> dagilim(const KurumHarcamaController &c);
     // "Kopyalandı": the CSV of the loaded rows on the clipboard.
     static void csvKopyala(const KurumHarcamaController &c);
-
-    // The sheets' hook; unset, each says that it is not ready yet.
-    static TabakaAcici &tabakaAcici();
-    static void tabakaAc(Tabaka t, KurumListeController &c, const Json &satir, QWidget *sayfa);
+    // The detail sheet of a row: its lines and, pending, "Reddet" and
+    // "Onayla", else "Sil" and "Kapat".
+    static Ofis::Detay detay(const KurumHarcamaController &c, const Json &satir);
+    // The payment methods in the add form's order, and their labels ("-" for none).
+    static QStringList odemeYontemleri();
+    static QString odemeYontemiAdi(const QString &kod);
+    // The year's summary sheet over `sayfa`, redrawn as the statistics reload.
+    static void raporAc(KurumHarcamaController &c, QWidget *sayfa);
 };

@@ -1,0 +1,22 @@
+#include "kurum_maas_bordro_controller.h"
+
+#include "services/api_services/kurum_finans_api_service.h"
+
+KurumMaasBordroController::KurumMaasBordroController()
+    : maasTanimlari(liste(kMaasTanimlari))
+    , bordrolar(liste(kBordrolar))
+    , toplamMaas(reel(kToplamMaas))
+{
+    Okuma tanimlar;
+    tanimlar.liste = kMaasTanimlari;
+    tanimlar.istek = [](const Ofis::Baglam &b) {
+        return KurumFinansApiService::maasTanimlariGetir(b.kurumId);
+    };
+    Okuma bordro;
+    bordro.liste = kBordrolar;
+    bordro.istek = [](const Ofis::Baglam &b) {
+        return KurumFinansApiService::bordrolariGetir(b.kurumId);
+    };
+    bordro.reelSayilar = {{"toplam_maas", kToplamMaas}};
+    okumalar({tanimlar, bordro}, Sira::sirayla);
+}
