@@ -9,7 +9,6 @@
 #include "modules/kurum/controllers/kurum_personel_maas_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/personel_modulu/personel_labels.h"
-#include "widgets/coalesced_update.h"
 
 #include <cmath>
 
@@ -404,10 +403,7 @@ Sayfa MaasGiderleriTab::sayfa(const std::shared_ptr<KurumPersonelMaasController>
     s.satirEylemleri = {{QStringLiteral("ayar"), ayar},
                         {QStringLiteral("hesapla"), hesapla},
                         {QStringLiteral("ode"), ode}};
-    s.yukle = [w](KurumListeController &) -> QCoro::Task<> {
-        if (const auto c = w.lock())
-            co_await c->load();
-    };
+    s.yukle = PersonelSekme::yukleme(w.lock());
     s.yukleniyor = [](const KurumListeController &) {
         return false;
     };
@@ -422,15 +418,13 @@ MaasGiderleriTab::MaasGiderleriTab(std::shared_ptr<KurumPersonelMaasController> 
     , m_personel(personel)
 {
     setObjectName(QStringLiteral("maasGiderleriTab"));
-    auto *guncelle = new CoalescedUpdate(this, [this] { doldur(); });
     PersonelSekme::izle(this,
                         {personel->personeller.notifier(),
                          maas->maasAyarlari.notifier(),
                          maas->bordrolar.notifier(),
                          maas->seciliYil.notifier(),
                          maas->seciliAy.notifier()},
-                        guncelle);
-    doldur();
+                        [this] { doldur(); });
 }
 
 void MaasGiderleriTab::doldur()
@@ -440,8 +434,5 @@ void MaasGiderleriTab::doldur()
     if (!maas || !personel)
         return;
     const Json v = veri(*maas, *personel);
-    KurumListeController *c = controller();
-    c->harita(QStringLiteral("ozet")) = json::member(v, "ozet");
-    for (const char *ad : {"maasListesi", "slipler", "analizNet"})
-        c->liste(QString::fromLatin1(ad)) = PersonelSekme::satirlar(v, ad);
+    PersonelSekme::koy(*controller(), v, {"maasListesi", "slipler", "analizNet"});
 }

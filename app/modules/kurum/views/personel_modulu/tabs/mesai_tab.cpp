@@ -9,7 +9,6 @@
 #include "modules/kurum/controllers/personel_module_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/personel_modulu/personel_labels.h"
-#include "widgets/coalesced_update.h"
 
 using namespace Ofis;
 
@@ -242,10 +241,7 @@ Sayfa MesaiTab::sayfa(const std::shared_ptr<KurumPersonelMesaiController> &mesai
                         {QStringLiteral("vardiya"), vardiya},
                         {QStringLiteral("vardiyaSil"), sil}};
     // Shown again: the lists as their caches allow (the header reloads all).
-    s.yukle = [w](KurumListeController &) -> QCoro::Task<> {
-        if (const auto c = w.lock())
-            co_await c->load();
-    };
+    s.yukle = PersonelSekme::yukleme(w.lock());
     s.yukleniyor = [w](const KurumListeController &) {
         const auto c = w.lock();
         return c && c->yukleniyor() && c->mesaiKayitlari().isEmpty() && c->bugunMesai().isEmpty();
@@ -263,15 +259,13 @@ MesaiTab::MesaiTab(std::shared_ptr<KurumPersonelMesaiController> mesai,
     , m_hub(hub)
 {
     setObjectName(QStringLiteral("mesaiTab"));
-    auto *guncelle = new CoalescedUpdate(this, [this] { doldur(); });
     PersonelSekme::izle(this,
                         {personel->personeller.notifier(),
                          KurumPersonelIzinController::bul()->izinler.notifier(),
                          mesai->vardiyalar.notifier(),
                          mesai->bugunMesai.notifier(),
                          mesai->aylikSaatler.notifier()},
-                        guncelle);
-    doldur();
+                        [this] { doldur(); });
 }
 
 void MesaiTab::doldur()
@@ -282,7 +276,5 @@ void MesaiTab::doldur()
     if (!mesai || !personel || !hub)
         return;
     const Json v = veri(*mesai, *personel, *hub);
-    KurumListeController *c = controller();
-    c->harita(QStringLiteral("ozet")) = json::member(v, "ozet");
-    c->liste(QStringLiteral("satirlar")) = PersonelSekme::satirlar(v, "satirlar");
+    PersonelSekme::koy(*controller(), v, {"satirlar"});
 }

@@ -1,6 +1,7 @@
 #include "personel_sekme_ortak.h"
 
 #include "core/rx.h"
+#include "modules/kurum/controllers/ofis/kurum_liste_controller.h"
 #include "widgets/coalesced_update.h"
 
 namespace PersonelSekme {
@@ -29,10 +30,29 @@ QList<Json> satirlar(const Json &veri, const char *ad)
     return out;
 }
 
-void izle(QObject *sayfa, const QList<const RxSignal *> &degisimler, CoalescedUpdate *tazele)
+void izle(QObject *sayfa, const QList<const RxSignal *> &degisimler, std::function<void()> doldur)
 {
+    auto *tazele = new CoalescedUpdate(sayfa, doldur);
     for (const RxSignal *d : degisimler)
         QObject::connect(d, &RxSignal::changed, sayfa, tazele->requester());
+    doldur();
+}
+
+void koy(KurumListeController &sayfa,
+         const Json &veri,
+         std::initializer_list<const char *> listeler)
+{
+    sayfa.harita(QStringLiteral("ozet")) = json::member(veri, "ozet");
+    for (const char *ad : listeler)
+        sayfa.liste(QString::fromLatin1(ad)) = satirlar(veri, ad);
+}
+
+std::function<QCoro::Task<>(KurumListeController &)> yukleme(std::weak_ptr<KurumListeController> w)
+{
+    return [w = std::move(w)](KurumListeController &) -> QCoro::Task<> {
+        if (const auto c = w.lock())
+            co_await c->load();
+    };
 }
 
 } // namespace PersonelSekme

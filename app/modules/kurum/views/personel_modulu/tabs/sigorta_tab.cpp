@@ -7,7 +7,6 @@
 #include "modules/kurum/controllers/kurum_personel_sigorta_controller.h"
 #include "modules/kurum/models/ofis/kod_tablosu.h"
 #include "modules/kurum/views/personel_modulu/personel_labels.h"
-#include "widgets/coalesced_update.h"
 
 using namespace Ofis;
 
@@ -164,10 +163,7 @@ Sayfa SigortaTab::sayfa(const std::shared_ptr<KurumPersonelSigortaController> &s
         co_return co_await c->kaydet(std::move(kayit));
     };
     s.satirEylemleri = {{QStringLiteral("kaydet"), kaydet}};
-    s.yukle = [w](KurumListeController &) -> QCoro::Task<> {
-        if (const auto c = w.lock())
-            co_await c->load();
-    };
+    s.yukle = PersonelSekme::yukleme(w.lock());
     s.yukleniyor = [](const KurumListeController &) {
         return false;
     };
@@ -182,10 +178,9 @@ SigortaTab::SigortaTab(std::shared_ptr<KurumPersonelSigortaController> sigorta,
     , m_personel(personel)
 {
     setObjectName(QStringLiteral("sigortaTab"));
-    auto *guncelle = new CoalescedUpdate(this, [this] { doldur(); });
-    PersonelSekme::izle(
-        this, {personel->personeller.notifier(), sigorta->sigortalar.notifier()}, guncelle);
-    doldur();
+    PersonelSekme::izle(this,
+                        {personel->personeller.notifier(), sigorta->sigortalar.notifier()},
+                        [this] { doldur(); });
 }
 
 void SigortaTab::doldur()
@@ -195,7 +190,5 @@ void SigortaTab::doldur()
     if (!sigorta || !personel)
         return;
     const Json v = veri(*sigorta, *personel);
-    KurumListeController *c = controller();
-    c->harita(QStringLiteral("ozet")) = json::member(v, "ozet");
-    c->liste(QStringLiteral("satirlar")) = PersonelSekme::satirlar(v, "satirlar");
+    PersonelSekme::koy(*controller(), v, {"satirlar"});
 }
